@@ -26,6 +26,7 @@ _corvane_add_precompiled_header(core ${coreHeaders})
 _corvane_add_precompiled_header(widgets ${widgetHeaders})
 if(BUILD_TESTING)
     _corvane_add_precompiled_header(tests ${widgetHeaders} <QtTest> <gtest/gtest.h> <gmock/gmock.h>)
+    target_link_libraries(pch_tests PUBLIC GTest::gmock)
 endif()
 
 function(corvane_add_folders)

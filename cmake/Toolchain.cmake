@@ -10,7 +10,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG -DQT_NO_DEBUG")
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # -fPIC also for executables: Qt asks for it, and it lets every target reuse the same precompiled headers.
-add_compile_options(-Wall -Wextra -fPIC)
+add_compile_options(-Wall -Wextra -fPIC -pthread)
 if(CORVANE_WARNINGS_AS_ERRORS)
     add_compile_options(-Werror)
 endif()
