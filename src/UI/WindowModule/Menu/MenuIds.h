@@ -1,0 +1,81 @@
+#pragma once
+
+namespace WindowModule {
+
+/// The items of every window menu. The id is the item's data, and travels back when the user picks it.
+enum MenuId_e : int {
+    MenuId_AudioSelection = 0,
+    MenuId_RemoteRecord = 1,
+    MenuId_ContinuousSnapshot = 2,
+    MenuId_DetailedTag = 3,
+    MenuId_DigitalZoom = 4,
+    MenuId_AlarmWnd = 5,
+    MenuId_StreamType = 6,
+    MenuId_PlayMode = 7,
+    MenuId_WindowMode = 8,
+    MenuId_LinkageTracking = 9,
+    MenuId_VideoAdjustment = 10,
+    MenuId_AlarmOutput = 11,
+    MenuId_AudioLight = 12,
+    MenuId_DeviceIntercom = 13,
+    MenuId_InstallMode = 14,
+    MenuId_FisheyeView = 15,
+    MenuId_AddToFavorites = 17,
+    MenuId_PosOverlay = 19,
+    MenuId_PosStyle = 20,
+    MenuId_VideoWall = 21,
+    MenuId_AiOverlay = 22,
+    MenuId_MovixOverlay = 23,
+    MenuId_Privacy = 24,
+    MenuId_OpenDoor = 25,
+    MenuId_CloseDoor = 26,
+    MenuId_CrowdMap = 27,
+    MenuId_VehicleDensity = 28,
+    MenuId_AnprPictureMode = 30,
+    MenuId_ImageOverlay = 31,
+    MenuId_OpenBarrier = 32,
+    MenuId_CloseVideo = 34,
+    MenuId_TimeSync = 35,
+
+    // The module tab menu
+    MenuId_CloseOthers = 36,
+    MenuId_Close = 37,
+    MenuId_Rename = 38,
+
+    // Items of sub-menus
+    MenuId_Audio1 = 1000,
+    MenuId_Audio2 = 1001,
+    MenuId_AudioMix = 1002,
+    MenuId_MainStream = 1003,
+    MenuId_SubStream1 = 1004,
+    MenuId_SubStream2 = 1005,
+    MenuId_RealtimePriority = 1006,
+    MenuId_FluencyPriority = 1007,
+    MenuId_BalancePriority = 1008,
+    MenuId_CustomPriority = 1009,
+    MenuId_WindowModeNormal = 1010,
+    MenuId_WindowMode1Plus1 = 1011,
+    MenuId_WindowMode1Plus3 = 1012,
+    MenuId_WindowMode1Plus3T = 1013,
+    MenuId_WindowMode1Plus5 = 1014,
+    MenuId_AdjustLocalImage = 1015,
+    MenuId_AdjustDeviceImage = 1016,
+    MenuId_VideoEnhancement = 1017,
+    MenuId_WallMount = 1018,
+    MenuId_CeilingMount = 1019,
+    MenuId_GroundMount = 1020,
+    MenuId_AddThisChannel = 1021,
+    MenuId_AddAllChannels = 1022,
+    MenuId_RuleOverlay = 1023,
+    MenuId_BoundingBoxOverlay = 1024,
+    MenuId_AreaOverlay = 1025,
+    MenuId_TrajectoryOverlay = 1026,
+    MenuId_MovixBoundingBoxOverlay = 1027,
+
+    // Further top-level items
+    MenuId_IPSpeaker = 1028,
+    MenuId_Voxlane = 1029,
+    MenuId_PanoramaStitching = 1030,
+};
+
+} // namespace WindowModule
