@@ -18,6 +18,7 @@ inline constexpr auto ANPRMonitorManager = "ANPRMonitorManager";
 inline constexpr auto AccessControlManager = "AccessControlManager";
 inline constexpr auto DeviceFunction = "DeviceFunction";
 inline constexpr auto AudioTalk = "AudioTalk";
+inline constexpr auto FishDome = "FishDome";
 } // namespace ResourceName
 
 /// Base of the manager that a logical plugin hands out. The plugin owns it.
