@@ -1,0 +1,44 @@
+#pragma once
+
+#include "api/LogicalPlugin.h"
+#include "api/playback/Playback.h"
+#include "api/playback/RecordMarks.h"
+#include "api/playback/RecordQuery.h"
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+
+namespace PlaybackLogical {
+
+/// A stretch of a channel's records, to be copied into one file without re-encoding.
+struct CutParam_t
+{
+    std::vector<Record_Info> vecRecords;
+    int64_t tBegin = 0;
+    int64_t tEnd = 0;
+    std::string strPath; ///< its suffix chooses the container: dav, avi, mp4, flv or asf
+};
+
+/// Makes the objects of playback windows. Each Create returns null for an unknown session.
+class IPlaybackManager : public WyPluginAPI::IAbstractResourceManager
+{
+public:
+    virtual IPlayback* CreatePlayback(int iSessionId) = 0;
+    virtual void DestroyPlayback(IPlayback* pPlayback) = 0;
+    virtual IRecordQuery* CreateRecordQuery(int iSessionId) = 0;
+    virtual void DestroyRecordQuery(IRecordQuery* pQuery) = 0;
+    virtual IRecordTag* CreateRecordTag(int iSessionId) = 0;
+    virtual void DestroyRecordTag(IRecordTag* pTag) = 0;
+    virtual IRecordLock* CreateRecordLock(int iSessionId) = 0;
+    virtual void DestroyRecordLock(IRecordLock* pLock) = 0;
+
+    // These two read video, so call them on a worker thread. They return a result code.
+    /// The picture of a record at a time, or at its nearer end; of a local file when the record is one.
+    virtual int GetThumbnail(int iSessionId, const Record_Info& record, int64_t tTime, QImage& picture) = 0;
+    /// onProgress is told the percentage, and cancels by returning false.
+    virtual int CutRecord(int iSessionId, const CutParam_t& param, const std::function<bool(int)>& onProgress) = 0;
+};
+
+} // namespace PlaybackLogical
