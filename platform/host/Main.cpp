@@ -1,0 +1,79 @@
+#include "Version.h"
+#include "api/plugin/Widget.h"
+#include "base/GlobalDataCenter.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QPluginLoader>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto ClientPlugin = "Corvane.so";
+constexpr auto Product = "Corvane";
+constexpr auto VersionSuffix = "R";
+constexpr auto BuildNumber = "1";
+constexpr auto ClientType = "1";
+
+/// Distinct from the client's own results, 0 and "restart".
+constexpr int HostFailure = 2;
+
+/// The product name also keys the single-instance guard, and clients with data folders of their own may run side by
+/// side.
+QString ProductField(const std::string& strDataDir)
+{
+    if (qEnvironmentVariableIsEmpty("CORVANE_DATA_DIR"))
+        return Product;
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(strDataDir), QCryptographicHash::Sha256);
+    return QStringLiteral("%1-%2").arg(Product, digest.toHex().left(8).constData());
+}
+
+std::string StartString()
+{
+    const QString strProduct = ProductField(Common::CGlobalDataCenter::DefaultLocalDataDirPath());
+    const QStringList fields{Product, VersionSuffix, BuildNumber, Product, ClientVersion, strProduct, ClientType};
+    return fields.join(',').toStdString();
+}
+
+int RunClient(int argc, char** argv)
+{
+    // The embedded browser needs both settled before the application object exists.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    const QApplication application(argc, argv);
+    QPluginLoader loader(QDir(QApplication::applicationDirPath()).filePath(ClientPlugin));
+    const std::unique_ptr<QObject> pPlugin(loader.instance());
+    auto* pClient = qobject_cast<WyPluginAPI::IWidget*>(pPlugin.get());
+    if (!pClient) {
+        std::fprintf(stderr, "Cannot load %s: %s\n", ClientPlugin, qPrintable(loader.errorString()));
+        return HostFailure;
+    }
+    return pClient->Run(StartString());
+}
+
+/// Replaces this process image with a fresh one, so that whoever started the client still controls it. The arguments
+/// are left out: they would log the same user in again.
+int Restart(const QByteArray& program, const QString& strStartDir)
+{
+    QDir::setCurrent(strStartDir);
+    closefrom(STDERR_FILENO + 1);
+    execl(program.constData(), program.constData(), nullptr);
+    std::perror("Cannot restart the client");
+    return HostFailure;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray program = QFile::encodeName(QFile::symLinkTarget("/proc/self/exe"));
+    const QString strStartDir = QDir::currentPath();
+    const int iResult = RunClient(argc, argv);
+    return iResult == WyPluginAPI::IWidget::RestartRequested ? Restart(program, strStartDir) : iResult;
+}

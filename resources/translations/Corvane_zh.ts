@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Corvane::CMainFormWidget</name>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Client is already running.</source>
+        <translation>客户端已在运行。</translation>
+    </message>
+</context>
+</TS>
