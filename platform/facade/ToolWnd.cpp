@@ -1,0 +1,99 @@
+#include "facade/ToolWnd.h"
+
+#include "widgets/WySingleton.h"
+
+#include <QEvent>
+
+#include <algorithm>
+#include <utility>
+
+namespace Vicore {
+
+CToolWnd& CToolWnd::Instance()
+{
+    return WYGUI::WySingleton<CToolWnd>::Instance();
+}
+
+void CToolWnd::AddToolWnd(QWidget* pTool, QWidget* pOwner, const QPoint& ptOffset)
+{
+    if (!pTool || !pOwner)
+        return;
+    const Tool_t* pKnown = Find(pTool);
+    const bool bHiddenWithOwner = pKnown && pKnown->bHiddenWithOwner;
+    DelToolWnd(pTool);
+    m_vecTools.push_back({pTool, pOwner, ptOffset, bHiddenWithOwner});
+    WatchWithAncestors(pOwner);
+}
+
+void CToolWnd::DelToolWnd(QWidget* pTool)
+{
+    const auto isGone = [pTool](const Tool_t& tool) { return tool.pTool == pTool || !tool.pTool || !tool.pOwner; };
+    m_vecTools.erase(std::remove_if(m_vecTools.begin(), m_vecTools.end(), isGone), m_vecTools.end());
+}
+
+void CToolWnd::AppMoveEvent()
+{
+    for (const QPointer<QWidget>& pTool : ToolsMovedBy(nullptr))
+        Follow(pTool, QEvent::Move);
+}
+
+bool CToolWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::ParentChange:
+        WatchWithAncestors(static_cast<QWidget*>(pWatched));
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        for (const QPointer<QWidget>& pTool : ToolsMovedBy(static_cast<QWidget*>(pWatched)))
+            Follow(pTool, pEvent->type());
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CToolWnd::WatchWithAncestors(QWidget* pWidget)
+{
+    for (; pWidget; pWidget = pWidget->isWindow() ? nullptr : pWidget->parentWidget())
+        pWidget->installEventFilter(this);
+}
+
+CToolWnd::Tool_t* CToolWnd::Find(const QWidget* pTool)
+{
+    const auto position =
+        std::find_if(m_vecTools.begin(), m_vecTools.end(), [pTool](const Tool_t& tool) { return tool.pTool == pTool; });
+    return pTool && position != m_vecTools.end() ? &*position : nullptr;
+}
+
+// Moving, showing and hiding run the tool's own handlers, which may change the list: they come last.
+void CToolWnd::Follow(QWidget* pTool, QEvent::Type eCause)
+{
+    Tool_t* pEntry = Find(pTool);
+    if (!pEntry || !pEntry->pOwner)
+        return;
+    if (eCause == QEvent::Hide) {
+        pEntry->bHiddenWithOwner |= pTool->isVisible();
+        return pTool->hide();
+    }
+    const bool bComesBack =
+        eCause == QEvent::Show && pEntry->pOwner->isVisible() && std::exchange(pEntry->bHiddenWithOwner, false);
+    pTool->move(pEntry->pOwner->mapToGlobal(pEntry->ptOffset));
+    if (bComesBack)
+        pTool->show();
+}
+
+std::vector<QPointer<QWidget>> CToolWnd::ToolsMovedBy(const QWidget* pWidget) const
+{
+    std::vector<QPointer<QWidget>> vecTools;
+    for (const Tool_t& tool : m_vecTools) {
+        if (tool.pTool && tool.pOwner && tool.pTool->isWindow() && (!pWidget || pWidget->isAncestorOf(tool.pOwner)))
+            vecTools.push_back(tool.pTool);
+    }
+    return vecTools;
+}
+
+} // namespace Vicore

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace Vicore {
+
+/// Events on the plugin message bus. The comments name the first and the second value.
+namespace PluginEvent {
+enum : int {
+    SaveState = 0,
+    OpenAlarmLinkVideo = 4,   ///< window name, CAlarmFrame::LinkVideoInfo
+    RestoreMonitorCenter = 6, ///< the window's description as a string list
+    GuardCurrentFolder = 7,
+    DownloadPlayback = 8,
+    DownloadByTime = 9,
+    DownloadCloudFile = 10,
+    OpenDownloadCenter = 12,
+    OpenLocalVideo = 13, ///< nothing, file name
+    OpenModule = 14,     ///< widget id
+    JumpByMenuCode = 16, ///< widget id, menu code
+    KeyPress = 22,       ///< key, modifiers
+    HotKey = 23,         ///< key, modifiers
+    ApplicationActivated = 24,
+    ApplicationDeactivated = 25,
+    KeyRelease = 26, ///< key, modifiers
+    MousePressed = 27,
+    InputBegan = 28,
+    MouseReleased = 29,
+    InputEnded = 30,
+    ModuleRightChanged = 32, ///< the card's widget id, the forbidden ids as QVector<std::string>
+    SwitchMenu = 37,         ///< right code, plugin, module and page as a string list; data for the page
+    OpenModuleByList = 38,
+    SiteRemoved = 43, ///< session id
+    OpenConfigItem = 48,
+    ReleaseFromWindow = 49,
+    CheckSharedViews = 54,
+    CheckSharedFavorites = 55,
+    VideoConfigChanged = 60,
+    QueryMonitorCenters = 63,
+    MonitorCenterNames = 64,
+    NewMonitorCenter = 65,
+    PrepareLocalVideo = 75,
+    CloseWebBusiness = 76,
+    AskCloseWebBusiness = 77,
+    OpenWebBusiness = 78,
+    ClientClosing = 79,
+};
+} // namespace PluginEvent
+
+/// Values that can be asked for over the bus.
+namespace PluginValue {
+enum : int { MonitorCenterWidgets = 45, OpenWidgetIds = 68 };
+} // namespace PluginValue
+
+struct PluginMsg_Param
+{
+    int iEventType = 0;
+    QVariant vtFirst = {};
+    QVariant vtSecond = {};
+};
+
+/// The bus over which the shell and the UI plugins talk to each other.
+class CUIPluginMessage : public QObject
+{
+    Q_OBJECT
+
+public:
+    CUIPluginMessage();
+    static CUIPluginMessage& Instance();
+
+    /// Handled before the call returns.
+    void SendEvent(const PluginMsg_Param& struParam);
+    /// Handled later: receivers connect to SignalASyncMsg with a queued connection.
+    void PostEvent(const PluginMsg_Param& struParam);
+    /// Invalid when nobody answers. GUI thread only.
+    QVariant GetValue(int iAction);
+
+signals:
+    void SignalSyncMsg(Vicore::PluginMsg_Param struParam);
+    void SignalASyncMsg(Vicore::PluginMsg_Param struParam);
+    void SignalGetValueMsg(int iAction, QVariant& vtValue);
+};
+
+} // namespace Vicore
+
+Q_DECLARE_METATYPE(Vicore::PluginMsg_Param)
