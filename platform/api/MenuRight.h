@@ -43,4 +43,13 @@ inline constexpr auto LocalSettings = "010006";
 inline constexpr auto WebPlugin = "011001";
 inline constexpr auto EducationWebPlugin = "011002";
 
+/// Every code above.
+inline constexpr const char* All[] = {
+    InspectionConfig, AIPrivacyConfig, Monitoring,         MonitorCenter, Favorites,
+    MapLocation,      VideoWall,       AudioBroadcast,     EventCenter,   AlarmLinkPopup,
+    Search,           SearchCenter,    MaintenanceAlerts,  VideoIntercom, IntercomMessages,
+    IntercomCallLog,  ParkingLot,      Inspection,         Logs,          VideoDownload,
+    DownloadCenter,   IPSpeaker,       IPSpeakerBroadcast, GroupTalk,     ApiDebugTool,
+    LocalSettings,    WebPlugin,       EducationWebPlugin};
+
 } // namespace MenuRight

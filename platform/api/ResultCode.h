@@ -17,6 +17,7 @@ inline constexpr int RequestTimedOut = 110008;
 inline constexpr int InvalidParameter = 1004;
 inline constexpr int NotFound = 1005;
 inline constexpr int StoreFailed = 1006;
+inline constexpr int NotLoggedIn = 1007;
 inline constexpr int NoPermission = 1103;
 inline constexpr int DeviceOffline = 110270;
 inline constexpr int ChannelOffline = 110291;

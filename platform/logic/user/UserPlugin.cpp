@@ -1,0 +1,3 @@
+#include "logic/user/UserManager.h"
+
+LOGICAL_PLUGIN(UserLogical::CUserManager)
