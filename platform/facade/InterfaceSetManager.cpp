@@ -10,6 +10,7 @@
 #include "api/playback/PlaybackManager.h"
 #include "api/preview/PreviewManager.h"
 #include "api/talk/AudioTalkManager.h"
+#include "api/user/UserManager.h"
 
 namespace Vicore {
 
@@ -27,6 +28,11 @@ Manager* CInterfaceSetManager::Find() const
             return pManager;
     }
     return nullptr;
+}
+
+UserLogical::IUserManager* CInterfaceSetManager::GetUserManager() const
+{
+    return Find<UserLogical::IUserManager>();
 }
 
 GroupLogical::IGroupManager* CInterfaceSetManager::GetGroupManager() const
