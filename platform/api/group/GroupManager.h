@@ -53,6 +53,8 @@ public:
     virtual std::vector<DeviceInfo_t> GetDevicesOfOrganization(const std::string& strOrganizationId) const = 0;
     /// An empty set asks for every device.
     virtual std::vector<DeviceInfo_t> GetDevicesByTypes(const std::set<int>& setTypes) const = 0;
+    /// The devices in whose name, or in a name of whose channels, the text occurs, whatever its case.
+    virtual std::vector<DeviceInfo_t> SearchDevices(const std::string& strText) const = 0;
 
     // Null when unknown
     virtual std::shared_ptr<IDevice> AcquireDevice(const std::string& strDeviceId) = 0;
