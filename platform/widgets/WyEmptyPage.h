@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace WYGUI {
+
+/// A picture above a line of text, in place of a list that has nothing to show. Starts as "No data".
+class WyEmptyPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WyEmptyPage(QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    void SetImage(const QString& path);
+    /// The gap between picture and text.
+    void SetSpacing(int pixels);
+
+private:
+    QLabel* m_pImage;
+    QLabel* m_pText;
+};
+
+} // namespace WYGUI
