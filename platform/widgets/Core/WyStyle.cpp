@@ -20,7 +20,7 @@ struct IconRow_t
 
 constexpr IconRow_t StandardIcons[] = {
     {QStyle::SP_LineEditClearButton, "16_input_cross.svg"},
-    {QStyle::SP_TabCloseButton, "16_input_cross.svg"},
+    {QStyle::SP_DialogCloseButton, "16_input_cross.svg"},
     {QStyle::SP_ArrowLeft, "20_general_arrow_left.svg"},
     {QStyle::SP_ArrowRight, "20_general_arrow_right.svg"},
     {QStyle::SP_ArrowBack, "20_general_arrow_left.svg"},
