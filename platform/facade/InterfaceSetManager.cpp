@@ -7,6 +7,7 @@
 #include "api/device/DeviceFunctionManager.h"
 #include "api/fishdome/FishDomeComponent.h"
 #include "api/group/GroupManager.h"
+#include "api/localconfig/LocalConfig.h"
 #include "api/playback/PlaybackManager.h"
 #include "api/preview/PreviewManager.h"
 #include "api/talk/AudioTalkManager.h"
@@ -33,6 +34,11 @@ Manager* CInterfaceSetManager::Find() const
 UserLogical::IUserManager* CInterfaceSetManager::GetUserManager() const
 {
     return Find<UserLogical::IUserManager>();
+}
+
+LocalConfigLogical::ILocalConfig* CInterfaceSetManager::GetLocalConfig() const
+{
+    return Find<LocalConfigLogical::ILocalConfig>();
 }
 
 GroupLogical::IGroupManager* CInterfaceSetManager::GetGroupManager() const

@@ -20,7 +20,7 @@ void ClearStoredState()
 {
     QDir(QString::fromStdString(Site::CSites::Folder())).removeRecursively();
     QDir data(QString::fromStdString(Common::CGlobalDataCenter::GetInstance()->GetLocalDataDirPath_UTF8()));
-    for (const QString& name : data.entryList({"*.db", "*.db-wal", "*.db-shm"}, QDir::Files))
+    for (const QString& name : data.entryList({"*.db", "*.db-wal", "*.db-shm", "LocalConfig.json*"}, QDir::Files))
         data.remove(name);
 }
 

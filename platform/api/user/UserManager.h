@@ -48,6 +48,7 @@ public:
     virtual std::shared_ptr<IUser> GetUser(int iSessionId = WyPluginAPI::CurrentSession) = 0;
     virtual std::shared_ptr<ILoginManager> GetLoginManager(int iSessionId = WyPluginAPI::CurrentSession) = 0;
     virtual std::shared_ptr<IFunctionControl> GetFunctionControl(int iSessionId = WyPluginAPI::CurrentSession) = 0;
+    virtual std::shared_ptr<ISiteManager> GetSiteManager() = 0;
 };
 
 } // namespace UserLogical

@@ -36,8 +36,8 @@ inline constexpr auto AdministratorId = "1";
 enum class UserKind_e { SuperAdministrator = 1, Administrator = 2, Operator = 3 };
 
 /// Rights to an operation that belongs to no one menu.
-enum class UserFunction_e { PlayLockedVideo = 1, Ptz = 2, PtzConfig = 13, Splicing = 27 };
-inline constexpr UserFunction_e AllUserFunctions[] = {UserFunction_e::PlayLockedVideo, UserFunction_e::Ptz,
+enum class UserFunction_e { RestrictedPlayback = 1, Ptz = 2, PtzConfig = 13, Splicing = 27 };
+inline constexpr UserFunction_e AllUserFunctions[] = {UserFunction_e::RestrictedPlayback, UserFunction_e::Ptz,
                                                       UserFunction_e::PtzConfig, UserFunction_e::Splicing};
 
 /// The server's edition. The compact ones are appliances.

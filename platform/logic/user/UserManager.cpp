@@ -2,6 +2,7 @@
 
 #include "logic/user/FunctionControl.h"
 #include "logic/user/LoginManager.h"
+#include "logic/user/SiteManager.h"
 #include "logic/user/User.h"
 
 #include <atomic>
@@ -48,6 +49,11 @@ std::shared_ptr<ILoginManager> CUserManager::GetLoginManager(int iSessionId)
 std::shared_ptr<IFunctionControl> CUserManager::GetFunctionControl(int iSessionId)
 {
     return Logic::FindService<CFunctionControl>(iSessionId);
+}
+
+std::shared_ptr<ISiteManager> CUserManager::GetSiteManager()
+{
+    return Logic::FindService<CSiteManager>(GetSessionId());
 }
 
 } // namespace UserLogical

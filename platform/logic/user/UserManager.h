@@ -20,6 +20,7 @@ public:
     std::shared_ptr<IUser> GetUser(int iSessionId) override;
     std::shared_ptr<ILoginManager> GetLoginManager(int iSessionId) override;
     std::shared_ptr<IFunctionControl> GetFunctionControl(int iSessionId) override;
+    std::shared_ptr<ISiteManager> GetSiteManager() override;
 };
 
 } // namespace UserLogical

@@ -1,0 +1,3 @@
+#include "logic/localconfig/LocalConfig.h"
+
+LOGICAL_PLUGIN(LocalConfigLogical::CLocalConfig)
