@@ -37,12 +37,12 @@ struct GeneralConfig_t
 enum class GeneralChange_e {
     RememberPassword = 1,
     AutoLogin = 2,
-    IdleAction = 3,
     AutoStart = 4,
     TreePattern = 5,
     Resolution = 6,
     StreamEncryption = 8,
     TimeDisplay = 10,
+    IdleAction = 11,
     CardNumberMode = 12,
 };
 

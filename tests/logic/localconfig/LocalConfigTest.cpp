@@ -34,8 +34,8 @@ TEST_F(LocalConfigTest, NotifiesEachChangedKindOnceAndSurvivesARestart)
     ASSERT_TRUE(Config()->GetAlarmConfig()->Set(&AlarmConfig_t::mapAlarmTypes, alarmTypes));
     Settle();
     ASSERT_EQ(notices.Notices().size(), 2u);
-    EXPECT_EQ(notices.Notices()[0].eKind, GeneralChange_e::IdleAction);
-    EXPECT_EQ(notices.Notices()[1].eKind, GeneralChange_e::TimeDisplay);
+    EXPECT_EQ(notices.Notices()[0].eKind, GeneralChange_e::TimeDisplay);
+    EXPECT_EQ(notices.Notices()[1].eKind, GeneralChange_e::IdleAction);
 
     Restart();
     general = Config()->GetGeneralConfig()->Get();

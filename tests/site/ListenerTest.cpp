@@ -1,0 +1,82 @@
+#include "support/SiteTest.h"
+
+#include <QFile>
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <fstream>
+
+namespace {
+
+class ListenerTest : public CSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        CSiteTest::SetUp();
+        std::ofstream(GetSite().FilePath("notes/a b.txt")) << "served";
+        m_strToken = UserManager()->GetUser()->GetToken();
+    }
+
+    httplib::Client Client(const std::string& strScheme = "http") const
+    {
+        httplib::Client client(strScheme + "://127.0.0.1:" + std::to_string(GetSite().Info().iPort));
+        client.set_url_encode(false);
+        return client;
+    }
+
+    int Status(const std::string& strPath, const std::string& strToken) const
+    {
+        const auto answer = Client().Get(strPath, {{"X-Subject-Token", strToken}});
+        return answer ? answer->status : 0;
+    }
+
+    const std::string m_strPath = "/files/notes/a%20b.txt";
+    std::string m_strToken;
+};
+
+TEST_F(ListenerTest, ServesOnlyToALoginThatStillHolds)
+{
+    EXPECT_EQ(Status(m_strPath, m_strToken), 200);
+    EXPECT_EQ(Client().Get(m_strPath)->status, 401);
+    EXPECT_EQ(Status(m_strPath, m_strToken + '0'), 401);
+
+    Admin({"offline"});
+    EXPECT_EQ(Status(m_strPath, m_strToken), 503);
+    Admin({"online"});
+    UserManager()->GetLoginManager()->Logout();
+    Settle();
+    EXPECT_EQ(Status(m_strPath, m_strToken), 401);
+}
+
+TEST_F(ListenerTest, ATokenInTheQueryOpensWhatThePageLoadsNext)
+{
+    const std::string strCookie = Client().Get(m_strPath + "?token=" + m_strToken)->get_header_value("Set-Cookie");
+    const auto answer = Client().Get(m_strPath, {{"Cookie", "other=1; " + strCookie.substr(0, strCookie.find(';'))}});
+    EXPECT_EQ(answer->body, "served");
+}
+
+TEST_F(ListenerTest, ServesNothingOutsideItsFolder)
+{
+    const std::string strKey = GetSite().Info().strFolder + "/site.key";
+    ASSERT_TRUE(QFile::link(QString::fromStdString(strKey), QString::fromStdString(GetSite().FilePath("link"))));
+    for (const std::string& strPath :
+         std::vector<std::string>{"/files/../site.key", "/files/%2e%2e/site.db", "/files/notes/..%2f..%2fsite.key",
+                                  "/files/link", "/files/" + strKey, "/site.key", "/files/notes/"})
+        EXPECT_THAT(Status(strPath, m_strToken), testing::AnyOf(403, 404)) << strPath;
+}
+
+TEST_F(ListenerTest, SpeaksHttpsOnTheSamePortWithTheSitesOwnCertificate)
+{
+    httplib::Client trusting = Client("https");
+    trusting.set_ca_cert_path(GetSite().CertificatePath());
+    const auto answer = trusting.Get(m_strPath, {{"X-Subject-Token", m_strToken}});
+    ASSERT_TRUE(answer) << answer.error();
+    EXPECT_EQ(answer->body, "served");
+
+    httplib::Client trustingAnother = Client("https");
+    trustingAnother.set_ca_cert_path(AddSite("Other", "127.0.0.1")->CertificatePath());
+    EXPECT_FALSE(trustingAnother.Get(m_strPath));
+}
+
+} // namespace
