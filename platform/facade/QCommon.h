@@ -35,6 +35,13 @@ public:
     /// Whether the pattern matches the whole text.
     static bool IsRegexMatch(const QString& strPattern, const QString& strText);
 
+    // Accounts
+    /// When the password breaks a rule, `strError` says which.
+    static bool CheckPasswordVaild(const QString& strPassword, const QString& strUserName, QString& strError);
+    /// 0 for an empty password, then 1 (weak) to 3 (strong).
+    static int GetPasswordStrength(const QString& strPassword);
+    static bool IsLegalEmailAddress(const QString& strAddress);
+
     // Fitting texts. A shortened text ends in an ellipsis.
     /// Returns whether the text had to be shortened.
     static bool GetSuitableText(const QFontMetrics& metrics, int iWidth, const QString& strText, QString& strFitted);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/user/AccountRecords.h"
 #include "api/user/LoginNotices.h"
 #include "api/user/UserRecords.h"
 
@@ -19,6 +20,9 @@ public:
     /// Answers LoginResult. A success is followed by MenuRightsLoaded, UserFunctionsLoaded, SiteRightLoaded and
     /// the function control's ConfigLoaded.
     virtual int Login(const LoginInfo_t& info) = 0;
+    /// Completes a login that was answered NeedsVerify or ReloginNeedsVerify. Answers LoginResult, or one of the
+    /// second factor's refusals, after which it may be called again.
+    virtual int LoginByVerify(const VerifyLoginInfo& answer) = 0;
     /// Abandons a login under way, which then gets no answer.
     virtual void StopLogin() = 0;
     /// Always answers LoggedOut, also offline.
@@ -30,6 +34,12 @@ public:
     /// The same answer as IUser's.
     virtual bool HasMenuRight(const std::string& strCode) const = 0;
     virtual int GetModuleCodes(std::vector<std::string>& codes) const = 0;
+
+    // The user's own password, in the password guard's form. A wrong one counts towards the lock-out.
+    /// Answers PasswordVerified.
+    virtual void VerifyPassword(const std::string& strPassword, char cPwdKey) = 0;
+    /// Answers PasswordChangeResult. A success ends the login, without a further notice.
+    virtual void ChangePassword(const PasswordChange_t& change) = 0;
 
     // The server
     virtual std::string GetServerPatchVersion() const = 0;

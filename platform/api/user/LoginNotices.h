@@ -38,6 +38,7 @@ enum class LoginNotice_e {
     NeedsVerify = 45,
 
     // The account
+    PasswordVerified = 4,
     PasswordChangeResult = 5,
     PermissionsChanged = 12,
     MenuRightsLoaded = 24,
@@ -232,7 +233,7 @@ public:
         std::string strFirstAddress = {};
         std::string strSecondAddress = {};
 
-        // LoginResult, failure, and AnswersRefused
+        // A refused password or AnswersRefused
         int iAttemptsOrSeconds = 0; ///< attempts left; once locked, seconds to wait
         int iLockMinutes = 0;
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "api/LogicalPlugin.h"
+#include "api/user/AccountRequests.h"
 #include "api/user/LoginManager.h"
+#include "api/user/LoginRecordStore.h"
 #include "api/user/User.h"
 
 #include <memory>
@@ -15,8 +17,16 @@ enum class UserManagerNotice_e {
     /// Precedes every login, so that observers can join the session's login manager in time.
     NewLoginManager = 0,
     InitState = 2,
+    Initialized = 3,
     QuestionsReady = 4,
+    AnswersChecked = 5,
+    ResetByQuestion = 7,
     PasswordModified = 8,
+    ResetCodeMailed = 9,
+    ResetCodeChecked = 10,
+    ResetByCode = 11,
+    /// Its flag says whether a mailed code is waiting to be checked.
+    ResetCodeState = 12,
     ForgetPasswordGuide = 13,
     GraphicVerifyCode = 14,
     VerifyCodeMailed = 15,
@@ -39,7 +49,9 @@ public:
 };
 
 /// The sessions and their users. The objects of a session that does not exist are null.
-class IUserManager : public WyPluginAPI::IAbstractResourceManager, public WyPluginAPI::CObservable<IUserManagerObserve>
+class IUserManager : public WyPluginAPI::IAbstractResourceManager,
+                     public WyPluginAPI::CObservable<IUserManagerObserve>,
+                     public IAccountRequests
 {
 public:
     /// The session of the main login.
@@ -48,6 +60,7 @@ public:
     virtual std::shared_ptr<IUser> GetUser(int iSessionId = WyPluginAPI::CurrentSession) = 0;
     virtual std::shared_ptr<ILoginManager> GetLoginManager(int iSessionId = WyPluginAPI::CurrentSession) = 0;
     virtual std::shared_ptr<IFunctionControl> GetFunctionControl(int iSessionId = WyPluginAPI::CurrentSession) = 0;
+    virtual std::shared_ptr<ILoginRecordStore> GetLoginRecordStore() = 0;
     virtual std::shared_ptr<ISiteManager> GetSiteManager() = 0;
 };
 

@@ -2,9 +2,12 @@
 
 #include "base/PasswordGuard.h"
 #include "logic/user/FunctionControl.h"
+#include "logic/user/LoginRecordStore.h"
 #include "logic/user/UserManager.h"
 #include "site/Settings.h"
 #include "site/Sites.h"
+#include "site/account/Passwords.h"
+#include "site/account/VerifyCodes.h"
 #include "site/user/Notices.h"
 #include "site/user/Users.h"
 
@@ -81,6 +84,11 @@ void CLoginManager::Authenticate(const LoginInfo_t& info)
 {
     const auto pSite = Site::CSites::Instance().Connect(info.strServerAddress, info.iPort);
     pSite->Checkpoint("login");
+    if (info.bCheckCertificate)
+        CheckCertificate(*pSite);
+    if (!info.bRemoteSite && PromptAboutVersions(*pSite, info))
+        return;
+    pSite->Module<Site::CVerifyCodes>().CheckPictureCode(info.strVerifyCode);
 
     const Common::PwdDetryptGuarder password(info.strPassword, info.cPwdKey);
     const auto check = pSite->Module<Site::CUsers>().Authenticate(info.strUserName, password.GetPassword());
@@ -93,7 +101,10 @@ void CLoginManager::Authenticate(const LoginInfo_t& info)
 
     if (const PasswordExpiry_t expiry = ExpiryOf(*pSite, check.user); expiry.bExpires && expiry.iDays <= 0)
         throw Site::CError(ResultCode::PasswordExpired, "The password has expired");
-    Admit(pSite, check.user, info);
+    if (pSite->Module<Site::CPasswords>().MustChange(check.user))
+        throw Site::CError(ResultCode::PasswordMustChange, "The password must be changed");
+    if (!AskForSecondFactor(pSite, check.user, info))
+        Admit(pSite, check.user, info);
 }
 
 void CLoginManager::Admit(const std::shared_ptr<Site::CSite>& pSite, const Site::User_t& user, const LoginInfo_t& info)
@@ -115,6 +126,8 @@ void CLoginManager::Admit(const std::shared_ptr<Site::CSite>& pSite, const Site:
         m_current = current;
     }
     Session().LogIn(pSite, user);
+    if (!info.bRemoteSite)
+        CLoginRecordStore::Add(info);
 
     Param success = Notice(LoginNotice_e::LoginResult);
     success.strFirstAddress = site.strAddress;
@@ -181,11 +194,15 @@ void CLoginManager::OnSessionEvent(SessionEvent_e eEvent)
         Notify(Notice(LoginNotice_e::ServerOffline));
     } else if (eEvent == SessionEvent_e::Online) {
         // The account may have changed while the client could not hear of it.
-        const int iResult = Session().Call([](Site::CSite&) {});
+        bool bMustVerify = false;
+        const int iResult = Session().Call([&](Site::CSite&) {
+            bMustVerify = Session().Id() == Logic::CSessions::MainSessionId
+                          && AskForSecondFactor(Session().GetSite(), Session().User(), std::nullopt);
+        });
         if (iResult == ResultCode::NotLoggedIn) {
             Invalidate();
             Notify(Notice(LoginNotice_e::UserInfoChanged));
-        } else {
+        } else if (!bMustVerify) {
             Notify(Notice(LoginNotice_e::Reconnected));
         }
     } else if (eEvent == SessionEvent_e::RightsChanged) {
@@ -199,7 +216,8 @@ void CLoginManager::OnUserChanged(const Site::UserChanged_t& change)
     if (change.iUserId != Session().User().iId || change.eChange == Site::UserChanged_t::Rights)
         return;
     Invalidate();
-    Notify(Notice(NoticeOf(change.eChange)));
+    if (!std::exchange(m_bChangedOwnPassword, false))
+        Notify(Notice(NoticeOf(change.eChange)));
 }
 
 void CLoginManager::Invalidate()

@@ -28,12 +28,18 @@ constexpr TableFunction_t TableFunctions[] = {
 
 std::string CLoginManager::GetServerPatchVersion() const
 {
-    return ServerText(Session(), "patch-version");
+    if (Session().IsLoggedIn())
+        return ServerText(Session(), "patch-version");
+    const std::lock_guard lock(m_mutex);
+    return m_strPatchVersion;
 }
 
 std::string CLoginManager::GetPatchAddress() const
 {
-    return ServerText(Session(), "patch-address");
+    if (Session().IsLoggedIn())
+        return ServerText(Session(), "patch-address");
+    const std::lock_guard lock(m_mutex);
+    return m_strPatchAddress;
 }
 
 int CLoginManager::GetDeviceLoginMode() const

@@ -29,6 +29,7 @@ bool CUserManager::Init()
 void CUserManager::UnInit()
 {
     g_pUserManager = nullptr;
+    Logic::CLogicThread::Instance().Flush(); // requests under way refer to this object
 }
 
 int CUserManager::GetSessionId() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/user/AccountRecords.h"
 #include "site/Module.h"
 #include "site/user/Rights.h"
 #include "site/user/User.h"
@@ -26,8 +27,8 @@ class CUsers : public CModule
 {
 public:
     static constexpr int AdministratorId = 1;
-    static constexpr int MaxAttempts = 5;
-    static constexpr int LockSeconds = 300;
+    static constexpr int MaxAttempts = UserLogical::MaxFailedAttempts;
+    static constexpr int LockSeconds = UserLogical::AccountLockSeconds;
 
     using CModule::CModule;
 
