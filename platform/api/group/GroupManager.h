@@ -9,6 +9,8 @@
 
 namespace GroupLogical {
 
+class IViewSource;
+
 /// One device, for those who want to observe it. Dropping the pointer releases it.
 class IDevice : public WyPluginAPI::CObservable<IDeviceObserver>
 {
@@ -67,6 +69,7 @@ class IGroupManager : public WyPluginAPI::IAbstractResourceManager
 public:
     /// Null for an unknown session.
     virtual std::shared_ptr<IGroup> GetGroup(int iSessionId = WyPluginAPI::CurrentSession) = 0;
+    virtual std::shared_ptr<IViewSource> GetViewSource(int iSessionId = WyPluginAPI::CurrentSession) = 0;
     /// Whether devices are listed by name, instead of in the order in which they were added.
     virtual void SetSortByName(bool bByName) = 0;
 };

@@ -13,6 +13,9 @@
 
 namespace PreviewLogical {
 
+class IPreviewTour;
+class ITourPlanSource;
+
 /// A start that succeeds sends StreamResult, FirstData, Resolution, FirstFrame, FisheyeInfo (fisheye cameras only)
 /// and PictureReady. A stream that failed, ended or timed out is tried again quietly; when that succeeds,
 /// Reconnecting comes first and then the same sequence.
@@ -196,6 +199,10 @@ public:
     virtual IPreview* CreatePreview(int iSessionId) = 0;
     /// Stops the object if need be and deletes it.
     virtual void ReleasePreview(IPreview* pPreview) = 0;
+
+    virtual std::shared_ptr<IPreviewTour> CreateTour() = 0;
+    /// Null for an unknown session.
+    virtual std::shared_ptr<ITourPlanSource> GetTourPlanSource(int iSessionId = WyPluginAPI::CurrentSession) = 0;
 };
 
 } // namespace PreviewLogical

@@ -72,6 +72,7 @@ class CGroupManager : public GroupLogical::IGroupManager
 public:
     std::string GetResourceName() const override { return WyPluginAPI::ResourceName::GroupManager; }
     std::shared_ptr<GroupLogical::IGroup> GetGroup(int iSessionId) override;
+    std::shared_ptr<GroupLogical::IViewSource> GetViewSource(int iSessionId) override;
     void SetSortByName(bool bByName) override { m_bSortByName = bByName; }
 
 private:

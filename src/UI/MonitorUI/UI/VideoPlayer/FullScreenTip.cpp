@@ -1,0 +1,71 @@
+#include "MonitorUI/UI/VideoPlayer/FullScreenTip.h"
+
+#include <QPainter>
+
+namespace MonitorUI {
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr QSize TipSize(320, 50);
+constexpr int TopDistance = 100;
+constexpr int TextWidth = 300;
+constexpr auto PollInterval = 500ms;
+constexpr auto ShowTime = 4800ms;
+} // namespace
+
+CFullScreenTip::CFullScreenTip(QWidget* pParent)
+    : QDialog(pParent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(TipSize);
+    setToolTip(tr("Press Esc to exit full screen"));
+    connect(&m_timer, &QTimer::timeout, this, &CFullScreenTip::OnTimeOut);
+}
+
+void CFullScreenTip::ShowTip(const QRect& screenRect)
+{
+    m_shownFor.start();
+    m_timer.start(PollInterval);
+    if (!screenRect.isEmpty())
+        move(screenRect.topLeft() + QPoint((screenRect.width() - width()) / 2, TopDistance));
+    show();
+}
+
+void CFullScreenTip::HideTip()
+{
+    m_timer.stop();
+    hide();
+}
+
+void CFullScreenTip::OnTimeOut()
+{
+    if (m_shownFor.hasExpired(ShowTime.count()))
+        HideTip();
+}
+
+void CFullScreenTip::customEvent(QEvent* pEvent)
+{
+    if (pEvent->type() == RMX::CKeyboardEvent::GetType())
+        emit SignalKeyboardEvent(static_cast<RMX::CKeyboardEvent*>(pEvent));
+}
+
+void CFullScreenTip::paintEvent(QPaintEvent*)
+{
+    const QRect box = rect().adjusted(2, 2, -2, -2);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(0.6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 5, 15));
+    painter.drawRoundedRect(box, 5, 5);
+
+    painter.setOpacity(1);
+    painter.setPen(QColor(255, 255, 255, 214));
+    painter.setFont(QFont(font().family(), 16, QFont::Bold));
+    painter.drawText(box, Qt::AlignCenter, painter.fontMetrics().elidedText(toolTip(), Qt::ElideRight, TextWidth));
+}
+
+} // namespace MonitorUI

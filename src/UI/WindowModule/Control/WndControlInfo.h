@@ -1,0 +1,36 @@
+#pragma once
+
+#include "WindowModule/WndTypes.h"
+
+#include <QMap>
+#include <QPointer>
+
+namespace WindowModule {
+
+class CBaseWnd;
+class CWndControl;
+
+/// The window at one index and its controls. It deletes controls only when asked to, and never the window.
+class CWndControlInfo
+{
+public:
+    void SetWnd(CBaseWnd* pWnd);
+    CBaseWnd* GetWnd() const;
+    WndType_e GetWndType() const;
+
+    /// Refuses a null control and a second one of a kind.
+    bool AddControl(ControlKind_e eKind, CWndControl* pControl);
+    CWndControl* GetControl(ControlKind_e eKind) const { return m_controls.value(eKind); }
+    QList<CWndControl*> GetControls() const { return m_controls.values(); }
+    bool IsAnyControlBusy() const;
+
+    // Both run UnInit and delete at once.
+    bool RemoveControl(ControlKind_e eKind);
+    bool ReleaseAll();
+
+private:
+    QPointer<QObject> m_pWnd;
+    QMap<ControlKind_e, CWndControl*> m_controls;
+};
+
+} // namespace WindowModule

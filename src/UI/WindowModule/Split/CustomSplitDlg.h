@@ -1,0 +1,59 @@
+#pragma once
+
+#include "widgets/WyCustomDialog.h"
+
+#include <vector>
+
+class QBoxLayout;
+class QSpinBox;
+
+namespace WindowModule {
+
+class CWndSplitConfig;
+class QEditSplitControl;
+class QThumbSplitButton;
+struct WndSplitLayout_t;
+
+/// Makes a custom split from one of the built-in layouts, and adds it to the store unless it is there already.
+class QCustomSplitDlg : public WYGUI::WyCustomDialog
+{
+    Q_OBJECT
+
+public:
+    QCustomSplitDlg(CWndSplitConfig* pSplitConfig, QWidget* pParent, int iMaxWndCount);
+
+public slots:
+    void SelectPreset(int id);
+    void OnRowChanged(int nRow);
+    void OnColChanged(int nCol);
+    void OnOK();
+    void OnBtnCancelClicked();
+    void OnCloseBtmClicked() override;
+
+signals:
+    /// A new layout is now the last of the store's custom layouts.
+    void sgnCustomSplitChanged();
+    /// The result is that custom layout.
+    void sgnCustomSplitNoChanged(int nIndex);
+    /// The result is the built-in layout with so many windows.
+    void sgnNormalSplit(int iWndCount);
+
+private:
+    QWidget* CreatePresetList();
+    QLayout* CreateEditor();
+    QSpinBox* AddSpinBox(QBoxLayout* pRow, const QString& strLabel, const QString& strName);
+    void ApplyColors();
+    WndSplitLayout_t EditedLayout() const;
+    void ShowDimensions();
+    bool IsNormalSplit(const WndSplitLayout_t& layout) const;
+    void AddCustomSplit(const WndSplitLayout_t& layout);
+
+    CWndSplitConfig* const m_pSplitConfig;
+    const int m_iMaxDimension;
+    std::vector<QThumbSplitButton*> m_presets;
+    QEditSplitControl* m_pCanvas = nullptr;
+    QSpinBox* m_pRowSpin = nullptr;
+    QSpinBox* m_pColSpin = nullptr;
+};
+
+} // namespace WindowModule

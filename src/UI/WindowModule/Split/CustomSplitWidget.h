@@ -1,0 +1,73 @@
+#pragma once
+
+#include "WindowModule/Split/SplitColors.h"
+#include "WindowModule/Split/WndSplitConfig.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace WindowModule {
+
+class QCustomSplitButton;
+class QCustomSplitDlg;
+
+enum SplitType_e : int {
+    SplitType_Normal = 0, // the index is the id of a built-in layout
+    SplitType_Custom = 1, // the index is a position among the custom layouts
+};
+
+/// The pop-up in which the user picks a split, deletes a custom one, or opens the dialog that makes one.
+class QCustomSplitWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// A limited chooser offers no more than 36 windows.
+    QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, bool bLimited = false);
+    ~QCustomSplitWidget() override;
+
+    /// The pop-up's right edge lies at this global point, and its bottom just above it.
+    void SetAnchorPos(const QPoint& anchor) { m_anchor = anchor; }
+    /// Reads the custom layouts again and places the pop-up; call it before showing.
+    void RebuildCustomButtons();
+    CWndSplitConfig* GetSplitConfig() { return &m_splitConfig; }
+    /// The layout that sgnCustomSplitChanged names; null when it is gone.
+    const WndSplitLayout_t* GetChosenLayout(int nIndex, int nSplitType);
+
+public slots:
+    void OnNormalSplit(int iWndCount);
+    void OnCustomSplitChanged();
+    void OnCustomSplitNoChanged(int nIndex);
+
+signals:
+    /// nSplitType is a SplitType_e.
+    void sgnCustomSplitChanged(int nIndex, int nSplitType);
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+private slots:
+    void OnBtnEditSplitClicked();
+    void OnCloseSubWidget(int nIndex);
+
+private:
+    int MaxWindows() const;
+    void CreateNormalButtons();
+    void CreateEditButton();
+    void AddCustomButton(int nIndex);
+    void MoveToAnchor();
+
+    CWndSplitConfig m_splitConfig;
+    SplitBtnColors m_colors;
+    QPoint m_anchor;
+    const bool m_bLimited;
+    QWidget* const m_pRoot;
+    QAbstractButton* m_pEditButton = nullptr;
+    QPointer<QCustomSplitDlg> m_pDialog;
+    std::vector<QCustomSplitButton*> m_customButtons;
+};
+
+} // namespace WindowModule

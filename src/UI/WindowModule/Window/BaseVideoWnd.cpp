@@ -1,0 +1,184 @@
+#include "WindowModule/Window/BaseVideoWnd.h"
+
+#include "WindowModule/Cell/SingleWnd.h"
+#include "base/GlobalDataCenter.h"
+
+namespace WindowModule {
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr auto SelectRangeInterval = 100ms;
+constexpr auto EnterDelay = 100ms;
+} // namespace
+
+CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent) : CBaseWnd(pParent), m_pCell(new CSingleWnd(this))
+{
+    m_pCell->SetOwnerWnd(this);
+    m_selectRangeTimer.setInterval(SelectRangeInterval);
+    m_enterTimer.setInterval(EnterDelay);
+    m_enterTimer.setSingleShot(true);
+
+    connect(&m_selectRangeTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnSelectRangeTimeout);
+    connect(&m_enterTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnEnterEventTimeout);
+    connect(m_pCell, &CSingleWnd::SignalSingleWndEvent, this, &CBaseVideoWnd::OnSingleWndEvent);
+    connect(m_pCell, &CSingleWnd::sgnKeyPressed, this, &CBaseWnd::sgnKeyPressed);
+    connect(m_pCell, &CSingleWnd::sgnKeyReleased, this, &CBaseWnd::sgnKeyReleased);
+    connect(m_pCell, &CSingleWnd::SignalKeyboardEvent, this, &CBaseWnd::SignalKeyboardEvent);
+}
+
+CBaseVideoWnd::~CBaseVideoWnd()
+{
+    // The cell outlives this part of the object, and may still raise a leave event.
+    m_pCell->disconnect(this);
+}
+
+void CBaseVideoWnd::SetWndIndex(int iWndIndex)
+{
+    CBaseWnd::SetWndIndex(iWndIndex);
+    m_pCell->SetWndIndex(iWndIndex);
+}
+
+void CBaseVideoWnd::SetDragEnabled(bool bEnabled)
+{
+    CBaseWnd::SetDragEnabled(bEnabled);
+    m_pCell->SetDragEnabled(bEnabled);
+}
+
+void CBaseVideoWnd::SetToolBarFlag(bool bOn)
+{
+    m_bToolBarFlag = bOn;
+    UpdateToolBarStatus();
+    UpdateBottomBarStatus();
+}
+
+void CBaseVideoWnd::SetImgOverlayEnabled(bool bEnabled)
+{
+    m_bImgOverlay =
+        bEnabled && Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType() != Common::OverlayDisabled;
+}
+
+void CBaseVideoWnd::OnSingleWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1,
+                                     const QVariant& param2)
+{
+    // A menu or a dialog runs its own event loop, and this window may be closed meanwhile.
+    const QPointer<CBaseVideoWnd> self(this);
+    if (eEvent == ActiveEvent_RightRelease)
+        emit sgnRClick(GetWndIndex(), param1.toPoint().x(), param1.toPoint().y());
+    else
+        HandleZoomInput(iWndIndex, eEvent, param1, param2);
+
+    if (self)
+        OnWndEvent(iWndIndex, eEvent, param1, param2);
+    if (self)
+        EmitSingleWndEvent(eEvent, param1, param2);
+}
+
+// Showing
+
+void CBaseVideoWnd::SetSurfaceVisible(bool bVisible)
+{
+    m_bSurfaceVisible = bVisible;
+    if (!bVisible || m_bShown)
+        m_pCell->SetSurfaceVisible(bVisible);
+}
+
+void CBaseVideoWnd::SetWndShown(bool bShown)
+{
+    if (bShown == m_bShown || (bShown && isHidden()))
+        return;
+    m_bShown = bShown;
+    m_pCell->SetSurfaceVisible(bShown && m_bSurfaceVisible);
+}
+
+void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    CBaseWnd::resizeEvent(pEvent);
+    m_pCell->setGeometry(rect());
+    UpdateVisualTrackCover();
+}
+
+void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
+{
+    CBaseWnd::showEvent(pEvent);
+    UpdateAudioState(true);
+}
+
+void CBaseVideoWnd::hideEvent(QHideEvent* pEvent)
+{
+    CBaseWnd::hideEvent(pEvent);
+    DestroyAudioStateWidget();
+}
+
+// The cell
+
+void CBaseVideoWnd::RefreshCellLayout()
+{
+    m_pCell->UpdateVideoLayout();
+}
+
+void CBaseVideoWnd::GetVideoRectAndPos(QRect& rect, QPoint& pos) const
+{
+    rect = m_pCell->GetVideoRect();
+    pos = this->pos() - rect.topLeft();
+}
+
+QRect CBaseVideoWnd::GetCellGlobalRect() const
+{
+    return {m_pCell->mapToGlobal(QPoint()), m_pCell->size()};
+}
+
+QRect CBaseVideoWnd::GetCellParentRect() const
+{
+    return {pos(), m_pCell->size()};
+}
+
+void CBaseVideoWnd::ClearSelectRect()
+{
+    m_pCell->ClearSelectRect();
+}
+
+void CBaseVideoWnd::SetCellWaitFlag(bool bWaiting)
+{
+    m_pCell->SetDoubleClickDisabled(bWaiting);
+}
+
+void CBaseVideoWnd::SetCellMouseTracking(bool bOn)
+{
+    m_pCell->setMouseTracking(bOn);
+}
+
+void CBaseVideoWnd::SetCellZoomMode(bool bOn)
+{
+    m_pCell->SetZoomMode(bOn);
+}
+
+bool CBaseVideoWnd::IsCellZoomMode() const
+{
+    return m_pCell->IsZoomMode();
+}
+
+int CBaseVideoWnd::AddCellClipRegion(const QRegion& region)
+{
+    return m_pCell->AddClipRegion(region);
+}
+
+void CBaseVideoWnd::UpdateCellClipRegion(int id, const QRegion& region)
+{
+    m_pCell->UpdateClipRegion(id, region);
+}
+
+void CBaseVideoWnd::RemoveCellClipRegion(int id, bool bMaskRg)
+{
+    m_pCell->RemoveClipRegion(id, bMaskRg);
+}
+
+void CBaseVideoWnd::SetMouseEventForwarding(bool bOn)
+{
+    m_pCell->SetForwardDrag(bOn);
+    disconnect(m_pCell, &CSingleWnd::SignalWindowMouseEvent, this, &CBaseVideoWnd::SignalWindowMouseEvent);
+    if (bOn)
+        connect(m_pCell, &CSingleWnd::SignalWindowMouseEvent, this, &CBaseVideoWnd::SignalWindowMouseEvent);
+}
+
+} // namespace WindowModule

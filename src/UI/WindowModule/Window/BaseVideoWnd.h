@@ -1,0 +1,214 @@
+#pragma once
+
+#include "WindowModule/Cell/WndZoomManager.h"
+#include "WindowModule/Cover/WndCover.h"
+#include "WindowModule/Window/BaseWnd.h"
+#include "WindowModule/Window/ShowIvsRule.h"
+#include "WindowModule/Window/VideoWndRecords.h"
+
+#include <QTimer>
+
+namespace WindowModule {
+
+class CSingleWnd;
+
+enum SelectKind_e : int {
+    SelectKind_DigitalZoom = 0,
+    SelectKind_PtzPosition = 1,
+    SelectKind_Region = 2,
+};
+
+/// What the live and playback windows share: the cell with its surface, digital zoom, and the covers over the picture.
+class CBaseVideoWnd : public CBaseWnd, public IShowIvsRule
+{
+    Q_OBJECT
+
+public:
+    explicit CBaseVideoWnd(QWidget* pParent = nullptr);
+    ~CBaseVideoWnd() override;
+
+    virtual int SnapPicture(bool bNotify) = 0;
+    virtual int LocalRecord(bool bStart, int iSequence) = 0;
+    virtual bool IsLocalRecording() const = 0;
+
+    // CBaseWnd
+    bool IsLiveWnd() const override { return true; }
+    void SetWndIndex(int iWndIndex) override;
+    void SetWndHidden(bool bHidden) override { SetWndShown(!bHidden); }
+    void SetDragEnabled(bool bEnabled) override;
+
+    // IShowIvsRule
+    bool CanShowIvsRule() const override { return true; }
+    bool IsIvsRuleForced() const override { return false; }
+    bool CanShowIvsTarget() const override { return true; }
+
+    // The cell. It exists as long as the window does.
+    CSingleWnd* GetCell() const { return m_pCell; }
+    /// The surface shows only while the window is part of the split; until then the request is remembered.
+    void SetSurfaceVisible(bool bVisible);
+    void SetWndShown(bool bShown);
+    bool IsWndShown() const { return m_bShown; }
+    void RefreshCellLayout();
+    void GetVideoRectAndPos(QRect& rect, QPoint& pos) const;
+    QRect GetCellGlobalRect() const;
+    QRect GetCellParentRect() const;
+    void ClearSelectRect();
+    /// A waiting cell ignores double clicks.
+    void SetCellWaitFlag(bool bWaiting);
+    void SetCellMouseTracking(bool bOn);
+    void SetCellZoomMode(bool bOn);
+    bool IsCellZoomMode() const;
+    int AddCellClipRegion(const QRegion& region);
+    void UpdateCellClipRegion(int id, const QRegion& region);
+    void RemoveCellClipRegion(int id, bool bMaskRg);
+    void SetMouseEventForwarding(bool bOn);
+
+    // Selecting and digital zoom (BaseVideoWndZoom.cpp)
+    void SetSelectMode(bool bOn, SelectKind_e eKind);
+    /// While it is on, a dragged rectangle zooms in.
+    void SetZoomSelectMode(bool bOn) { m_bZoomSelect = bOn; }
+    bool IsZoomSelectMode() const { return m_bZoomSelect; }
+    /// From the picture as it is shown, zoom included, to the pixels of the stream.
+    QRect MapRectToVideo(const QRect& rect, const QSize& pictureSize) const;
+    virtual void ResetDigitalZoom();
+
+    // Switches
+    void SetKeepDisplayRect(bool bKeep) { m_bKeepDisplayRect = bKeep; }
+    bool IsKeepDisplayRect() const { return m_bKeepDisplayRect; }
+    void SetStartConfigFlag(bool bOn) { m_bStartConfig = bOn; }
+    bool GetStartConfigFlag() const { return m_bStartConfig; }
+    /// Whether opening a tool window gives the activation back to the window's top level.
+    void SetActivateParent(bool bActivate) { m_bActivateParent = bActivate; }
+    bool IsActivateParent() const { return m_bActivateParent; }
+    /// While it is set, the close button leaves closing to the host.
+    void SetToolBarFlag(bool bOn);
+    bool GetToolBarFlag() const { return m_bToolBarFlag; }
+    void SetImgOverlayEnabled(bool bEnabled);
+    bool IsImgOverlayEnabled() const { return m_bImgOverlay; }
+
+    // Records and the view history (BaseVideoWndRecords.cpp)
+    WndStateRecord GetWndStateRecord() const { return m_stateRecord; }
+    void SetWndStateRecord(const WndStateRecord& record);
+    const WndVideoRecord& GetWndVideoRecord() const { return m_videoRecord; }
+    void SetWndVideoRecord(const WndVideoRecord& record) { m_videoRecord = record; }
+    const WndDisplayRecord& GetDisplayRecord() const { return m_displayRecord; }
+    void SetDisplayRecord(const WndDisplayRecord& record) { m_displayRecord = record; }
+    /// Pushes the record, or steps and returns in it the view to show.
+    void UpdateViewHistory(ViewHistoryOp_e eOp, ViewHistoryRecord& record, bool bNotify);
+    bool IsBackHistoryEmpty() const;
+    bool IsBackHistoryFull() const;
+    bool IsForwardHistoryEmpty() const { return m_forwardHistory.empty(); }
+    bool IsForwardHistoryFull() const;
+    void GetViewHistory(ViewHistory& back, ViewHistory& forward) const;
+    void SetViewHistory(const ViewHistory& back, const ViewHistory& forward);
+    void ClearViewHistory() { SetViewHistory({}, {}); }
+    /// Positive, and shared by all video windows.
+    static int NextSequenceId();
+
+    // Cache files (BaseVideoWndRecords.cpp)
+    static QString GetVideoCaptureDir();
+    /// Saves a part of a picture file and returns the new file's name; empty on any failure.
+    static QString SaveFyndraZoomCapture(const QString& strPicturePath, const QRect& rect);
+
+    // Bars (BaseVideoWndCovers.cpp)
+    virtual void CreateToolBar() {}
+    virtual void DestroyToolBar() {}
+    virtual void CreateBottomBar() {}
+    virtual void DestroyBottomBar() {}
+    virtual void CreateSideBar() {}
+    virtual void DestroySideBar() {}
+    virtual void CreateAudioStateWidget() {}
+    virtual void DestroyAudioStateWidget() {}
+    virtual void UpdateAudioState(bool /*bShow*/) {}
+    void SetBottomBar(CWndCover* pBar) { m_pBottomBar = pBar; }
+    void SetSideBar(CWndCover* pBar) { m_pSideBar = pBar; }
+    void PlaceBottomBar();
+    void PlaceSideBar();
+    void ResizeSideBar();
+    void RemoveSideBar() { DestroySideBar(); }
+    void ConnectCoverReCreate(CWndCover* pCover);
+    static QString ElideText(const QString& strText, const QRect& rect, const QFontMetrics& metrics);
+
+signals:
+    /// The rectangle being selected: every 100 ms, and once more when selecting ends.
+    void SignalSelectRange(const QRect& rcRange);
+    void SignalWindowMouseEvent(int iType, QEvent* pEvent, int64_t iVideoWndId);
+
+protected:
+    /// Every cell event, after the base has done its part.
+    virtual void OnWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1,
+                            const QVariant& param2) = 0;
+    /// The pointer has rested in the window since StartEnterTimer.
+    virtual void OnEnterDelayed() = 0;
+    virtual void OnMaskMouseRelease(int /*x*/, int /*y*/) {}
+    virtual void UpdateVisualTrackCover() {}
+    virtual QSize AdjustMattingSize(QSize size) { return size; }
+
+    // Digital zoom. The store's key is the cell's video window id; a window registers it while its video runs.
+    virtual int ZoomByWheel(int iSteps) = 0;
+    virtual int ZoomToRect(int left, int top, int right, int bottom);
+    virtual int ZoomByDragRect(int x1, int y1, int x2, int y2);
+    virtual void ApplyZoomRect(const QRect& rect);
+    virtual void HandleSelectWheel(int /*iSteps*/) {}
+    virtual int OnWheelZoomEvent(int iWndIndex, int iSteps);
+    virtual void OnSelectWheelEvent(int iWndIndex, int iSteps);
+    virtual int OnZoomRectEvent(int iWndIndex, int left, int top, int right, int bottom);
+    virtual int OnDragRectEvent(int iWndIndex, int left, int top, int right, int bottom);
+    virtual void OnDisplayRectChanged(quint64 /*videoWndId*/) {}
+    CWndZoomManager& GetZoomManager() { return m_zoomManager; }
+
+    void StartEnterTimer() { m_enterTimer.start(); }
+    void StopEnterTimer() { m_enterTimer.stop(); }
+
+    /// Hands a new cover, which has no parent, to the cell, and answers its sgnReCreate.
+    void AddCover(const QRect& rect, CWndCover* pCover);
+    /// Takes a cover from the cell, deletes it later and clears the pointer. Does nothing for a null one.
+    template <typename Pointer>
+    void DestroyCover(Pointer& pCover)
+    {
+        ReleaseCover(std::exchange(pCover, nullptr));
+    }
+
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+    QPointer<CWndCover> m_pBottomBar;
+    QPointer<CWndCover> m_pSideBar;
+    int m_iTempCaptureId = -1; // the capture that will stand in for a paused picture
+
+protected slots:
+    void OnSingleWndEvent(int iWndIndex, WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1,
+                          const QVariant& param2);
+
+private slots:
+    void OnSelectRangeTimeout();
+    void OnEnterEventTimeout() { OnEnterDelayed(); }
+    void OnReCreateCover(bool bAttachWindow);
+
+private:
+    void HandleZoomInput(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    void ReleaseCover(CWndCover* pCover);
+
+    CSingleWnd* const m_pCell;
+    CWndZoomManager m_zoomManager;
+    QTimer m_selectRangeTimer;
+    QTimer m_enterTimer;
+
+    bool m_bShown = true;
+    bool m_bSurfaceVisible = false;
+    bool m_bZoomSelect = false;
+    bool m_bKeepDisplayRect = true;
+    bool m_bStartConfig = false;
+    bool m_bActivateParent = true;
+    bool m_bToolBarFlag = false;
+    bool m_bImgOverlay = true;
+
+    WndStateRecord m_stateRecord;
+    WndVideoRecord m_videoRecord;
+    WndDisplayRecord m_displayRecord;
+    ViewHistory m_backHistory; // its newest record is the present view
+    ViewHistory m_forwardHistory;
+};
+
+} // namespace WindowModule

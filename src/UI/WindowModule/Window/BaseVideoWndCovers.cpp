@@ -1,0 +1,88 @@
+#include "WindowModule/Window/BaseVideoWnd.h"
+
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/WndUtils.h"
+
+namespace WindowModule {
+
+namespace {
+constexpr int BarThickness = 32;
+constexpr int SideBarInset = 36;
+constexpr int MinSideBarButtons = 3;
+constexpr int MaxSideBarButtons = 6;
+} // namespace
+
+void CBaseVideoWnd::AddCover(const QRect& rect, CWndCover* pCover)
+{
+    m_pCell->AddCover(rect, pCover);
+    ConnectCoverReCreate(pCover);
+}
+
+void CBaseVideoWnd::ReleaseCover(CWndCover* pCover)
+{
+    if (!pCover)
+        return;
+    m_pCell->RemoveCover(pCover);
+    pCover->hide();
+    pCover->deleteLater();
+}
+
+void CBaseVideoWnd::ConnectCoverReCreate(CWndCover* pCover)
+{
+    connect(pCover, &CWndCover::sgnReCreate, this, &CBaseVideoWnd::OnReCreateCover, Qt::UniqueConnection);
+}
+
+// The bars are built for the video that is playing, so they go with the picture and come back on the next hover.
+// The other covers have just been moved to their new parent with their state intact.
+void CBaseVideoWnd::OnReCreateCover(bool)
+{
+    const auto* pCover = qobject_cast<CWndCover*>(sender());
+    switch (pCover ? pCover->GetCoverType() : CoverType_Plain) {
+    case CoverType_ToolBar:
+        return DestroyToolBar();
+    case CoverType_BottomBar:
+        return DestroyBottomBar();
+    case CoverType_RightBar:
+        return DestroySideBar();
+    case CoverType_AudioState:
+        DestroyAudioStateWidget();
+        return UpdateAudioState(true);
+    default:
+        return;
+    }
+}
+
+// Bars
+
+void CBaseVideoWnd::PlaceBottomBar()
+{
+    if (m_pBottomBar)
+        m_pBottomBar->SetCoverGeometry({0, height() - BarThickness, width(), BarThickness});
+}
+
+void CBaseVideoWnd::ResizeSideBar()
+{
+    // The tool bar and the bottom bar take a row each.
+    const int iButtons = qBound(MinSideBarButtons, height() / BarThickness - 2, MaxSideBarButtons);
+    if (m_pSideBar)
+        m_pSideBar->resize(BarThickness, iButtons * BarThickness);
+}
+
+void CBaseVideoWnd::PlaceSideBar()
+{
+    if (!m_pSideBar)
+        return;
+    ResizeSideBar();
+    const QPoint topLeft(rect().right() - SideBarInset, height() - SideBarInset - m_pSideBar->height());
+    m_pSideBar->SetCoverGeometry({topLeft, m_pSideBar->size()});
+}
+
+QString CBaseVideoWnd::ElideText(const QString& strText, const QRect& rect, const QFontMetrics& metrics)
+{
+    const std::optional<int> iKept = ElidedLength(strText, rect.width(), metrics);
+    if (!iKept)
+        return strText;
+    return *iKept > 0 ? strText.left(*iKept) + "..." : QString();
+}
+
+} // namespace WindowModule

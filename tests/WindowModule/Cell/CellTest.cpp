@@ -1,0 +1,231 @@
+#include "../GridTestSupport.h"
+
+#include "WindowModule/Cell/PlayStatusWidget.h"
+#include "WindowModule/Cell/PtzMouse.h"
+#include "WindowModule/Cell/VideoWindow.h"
+#include "WindowModule/Cover/BaseShadeWnd.h"
+#include "WindowModule/Window/WndDragDrop.h"
+#include "WindowModule/WindowConfig.h"
+#include "base/video/VideoSurfaceRegistry.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace WindowModule;
+
+namespace {
+
+using Events = std::vector<int>;
+
+class CHalfWhiteBar : public CWndCover
+{
+    CoverType_e GetCoverType() const override { return CoverType_ToolBar; }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 255, 255, 128)); }
+};
+
+class Cell : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wnd.setFixedSize(480, 270);
+        wnd.show();
+        wnd.SetSurfaceVisible(true);
+        events.clear();
+    }
+
+    void Drag(const QPoint& from, const QPoint& to)
+    {
+        QTest::mousePress(wnd.Surface(), Qt::LeftButton, {}, from);
+        SendMove(wnd.Surface(), to, Qt::LeftButton);
+        QTest::mouseRelease(wnd.Surface(), Qt::LeftButton, {}, to);
+    }
+
+    void Present(const QColor& color)
+    {
+        QImage frame(cell.GetVideoSize(), QImage::Format_RGB32);
+        frame.fill(color);
+        Common::CVideoSurfaceRegistry::Instance().Present(cell.GetVideoWndId(), frame);
+    }
+
+    QColor PixelAt(int x, int y) { return wnd.grab().toImage().pixelColor(x, y); }
+
+    CTestVideoWnd wnd;
+    CSingleWnd& cell = *wnd.GetCell();
+    QSignalSpy events{&wnd, &CBaseWnd::SignalSingleWndEvent};
+};
+
+} // namespace
+
+TEST_F(Cell, AProportionLeavesBordersThatAreNotThePicture)
+{
+    cell.SetProportionMode(Proportion_4x3);
+    EXPECT_EQ(events.last()[2].toRect(), QRect(60, 0, 360, 270));
+    Present(Qt::red);
+    EXPECT_EQ(PixelAt(30, 100), Qt::black);
+    EXPECT_EQ(PixelAt(70, 100), Qt::red);
+
+    events.clear();
+    QTest::mouseClick(wnd.Surface(), Qt::LeftButton, {}, {30, 100});
+    EXPECT_EQ(TakeEvents(events), Events(2, ActiveEvent_OutsidePicture));
+    QTest::mouseClick(wnd.Surface(), Qt::LeftButton, {}, {70, 100});
+    EXPECT_EQ(events.first()[2].toPoint(), QPoint(10, 100));
+    EXPECT_EQ(TakeEvents(events), Events({ActiveEvent_MousePress, ActiveEvent_LeftPress, ActiveEvent_LeftRelease}));
+}
+
+TEST_F(Cell, CoversBlendWithTheVideoAndOutlastTheSurface)
+{
+    auto* pBar = new CHalfWhiteBar;
+    wnd.AddCover({0, 0, 480, 32}, pBar);
+    Present(Qt::red);
+    EXPECT_NEAR(PixelAt(10, 10).green(), 128, 1);
+    EXPECT_EQ(PixelAt(10, 10).red(), 255);
+
+    wnd.SetSurfaceVisible(true);
+    EXPECT_EQ(wnd.iToolBarsDestroyed, 0);
+    wnd.SetSurfaceVisible(false);
+    EXPECT_EQ(wnd.iToolBarsDestroyed, 1);
+    EXPECT_TRUE(pBar->isVisible());
+
+    pBar->hide();
+    wnd.SetSurfaceVisible(true);
+    EXPECT_TRUE(pBar->IsAttached() && !pBar->isVisible());
+}
+
+TEST_F(Cell, TheSurfaceWaitsWhileItsWindowIsOutOfTheSplit)
+{
+    wnd.SetWndHidden(true);
+    wnd.SetSurfaceVisible(true);
+    EXPECT_FALSE(Common::CVideoSurfaceRegistry::Instance().Layout(cell.GetVideoWndId()).WantsFrames());
+    wnd.SetWndHidden(false);
+    EXPECT_TRUE(Common::CVideoSurfaceRegistry::Instance().Layout(cell.GetVideoWndId()).WantsFrames());
+}
+
+TEST_F(Cell, APausedCellShowsItsLastFrameAndAPlayButton)
+{
+    Present(Qt::red);
+    cell.SetPlayStatus(PlayStatus_Frozen);
+    wnd.SetSurfaceVisible(false);
+    cell.GrabLastFrame();
+    EXPECT_EQ(PixelAt(10, 10), Qt::red);
+
+    cell.SetPlayStatus(PlayStatus_Waiting);
+    events.clear();
+    QTest::mouseClick(cell.findChild<QAbstractButton*>("playStatusBtn"), Qt::LeftButton);
+    EXPECT_EQ(TakeEvents(events), Events({ActiveEvent_MousePress, ActiveEvent_LeftPress, ActiveEvent_PlayStatusClicked,
+                                          ActiveEvent_LeftRelease}));
+}
+
+TEST_F(Cell, TheWheelZoomsAndAPanStays)
+{
+    SendWheel(wnd.Surface(), {1, 1}, 100);
+    EXPECT_TRUE(wnd.region.isNull());
+    SendWheel(wnd.Surface(), {1, 1}, 120);
+    EXPECT_EQ(wnd.region, QRect(0, 0, 1728, 972));
+
+    Drag({100, 100}, {90, 95});
+    Drag({100, 100}, {90, 95});
+    EXPECT_EQ(wnd.region, QRect(80, 40, 1728, 972));
+    Drag({400, 200}, {10, 10});
+    EXPECT_EQ(wnd.region, QRect(192, 108, 1728, 972));
+    EXPECT_EQ(wnd.MapRectToVideo({0, 0, 10, 10}, {1920, 1080}).topLeft(), QPoint(192, 108));
+
+    wnd.ResetDigitalZoom();
+    EXPECT_TRUE(wnd.region.isNull());
+    EXPECT_EQ(wnd.MapRectToVideo({10, 10, 11, 11}, {1920, 1080}), QRect(QPoint(40, 40), QPoint(80, 80)));
+
+    CWindowConfig config;
+    config.SetWheelEventEnabled(false);
+    wnd.SetWindowConfig(&config);
+    SendWheel(wnd.Surface(), {1, 1}, 120);
+    EXPECT_TRUE(wnd.region.isNull());
+    wnd.SetWindowConfig(nullptr);
+}
+
+TEST_F(Cell, ADraggedRectangleZoomsOnce)
+{
+    wnd.SetZoomSelectMode(true);
+    wnd.SetSelectMode(true, SelectKind_DigitalZoom);
+    Drag({200, 100}, {280, 170});
+    EXPECT_EQ(wnd.region.size(), QSize(768, 432));
+    EXPECT_TRUE(wnd.region.contains(960, 540));
+    EXPECT_TRUE(wnd.IsCellZoomMode());
+}
+
+TEST_F(Cell, ThePointerSteersTheCamera)
+{
+    const std::vector<std::tuple<QPoint, PtzMouseDirection_e, int>> cases = {
+        {{240, 135}, PtzMouse_Left, 1}, {{479, 140}, PtzMouse_Right, 8},     {{240, 100}, PtzMouse_Up, 3},
+        {{245, 260}, PtzMouse_Down, 8}, {{280, 175}, PtzMouse_RightDown, 3}, {{200, 95}, PtzMouse_LeftUp, 3},
+    };
+    cell.SetPtzMouseMode(true);
+    for (const auto& [point, eDirection, iSpeed] : cases) {
+        events.clear();
+        QTest::mouseClick(wnd.Surface(), Qt::LeftButton, {}, point);
+        const auto command = PtzMouseCommand_t::Unpack(events[1][2].toLongLong());
+        EXPECT_EQ(std::pair(command.eDirection, command.iSpeed), std::pair(eDirection, iSpeed));
+        EXPECT_EQ(TakeEvents(events)[3], ActiveEvent_PtzMouseStop);
+    }
+}
+
+TEST_F(Cell, TheCornerTogglesInsteadOfEnlarging)
+{
+    const auto doubleClick = [this](const QPoint& point) {
+        QMouseEvent event(QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(wnd.Surface(), &event);
+    };
+    cell.SetCornerToggleEnabled(true);
+    for (const QPoint& point : {QPoint(240, 135), QPoint(470, 260), QPoint(240, 135)})
+        doubleClick(point);
+    EXPECT_FALSE(events.last()[2].toBool());
+    EXPECT_EQ(TakeEvents(events),
+              Events({ActiveEvent_DoubleClick, ActiveEvent_CornerToggled, ActiveEvent_CornerToggled}));
+}
+
+TEST_F(Cell, ADragStartsBeyondThirtyPixels)
+{
+    wnd.SetMouseEventForwarding(true);
+    int iDrags = 0;
+    QObject::connect(&wnd, &CBaseVideoWnd::SignalWindowMouseEvent, [&] { ++iDrags; });
+    Drag({100, 100}, {129, 100});
+    Drag({100, 100}, {69, 100});
+    EXPECT_EQ(iDrags, 0);
+    Drag({100, 100}, {130, 100});
+    EXPECT_EQ(iDrags, 1);
+}
+
+TEST_F(Cell, TheFirstKnownFormatOfADropCounts)
+{
+    SendDrop(wnd.Surface(), {{DragFormat::TreeNode, "node"}, {DragFormat::EventItem, "item"}});
+    EXPECT_EQ(events.last()[2].toByteArray(), "item");
+    SendDrop(wnd.Surface(), {{"text/plain", "node"}});
+    wnd.SetDragEnabled(false);
+    SendDrop(wnd.Surface(), {{DragFormat::Window, "1,2"}});
+    EXPECT_EQ(TakeEvents(events), Events({ActiveEvent_DropEventItem}));
+}
+
+TEST_F(Cell, AClipRegionNeverTakesALiveRegionsId)
+{
+    const int first = wnd.AddCellClipRegion(QRect(0, 0, 10, 10));
+    const int second = wnd.AddCellClipRegion(QRect(20, 0, 10, 10));
+    wnd.RemoveCellClipRegion(first, true);
+    EXPECT_NE(wnd.AddCellClipRegion(QRect(40, 0, 10, 10)), second);
+    EXPECT_EQ(wnd.Surface()->mask(), QRegion(wnd.rect()) - QRect(20, 0, 10, 10) - QRect(40, 0, 10, 10));
+}
+
+TEST_F(Cell, AShadeFollowsItsWindow)
+{
+    auto* pShade = new CBaseShadeWnd(&wnd);
+    wnd.AddChildCover(pShade);
+    wnd.hide();
+    pShade->ShowShade();
+    EXPECT_TRUE(pShade->isHidden());
+    for (const bool bWanted : {true, false}) {
+        wnd.show();
+        EXPECT_EQ(pShade->isVisible(), bWanted);
+        pShade->HideShade();
+        wnd.hide();
+    }
+}

@@ -1,0 +1,111 @@
+#include "../GridTestSupport.h"
+
+#include "WindowModule/Menu/MenuIds.h"
+#include "WindowModule/Menu/WndRClickAction.h"
+#include "WindowModule/SiteChannelInfo.h"
+#include "WindowModule/WindowConfig.h"
+#include "WindowModule/WndUtils.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace WindowModule;
+
+namespace {
+
+class CChooseAlarmWnd : public CWndRClickAction
+{
+    int DoAction(int, int, int) override
+    {
+        QAction item;
+        item.setData(MenuId_AlarmWnd);
+        OnMenuTriggered(&item);
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST(BaseWnd, ARightClickRunsTheMenuUnlessTheAreaForbidsIt)
+{
+    CWindowConfig config;
+    CBaseWnd wnd;
+    wnd.SetRClickAction(new CChooseAlarmWnd);
+    wnd.SetWindowConfig(&config);
+    QSignalSpy events(&wnd, &CBaseWnd::SignalWndGeneralEvent);
+
+    QTest::mouseClick(&wnd, Qt::RightButton);
+    config.SetRClickMenuEnabled(false);
+    QTest::mouseClick(&wnd, Qt::RightButton);
+    EXPECT_EQ(TakeEvents(events), std::vector<int>{WndEvent_SetAlarmWnd});
+}
+
+TEST(BaseWnd, OnlyLiveWindowsAnswerToADragToken)
+{
+    auto pWnd = std::make_unique<CBaseWnd>();
+    const quint64 uToken = pWnd->GetDragToken();
+    EXPECT_EQ(CBaseWnd::FromDragToken(uToken), pWnd.get());
+    pWnd.reset();
+    EXPECT_EQ(CBaseWnd::FromDragToken(uToken), nullptr);
+}
+
+TEST(BaseWnd, PictureAndTipGrowWithTheWindow)
+{
+    EXPECT_EQ(CenterPixmapRect(CenterPixmap_Scaled, {200, 200}, {400, 300}, {1920, 1080}), QRect(137, 87, 125, 125));
+    EXPECT_EQ(TipPointSize("tip", {60, 40}), 5);
+    EXPECT_EQ(TipPointSize("one\n" + QString(41, 'x'), {600, 150}), 10);
+}
+
+TEST(BaseVideoWnd, TheViewHistoryStepsBothWaysAndIsBounded)
+{
+    CTestVideoWnd wnd;
+    ViewHistoryRecord record;
+    for (record.iTrackPoint = 0; record.iTrackPoint < 102; ++record.iTrackPoint)
+        wnd.UpdateViewHistory(ViewHistory_Push, record, false);
+
+    while (!wnd.IsBackHistoryEmpty())
+        wnd.UpdateViewHistory(ViewHistory_Back, record, false);
+    EXPECT_EQ(record.iTrackPoint, 1);
+    wnd.UpdateViewHistory(ViewHistory_Forward, record, false);
+    EXPECT_EQ(record.iTrackPoint, 2);
+    wnd.UpdateViewHistory(ViewHistory_Push, record, false);
+    EXPECT_TRUE(wnd.IsForwardHistoryEmpty());
+}
+
+TEST(BaseVideoWnd, AZoomCaptureIsNamedOnlyWhenItWasSaved)
+{
+    const QTemporaryDir folder;
+    const QString strPicture = folder.filePath("picture.png");
+    QImage(100, 100, QImage::Format_RGB32).save(strPicture);
+
+    EXPECT_EQ(QImage(CBaseVideoWnd::SaveFyndraZoomCapture(strPicture, {10, 10, 30, 20})).size(), QSize(30, 20));
+    EXPECT_EQ(CBaseVideoWnd::SaveFyndraZoomCapture(strPicture, {200, 200, 30, 20}), "");
+
+    const QString strCache = QDir::cleanPath(EnsureCacheFolder("Fyndra"));
+    QDir(strCache).removeRecursively();
+    QFile::copy(strPicture, strCache);
+    EXPECT_EQ(CBaseVideoWnd::SaveFyndraZoomCapture(strPicture, {10, 10, 30, 20}), "");
+    QFile::remove(strCache);
+}
+
+TEST(WndUtils, AddressesAndListsAreTakenApart)
+{
+    EXPECT_EQ(GetUrlPort("http://host:8080/a"), 8080);
+    EXPECT_EQ(GetUrlPort("http://host/a"), 80);
+    EXPECT_EQ(GetUrlHosts("http://a:1/", "b"), "a|");
+    EXPECT_EQ(FileNameFromUrl("http://host/a b?c"), "ab");
+    EXPECT_EQ(FileNameFromUrl("name"), "");
+
+    SiteChannelInfo_t channel;
+    ChannelInfoFromList(ChannelInfoToList({"id", 3, true, "text"}), channel);
+    ChannelInfoFromList({"a", "1", "b", "c"}, channel);
+    EXPECT_EQ(ChannelInfoToList(channel), QStringList({"id", "3", "text"}));
+
+    const QFontMetrics metrics{QFont()};
+    const QRect room(0, 0, metrics.boundingRect("alpha,beta,gamma").width(), 20);
+    EXPECT_EQ(ElideAtComma("alpha,beta,gamma,delta", room, metrics), "alpha,beta...");
+    EXPECT_EQ(ElideAtComma("alpha,beta", room, metrics), "alpha,beta");
+}
