@@ -1,7 +1,8 @@
 #include "site/Sites.h"
+#include "support/AccountCodes.h"
 #include "support/SiteTest.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <gmock/gmock.h>
 
@@ -61,12 +62,7 @@ TEST_F(AdminProgramTest, MakesASiteThatTakesItsPasswordAndKeepsItSecret)
     UserManager()->GetLoginManager()->Login(login);
     EXPECT_EQ(notices.Take(LoginNotice_e::LoginResult).iResult, ResultCode::Success);
 
-    for (QDirIterator files(qEnvironmentVariable("CORVANE_DATA_DIR"), QDir::Files, QDirIterator::Subdirectories);
-         files.hasNext();) {
-        QFile file(files.next());
-        EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains("Depot-Secret-5"))
-            << file.fileName().toStdString();
-    }
+    EXPECT_TRUE(DataFilesHolding("Depot-Secret-5").isEmpty());
 }
 
 TEST_F(AdminProgramTest, BadArgumentsGiveOneLineAndChangeNothing)

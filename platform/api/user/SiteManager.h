@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Observer.h"
+#include "api/user/AccountRecords.h"
 #include "api/user/UserRecords.h"
 
 #include <QMetaType>
@@ -74,7 +75,7 @@ enum class SiteNotice_e {
     /// iParam1 the kind of factor, iParam2 0 until an authenticator is enrolled; strParam1 to 3 the e-mail address,
     /// the secret key and the enrolment address.
     NeedsVerify = 15,
-    /// iParam1 the kind of login notice that refused the second factor.
+    /// iParam1 the kind of login notice that refused the second factor, iParam2 its result code.
     VerifyRefused = 16,
 };
 
@@ -137,6 +138,12 @@ public:
     /// NeedsVerify.
     virtual int Login(const UserSiteInfo_t& site, const LoginInfo_t& login) = 0;
     virtual int EditSite(int iSiteId, const UserSiteInfo_t& site, const LoginInfo_t& login) = 0;
+    /// Answers GraphicVerifyCode.
+    virtual int GenerateGraphicVerifyCode(const ServerAddress_t& server, const std::string& strLocalAddress) = 0;
+    /// For a login that was answered NeedsVerify. Answers as Login does, or VerifyRefused.
+    virtual int LoginByVerify(int iLoginId, const VerifyLoginInfo& answer) = 0;
+    /// Answers only when it fails, with VerifyRefused.
+    virtual int SendVerifyCodeByMail(int iLoginId) = 0;
     virtual void CancelVerify(int iLoginId) = 0;
     /// Answers SessionEnded and SessionClosed.
     virtual void Logout(int iLoginId) = 0;

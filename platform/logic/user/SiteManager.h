@@ -51,6 +51,9 @@ public:
     // Logins (SiteManagerLogin.cpp)
     int Login(const UserSiteInfo_t& site, const LoginInfo_t& login) override;
     int EditSite(int iSiteId, const UserSiteInfo_t& site, const LoginInfo_t& login) override;
+    int GenerateGraphicVerifyCode(const ServerAddress_t& server, const std::string& strLocalAddress) override;
+    int LoginByVerify(int iLoginId, const VerifyLoginInfo& answer) override;
+    int SendVerifyCodeByMail(int iLoginId) override;
     void CancelVerify(int iLoginId) override;
     void Logout(int iLoginId) override;
     void ReleaseLogin(int iLoginId) override;
@@ -75,6 +78,8 @@ private:
     std::vector<Login_t> FindLogins(const LoginTest& matches) const;
     std::optional<Login_t> FindLogin(const LoginTest& matches) const;
     std::optional<Login_t> FindLogin(int iLoginId) const;
+    /// Null unless that login is under way.
+    std::shared_ptr<CLoginManager> PendingLoginManager(int iLoginId) const;
     bool AnySite(const std::function<bool(const UserSiteInfo_t&)>& matches) const;
     bool IsLoggedInAt(const UserSiteInfo_t& site) const;
 

@@ -2,6 +2,8 @@
 
 #include "logic/user/LoginManager.h"
 #include "logic/user/ServerSettings.h"
+#include "site/Sites.h"
+#include "site/account/VerifyCodes.h"
 #include "site/user/RemoteSites.h"
 
 namespace UserLogical {
@@ -79,6 +81,51 @@ int CSiteManager::EditSite(int iSiteId, const UserSiteInfo_t& site, const LoginI
     edited = site;
     edited.iSiteId = iSiteId;
     return Login(edited, login);
+}
+
+int CSiteManager::GenerateGraphicVerifyCode(const ServerAddress_t& server, const std::string& strLocalAddress)
+{
+    if (strLocalAddress.empty())
+        return ResultCode::InvalidParameter;
+
+    Post([this, server] {
+        Param answer{SiteNotice_e::GraphicVerifyCode};
+        answer.iParam1 = Logic::ResultOf([&] {
+            const auto pSite = Site::CSites::Instance().Connect(server.strAddress, server.iPort);
+            answer.strParam1 = pSite->Module<Site::CVerifyCodes>().NewPicture();
+        });
+        answer.iParam2 = static_cast<int>(answer.strParam1.size());
+        Notify(answer);
+    });
+    return ResultCode::Success;
+}
+
+std::shared_ptr<CLoginManager> CSiteManager::PendingLoginManager(int iLoginId) const
+{
+    const auto login = FindLogin(iLoginId);
+    return login && login->ePhase == Phase_e::Pending ? Logic::FindService<CLoginManager>(login->iSessionId) : nullptr;
+}
+
+int CSiteManager::LoginByVerify(int iLoginId, const VerifyLoginInfo& answer)
+{
+    const auto pLoginManager = PendingLoginManager(iLoginId);
+    return pLoginManager ? pLoginManager->LoginByVerify(answer) : ResultCode::NotFound;
+}
+
+int CSiteManager::SendVerifyCodeByMail(int iLoginId)
+{
+    const auto pLoginManager = PendingLoginManager(iLoginId);
+    if (!pLoginManager)
+        return ResultCode::NotFound;
+
+    Post([this, pLoginManager, iLoginId] {
+        const int iResult = Logic::ResultOf([&] { pLoginManager->MailVerifyCode(); });
+        const auto login = FindLogin(iLoginId);
+        if (iResult != ResultCode::Success && login)
+            Notify(Notice(SiteNotice_e::VerifyRefused, *login, static_cast<int>(LoginNotice_e::VerifyUnavailable),
+                          iResult));
+    });
+    return ResultCode::Success;
 }
 
 void CSiteManager::CancelVerify(int iLoginId)

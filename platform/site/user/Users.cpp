@@ -1,5 +1,6 @@
 #include "site/user/Users.h"
 
+#include "api/user/AccountRecords.h"
 #include "site/user/PasswordHash.h"
 
 #include <QCryptographicHash>
@@ -62,7 +63,7 @@ const char* CUsers::Schema() const
 
 void CUsers::AddInitialData()
 {
-    SetRight(Add("system", UserKind_e::SuperAdministrator, {}), CRights::Everything, true);
+    SetRight(Add(UserLogical::AdministratorName, UserKind_e::SuperAdministrator, {}), CRights::Everything, true);
 }
 
 void CUsers::AddSampleData(const Json::Value& sample)

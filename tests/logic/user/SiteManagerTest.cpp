@@ -1,5 +1,6 @@
 #include "api/user/SiteManager.h"
 #include "site/Store.h"
+#include "support/AccountCodes.h"
 #include "support/SiteTest.h"
 
 using namespace UserLogical;
@@ -91,6 +92,27 @@ TEST_F(SiteManagerTest, ARefusedLoginStoresNothing)
     Settle();
     EXPECT_FALSE(Sites()->IsSiteAddressExist("127.0.0.2"));
     EXPECT_FALSE(UserManager()->GetUser(iSessionId));
+}
+
+TEST_F(SiteManagerTest, ASiteThatWantsASecondFactorIsStoredOnlyAfterTheRightCode)
+{
+    m_pRemote->Run({{"password", "supervisor"}, Password});
+    m_pRemote->Run({{"second-factor", "supervisor", "mail"}});
+    const int iAbandoned = StartLogin(0, "supervisor");
+    m_notices->Take(SiteNotice_e::NeedsVerify);
+    Sites()->CancelVerify(iAbandoned);
+    EXPECT_NE(Sites()->SendVerifyCodeByMail(iAbandoned), ResultCode::Success);
+
+    const int iLoginId = StartLogin(0, "supervisor");
+    EXPECT_EQ(m_notices->Take(SiteNotice_e::NeedsVerify).iParam1, VerifyByMail);
+    Sites()->SendVerifyCodeByMail(iLoginId);
+    Sites()->LoginByVerify(iLoginId, {"wrong", {}, VerifyByMail});
+    EXPECT_EQ(m_notices->Take(SiteNotice_e::VerifyRefused).iParam1, static_cast<int>(LoginNotice_e::VerifyCodeWrong));
+    EXPECT_FALSE(Sites()->IsSiteNameExist("Warehouse"));
+
+    Sites()->LoginByVerify(iLoginId, {LastMailedCode(m_pRemote->Run({{"outbox"}})), {}, VerifyByMail});
+    EXPECT_EQ(m_notices->Take(SiteNotice_e::LoggedIn).iLoginId, iLoginId);
+    EXPECT_TRUE(Sites()->IsSiteNameExist("Warehouse"));
 }
 
 TEST_F(SiteManagerTest, AnOfflineSiteCanBeRetriedAndKeepsItsSessionWhenItReturns)
