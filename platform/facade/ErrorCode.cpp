@@ -24,6 +24,7 @@ constexpr ErrorText_t ErrorTexts[] = {
     {1004, QT_TRANSLATE_NOOP("ErrorCode", "Invalid parameter.")},
     {1005, QT_TRANSLATE_NOOP("ErrorCode", "The requested item does not exist.")},
     {1006, QT_TRANSLATE_NOOP("ErrorCode", "The server failed to save the data.")},
+    {1007, QT_TRANSLATE_NOOP("ErrorCode", "The login is no longer valid. Please log in again.")},
     {1103, QT_TRANSLATE_NOOP("ErrorCode", "No permissions.")},
     // Accounts
     {2001,
