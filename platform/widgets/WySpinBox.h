@@ -25,6 +25,7 @@ public:
     explicit WyDateTimeEdit(QWidget* parent = nullptr);
 
     void SetCurTime(const QDateTime& time) { setDateTime(time); }
+    QSize sizeHint() const override;
 };
 
 } // namespace WYGUI

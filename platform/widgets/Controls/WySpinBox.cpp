@@ -10,4 +10,11 @@ WyDateTimeEdit::WyDateTimeEdit(QWidget* parent) : QDateTimeEdit(parent), WyField
     setCalendarPopup(true);
 }
 
+QSize WyDateTimeEdit::sizeHint() const
+{
+    // Qt reserves the width of the spin buttons, but the calendar button is wider.
+    constexpr int CalendarButtonExtra = 12;
+    return QDateTimeEdit::sizeHint() + QSize(CalendarButtonExtra, 0);
+}
+
 } // namespace WYGUI

@@ -1,0 +1,135 @@
+#include "widgets/Skin.h"
+#include "widgets/WyGlobal.h"
+#include "widgets/WyItemViews.h"
+#include "widgets/WyLineEdit.h"
+#include "widgets/WyPageCtrl.h"
+#include "widgets/WySliders.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace WYGUI;
+
+namespace {
+
+QStandardItem* ItemWithTwoPictures()
+{
+    auto* item = new QStandardItem;
+    item->setData(ItemPixmapValue::FromFile(RMX::IconPath("20_general_enable.svg")), ItemRole::Pixmap1Role);
+    item->setData(ItemPixmapValue::FromFile(RMX::IconPath("20_general_stop.svg")), ItemRole::Pixmap3Role);
+    return item;
+}
+
+} // namespace
+
+TEST(LineEdit, ShowsTheBrokenRuleWhileTheFieldIsVisible)
+{
+    QWidget window;
+    window.resize(300, 200);
+    WyLineEdit field(&window);
+    field.setLimitText(3, "too long");
+    field.setRegExpValidator("^[^<>]*$", "no brackets");
+    window.show();
+
+    const std::pair<QString, QString> cases[] = {{"abc", ""}, {"abcd", "too long"}, {"", ""}, {"a<", "no brackets"}};
+    for (const auto& [text, hint] : cases) {
+        field.setText(text);
+        const auto* label = window.findChild<QLabel*>("errorHint");
+        EXPECT_EQ(label && label->isVisible() ? label->text() : QString(), hint);
+        EXPECT_EQ(field.errorState(), !hint.isEmpty());
+    }
+    field.hide();
+    EXPECT_FALSE(window.findChild<QLabel*>("errorHint")->isVisible());
+}
+
+TEST(LineEdit, ANumberFollowsItsRange)
+{
+    WyNumberLineEdit field;
+    field.setUnits({"min", "h"}, {60, 3600});
+    field.setText("500");
+    field.setRange(1, 24);
+    EXPECT_EQ(field.text(), "24");
+    EXPECT_EQ(field.getCurrentValue(), 60);
+}
+
+TEST(ListView, ReportsTheClickedButtonUnlessDisabled)
+{
+    QStandardItemModel model;
+    model.appendRow(ItemWithTwoPictures());
+    WyListView view;
+    view.setModel(&model);
+    view.show();
+    QList<ItemRole> clicks;
+    QObject::connect(&view, &WyListView::SignalPixmapClicked,
+                     [&](const QModelIndex&, ItemRole role) { clicks << role; });
+
+    const QRect row = view.visualRect(model.index(0, 0));
+    const auto at = [&](int fromRight) { return QPoint(row.right() - fromRight, row.center().y()); };
+    for (const int fromRight : {73, 72, 36, 1})
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(fromRight));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at(72));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at(1));
+    model.item(0)->setData(false, ItemRole::PixmapsEnabledRole);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at(1));
+
+    EXPECT_EQ(clicks, (QList<ItemRole>{ItemRole::Pixmap1Role, ItemRole::Pixmap3Role}));
+}
+
+TEST(TableView, SizesColumnsAndLetsAPictureRemoveItsRow)
+{
+    WyStandardItemModel model;
+    WyTableView view;
+    view.setModel(&model);
+    model.SetColumn(0, "Name", 137);
+    model.SetColumn(1, "Operation", 80);
+    model.appendRow({new QStandardItem("Siren"), ItemWithTwoPictures()});
+    view.show();
+    EXPECT_EQ(view.columnWidth(0), 137);
+
+    QSignalSpy rowClicks(&view, &WyTableView::SignalClicked);
+    QObject::connect(&view, &WyTableView::SignalPixmapClicked,
+                     [&](const QModelIndex& index) { model.removeRow(index.row()); });
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(model.index(0, 0)).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, {137 + 20, view.visualRect(model.index(0, 1)).center().y()});
+    EXPECT_EQ(rowClicks.size(), 1);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(Slider, EachChangeByTheUserIsReportedOnce)
+{
+    ApplySkinToApplication();
+    WySlider slider;
+    slider.resize(200, 20);
+    QSignalSpy clicked(&slider, &WySlider::sliderClicked);
+    QSignalSpy released(&slider, &WySlider::sliderReleased);
+    slider.setValue(5);
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, {120, 10});
+    EXPECT_GT(slider.value(), 50);
+    EXPECT_EQ(clicked.size() + released.size(), 2);
+}
+
+TEST(PageCtrl, StopsAtTheLastPage)
+{
+    WyPageCtrl pages;
+    pages.SetTotalPage(2);
+    QSignalSpy changes(&pages, &WyPageCtrl::sgnPageChange);
+    for (int click = 0; click < 2; ++click)
+        pages.findChild<QPushButton*>("btnNextPage")->click();
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes.first(), (QVariantList{1, 2}));
+}
+
+TEST(WrapText, BreaksBetweenWordsAndInsideLongOnes)
+{
+    const QFontMetrics metrics(QFont("DejaVu Sans Mono"));
+    const int width = metrics.horizontalAdvance("12345");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"ab cd ef", "ab cd\nef"}, {"abcdefghijkl", "abcde\nfghij\nkl"}, {"a\n\nb", "a\n\nb"}};
+    for (const auto& [text, wrapped] : cases)
+        EXPECT_EQ(ConvertWarpText(metrics, text, width).toStdString(), wrapped);
+    EXPECT_EQ(ConvertWarpText(metrics, "ab", 0).toStdString(), "a\nb");
+}

@@ -1,0 +1,131 @@
+#include "widgets/WyCustomDialog.h"
+#include "widgets/WyGlobal.h"
+#include "widgets/WyMessageBox.h"
+#include "widgets/WyPopOver.h"
+#include "widgets/WyWaitDialog.h"
+#include "widgets/WyWaterMarkManager.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+using namespace WYGUI;
+
+namespace {
+
+void WhenModal(const std::function<void(QWidget*)>& action)
+{
+    QTimer::singleShot(0, [action] { action(QApplication::activeModalWidget()); });
+}
+
+} // namespace
+
+TEST(MessageBox, OnlyTheOkButtonConfirms)
+{
+    const auto click = [](const char* name) {
+        return [name](QWidget* box) { box->findChild<QPushButton*>(name)->click(); };
+    };
+    const std::pair<std::function<void(QWidget*)>, bool> cases[] = {
+        {click("MsgBtnOk"), true},
+        {click("MsgBtnCancel"), false},
+        {click("btnTitleClose"), false},
+        {[](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {[](QWidget* box) { delete box->parentWidget(); }, false},
+    };
+    for (const auto& [action, confirmed] : cases) {
+        const QPointer<QWidget> parent = new QWidget;
+        WhenModal(action);
+        EXPECT_EQ(WyMessageBox::Confirm(parent, "Title", "Sure?"), confirmed);
+        delete parent;
+    }
+}
+
+TEST(Dialog, QuitExecRejectsNestedDialogs)
+{
+    WyDialog outer;
+    bool confirmed = true;
+    WhenModal([&](QWidget*) {
+        WhenModal([](QWidget*) { WyDialog::QuitExec(); });
+        confirmed = WyMessageBox::Confirm(&outer, "Title", "Sure?");
+    });
+    EXPECT_EQ(outer.exec(), QDialog::Rejected);
+    EXPECT_FALSE(confirmed);
+}
+
+TEST(Dialog, EscapeDoesNotCloseADialogWithoutCloseButton)
+{
+    WyDialog dialog(nullptr, WyDialog::NoTitleButtons);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(Dialog, TheFormGetsTheFocusAndReturnAsksTheOwner)
+{
+    WyCustomDialog dialog;
+    auto* field = new QLineEdit;
+    (new QVBoxLayout(dialog.GetCentralWidget()))->addWidget(field);
+    int asked = 0;
+    QObject::connect(&dialog, &WyCustomDialog::SignalOkButtonClicked, [&] { ++asked; });
+    dialog.show();
+    EXPECT_EQ(dialog.focusWidget(), field);
+
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.GetButton(WyCustomDialog::Cancel)->click();
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(Dialog, TheWaterMarkReachesOpenDialogs)
+{
+    WyDialog dialog("marked", {400, 300}, nullptr);
+    dialog.show();
+    const QImage plain = dialog.grab().toImage();
+    WyWaterMarkManager::Instance().SetWaterMark({true, "operator"});
+    EXPECT_NE(dialog.grab().toImage(), plain);
+    WyWaterMarkManager::Instance().SetWaterMark({});
+    EXPECT_EQ(dialog.grab().toImage(), plain);
+}
+
+TEST(WaitDialog, OutlastsEscapeAndItsParentUntilTheJobEnds)
+{
+    auto* parent = new QWidget;
+    std::atomic_bool answered = false;
+    bool finished = false;
+    WhenModal([&](QWidget* dialog) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+        delete parent;
+        QTimer::singleShot(0, [&] { answered = true; });
+    });
+    WyWaitDialogWatcher::Run(parent, [&] {
+        while (!answered)
+            qWait(5);
+        finished = true;
+    });
+    EXPECT_TRUE(finished);
+}
+
+TEST(PopOver, OpensFromItsAnchorAndClosesAtAClickElsewhere)
+{
+    QWidget window;
+    window.resize(600, 400);
+    QPushButton anchor(&window);
+    WyPopOver popOver(&anchor);
+    popOver.resize(100, 50);
+    popOver.SetTriggerAction(WyPopOver::Trigger_e::Click);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(&anchor, Qt::LeftButton);
+    EXPECT_TRUE(popOver.isVisible());
+    QTest::mouseClick(&window, Qt::LeftButton, {}, {550, 350});
+    EXPECT_FALSE(popOver.isVisible());
+}

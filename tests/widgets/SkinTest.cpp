@@ -1,0 +1,130 @@
+#include "widgets/Skin.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyGlobal.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QMovie>
+#include <QStyleFactory>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using namespace WYGUI;
+
+namespace {
+
+QStringList SkinFiles(const QStringList& patterns)
+{
+    QStringList paths;
+    for (QDirIterator files(":/", patterns, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        if (!files.next().startsWith(":/qt-project.org"))
+            paths << files.filePath();
+    }
+    return paths;
+}
+
+bool HasPixel(const QImage& image, const std::function<bool(const QColor&)>& matches)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (matches(image.pixelColor(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(Skin, EveryPictureDrawsSomething)
+{
+    const QStringList paths = SkinFiles({"*.svg", "*.png", "*.gif"});
+    EXPECT_GT(paths.size(), 180);
+    for (const QString& path : paths)
+        EXPECT_TRUE(HasPixel(SkinPixmap(path).toImage(), [](const QColor& pixel) { return pixel.alpha() > 0; }))
+            << qPrintable(path);
+}
+
+TEST(Skin, EverySheetParses)
+{
+    static QStringList complaints;
+    const auto previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { complaints << text; });
+    for (const QString& path : SkinFiles({"*.qss", "*.css"})) {
+        complaints.clear();
+        QWidget widget;
+        widget.setStyleSheet(WyFile::ReadAll(path));
+        widget.ensurePolished();
+        EXPECT_TRUE(complaints.filter("parse").isEmpty()) << qPrintable(path);
+    }
+    qInstallMessageHandler(previous);
+}
+
+TEST(Skin, AMissingFileIsLoggedOnce)
+{
+    std::vector<std::string> lines;
+    SetWYGUILogCallback([&](int, const std::string& text) { lines.push_back(text); });
+    QString sheet;
+    EXPECT_TRUE(RMX::loadStyleSheet(RMX::GetSkinPath("public", "style.qss"), sheet));
+    EXPECT_FALSE(RMX::loadStyleSheet(RMX::GetSkinPath("public", "absent.qss"), sheet));
+    EXPECT_TRUE(SkinPixmap(RMX::GetSkinPath("Icon") + "absent.svg").isNull());
+    SetWYGUILogCallback({});
+
+    EXPECT_THAT(lines, testing::ElementsAre("Skin file is missing: :/public/absent.qss",
+                                            "Skin file is missing: :/Icon/absent.svg"));
+}
+
+TEST(Skin, AnUnknownVersionKeepsThePictures)
+{
+    SetSkinVersion("NotInstalled");
+    EXPECT_TRUE(QFile::exists(":/Icon/20_general_lock.svg"));
+    SetSkinVersion(DefaultSkinVersion);
+}
+
+TEST(Skin, AButtonRecoloursOnlyNeutralIcons)
+{
+    const auto shows = [](const QString& icon, const char* color) {
+        WyGhostButton button;
+        button.setEnabled(false);
+        button.SetBackgroundImage(RMX::IconPath(icon));
+        return HasPixel(button.grab().toImage(), [&](const QColor& pixel) { return pixel == SkinColor(color); });
+    };
+    EXPECT_TRUE(shows("20_video_stop.svg", "neutral-fg-disabled"));
+    EXPECT_TRUE(shows("20_general_video2.svg", "error-fg-normal"));
+}
+
+TEST(Skin, TheStylePluginIsFound)
+{
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
+    EXPECT_TRUE(std::unique_ptr<QStyle>(QStyleFactory::create("WyStyle_Plugin")));
+}
+
+TEST(Apng, JumpsToAnyFrameAndLoops)
+{
+    QMovie movie(RMX::IconPath("loading.png"), "apng");
+    ASSERT_EQ(movie.frameCount(), 25);
+    ASSERT_TRUE(movie.jumpToFrame(12));
+    const QImage middle = movie.currentImage();
+    ASSERT_TRUE(movie.jumpToFrame(0));
+    EXPECT_NE(movie.currentImage(), middle);
+    EXPECT_EQ(movie.currentImage().size(), QSize(46, 46));
+
+    int shown = 0;
+    QObject::connect(&movie, &QMovie::frameChanged, [&] { ++shown; });
+    movie.setSpeed(1000);
+    movie.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown > 60; }));
+}
+
+TEST(Apng, ReadsStillAndDamagedFiles)
+{
+    EXPECT_EQ(QImageReader(RMX::IconPath("login_logo.png"), "apng").imageCount(), 1);
+
+    QFile file(RMX::IconPath("loading.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray half = file.read(file.size() / 2);
+    QBuffer buffer(&half);
+    EXPECT_THAT(QImageReader(&buffer, "apng").imageCount(), testing::AllOf(testing::Gt(0), testing::Lt(25)));
+}
