@@ -18,6 +18,8 @@ inline constexpr auto AudioBroadcast = "004001005";
 // Other applications
 inline constexpr auto EventCenter = "004002";
 inline constexpr auto AlarmLinkPopup = "004002001";
+inline constexpr auto DisableAlarm = "004002@114@203";
+inline constexpr auto IgnoreAlarm = "004002@114@204";
 inline constexpr auto Search = "004003";
 inline constexpr auto SearchCenter = "004003001";
 inline constexpr auto MaintenanceAlerts = "004004003001";
@@ -50,6 +52,6 @@ inline constexpr const char* All[] = {
     Search,           SearchCenter,    MaintenanceAlerts,  VideoIntercom, IntercomMessages,
     IntercomCallLog,  ParkingLot,      Inspection,         Logs,          VideoDownload,
     DownloadCenter,   IPSpeaker,       IPSpeakerBroadcast, GroupTalk,     ApiDebugTool,
-    LocalSettings,    WebPlugin,       EducationWebPlugin};
+    LocalSettings,    WebPlugin,       EducationWebPlugin, DisableAlarm,  IgnoreAlarm};
 
 } // namespace MenuRight

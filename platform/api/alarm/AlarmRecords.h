@@ -1,5 +1,7 @@
 #pragma once
 
+#include "api/playback/RecordRecords.h"
+
 #include <QMetaType>
 
 #include <cstdint>
@@ -55,7 +57,7 @@ struct AlarmInfo_t
 struct AlarmLinkRecord_t
 {
     std::string strChannelId;
-    int iRecordSource = 0;
+    PlaybackLogical::RecordSource_e eRecordSource{};
     bool bOpen = true;
     int iPreRecordSeconds = 0;
 };

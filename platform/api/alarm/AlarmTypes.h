@@ -44,6 +44,13 @@ inline constexpr int Custom = 21;
 inline constexpr int LiftAlarm = 25;
 } // namespace AlarmCategory
 
+constexpr bool IsAccessCategory(int iCategoryId)
+{
+    using namespace AlarmCategory;
+    return iCategoryId == AccessNormal || iCategoryId == AccessAbnormal || iCategoryId == AccessAlarm
+           || iCategoryId == LiftAlarm;
+}
+
 struct Alarm_Type_Category_Info
 {
     int iCategoryId = -1;

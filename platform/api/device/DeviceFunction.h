@@ -22,6 +22,7 @@ enum class DeviceNotice_e {
     TalkReported = 11, ///< the answer to ReportTalk
     DevicesChanged = 12,
     PictureDownloaded = 13,
+    TrackResult = 17,
     TrackingPoint = 18,
     SirenVolume = 24,
     SirenVolumeSet = 25,

@@ -18,8 +18,8 @@ namespace AudioTalkLogical {
 enum class TalkNotice_e {
     StartResult = 0,
     StopResult = 1,
-    Ended = 3,  ///< by the far end, in order
-    Broken = 4, ///< the talk is over; no StopResult follows
+    Ended = 3,  ///< by the far end, in order; StopResult follows
+    Broken = 4, ///< the talk is over; StopResult follows
 };
 
 class IAudioTalkObserver : public WyPluginAPI::IObserver

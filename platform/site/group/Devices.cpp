@@ -150,6 +150,14 @@ ChannelInfo_t CDevices::Channel(const std::string& strChannelId) const
     throw CError(ResultCode::NotFound, "There is no channel " + strChannelId);
 }
 
+DeviceInfo_t CDevices::OnlineDevice(const std::string& strId) const
+{
+    DeviceInfo_t device = Device(strId);
+    if (!device.IsOnline())
+        throw CError(ResultCode::DeviceOffline, device.strName + " is offline");
+    return device;
+}
+
 ChannelInfo_t CDevices::OnlineChannel(const std::string& strChannelId) const
 {
     ChannelInfo_t channel = Channel(strChannelId);

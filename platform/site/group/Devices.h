@@ -72,6 +72,7 @@ public:
     ChannelSource_t Source(const std::string& strChannelId) const;
     /// Also throws DeviceOffline or ChannelOffline.
     GroupLogical::ChannelInfo_t OnlineChannel(const std::string& strChannelId) const;
+    GroupLogical::DeviceInfo_t OnlineDevice(const std::string& strId) const;
     /// For the commands, which take a name wherever they take an id. A channel goes before a device.
     std::string ResolveId(const std::string& strIdOrName) const;
 

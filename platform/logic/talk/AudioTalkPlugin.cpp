@@ -1,0 +1,4 @@
+#include "logic/Plugin.h"
+#include "logic/talk/AudioTalkManager.h"
+
+LOGICAL_PLUGIN(AudioTalkLogical::CAudioTalkManager)

@@ -1,0 +1,68 @@
+#include "api/access/AccessControlManager.h"
+#include "api/alarm/AlarmTypes.h"
+#include "site/access/Doors.h"
+#include "support/SampleChannels.h"
+#include "support/SiteTest.h"
+
+using namespace AccessControlLogical;
+
+class DoorServices : public CSiteTest
+{
+protected:
+    IAccessControlManager& Access() const { return *Manager<IAccessControlManager>(); }
+};
+
+TEST_F(DoorServices, OpensADoorForAResidentAndLocksItAgain)
+{
+    CNoticeRecorder doors(Access().GetDoorManager(-1));
+    CNoticeRecorder states(Access().GetAccessStateManager(-1));
+    Access().GetDoorManager(-1)->AuthorizePerson({Sample::FrontDoor, "P1003"});
+    EXPECT_EQ(doors.Take(DoorNotice_e::AuthorizeResult).iResult, 0);
+    EXPECT_EQ(states.Take(AccessStateNotice_e::DoorStatus).eStatus, DoorStatus_e::Open);
+    const DoorEvent_t event = doors.Take(DoorNotice_e::DoorEvent).stuEvent;
+    EXPECT_EQ(std::tie(event.iEventType, event.strPersonName, event.strDoorName, event.iSessionId),
+              std::tuple(AlarmLogical::AlarmType::RemoteOpen, "Priya Raman", "Front Door", 1));
+    EXPECT_TRUE(GetSite().Module<Site::CDoors>().All("doorOpening").at(0).second["lift"].asBool());
+    EXPECT_EQ(states.Take(AccessStateNotice_e::DoorStatus).eStatus, DoorStatus_e::Closed);
+}
+
+TEST_F(DoorServices, RefusesWhatADoorOrTheUserMayNotDo)
+{
+    const auto pDoors = Access().GetDoorManager(-1);
+    CNoticeRecorder doors(pDoors);
+    Admin({"deny-channel", Administrator, Sample::ServerRoomDoor});
+    const std::tuple<const char*, DoorCommand_e, int> cases[] = {
+        {Sample::FireExit, DoorCommand_e::Close, ResultCode::DoorModeForbids},
+        {Sample::ServerRoomDoor, DoorCommand_e::Open, ResultCode::NoPermission},
+        {Sample::Lobby, DoorCommand_e::Open, ResultCode::InvalidParameter},
+    };
+    for (const auto& [door, command, result] : cases) {
+        int sequence = 0;
+        pDoors->ControlDoor(door, command, &sequence);
+        const auto answer = doors.Take(DoorNotice_e::ControlResult);
+        EXPECT_EQ(std::tie(answer.iResult, answer.iSequence), std::tie(result, sequence)) << door;
+    }
+
+    DoorState_e state{};
+    Access().GetAccessStateManager(-1)->RequestDoorStates({Sample::FireExit});
+    ASSERT_TRUE(Access().GetAccessStateManager(-1)->GetDoorState(Sample::FireExit, state));
+    EXPECT_EQ(state, DoorState_e::AlwaysOpen);
+}
+
+TEST_F(DoorServices, FindsResidentsByTheirEncodedRoom)
+{
+    const auto pPersons = Access().GetPersonManager(-1);
+    CNoticeRecorder notices(pPersons);
+    const std::pair<PersonQueryCondition_t, std::size_t> cases[] = {
+        {{"1%232%23301"}, 2}, {{"1%232%23"}, 4}, {{"1%232%23", 3, 2}, 1}, {{"%25"}, 0}, {{"'%20OR%201"}, 0}};
+    for (const auto& [condition, count] : cases) {
+        pPersons->QueryPersons(condition);
+        EXPECT_EQ(pPersons->GetPersons(notices.Take(PersonNotice_e::PersonList).iSequence).size(), count)
+            << condition.strRoomKey;
+    }
+
+    pPersons->QueryPersonDetail("P1001");
+    EXPECT_EQ(notices.Take(PersonNotice_e::PersonDetail).stuPerson.vecCustomFields.at(0).strValue, "Day");
+    pPersons->QueryPersonDetail("nobody");
+    EXPECT_EQ(notices.Take(PersonNotice_e::PersonDetail).iResult, ResultCode::NotFound);
+}

@@ -1,0 +1,111 @@
+#include "api/device/DeviceFunctionManager.h"
+#include "api/fishdome/FishDomeComponent.h"
+#include "site/device/PtzCameras.h"
+#include "site/pictures/Pictures.h"
+#include "support/SampleChannels.h"
+#include "support/SiteTest.h"
+
+using namespace DeviceFuncLogical;
+
+class DeviceFunctionService : public CSiteTest
+{
+protected:
+    IDeviceFunctionManager& Functions() const { return *Manager<IDeviceFunctionManager>(); }
+    std::shared_ptr<IDeviceFunction> Devices() const { return Functions().GetDeviceFunction(-1); }
+};
+
+TEST_F(DeviceFunctionService, KeepsVolumesAndGroupsAudioFilesByName)
+{
+    CNoticeRecorder notices(Devices());
+    Devices()->SetVolume({Sample::YardSpeaker, VolumeUnchanged, 9}, -1);
+    Devices()->SetVolume({Sample::YardSpeaker, 11, VolumeUnchanged}, -1);
+    EXPECT_EQ(notices.Take(DeviceNotice_e::VolumeSet).iResult, 0);
+    const auto refused = notices.Take(DeviceNotice_e::VolumeSet);
+    EXPECT_EQ(std::tie(refused.iResult, refused.eVolumeKind),
+              std::tuple(ResultCode::InvalidParameter, VolumeKind_e::Microphone));
+    Devices()->RequestVolume(Sample::YardSpeaker, -1);
+    const auto volume = notices.Take(DeviceNotice_e::Volume);
+    EXPECT_EQ(std::tie(volume.iMicrophoneVolume, volume.iSpeakerVolume), std::tuple(4, 9));
+
+    Admin({"device-offline", "1000063"});
+    Devices()->RequestAudioFileGroups({Sample::YardSpeaker, Sample::LobbySpeaker, Sample::FaultySpeaker}, -1);
+    EXPECT_EQ(notices.Take(DeviceNotice_e::AudioFileGroups).iResult, 0);
+    const AudioFileGroup_t shared = Devices()->GetAudioFileGroups().at(0);
+    EXPECT_EQ(shared.strName, "Closing time.wav");
+    EXPECT_EQ(shared.vecEntries.size(), 2u);
+}
+
+TEST_F(DeviceFunctionService, StopsOnlyARemoteRecordingThatRuns)
+{
+    CNoticeRecorder notices(Devices());
+    Devices()->StartRemoteRecord(Sample::Lobby, 2);
+    EXPECT_EQ(notices.Take(DeviceNotice_e::RemoteRecordStarted).iStreamType, 2);
+    for (const int result : {ResultCode::Success, ResultCode::RemoteRecordNotRunning}) {
+        Devices()->StopRemoteRecord(Sample::Lobby, 2);
+        EXPECT_EQ(notices.Take(DeviceNotice_e::RemoteRecordStopped).iResult, result);
+    }
+}
+
+TEST_F(DeviceFunctionService, ListsOnlyLinkedCamerasThatTheUserMaySee)
+{
+    using Ids = std::vector<std::string>;
+    EXPECT_EQ(Devices()->GetLinkedChannels(Sample::FrontDoor), Ids{Sample::Lobby});
+    EXPECT_EQ(Devices()->GetLinkedChannels(Sample::DoorStation), Ids{Sample::Lobby});
+    EXPECT_EQ(Devices()->GetLinkedChannels(Sample::Lobby), Ids{}) << "a speaker is no camera";
+    EXPECT_EQ(Functions().GetPosAccess(-1)->GetLinkChannels(Sample::Pos), Ids{Sample::ShopTill});
+    Admin({"deny-channel", Administrator, Sample::ShopTill});
+    EXPECT_EQ(Functions().GetPosAccess(-1)->GetLinkChannels(Sample::Pos), Ids{});
+}
+
+TEST_F(DeviceFunctionService, FindsTargetsInPixelsOfThePictureSent)
+{
+    const auto pTargets = Functions().GetTargetAccess(-1);
+    CNoticeRecorder notices(pTargets);
+    std::string jpeg = Site::CPictures::Draw("scene");
+    const auto search = [&](const char* channel, int size) {
+        pTargets->StartTargetSearch({jpeg.data(), size, channel}, -1);
+        return notices.Take(TargetNotice_e::SearchResult);
+    };
+    const auto found = pTargets->GetTargetSearchResult(search(Sample::Plaza, int(jpeg.size())).iSequence);
+    ASSERT_EQ(found.size(), 3u);
+    const auto rect = [&](int i) {
+        return QRect(QPoint(found[i].iLeft, found[i].iTop), QPoint(found[i].iRight, found[i].iBottom));
+    };
+    EXPECT_TRUE(QRect(0, 0, 1280, 720).contains(rect(0)) && rect(0).height() > 100 && rect(0).contains(rect(1)));
+
+    EXPECT_EQ(search(Sample::SideStreet, int(jpeg.size())).iResult, ResultCode::TargetSearchUnsupported);
+    EXPECT_EQ(search(Sample::Plaza, 0).iResult, ResultCode::InvalidParameter);
+}
+
+TEST_F(DeviceFunctionService, PassesOnReceiptsAndTrackingPoints)
+{
+    CNoticeRecorder receipts(Functions().GetPosAccess(-1));
+    Admin({"receipt"});
+    const PosEventRecord_t line = receipts.Take(PosNotice_e::Receipt).vecRecords.at(0);
+    EXPECT_EQ(std::tie(line.strPosChannelId, line.strItemName), std::tuple(Sample::Pos, "Coffee"));
+    EXPECT_EQ(Functions().GetPosAccess(-1)->GetPosEventNames()[std::stoi(line.strEventCode)], "Item");
+
+    CNoticeRecorder notices(Devices());
+    Admin({"track", "1"});
+    Settle();
+    Devices()->SubscribeChannel(Sample::YardPtz);
+    Admin({"track", "2"});
+    EXPECT_EQ(notices.Take(DeviceNotice_e::TrackingPoint).iTargetId, 2);
+}
+
+TEST_F(DeviceFunctionService, AimsTheDomeOfAFisheye)
+{
+    const auto pLinks = Manager<FishDomeLogical::IFishDomeComponent>()->GetFishDome(-1);
+    FishDomeLogical::FishDomeLink_t link;
+    ASSERT_TRUE(pLinks->FindLinkOfChannel(Sample::Fisheye, link));
+    EXPECT_EQ(pLinks->AimDome(link.llLinkId, PictureUnits, 0), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const Site::PtzPose_t pose = GetSite().Module<Site::CPtzCameras>().Pose(link.strDomeChannelId);
+        return pose.dPan == 1 && pose.dTilt == 1;
+    }));
+
+    CNoticeRecorder notices(pLinks);
+    Admin({"fish-dome-remove", "1"});
+    EXPECT_EQ(notices.Take(FishDomeLogical::FishDomeNotice_e::LinkRemoved).llLinkId, 1);
+    EXPECT_FALSE(pLinks->GetLink(1, link));
+}
