@@ -1,0 +1,37 @@
+#pragma once
+
+#include "api/alarm/AlarmManager.h"
+#include "facade/events/EventCenter.h"
+#include "widgets/WySingleton.h"
+
+namespace Vicore {
+
+/// One alarm, as the event hub hands it out.
+class CAlarmEvent
+{
+public:
+    explicit CAlarmEvent(AlarmLogical::AlarmInfo_t stuInfo) : m_stuInfo(std::move(stuInfo)) {}
+
+    const AlarmLogical::AlarmInfo_t& GetEventInfo() const { return m_stuInfo; }
+    int GetLinkCameraCount() const { return int(m_stuInfo.vecLinkVideo.size()); }
+
+private:
+    AlarmLogical::AlarmInfo_t m_stuInfo;
+};
+
+/// The event hub: the alarms of every site.
+class CAlarmCenterForUI : public CEventCenter,
+                          public WYGUI::WySingleton<CAlarmCenterForUI>,
+                          public AlarmLogical::IAlarmFunctionObserver
+{
+    Q_OBJECT
+
+signals:
+    void sgnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent);
+
+private:
+    void Observe(int iSessionId, WyPluginAPI::CObserverRegistration& registration) override;
+    void OnNotify(const Param& param) override;
+};
+
+} // namespace Vicore

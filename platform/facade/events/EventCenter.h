@@ -1,0 +1,56 @@
+#pragma once
+
+#include "api/Observer.h"
+
+#include <QObject>
+
+#include <map>
+
+namespace Vicore {
+
+class CInterfaceSetManager;
+
+/// Base of the event centres. While anybody uses it, a centre observes one logic object of every logged-in site and
+/// turns its notices into signals on the GUI thread. Pointers in those signals are valid during the slot only.
+class CEventCenter : public QObject
+{
+    Q_OBJECT
+
+public:
+    void SetInterfaceSetManager(CInterfaceSetManager* pManager);
+
+    /// Counted: the centre works from the first Init to the last UnInit.
+    void Init();
+    void UnInit();
+    void UnlistenSite(int iSessionId);
+
+protected:
+    CEventCenter() = default;
+
+    /// Called only with a facade.
+    virtual void Observe(int iSessionId, WyPluginAPI::CObserverRegistration& registration) = 0;
+
+    CInterfaceSetManager* Facade() const { return m_pInterfaceSetManager; }
+
+    /// From a logic thread: runs the function on the GUI thread, unless the centre has stopped by then.
+    template <class Function>
+    void Deliver(Function function)
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, function]() mutable {
+                if (m_iUsers > 0)
+                    function();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void ListenSite(int iSessionId);
+
+    CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    int m_iUsers = 0;
+    std::map<int, WyPluginAPI::CObserverRegistration> m_mapRegistrations;
+};
+
+} // namespace Vicore
