@@ -1,7 +1,10 @@
 #include "facade/GlobalInfo.h"
 
+#include "api/user/UserManager.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
+#include "facade/GlobalPtzInfo.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/LocalIniFile.h"
 #include "facade/UIPluginMessage.h"
 #include "widgets/WySingleton.h"
@@ -9,6 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <optional>
 
 namespace Vicore {
 namespace {
@@ -27,6 +32,13 @@ QString ConfiguredLanguage()
     const QString strType = Setting("Language", "type", "1").toString();
     const QString strCode = CLocalIniFile::ReadValue(strType, "Small", "Language/Language.ini", strFolder).toString();
     return strCode.isEmpty() ? "en" : strCode;
+}
+
+std::optional<UserLogical::CurrentLoginInfo_t> CurrentLogin(const CInterfaceSetManager* pFacade)
+{
+    UserLogical::CurrentLoginInfo_t info;
+    const auto pLogin = GetLoginManager(pFacade);
+    return pLogin && pLogin->GetCurrentLoginInfo(info) == 0 ? std::optional(info) : std::nullopt;
 }
 
 } // namespace
@@ -50,6 +62,61 @@ void CGlobalInfo::Uninit()
 {
     m_pFacade = nullptr;
     m_bCallBusy = false;
+    CGlobalPtzInfo::Instance().Clear();
+}
+
+int CGlobalInfo::ResolveSessionId(int iSessionId) const
+{
+    const CInterfaceSetManager* pFacade = m_pFacade;
+    const UserLogical::IUserManager* pUsers = iSessionId < 1 && pFacade ? pFacade->GetUserManager() : nullptr;
+    return pUsers ? pUsers->GetSessionId() : iSessionId;
+}
+
+QString CGlobalInfo::GetIP() const
+{
+    const auto info = CurrentLogin(m_pFacade);
+    return info ? QString::fromStdString(info->login.strServerAddress) : QString();
+}
+
+int CGlobalInfo::GetPort() const
+{
+    const auto info = CurrentLogin(m_pFacade);
+    return info ? info->login.iPort : 0;
+}
+
+void CGlobalInfo::GetUserIdName(std::string& strUserId, std::string& strUserName) const
+{
+    const auto info = CurrentLogin(m_pFacade).value_or(UserLogical::CurrentLoginInfo_t());
+    strUserId = info.strUserId;
+    strUserName = info.strUserName;
+}
+
+int CGlobalInfo::GetUserLevel() const
+{
+    const auto info = CurrentLogin(m_pFacade);
+    return info ? static_cast<int>(info->eUserKind) : 0;
+}
+
+bool CGlobalInfo::IsDomainUser() const
+{
+    const auto info = CurrentLogin(m_pFacade);
+    return info && info->login.bDomainUser;
+}
+
+bool CGlobalInfo::IsReusedUser() const
+{
+    const auto pLogin = GetLoginManager(m_pFacade);
+    return pLogin && pLogin->IsLoggedInElsewhere();
+}
+
+int CGlobalInfo::GetFeatureAnalyzeMode(int iSessionId) const
+{
+    const CInterfaceSetManager* pFacade = m_pFacade;
+    UserLogical::IUserManager* pUsers = pFacade ? pFacade->GetUserManager() : nullptr;
+    const auto pControl = pUsers ? pUsers->GetFunctionControl(iSessionId) : nullptr;
+    return pControl && pControl->HasFunction(UserLogical::ServerFunction_e::DeviceComparison)
+               ? FeatureAnalyzeMode::Device
+               : FeatureAnalyzeMode::Platform;
 }
 
 void CGlobalInfo::Load()

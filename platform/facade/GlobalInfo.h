@@ -43,6 +43,19 @@ public:
     /// Null outside Init and Uninit.
     CInterfaceSetManager* GetInterfaceSetManager() const { return m_pFacade; }
 
+    // The current login. Without one: empty, 0, false.
+    /// An id below 1 becomes that of the current session.
+    int ResolveSessionId(int iSessionId) const;
+    QString GetIP() const;
+    int GetPort() const;
+    void GetUserIdName(std::string& strUserId, std::string& strUserName) const;
+    /// A UserLogical::UserKind_e: 1 and 2 are administrators.
+    int GetUserLevel() const;
+    bool IsDomainUser() const;
+    /// Whether the account is logged in on another client as well.
+    bool IsReusedUser() const;
+    int GetFeatureAnalyzeMode(int iSessionId = -1) const;
+
     // Local settings, as of the last Load
     void Load();
     QString GetClientStrLanguage() const;

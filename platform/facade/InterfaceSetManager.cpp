@@ -8,6 +8,7 @@
 #include "api/fishdome/FishDomeComponent.h"
 #include "api/group/GroupManager.h"
 #include "api/localconfig/LocalConfig.h"
+#include "api/localdb/LocalDBManager.h"
 #include "api/playback/PlaybackManager.h"
 #include "api/preview/PreviewManager.h"
 #include "api/talk/AudioTalkManager.h"
@@ -39,6 +40,11 @@ UserLogical::IUserManager* CInterfaceSetManager::GetUserManager() const
 LocalConfigLogical::ILocalConfig* CInterfaceSetManager::GetLocalConfig() const
 {
     return Find<LocalConfigLogical::ILocalConfig>();
+}
+
+LocalDBLogical::ILocalDBManager* CInterfaceSetManager::GetLocalDBManager() const
+{
+    return Find<LocalDBLogical::ILocalDBManager>();
 }
 
 GroupLogical::IGroupManager* CInterfaceSetManager::GetGroupManager() const
@@ -89,6 +95,18 @@ AudioTalkLogical::IAudioTalkManager* CInterfaceSetManager::GetTalkStream() const
 FishDomeLogical::IFishDomeComponent* CInterfaceSetManager::GetFishDomeComponent() const
 {
     return Find<FishDomeLogical::IFishDomeComponent>();
+}
+
+std::shared_ptr<UserLogical::IUser> GetUser(const CInterfaceSetManager* pFacade, int iSessionId)
+{
+    UserLogical::IUserManager* pManager = pFacade ? pFacade->GetUserManager() : nullptr;
+    return pManager ? pManager->GetUser(iSessionId) : nullptr;
+}
+
+std::shared_ptr<UserLogical::ILoginManager> GetLoginManager(const CInterfaceSetManager* pFacade, int iSessionId)
+{
+    UserLogical::IUserManager* pManager = pFacade ? pFacade->GetUserManager() : nullptr;
+    return pManager ? pManager->GetLoginManager(iSessionId) : nullptr;
 }
 
 std::shared_ptr<GroupLogical::IGroup> GetGroup(const CInterfaceSetManager* pFacade, int iSessionId)

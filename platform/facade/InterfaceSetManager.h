@@ -17,7 +17,7 @@ namespace LocalDBLogical { class ILocalDBManager; }
 namespace PlaybackLogical { class IPlaybackManager; }
 namespace PreviewLogical { class IPreviewManager; }
 namespace RemoteConfigLogical { class IRemoteConfigManager; }
-namespace UserLogical { class IUserManager; }
+namespace UserLogical { class ILoginManager; class IUser; class IUserManager; }
 // clang-format on
 
 namespace Vicore {
@@ -50,7 +50,9 @@ private:
     std::vector<WyPluginAPI::IAbstractResourceManager*> m_vecManagers;
 };
 
-/// The group of a session; null when the facade, its group manager or the session is missing.
+// The objects of a session; null when the facade, their manager or the session is missing.
+std::shared_ptr<UserLogical::IUser> GetUser(const CInterfaceSetManager* pFacade, int iSessionId = -1);
+std::shared_ptr<UserLogical::ILoginManager> GetLoginManager(const CInterfaceSetManager* pFacade, int iSessionId = -1);
 std::shared_ptr<GroupLogical::IGroup> GetGroup(const CInterfaceSetManager* pFacade, int iSessionId = -1);
 
 } // namespace Vicore

@@ -2,6 +2,7 @@
 
 #include "api/group/GroupManager.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/LocalSettings.h"
 
 #include <QTimeZone>
 
@@ -34,12 +35,12 @@ CTimeConvert& CTimeConvert::GetInstance()
 
 QString CTimeConvert::GetConfigTimeForamt() const
 {
-    return GetConfigDateForamt() + " HH:mm:ss";
+    return GetConfigDateForamt() + ' ' + QString::fromStdString(ReadGeneralConfig(m_pFacade).strTimeFormat);
 }
 
 QString CTimeConvert::GetConfigDateForamt() const
 {
-    return "yyyy-MM-dd";
+    return QString::fromStdString(ReadGeneralConfig(m_pFacade).strDateFormat);
 }
 
 std::string CTimeConvert::GetTimeZoneID()

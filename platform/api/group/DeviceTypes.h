@@ -158,6 +158,8 @@ enum class ChannelRight_e {
     TimeSync = 15,
     Overlay = 16,
     SoftTrigger = 19,
+    /// May switch an output, set a picture, or reach a display device directly.
+    Control = 22,
 };
 
 /// Alarm outputs with a signal type in this range are the relays of an alarm host.

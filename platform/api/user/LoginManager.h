@@ -30,6 +30,7 @@ public:
 
     // The login. Without one the records are left untouched and NotLoggedIn is returned.
     virtual int GetCurrentLoginInfo(CurrentLoginInfo_t& info) const = 0;
+    virtual bool IsLoggedInElsewhere() const = 0;
     virtual PasswordExpiry_t GetPasswordExpiry() const = 0;
     /// The same answer as IUser's.
     virtual bool HasMenuRight(const std::string& strCode) const = 0;
@@ -42,6 +43,8 @@ public:
     virtual void ChangePassword(const PasswordChange_t& change) = 0;
 
     // The server
+    /// The certificate, as PEM, by which the server proved itself at the login.
+    virtual std::string GetServerCertificate() const = 0;
     virtual std::string GetServerPatchVersion() const = 0;
     /// The fix pack's download paths, "32-bit;64-bit".
     virtual std::string GetPatchAddress() const = 0;

@@ -44,7 +44,15 @@ inline constexpr UserFunction_e AllUserFunctions[] = {UserFunction_e::Restricted
 enum class ServerKind_e { Standard = 0, Professional = 1, Compact = 3, CompactNoConfig = 6 };
 
 /// Functions that a server may or may not be licensed for.
-enum class ServerFunction_e { ParkingLayer = 100 };
+enum class ServerFunction_e {
+    RemoteRecordControl = 34,
+    ParkingLayer = 100,
+    PanoramaSplicing = 125,
+    PanoramaEditing = 126,
+    /// Searched pictures are compared by the devices and not by the server.
+    DeviceComparison = 200,
+    RemoteRecord = 10006,
+};
 
 /// A login request.
 struct LoginInfo_t

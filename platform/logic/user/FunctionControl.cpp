@@ -17,7 +17,16 @@ int CFunctionControl::GetControlValue() const
 
 bool CFunctionControl::HasFunction(ServerFunction_e eFunction) const
 {
-    return eFunction == ServerFunction_e::ParkingLayer && ServerNumber(Session(), "parking-layer") != 0;
+    static const std::map<ServerFunction_e, const char*> settings = {
+        {ServerFunction_e::RemoteRecordControl, "remote-record"},
+        {ServerFunction_e::RemoteRecord, "remote-record"},
+        {ServerFunction_e::PanoramaSplicing, "panorama"},
+        {ServerFunction_e::PanoramaEditing, "panorama"},
+        {ServerFunction_e::ParkingLayer, "parking-layer"},
+        {ServerFunction_e::DeviceComparison, "device-comparison"},
+    };
+    const auto setting = settings.find(eFunction);
+    return setting != settings.end() && ServerNumber(Session(), setting->second) != 0;
 }
 
 std::map<int, int> CFunctionControl::GetErrorCodeDiff() const

@@ -42,6 +42,8 @@ public:
     void MailVerifyCode();
 
     // The server (LoginManagerServer.cpp)
+    std::string GetServerCertificate() const override;
+    bool IsLoggedInElsewhere() const override;
     std::string GetServerPatchVersion() const override;
     std::string GetPatchAddress() const override;
     int GetDeviceLoginMode() const override;

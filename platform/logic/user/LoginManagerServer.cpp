@@ -5,8 +5,10 @@
 #include "logic/user/ServerSettings.h"
 #include "site/Sites.h"
 #include "site/user/Notices.h"
+#include "site/user/Users.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 namespace UserLogical {
 namespace {
@@ -25,6 +27,19 @@ constexpr TableFunction_t TableFunctions[] = {
 };
 
 } // namespace
+
+std::string CLoginManager::GetServerCertificate() const
+{
+    const auto pSite = Session().GetSite();
+    QFile file(pSite ? QString::fromStdString(pSite->CertificatePath()) : QString());
+    return pSite && file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+bool CLoginManager::IsLoggedInElsewhere() const
+{
+    const auto pSite = Session().GetSite();
+    return pSite && pSite->Module<Site::CUsers>().CountLogins(Session().User().iId) > 1;
+}
 
 std::string CLoginManager::GetServerPatchVersion() const
 {

@@ -33,6 +33,7 @@ constexpr Word_t<ChannelRight_e> Rights[] = {
     {"time-sync", ChannelRight_e::TimeSync},
     {"overlay", ChannelRight_e::Overlay},
     {"soft-trigger", ChannelRight_e::SoftTrigger},
+    {"control", ChannelRight_e::Control},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "site/net/Listener.h"
 
+#include "api/WebApi.h"
+#include "base/Json.h"
 #include "site/Site.h"
 #include "site/net/Certificate.h"
 #include "site/net/DualServer.h"
@@ -12,7 +14,7 @@
 namespace Site {
 namespace {
 
-constexpr auto TokenHeader = "X-Subject-Token";
+using WebApi::TokenHeader;
 constexpr auto TokenQueryItem = "token";
 
 enum HttpStatus_e {
@@ -87,6 +89,19 @@ void CListener::Add(Method_e eMethod, const std::string& strPath, Handler handle
     m_routes.push_back({eMethod, strPath, std::move(handler), eAccess});
 }
 
+void CListener::AddApi(const std::string& strName, ApiHandler handler)
+{
+    Add(Method_e::Post, WebApi::PathPrefix + strName, [this, strName, handler](const HttpRequest_t& request) {
+        m_site.Checkpoint(strName);
+        try {
+            const User_t user = m_site.Module<CUsers>().Get(request.iUserId);
+            return HttpResponse_t{korm::WriteJson(handler(korm::ParseJson(request.strBody), user))};
+        } catch (const Json::Exception& error) {
+            throw CError(ResultCode::InvalidParameter, error.what());
+        }
+    });
+}
+
 void CListener::ServeFolder(const std::string& strPath, const std::string& strFolder, Access_e eAccess)
 {
     const auto serve = [strPath, folder = QString::fromStdString(strFolder)](const HttpRequest_t& request) {
@@ -127,6 +142,7 @@ void CListener::Dispatch(Method_e eMethod, const httplib::Request& request, http
         response.set_content(answer.strBody, answer.strContentType);
     } catch (const CError& error) {
         response.status = StatusOf(error.Code());
+        response.set_header(WebApi::ResultHeader, std::to_string(error.Code()));
         response.set_content(error.what(), "text/plain");
     }
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "site/user/User.h"
+
+#include <json/value.h>
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,12 +45,15 @@ public:
     enum class Access_e { Token, Public };
     /// Runs on a thread of the listener. A CError becomes the fitting HTTP status.
     using Handler = std::function<HttpResponse_t(const HttpRequest_t&)>;
+    using ApiHandler = std::function<Json::Value(const Json::Value& request, const User_t& user)>;
 
     explicit CListener(CSite& site);
     ~CListener();
 
     /// A path that ends in "/" also takes everything below it. The longest path wins.
     void Add(Method_e eMethod, const std::string& strPath, Handler handler, Access_e eAccess = Access_e::Token);
+    /// Serves the web-API request of that name, which is also its name for the command "fail".
+    void AddApi(const std::string& strName, ApiHandler handler);
     /// Serves the files below a folder, and nothing outside it; a folder's page is its "index.html".
     void ServeFolder(const std::string& strPath, const std::string& strFolder, Access_e eAccess = Access_e::Token);
 

@@ -181,6 +181,13 @@ void CUsers::RevokeToken(const std::string& strToken)
     m_userIdByToken.erase(strToken);
 }
 
+int CUsers::CountLogins(int iUserId) const
+{
+    const std::lock_guard lock(m_tokenMutex);
+    const auto isUsers = [iUserId](const auto& login) { return login.second == iUserId; };
+    return static_cast<int>(std::count_if(m_userIdByToken.begin(), m_userIdByToken.end(), isUsers));
+}
+
 int CUsers::UserOfToken(const std::string& strToken) const
 {
     const std::lock_guard lock(m_tokenMutex);

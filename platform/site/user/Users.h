@@ -54,6 +54,7 @@ public:
     std::string RecordLogin(int iUserId, const std::string& strClientAddress);
     std::string IssueToken(int iUserId);
     void RevokeToken(const std::string& strToken);
+    int CountLogins(int iUserId) const;
     /// Throws NotLoggedIn.
     int UserOfToken(const std::string& strToken) const;
 

@@ -1,0 +1,161 @@
+#include "facade/AlarmFrame.h"
+#include "facade/DigitalSeparatorConver.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/GlobalPtzInfo.h"
+#include "facade/LocalIniFile.h"
+#include "facade/ProcessMemoryMonitor.h"
+#include "facade/QCommon.h"
+#include "facade/StorageFilePathUtil.h"
+#include "facade/ToolWnd.h"
+#include "support/FacadeTest.h"
+#include "support/SampleChannels.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace Vicore;
+
+namespace {
+
+TEST(LocalIniFileTest, KeepsCommentsAndEveryValueAsOneText)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("a.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\xEF\xBB\xBF[Language]\r\n; note\r\nType = 简体中文,English\r\n\r\n[Other]\r\nType=2\r\n");
+    file.close();
+    const auto read = [&](const char* pszSection, const QString& strKey) {
+        return CLocalIniFile::ReadValue(pszSection, strKey, "a.ini", folder.path());
+    };
+
+    EXPECT_EQ(read("language", "type").toString(), "简体中文,English");
+    EXPECT_FALSE(read("Language", "missing").isValid());
+    for (const QString strText : {"a=b;c", " padded ", "\"quoted\"", "x\n[Other]\nType=3", "[1$0]"}) {
+        ASSERT_TRUE(CLocalIniFile::WriteValue("Language", strText, strText, "a.ini", folder.path()));
+        EXPECT_EQ(read("Language", strText).toString(), strText);
+    }
+    ASSERT_TRUE(CLocalIniFile::RemoveValue("Language", "Type", "a.ini", folder.path()));
+    EXPECT_FALSE(read("Language", "Type").isValid());
+    EXPECT_EQ(read("Other", "Type").toInt(), 2);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("; note"));
+}
+
+TEST(StoragePathTest, NamesAreCleanedShortenedAndNumbered)
+{
+    for (QString strName : {"..", "./.", "<*>"}) {
+        RMX::QCommon::ReplaceSpecialChar(strName);
+        EXPECT_EQ(strName, "");
+    }
+
+    QTemporaryDir folder;
+    const QString strPath = StorageFilePathUtil::GetClipFlilePath(folder.filePath(QString(200, u'门') + ".jpg"));
+    EXPECT_TRUE(strPath.endsWith("门.jpg"));
+    ASSERT_TRUE(QFile(strPath).open(QIODevice::WriteOnly));
+    const QString strFirst = StorageFilePathUtil::SameFilePathToReName(strPath);
+    EXPECT_TRUE(strFirst.endsWith("门(1).jpg"));
+    EXPECT_TRUE(StorageFilePathUtil::SameFilePathToReName(strPath, {strFirst}).endsWith("门(2).jpg"));
+}
+
+TEST(DigitalSeparatorTest, GroupsNumbersAndLeavesOtherTexts)
+{
+    QLocale::setDefault(QLocale::c());
+    const CDigitalSeparatorConver converter;
+    EXPECT_EQ(converter.ConvertStringToDigitalSeparateString("-1234567.50"), "-1,234,567.50");
+    EXPECT_EQ(converter.ConvertStringToDigitalSeparateString("12345 m"), "12345 m");
+}
+
+TEST(MemoryMonitorTest, HonoursTheConfiguredLimit)
+{
+    CLocalIniFile::WriteValue("Memory", "limitMb", 1);
+    EXPECT_TRUE(CProcessMemoryMonitor().IsMemoryExceedLimit());
+    CLocalIniFile::RemoveValue("Memory", "limitMb");
+    EXPECT_FALSE(CProcessMemoryMonitor().IsMemoryExceedLimit());
+}
+
+TEST(AlarmFrameTest, FreeWindowsComeFirstAndThenTheOldestVideo)
+{
+    CAlarmFrame frames;
+    const auto order = [&frames](std::size_t count) {
+        CAlarmFrame::LinkVideoInfo_t info;
+        frames.GetAlarmLinkVideoOrder(std::vector<CAlarmFrame::LinkVideo_t>(count), info);
+        return std::pair(info.iMonitorNumber, info.mapVideos.keys());
+    };
+    EXPECT_EQ(order(2), std::pair(1, QList<int>{0, 1}));
+
+    for (const int iWndIndex : {3, 5, 7})
+        frames.AddAlarmFrame(1, iWndIndex);
+    EXPECT_EQ(order(2), std::pair(2, QList<int>{3, 5}));
+    EXPECT_EQ(order(2), std::pair(2, QList<int>{3, 7}));
+    frames.SetCloseLinkVideo(1, 7);
+    EXPECT_EQ(order(1), std::pair(2, QList<int>{7}));
+    EXPECT_EQ(order(9), std::pair(2, QList<int>{3, 5, 7}));
+
+    for (int i = 3; i < CAlarmFrame::MaxAlarmFrames; ++i)
+        EXPECT_EQ(frames.AddAlarmFrame(0, i), 0);
+    EXPECT_EQ(frames.AddAlarmFrame(0, 0), CAlarmFrame::TooManyFrames);
+}
+
+TEST(ToolWndTest, AToolFollowsItsOwnerAndHidesWithIt)
+{
+    QWidget window;
+    window.resize(400, 300);
+    QWidget page(&window);
+    QWidget owner(&page);
+    QWidget tool(nullptr, Qt::ToolTip);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CToolWnd registry;
+    registry.AddToolWnd(&tool, &owner, {5, -7});
+    tool.show();
+
+    page.move(40, 30);
+    EXPECT_EQ(tool.pos(), owner.mapToGlobal({5, -7}));
+    window.move(500, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tool.x() > 500 && tool.pos() == owner.mapToGlobal({5, -7}); }));
+
+    page.hide();
+    EXPECT_FALSE(tool.isVisible());
+    page.show();
+    EXPECT_TRUE(tool.isVisible());
+
+    tool.hide();
+    page.hide();
+    page.show();
+    EXPECT_FALSE(tool.isVisible()) << "it was hidden before its owner";
+}
+
+using SessionStateTest = CFacadeTest;
+
+TEST_F(SessionStateTest, TheCurrentSessionIsOneKeyHoweverItIsNamed)
+{
+    const int iSessionId = UserManager()->GetSessionId();
+    CGlobalPlayInfo play;
+    play.IncreasePreviewCount(Sample::Lobby, -1);
+    play.IncreasePreviewCount(Sample::Lobby, iSessionId);
+    play.DecreasePreviewCount(Sample::Lobby, iSessionId);
+    EXPECT_TRUE(play.IsRunningPreview(Sample::Lobby, iSessionId));
+    EXPECT_FALSE(play.IsRunningPreview(Sample::Lobby, iSessionId + 1));
+
+    CGlobalPtzInfo ptz;
+    CAMERAPTZ_INFO info;
+    info.bCruiseRunning = true;
+    ptz.UpdatePtzInfo(-1, Sample::YardPtz, info);
+    ptz.DeleteRunningCruiseInfo(iSessionId, Sample::YardPtz);
+    ASSERT_TRUE(ptz.GetPtzInfo(-1, Sample::YardPtz, info));
+    EXPECT_FALSE(info.bCruiseRunning);
+}
+
+TEST_F(SessionStateTest, TimesFollowTheClockOfTheDevice)
+{
+    const CTimeConvert& convert = CTimeConvert::GetInstance();
+    const qint64 llSummerNoon = QDateTime({2024, 7, 1}, {12, 0}, Qt::UTC).toSecsSinceEpoch();
+    EXPECT_EQ(convert.GetFormatDeviceTime(llSummerNoon, Sample::CascadedCamera, {}, -1), "2024-07-01 13:00:00");
+
+    const qint64 llOnTimeline = convert.UtcTimeToTimeline(llSummerNoon, Sample::CascadedCamera);
+    EXPECT_EQ(convert.GetFormatLocalTime(llOnTimeline), "2024-07-01 13:00:00");
+    EXPECT_EQ(convert.TimelineToUtcTime(llOnTimeline, Sample::CascadedCamera), llSummerNoon);
+    EXPECT_EQ(convert.UtcTimeToTimeline(llSummerNoon, Sample::Lobby), llSummerNoon);
+}
+
+} // namespace
