@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace Vicore {
 namespace {
 
@@ -31,7 +33,7 @@ QString StorageFilePathUtil::GetClipFlilePath(const QString& strPath)
 {
     Parts_t parts = Split(strPath);
     while (QString(parts.strBase + parts.strExtension).toUtf8().size() > MaxNameBytes)
-        parts.strBase.chop(parts.strBase.back().isLowSurrogate() ? 2 : 1);
+        parts.strBase.chop(std::as_const(parts.strBase).back().isLowSurrogate() ? 2 : 1);
     return parts.strFolder + parts.strBase + parts.strExtension;
 }
 
