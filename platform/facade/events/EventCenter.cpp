@@ -8,7 +8,8 @@ namespace Vicore {
 
 void CEventCenter::SetInterfaceSetManager(CInterfaceSetManager* pManager)
 {
-    m_pInterfaceSetManager = pManager;
+    if (std::exchange(m_pInterfaceSetManager, pManager) != pManager)
+        m_mapRegistrations.clear();
 }
 
 void CEventCenter::Init()

@@ -6,7 +6,8 @@
 namespace Site {
 
 /// What cameras detect, and what they find in a picture. Nothing is analysed: a search gives the targets that the
-/// sample scene is known to hold. Documents: "targets" (fractions of the picture) by device, or "default".
+/// sample scene is known to hold. Documents: "targets" (fractions of the picture) by device; the "default" ones are
+/// those of an event's scene picture.
 class CDetections : public CDocumentModule
 {
 public:
