@@ -6,6 +6,16 @@
 #include "facade/PermissionManager.h"
 #include "facade/TimeConvert.h"
 #include "facade/WatermarkInfo.h"
+#include "facade/events/AlarmCenterForUI.h"
+#include "facade/events/AlarmType.h"
+#include "facade/events/AnprEventCenter.h"
+#include "facade/events/DeviceCommunicationManager.h"
+#include "facade/events/DictionaryManager.h"
+#include "facade/events/DoorEventCenter.h"
+#include "facade/events/EntranceEventCenter.h"
+#include "facade/events/FaceEventCenter.h"
+#include "facade/events/ParkingLotTreeManager.h"
+#include "facade/events/TargetEventCenter.h"
 #include "facade/gatekit/Gatekit.h"
 #include "facade/net/PhotoManager.h"
 #include "support/SiteTest.h"
@@ -63,6 +73,24 @@ private:
         Vicore::CPermissionManager::Instance().Init(pFacade);
         Vicore::CWatermarkInfo::Instance().Init(pFacade);
         Vicore::CGlobalPhotoManager::Instance().SetInterfaceSetManager(pFacade);
+        HandOutToEvents(pFacade);
+    }
+
+    static void HandOutToEvents(Vicore::CInterfaceSetManager* pFacade)
+    {
+        using namespace Vicore;
+        CAlarmType::Instance().DetachComponent();
+        CAlarmType::Instance().SetInterfaceSetManager(pFacade);
+        CAlarmType::Instance().QueryAlarmTypeInfo(WyPluginAPI::CurrentSession);
+        CParkingLotTreeManager::Instance().Init(pFacade);
+        CDeviceCommunicationManager::GetInstance().Init(pFacade);
+
+        CEventCenter* const centres[] = {&CAlarmCenterForUI::Instance(),    &CAnprEventCenter::Instance(),
+                                         &CDictionaryInfo::Instance(),      &CDoorEventCenter::Instance(),
+                                         &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(),
+                                         &CTargetEventCenter::Instance()};
+        for (CEventCenter* pCentre : centres)
+            pCentre->SetInterfaceSetManager(pFacade);
     }
 
     Vicore::CInterfaceSetManager m_facade;
