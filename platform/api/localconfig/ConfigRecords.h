@@ -87,6 +87,7 @@ enum class VideoChange_e {
     PlayMode = 30,
     SmallBar = 35,
     StatusButton = 36,
+    SyncSpeedLimit = 37,
     ExternalPlay = 40,
 };
 

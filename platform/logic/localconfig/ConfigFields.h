@@ -45,7 +45,7 @@ void VisitFields(const VideoConfig_t& /*record*/, Visitor field)
     field("playbackSubStreamWindows", &Record::iPlaybackSubStreamWndCount, Change::Other);
     field("playMode", &Record::ePlayMode, Change::PlayMode);
     field("playModeWindows", &Record::iPlayModeWndCount, Change::PlayMode);
-    field("limitSyncSpeed", &Record::bLimitSyncSpeed, Change::Other);
+    field("limitSyncSpeed", &Record::bLimitSyncSpeed, Change::SyncSpeedLimit);
     field("externalPlay", &Record::bExternalPlay, Change::ExternalPlay);
     field("restrictPlayback", &Record::bRestrictPlayback, Change::Other);
 }

@@ -30,6 +30,15 @@ public:
     virtual void UnInit() {}
     virtual bool IsInUse() const { return false; }
 
+    // For area-wide controls
+    /// The area follows the notices of a further site, or no longer does.
+    virtual void AttachSession(int /*iSessionId*/) {}
+    virtual void DetachSession(int /*iSessionId*/) {}
+    /// True for a control that keeps something by window index, which must follow when two windows change places.
+    virtual bool KeepsWndState() const { return false; }
+    /// `other` is this control, or the one of the same class in the other window's area.
+    virtual void ExchangeWndState(int /*iWndIndex*/, CWndControl& /*other*/, int /*iOtherIndex*/) {}
+
     int SetInterfaceSetManager(Vicore::CInterfaceSetManager* pInterfaceSetManager);
     Vicore::CInterfaceSetManager* GetInterfaceSetManager() const { return m_pInterfaceSetManager; }
     void SetWindowConfig(CWindowConfig* pConfig);

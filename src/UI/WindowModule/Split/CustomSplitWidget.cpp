@@ -138,7 +138,8 @@ void QCustomSplitWidget::AddCustomButton(int nIndex)
     auto* pCloseMark = new QPushButton(pButton);
     pCloseMark->setObjectName("BTN_CLOSE_ON");
     pCloseMark->setFocusPolicy(Qt::NoFocus);
-    pCloseMark->setGeometry(CloseMarkRect);
+    pCloseMark->move(CloseMarkRect.topLeft());
+    pCloseMark->setFixedSize(CloseMarkRect.size());
     connect(pCloseMark, &QPushButton::clicked, this, [this, nIndex] { OnCloseSubWidget(nIndex); });
     connect(pButton, &QCustomSplitButton::clicked, this, [this, nIndex] { OnCustomSplitNoChanged(nIndex); });
     connect(pButton, &QCustomSplitButton::sgnEnter, pCloseMark, [=] { pCloseMark->setVisible(pButton->isEnabled()); });

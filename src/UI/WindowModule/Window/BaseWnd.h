@@ -42,14 +42,20 @@ public:
     virtual bool IsLiveWnd() const { return false; }
     virtual CBaseWindowFactory* GetWindowFactory() const { return nullptr; }
     virtual int GetSessionId() const { return -1; }
+    /// True while the window's live stream waits to be opened again; the window then still counts as busy.
+    virtual bool IsStreamStoppedByHide() const { return false; }
     /// True while a quick target search covers the window.
     virtual bool IsFyndraSearchEnabled() const { return false; }
 
     // What the container and the manager tell a window
     /// The window is about to leave its cell; its controls are deleted right afterwards.
     virtual void ReleaseWnd() {}
-    /// Close what the window shows.
+    /// Closes what the window shows. Every close by the manager ends here, whatever the window's kind.
     virtual void OnCloseWnd() {}
+    /// Stops what the user may no longer see, and says whether there was any.
+    virtual bool CheckChannelRight() { return false; }
+    /// For the kinds that show a page.
+    virtual void ExecuteJavaScript(const QString& /*strScript*/) {}
     /// Also runs once a second for the window under the pointer.
     virtual void UpdateToolBarStatus() {}
     virtual void UpdateBottomBarStatus() {}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "api/device/DeviceFunctionRecords.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace RMX {
+
+enum EmapStateType_e : int { EmapState_Device = 1, EmapState_Channel = 2 };
+
+struct NotifyEmapDevStateChange
+{
+    std::string strId;
+    int iType = 0; ///< an EmapStateType_e
+    int iState = 0;
+};
+
+struct NotifyEmapDevInfoChange
+{
+    std::string strDeviceId;
+    int iChange = 0; ///< 0 added, 1 deleted, 2 modified
+    int iDeviceType = 0;
+    int iOnline = 0;
+};
+
+/// The JSON that the client exchanges with e-map pages.
+class CJsonAnalyse
+{
+public:
+    /// [{"id", "type", "state"}, ...]
+    static std::string packEMapDevStateChange(const std::vector<NotifyEmapDevStateChange>& states);
+    /// [{"id", "change", "deviceType", "online"}, ...]
+    static std::string packEMapDevInfoChange(const std::vector<NotifyEmapDevInfoChange>& changes);
+    /// Both: [{"id", "type", "mapId", "gpsX", "gpsY"}, ...]
+    static std::string
+    packEMapDevLocationDetailChange(const std::vector<DeviceFuncLogical::DevLocationDetailInfo>& locations);
+    static std::string
+    packEMapChnLocationDetailChange(const std::vector<DeviceFuncLogical::ChnLocationDetailInfo>& locations);
+    /// {"id"}
+    static std::string packEMapCloseFlush(const QString& strChannelId);
+    /// {"connected"}
+    static std::string packConnectCms(bool bConnected);
+};
+
+} // namespace RMX

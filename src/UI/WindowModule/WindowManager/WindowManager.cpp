@@ -1,0 +1,201 @@
+#include "WindowModule/WindowManager/WindowManager.h"
+
+#include "WindowModule/Container/WindowContain.h"
+#include "api/device/DeviceFunctionManager.h"
+#include "facade/InterfaceSetManager.h"
+
+namespace WindowModule {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto HoverRefreshInterval = 1000ms;
+
+template <typename Param>
+void Relay(CWindowManager* pManager, void (CWindowManager::*signal)(const Param&),
+           void (CWindowManager::*slot)(const Param&))
+{
+    qRegisterMetaType<Param>();
+    QObject::connect(pManager, signal, pManager, slot);
+}
+
+} // namespace
+
+CWindowManager::CWindowManager(QObject* pParent) : QObject(pParent), m_pConfig(std::make_shared<CWindowConfig>())
+{
+    using Self = CWindowManager;
+    Relay(this, &Self::SignalNotifyLoginState, &Self::OnNotifyLoginState);
+    Relay(this, &Self::SignalNotifySiteManagerState, &Self::OnNotifySiteManagerState);
+    Relay(this, &Self::SignalNotifyGroupManagerState, &Self::OnNotifyGroupManagerState);
+    Relay(this, &Self::SignalNotifyDeviceFunctionState, &Self::OnNotifyDeviceFunctionState);
+    Relay(this, &Self::SignalNotifyPtzState, &Self::OnNotifyPtzState);
+    Relay(this, &Self::SignalNotifyAlarmFunctionState, &Self::OnNotifyAlarmFunctionState);
+    Relay(this, &Self::SignalNotifyFishDomeState, &Self::OnNotifyFishDomeState);
+    Relay(this, &Self::SignalUpdateVideoConfigState, &Self::OnUpdateVideoConfigState);
+    connect(this, &Self::signalEmapNotify, this, &Self::OnEmapNotify);
+    connect(&m_hoverTimer, &QTimer::timeout, this, &Self::RefreshHoverWnd);
+}
+
+CWindowManager::~CWindowManager()
+{
+    // A host that has not run UnInit is half destroyed by now, and must not hear of the windows that close.
+    disconnect();
+    UnInit();
+}
+
+int CWindowManager::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    m_pFacade = pFacade;
+    return WndResult_Ok;
+}
+
+void CWindowManager::SetWindowContain(CWindowContain* pContain)
+{
+    m_pContain = pContain;
+    if (pContain)
+        pContain->SetWindowConfig(m_pConfig.get());
+}
+
+CWindowContain* CWindowManager::GetWindowContain() const
+{
+    return qobject_cast<CWindowContain*>(m_pContain);
+}
+
+int CWindowManager::Init(bool bObservePtz)
+{
+    if (!HasAllManagers())
+        return WndResult_Failed;
+
+    ObserveSession(m_observers, CurrentSession());
+    m_observers.AttachObserver(LoginManager(), this);
+    m_observers.AttachObserver(m_pFacade->GetLocalConfig()->GetVideoConfig(), this);
+    if (bObservePtz)
+        m_ptzObserver.AttachObserver(m_pFacade->GetDeviceFunctionManager()->GetPtzFunction(CurrentSession()), this);
+
+    using LocalConfigLogical::VideoChange_e;
+    for (const auto eChange : {VideoChange_e::DisplayScale, VideoChange_e::PlayMode, VideoChange_e::ExternalPlay})
+        OnUpdateVideoConfigState({eChange});
+    if (UserLogical::CurrentLoginInfo_t login; LoginManager() && LoginManager()->GetCurrentLoginInfo(login) == 0)
+        m_wndParam.strClientText = QString::fromStdString(login.strClientAddress);
+
+    if (m_pConfig->HasFeatureFlag(Feature_Sites)) {
+        m_observers.AttachObserver(SiteManager(), this);
+        AttachConnectedSites();
+    }
+    if (m_pConfig->GetAreaKind() != AreaKind_NoHoverRefresh)
+        m_hoverTimer.start(HoverRefreshInterval);
+    return WndResult_Ok;
+}
+
+void CWindowManager::UnInit()
+{
+    m_observers.DetachObservers();
+    m_ptzObserver.DetachObservers();
+    while (!m_siteObservers.empty())
+        DetachSession(m_siteObservers.begin()->first);
+    m_hoverTimer.stop();
+    m_operations.Clear();
+
+    ReleaseWindows();
+    m_pFacade = nullptr;
+}
+
+// Sessions
+
+void CWindowManager::ObserveSession(WyPluginAPI::CObserverRegistration& registration, int iSessionId)
+{
+    registration.AttachObserver(Group(iSessionId), this);
+    registration.AttachObserver(DeviceFunction(iSessionId), this);
+    registration.AttachObserver(AlarmFunction(iSessionId), this);
+    registration.AttachObserver(FishDome(iSessionId), this);
+}
+
+void CWindowManager::AttachSession(int iSessionId)
+{
+    const auto [entry, bNew] = m_siteObservers.try_emplace(iSessionId);
+    if (!bNew)
+        return;
+    // Init observes the current session, and that must outlast a DetachSession.
+    if (iSessionId != CurrentSession())
+        ObserveSession(entry->second, iSessionId);
+    for (const AreaControl_t& control : m_areaControls)
+        control.pControl->AttachSession(iSessionId);
+}
+
+void CWindowManager::DetachSession(int iSessionId)
+{
+    m_siteObservers.erase(iSessionId);
+    for (const AreaControl_t& control : m_areaControls)
+        control.pControl->DetachSession(iSessionId);
+}
+
+void CWindowManager::AttachConnectedSites()
+{
+    const auto pSites = SiteManager();
+    if (!pSites)
+        return;
+    std::list<UserLogical::UserSiteInfo_t> sites;
+    pSites->GetSiteList(sites);
+    for (const UserLogical::UserSiteInfo_t& site : sites) {
+        const int iSessionId = pSites->GetSiteSessionId(site.iSiteId);
+        if (iSessionId > 0 && pSites->GetSiteState(site.iSiteId) == UserLogical::SiteState_e::Online)
+            AttachSession(iSessionId);
+    }
+}
+
+void CWindowManager::CloseSessionAndDetach(int iSessionId)
+{
+    CloseSessionWnds(iSessionId);
+    DetachSession(iSessionId);
+}
+
+// The observers
+
+void CWindowManager::OnNotify(const UserLogical::ILoginManagerObserver::Param& param)
+{
+    using Notice = UserLogical::LoginNotice_e;
+    if (param.eKind >= Notice::EmapAdded && param.eKind <= Notice::EmapStateChanged)
+        emit signalEmapNotify(int(param.eKind), QString::fromStdString(param.strText));
+    else
+        emit SignalNotifyLoginState(param);
+}
+
+void CWindowManager::OnNotify(const UserLogical::ISiteManagerObserver::Param& param)
+{
+    if (param.eKind == UserLogical::SiteNotice_e::LoggedIn || param.eKind == UserLogical::SiteNotice_e::SessionEnded)
+        emit SignalNotifySiteManagerState(param);
+}
+
+void CWindowManager::OnNotify(const GroupLogical::IGroupObserver::Param& param)
+{
+    if (param.eKind != GroupLogical::GroupNotice_e::Loaded && param.eKind != GroupLogical::GroupNotice_e::DeviceSleep)
+        emit SignalNotifyGroupManagerState(param);
+}
+
+void CWindowManager::OnNotify(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param)
+{
+    emit SignalNotifyDeviceFunctionState(param);
+}
+
+void CWindowManager::OnNotify(const DeviceFuncLogical::IPtzObserver::Param& param)
+{
+    emit SignalNotifyPtzState(param);
+}
+
+void CWindowManager::OnNotify(const AlarmLogical::IAlarmFunctionObserver::Param& param)
+{
+    emit SignalNotifyAlarmFunctionState(param);
+}
+
+void CWindowManager::OnNotify(const FishDomeLogical::IFishDomeObserver::Param& param)
+{
+    emit SignalNotifyFishDomeState(param);
+}
+
+void CWindowManager::OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param)
+{
+    emit SignalUpdateVideoConfigState(param);
+}
+
+} // namespace WindowModule

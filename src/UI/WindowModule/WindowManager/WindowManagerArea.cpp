@@ -1,0 +1,237 @@
+#include "WindowModule/WindowManager/WindowManager.h"
+
+#include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Window/BaseVideoWnd.h"
+#include "facade/AlarmFrame.h"
+#include "widgets/WyWaterMarkManager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+namespace WindowModule {
+
+namespace {
+
+QScreen* ScreenOf(const QWidget& widget)
+{
+    return QGuiApplication::screenAt(widget.mapToGlobal(widget.rect().center()));
+}
+
+} // namespace
+
+int CWindowManager::SetSplitByCount(int iCount)
+{
+    if (CWindowContain* pContain = GetWindowContain()) {
+        pContain->SetSplitByCount(iCount);
+        pContain->SetCurWndIndex(0);
+    }
+    return WndResult_Ok;
+}
+
+void CWindowManager::RepaintCell(int iWndIndex)
+{
+    if (QRegion region; GetWindowContain() && GetWindowContain()->GetWndFrameRegion(iWndIndex, region))
+        m_pContain->update(region);
+}
+
+void CWindowManager::RefreshHoverWnd()
+{
+    if (CBaseWnd* pWnd = GetWindowContain() ? GetWnd(GetWindowContain()->GetHoverWndIndex()) : nullptr)
+        pWnd->UpdateToolBarStatus();
+}
+
+// Area state
+
+void CWindowManager::SetAllWndHidden(bool bHidden)
+{
+    for (const int iWndIndex : GetWndIndexes()) {
+        if (CBaseWnd* pWnd = GetWnd(iWndIndex))
+            pWnd->SetWndHidden(bHidden);
+    }
+    m_pConfig->GetAreaState()->bAllWndHidden = bHidden;
+}
+
+void CWindowManager::SetAreaVideoState(bool bShown, bool bAskWindows)
+{
+    m_pConfig->GetAreaState()->bVideoShown = bAskWindows ? IsAnyVideoShown() : bShown;
+}
+
+void CWindowManager::MarkVideoShown(int iWndIndex)
+{
+    SetAreaVideoState(true, false);
+    RepaintCell(iWndIndex);
+}
+
+void CWindowManager::ChangeServerConnection(bool bConnected)
+{
+    if (bConnected != m_bDisconnected)
+        return;
+    m_bDisconnected = !bConnected;
+    SetServerConnected(bConnected);
+    NotifyMapServerConnection(bConnected);
+    emit sgnManagerEvent(ManagerEvent_ServerConnection, bConnected);
+}
+
+// Full screen
+
+int CWindowManager::GetScreenIndex() const
+{
+    return m_pContain ? QGuiApplication::screens().indexOf(ScreenOf(*m_pContain)) : -1;
+}
+
+void CWindowManager::SetFullScreen(bool bOn)
+{
+    if (!GetWindowContain())
+        return;
+
+    const bool bEnter = bOn && !m_pContain->isFullScreen();
+    m_pConfig->GetAreaState()->bFullScreen = bEnter;
+    if (bEnter)
+        EnterFullScreen();
+    else
+        LeaveFullScreen();
+    if (QWidget* pHost = m_pContain->parentWidget())
+        pHost->setFocus(Qt::OtherFocusReason);
+}
+
+void CWindowManager::EnterFullScreen()
+{
+    QScreen* pScreen = ScreenOf(*m_pContain);
+    if (!pScreen)
+        pScreen = QGuiApplication::primaryScreen();
+
+    m_pContain->setWindowFlags(Qt::Window);
+    WYGUI::WyWaterMarkManager::Instance().CreateWaterMarkWidget(m_pContain);
+    m_pContain->winId(); // only a window that exists can be given a screen
+    m_pContain->windowHandle()->setScreen(pScreen);
+    m_pContain->setGeometry(pScreen->geometry());
+    GetWindowContain()->ShowFullScreen();
+}
+
+void CWindowManager::LeaveFullScreen()
+{
+    m_pContain->setWindowFlags(Qt::SubWindow);
+    WYGUI::WyWaterMarkManager::Instance().DestroyWaterMarkWidget(m_pContain);
+    GetWindowContain()->ExitFullScreen();
+}
+
+// Alarm windows
+
+void CWindowManager::SetAlarmWnd(int iWndIndex, bool bMarked)
+{
+    if (!GetWindowContain())
+        return;
+
+    Vicore::CAlarmFrame& frames = Vicore::CAlarmFrame::Instance();
+    const int iArea = m_iAreaNumber - 1;
+    const int iResult = bMarked ? frames.AddAlarmFrame(iArea, iWndIndex) : frames.DelAlarmFrame(iArea, iWndIndex);
+    if (iResult == Vicore::CAlarmFrame::TooManyFrames)
+        emit sgnManagerEvent(ManagerEvent_AlarmWndRefused);
+    if (iResult != WndResult_Ok)
+        return;
+
+    GetWindowContain()->SetAlarmWnd(iWndIndex, bMarked);
+    if (CBaseWnd* pWnd = GetWnd(iWndIndex))
+        pWnd->SetAlarmWnd(bMarked);
+}
+
+// Exchanging
+
+int CWindowManager::ExchangeWnd(int iFirst, int iSecond)
+{
+    CWindowContain* pContain = GetWindowContain();
+    if (!pContain || pContain->ExchangeWnd(iFirst, iSecond) != WndResult_Ok)
+        return WndResult_Failed;
+    if (!pContain->IsExchangeEnabled() || iFirst == iSecond)
+        return WndResult_Ok;
+
+    ExchangeState(iFirst, *this, iSecond);
+    if (GetVideoWnd(iFirst) && GetVideoWnd(iSecond))
+        GetWnd(iSecond)->EmitWndGeneralEvent(WndEvent_Selected);
+    return WndResult_Ok;
+}
+
+int CWindowManager::ExchangeWndWithManager(int iWndIndex, int iOtherIndex, CWindowManager* pOther)
+{
+    CWindowContain* pContain = GetWindowContain();
+    if (!pOther || pOther == this || !pContain
+        || pContain->ExchangeWndWith(iWndIndex, iOtherIndex, pOther->GetWindowContain()) != WndResult_Ok)
+        return WndResult_Failed;
+    if (pContain->IsExchangeEnabled())
+        ExchangeState(iWndIndex, *pOther, iOtherIndex);
+    return WndResult_Ok;
+}
+
+// The windows have changed cells already; everything that is kept by window index follows them.
+void CWindowManager::ExchangeState(int iWndIndex, CWindowManager& other, int iOtherIndex)
+{
+    const auto file = [](WndRegistry::node_type entry, WndRegistry& registry, int iNewIndex) {
+        if (entry)
+            registry.emplace(iNewIndex, entry.mapped());
+    };
+    auto ownEntry = m_registry.extract(iWndIndex);
+    file(other.m_registry.extract(iOtherIndex), m_registry, iWndIndex);
+    file(std::move(ownEntry), other.m_registry, iOtherIndex);
+
+    ExchangeMarks(iWndIndex, other, iOtherIndex);
+    AdoptWnd(iWndIndex, other);
+    other.AdoptWnd(iOtherIndex, *this);
+
+    for (const AreaControl_t& control : std::vector(other.m_areaControls)) {
+        if (control.pControl->KeepsWndState())
+            control.getInArea(*this);
+    }
+    for (const AreaControl_t& control : std::vector(m_areaControls)) {
+        if (control.pControl->KeepsWndState())
+            control.pControl->ExchangeWndState(iWndIndex, *control.getInArea(other), iOtherIndex);
+    }
+
+    other.GetWindowContain()->SetCurWndIndex(iOtherIndex);
+    RepaintCell(iWndIndex);
+    SetAreaVideoState(false, true);
+    other.SetAreaVideoState(false, true);
+}
+
+void CWindowManager::AdoptWnd(int iWndIndex, CWindowManager& former)
+{
+    CBaseWnd* pWnd = GetWnd(iWndIndex);
+    pWnd->SetAlarmWnd(GetWindowContain()->IsAlarmWnd(iWndIndex));
+    if (!m_registry.count(iWndIndex))
+        return;
+
+    for (CWndControl* pControl : m_registry[iWndIndex].GetControls()) {
+        pControl->SetWndIndex(iWndIndex);
+        pControl->disconnect(&former);
+        pControl->setParent(this);
+        ConnectControlSignals(pControl);
+    }
+    pWnd->disconnect(&former);
+    ConnectWndSignals(pWnd);
+}
+
+void CWindowManager::ExchangeMarks(int iWndIndex, CWindowManager& other, int iOtherIndex)
+{
+    // The old mark goes first, since the number of alarm windows is limited.
+    const bool bAlarmHere = GetWnd(iWndIndex)->IsAlarmWnd();
+    if (const bool bAlarmThere = other.GetWnd(iOtherIndex)->IsAlarmWnd(); bAlarmHere && !bAlarmThere) {
+        other.SetAlarmWnd(iOtherIndex, false);
+        SetAlarmWnd(iWndIndex, true);
+    } else if (bAlarmThere && !bAlarmHere) {
+        SetAlarmWnd(iWndIndex, false);
+        other.SetAlarmWnd(iOtherIndex, true);
+    }
+
+    const CBaseVideoWnd* pHere = GetVideoWnd(iWndIndex);
+    const CBaseVideoWnd* pThere = other.GetVideoWnd(iOtherIndex);
+    if (!pHere || !pThere)
+        return;
+    const bool bFollowing = pHere->GetWndStateRecord().iTrackMode == TrackMode_Follow
+                            || pThere->GetWndStateRecord().iTrackMode == TrackMode_Follow;
+    const bool bTrackHere = GetWindowContain()->IsVisualTrackWnd(iWndIndex);
+    const bool bTrackThere = other.GetWindowContain()->IsVisualTrackWnd(iOtherIndex);
+    GetWindowContain()->SetVisualTrackWnd(iWndIndex, bTrackThere && !bFollowing);
+    other.GetWindowContain()->SetVisualTrackWnd(iOtherIndex, bTrackHere && !bFollowing);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,181 @@
+#include "WindowModule/WindowManager/WindowManager.h"
+
+#include "WindowModule/Container/WindowContain.h"
+#include "base/Log.h"
+#include "facade/AlarmFrame.h"
+
+namespace WindowModule {
+
+namespace {
+
+bool IsVideoKind(WndType_e eType)
+{
+    return eType == WndType_Preview || eType == WndType_Playback;
+}
+
+/// Once closed, a window of these kinds leaves its cell.
+bool LeavesCell(WndType_e eType)
+{
+    return (eType >= WndType_Emap && eType <= WndType_LastPageKind) || eType == WndType_UVSS;
+}
+
+} // namespace
+
+// One window
+
+void CWindowManager::HandleCloseWnd(int iWndIndex, bool bFlag)
+{
+    if (!GetWnd(iWndIndex))
+        return;
+    const WndType_e eType = GetWndType(iWndIndex);
+    KLOG_DEBUG("Cloe Video: iWndIndex = %d, iWndType = %d", iWndIndex, eType);
+
+    if (m_pConfig->HasCloseFlag(CloseFlag_StopOnly) && (IsVideoKind(eType) || eType == WndType_VideoIntercom))
+        StopPreviewKeepWnd(iWndIndex);
+    else if (IsVideoKind(eType))
+        CloseVideoInWnd(iWndIndex);
+    else if (LeavesCell(eType))
+        CloseOtherWnd(iWndIndex);
+
+    if (eType == WndType_Playback)
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_CloseWnd, bFlag, {});
+    else if (eType == WndType_Door)
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_DoorWndChanged, 0, 0);
+    else if (eType == WndType_IPSpeaker)
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_SpeakerWndChanged, 0, 0);
+}
+
+int CWindowManager::CloseVideoInWnd(int iWndIndex)
+{
+    const WndType_e eType = GetWndType(iWndIndex);
+    if (IsVideoKind(eType)) {
+        Vicore::CAlarmFrame::Instance().SetCloseLinkVideo(m_iAreaNumber - 1, iWndIndex);
+        GetWnd(iWndIndex)->OnCloseWnd();
+    }
+    UpdateAfterClose();
+    return IsVideoKind(eType) ? WndResult_Ok : WndResult_Failed;
+}
+
+int CWindowManager::StopPreviewKeepWnd(int)
+{
+    UpdateAfterClose();
+    return WndResult_Failed;
+}
+
+int CWindowManager::CloseOtherWnd(int iWndIndex)
+{
+    const WndType_e eType = GetWndType(iWndIndex);
+    if (CBaseWnd* pWnd = GetWnd(iWndIndex))
+        pWnd->OnCloseWnd();
+    DestroyWnd(iWndIndex, true);
+    // A speaker never counts as video.
+    if (eType != WndType_IPSpeaker)
+        UpdateAfterClose();
+    return WndResult_Ok;
+}
+
+int CWindowManager::ClearCellForIntercom(int iWndIndex)
+{
+    if (GetWndType(iWndIndex) == WndType_VideoIntercom)
+        GetWnd(iWndIndex)->OnCloseWnd();
+    DestroyWnd(iWndIndex, true);
+    UpdateAfterClose();
+    return WndResult_Ok;
+}
+
+// Several windows
+
+// `close` closes a window if it is meant, and says whether it is to leave its cell.
+void CWindowManager::CloseWnds(const std::function<bool(int, CBaseWnd&)>& close, bool bRefill)
+{
+    std::vector<int> leaving;
+    for (const int iWndIndex : GetWndIndexes()) {
+        if (CBaseWnd* pWnd = GetWnd(iWndIndex); pWnd && close(iWndIndex, *pWnd))
+            leaving.push_back(iWndIndex);
+    }
+    for (const int iWndIndex : leaving)
+        DestroyWnd(iWndIndex, bRefill);
+    UpdateAfterClose();
+}
+
+void CWindowManager::CloseAllWnd(bool bRemoveVideoWnds, bool bKeepCellsEmpty)
+{
+    Vicore::CAlarmFrame::Instance().ClearAlarmLinkVideo();
+    if (GetWindowContain())
+        GetWindowContain()->ClearAllWndTips();
+
+    const auto close = [bRemoveVideoWnds](int, CBaseWnd& wnd) {
+        wnd.OnCloseWnd();
+        return IsVideoKind(wnd.GetWndType()) ? bRemoveVideoWnds : LeavesCell(wnd.GetWndType());
+    };
+    CloseWnds(close, !bKeepCellsEmpty);
+}
+
+void CWindowManager::CloseLiveWnds(bool bRemoveLiveWnds)
+{
+    CloseWnds([bRemoveLiveWnds](int, CBaseWnd& wnd) {
+        const WndType_e eType = wnd.GetWndType();
+        if (eType != WndType_Preview && eType != WndType_VideoIntercom)
+            return false;
+        wnd.OnCloseWnd();
+        return eType == WndType_VideoIntercom || bRemoveLiveWnds;
+    });
+}
+
+void CWindowManager::CloseSessionWnds(int iSessionId)
+{
+    CloseWnds([&](int iWndIndex, CBaseWnd& wnd) {
+        if (wnd.GetSessionId() != iSessionId)
+            return false;
+        wnd.OnCloseWnd();
+        if (wnd.GetWndType() != WndType_Playback)
+            return true;
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_CloseWnd, {}, {});
+        return false;
+    });
+}
+
+void CWindowManager::StopAllVideo()
+{
+    Vicore::CAlarmFrame::Instance().ClearAlarmLinkVideo();
+    CloseWnds([this](int iWndIndex, CBaseWnd& wnd) {
+        const WndType_e eType = wnd.GetWndType();
+        const bool bIntercomVideo = eType == WndType_VideoIntercom && ShowsSomething(iWndIndex);
+        if (eType == WndType_Preview && m_pConfig->HasCloseFlag(CloseFlag_StopOnly))
+            StopPreviewKeepWnd(iWndIndex);
+        else if (IsVideoKind(eType) || bIntercomVideo)
+            wnd.OnCloseWnd();
+        return bIntercomVideo;
+    });
+}
+
+void CWindowManager::RecheckChannelRights()
+{
+    CloseWnds([](int, CBaseWnd& wnd) {
+        wnd.CheckChannelRight();
+        return false;
+    });
+}
+
+void CWindowManager::RequestCloseAll(int iValue)
+{
+    emit SignalWndGeneralEvent(0, WndEvent_CloseAll, iValue, 0);
+}
+
+// Bookkeeping
+
+void CWindowManager::CheckAreaVideoGone()
+{
+    if (!m_bHadVideo || IsAnyVideoShown())
+        return;
+    m_bHadVideo = false;
+    emit sgnManagerEvent(ManagerEvent_AllVideoClosed);
+}
+
+void CWindowManager::UpdateAfterClose()
+{
+    CheckAreaVideoGone();
+    SetAreaVideoState(false, true);
+}
+
+} // namespace WindowModule

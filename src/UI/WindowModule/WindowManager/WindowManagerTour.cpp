@@ -1,0 +1,54 @@
+#include "WindowModule/WindowManager/WindowManager.h"
+
+#include "WindowModule/Control/PreviewTourControl.h"
+
+namespace WindowModule {
+
+CPreviewTourControl* CWindowManager::GetTourControl()
+{
+    return GetAreaControl<CPreviewTourControl>();
+}
+
+bool CWindowManager::IsTouring() const
+{
+    const auto* pTour = FindAreaControl<CPreviewTourControl>();
+    return pTour && pTour->HasTour();
+}
+
+int CWindowManager::StartChannelTourInArea(const std::vector<TourChannel_t>& channels, int iIntervalSeconds,
+                                           int iStreamType, const std::vector<bool>* pWndExcluded,
+                                           const std::vector<std::string>* pSiteNames)
+{
+    if (channels.empty())
+        return WndResult_EmptyChannelTour;
+    return StartTour([&](CPreviewTourControl& tour) {
+        tour.SetWndCount(WndCount());
+        return tour.StartChannelTour(channels, iIntervalSeconds, iStreamType, pWndExcluded, pSiteNames);
+    });
+}
+
+int CWindowManager::StartTourByIdInArea(int iPlanId, int* pCycleSeconds, QString* pName)
+{
+    return StartTour([&](CPreviewTourControl& tour) { return tour.StartTourById(iPlanId, pCycleSeconds, pName); });
+}
+
+int CWindowManager::StartViewTour(const std::vector<std::string>& viewIds, int iIntervalSeconds)
+{
+    if (viewIds.empty())
+        return WndResult_EmptyViewTour;
+    return StartTour([&](CPreviewTourControl& tour) { return tour.StartViewTour(viewIds, iIntervalSeconds); });
+}
+
+int CWindowManager::StartTour(const std::function<int(CPreviewTourControl&)>& start)
+{
+    auto* pTour = FindAreaControl<CPreviewTourControl>();
+    if (!pTour || !GetWindowContain())
+        return WndResult_Failed;
+
+    pTour->StopTour();
+    CloseAllWnd();
+    const int iResult = start(*pTour);
+    return iResult;
+}
+
+} // namespace WindowModule

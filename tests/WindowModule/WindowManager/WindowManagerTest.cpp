@@ -1,0 +1,181 @@
+#include "AreaTest.h"
+
+#include "api/MenuRight.h"
+
+#include <QVBoxLayout>
+
+using namespace WindowModule;
+
+namespace {
+
+/// Stands in for an e-map window, and keeps the scripts it is given.
+class CPageWnd : public CBaseWnd
+{
+public:
+    using CBaseWnd::CBaseWnd;
+    WndType_e GetWndType() const override { return WndType_Emap; }
+    void ExecuteJavaScript(const QString& strScript) override { scripts << strScript; }
+
+    QStringList scripts;
+};
+
+class CBusyControl : public CWndControl
+{
+public:
+    using CWndControl::CWndControl;
+    bool IsInUse() const override { return true; }
+};
+
+class WindowManager : public CAreaTest
+{
+protected:
+    static CPageWnd* AddPage(Area_t& area, int iWndIndex)
+    {
+        area.manager.DestroyWnd(iWndIndex, false);
+        auto* pControl = new CBusyControl(&area.manager);
+        area.manager.SetUpControl(pControl, iWndIndex);
+        auto* pWnd = new CPageWnd(&area.contain);
+        area.manager.InstallWnd(iWndIndex, pWnd, ControlKind_Emap, pControl);
+        return pWnd;
+    }
+};
+
+} // namespace
+
+TEST_F(WindowManager, InitNeedsTheLogicLayer)
+{
+    Vicore::CInterfaceSetManager empty;
+    CWindowManager manager;
+    EXPECT_EQ(manager.Init(), WndResult_Failed);
+    manager.SetInterfaceSetManager(&empty);
+    EXPECT_EQ(manager.Init(), WndResult_Failed);
+}
+
+TEST_F(WindowManager, TheFreeWindowSearchWrapsAndThenAsksForALargerSplit)
+{
+    Contain().SetSplit(1, 5);
+    for (const int iWndIndex : {0, 1, 3, 4})
+        AddPage(*pArea, iWndIndex);
+    EXPECT_EQ(Area().GetNextFreeWnd(3), 2);
+    EXPECT_EQ(Contain().GetCurWndIndex(), 2);
+
+    Area().SetAlarmWnd(2, true);
+    EXPECT_EQ(Area().GetFreeWndCount(), 1);
+    EXPECT_EQ(Area().GetFreeWndIndex(), 5);
+    EXPECT_EQ(pArea->managerEvents.last().mid(1), QVariantList({5, 6}));
+}
+
+TEST_F(WindowManager, ClosingTheLastWindowIsReportedOnce)
+{
+    const QPointer<CBaseWnd> pPage = AddPage(*pArea, 1);
+    Area().SetHadVideo(true);
+    pPage->EmitWndGeneralEvent(WndEvent_CloseWnd, true);
+    Area().CloseAllWnd();
+
+    EXPECT_EQ(pArea->Heard(ManagerEvent_AllVideoClosed).size(), 1);
+    EXPECT_EQ(pArea->wndEvents.size(), 1);
+    EXPECT_TRUE(Area().GetWndRegistry()->empty() && Area().GetWnd(1)->isVisible());
+    EXPECT_TRUE(Eventually([&] { return !pPage; }));
+}
+
+TEST_F(WindowManager, AnExchangeMovesTheControlsAndTheAlarmMarkOrNothing)
+{
+    CBaseWnd* pPage = AddPage(*pArea, 0);
+    Area().SetAlarmWnd(0, true);
+    EXPECT_EQ(Area().ExchangeWnd(0, 40), WndResult_Failed);
+    Contain().SetExchangeEnabled(false);
+    Area().ExchangeWnd(0, 3);
+    EXPECT_EQ(Area().GetWndIndexes(), std::vector<int>{0});
+
+    Contain().SetExchangeEnabled(true);
+    Area().ExchangeWnd(0, 3);
+    EXPECT_EQ(Area().GetWnd(3), pPage);
+    EXPECT_EQ(Area().GetWndControl(3, ControlKind_Emap)->GetWndIndex(), 3);
+    EXPECT_TRUE(Contain().IsAlarmWnd(3) && pPage->IsAlarmWnd());
+    EXPECT_FALSE(Contain().IsAlarmWnd(0) || Area().GetWnd(0)->IsAlarmWnd());
+}
+
+TEST_F(WindowManager, AWindowMovedToAnotherAreaOutlivesTheFirst)
+{
+    Area_t second(Facade(), 2);
+    CBaseWnd* pPage = AddPage(*pArea, 0);
+    const QPointer<CWndControl> pControl = Area().GetWndControl(0, ControlKind_Emap);
+    Area().SetAlarmWnd(0, true);
+
+    EXPECT_EQ(Area().ExchangeWndWithManager(0, 2, &Area()), WndResult_Failed);
+    EXPECT_EQ(Area().ExchangeWndWithManager(0, 2, &second.manager), WndResult_Ok);
+    pArea.reset();
+
+    ASSERT_TRUE(pControl);
+    EXPECT_TRUE(second.contain.IsAlarmWnd(2));
+    EXPECT_EQ(pPage->GetWindowConfig(), second.manager.GetWindowConfig());
+    pControl->EmitControlEvent(pControl->GetWndIndex(), CtrlEvent_SourceClosed);
+    pPage->EmitWndGeneralEvent(WndEvent_PageCall);
+    EXPECT_EQ(second.controlEvents.size(), 1);
+    EXPECT_EQ(second.wndEvents.size(), 1);
+}
+
+TEST_F(WindowManager, TooManyAlarmWindowsAreRefused)
+{
+    Area().SetSplitByCount(25);
+    for (int i = 0; i <= Vicore::CAlarmFrame::MaxAlarmFrames; ++i)
+        Area().SetAlarmWnd(i, true);
+    EXPECT_EQ(pArea->Heard(ManagerEvent_AlarmWndRefused).size(), 1);
+    EXPECT_FALSE(Contain().IsAlarmWnd(Vicore::CAlarmFrame::MaxAlarmFrames));
+}
+
+TEST_F(WindowManager, PagesHearOfDevicesAndOfTheServer)
+{
+    const CPageWnd* pPage = AddPage(*pArea, 0);
+    Admin({"device-offline", "1000002"});
+    Settle();
+    EXPECT_TRUE(
+        pPage->scripts.contains(R"(window.webAPICaller('devStateChange',[{"id":"1000002","state":0,"type":1}]))"));
+
+    Admin({"offline"});
+    ASSERT_TRUE(Eventually([&] { return Area().IsDisconnected(); }));
+    EXPECT_EQ(pPage->scripts.last(), R"(window.webAPICaller('connectCms',{"connected":false}))");
+    Admin({"online"});
+    ASSERT_TRUE(Eventually([&] { return !Area().IsDisconnected(); }));
+    EXPECT_EQ(pArea->Heard(ManagerEvent_ServerConnection), QVariantList({false, true}));
+}
+
+TEST_F(WindowManager, OnlyJsonFromTheServerReachesAPage)
+{
+    const CPageWnd* pPage = AddPage(*pArea, 0);
+    for (const char* szText : {"{});alert(1", "1],[2", "1,2", "", "[\"a\\\n\",\"]);alert(1)//\"]", "{\"id\":\n7}"})
+        Area().OnEmapNotify(int(UserLogical::LoginNotice_e::EmapMarkersChanged), szText);
+    EXPECT_EQ(pPage->scripts, QStringList{R"(window.webAPICaller('changeBridgeSource',{"id":7}))"});
+}
+
+TEST_F(WindowManager, NothingIsHeardAfterUnInit)
+{
+    Area().UnInit();
+    Admin({"remove-device", "1000002"});
+    Settle();
+    EXPECT_TRUE(pArea->managerEvents.isEmpty());
+}
+
+TEST_F(WindowManager, MenuRightsComeFromTheLogin)
+{
+    EXPECT_TRUE(Area().HasMenuRight(MenuRight::VideoDownload));
+    pArea.reset();
+    SwitchUser("visitor");
+    EXPECT_FALSE(Area_t(Facade()).manager.HasMenuRight(MenuRight::VideoDownload));
+}
+
+TEST_F(WindowManager, FullScreenLiftsTheAreaOutOfItsHostAndPutsItBack)
+{
+    QWidget host;
+    (new QVBoxLayout(&host))->addWidget(&Contain());
+    host.resize(600, 400);
+    host.show();
+
+    Area().SetFullScreen(true);
+    EXPECT_TRUE(Eventually([&] { return Contain().isFullScreen() && Contain().width() > 600; }));
+    EXPECT_TRUE(Area().GetWindowConfig()->GetAreaState()->bFullScreen);
+    Area().SetFullScreen(true);
+    EXPECT_TRUE(Eventually([&] { return Contain().isVisible() && host.rect().contains(Contain().geometry()); }));
+    EXPECT_FALSE(Contain().isWindow() || Contain().isFullScreen());
+    Contain().setParent(nullptr);
+}
