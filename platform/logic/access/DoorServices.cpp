@@ -17,7 +17,7 @@ constexpr std::chrono::seconds UnlockTime{5};
 int CDoorService::ControlDoor(const std::string& strChannelId, DoorCommand_e eCommand, int* pSequence)
 {
     const auto close = [=](CSite& site, Param&) {
-        Logic::RequireVisible(Session(), strChannelId);
+        Logic::RequireChannelRight(Session(), strChannelId, GroupLogical::ChannelRight_e::Control);
         site.Checkpoint("door");
         site.Module<CDoors>().Close(strChannelId);
     };
@@ -59,7 +59,7 @@ int CDoorService::Open(DoorNotice_e eKind, const PersonAuthorization_t& stuFor)
 {
     const std::string channelId = stuFor.strDoorChannelId;
     return Request(Notice(eKind, channelId), [=](CSite& site, Param& answer) {
-        Logic::RequireVisible(Session(), channelId);
+        Logic::RequireChannelRight(Session(), channelId, GroupLogical::ChannelRight_e::Control);
         site.Checkpoint("door");
         site.Module<CDoors>().Open(stuFor, UserName());
 

@@ -30,7 +30,7 @@ int CEntranceService::RemoteOpenSluice(const RemoteOpenSluiceParam_t& stuParam)
 {
     return Request(Notice(EntranceNotice_e::BarrierOpenResult, stuParam.strChannelId), [=](CSite& site, Param&) {
         Session().Require(MenuRight::ParkingLot);
-        Logic::RequireVisible(Session(), stuParam.strChannelId);
+        Logic::RequireChannelRight(Session(), stuParam.strChannelId, GroupLogical::ChannelRight_e::Control);
         site.Checkpoint("barrier");
         site.Module<CEntrances>().OpenBarrier(stuParam, UserName());
     });

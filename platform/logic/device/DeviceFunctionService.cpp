@@ -21,7 +21,7 @@ namespace {
 void UseSpeaker(int sessionId, const std::string& id, const std::function<void(CSpeakers&)>& work)
 {
     Logic::CallSession(sessionId, [&](const Logic::CSession& session, CSite& site) {
-        RequireVisible(session, id);
+        RequireChannelRight(session, id, ChannelRight_e::Control);
         site.Checkpoint("speaker");
         work(site.Module<CSpeakers>());
     });
@@ -249,7 +249,7 @@ int CDeviceFunctionService::SetRemoteRecord(DeviceNotice_e eKind, const std::str
     Param notice = Notice(eKind, strChannelId);
     notice.iStreamType = iStreamType;
     return Request(notice, [=](CSite& site, Param&) {
-        RequireChannelRight(Session(), strChannelId, ChannelRight_e::Live);
+        RequireChannelRight(Session(), strChannelId, ChannelRight_e::Control);
         site.Checkpoint("remote-record");
         site.Module<CDeviceFunctions>().SetRemoteRecording(strChannelId, iStreamType,
                                                            eKind == DeviceNotice_e::RemoteRecordStarted);
@@ -265,7 +265,7 @@ int CDeviceFunctionService::RequestEach(DeviceNotice_e eKind, const std::vector<
             Param answer = Notice(eKind, vecChannelIds[index]);
             answer.iSequence = sequence;
             answer.iResult = Session().Call([&](CSite& site) {
-                RequireVisible(Session(), answer.strChannelId);
+                RequireChannelRight(Session(), answer.strChannelId, ChannelRight_e::Control);
                 site.Checkpoint("siren");
                 work(site, index, answer);
             });

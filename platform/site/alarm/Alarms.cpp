@@ -5,8 +5,11 @@
 #include "site/JsonFile.h"
 #include "site/access/Persons.h"
 #include "site/config/SiteConfig.h"
+#include "site/group/ChannelRights.h"
 #include "site/group/Devices.h"
+#include "site/net/Listener.h"
 #include "site/pictures/Pictures.h"
+#include "site/user/User.h"
 
 #include <algorithm>
 
@@ -154,6 +157,13 @@ void CAlarms::AddCommands(CCommands& commands)
                   [this](const CArguments& arguments) { return RenameType(arguments); }});
     commands.Add({"talkers COUNT [--channel CHANNEL] [--client NAME]", "Report how many clients talk to a camera",
                   talkers, Command_t::RunningSite});
+}
+
+void CAlarms::AddRoutes(CListener& listener)
+{
+    listener.AddApi("alarm-link-controls", [this](const Json::Value& request, const User_t& user) {
+        return LinkedControls(request["source"].asString(), request["type"].asInt(), user.strName);
+    });
 }
 
 std::vector<AlarmTypeInfo_t> CAlarms::Types() const
@@ -313,11 +323,6 @@ AccessControlLogical::AccessRecord_t CAlarms::AccessRecord(const std::string& st
     return record;
 }
 
-std::vector<std::string> CAlarms::LinkedControls(const std::string& strCode) const
-{
-    return Texts(Load(strCode)["controls"]);
-}
-
 std::vector<std::string> CAlarms::SourceDevices(const std::string& strCode) const
 {
     const Json::Value alarm = Load(strCode);
@@ -371,6 +376,31 @@ void CAlarms::ReadSource(const std::string& strSource, AlarmInfo_t& stuAlarm) co
     const bool isDevice = stuAlarm.strDeviceCode == strSource;
     stuAlarm.eSourceType = isDevice ? AlarmSource_e::Device : AlarmSource_e::Channel;
     stuAlarm.strSourceName = isDevice ? Devices().Device(strSource).strName : Devices().Channel(strSource).strName;
+}
+
+Json::Value CAlarms::LinkedControls(const std::string& strSource, int iAlarmType, const std::string& strUser) const
+{
+    using GroupLogical::ChannelKind_e;
+    static const std::map<ChannelKind_e, const char*> Lists = {{ChannelKind_e::AlarmOutput, "outputs"},
+                                                               {ChannelKind_e::AudioLight, "audioLights"},
+                                                               {ChannelKind_e::Speaker, "speakers"}};
+
+    std::vector<std::string> controls;
+    for (const auto& [code, alarm] : All("alarm")) {
+        if (alarm["source"] == strSource && alarm["type"].asInt() == iAlarmType)
+            controls = Texts(alarm["controls"]);
+    }
+
+    Json::Value answer(Json::objectValue);
+    for (const std::string& id : controls) {
+        const auto channel = Devices().FindChannel(id);
+        if (!channel || !GetSite().Module<CChannelRights>().CanSee(strUser, id))
+            continue;
+        const Json::Value file = Find("speaker", channel->strDeviceId)["files"][0]["id"];
+        answer[Lists.at(channel->eKind)].append(
+            Document({{"channel", id}, {"name", channel->strName}, {"file", file}}));
+    }
+    return answer;
 }
 
 std::string CAlarms::RaiseCommand(const CArguments& arguments)

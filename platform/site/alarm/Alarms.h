@@ -18,6 +18,7 @@ public:
     /// Takes every file of the sample folder "alarms".
     void AddSampleData(const Json::Value& sample) override;
     void AddCommands(CCommands& commands) override;
+    void AddRoutes(CListener& listener) override;
     void AddToStatistics(Statistics_t& statistics) const override;
 
     std::vector<AlarmLogical::AlarmTypeInfo_t> Types() const;
@@ -38,8 +39,6 @@ public:
     /// Sets the notice's kind, and the detail of that kind.
     void ReadDetail(const std::string& strCode, AlarmLogical::IAlarmFunctionObserver::Param& answer) const;
     AccessControlLogical::AccessRecord_t AccessRecord(const std::string& strCode) const;
-    /// The channels of the outputs, sirens and speakers that are linked to it.
-    std::vector<std::string> LinkedControls(const std::string& strCode) const;
     /// Its own device first, then those of a combined event's other sources.
     std::vector<std::string> SourceDevices(const std::string& strCode) const;
 
@@ -48,6 +47,8 @@ private:
     Json::Value Load(const std::string& strCode) const;
     void FillPlaceholders(Json::Value& value, const Json::Value& alarm) const;
     void ReadSource(const std::string& strSource, AlarmLogical::AlarmInfo_t& stuAlarm) const;
+    /// The outputs, sirens and speakers of the source's latest alarm of that type, as the web API lists them.
+    Json::Value LinkedControls(const std::string& strSource, int iAlarmType, const std::string& strUser) const;
 
     std::string RaiseCommand(const CArguments& arguments);
     std::string RenameType(const CArguments& arguments);

@@ -1,6 +1,9 @@
 #include "site/device/PtzCameras.h"
 
+#include "site/group/ChannelRights.h"
 #include "site/group/Devices.h"
+#include "site/net/Listener.h"
+#include "site/user/User.h"
 
 #include <chrono>
 
@@ -11,6 +14,8 @@ SITE_MODULE(CPtzCameras, "ptz")
 using namespace DeviceFuncLogical;
 
 namespace {
+
+constexpr double WashSeconds = 5;
 
 double Now()
 {
@@ -72,11 +77,21 @@ void CPtzCameras::AddCommands(CCommands& commands)
                   Command_t::RunningSite});
 }
 
+void CPtzCameras::AddRoutes(CListener& listener)
+{
+    listener.AddApi("ptz-wash", [this](const Json::Value& request, const User_t& user) {
+        return Serve(request, user.strName, [&](const std::string& channelId) { Wash(channelId, user.strName); });
+    });
+    listener.AddApi("ptz-home", [this](const Json::Value& request, const User_t& user) {
+        return Serve(request, user.strName, [&](const std::string& channelId) { Aim(channelId, user.strName, {}); });
+    });
+}
+
 PtzPose_t CPtzCameras::Pose(const std::string& strChannelId) const
 {
     const std::lock_guard lock(m_mutex);
     const Camera_t& camera = m_mapCameras[strChannelId];
-    return {camera.head.Position(Now()), camera.bLight, camera.bWiper};
+    return {camera.head.Position(Now()), camera.bLight, camera.bWiper || Now() < camera.dWashUntil};
 }
 
 std::optional<PtzStatus_t> CPtzCameras::Status(const std::string& strChannelId) const
@@ -128,7 +143,7 @@ void CPtzCameras::SetLocked(const std::string& strChannelId, const std::string& 
 {
     const std::lock_guard lock(m_mutex);
     PtzLock_t& holder = m_mapCameras[strChannelId].stuLock;
-    if (!holder.strUser.empty() && holder.strUser != strUser)
+    if (holder.Bars(strUser))
         throw CError(ResultCode::PtzLockRefused, "Another user holds the PTZ lock");
     holder = {bLocked ? strUser : std::string(), {}, 1};
 }
@@ -251,9 +266,27 @@ void CPtzCameras::Operate(const std::string& strChannelId, const std::string& st
 
     const std::lock_guard lock(m_mutex);
     Camera_t& camera = m_mapCameras[strChannelId];
-    if (!camera.stuLock.strUser.empty() && camera.stuLock.strUser != strUser)
+    if (camera.stuLock.Bars(strUser))
         throw CError(ResultCode::PtzLocked, "Another user holds the PTZ lock");
     change(camera, Now());
+}
+
+Json::Value CPtzCameras::Serve(const Json::Value& request, const std::string& strUser,
+                               const std::function<void(const std::string&)>& act)
+{
+    const std::string channelId = request["channel"].asString();
+    GetSite().Module<CChannelRights>().Require(strUser, channelId, GroupLogical::ChannelRight_e::Ptz);
+    if (const PtzLock_t holder = Lock(channelId); holder.Bars(strUser))
+        return Document({{"lockUser", holder.strUser}, {"lockDomain", holder.strDomain}});
+    act(channelId);
+    return Document({{"done", true}});
+}
+
+void CPtzCameras::Wash(const std::string& strChannelId, const std::string& strUser)
+{
+    if (!Devices().Channel(strChannelId).HasCapability(GroupLogical::ChannelCapability::Wash))
+        throw CError(ResultCode::InvalidParameter, "The camera has no washer");
+    Operate(strChannelId, strUser, [](Camera_t& camera, double now) { camera.dWashUntil = now + WashSeconds; });
 }
 
 void CPtzCameras::RequireControl(const std::string& strChannelId, const std::string& strUser)

@@ -20,6 +20,8 @@ struct PtzLock_t
     std::string strUser; ///< empty while the camera is free
     std::string strDomain;
     int iLevel = 0;
+
+    bool Bars(const std::string& strOther) const { return !strUser.empty() && strUser != strOther; }
 };
 
 /// The simulated PTZ cameras. Presets, tours and patterns are stored; the pose and the lock last while the site runs.
@@ -30,6 +32,7 @@ public:
     using CDocumentModule::CDocumentModule;
 
     void AddCommands(CCommands& commands) override;
+    void AddRoutes(CListener& listener) override;
 
     /// Cheap enough to be asked for every frame.
     PtzPose_t Pose(const std::string& strChannelId) const;
@@ -68,6 +71,7 @@ private:
         CPtzHead head;
         bool bLight = false;
         bool bWiper = false;
+        double dWashUntil = 0;
         PtzLock_t stuLock;
         DeviceFuncLogical::PtzStatus_t stuRunning;
     };
@@ -75,6 +79,10 @@ private:
     /// `change` runs under the mutex, so it must not use the store.
     void Operate(const std::string& strChannelId, const std::string& strUser,
                  const std::function<void(Camera_t&, double dNow)>& change);
+    /// Serves a web-API request, whose answer names the lock's holder in place of failing.
+    Json::Value Serve(const Json::Value& request, const std::string& strUser,
+                      const std::function<void(const std::string&)>& act);
+    void Wash(const std::string& strChannelId, const std::string& strUser);
     void RequireControl(const std::string& strChannelId, const std::string& strUser);
     void Run(const DeviceFuncLogical::PtzStatus_t& stuWhat, const std::string& strUser, std::vector<PtzLeg_t> vecLegs);
     void Halt(const DeviceFuncLogical::PtzStatus_t& stuWhat, const std::string& strUser);

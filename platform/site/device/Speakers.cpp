@@ -1,6 +1,10 @@
 #include "site/device/Speakers.h"
 
+#include "api/MenuRight.h"
+#include "site/group/ChannelControls.h"
 #include "site/group/Devices.h"
+#include "site/net/Listener.h"
+#include "site/user/Users.h"
 
 namespace Site {
 
@@ -19,6 +23,21 @@ int Checked(int volume, int maximum)
 }
 
 } // namespace
+
+void CSpeakers::AddRoutes(CListener& listener)
+{
+    listener.AddApi("control-speakers", [this](const Json::Value& request, const User_t& user) {
+        const auto control = [&](const std::string& channelId) {
+            if (request["play"].asBool())
+                Play(channelId, request["files"][channelId].asString(), request["counts"][channelId].asInt());
+            else
+                Remove("playing", channelId);
+        };
+        GetSite().Module<CUsers>().Require(user.iId, MenuRight::IPSpeakerBroadcast);
+        return GetSite().Module<CChannelControls>().ForEachChannel(request["channels"],
+                                                                   GroupLogical::ChannelKind_e::Speaker, user, control);
+    });
+}
 
 VolumeRequest_t CSpeakers::Volume(const std::string& strId) const
 {
@@ -54,6 +73,15 @@ void CSpeakers::SetSirenVolume(const std::string& strChannelId, int iVolume)
 {
     Devices().OnlineChannel(strChannelId);
     Put("siren", strChannelId, Document({{"volume", Checked(iVolume, MaxSirenVolume)}}));
+}
+
+void CSpeakers::Play(const std::string& strChannelId, const std::string& strFileId, int iCount)
+{
+    for (const AudioFileInfo_t& file : AudioFiles(strChannelId)) {
+        if (file.strFileId == strFileId)
+            return Put("playing", strChannelId, Document({{"file", file.strFileName}, {"count", iCount}}));
+    }
+    throw CError(ResultCode::NotFound, "The speaker has no such audio file");
 }
 
 Json::Value CSpeakers::OnlineSpeaker(const std::string& strId) const

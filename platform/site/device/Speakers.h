@@ -6,11 +6,13 @@
 namespace Site {
 
 /// Volumes and audio files. An id names a device or one of its channels.
-/// Documents: "speaker" by device, "siren" by channel.
+/// Documents: "speaker" by device, "siren" and "playing" (the file last started, until it is stopped) by channel.
 class CSpeakers : public CDocumentModule
 {
 public:
     using CDocumentModule::CDocumentModule;
+
+    void AddRoutes(CListener& listener) override;
 
     DeviceFuncLogical::VolumeRequest_t Volume(const std::string& strId) const;
     void SetVolume(const DeviceFuncLogical::VolumeRequest_t& stuRequest);
@@ -20,6 +22,7 @@ public:
     void SetSirenVolume(const std::string& strChannelId, int iVolume);
 
 private:
+    void Play(const std::string& strChannelId, const std::string& strFileId, int iCount);
     Json::Value OnlineSpeaker(const std::string& strId) const;
 };
 

@@ -30,7 +30,7 @@ TEST_F(DoorServices, RefusesWhatADoorOrTheUserMayNotDo)
 {
     const auto pDoors = Access().GetDoorManager(-1);
     CNoticeRecorder doors(pDoors);
-    Admin({"deny-channel", Administrator, Sample::ServerRoomDoor});
+    Admin({"deny-channel", Administrator, Sample::ServerRoomDoor, "control"});
     const std::tuple<const char*, DoorCommand_e, int> cases[] = {
         {Sample::FireExit, DoorCommand_e::Close, ResultCode::DoorModeForbids},
         {Sample::ServerRoomDoor, DoorCommand_e::Open, ResultCode::NoPermission},
