@@ -40,13 +40,25 @@ bool IsMoveOrSwitch(PtzNotice_e kind)
 
 } // namespace
 
+void CPtzService::Start()
+{
+    CDeviceService::Start();
+    Subscribe<Logic::SessionEvent_e>([this](Logic::SessionEvent_e event) {
+        if (event == Logic::SessionEvent_e::LoggedOut)
+            Stop();
+    });
+}
+
 void CPtzService::Stop()
 {
     std::unique_lock lock(m_mutex);
-    const std::set<std::string> locked = std::exchange(m_setLocked, {});
+    const auto locks = std::exchange(m_mapLocks, {});
     lock.unlock();
-    for (const std::string& channelId : locked)
-        Session().Call([&](Site::CSite& site) { site.Module<CPtzCameras>().SetLocked(channelId, UserName(), false); });
+    for (const auto& entry : locks) {
+        const HeldLock_t& held = entry.second;
+        if (const auto pSite = held.pSite.lock())
+            Logic::ResultOf([&] { pSite->Module<CPtzCameras>().SetLocked(entry.first, held.strUser, false); });
+    }
 }
 
 int CPtzService::PtzDirection(const std::string& strChannelId, PtzDirection_e eDirection, bool bStop, int iSpeed)
@@ -116,22 +128,22 @@ int CPtzService::PtzLock(const std::string& strChannelId, PtzLockOperation_e eOp
         const bool holds = answer.strLockUser == UserName();
         const std::lock_guard lock(m_mutex);
         if (holds)
-            m_setLocked.insert(strChannelId);
+            m_mapLocks[strChannelId] = {Session().GetSite(), answer.strLockUser};
         else
-            m_setLocked.erase(strChannelId);
+            m_mapLocks.erase(strChannelId);
     });
 }
 
 bool CPtzService::HoldsLock(const std::string& strChannelId) const
 {
     const std::lock_guard lock(m_mutex);
-    return m_setLocked.count(strChannelId) > 0;
+    return m_mapLocks.count(strChannelId) > 0;
 }
 
 void CPtzService::DropLock(const std::string& strChannelId)
 {
     const std::lock_guard lock(m_mutex);
-    m_setLocked.erase(strChannelId);
+    m_mapLocks.erase(strChannelId);
 }
 
 // The lists are read from the site whenever they are wanted, so a query has only to say whether that will work.

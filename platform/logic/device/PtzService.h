@@ -3,8 +3,6 @@
 #include "api/device/PtzFunction.h"
 #include "logic/DeviceService.h"
 
-#include <set>
-
 namespace Site {
 class CPtzCameras;
 }
@@ -17,6 +15,8 @@ class CPtzService : public Logic::CDeviceService<IPtzFunction>
 public:
     using CDeviceService::CDeviceService;
 
+    void Start() override;
+    /// Gives back the user's locks.
     void Stop() override;
 
     int PtzDirection(const std::string& strChannelId, PtzDirection_e eDirection, bool bStop, int iSpeed) override;
@@ -51,6 +51,13 @@ public:
     std::vector<PreTrailsInfo_t> GetPatterns(const std::string& strChannelId) override;
 
 private:
+    /// Enough to give a lock back after the logout, when the session knows neither any more.
+    struct HeldLock_t
+    {
+        std::weak_ptr<Site::CSite> pSite;
+        std::string strUser;
+    };
+
     enum class Needs_e { Control, ControlOrCall };
     using Work = std::function<void(Site::CPtzCameras&, const std::string& strUser)>;
 
@@ -64,7 +71,7 @@ private:
     void ReportLostLock(const Site::CPtzCameras& cameras, Param answer);
 
     mutable std::mutex m_mutex;
-    std::set<std::string> m_setLocked;
+    std::map<std::string, HeldLock_t> m_mapLocks;
     std::map<std::string, PtzCommandState_t> m_mapCommands;
 };
 

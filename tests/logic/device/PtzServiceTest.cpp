@@ -88,3 +88,13 @@ TEST_F(PtzService, ChecksRightsAndCameras)
     Ptz()->RunTour(YardPtz, 1, true);
     EXPECT_EQ(notices.Take(PtzNotice_e::TourRun).iResult, ResultCode::DeviceOffline);
 }
+
+TEST_F(PtzService, GivesItsLocksBackAtLogout)
+{
+    Ptz()->PtzLock(YardPtz, PtzLockOperation_e::Lock);
+    Settle();
+    ASSERT_EQ(GetSite().Module<Site::CPtzCameras>().Lock(YardPtz).strUser, Administrator);
+    UserManager()->GetLoginManager()->Logout();
+    Settle();
+    EXPECT_EQ(GetSite().Module<Site::CPtzCameras>().Lock(YardPtz).strUser, "");
+}
