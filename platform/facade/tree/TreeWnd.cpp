@@ -1,0 +1,110 @@
+#include "facade/tree/TreeWnd.h"
+
+#include "facade/tree/GroupManagerModel.h"
+#include "facade/tree/GroupSortFilterProxyModel.h"
+#include "widgets/WyStyleConfigMgr.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace Vicore {
+namespace {
+
+/// Up to so many rows below it, a site opens with its organisations open too.
+constexpr int SmallSiteRows = 8;
+constexpr int Indentation = 16;
+
+} // namespace
+
+CTreeWnd::CTreeWnd(QWidget* pParent) : WyBaseView(pParent)
+{
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setIndentation(Indentation);
+    setUniformRowHeights(true);
+    setSelectionMode(ExtendedSelection);
+    setDragDropMode(DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    connect(this, &QTreeView::doubleClicked, this, &CTreeWnd::Activate);
+}
+
+void CTreeWnd::CreateTreeWnd(CGroupSortFilterProxyModel* pModel)
+{
+    DestroyTreeWnd();
+    m_pModel = pModel;
+    setModel(pModel);
+    connect(pModel, &CGroupSortFilterProxyModel::SignalFilterChanged, this, &CTreeWnd::OnFilterChanged);
+    OnFilterChanged();
+}
+
+void CTreeWnd::DestroyTreeWnd()
+{
+    if (m_pModel)
+        disconnect(m_pModel, &CGroupSortFilterProxyModel::SignalFilterChanged, this, nullptr);
+    m_pModel = nullptr;
+    setModel(nullptr);
+}
+
+std::vector<TreeChannel_t> CTreeWnd::GetSelectedChannels() const
+{
+    return m_pModel ? m_pModel->ChannelsOf(selectedIndexes()) : std::vector<TreeChannel_t>();
+}
+
+void CTreeWnd::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)
+        Activate(currentIndex());
+    else
+        WyBaseView::keyPressEvent(pEvent);
+}
+
+void CTreeWnd::paintEvent(QPaintEvent* pEvent)
+{
+    WyBaseView::paintEvent(pEvent);
+    if (m_pModel && m_pModel->rowCount() == 0) {
+        QPainter painter(viewport());
+        painter.setPen(WYGUI::SkinColor("neutral-fg-3-normal"));
+        painter.drawText(viewport()->rect(), Qt::AlignCenter, tr("No data"));
+    }
+}
+
+void CTreeWnd::rowsInserted(const QModelIndex& parent, int iFirst, int iLast)
+{
+    WyBaseView::rowsInserted(parent, iFirst, iLast);
+    // Later, because opening a site makes the model insert rows.
+    for (int iRow = iFirst; !parent.isValid() && iRow <= iLast; ++iRow) {
+        const QPersistentModelIndex site = model()->index(iRow, 0);
+        QMetaObject::invokeMethod(
+            this, [this, site] { OpenSite(site); }, Qt::QueuedConnection);
+    }
+}
+
+void CTreeWnd::Activate(const QModelIndex& index)
+{
+    if (!m_pModel || index.data(TreeRole::Node).value<TreeNode_t>().eLevel == TreeLevel_e::Organization)
+        return;
+    if (const std::vector<TreeChannel_t> vecChannels = m_pModel->ChannelsOf({index}); vecChannels.size() == 1)
+        emit SignalChannelActivated(vecChannels.front());
+}
+
+void CTreeWnd::OnFilterChanged()
+{
+    if (m_pModel->IsSearching())
+        return expandAll();
+    collapseAll();
+    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
+        OpenSite(m_pModel->index(iRow, 0));
+}
+
+void CTreeWnd::OpenSite(const QModelIndex& site)
+{
+    if (!m_pModel || site.model() != m_pModel)
+        return;
+    m_pModel->fetchMore(site);
+    expand(site);
+    const int iRows = m_pModel->rowCount(site);
+    for (int iRow = 0; iRows <= SmallSiteRows && iRow < iRows; ++iRow)
+        expand(m_pModel->index(iRow, 0, site));
+}
+
+} // namespace Vicore

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "facade/tree/TreeNode.h"
+#include "widgets/WyItemViews.h"
+
+#include <QPointer>
+
+namespace Vicore {
+
+class CGroupSortFilterProxyModel;
+
+/// The device tree. Its rows can be dragged to player windows; a search is the filter model's SetFilterText.
+class CTreeWnd : public WYGUI::WyBaseView
+{
+    Q_OBJECT
+
+public:
+    explicit CTreeWnd(QWidget* pParent = nullptr);
+
+    /// Does not take ownership.
+    void CreateTreeWnd(CGroupSortFilterProxyModel* pModel);
+    void DestroyTreeWnd();
+
+    std::vector<TreeChannel_t> GetSelectedChannels() const;
+
+signals:
+    /// A double click, or Enter, on a channel or on a device that stands for just one.
+    void SignalChannelActivated(const Vicore::TreeChannel_t& channel);
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
+    void rowsInserted(const QModelIndex& parent, int iFirst, int iLast) override;
+
+private:
+    void Activate(const QModelIndex& index);
+    void OnFilterChanged();
+    void OpenSite(const QModelIndex& site);
+
+    QPointer<CGroupSortFilterProxyModel> m_pModel;
+};
+
+} // namespace Vicore

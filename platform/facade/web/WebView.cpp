@@ -1,0 +1,160 @@
+#include "facade/web/WebView.h"
+
+#include "base/GlobalDataCenter.h"
+#include "base/Log.h"
+#include "base/PluginLoader.h"
+#include "facade/web/WebEngine.h"
+#include "widgets/WySingleton.h"
+
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+#include <set>
+#include <unistd.h>
+#include <utility>
+
+namespace Vicore {
+namespace {
+
+IWebEngine* g_pEngine = nullptr;
+std::set<CWebView*> g_views;
+QString g_strLanguage = "en";
+
+IWebEngine* Engine()
+{
+    if (g_pEngine)
+        return g_pEngine;
+    // The engine's sandbox refuses to work for root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    const std::string strFolder = Common::CGlobalDataCenter::GetInstance()->GetCurrentDirPath_UTF8();
+    g_pEngine = Common::CPluginLoader(strFolder + '/' + WebEngineLibrary).GetInstance<IWebEngine>(WebEngineEntry);
+    if (g_pEngine) {
+        g_pEngine->SetLanguage(g_strLanguage);
+        // These run last to first, so this one comes before the engine's own.
+        qAddPostRoutine(&CWebView::Shutdown);
+    }
+    return g_pEngine;
+}
+
+} // namespace
+
+CWebView::CWebView(QWidget* pParent) : QWidget(pParent)
+{
+    (new QVBoxLayout(this))->setContentsMargins({});
+    g_views.insert(this);
+}
+
+CWebView::~CWebView()
+{
+    g_views.erase(this);
+    if (m_pPage)
+        m_pPage->disconnect(this);
+}
+
+void CWebView::SetRemoteDebuggingPort(unsigned uPort)
+{
+    if (uPort != 0)
+        qputenv("QTWEBENGINE_REMOTE_DEBUGGING", "127.0.0.1:" + QByteArray::number(uPort));
+}
+
+void CWebView::SetLanguage(const QString& strCode)
+{
+    g_strLanguage = strCode;
+    if (g_pEngine)
+        g_pEngine->SetLanguage(strCode);
+}
+
+void CWebView::WaitAllBrowserQuit()
+{
+    for (CWebView* pView : g_views) {
+        if (pView->m_pPage)
+            pView->m_pPage->disconnect(pView);
+        delete pView->m_pPage;
+    }
+}
+
+void CWebView::Shutdown()
+{
+    WaitAllBrowserQuit();
+    delete std::exchange(g_pEngine, nullptr);
+}
+
+void CWebView::SetUrl(const QString& strUrl)
+{
+    const bool bOnServer = m_server && strUrl.startsWith('/');
+    const QUrl url = bOnServer ? m_server->Resolve(strUrl) : QUrl::fromUserInput(strUrl);
+    if (url.scheme() != "http" && url.scheme() != "https" && url != QUrl("about:blank")) {
+        KLOG_WARNING("An address with the scheme \"%s\" is not opened", qUtf8Printable(url.scheme()));
+        return;
+    }
+    if (!EnsurePage())
+        return;
+    if (m_server)
+        m_pPage->SetServer(*m_server);
+    m_pPage->Load(url);
+}
+
+QString CWebView::GetUrl() const
+{
+    return m_pPage ? m_pPage->Url().toString() : QString();
+}
+
+void CWebView::Reload()
+{
+    if (m_pPage)
+        m_pPage->Reload();
+}
+
+void CWebView::ExecuteJavaScript(const QString& strScript, const std::function<void(const QVariant&)>& onResult)
+{
+    if (m_pPage)
+        m_pPage->RunScript(strScript, onResult);
+}
+
+void CWebView::AddWndCover(QWidget* pCover, const QRect& geometry)
+{
+    if (pCover->parentWidget() != this)
+        pCover->setParent(this);
+    pCover->setGeometry(geometry);
+    pCover->raise();
+}
+
+bool CWebView::EnsurePage()
+{
+    if (m_pPage || !Engine())
+        return m_pPage;
+    m_pPage = Engine()->CreatePage(this);
+    layout()->addWidget(m_pPage);
+    m_pPage->lower();
+    setFocusProxy(m_pPage);
+
+    connect(m_pPage, &CWebPage::SignalTitleChanged, this, &CWebView::sgnTitleChange);
+    connect(m_pPage, &CWebPage::SignalLoadFinished, this, &CWebView::sgnLoadFinished);
+    connect(m_pPage, &CWebPage::SignalUrlChanged, this, [this](const QUrl& url) { emit sgnUrlChange(url.toString()); });
+    connect(m_pPage, &CWebPage::SignalNewWindow, this, [this](const QUrl& url) { emit sgnJumpCall(url.toString()); });
+    // Queued, because a receiver may open a dialog or delete this view, and the engine bears neither in its call.
+    connect(m_pPage, &CWebPage::SignalPageCall, this, &CWebView::sgnMainCall, Qt::QueuedConnection);
+    return true;
+}
+
+CWebViewFactory& CWebViewFactory::Instance()
+{
+    return WYGUI::WySingleton<CWebViewFactory>::Instance();
+}
+
+CWebView* CWebViewFactory::CreateWebView(QWidget* pParent) const
+{
+    auto* pView = new CWebView(pParent);
+    pView->SetServer(CServerLink(m_pFacade, -1));
+    return pView;
+}
+
+void CWebViewFactory::ClearCacheWebView()
+{
+    if (g_pEngine)
+        g_pEngine->ClearCache();
+}
+
+} // namespace Vicore

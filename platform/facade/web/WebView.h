@@ -1,0 +1,78 @@
+#pragma once
+
+#include "facade/net/ServerLink.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace Vicore {
+
+class CWebPage;
+
+/// Shows a web page. The browser engine is loaded when the first view is given an address.
+class CWebView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CWebView(QWidget* pParent = nullptr);
+    ~CWebView() override;
+
+    // The engine
+    /// 0 for none. Only counts before the engine is loaded.
+    static void SetRemoteDebuggingPort(unsigned uPort);
+    static void SetLanguage(const QString& strCode);
+    /// Ends the page of every view; the views stay, empty.
+    static void WaitAllBrowserQuit();
+    /// Also ends the engine. Runs by itself when the application ends.
+    static void Shutdown();
+
+    // The page
+    /// Navigates. An address as a user would type it serves too; anything but a web address is ignored.
+    void SetUrl(const QString& strUrl);
+    QString GetUrl() const;
+    void Reload();
+    void ExecuteJavaScript(const QString& strScript, const std::function<void(const QVariant&)>& onResult = {});
+    /// From the next address on, the server's pages are trusted and get the login's token, and the page may call
+    /// `corvane.call(operation, data, callbackName)`.
+    void SetServer(const CServerLink& link) { m_server = link; }
+
+    /// A cover is a child widget above the page; calling again moves it.
+    void AddWndCover(QWidget* pCover, const QRect& geometry);
+
+signals:
+    void sgnTitleChange(QString strTitle);
+    void sgnUrlChange(QString strUrl);
+    void sgnLoadFinished(bool bSuccess);
+    /// The page wants an address opened in a new window.
+    void sgnJumpCall(QString strUrl);
+    void sgnMainCall(QString strOperation, QString strData, QString strCallback);
+
+private:
+    bool EnsurePage();
+
+    QPointer<CWebPage> m_pPage;
+    std::optional<CServerLink> m_server;
+};
+
+/// Makes the views for the pages of the current session's server.
+class CWebViewFactory
+{
+public:
+    static CWebViewFactory& Instance();
+
+    void Init(CInterfaceSetManager* pFacade) { m_pFacade = pFacade; }
+    void UnInit() { m_pFacade = nullptr; }
+
+    CWebView* CreateWebView(QWidget* pParent) const;
+    /// Forgets what pages have stored.
+    void ClearCacheWebView();
+
+private:
+    CInterfaceSetManager* m_pFacade = nullptr;
+};
+
+} // namespace Vicore

@@ -1,0 +1,129 @@
+#include "facade/tree/GroupManagerModel.h"
+#include "facade/tree/GroupSortFilterProxyModel.h"
+#include "facade/tree/TreeWnd.h"
+#include "support/FacadeTest.h"
+#include "support/SampleChannels.h"
+#include "widgets/Skin.h"
+
+#include <QMimeData>
+
+using namespace Vicore;
+using namespace GroupLogical;
+
+namespace {
+
+class DeviceTreeTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        WYGUI::ApplySkinToApplication();
+        m_model.SetInterfaceSetManager(Facade());
+        m_tree.CreateTreeWnd(&m_filter);
+        m_tree.resize(280, 900);
+        m_tree.show();
+    }
+
+    void TearDown() override
+    {
+        m_model.UnInitModel();
+        CFacadeTest::TearDown();
+    }
+
+    QModelIndex Row(const QString& strName) const
+    {
+        return m_filter.match(m_filter.index(0, 0), Qt::DisplayRole, strName, 1, Qt::MatchRecursive).value(0);
+    }
+    TreeNode_t Node(const QString& strName) const { return Row(strName).data(TreeRole::Node).value<TreeNode_t>(); }
+
+    std::vector<std::string> Dragged(const QModelIndexList& rows) const
+    {
+        const std::unique_ptr<QMimeData> pData(m_filter.mimeData(rows));
+        std::vector<std::string> ids;
+        for (const TreeChannel_t& channel : DecodeTreeDrag(pData->data(TreeDragFormat)))
+            ids.push_back(channel.strChannelId);
+        return ids;
+    }
+
+    CGroupManagerModel m_model;
+    CGroupSortFilterProxyModel m_filter{m_model, nullptr};
+    CTreeWnd m_tree;
+};
+
+TEST_F(DeviceTreeTest, FollowsTheSiteAndKeepsWhatIsOpen)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Row("Lobby").isValid(); }));
+    EXPECT_EQ(Node("Rear Exit").eStatus, DeviceStatus_e::Offline);
+    EXPECT_FALSE(Row("Gate Siren").isValid()) << "no window can show it";
+    m_tree.expand(Row("Lobby Camera"));
+
+    Admin({"device-offline", "Lobby"});
+    Admin({"rename", "Corridor", "East Corridor"});
+    Admin({"remove-device", "Atrium Fisheye"});
+    Admin({"add-camera", "Shed", "rtsp://127.0.0.1/", "--organization", "Main Building"});
+    Admin({"deny-channel", Administrator, "Shop Till"});
+    Settle();
+
+    EXPECT_EQ(Node("Lobby").eStatus, DeviceStatus_e::Offline);
+    EXPECT_EQ(Node("Lobby Camera").eStatus, DeviceStatus_e::Offline);
+    EXPECT_TRUE(Row("East Corridor").isValid() && Row("Shed").isValid());
+    EXPECT_FALSE(Row("Atrium Fisheye").isValid() || Row("Shop Till Camera").isValid());
+    EXPECT_TRUE(m_tree.isExpanded(Row("Lobby Camera")));
+    if (qEnvironmentVariableIsSet("SHOT")) {
+        m_tree.expand(Row("Door Controller"));
+        m_tree.expand(Row("Main Gate Camera"));
+        QTest::qWait(200);
+        m_tree.grab().save("/tmp/fa/tree.png");
+    }
+}
+
+TEST_F(DeviceTreeTest, ReadsALargeSiteOnlyWhereItIsSearched)
+{
+    Admin({"add-sample-cameras", "2000"});
+    Settle();
+    EXPECT_TRUE(m_filter.canFetchMore(Row("District 7")));
+
+    m_filter.SetFilterText(" cAMERA 1777");
+    EXPECT_EQ(Dragged({m_filter.index(0, 0)}), std::vector{Node("Camera 1777").strId});
+    EXPECT_TRUE(m_tree.isExpanded(Row("Camera 1777").parent()));
+    EXPECT_FALSE(Row("Grounds").isValid());
+    m_filter.SetFilterText("no such camera");
+    EXPECT_EQ(m_filter.rowCount(), 0);
+
+    m_filter.SetFilterText({});
+    EXPECT_TRUE(m_filter.canFetchMore(Row("District 2")));
+    EXPECT_EQ(Dragged({Row("District 2")}).size(), MaxDraggedChannels);
+}
+
+TEST_F(DeviceTreeTest, ADeviceStandsForItsCameras)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Row("Tower Door").isValid(); }));
+    EXPECT_EQ(Dragged({Row("Tower Door Station"), Row("Tower Entrance")}),
+              std::vector<std::string>{Sample::DoorStation});
+    EXPECT_EQ(Dragged({Row("Door Controller")}).size(), 3u);
+    EXPECT_TRUE(DecodeTreeDrag("[1, {\"channel\": 2}, ").empty());
+
+    std::string strActivated;
+    QObject::connect(&m_tree, &CTreeWnd::SignalChannelActivated,
+                     [&](const TreeChannel_t& channel) { strActivated += channel.strChannelId; });
+    for (const char* pszName : {"Grounds", "Warehouse Recorder", "Lobby Camera"}) {
+        m_tree.setCurrentIndex(Row(pszName));
+        QTest::keyClick(&m_tree, Qt::Key_Return);
+    }
+    EXPECT_EQ(strActivated, Sample::Lobby);
+}
+
+TEST_F(DeviceTreeTest, DisplayDevicesCanBeChosenUnderEitherPattern)
+{
+    m_model.SetDisplayPattern(LocalConfigLogical::TreePattern_e::ChannelsOnly);
+    m_filter.SetFilterText("lobby");
+    EXPECT_EQ(Row("Lobby").parent().data(), "Main Building");
+
+    m_filter.SetFilterText({});
+    m_filter.SetDeviceTypes({DeviceType::Decoder});
+    EXPECT_EQ(Row("Wall Decoder").data(TreeRole::DeviceId), Sample::WallDecoder);
+    EXPECT_FALSE(Row("Wall Matrix").isValid() || Row("Grounds").isValid());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "facade/web/WebView.h"
+#include "facade/web/WebControl.h"
+#include "support/FacadeTest.h"
+
+#include <QFile>
+#include <QSignalSpy>
+
+using namespace Vicore;
+
+namespace {
+
+using WebViewTest = CFacadeTest;
+
+constexpr auto Page = R"(<title>Sample</title><script>
+    window.webAPICaller = (name, data) => corvane.call('echo', {name, data}, 'done');
+    corvane.call('initComplete');
+    </script>)";
+
+bool IsEngineLoaded()
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngineCore");
+}
+
+TEST_F(WebViewTest, APageOfTheServerAndTheClientCallEachOther)
+{
+    QFile page(QString::fromStdString(GetSite().FilePath("page.html")));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly) && page.write(Page) > 0 && page.flush());
+
+    CWebView view;
+    view.show();
+    CWebControl control;
+    control.SetWebCtrl(&view);
+    control.AttachComponent(Facade());
+    QSignalSpy ready(&control, &CWebControl::SignalInitComplete);
+    QSignalSpy calls(&control, &CWebControl::SignalMainCall);
+    QSignalSpy titles(&view, &CWebView::sgnTitleChange);
+    QSignalSpy jumps(&view, &CWebView::sgnJumpCall);
+    view.SetUrl("file://" + page.fileName());
+    EXPECT_FALSE(IsEngineLoaded());
+
+    // The page needs the login's token, and the server's certificate is its own.
+    control.SetUrl(QString::fromStdString(GetSite().FileUrl("page.html")).replace("http:", "https:"));
+    ASSERT_TRUE(ready.wait(NoticeTimeoutMs));
+    EXPECT_TRUE(IsEngineLoaded());
+    EXPECT_TRUE(titles.contains({"Sample"}));
+
+    EXPECT_FALSE(control.CallPage("state", "1); corvane.call('injected'"));
+    ASSERT_TRUE(control.CallPage("it's %1", R"({"a": 1})"));
+    ASSERT_TRUE(calls.wait(NoticeTimeoutMs));
+    EXPECT_EQ(calls.first(), (QVariantList{"echo", R"({"name":"it's %1","data":{"a":1}})", "done"}));
+
+    control.ExecuteJavaScript("window.open('http://127.0.0.1:9/next')");
+    ASSERT_TRUE(jumps.wait(NoticeTimeoutMs));
+    EXPECT_EQ(jumps.first().first(), "http://127.0.0.1:9/next");
+}
+
+} // namespace
