@@ -41,7 +41,7 @@ protected:
     {
         const std::unique_ptr<QMimeData> pData(m_filter.mimeData(rows));
         std::vector<std::string> ids;
-        for (const TreeChannel_t& channel : DecodeTreeDrag(pData->data(TreeDragFormat)))
+        for (const TreeChannel_t& channel : DecodeTreeDrag(pData ? pData->data(TreeDragFormat) : ""))
             ids.push_back(channel.strChannelId);
         return ids;
     }
@@ -70,12 +70,6 @@ TEST_F(DeviceTreeTest, FollowsTheSiteAndKeepsWhatIsOpen)
     EXPECT_TRUE(Row("East Corridor").isValid() && Row("Shed").isValid());
     EXPECT_FALSE(Row("Atrium Fisheye").isValid() || Row("Shop Till Camera").isValid());
     EXPECT_TRUE(m_tree.isExpanded(Row("Lobby Camera")));
-    if (qEnvironmentVariableIsSet("SHOT")) {
-        m_tree.expand(Row("Door Controller"));
-        m_tree.expand(Row("Main Gate Camera"));
-        QTest::qWait(200);
-        m_tree.grab().save("/tmp/fa/tree.png");
-    }
 }
 
 TEST_F(DeviceTreeTest, ReadsALargeSiteOnlyWhereItIsSearched)

@@ -44,6 +44,8 @@ class CGroupManagerModel::CItem : public QStandardItem
 public:
     explicit CItem(const Branch_t& branch) : m_node(branch.node)
     {
+        // A filter model loses track of a parent whose first row also brings its column.
+        setColumnCount(1);
         setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
         for (const Branch_t& child : branch.vecChildren)
             appendRow(new CItem(child));

@@ -30,8 +30,8 @@ void CGroupSortFilterProxyModel::SetChannelKinds(std::set<ChannelKind_e> setKind
 
 void CGroupSortFilterProxyModel::SetDeviceTypes(std::set<int> setTypes)
 {
+    m_source.LoadDevicesOfTypes(setTypes);
     m_setDeviceTypes = std::move(setTypes);
-    m_source.LoadDevicesOfTypes(m_setDeviceTypes);
     Refilter();
 }
 
@@ -43,11 +43,13 @@ void CGroupSortFilterProxyModel::SetSessionId(int iSessionId)
 
 void CGroupSortFilterProxyModel::SetFilterText(const QString& strText)
 {
-    if (m_strText == strText.trimmed())
+    const QString strWanted = strText.trimmed();
+    if (strWanted == m_strText)
         return;
-    m_strText = strText.trimmed();
-    if (IsSearching())
-        m_source.LoadMatches(m_strText);
+    // Rows must arrive while the filter still is the one that the mapping was made with.
+    if (!strWanted.isEmpty())
+        m_source.LoadMatches(strWanted);
+    m_strText = strWanted;
     Refilter();
 }
 
