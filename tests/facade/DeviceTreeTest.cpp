@@ -90,6 +90,23 @@ TEST_F(DeviceTreeTest, ReadsALargeSiteOnlyWhereItIsSearched)
     EXPECT_EQ(Dragged({Row("District 2")}).size(), MaxDraggedChannels);
 }
 
+TEST_F(DeviceTreeTest, ARemoteSiteJoinsAndLeaves)
+{
+    const auto pRemote = AddSite("Depot");
+    UserLogical::LoginInfo_t login = LoginInfo();
+    login.strServerAddress = pRemote->Info().strAddress;
+    login.iPort = pRemote->Info().iPort;
+    const auto pSites = UserManager()->GetSiteManager();
+    const int iLoginId = pSites->Login(
+        {0, "Depot", login.strServerAddress, login.iPort, login.strUserName, login.strPassword, login.cPwdKey, {}},
+        login);
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_tree.isExpanded(Row("Depot")); }, NoticeTimeoutMs));
+    EXPECT_NE(m_filter.ChannelsOf({Row("Depot")}).at(0).iSessionId, UserManager()->GetSessionId());
+    pSites->Logout(iLoginId);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_filter.rowCount() == 1; }, NoticeTimeoutMs));
+}
+
 TEST_F(DeviceTreeTest, ADeviceStandsForItsCameras)
 {
     ASSERT_TRUE(QTest::qWaitFor([this] { return Row("Tower Door").isValid(); }));
