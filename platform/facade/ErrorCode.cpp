@@ -20,6 +20,7 @@ constexpr ErrorText_t ErrorTexts[] = {
     {-101, QT_TRANSLATE_NOOP("ErrorCode", "Failed to establish the service address link.")},
     {101906, QT_TRANSLATE_NOOP("ErrorCode", "Failed to connect to the server. Please check the network.")},
     {110008, QT_TRANSLATE_NOOP("ErrorCode", "Request timed out.")},
+    {-105, QT_TRANSLATE_NOOP("ErrorCode", "The server's certificate could not be verified.")},
     // Answers of the server
     {1004, QT_TRANSLATE_NOOP("ErrorCode", "Invalid parameter.")},
     {1005, QT_TRANSLATE_NOOP("ErrorCode", "The requested item does not exist.")},
@@ -84,6 +85,9 @@ constexpr ErrorText_t ErrorTexts[] = {
     {-107316, QT_TRANSLATE_NOOP("ErrorCode", "Failed to write the file. The disk may be full.")},
     {-107320, QT_TRANSLATE_NOOP("ErrorCode", "Failed to play. The secret key for file encryption is wrong.")},
     {-1100001, QT_TRANSLATE_NOOP("ErrorCode", "The device cannot provide its videos.")},
+    {2071, QT_TRANSLATE_NOOP("ErrorCode", "The video has already been unlocked.")},
+    {3209, QT_TRANSLATE_NOOP("ErrorCode", "The playback was interrupted.")},
+    {20434, QT_TRANSLATE_NOOP("ErrorCode", "The device cannot play this video.")},
     // Maintenance
     {110221, QT_TRANSLATE_NOOP("ErrorCode", "Failed to connect to the FTP server.")},
     {110222, QT_TRANSLATE_NOOP("ErrorCode", "Failed to upload the backup to the FTP server.")},
