@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/LogicalPlugin.h"
+#include "api/localdb/LoginStore.h"
 
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ class ILocalDBManager : public WyPluginAPI::IAbstractResourceManager
 public:
     virtual IMenuStore* GetMenuStore() = 0;
     virtual IModuleSource* GetModuleSource() = 0;
+    virtual ILoginStore* GetLoginStore() = 0;
 };
 
 } // namespace LocalDBLogical

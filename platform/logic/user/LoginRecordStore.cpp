@@ -1,8 +1,6 @@
 #include "logic/user/LoginRecordStore.h"
 
-#include "base/GlobalDataCenter.h"
-#include "logic/Session.h"
-#include "site/Store.h"
+#include "logic/LocalStore.h"
 
 namespace UserLogical {
 namespace {
@@ -22,14 +20,7 @@ constexpr auto Schema = R"(
 
 bool WithHistory(const std::function<void(Site::CStore&)>& work)
 {
-    const auto openAndWork = [&] {
-        Site::CStore store(Common::CGlobalDataCenter::GetInstance()->GetLocalDataDirPath_UTF8() + "/LoginHistory.db");
-        store.ExecuteScript(Schema);
-        store.Transaction([&] { work(store); });
-    };
-    static std::mutex mutex;
-    const std::lock_guard lock(mutex);
-    return Logic::ResultOf(openAndWork) == ResultCode::Success;
+    return Logic::WithLocalStore("LoginHistory.db", Schema, work);
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#include "Corvane/Login/DiscoverService/ServerAddrComboxDelegate.h"
+
+#include "Corvane/Login/DiscoverService/ServerAddressModel.h"
+#include "widgets/Skin.h"
+#include "widgets/WyStyleConfigMgr.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace Corvane {
+
+namespace {
+
+constexpr int HeaderIndent = 10;
+constexpr int EntryIndent = 38;
+constexpr int DeleteIconColumn = 20;
+
+void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QMargins margins,
+              const char* colour)
+{
+    const QRect box = option.rect.marginsRemoved(margins);
+    const QString text = index.data(ServerRole::ShownText).toString();
+    painter->save();
+    painter->setPen(WYGUI::SkinColor(colour));
+    painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                      option.fontMetrics.elidedText(text, Qt::ElideRight, box.width()));
+    painter->restore();
+}
+
+} // namespace
+
+CServerAddrComboxDelegate::CServerAddrComboxDelegate(QObject* parent)
+    : WyBaseViewItemDelegate(parent), m_deleteIcon(WYGUI::SkinPixmap(RMX::GetSkinPath("public", "delete-h.png")))
+{}
+
+void CServerAddrComboxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return;
+    const ServerRow_e kind = CServerAddressModel::KindOf(index);
+    if (kind == ServerRow_e::HistoryHeader || kind == ServerRow_e::DiscoveredHeader)
+        return DrawText(painter, option, index, {HeaderIndent, 0, 0, 0}, "neutral-fg-2-normal");
+    if (!CServerAddressModel::IsServer(index))
+        return DrawText(painter, option, index, {EntryIndent, 0, 0, 0}, "neutral-fg-3-normal");
+
+    QStyleOptionViewItem panel = option;
+    panel.rect.adjust(1, 0, 0, 0);
+    const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &panel, painter, option.widget);
+
+    const bool offersDelete =
+        kind == ServerRow_e::History && (option.state & (QStyle::State_MouseOver | QStyle::State_Selected));
+    DrawText(painter, option, index, {EntryIndent, 0, offersDelete ? DeleteIconColumn : 0, 0}, "neutral-fg-1-normal");
+    if (offersDelete)
+        painter->drawPixmap(GetDeleteRect(option.rect), m_deleteIcon);
+}
+
+QRect CServerAddrComboxDelegate::GetDeleteRect(const QRect& row) const
+{
+    const QSize size = m_deleteIcon.size() / m_deleteIcon.devicePixelRatio();
+    return {QPoint(row.right() - DeleteIconColumn, row.top() + (row.height() - size.height()) / 2), size};
+}
+
+bool CServerAddrComboxDelegate::IsOnDeleteIcon(const QPoint& point, const QRect& row, const QModelIndex& index) const
+{
+    return CServerAddressModel::KindOf(index) == ServerRow_e::History && GetDeleteRect(row).contains(point);
+}
+
+bool CServerAddrComboxDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                            const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    // The signal comes last, as it removes the row.
+    const bool handled = WyBaseViewItemDelegate::editorEvent(event, model, option, index);
+    if (event->type() == QEvent::MouseButtonPress
+        && IsOnDeleteIcon(static_cast<QMouseEvent*>(event)->pos(), option.rect, index))
+        emit SignalDeleteClicked(index.data(ServerRole::RecordId));
+    return handled;
+}
+
+void CServerAddrComboxDelegate::hoverEvent(QHoverEvent* event, QAbstractItemView* view,
+                                           const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const bool pointsAtIcon = event->type() == QEvent::HoverMove && index == view->currentIndex()
+                              && IsOnDeleteIcon(event->pos(), option.rect, index);
+    view->setCursor(pointsAtIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool CServerAddrComboxDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                          const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !IsOnDeleteIcon(event->pos(), option.rect, index))
+        return WyBaseViewItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), tr("Delete"));
+    return true;
+}
+
+} // namespace Corvane

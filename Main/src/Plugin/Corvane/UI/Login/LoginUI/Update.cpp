@@ -1,0 +1,99 @@
+#include "Corvane/Login/LoginUI.h"
+
+#include "Corvane/Login/LoginUI/LoginForm.h"
+#include "Corvane/Startup/StartParam.h"
+#include "Corvane/Update/Updater.h"
+#include "base/Log.h"
+#include "base/SensitiveWordsGuard.h"
+#include "facade/LocalIniFile.h"
+#include "widgets/WyMessageBox.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+using Vicore::CLocalIniFile;
+
+namespace Corvane {
+
+void CLoginUI::SetVersionInfo(const QString& clientVersion, const QString& versionTag, const QString& productString,
+                              const QString& productName, const QString& buildNumber)
+{
+    m_strClientVersion = clientVersion;
+    m_strVersionTag = versionTag;
+    m_strProduct = productString;
+    m_strBuildNumber = buildNumber;
+    KLOG_INFO("Product[%s]", qUtf8Printable(productName));
+}
+
+void CLoginUI::OfferClientUpdate(const std::string& pathPair)
+{
+    m_strUpdateAddress = MakeDownloadAddress(Address(), Port(), SelectPatchPath(pathPair));
+    if (m_strUpdateAddress.isEmpty()) {
+        ShowLoginMessage(tr("The current client version is low. Please go to the official website to download the "
+                            "latest version."));
+        return ShowPrompt(Prompt_e::Download);
+    }
+
+    ShowLoginMessage(tr("The client and platform versions do not match. Please update the client."));
+    ShowPrompt(Prompt_e::Update);
+    KLOG_INFO(
+        "Update URL : %s ",
+        Common::CSensitiveWordsGuardGlobal::GetInstance()->GetDisplayStr(m_strUpdateAddress.toStdString()).c_str());
+}
+
+void CLoginUI::OfferFixPack()
+{
+    if (const auto pLoginManager = LoginManager()) {
+        const std::string version = pLoginManager->GetServerPatchVersion();
+        SetServerPatchVersion(version.empty() ? "0" : version);
+    }
+    ShowLoginMessage(tr("A new client fix pack is available. Would you like to install it?"), MessageType_e::Warm);
+    ShowPrompt(Prompt_e::FixPack);
+}
+
+void CLoginUI::StartClientUpdate()
+{
+    if (CLocalIniFile::ReadValue("Update", "InstallType").toString() != "msi")
+        return openUrl(m_strUpdateAddress);
+
+    WYGUI::WyMessageBox::ShowInformation(this, tr("Prompt Message"),
+                                         tr("The msi client does not support overwrite installation. Please uninstall "
+                                            "the client first and reinstall the new one."));
+}
+
+void CLoginUI::openUrl(const QString& url)
+{
+    if (url.trimmed().isEmpty()) {
+        const QString page = CLocalIniFile::ReadValue("Update", "downloadPage").toString();
+        QDesktopServices::openUrl(QUrl(page.isEmpty() ? MakeDownloadAddress(Address(), Port(), "/") : page));
+        CloseForUpdate();
+    } else if (LaunchClientUpdater(url, m_strClientVersion, m_strVersionTag, m_strProduct)) {
+        CloseForUpdate();
+    }
+}
+
+void CLoginUI::StartUpdatePatch()
+{
+    const auto pLoginManager = LoginManager();
+    if (!pLoginManager)
+        return;
+
+    const QString path = SelectPatchPath(pLoginManager->GetPatchAddress());
+    if (!LaunchPatchUpdater(Address(), Port(), path, m_strBuildNumber, m_strVersionTag))
+        return;
+    SetIgnorePatch(m_pForm->chNotShowAgain->isChecked());
+    CloseForUpdate();
+}
+
+void CLoginUI::SetIgnorePatch(bool bIgnore)
+{
+    CLocalIniFile::WriteValue("IgnorePatch", "enable", bIgnore);
+}
+
+void CLoginUI::CloseForUpdate()
+{
+    SetLoginState(false);
+    close();
+}
+
+} // namespace Corvane

@@ -1,0 +1,404 @@
+#include "Corvane/Login/Verification/VerificationCodeWidget.h"
+
+#include "Corvane/Login/LoginErrorText.h"
+#include "Corvane/Login/Verification/QRCode.h"
+#include "Corvane/Login/Verification/VerificationCodeForm.h"
+#include "Corvane/Login/Widgets/FormParts.h"
+#include "api/ResultCode.h"
+#include "base/Log.h"
+#include "facade/ErrorCode.h"
+#include "facade/UserAccess.h"
+#include "widgets/Skin.h"
+#include "widgets/WyMessageBox.h"
+
+#include <QPointer>
+
+using namespace UserLogical;
+using Vicore::CErrorCode;
+
+namespace Corvane {
+
+namespace {
+
+constexpr QSize MailPageSize(444, 300);
+constexpr QSize AuthenticatorPageSize(444, 308);
+constexpr QSize UnableToVerifyRow(0, 40);
+constexpr QSize QuestionPageSize(444, 416);
+constexpr QSize EnrolmentPageSize(364, 740);
+
+} // namespace
+
+VerificationCodeWidget::VerificationCodeWidget(QWidget* parent)
+    : WyCustomDialog(OkCancel, parent), m_pForm(std::make_unique<VerificationCodeForm_t>(GetCentralWidget()))
+{
+    RetranslateUi();
+
+    const VerificationCodeForm_t& form = *m_pForm;
+    connect(form.btnVerificationCode, &QPushButton::clicked, this, &VerificationCodeWidget::OnSendVerifyCodeClicked);
+    connect(form.btnUnableVer, &QPushButton::clicked, this, &VerificationCodeWidget::ShowTwoFactorPage);
+    connect(form.edtVerificationCode, &QLineEdit::textChanged, form.lbmessage, &QWidget::hide);
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &VerificationCodeWidget::OnOkClicked);
+    connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &VerificationCodeWidget::OnCloseBtmClicked);
+
+    qRegisterMetaType<IUserManagerObserve::Param>();
+    qRegisterMetaType<ILoginManagerObserver::Param>();
+    connect(this, &VerificationCodeWidget::SignalNotifyUserManagerState, this,
+            &VerificationCodeWidget::OnHandleUserManagerState, Qt::QueuedConnection);
+    connect(this, &VerificationCodeWidget::SignalNotifyLoginManagerState, this,
+            &VerificationCodeWidget::OnHandleLoginManagerState, Qt::QueuedConnection);
+
+    setWindowModality(Qt::ApplicationModal);
+    setObjectName("CVerificationCodeWidget");
+    RMX::ApplyStyleSheet(this, "Corvane");
+}
+
+VerificationCodeWidget::~VerificationCodeWidget() = default;
+
+void VerificationCodeWidget::Init(Vicore::CInterfaceSetManager* pManager)
+{
+    if (m_pInterfaceSetManager)
+        return;
+    m_pInterfaceSetManager = pManager;
+    m_registration.AttachObserver(UserManager(), this);
+    m_registration.AttachObserver(Vicore::GetLoginManager(pManager), this);
+}
+
+void VerificationCodeWidget::UnInit()
+{
+    m_pForm->countdown->Stop();
+    m_registration.DetachObservers();
+    m_pInterfaceSetManager = nullptr;
+}
+
+IUserManager* VerificationCodeWidget::UserManager() const
+{
+    return Vicore::GetUserManager(m_pInterfaceSetManager);
+}
+
+void VerificationCodeWidget::OnNotify(const IUserManagerObserve::Param& param)
+{
+    emit SignalNotifyUserManagerState(param);
+}
+
+void VerificationCodeWidget::OnNotify(const ILoginManagerObserver::Param& param)
+{
+    emit SignalNotifyLoginManagerState(param);
+}
+
+// Pages
+
+void VerificationCodeWidget::SetVerifyMode(const QString& userName, const QString& serverAddress, int port,
+                                           int verifyMode, bool bMainLogin)
+{
+    m_strUserName = userName;
+    m_server = {serverAddress.toStdString(), port};
+    m_iVerifyMode = verifyMode;
+    m_bMainLogin = bMainLogin;
+    ShowCodePage();
+}
+
+void VerificationCodeWidget::SetUserName(const QString& mailAddress)
+{
+    FormParts::SetTextAndTip(m_pForm->edtEmailContent, mailAddress);
+}
+
+void VerificationCodeWidget::ShowCodePage()
+{
+    const VerificationCodeForm_t& form = *m_pForm;
+    const bool byMail = m_iVerifyMode == VerifyByMail;
+    const bool offersQuestions = m_bAllowQuestion && m_strUserName == AdministratorName;
+    if (m_iVerifyMode == VerifyByAuthenticator)
+        form.widgetAlert->SetTipContent(tr("Use the Google or Microsoft authenticator to get a verification code."));
+    form.widgetAlert->setVisible(!byMail);
+    form.widgetEmail->setVisible(byMail);
+    form.widgetUnableVer->setVisible(offersQuestions);
+
+    // The secret key is on the screen no longer than it must be.
+    form.lbSecretText->clear();
+    form.lbQRenCodePix->clear();
+    form.lbQRenCodePix->setFixedSize(0, 0);
+
+    ShowPage(form.pageVerification, tr("Two-Factor Authentication"),
+             (byMail ? MailPageSize : AuthenticatorPageSize) + (offersQuestions ? UnableToVerifyRow : QSize(0, 0)));
+}
+
+void VerificationCodeWidget::SetBindSecretKey(const QString& secretKey, const QString& enrolmentAddress)
+{
+    constexpr int Size = VerificationCodeForm_t::QRCodeSize;
+    const QString address =
+        enrolmentAddress.isEmpty() ? MakeEnrolmentAddress(m_strUserName, secretKey) : enrolmentAddress;
+    m_pForm->lbSecretText->setText(secretKey);
+    m_pForm->lbQRenCodePix->setFixedSize(Size, Size);
+    m_pForm->lbQRenCodePix->setPixmap(CreateQRCodePixmap(address, Size));
+    ShowPage(m_pForm->pageBindAuthenticator, tr("Bind Authenticator Secret Key"), EnrolmentPageSize);
+}
+
+void VerificationCodeWidget::ShowTwoFactorPage()
+{
+    ShowPage(m_pForm->pageQuestion, tr("Two-Factor Authentication"), QuestionPageSize);
+    if (UserManager() && !m_strUserName.isEmpty())
+        UserManager()->RequestForgetPasswordGuide(m_server, m_strUserName.toStdString());
+}
+
+void VerificationCodeWidget::ShowPage(QWidget* page, const QString& title, QSize size)
+{
+    SetTitle(title);
+    SetTitleTip(title);
+    m_pForm->stackedWidget->setCurrentWidget(page);
+    (page->focusProxy() ? page : GetButton(Ok))->setFocus();
+
+    const QPoint centre = geometry().center();
+    setFixedSize(size);
+    if (isVisible())
+        move(centre - rect().center());
+}
+
+void VerificationCodeWidget::ResetUI()
+{
+    const VerificationCodeForm_t& form = *m_pForm;
+    form.widgetQuestion->ClearAnswers();
+    form.widgetQuestion->SetQuestions({});
+    form.edtEmailContent->clear();
+    form.edtVerificationCode->clear();
+    form.edtVerificationCode->hideErrorHint();
+    form.lbmessage->hide();
+    form.lbmessage_2->hide();
+    SetButtonEnable(Ok, true);
+    ShowCodePage();
+}
+
+void VerificationCodeWidget::RetranslateUi()
+{
+    m_pForm->RetranslateUi();
+    SetButtonText(Ok, tr("OK"));
+    SetButtonText(Cancel, tr("Cancel"));
+    ResetUI();
+}
+
+void VerificationCodeWidget::showEvent(QShowEvent* event)
+{
+    // Owners may have cleared m_bAllowQuestion after SetVerifyMode.
+    if (m_pForm->stackedWidget->currentWidget() == m_pForm->pageVerification)
+        ShowCodePage();
+    WyCustomDialog::showEvent(event);
+}
+
+void VerificationCodeWidget::hideEvent(QHideEvent* event)
+{
+    // Not when the window is only minimised, as it may be while the user looks for the mail.
+    if (!event->spontaneous())
+        ResetUI();
+    WyCustomDialog::hideEvent(event);
+}
+
+void VerificationCodeWidget::OnCloseBtmClicked()
+{
+    ResetUI();
+    emit SignalClose();
+    reject();
+}
+
+/// Also lets the user try again.
+void VerificationCodeWidget::ShowMessageTip(const QString& text)
+{
+    const VerificationCodeForm_t& form = *m_pForm;
+    QLabel* line = form.stackedWidget->currentWidget() == form.pageQuestion ? form.lbmessage_2 : form.lbmessage;
+    FormParts::SetTextAndTip(line, text);
+    line->setVisible(!text.isEmpty());
+    SetButtonEnable(Ok, true);
+}
+
+void VerificationCodeWidget::CloseWithMessage(const QString& text)
+{
+    using WYGUI::WyMessageBox;
+    const QPointer<VerificationCodeWidget> self(this);
+    WyMessageBox::ShowInformation(this, WyMessageBox::Icon_e::Warning, QObject::tr("Prompt Message"), text,
+                                  WyMessageBox::OkCancel);
+    if (self)
+        OnCloseBtmClicked();
+}
+
+QString VerificationCodeWidget::MailUnavailableText()
+{
+    return tr("Unable to verify the email. The email server is not configured, or the user has not set up an email "
+              "address.");
+}
+
+QString VerificationCodeWidget::TimedOutText()
+{
+    return tr("Timed out performing authentication. Please log in again to authenticate.");
+}
+
+// What the user does
+
+void VerificationCodeWidget::OnSendVerifyCodeClicked()
+{
+    if (!UserManager())
+        return;
+
+    m_pForm->countdown->Start();
+    m_pForm->edtVerificationCode->setFocus();
+    if (m_bMainLogin)
+        UserManager()->SendVerifyCodeByMail(UserManager()->GetSessionId());
+    else
+        emit SignSendVerifyCodeByMail();
+}
+
+void VerificationCodeWidget::OnOkClicked()
+{
+    if (!UserManager())
+        return;
+
+    const VerificationCodeForm_t& form = *m_pForm;
+    const QWidget* page = form.stackedWidget->currentWidget();
+    if (page == form.pageBindAuthenticator)
+        ShowCodePage();
+    else if (page == form.pageQuestion && form.widgetQuestion->Check())
+        SendAnswer({{}, form.widgetQuestion->Answers(), VerifyByAnswers, m_bMainLogin, false});
+    else if (page == form.pageVerification && CheckCode())
+        SendAnswer({form.edtVerificationCode->text().toStdString(), {}, m_iVerifyMode, m_bMainLogin, m_bReLogin});
+}
+
+bool VerificationCodeWidget::CheckCode()
+{
+    WYGUI::WyLineEdit* field = m_pForm->edtVerificationCode;
+    if (field->text().isEmpty())
+        return FormParts::Refuse(field, tr("Please enter the verification code."));
+    if (field->text().size() != VerifyCodeLength || !field->hasAcceptableInput())
+        return FormParts::Refuse(field, tr("The verification code must contain %1 numbers.").arg(VerifyCodeLength));
+    return true;
+}
+
+void VerificationCodeWidget::SendAnswer(const VerifyLoginInfo& answer)
+{
+    const auto pLoginManager = UserManager()->GetLoginManager();
+    if (m_bMainLogin && !pLoginManager)
+        return;
+
+    m_pForm->stackedWidget->currentWidget()->setFocus();
+    SetButtonEnable(Ok, false);
+    if (m_bMainLogin)
+        pLoginManager->LoginByVerify(answer);
+    else
+        emit SignLoginByVerify(answer);
+}
+
+// What the server answers
+
+void VerificationCodeWidget::OnHandleUserManagerState(const IUserManagerObserve::Param& param)
+{
+    // Every owner keeps a dialog of its own, and all of them hear these notices.
+    if (!isVisible() || !UserManager())
+        return;
+
+    if (param.eKind == UserManagerNotice_e::VerifyCodeMailed)
+        HandleSendMailResult(param.iResult);
+    else if (param.eKind == UserManagerNotice_e::ForgetPasswordGuide)
+        HandleForgetPasswordGuide(param.iResult);
+    else if (param.eKind == UserManagerNotice_e::QuestionsReady && m_operSequence.HasSeqIn(param.iSequence))
+        HandleUserQuestions(param.iResult);
+}
+
+void VerificationCodeWidget::HandleSendMailResult(int result)
+{
+    if (result == ResultCode::Success)
+        return;
+
+    m_pForm->countdown->Stop();
+    if (result == ResultCode::VerificationTimedOut)
+        CloseWithMessage(TimedOutText());
+    else if (result == ResultCode::MailUnavailable)
+        CloseWithMessage(MailUnavailableText());
+    else
+        ShowMessageTip(CErrorCode::GetErroCodeInfor(tr("Failed to send the code"), result));
+}
+
+void VerificationCodeWidget::HandleForgetPasswordGuide(int result)
+{
+    if (result == ResultCode::UserHasNoEmail)
+        return;
+    if (result != ResultCode::Success)
+        return ShowMessageTip(CErrorCode::GetErroCodeInfor(tr("Operation failed"), result));
+
+    const ForgetPasswordGuide_t guide = UserManager()->GetForgetPasswordGuide();
+    if (guide.bQueryQuestion)
+        m_operSequence.InsertSeq(UserManager()->QueryUserQuestion(m_server, guide.strUserName));
+}
+
+void VerificationCodeWidget::HandleUserQuestions(int result)
+{
+    if (result != ResultCode::Success)
+        return ShowMessageTip(tr("The system user was not initialized. Please initialize first."));
+    if (SecurityQuestions questions; UserManager()->GetUserQuestions(questions) == ResultCode::Success)
+        m_pForm->widgetQuestion->SetQuestions(questions);
+}
+
+void VerificationCodeWidget::OnHandleLoginManagerState(const ILoginManagerObserver::Param& param)
+{
+    SetButtonEnable(Ok, true);
+    if (!isVisible())
+        return;
+
+    const bool refused = param.iResult != ResultCode::Success;
+    switch (param.eKind) {
+    case LoginNotice_e::LoginResult:
+        if (!refused)
+            return hide();
+        KLOG_ERROR("main login Fail");
+        return HandleLoginFailMsg(param.iResult);
+    case LoginNotice_e::AnswersRefused:
+        if (refused)
+            HandleAnswerFailMsg(param);
+        return;
+    case LoginNotice_e::VerifyCodeWrong:
+    case LoginNotice_e::VerifyCodeExpired:
+    case LoginNotice_e::VerifyFailed:
+    case LoginNotice_e::VerifyUnavailable:
+        if (refused)
+            ShowVerifyCodeError(static_cast<int>(param.eKind));
+        return;
+    default:
+        return;
+    }
+}
+
+void VerificationCodeWidget::ShowVerifyCodeError(int errorKind)
+{
+    switch (static_cast<LoginNotice_e>(errorKind)) {
+    case LoginNotice_e::VerifyCodeWrong:
+    case LoginNotice_e::VerifyCodeExpired:
+        return ShowMessageTip(tr("Incorrect verification code."));
+    case LoginNotice_e::VerifyFailed:
+        return ShowMessageTip(CErrorCode::GetErroCodeInfor({}, ResultCode::WrongVerifyCode));
+    case LoginNotice_e::VerifyUnavailable:
+        return ShowMessageTip(CErrorCode::GetErroCodeInfor({}, ResultCode::MailUnavailable));
+    default:
+        return ShowMessageTip({});
+    }
+}
+
+void VerificationCodeWidget::HandleLoginFailMsg(int result)
+{
+    KLOG_ERROR("HandleLoginFailMsg iErrorID = %d", result);
+    if (result == ResultCode::VerificationTimedOut)
+        CloseWithMessage(TimedOutText());
+    else
+        ShowMessageTip(GetLoginErrorText(result));
+}
+
+void VerificationCodeWidget::HandleAnswerFailMsg(const ILoginManagerObserver::Param& param)
+{
+    if (param.iResult == ResultCode::AnswersLocked)
+        ShowMessageTip(CAnswerFields::TooManyAttemptsText(param.iAttemptsOrSeconds));
+    else if (param.iResult != ResultCode::WrongAnswers)
+        ShowMessageTip(
+            CErrorCode::GetErroCodeInfor(tr("The answers to security questions are incorrect"), param.iResult));
+    else if (param.iAttemptsOrSeconds == 0)
+        ShowMessageTip(CAnswerFields::TooManyAttemptsText(AccountLockSeconds));
+    else
+        ShowMessageTip(tr("Incorrect verification code. %1 attempts left before the account locks for %2 minutes.")
+                           .arg(param.iAttemptsOrSeconds)
+                           .arg(param.iLockMinutes));
+}
+
+} // namespace Corvane

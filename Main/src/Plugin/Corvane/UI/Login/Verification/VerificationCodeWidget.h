@@ -1,0 +1,105 @@
+#pragma once
+
+#include "api/user/UserManager.h"
+#include "facade/OperSequence.h"
+#include "widgets/WyCustomDialog.h"
+
+#include <memory>
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
+namespace Corvane {
+
+struct VerificationCodeForm_t;
+
+/// Completes a login that needs a second factor: a mailed code, an authenticator's code, or the administrator's
+/// security answers. Owners keep one, prepare it with SetVerifyMode and show it; it resets itself when hidden.
+class VerificationCodeWidget : public WYGUI::WyCustomDialog,
+                               public UserLogical::IUserManagerObserve,
+                               public UserLogical::ILoginManagerObserver
+{
+    Q_OBJECT
+
+public:
+    explicit VerificationCodeWidget(QWidget* parent = nullptr);
+    ~VerificationCodeWidget() override;
+
+    void Init(Vicore::CInterfaceSetManager* pManager);
+    void UnInit();
+
+    /// For a main login the dialog talks to the login manager itself; for a remote site's it only signals.
+    void SetVerifyMode(const QString& userName, const QString& serverAddress, int port, int verifyMode,
+                       bool bMainLogin);
+    /// The mail address that the code goes to.
+    void SetUserName(const QString& mailAddress);
+    /// Starts with the enrolment of an authenticator. The address may be empty.
+    void SetBindSecretKey(const QString& secretKey, const QString& enrolmentAddress);
+    /// Goes to the security questions.
+    void ShowTwoFactorPage();
+
+    /// Reports a remote site's refusal; `errorKind` is one of the second factor's UserLogical::LoginNotice_e.
+    void ShowVerifyCodeError(int errorKind);
+    void ResetUI();
+    void RetranslateUi();
+
+    static QString MailUnavailableText();
+
+    void OnNotify(const UserLogical::IUserManagerObserve::Param& param) override;
+    void OnNotify(const UserLogical::ILoginManagerObserver::Param& param) override;
+
+    // Owners set these before they show the dialog.
+    bool m_bReLogin = false;
+    bool m_bAllowQuestion = true;
+
+signals:
+    void SignLoginByVerify(UserLogical::VerifyLoginInfo info);
+    void SignSendVerifyCodeByMail();
+    /// The user has given up.
+    void SignalClose();
+
+    void SignalNotifyUserManagerState(UserLogical::IUserManagerObserve::Param struParam);
+    void SignalNotifyLoginManagerState(UserLogical::ILoginManagerObserver::Param struParam);
+
+public slots:
+    void OnCloseBtmClicked() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    UserLogical::IUserManager* UserManager() const;
+    void ShowCodePage();
+    void ShowPage(QWidget* page, const QString& title, QSize size);
+    void ShowMessageTip(const QString& text);
+    void CloseWithMessage(const QString& text);
+
+    // What the user does
+    void OnSendVerifyCodeClicked();
+    void OnOkClicked();
+    bool CheckCode();
+    void SendAnswer(const UserLogical::VerifyLoginInfo& answer);
+
+    // What the server answers
+    void OnHandleUserManagerState(const UserLogical::IUserManagerObserve::Param& param);
+    void HandleSendMailResult(int result);
+    void HandleForgetPasswordGuide(int result);
+    void HandleUserQuestions(int result);
+    void OnHandleLoginManagerState(const UserLogical::ILoginManagerObserver::Param& param);
+    void HandleLoginFailMsg(int result);
+    void HandleAnswerFailMsg(const UserLogical::ILoginManagerObserver::Param& param);
+    static QString TimedOutText();
+
+    std::unique_ptr<VerificationCodeForm_t> m_pForm;
+    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    UserLogical::ServerAddress_t m_server;
+    QString m_strUserName;
+    int m_iVerifyMode = UserLogical::VerifyByMail;
+    bool m_bMainLogin = true;
+    Vicore::COperSequence m_operSequence;
+    WyPluginAPI::CObserverRegistration m_registration;
+};
+
+} // namespace Corvane

@@ -1,0 +1,44 @@
+#include "Corvane/Login/Widgets/AnswerWait.h"
+
+#include "widgets/WyWaitDialog.h"
+
+namespace Corvane {
+
+CAnswerWait::~CAnswerWait()
+{
+    m_pState->bAbandoned = true;
+    SetAnswered();
+}
+
+CAnswerWait::Outcome_e CAnswerWait::Wait(QWidget* form, std::chrono::milliseconds timeout, const QString& text)
+{
+    const std::shared_ptr<State_t> pState = m_pState;
+    pState->bWaiting = true;
+
+    bool answered = false;
+    const auto job = [&] {
+        std::unique_lock lock(pState->mutex);
+        answered = pState->changed.wait_for(lock, timeout, [&] { return !pState->bWaiting; });
+        pState->bWaiting = false;
+    };
+    WYGUI::WyWaitDialogWatcher::Run(form, job, text);
+
+    if (pState->bAbandoned)
+        return Outcome_e::Abandoned;
+    return answered ? Outcome_e::Answered : Outcome_e::TimedOut;
+}
+
+void CAnswerWait::SetAnswered()
+{
+    const std::lock_guard lock(m_pState->mutex);
+    m_pState->bWaiting = false;
+    m_pState->changed.notify_all();
+}
+
+bool CAnswerWait::IsWaiting() const
+{
+    const std::lock_guard lock(m_pState->mutex);
+    return m_pState->bWaiting;
+}
+
+} // namespace Corvane

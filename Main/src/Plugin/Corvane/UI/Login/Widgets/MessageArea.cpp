@@ -1,0 +1,50 @@
+#include "Corvane/Login/Widgets/MessageArea.h"
+
+#include "Corvane/Login/Widgets/FormParts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace Corvane {
+
+using namespace FormParts;
+
+CMessageArea::CMessageArea(QWidget* parent)
+    : QFrame(parent),
+      m_pIcon(Create<QLabel>(this, "labIcon", {20, 20})),
+      m_pText(Create<QLabel>(this, "msgLabel")),
+      m_pButtonRow(Row(Create(this, "wgtButton"), 8, {Stretch}))
+{
+    setObjectName("msgWidget");
+    setFixedWidth(ColumnWidth);
+    m_pText->setTextFormat(Qt::PlainText);
+    m_pText->setWordWrap(true);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setHorizontalSpacing(6);
+    layout->setVerticalSpacing(4);
+    layout->addWidget(m_pIcon, 0, 0, Qt::AlignTop);
+    layout->addWidget(m_pText, 0, 1);
+    layout->addWidget(m_pButtonRow, 1, 0, 1, 2);
+
+    m_pButtonRow->hide();
+    hide();
+}
+
+void CMessageArea::ShowMessage(const QString& text, MessageType_e type)
+{
+    SetTextAndTip(m_pText, text);
+    if (!text.isEmpty()) {
+        for (QWidget* part : std::initializer_list<QWidget*>{this, m_pIcon})
+            WYGUI::SetStyleProperty(part, "type", type == MessageType_e::Error ? "Error" : "Warm");
+    }
+    setVisible(!text.isEmpty());
+}
+
+void CMessageArea::AddButton(QWidget* button)
+{
+    m_pButtonRow->layout()->addWidget(button);
+}
+
+} // namespace Corvane

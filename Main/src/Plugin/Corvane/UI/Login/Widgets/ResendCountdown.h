@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTimer>
+
+class QAbstractButton;
+
+namespace Corvane {
+
+/// Runs a "Send Verification Code" button: after a click it counts down the minute until the next code may be sent.
+class CResendCountdown : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The countdown becomes a child of the button.
+    explicit CResendCountdown(QAbstractButton* button);
+
+    /// The button changes with the first tick.
+    void Start();
+    void Stop();
+
+    /// Until the next tick, if a countdown runs.
+    void ShowSendText();
+
+private:
+    void OnTimeCount();
+
+    QAbstractButton* m_pButton;
+    QTimer m_timer;
+    int m_iSecondsLeft = 0;
+};
+
+} // namespace Corvane
