@@ -1,0 +1,80 @@
+#pragma once
+
+#include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QLabel;
+class QStackedWidget;
+
+namespace WYGUI {
+class WyBlockTabBar;
+}
+
+namespace MonitorUI {
+
+class CBaseExentAlarmInfo;
+
+/// The part of an alarm card that holds its extended information: one page for each alarm of a combined event, and
+/// as tall as the page that is shown.
+class CAlarmExtendInfo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CAlarmExtendInfo(QWidget* parent = nullptr);
+
+    void SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination) { m_stuCombination = stuCombination; }
+    void SetExtendLayout(bool bSingleColumn, int iValueWidth);
+    /// The room that the pages and their heading need; 0 without a page.
+    int GetExtendHeight() const;
+    void RefreshExtendWidgets();
+    void Clear();
+
+    /// Takes a card that was built elsewhere, in place of the one of the same alarm.
+    void AddExtendWidget(CBaseExentAlarmInfo* pCard);
+    CBaseExentAlarmInfo* FindExtendWidget(const std::string& strAlarmId) const;
+
+    // These make the alarm's card or fill it again. A record is dropped when its alarm has a card of another kind.
+    void UpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo);
+    void UpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo);
+    void UpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo);
+    void UpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo);
+    void UpdateTrafficAlarmInfo(const TrafficInfo& stuInfo);
+    void UpdateAccessRecordInfo(const AccessRecordInfo& stuInfo);
+    void UpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo);
+
+    // These go to every card of the same plate or person.
+    void UpdateVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
+    void UpdatePersonDetailInfo(const PersonDetailInfo& stuInfo);
+    void UpdatePersonInfo(const PersonDetailInfo& stuInfo);
+
+signals:
+    void SignalShowMoreBtnVisible(bool bVisible);
+    void SignalExtendHeightChanged();
+
+private:
+    template <class Card, class Record>
+    void UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&));
+    template <class Card>
+    std::vector<Card*> Cards() const;
+
+    CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
+    void OnTabbarChanged(int iIndex);
+    void UpdateTabbarState();
+    void AdjustExtendHeight();
+
+    WYGUI::WyBlockTabBar* m_pTabBar;
+    QLabel* m_pTitle;
+    QStackedWidget* m_pStack;
+
+    std::map<std::string, CBaseExentAlarmInfo*> m_mapExtendWidget;
+    AlarmSubRecord_t m_stuCombination;
+    bool m_bSingleColumn = true;
+    int m_iValueWidth = 0;
+};
+
+} // namespace MonitorUI

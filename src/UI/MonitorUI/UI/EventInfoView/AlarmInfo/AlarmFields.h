@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QPushButton;
+
+namespace WYGUI {
+class WyTag;
+}
+
+namespace MonitorUI {
+
+class CAlarmExtendInfo;
+
+/// The column of an alarm card: the alarm's own fields, its extended information and the event's remark.
+class CAlarmFields : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Form_e {
+        Narrow, ///< one column, with the rows that only a live alarm has
+        Wide,   ///< two columns
+    };
+
+    explicit CAlarmFields(Form_e eForm);
+
+    void SetAlarm(const AlarmDetailInfo_t& stuAlarm);
+    void SetOperateInfo(int iType, const QString& strInfo);
+    void Clear();
+
+    void SetColumnWidth(int iWidth);
+    int GetContentHeight() const { return minimumHeight(); }
+    CAlarmExtendInfo* GetAlarmExtendInfo() const { return m_pExtendInfo; }
+
+    void SetContactBtnVisible(bool bVisible);
+    void SetShowMoreBtnVisible(bool bVisible);
+
+    /// The rule of a combined event as a sentence.
+    static QString DescribeCombination(const AlarmSubRecord_t& stuCombination);
+
+signals:
+    void SignalViewProtocolClicked();
+    void SignalViewContactClicked();
+    void SignalShowMoreClicked(bool bShowMore);
+    void SignalHeightChanged();
+
+private:
+    /// An icon that says what the text beside it is.
+    struct Row_t
+    {
+        QWidget* pRow = nullptr;
+        QLabel* pText = nullptr;
+    };
+
+    static QWidget* MakeIconRow(const QString& strName, const QString& strIcon, const QString& strTip,
+                                QWidget* pContent);
+    static Row_t MakeTextRow(const QString& strRowName, const QString& strLabelName, const QString& strIcon,
+                             const QString& strTip, bool bTwoLines = false);
+    QWidget* BuildHeadline();
+    QWidget* BuildBaseInfo();
+    QWidget* BuildEventRemark();
+
+    static void ShowUnlessEmpty(const Row_t& row, const QString& strText);
+    void ShowLevel(AlarmLogical::AlarmLevel_e eLevel);
+    void SetElidedText(const Row_t& row, const QString& strText);
+    void OnShowModeBtnClicked(bool bShowMore);
+    void onBtnCopy();
+    void Fit();
+
+    const Form_e m_eForm;
+    QLabel* m_pEventType = nullptr;
+    WYGUI::WyTag* m_pLevel = nullptr;
+    Row_t m_source;
+    Row_t m_alarmTime;
+    Row_t m_deviceTime;
+    Row_t m_operation;
+    Row_t m_hydrology;
+    Row_t m_remark;
+    Row_t m_combination;
+    Row_t m_eventRemark;
+    QWidget* m_pProtocolRow = nullptr;
+    QPushButton* m_pContact;
+    QPushButton* m_pShowMore;
+    CAlarmExtendInfo* m_pExtendInfo;
+
+    QString m_strRemark;
+    QString m_strCombAlarmDesc;
+};
+
+} // namespace MonitorUI

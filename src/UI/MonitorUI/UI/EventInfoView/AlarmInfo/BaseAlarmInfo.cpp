@@ -1,0 +1,286 @@
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/BaseAlarmInfo.h"
+
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmExtendInfo.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmFields.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/ProtocolDetail.h"
+#include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
+#include "api/access/AccessControlManager.h"
+#include "api/config/RemoteConfigManager.h"
+#include "facade/ErrorCode.h"
+#include "facade/InterfaceSetManager.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QPointer>
+
+namespace MonitorUI {
+
+using namespace AccessControlLogical;
+using RemoteConfigLogical::IEventConfig;
+using RemoteConfigLogical::IEventConfigObserver;
+
+namespace {
+
+std::shared_ptr<IEventConfig> EventConfig(const Vicore::CInterfaceSetManager* pFacade, int iSessionId)
+{
+    auto* pManager = pFacade ? pFacade->GetRemoteConfigManager() : nullptr;
+    return pManager ? pManager->GetEventConfig(iSessionId) : nullptr;
+}
+
+std::shared_ptr<IPersonManager> PersonManager(const Vicore::CInterfaceSetManager* pFacade, int iSessionId)
+{
+    auto* pManager = pFacade ? pFacade->GetAccessControlManager() : nullptr;
+    return pManager ? pManager->GetPersonManager(iSessionId) : nullptr;
+}
+
+template <class Param>
+void ReportFailure(const QString& strFallback, const Param& param)
+{
+    WYGUI::WyMessageNotify::Instance().AddTextNotification(
+        Vicore::CErrorCode::GetErroCodeInfor(strFallback, param.iResult, true, param.iSessionId));
+}
+
+} // namespace
+
+CBaseAlarmInfo::CBaseAlarmInfo(const QString& strName, CAlarmFields* pFields, QWidget* parent)
+    : QWidget(parent), m_pFields(pFields)
+{
+    setObjectName(strName);
+    qRegisterMetaType<IEventConfigObserver::Param>();
+    qRegisterMetaType<IPersonManagerObserver::Param>();
+    connect(this, &CBaseAlarmInfo::SignalNotifyEventConfigState, this, &CBaseAlarmInfo::OnNotifyEventConfigState);
+    connect(this, &CBaseAlarmInfo::SignalNotifyPersonManagerState, this, &CBaseAlarmInfo::OnNotifyPersonManagerState);
+    connect(pFields, &CAlarmFields::SignalViewProtocolClicked, this, &CBaseAlarmInfo::RequestProtocol);
+    connect(pFields, &CAlarmFields::SignalHeightChanged, this, &CBaseAlarmInfo::SignalContentHeightChanged);
+}
+
+CBaseAlarmInfo::~CBaseAlarmInfo()
+{
+    UnInit();
+}
+
+void CBaseAlarmInfo::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    m_pInterfaceSetManager = pFacade;
+}
+
+void CBaseAlarmInfo::UnInit()
+{
+    m_personRegistration.DetachObservers();
+    m_protocolRegistration.DetachObservers();
+    m_mapFacesByRequest.clear();
+    m_iProtocolRequestId = -1;
+}
+
+void CBaseAlarmInfo::Clear()
+{
+    m_personRegistration.DetachObservers();
+    m_mapFacesByRequest.clear();
+    m_stuAlarm.Clear();
+    m_pFields->Clear();
+}
+
+int CBaseAlarmInfo::GetContentHeight() const
+{
+    return m_pFields->GetContentHeight();
+}
+
+CAlarmExtendInfo* CBaseAlarmInfo::GetAlarmExtendInfo() const
+{
+    return m_pFields->GetAlarmExtendInfo();
+}
+
+// The alarm itself
+
+void CBaseAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
+{
+    m_stuAlarm = stuAlarm;
+    m_pFields->SetAlarm(stuAlarm);
+}
+
+void CBaseAlarmInfo::SetOperateInfo(int iType, const QString& strInfo)
+{
+    m_pFields->SetOperateInfo(iType, strInfo);
+}
+
+void CBaseAlarmInfo::SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination)
+{
+    m_stuCombination = stuCombination;
+    GetAlarmExtendInfo()->SetCombinationAlarmInfo(stuCombination);
+}
+
+// Extended information
+
+void CBaseAlarmInfo::OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateVehicleArmAlarmInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateVehicleViolationAlarmInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::OnUpdateTrafficAlarmInfo(const TrafficInfo& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateTrafficAlarmInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateEntranceAlarmInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::OnUpdateAccessRecordInfo(const AccessRecordInfo& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateAccessRecordInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::OnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateAlarmRuleInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::SetPersonDetailInfo(const PersonDetailInfo& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdatePersonDetailInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
+{
+    GetAlarmExtendInfo()->UpdateVehicleAndOwnerInfo(stuInfo);
+}
+
+void CBaseAlarmInfo::AddExtendWidget(CBaseExentAlarmInfo* pView)
+{
+    GetAlarmExtendInfo()->AddExtendWidget(pView);
+}
+
+CBaseExentAlarmInfo* CBaseAlarmInfo::FindExtendWidget(const std::string& strAlarmId) const
+{
+    return GetAlarmExtendInfo()->FindExtendWidget(strAlarmId);
+}
+
+void CBaseAlarmInfo::RefreshExtendWidgets()
+{
+    GetAlarmExtendInfo()->RefreshExtendWidgets();
+}
+
+// The person behind a face
+
+void CBaseAlarmInfo::OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo)
+{
+    if (stuInfo.strPersonId.isEmpty())
+        return GetAlarmExtendInfo()->UpdateFaceArmAlarmInfo(stuInfo);
+
+    const std::shared_ptr<IPersonManager> pPersons = PersonManager(m_pInterfaceSetManager, m_stuAlarm.iSessionID);
+    if (!pPersons)
+        return;
+    m_personRegistration.AttachObserver(pPersons, this);
+    const int iRequestId = pPersons->QueryPersonDetail(stuInfo.strPersonId.toStdString());
+    if (iRequestId > 0)
+        m_mapFacesByRequest[iRequestId] = stuInfo;
+}
+
+void CBaseAlarmInfo::OnNotify(const IPersonManagerObserver::Param& param)
+{
+    emit SignalNotifyPersonManagerState(param);
+}
+
+void CBaseAlarmInfo::OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param)
+{
+    if (param.eKind != PersonNotice_e::PersonDetail)
+        return;
+    const auto face = m_mapFacesByRequest.extract(param.iSequence);
+    if (!face)
+        return;
+    if (param.iResult != 0)
+        return ReportFailure(tr("Failed to search for person details"), param);
+
+    GetAlarmExtendInfo()->UpdateFaceArmAlarmInfo(face.mapped());
+    GetAlarmExtendInfo()->UpdatePersonInfo(ToPersonDetail(param.stuPerson));
+}
+
+PersonDetailInfo CBaseAlarmInfo::ToPersonDetail(const PersonInfo_t& stuPerson)
+{
+    const auto text = QString::fromStdString;
+
+    PersonDetailInfo stuDetail;
+    stuDetail.strPersonId = text(stuPerson.strPersonId);
+    stuDetail.strGender = GetGenderName(stuPerson.eGender);
+    stuDetail.strNickname = text(stuPerson.strNickname);
+    stuDetail.strEmail = text(stuPerson.strEmail);
+    stuDetail.strAddress = text(stuPerson.strAddress);
+    stuDetail.strCardType = GetCertificateTypeName(stuPerson.eCertificateType);
+    stuDetail.strCardNo = text(stuPerson.strCertificateNumber);
+    stuDetail.strPosition = text(stuPerson.strPosition);
+    stuDetail.strRegion = text(stuPerson.strRegion);
+    stuDetail.strBirthday = text(stuPerson.strBirthday);
+    stuDetail.strRemark = text(stuPerson.strRemark);
+    for (const PersonCustomField_t& stuField : stuPerson.vecCustomFields)
+        stuDetail.vecCustomField.append({text(stuField.strName), text(stuField.strValue)});
+    return stuDetail;
+}
+
+QString CBaseAlarmInfo::GetGenderName(Gender_e eGender)
+{
+    if (eGender == Gender_e::Male)
+        return tr("Male");
+    return eGender == Gender_e::Female ? tr("Female") : QString();
+}
+
+QString CBaseAlarmInfo::GetCertificateTypeName(CertificateType_e eType)
+{
+    const QMap<CertificateType_e, QString> names = {
+        {CertificateType_e::IdCard, tr("ID Card")},       {CertificateType_e::OfficerCard, tr("Officer Card")},
+        {CertificateType_e::StudentId, tr("Student ID")}, {CertificateType_e::DriversLicense, tr("Driver's License")},
+        {CertificateType_e::Passport, tr("Passport")},    {CertificateType_e::Rfc, tr("RFC")},
+        {CertificateType_e::Others, tr("Others")},
+    };
+    return names.value(eType);
+}
+
+// The protocol
+
+void CBaseAlarmInfo::RequestProtocol()
+{
+    const std::shared_ptr<IEventConfig> pConfig = EventConfig(m_pInterfaceSetManager, m_stuAlarm.iSessionID);
+    if (!pConfig || m_stuAlarm.strProtocolId.isEmpty())
+        return;
+    m_protocolRegistration.DetachObservers();
+    m_protocolRegistration.AttachObserver(pConfig, this);
+    m_strRequestedProtocolId = m_stuAlarm.strProtocolId.toStdString();
+    m_iProtocolRequestId = pConfig->RequestProtocol(m_strRequestedProtocolId);
+}
+
+void CBaseAlarmInfo::OnNotify(const IEventConfigObserver::Param& param)
+{
+    emit SignalNotifyEventConfigState(param);
+}
+
+void CBaseAlarmInfo::OnNotifyEventConfigState(const IEventConfigObserver::Param& param)
+{
+    if (param.eKind != RemoteConfigLogical::EventConfigNotice_e::Protocol || param.iSequence != m_iProtocolRequestId)
+        return;
+    m_protocolRegistration.DetachObservers();
+    if (param.iResult != 0)
+        return ReportFailure(tr("Failed to view protocol"), param);
+    ShowProtocol(param);
+}
+
+void CBaseAlarmInfo::ShowProtocol(const IEventConfigObserver::Param& param)
+{
+    RemoteConfigLogical::AlarmProtocol_t stuProtocol;
+    const std::shared_ptr<IEventConfig> pConfig = EventConfig(m_pInterfaceSetManager, param.iSessionId);
+    if (!pConfig || pConfig->GetProtocol(param.iSequence, stuProtocol) != 0)
+        return;
+    if (stuProtocol.strId != m_strRequestedProtocolId || stuProtocol.strContent.empty())
+        return;
+
+    // The pop-up that holds this card may close while the dialog runs, and takes the dialog with it.
+    const QPointer<CProtocolDetail> pDialog = new CProtocolDetail(this);
+    pDialog->SetContent(QString::fromStdString(stuProtocol.strContent));
+    pDialog->exec();
+    delete pDialog;
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+#include "api/access/PersonManager.h"
+#include "api/config/EventConfig.h"
+
+#include <QWidget>
+
+#include <map>
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
+namespace MonitorUI {
+
+class CAlarmExtendInfo;
+class CAlarmFields;
+class CBaseExentAlarmInfo;
+
+/// An alarm card: the alarm's own fields above its extended information. It asks the site for the person behind a
+/// face and for the alarm's protocol; the subclasses give it a frame.
+class CBaseAlarmInfo : public QWidget,
+                       public RemoteConfigLogical::IEventConfigObserver,
+                       public AccessControlLogical::IPersonManagerObserver
+{
+    Q_OBJECT
+
+public:
+    ~CBaseAlarmInfo() override;
+
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
+    void UnInit();
+    /// Empties the card for the next alarm.
+    virtual void Clear();
+    virtual int GetContentHeight() const;
+
+    // The alarm itself
+    virtual void OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm);
+    /// Who worked the door: `iType` is an OperatorKind.
+    void SetOperateInfo(int iType, const QString& strInfo);
+    void SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination);
+
+    // Its extended information
+    void OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo);
+    void OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo);
+    void OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo);
+    void OnUpdateTrafficAlarmInfo(const TrafficInfo& stuInfo);
+    void OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo);
+    void OnUpdateAccessRecordInfo(const AccessRecordInfo& stuInfo);
+    void OnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo);
+    void SetPersonDetailInfo(const PersonDetailInfo& stuInfo);
+    void SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
+    /// Takes the view.
+    void AddExtendWidget(CBaseExentAlarmInfo* pView);
+    CBaseExentAlarmInfo* FindExtendWidget(const std::string& strAlarmId) const;
+    void RefreshExtendWidgets();
+
+    static PersonDetailInfo ToPersonDetail(const AccessControlLogical::PersonInfo_t& stuPerson);
+    static QString GetGenderName(AccessControlLogical::Gender_e eGender);
+    static QString GetCertificateTypeName(AccessControlLogical::CertificateType_e eType);
+
+signals:
+    void SignalContentHeightChanged();
+    void SignalNotifyEventConfigState(const RemoteConfigLogical::IEventConfigObserver::Param& param);
+    void SignalNotifyPersonManagerState(const AccessControlLogical::IPersonManagerObserver::Param& param);
+
+protected:
+    /// The subclass places `pFields` in its form.
+    CBaseAlarmInfo(const QString& strName, CAlarmFields* pFields, QWidget* parent);
+
+    CAlarmFields* Fields() const { return m_pFields; }
+    CAlarmExtendInfo* GetAlarmExtendInfo() const;
+    const AlarmDetailInfo_t& Alarm() const { return m_stuAlarm; }
+    const AlarmSubRecord_t& Combination() const { return m_stuCombination; }
+
+private:
+    void OnNotify(const IEventConfigObserver::Param& param) override;
+    void OnNotify(const IPersonManagerObserver::Param& param) override;
+    void OnNotifyEventConfigState(const IEventConfigObserver::Param& param);
+    void OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param);
+
+    void RequestProtocol();
+    void ShowProtocol(const IEventConfigObserver::Param& param);
+
+    CAlarmFields* m_pFields;
+    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    AlarmDetailInfo_t m_stuAlarm;
+    AlarmSubRecord_t m_stuCombination;
+
+    std::string m_strRequestedProtocolId;
+    int m_iProtocolRequestId = -1;
+    std::map<int, FaceArmAlarmInfo> m_mapFacesByRequest; ///< waiting for their person
+
+    WyPluginAPI::CObserverRegistration m_personRegistration;
+    WyPluginAPI::CObserverRegistration m_protocolRegistration; ///< only while a protocol is awaited
+};
+
+} // namespace MonitorUI

@@ -1,0 +1,81 @@
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
+
+#include "widgets/WyStyleConfigMgr.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBlock>
+
+namespace MonitorUI {
+
+namespace {
+
+QRegularExpressionMatchIterator FindAddresses(const QString& strText)
+{
+    static const QRegularExpression pattern(
+        R"((http|ftp|https):\/\/[\w\-_]+(\.[\w\-_]+)+([\w\-\.,@?^=%&:/~\+#]*[\w\-\@?^=%&/~\+#])?)",
+        QRegularExpression::UseUnicodePropertiesOption);
+    return pattern.globalMatch(strText);
+}
+
+} // namespace
+
+HyperTextEdit::HyperTextEdit(QWidget* parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setMouseTracking(true);
+}
+
+QString HyperTextEdit::AddressAt(const QString& strLine, int iPosition)
+{
+    for (auto addresses = FindAddresses(strLine); addresses.hasNext();) {
+        const QRegularExpressionMatch address = addresses.next();
+        if (iPosition >= address.capturedStart() && iPosition <= address.capturedEnd())
+            return address.captured();
+    }
+    return {};
+}
+
+void HyperTextEdit::showEvent(QShowEvent* event)
+{
+    QTextEdit::showEvent(event);
+    if (!m_bLinksMarked && !document()->isEmpty())
+        MarkLinks();
+}
+
+void HyperTextEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    QTextEdit::mouseMoveEvent(event);
+    const bool bOverLink = cursorForPosition(event->pos()).charFormat().isAnchor();
+    viewport()->setCursor(bOverLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void HyperTextEdit::mousePressEvent(QMouseEvent* event)
+{
+    QTextEdit::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QString strAddress = AddressAt(textCursor().block().text(), textCursor().positionInBlock());
+    if (!strAddress.isEmpty())
+        QDesktopServices::openUrl(QUrl(strAddress, QUrl::TolerantMode));
+}
+
+void HyperTextEdit::MarkLinks()
+{
+    QTextCharFormat link;
+    link.setForeground(WYGUI::SkinColor("brand-fg-normal"));
+    link.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+    link.setAnchor(true);
+
+    QTextCursor cursor(document());
+    for (auto addresses = FindAddresses(toPlainText()); addresses.hasNext();) {
+        const QRegularExpressionMatch address = addresses.next();
+        cursor.setPosition(address.capturedStart());
+        cursor.setPosition(address.capturedEnd(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(link);
+    }
+    m_bLinksMarked = true;
+}
+
+} // namespace MonitorUI

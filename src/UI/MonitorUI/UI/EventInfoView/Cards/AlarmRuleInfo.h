@@ -1,0 +1,31 @@
+#pragma once
+
+#include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
+
+class QStandardItemModel;
+class QTreeView;
+
+namespace AlarmLogical {
+struct AlarmCustomStayPesrsonRlueInfo_t;
+}
+
+namespace MonitorUI {
+
+/// The card of a rule that counts the people who stay in the areas of several channels.
+class CAlarmRuleInfo : public CFieldCard
+{
+    Q_OBJECT
+
+public:
+    explicit CAlarmRuleInfo(QWidget* parent = nullptr);
+
+    void SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo);
+
+private:
+    QLabel* m_pThreshold;
+    QLabel* m_pStayCount;
+    QTreeView* m_pTable;
+    QStandardItemModel* m_pModel;
+};
+
+} // namespace MonitorUI

@@ -1,0 +1,28 @@
+#include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
+
+namespace MonitorUI {
+
+CBaseExentAlarmInfo::CBaseExentAlarmInfo(QWidget* parent) : QWidget(parent) {}
+
+void CBaseExentAlarmInfo::SetPictureFile(int iKey, const QString& strFilePath)
+{
+    for (Picture_t& picture : m_vecPictures) {
+        if (picture.iKey == iKey) {
+            picture.strFilePath = strFilePath;
+            return OnPictureReady(iKey);
+        }
+    }
+}
+
+void CBaseExentAlarmInfo::SetCardHeight(int iHeight)
+{
+    if (std::exchange(m_iHeight, iHeight) != iHeight)
+        emit SignalCardHeightChanged();
+}
+
+void CBaseExentAlarmInfo::AddPicture(int iKey, const QString& strUrl)
+{
+    m_vecPictures.push_back({iKey, strUrl, {}});
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace MonitorUI {
+
+inline constexpr auto AlarmInfoSkinFolder = "MonitorUI/EventInfoView/AlarmInfo";
+
+/// Base of every card that shows an alarm's extended information as a page of CAlarmExtendInfo.
+class CBaseExentAlarmInfo : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// A picture that the detail window downloads for the card.
+    struct Picture_t
+    {
+        int iKey = 0;
+        QString strUrl;
+        QString strFilePath; ///< empty until it is on disk
+    };
+
+    explicit CBaseExentAlarmInfo(QWidget* parent = nullptr);
+
+    /// The code of the card's alarm, under which the host files it.
+    void SetAlarmId(const std::string& strAlarmId) { m_strAlarmId = strAlarmId; }
+    const std::string& GetAlarmId() const { return m_strAlarmId; }
+
+    /// The height that the card has asked for, or else the one it has.
+    int GetCardHeight() const { return m_iHeight > 0 ? m_iHeight : height(); }
+    /// Whether "Show More" has something to open on this card; nothing for no opinion.
+    virtual std::optional<bool> OffersMore() const { return false; }
+    /// Closes whatever "Show More" opened.
+    virtual void RefreshLayout() {}
+
+    const std::vector<Picture_t>& GetPictures() const { return m_vecPictures; }
+    void SetPictureFile(int iKey, const QString& strFilePath);
+
+signals:
+    void SignalCardHeightChanged();
+
+protected:
+    void SetCardHeight(int iHeight);
+    void AddPicture(int iKey, const QString& strUrl);
+    virtual void OnPictureReady(int /*iKey*/) {}
+
+private:
+    std::string m_strAlarmId;
+    int m_iHeight = 0;
+    std::vector<Picture_t> m_vecPictures;
+};
+
+} // namespace MonitorUI

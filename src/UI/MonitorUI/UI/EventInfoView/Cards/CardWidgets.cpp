@@ -1,0 +1,183 @@
+#include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
+
+#include "widgets/Skin.h"
+#include "widgets/WyGlobal.h"
+#include "widgets/WyLabels.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QImage>
+
+namespace MonitorUI {
+
+namespace {
+
+constexpr int ToolTipWidth = 500;
+constexpr int MaxToolTipLength = 2000;
+constexpr int TitleHeight = 20;
+constexpr int ValueHeight = 24;
+constexpr int ColumnSpacing = 12;
+constexpr int PlateRowHeight = 32;
+constexpr QSize PlatePictureSize{120, 32};
+
+QBoxLayout* MakeBox(QBoxLayout::Direction eDirection, int iSpacing, QWidget* pOwner)
+{
+    auto* pLayout = new QBoxLayout(eDirection, pOwner);
+    pLayout->setContentsMargins({});
+    pLayout->setSpacing(iSpacing);
+    return pLayout;
+}
+
+} // namespace
+
+QString OrDashes(const QString& strText)
+{
+    return strText.isEmpty() ? QStringLiteral("--") : strText;
+}
+
+QString OrUnrecognized(const QString& strText)
+{
+    return strText.isEmpty() ? CInfoField::tr("Unrecognized") : strText;
+}
+
+QBoxLayout* MakeRow(int iSpacing, QWidget* pOwner)
+{
+    return MakeBox(QBoxLayout::LeftToRight, iSpacing, pOwner);
+}
+
+QBoxLayout* MakeColumn(int iSpacing, QWidget* pOwner)
+{
+    return MakeBox(QBoxLayout::TopToBottom, iSpacing, pOwner);
+}
+
+QLabel* MakeTextLabel(const QString& strName, int iHeight, const char* szRole)
+{
+    auto* pLabel = new WYGUI::WyElidedLabel;
+    pLabel->setObjectName(strName);
+    pLabel->setFixedHeight(iHeight);
+    if (szRole)
+        pLabel->setProperty("role", szRole);
+    return pLabel;
+}
+
+void ShowText(QLabel* pLabel, const QString& strText)
+{
+    const QString strTip = WYGUI::ConvertWarpText(pLabel->fontMetrics(), strText.left(MaxToolTipLength), ToolTipWidth);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setText(strText);
+    pLabel->setToolTip(WYGUI::PlainToolTip(strTip));
+}
+
+QLabel* MakePictureLabel(const QString& strName, const QSize& size)
+{
+    auto* pLabel = new QLabel;
+    pLabel->setObjectName(strName);
+    pLabel->setProperty("picture", true);
+    pLabel->setFixedSize(size);
+    pLabel->setAlignment(Qt::AlignCenter);
+    return pLabel;
+}
+
+bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode)
+{
+    const QImage image = strPath.isEmpty() ? QImage() : QImage(strPath);
+    if (image.isNull())
+        return false;
+    pLabel->setPixmap(QPixmap::fromImage(image.scaled(pLabel->size(), eMode, Qt::SmoothTransformation)));
+    return true;
+}
+
+void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode, const QString& strIcon)
+{
+    if (!ShowPicture(pLabel, strPath, eMode))
+        pLabel->setPixmap(WYGUI::SkinPixmap(RMX::IconPath(strIcon)));
+}
+
+CInfoField::CInfoField(const QString& strName, const QString& strTitle)
+    : m_pTitle(MakeTextLabel("lb" + strName + "Title", TitleHeight, "caption")),
+      m_pValue(MakeTextLabel("lb" + strName, ValueHeight)),
+      m_pValueRow(MakeRow(8))
+{
+    setObjectName("wgt" + strName);
+    setFixedHeight(CardFieldHeight);
+    SetTitle(strTitle);
+
+    QBoxLayout* pLayout = MakeColumn(4, this);
+    pLayout->addWidget(m_pTitle);
+    pLayout->addLayout(m_pValueRow);
+    m_pValueRow->addWidget(m_pValue, 1);
+}
+
+void CInfoField::SetTitle(const QString& strTitle)
+{
+    ShowText(m_pTitle, strTitle);
+}
+
+void CInfoField::SetValue(const QString& strValue)
+{
+    ShowText(m_pValue, strValue);
+}
+
+void CInfoField::AddIcon(QWidget* pIcon)
+{
+    m_pValueRow->insertWidget(0, pIcon);
+}
+
+CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing)
+    : m_pFirst(pFirst),
+      m_pSecond(pSecond),
+      m_pLayout(MakeColumn(iVerticalSpacing, this)),
+      m_iVerticalSpacing(iVerticalSpacing)
+{
+    for (QWidget* pHalf : {pFirst, pSecond}) {
+        // Equal halves, whatever the length of their texts.
+        pHalf->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        m_pLayout->addWidget(pHalf, 1);
+        pHalf->show();
+        pHalf->installEventFilter(this);
+    }
+}
+
+void CFieldPair::SetSingleColumn(bool bSingle)
+{
+    m_pLayout->setDirection(bSingle ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_pLayout->setSpacing(bSingle ? m_iVerticalSpacing : ColumnSpacing);
+}
+
+bool CFieldPair::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::HideToParent)
+        setHidden(m_pFirst->isHidden() && m_pSecond->isHidden());
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+CPlateRow::CPlateRow()
+    : m_pPlate(MakeTextLabel("lbPlateNum", ValueHeight, "title")),
+      m_pPicture(MakePictureLabel("lbCarPicture", PlatePictureSize))
+{
+    setObjectName("wgtPicNum");
+    setFixedHeight(PlateRowHeight);
+
+    QBoxLayout* pLayout = MakeRow(ColumnSpacing, this);
+    pLayout->addWidget(m_pPlate);
+    pLayout->addWidget(m_pPicture);
+    pLayout->addStretch();
+    m_pPicture->hide();
+}
+
+void CPlateRow::SetPlate(const QString& strPlateNo)
+{
+    ShowText(m_pPlate, OrUnrecognized(strPlateNo));
+}
+
+QString CPlateRow::GetPlateText() const
+{
+    return m_pPlate->text();
+}
+
+void CPlateRow::SetPicture(const QString& strPath)
+{
+    m_pPicture->setVisible(ShowPicture(m_pPicture, strPath));
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+
+// The pieces that alarm cards are made of.
+namespace MonitorUI {
+
+inline constexpr int CardRowSpacing = 20;
+inline constexpr int CardFieldHeight = 48;
+/// What one more row of fields adds to a card.
+inline constexpr int CardRowPitch = CardFieldHeight + CardRowSpacing;
+inline constexpr QSize FacePictureSize{120, 144};
+
+/// The text, or "--" for an empty one.
+QString OrDashes(const QString& strText);
+/// The text, or "Unrecognized" for an empty one.
+QString OrUnrecognized(const QString& strText);
+
+QBoxLayout* MakeRow(int iSpacing, QWidget* pOwner = nullptr);
+QBoxLayout* MakeColumn(int iSpacing, QWidget* pOwner = nullptr);
+
+/// One line of plain text that shortens itself to fit. `szRole` is a text role of the skin.
+QLabel* MakeTextLabel(const QString& strName, int iHeight, const char* szRole = nullptr);
+/// Shows the text literally, and whole in the tool tip.
+void ShowText(QLabel* pLabel, const QString& strText);
+
+QLabel* MakePictureLabel(const QString& strName, const QSize& size);
+/// False, with the label unchanged, when the file is no picture.
+bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode = Qt::KeepAspectRatio);
+void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode, const QString& strIcon);
+
+/// A title above a value. The name "Speed" gives the objects "wgtSpeed", "lbSpeedTitle" and "lbSpeed".
+class CInfoField : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CInfoField(const QString& strName, const QString& strTitle = {});
+
+    void SetTitle(const QString& strTitle);
+    void SetValue(const QString& strValue);
+    /// Puts a widget in front of the value.
+    void AddIcon(QWidget* pIcon);
+
+private:
+    QLabel* m_pTitle;
+    QLabel* m_pValue;
+    QBoxLayout* m_pValueRow;
+};
+
+/// Two widgets, side by side or one above the other. It takes no room while both are hidden.
+class CFieldPair : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing);
+
+    void SetSingleColumn(bool bSingle);
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    QWidget* m_pFirst;
+    QWidget* m_pSecond;
+    QBoxLayout* m_pLayout;
+    int m_iVerticalSpacing;
+};
+
+/// A plate number beside the picture it was read from.
+class CPlateRow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CPlateRow();
+
+    void SetPlate(const QString& strPlateNo);
+    QString GetPlateText() const;
+    /// A path that is no picture hides the picture.
+    void SetPicture(const QString& strPath);
+
+private:
+    QLabel* m_pPlate;
+    QLabel* m_pPicture;
+};
+
+} // namespace MonitorUI

@@ -1,0 +1,119 @@
+#include "MonitorUI/UI/EventInfoView/Cards/PlateCard.h"
+
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+#include "facade/events/DictionaryManager.h"
+#include "widgets/Skin.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace MonitorUI {
+
+namespace {
+
+constexpr int UndefinedColorCode = 99;
+constexpr int OtherColorCode = 100;
+constexpr int HeadingHeight = 20;
+constexpr QSize SwatchSize{20, 20};
+
+QPixmap ColorSwatch(int iCode, const QColor& color)
+{
+    if (iCode == UndefinedColorCode)
+        return WYGUI::SkinPixmap(RMX::GetSkinPath("public", "undefined.svg"), SwatchSize);
+    if (iCode == OtherColorCode)
+        return WYGUI::SkinPixmap(RMX::IconPath("20_general_ellipsis.svg"), SwatchSize);
+    return color.isValid() ? WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize, color) : QPixmap();
+}
+
+QLabel* MakeHeading(const QString& strName, const QString& strText)
+{
+    QLabel* pHeading = MakeTextLabel(strName, HeadingHeight, "heading");
+    pHeading->setText(strText);
+    return pHeading;
+}
+
+} // namespace
+
+CPlateCard::CPlateCard(const QString& strName, QWidget* parent)
+    : CFieldCard(strName, parent), m_pPlateRow(AddRow(new CPlateRow))
+{}
+
+void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHeading)
+{
+    using Info = VehicleAndOwnerInfo;
+    const auto text = [this](const char* szName, const QString& strTitle, QString Info::*pMember) {
+        return m_vecTextFields.emplace_back(new CInfoField(szName, strTitle), pMember).first;
+    };
+
+    m_sectionHeights = heights;
+    m_pColorIcon = new QLabel;
+    m_pColorIcon->setObjectName("lbColorIcon");
+    m_pColorIcon->setFixedSize(SwatchSize);
+    m_pColor = new CInfoField("VehicleColor", tr("Vehicle Color"));
+    m_pColor->AddIcon(m_pColorIcon);
+    m_pBrand = new CInfoField("VehicleBrand", tr("Vehicle Brand"));
+
+    m_pSection = AddRow(new QWidget);
+    m_pSection->setObjectName("wgtOwnerInfo");
+    m_pSection->hide();
+    QBoxLayout* pRows = MakeColumn(CardRowSpacing, m_pSection);
+    if (!strHeading.isEmpty())
+        pRows->addWidget(MakeHeading("lbCarInfo", strHeading));
+    pRows->addWidget(new CFieldPair(m_pColor, m_pBrand));
+    pRows->addWidget(new CFieldPair(text("VehicleGroup", tr("Vehicle Group"), &Info::strVehicleGroup),
+                                    text("Remark", tr("Remarks"), &Info::strVehicleRemark)));
+    pRows->addWidget(MakeHeading("lbCarOwner", tr("Owner Info")));
+    pRows->addWidget(new CFieldPair(text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
+                                    text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone)));
+    pRows->addWidget(new CFieldPair(text("Email", tr("Email Address"), &Info::strOwnerEmail),
+                                    text("Company", tr("Company"), &Info::strOwnerCompany)));
+    pRows->addWidget(text("OwnerRemark", tr("Remarks"), &Info::strOwnerRemark));
+}
+
+void CPlateCard::SetCompactHeight(int iHeight)
+{
+    if (!m_pSection->isHidden())
+        return;
+    m_iCompactHeight = iHeight;
+    SetCardHeight(iHeight);
+}
+
+void CPlateCard::SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
+{
+    SetVehicleColor(stuInfo.iColorCode);
+    SetVehicleBrand(stuInfo.iBrandCode);
+    for (const auto& [pField, pMember] : m_vecTextFields)
+        pField->SetValue(OrDashes(stuInfo.*pMember));
+
+    m_pSection->show();
+    SetCardHeight(m_iCompactHeight + Pick(m_sectionHeights));
+}
+
+void CPlateCard::RefreshLayout()
+{
+    m_pSection->hide();
+    SetCardHeight(m_iCompactHeight);
+}
+
+void CPlateCard::SetVehicleColor(int iCode)
+{
+    RemoteConfigLogical::DictionaryInfo stuEntry;
+    const bool bFound = Vicore::CDictionaryInfo::Instance().GetCarColorDictionaryByCode(iCode, stuEntry) == 0;
+
+    const bool bRecognized = iCode != VehicleAndOwnerInfo::UnrecognizedCode;
+    m_pColor->SetValue(bRecognized ? QString::fromStdString(stuEntry.strName) : OrUnrecognized({}));
+    m_pColorIcon->setPixmap(bFound ? ColorSwatch(iCode, QColor(stuEntry.strColor.c_str())) : QPixmap());
+    m_pColorIcon->setVisible(bFound);
+}
+
+void CPlateCard::SetVehicleBrand(int iCode)
+{
+    if (iCode == VehicleAndOwnerInfo::UnrecognizedCode)
+        return m_pBrand->SetValue(OrUnrecognized({}));
+
+    RemoteConfigLogical::DictionaryInfo stuEntry;
+    if (Vicore::CDictionaryInfo::Instance().GetCarBrandDictionaryByCode(iCode, stuEntry) == 0)
+        m_pBrand->SetValue(QString::fromStdString(stuEntry.strName));
+}
+
+} // namespace MonitorUI

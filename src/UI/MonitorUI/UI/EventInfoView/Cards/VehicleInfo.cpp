@@ -1,0 +1,54 @@
+#include "MonitorUI/UI/EventInfoView/Cards/VehicleInfo.h"
+
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+
+#include <QLabel>
+
+namespace MonitorUI {
+
+namespace {
+
+constexpr int ArmAlarmHeight = 132;
+constexpr int ViolationHeight = 100;
+constexpr QSize VehiclePictureSize{120, 80};
+
+} // namespace
+
+CVehicleInfo::CVehicleInfo(QWidget* parent)
+    : CPlateCard("CVehicleInfo", parent),
+      m_pVehiclePicture(AddRow(MakePictureLabel("lbCarBigPic", VehiclePictureSize))),
+      m_pSpeed(AddField("VehicleSpeed", tr("Vehicle Speed")))
+{
+    constexpr Heights_t OwnerSectionHeights{654, 382};
+    AddOwnerSection(OwnerSectionHeights);
+    m_pVehiclePicture->hide();
+    m_pSpeed->hide();
+}
+
+void CVehicleInfo::SetVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo)
+{
+    m_bViolation = false;
+    m_pPlateRow->SetPlate(stuInfo.strPlateNo);
+    m_pPlateRow->SetPicture(stuInfo.strPlatePicPath);
+    ShowPicture(m_pVehiclePicture, stuInfo.strVehiclePicPath);
+    m_pVehiclePicture->show();
+    SetCompactHeight(ArmAlarmHeight);
+}
+
+void CVehicleInfo::SetVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo)
+{
+    m_bViolation = true;
+    m_pPlateRow->SetPlate(stuInfo.strPlateNo);
+    if (!stuInfo.vecPlatePicPath.isEmpty())
+        m_pPlateRow->SetPicture(stuInfo.vecPlatePicPath.first());
+    m_pSpeed->SetValue(stuInfo.strSpeed.isEmpty() ? OrDashes({}) : stuInfo.strSpeed + "km/h");
+    m_pSpeed->show();
+    SetCompactHeight(ViolationHeight);
+}
+
+std::optional<bool> CVehicleInfo::OffersMore() const
+{
+    return m_bViolation ? std::nullopt : CPlateCard::OffersMore();
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,51 @@
+#include "MonitorUI/UI/EventInfoView/Cards/VerifaceCtrl.h"
+
+#include <QPainter>
+
+namespace MonitorUI {
+
+namespace {
+
+// The bar lies over photographs, so it looks the same in every skin.
+constexpr QColor ShadeColor{0, 0, 0, 178};
+constexpr QColor BarTopColor{241, 80, 77};
+constexpr QColor BarBottomColor{211, 47, 47};
+constexpr int Margin = 4;
+constexpr int TextPointSize = 9;
+
+} // namespace
+
+CVerifaceCtrl::CVerifaceCtrl(QWidget* parent) : QWidget(parent) {}
+
+void CVerifaceCtrl::SetSimilarity(float fPercent)
+{
+    m_fSimilarity = fPercent;
+    update();
+}
+
+QString CVerifaceCtrl::GetText() const
+{
+    return QStringLiteral("%1%").arg(double(m_fSimilarity));
+}
+
+void CVerifaceCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), ShadeColor);
+
+    const float fBarWidth = float(width() - 2 * Margin) * m_fSimilarity / 100;
+    const QRect bar(Margin, Margin, int(qBound(0.0f, fBarWidth, float(width()))), height() - 2 * Margin);
+    QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
+    gradient.setColorAt(0, BarTopColor);
+    gradient.setColorAt(1, BarBottomColor);
+    painter.setPen(Qt::black);
+    painter.setBrush(gradient);
+    painter.drawRect(bar);
+
+    painter.setFont(QFont("Lato", TextPointSize, QFont::Bold));
+    painter.setPen(Qt::white);
+    painter.drawText(rect().adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignVCenter, GetText());
+}
+
+} // namespace MonitorUI

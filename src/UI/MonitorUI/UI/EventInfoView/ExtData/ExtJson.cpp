@@ -1,0 +1,139 @@
+#include "MonitorUI/UI/EventInfoView/ExtData/ExtJson.h"
+
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
+#include <boost/property_tree/json_parser.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+namespace MonitorUI {
+
+namespace {
+
+using boost::property_tree::ptree;
+
+constexpr int MaxTextLength = 1024 * 1024;
+constexpr int MaxDepth = 64;
+
+/// The parser recurses once per level, so the depth has to be known before it starts.
+bool IsNestedTooDeeply(const std::string& strText)
+{
+    int iDepth = 0;
+    bool bInString = false;
+    for (size_t i = 0; i < strText.size(); ++i) {
+        const char c = strText[i];
+        if (c == '"')
+            bInString = !bInString;
+        else if (bInString)
+            i += c == '\\';
+        else if (c == '{' || c == '[')
+            ++iDepth;
+        else if (c == '}' || c == ']')
+            --iDepth;
+        if (iDepth > MaxDepth)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CExtJson CExtJson::Parse(const QString& strText)
+{
+    if (strText.isEmpty() || strText.size() > MaxTextLength)
+        return {};
+    const std::string strBytes = strText.toStdString();
+    if (IsNestedTooDeeply(strBytes))
+        return {};
+
+    auto pRoot = std::make_shared<ptree>();
+    try {
+        std::istringstream stream(strBytes);
+        boost::property_tree::read_json(stream, *pRoot);
+    } catch (const boost::property_tree::ptree_error&) {
+        return {};
+    }
+    return CExtJson(pRoot);
+}
+
+CExtJson CExtJson::operator[](const char* szKey) const
+{
+    if (!m_pNode)
+        return {};
+    for (const auto& [strKey, child] : *m_pNode) {
+        if (strKey == szKey)
+            return CExtJson(Node(m_pNode, &child));
+    }
+    return {};
+}
+
+std::vector<CExtJson> CExtJson::Children() const
+{
+    std::vector<CExtJson> vecChildren;
+    if (m_pNode) {
+        for (const auto& member : *m_pNode)
+            vecChildren.push_back(CExtJson(Node(m_pNode, &member.second)));
+    }
+    return vecChildren;
+}
+
+std::string CExtJson::Bytes() const
+{
+    return m_pNode ? m_pNode->data() : std::string();
+}
+
+QString CExtJson::Text() const
+{
+    return QString::fromStdString(Bytes());
+}
+
+int CExtJson::LeadingInt() const
+{
+    return int(std::clamp<qint64>(LeadingInt64(), INT_MIN, INT_MAX));
+}
+
+qint64 CExtJson::LeadingInt64() const
+{
+    return std::strtoll(Bytes().c_str(), nullptr, 10);
+}
+
+int CExtJson::WholeInt() const
+{
+    return Text().toInt();
+}
+
+qint64 CExtJson::WholeInt64() const
+{
+    return Text().toLongLong();
+}
+
+float CExtJson::Float() const
+{
+    const float fValue = Text().toFloat();
+    return qIsFinite(fValue) ? fValue : 0;
+}
+
+std::string CExtJson::ToJson() const
+{
+    if (!m_pNode || m_pNode->empty())
+        return {};
+    std::ostringstream stream;
+    boost::property_tree::write_json(stream, *m_pNode);
+    return stream.str();
+}
+
+void CExtJson::ReadInto(QString& strTarget) const
+{
+    if (m_pNode)
+        strTarget = Text();
+}
+
+void CExtJson::ReadInto(std::string& strTarget) const
+{
+    if (m_pNode)
+        strTarget = Bytes();
+}
+
+} // namespace MonitorUI
