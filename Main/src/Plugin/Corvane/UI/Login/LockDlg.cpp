@@ -27,10 +27,11 @@ CLockDlg::CLockDlg(QWidget* parent) : QWidget(parent)
     m_pPanel->setCursor(Qt::PointingHandCursor);
     m_pPanel->installEventFilter(this);
 
-    resize(parent ? parent->size() : QSize(827, 659));
-    if (parent)
-        parent->installEventFilter(this);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::FramelessWindowHint);
+    if (parent) {
+        setGeometry(parent->geometry());
+        parent->installEventFilter(this);
+    }
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::ApplicationModal);
     setObjectName("CLockDlg");
@@ -47,7 +48,7 @@ bool CLockDlg::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_pPanel && (event->type() == QEvent::Enter || event->type() == QEvent::Leave)) {
         for (QLabel* label : {m_pTip, m_pImage})
             WYGUI::SetStyleProperty(label, "type", event->type() == QEvent::Enter ? "Enter" : "Leave");
-    } else if (watched == parent() && event->type() == QEvent::Resize) {
+    } else if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
         setGeometry(parentWidget()->geometry().adjusted(0, 0, -1, -1));
     }
     return QWidget::eventFilter(watched, event);

@@ -30,12 +30,14 @@ constexpr int GraphicCodeLength = 4;
 constexpr auto HostNamePattern = R"(^[a-zA-Z0-9\.][a-zA-Z0-9\.-]{0,61}[a-zA-Z0-9\.]$)";
 constexpr auto PortPattern = R"(([1-9]\d{0,3}|[1-5]\d{4}|6[0-4]\d{3}|65[0-4]\d{2}|655[0-2]\d|6553[0-5]))";
 
-/// Puts an icon into the field's left end. The skin already pads every field by `IconLeft`.
-NoticeFrame* AddIcon(QWidget* field, QLineEdit* edit, const char* name)
+/// Where a field's icon stands: inside the frame and the padding, which a combo box keeps outside its edit field.
+constexpr QPoint IconInField(8, 6);
+constexpr QPoint IconInComboBox(0, 5);
+
+NoticeFrame* AddIcon(QLineEdit* edit, const char* name, QPoint position = IconInField)
 {
-    constexpr int IconLeft = 8;
-    auto* icon = Create<NoticeFrame>(field, name);
-    icon->move(IconLeft, (FieldHeight - icon->height()) / 2);
+    auto* icon = Create<NoticeFrame>(edit, name);
+    icon->move(position);
     edit->setTextMargins(icon->width() + 4, 0, 0, 0);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setAcceptDrops(false);
@@ -138,7 +140,7 @@ void LoginForm_t::BuildLoginPage()
     BuildMessageArea();
     btnLogin = Create<WyPushButton>(pageLogin, "btnLogin", FieldSize);
 
-    QWidget* fields = Column(new QWidget(pageLogin), RowSpacing,
+    QWidget* fields = Column(new QWidget(pageLogin), FieldSpacing,
                              {wgtMode, serverRow, leUserName, leUserPwd, wgtVerification, BuildOptions()});
     Centre(pageLogin, Column(new QWidget(pageLogin), 8, {fields, Stretch, msgWidget, btnLogin}));
 }
@@ -151,11 +153,11 @@ QWidget* LoginForm_t::BuildServerRow()
     cbxServerIP->setMaxVisibleItems(MaxServerRows);
     cbxServerIP->setContextMenuPolicy(Qt::NoContextMenu);
     cbxServerIP->setValidator(new QRegExpValidator(QRegExp(HostNamePattern), cbxServerIP));
-    AddIcon(cbxServerIP, cbxServerIP->lineEdit(), "LAB_ADDRESS");
+    AddIcon(cbxServerIP->lineEdit(), "LAB_ADDRESS", IconInComboBox);
 
     leServerPort = Create<WyLineEdit>(pageLogin, "leServerPort", {148, FieldHeight});
     leServerPort->setValidator(new QRegExpValidator(QRegExp(PortPattern), leServerPort));
-    AddIcon(leServerPort, leServerPort, "frPort");
+    AddIcon(leServerPort, "frPort");
     return Row(new QWidget(pageLogin), RowSpacing, {cbxServerIP, leServerPort});
 }
 
@@ -163,21 +165,21 @@ void LoginForm_t::BuildAccountFields()
 {
     leUserName = Create<WyLineEdit>(pageLogin, "leUserName", FieldSize);
     leUserName->setMaxLength(MaxUserNameLength);
-    userIcon = AddIcon(leUserName, leUserName, "LAB_USER");
+    userIcon = AddIcon(leUserName, "LAB_USER");
 
     // No button reveals this password: it may be a remembered one.
     leUserPwd = Create<WyLineEdit>(pageLogin, "leUserPwd", FieldSize);
     leUserPwd->setEchoMode(QLineEdit::Password);
     leUserPwd->setMaxLength(UserLogical::MaxPasswordLength);
     leUserPwd->setAttribute(Qt::WA_InputMethodEnabled, false);
-    passwordIcon = AddIcon(leUserPwd, leUserPwd, "LAB_PASSWORD");
+    passwordIcon = AddIcon(leUserPwd, "LAB_PASSWORD");
 }
 
 void LoginForm_t::BuildVerificationRow()
 {
     wgtVerification = Create(pageLogin, "wgtVerification", FieldSize);
     leVerCode = CreateCodeField(wgtVerification, "leVerCode", GraphicCodeLength);
-    verificationIcon = AddIcon(leVerCode, leVerCode, "LAB_VERIFICATION");
+    verificationIcon = AddIcon(leVerCode, "LAB_VERIFICATION");
 
     stackedImage = Create<QStackedWidget>(wgtVerification, "stackedImage", {120, FieldHeight});
     labCodeImage = Create<VerCodeLabel>(stackedImage, "labCodeImage");

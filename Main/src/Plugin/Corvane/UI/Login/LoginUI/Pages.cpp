@@ -21,6 +21,15 @@ constexpr auto BringToFrontDelay = 10ms;
 constexpr int DefaultLanguage = 1;
 constexpr int LanguageTextSlack = 5;
 
+/// Neither a switch to another window counts, nor the dialog's own move to a field that it has refused.
+bool IsLeftByUser(const QEvent& event)
+{
+    if (event.type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::NoFocusReason;
+}
+
 } // namespace
 
 // Showing
@@ -97,11 +106,9 @@ bool CLoginUI::eventFilter(QObject* watched, QEvent* event)
             m_pForm->cbLanguage->showPopup();
     }
 
-    // Switching to another window does not leave the field. The check waits in an event loop of its own, so it
-    // starts only when the focus has settled.
+    // The check waits in an event loop of its own, so it starts only when the focus has settled.
     const bool isServerField = watched == m_pForm->cbxServerIP || watched == m_pForm->leServerPort;
-    if (isServerField && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+    if (isServerField && !m_bLogging && IsLeftByUser(*event))
         QTimer::singleShot(0, this, &CLoginUI::CheckServerAddress);
 
     return QDialog::eventFilter(watched, event);

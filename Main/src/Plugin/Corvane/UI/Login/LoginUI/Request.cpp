@@ -127,7 +127,7 @@ bool CLoginUI::CheckCertificate()
 bool CLoginUI::RefuseField(QWidget* field, const QString& message)
 {
     ShowLoginMessage(message);
-    field->setFocus();
+    field->setFocus(Qt::NoFocusReason);
     return false;
 }
 
@@ -281,8 +281,8 @@ void CLoginUI::HandleGenerateGraphicVerifyCodeResult(int result, const std::stri
             form.stackedImage->setCurrentWidget(form.btnCodeImage);
             form.labCodeImage->clear();
         }
-        KLOG_DEBUG("HandleGenerateGraphicVerifyCodeResult iResult = %d , iImageDataLen = %zu", result,
-                   imageData.size());
+        KLOG_DEBUG("HandleGenerateGraphicVerifyCodeResult iResult = %d , iImageDataLen = %d", result,
+                   static_cast<int>(imageData.size()));
         return;
     }
 

@@ -84,7 +84,7 @@ void VerificationCodeForm_t::BuildEnrolmentPage()
     lbQRenCodePix = Create<QLabel>(page, "lbQRenCodePix");
 
     stackedWidget->addWidget(
-        Column(page, 14,
+        Column(page, 24,
                {Titled(lbStep1, lbTip1), Create<QFrame>(page, "line", {0, 1}), Titled(lbStep2, lbTip2),
                 Titled(lbSecret, lbSecretText), Titled(lbQRCode, lbQRenCodePix), Stretch},
                PageMargins));

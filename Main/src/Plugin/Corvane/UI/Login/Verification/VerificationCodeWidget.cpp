@@ -12,6 +12,7 @@
 #include "widgets/WyMessageBox.h"
 
 #include <QPointer>
+#include <QScreen>
 
 using namespace UserLogical;
 using Vicore::CErrorCode;
@@ -147,10 +148,19 @@ void VerificationCodeWidget::ShowPage(QWidget* page, const QString& title, QSize
     m_pForm->stackedWidget->setCurrentWidget(page);
     (page->focusProxy() ? page : GetButton(Ok))->setFocus();
 
-    const QPoint centre = geometry().center();
     setFixedSize(size);
-    if (isVisible())
-        move(centre - rect().center());
+    CentreOverOwner();
+}
+
+/// The enrolment page is taller than the login dialog, so the screen's edges count too.
+void VerificationCodeWidget::CentreOverOwner()
+{
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
+    const QRect desktop = owner->screen()->availableGeometry();
+    const QPoint corner =
+        (owner != this && owner->isVisible() ? owner->geometry() : desktop).center() - rect().center();
+    move(qBound(desktop.left(), corner.x(), desktop.right() - width()),
+         qBound(desktop.top(), corner.y(), desktop.bottom() - height()));
 }
 
 void VerificationCodeWidget::ResetUI()

@@ -41,6 +41,8 @@ public:
 
     /// Reports a remote site's refusal; `errorKind` is one of the second factor's UserLogical::LoginNotice_e.
     void ShowVerifyCodeError(int errorKind);
+    /// Reports a login that failed with this result code after its second factor.
+    void HandleLoginFailMsg(int result);
     void ResetUI();
     void RetranslateUi();
 
@@ -73,6 +75,7 @@ private:
     UserLogical::IUserManager* UserManager() const;
     void ShowCodePage();
     void ShowPage(QWidget* page, const QString& title, QSize size);
+    void CentreOverOwner();
     void ShowMessageTip(const QString& text);
     void CloseWithMessage(const QString& text);
 
@@ -88,7 +91,6 @@ private:
     void HandleForgetPasswordGuide(int result);
     void HandleUserQuestions(int result);
     void OnHandleLoginManagerState(const UserLogical::ILoginManagerObserver::Param& param);
-    void HandleLoginFailMsg(int result);
     void HandleAnswerFailMsg(const UserLogical::ILoginManagerObserver::Param& param);
     static QString TimedOutText();
 

@@ -1,0 +1,198 @@
+#include "LoginFixture.h"
+
+#include "Corvane/Login/ForgotPassword/ForgotPasswordWidget.h"
+#include "Corvane/Login/Initialization/AnswerRules.h"
+#include "facade/LocalIniFile.h"
+#include "support/AccountCodes.h"
+
+#include <QComboBox>
+
+using namespace Corvane;
+
+namespace {
+
+class AccountPagesTest : public CLoginFixture
+{
+protected:
+    static void TypeAnswers(const QStringList& answers)
+    {
+        for (int i = 0; i < answers.size(); ++i)
+            Type(QStringLiteral("EditAnswer%1").arg(i + 1), answers[i]);
+    }
+
+    static void TypeNewPassword(const QString& password, const QString& confirmation)
+    {
+        Type("m_lbInputPwd", password);
+        Type("m_lbConfirmPwd", confirmation);
+    }
+
+    void OpenForgotPassword(const QString& user)
+    {
+        InitializeSite();
+        OpenDialog();
+        TypeServer(GetSite());
+        Type("leUserName", user);
+        Click("m_pBtnForgetPwd");
+        for (int answer = 0; answer < 2; ++answer)
+            Settle();
+    }
+
+    void FinishReset()
+    {
+        TypeNewPassword(NewPassword, NewPassword);
+        Click("nextBtn");
+        EXPECT_TRUE(Shows("Successfully reset the password."));
+        Shot("16-success"); // SHOT
+        Click("btnGotoLogin");
+        TryLogin(Administrator, NewPassword);
+        EXPECT_TRUE(LoggedIn());
+    }
+};
+
+TEST(AnswerRules, NamesTheFirstRuleThatAnAnswerBreaks)
+{
+    const std::pair<const char*, AnswerFault_e> cases[] = {
+        {"", AnswerFault_e::Empty},      {"a<", AnswerFault_e::AngleBracket},    {"xAaa", AnswerFault_e::Repetition},
+        {"ab", AnswerFault_e::TooShort}, {"x-abc", AnswerFault_e::AscendingRun}, {"r789", AnswerFault_e::AscendingRun},
+        {"Abc", AnswerFault_e::None},    {"cba", AnswerFault_e::None},           {"/01", AnswerFault_e::None},
+    };
+    for (const auto& [answer, fault] : cases)
+        EXPECT_EQ(FindAnswerFault(answer), fault) << answer;
+}
+
+TEST(MaskEmailAddress, ShowsTwoCharactersAndTheDomain)
+{
+    EXPECT_EQ(MaskEmailAddress("someone@example.com"), "so***@example.com");
+    EXPECT_EQ(MaskEmailAddress("abc"), "ab***");
+    EXPECT_EQ(MaskEmailAddress("ab"), "ab");
+}
+
+TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLogsIn)
+{
+    Vicore::CLocalIniFile::WriteValue("Login", "address", "127.0.0.1");
+    Vicore::CLocalIniFile::WriteValue("Port", "httpsPort", GetSite().Info().iPort);
+    OpenDialog();
+    Shot("10-fresh"); // SHOT
+    Get("leUserPwd")->setFocus();
+
+    Type("EditPwd", "short");
+    Type("EditConfirm", "short");
+    Click("m_pBtnNext");
+    EXPECT_TRUE(Shows("The password must have 8 to 32 characters."));
+    Shot("11-init"); // SHOT
+    Type("EditPwd", Password);
+    Type("EditConfirm", Password);
+    Click("m_pBtnNext");
+
+    auto* first = Get<QComboBox>("cmbQuestion1");
+    first->setCurrentIndex(first->count() - 1);
+    EXPECT_EQ(Get<QComboBox>("cmbQuestion2")->findText(first->currentText()), -1);
+    Shot("12-questions"); // SHOT
+    TypeAnswers({"Lisbon", "Lisbon", "Lisbon"});
+    Click("m_pBtnNext");
+    EXPECT_EQ(Get<WYGUI::WyLineEdit>("EditAnswer1")->errorHint(), "");
+    EXPECT_NE(Get<WYGUI::WyLineEdit>("EditAnswer2")->errorHint(), "");
+    EXPECT_NE(Get<WYGUI::WyLineEdit>("EditAnswer3")->errorHint(), "");
+    TypeAnswers(Answers);
+    Click("m_pBtnNext");
+
+    Type("editEmail", "admin@nowhere");
+    Click("m_pBtnOk");
+    EXPECT_TRUE(Shows("Incorrect email format."));
+    Shot("13-email"); // SHOT
+    Type("editEmail", AdministratorMail);
+    Click("m_pBtnOk");
+    EXPECT_TRUE(LoggedIn());
+    EXPECT_TRUE(DataFilesHolding(Password).isEmpty());
+}
+
+TEST_F(AccountPagesTest, ATimeOutEndsTheInitialisation)
+{
+    Admin({"fail", "questions", "110008"});
+    OpenDialog();
+    TryLogin();
+    Type("EditPwd", Password);
+    Type("EditConfirm", Password);
+    Click("m_pBtnNext");
+    EXPECT_TRUE(Shows("Initialization failed: Operation timed out."));
+    EXPECT_FALSE(Get("m_pBtnNext")->isEnabled());
+    Click("m_pBtnBack");
+    EXPECT_TRUE(Get("btnLogin")->isEnabled());
+    EXPECT_TRUE(IsShown("btnQuit"));
+}
+
+TEST_F(AccountPagesTest, ResetsAForgottenPasswordByAnswers)
+{
+    OpenForgotPassword(Administrator);
+    EXPECT_TRUE(IsShown("pageUserName"));
+    Click("nextBtn");
+
+    TypeAnswers({Answers[0], Answers[1], "Waffles"});
+    Click("nextBtn");
+    EXPECT_TRUE(Shows("Incorrect answer. 4 attempts left before the account locks for 5 minutes."));
+    Shot("14-answers"); // SHOT
+    TypeAnswers(Answers);
+    Click("nextBtn");
+    FinishReset();
+}
+
+TEST_F(AccountPagesTest, ResetsAForgottenPasswordByMailedCode)
+{
+    OpenForgotPassword(Administrator);
+    Click("nextBtn");
+    Click("btnEmail");
+    EXPECT_EQ(Get<QLineEdit>("edtEmailContent")->text(), "ad***@example.com");
+
+    Type("VerificationCodeLineEdit", "123456");
+    Click("nextBtn");
+    EXPECT_TRUE(Shows("Incorrect verification code: Verification code not send."));
+    Shot("15-mail"); // SHOT
+
+    Click("VerificationCodeBtn");
+    Settle();
+    Type("VerificationCodeLineEdit", LastMailedCode(Admin({"outbox"})).c_str());
+    Click("nextBtn");
+    FinishReset();
+}
+
+TEST_F(AccountPagesTest, AnUnknownAccountGetsNoFurther)
+{
+    OpenForgotPassword("nobody");
+    EXPECT_TRUE(Shows("The user does not exist"));
+    EXPECT_FALSE(Get("nextBtn")->isEnabled());
+    EXPECT_FALSE(IsShown("widgetMode"));
+    Click("CancelBtn");
+    EXPECT_TRUE(IsShown("cbLanguage"));
+}
+
+TEST_F(AccountPagesTest, AnExpiredPasswordIsReplacedBeforeTheLogin)
+{
+    InitializeSite();
+    Admin({"expire-password", Administrator});
+    OpenDialog();
+    TryLogin();
+    Click("lbChangePassword");
+
+    TypeNewPassword(NewPassword, QString(NewPassword).toLower());
+    Click("btnOk");
+    EXPECT_TRUE(Shows("The passwords do not match."));
+
+    TypeNewPassword(Password, Password);
+    Click("btnOk");
+    EXPECT_TRUE(Shows("The new password must differ from the last 5 passwords."));
+    Shot("17-reset"); // SHOT
+    EXPECT_FALSE(Get("btnOk")->isEnabled());
+    Click("btnRelogin");
+
+    TryLogin();
+    Click("lbChangePassword");
+    TypeNewPassword(NewPassword, NewPassword);
+    Click("btnOk");
+    EXPECT_EQ(Get<QLineEdit>("leUserPwd")->text(), "");
+    TryLogin();
+    EXPECT_TRUE(Shows("Incorrect username or password."));
+    TryLogin(Administrator, NewPassword);
+    EXPECT_TRUE(LoggedIn());
+}
+
+} // namespace

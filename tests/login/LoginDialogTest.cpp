@@ -1,0 +1,304 @@
+#include "LoginFixture.h"
+
+#include "Corvane/Login/DiscoverService/ServerAddressModel.h"
+#include "Corvane/Login/ImportDlg.h"
+#include "base/SdkSettings.h"
+#include "facade/GlobalInfo.h"
+#include "facade/LocalIniFile.h"
+#include "site/account/VerifyCodes.h"
+#include "support/AccountCodes.h"
+#include "widgets/WyFileUpload.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabBar>
+
+using Vicore::CLocalIniFile;
+
+namespace {
+
+class LoginDialogTest : public CLoginFixture
+{
+protected:
+    void SetUp() override
+    {
+        CLoginFixture::SetUp();
+        InitializeSite();
+    }
+
+    static QStringList ServerRows()
+    {
+        QStringList rows;
+        const auto* box = Get<QComboBox>("cbxServerIP");
+        for (int row = 0; row < box->count(); ++row)
+            rows << box->itemData(row, Corvane::ServerRole::ShownText).toString();
+        return rows;
+    }
+
+    static QString RowOf(const Site::SiteInfo_t& site)
+    {
+        return QStringLiteral("%1 : %2").arg(site.strAddress.c_str()).arg(site.iPort);
+    }
+
+    static void DeleteServerRow(int row)
+    {
+        auto* box = Get<QComboBox>("cbxServerIP");
+        const QRect rect = box->view()->visualRect(box->model()->index(row, 0));
+        QTest::mouseClick(box->view()->viewport(), Qt::LeftButton, {}, {rect.right() - 12, rect.center().y()});
+        Settle();
+    }
+};
+
+/// Counts how often a widget comes on the screen.
+class CShowCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Show;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(LoginDialogTest, SaysWhatIsMissingOrWrongAndThenLogsIn)
+{
+    OpenDialog();
+    Shot("01-empty"); // SHOT
+    TryLogin(Administrator, "");
+    EXPECT_TRUE(Shows("Password must not be empty."));
+
+    Type("leServerPort", "1");
+    TryLogin();
+    EXPECT_TRUE(Shows("Failed to establish the service address link."));
+
+    TypeServer(GetSite());
+    TryLogin(Administrator, "Wrong-Horse-7");
+    EXPECT_TRUE(Shows("Incorrect username or password. 4 attempts left."));
+    Click("btnArrow");
+    Shot("02-wrong"); // SHOT
+
+    TryLogin();
+    ASSERT_TRUE(LoggedIn());
+    EXPECT_EQ(m_pDialog->findChild<QLineEdit*>("leUserPwd")->text(), "");
+    EXPECT_THAT(Common::GetSdkSettings().draw.strAttributeTexts, testing::HasSubstr(R"("ivs.FaceNo":"None")"));
+}
+
+TEST_F(LoginDialogTest, AnAutomaticLoginStaysHiddenAndCanBeSkippedOnce)
+{
+    OpenDialog();
+    Click("cbAutoLogin");
+    TryLogin();
+    ASSERT_TRUE(LoggedIn());
+    EXPECT_TRUE(DataFilesHolding(Password).isEmpty());
+
+    CreateDialog();
+    CShowCounter shows;
+    m_pDialog->installEventFilter(&shows);
+    EXPECT_EQ(m_pDialog->exec(), QDialog::Accepted);
+    EXPECT_EQ(shows.count, 0);
+
+    CLocalIniFile::WriteValue("AutoLogin", "disable", 1);
+    CreateDialog();
+    QTimer::singleShot(0, [] { Click("btnQuit"); });
+    EXPECT_EQ(m_pDialog->exec(), QDialog::Rejected);
+    EXPECT_FALSE(CLocalIniFile::ReadValue("AutoLogin", "disable").isValid());
+}
+
+TEST_F(LoginDialogTest, AFailedLoginWithParametersBringsTheDialogUp)
+{
+    CreateDialog();
+    QTimer::singleShot(0, [] {
+        EXPECT_TRUE(Shows("Incorrect username or password."));
+        Click("btnQuit");
+    });
+    const bool no = false;
+    const QString port = QString::number(GetSite().Info().iPort);
+    EXPECT_EQ(m_pDialog->LoginWithParam("localhost", port, Administrator, "Wrong-Horse-7", &no, &no), 0);
+
+    CreateDialog();
+    EXPECT_EQ(m_pDialog->LoginWithParam("localhost", port, Administrator, Password, &no, &no), QDialog::Accepted);
+}
+
+TEST_F(LoginDialogTest, ListsUsedAndDiscoveredServersOnceAndDeletesThemForGood)
+{
+    const Site::SiteInfo_t branch = AddSite("Branch")->Info();
+    const Site::SiteInfo_t home = GetSite().Info();
+    Admin({"add-user", "Zoë"});
+    Admin({"password", "Zoë"}, Password);
+
+    OpenDialog();
+    EXPECT_TRUE(QTest::qWaitFor([] { return ServerRows().size() == 5; }));
+    Get<QComboBox>("cbxServerIP")->setEditText(branch.strAddress.c_str());
+    EXPECT_EQ(Get<QLineEdit>("leServerPort")->text().toInt(), branch.iPort);
+    TryLogin();
+    ASSERT_TRUE(LoggedIn());
+
+    OpenDialog();
+    TypeServer(GetSite());
+    Get<QLineEdit>("leUserName")->setText("Zoë");
+    Type("leUserPwd", Password);
+    QTest::qWait(520);
+    Click("btnLogin");
+    ASSERT_TRUE(LoggedIn());
+
+    OpenDialog();
+    EXPECT_EQ(Get<QLineEdit>("leUserName")->text(), "Zoë");
+    EXPECT_EQ(Get<QLineEdit>("leUserPwd")->text(), "");
+    EXPECT_EQ(ServerRows(), (QStringList{"Previously Used Servers", RowOf(home), RowOf(branch),
+                                         "Auto Discovered Servers", "No Servers"}));
+
+    auto* box = Get<QComboBox>("cbxServerIP");
+    box->showPopup();
+    Shot("03-list"); // SHOT
+    DeleteServerRow(1);
+    EXPECT_TRUE(box->view()->isVisible());
+    DeleteServerRow(1);
+    EXPECT_FALSE(box->view()->isVisible());
+    EXPECT_EQ(ServerRows()[1], "No Servers");
+
+    OpenDialog();
+    EXPECT_EQ(ServerRows()[1], "No Servers");
+}
+
+TEST_F(LoginDialogTest, AsksForTheGraphicCodeWhileTheSiteWantsIt)
+{
+    Admin({"set", "graphic-code", "1"});
+    OpenDialog();
+    TypeServer(GetSite());
+    Get("leUserName")->setFocus();
+    Get("leVerCode");
+    TryLogin();
+    EXPECT_TRUE(Shows("Please enter the verification code."));
+    Shot("04-captcha"); // SHOT
+
+    Type("leVerCode", "nope");
+    TryLogin();
+    EXPECT_TRUE(Shows("Incorrect verification code."));
+    Settle();
+    Type("leVerCode", GetSite().Module<Site::CVerifyCodes>().PictureCode().c_str());
+    TryLogin();
+    EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginDialogTest, ReportsEachVerdictOfTheSite)
+{
+    const std::pair<std::vector<std::string>, const char*> verdicts[] = {
+        {{"set", "client-verdict", "reinstall"}, "Client version does not match."},
+        {{"set", "client-verdict", "restore"}, "After the update is complete"},
+        {{"set", "client-verdict", "server-type"}, "Login failed: Server type does not match."},
+        {{"fail", "login", "120330"}, "The current database is being enabled"},
+        {{"fail", "login", "110253"}, "No more than 200 users"},
+        {{"fail", "login", "2001"}, "Login failed"},
+    };
+    OpenDialog();
+    for (const auto& [command, message] : verdicts) {
+        Admin(command);
+        TryLogin();
+        EXPECT_TRUE(Shows(message));
+        if (command[2] == "120330")
+            Shot("05-long"); // SHOT
+    }
+}
+
+TEST_F(LoginDialogTest, AVersionPromptCanBeCancelledOrPassed)
+{
+    Admin({"set", "client-verdict", "version-differs"});
+    OpenDialog();
+    TryLogin();
+    Get("lbContinue");
+    EXPECT_FALSE(Get("leUserName")->isEnabled());
+    Click("btnCancel");
+    EXPECT_FALSE(IsShown("msgWidget"));
+
+    TryLogin();
+    Click("lbContinue");
+    EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginDialogTest, AFixPackGoesToTheUpdaterOnlyFromTheServerItself)
+{
+    Admin({"set", "patch-version", "99999999"});
+    Admin({"set", "patch-address", "/a32;@elsewhere.example/a64"});
+    OpenDialog();
+    TryLogin();
+    Click("updatePatchLabel");
+    EXPECT_TRUE(Shows("A new client fix pack is available."));
+    Shot("06-fixpack"); // SHOT
+
+    Admin({"set", "patch-address", "/a32;/a64"});
+    OpenDialog();
+    TryLogin();
+    Click("updatePatchLabel");
+    EXPECT_FALSE(m_pDialog->isVisible());
+
+    QFile request(qEnvironmentVariable("CORVANE_DATA_DIR") + "/UpdateRequest.txt");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return request.exists(); }, NoticeTimeoutMs) && request.open(QFile::ReadOnly));
+    const QStringList arguments = QString(request.readAll()).chopped(1).split('\n');
+    ASSERT_EQ(arguments.size(), 10);
+    EXPECT_EQ(arguments[0], "-Patch");
+    EXPECT_EQ(arguments[4], QString("Https://127.0.0.1:%1/a64").arg(GetSite().Info().iPort));
+
+    OpenDialog();
+    TryLogin();
+    Click("chNotShowAgain");
+    Click("continueLabel");
+    ASSERT_TRUE(LoggedIn());
+    OpenDialog();
+    TryLogin();
+    EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginDialogTest, OnlyTheImportedCertificateIsTrustedAndAFailedImportKeepsIt)
+{
+    const QTemporaryDir downloads;
+    const QString chosen = downloads.filePath("site.crt");
+    const auto import = [&](const std::string& source) {
+        QFile::remove(chosen);
+        QFile::copy(source.c_str(), chosen);
+        Corvane::CImportDlg dialog;
+        dialog.SetInterfaceSetManager(&m_facade);
+        dialog.Import(chosen);
+        return dialog.IsImported();
+    };
+
+    OpenDialog();
+    Click("btnArrow");
+    Click("cbCAEnable");
+    TryLogin();
+    EXPECT_TRUE(Shows("Unable to log in. The certificate was not installed."));
+
+    EXPECT_TRUE(import(AddSite("Branch")->CertificatePath()));
+    TryLogin();
+    EXPECT_TRUE(Shows("Unable to log in. Failed to verify the certificate."));
+
+    EXPECT_TRUE(import(GetSite().CertificatePath()));
+    EXPECT_FALSE(import("/no/such/file"));
+    OpenDialog();
+    Corvane::CImportDlg dialog;
+    dialog.SetInterfaceSetManager(&m_facade);
+    dialog.LoadCertificateRecord();
+    EXPECT_EQ(dialog.findChild<WYGUI::WyFileUpload*>()->GetFileNames(), QStringList{"site.crt"});
+    dialog.setParent(m_pDialog.get(), dialog.windowFlags());
+    dialog.show();
+    Shot("07-import");
+    dialog.hide(); // SHOT
+    EXPECT_TRUE(m_pDialog->findChild<QCheckBox*>("cbCAEnable")->isChecked());
+    TryLogin();
+    EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginDialogTest, ALanguageChangeKeepsTheDomainTabOutOfTheExpressClient)
+{
+    Vicore::CGlobalInfo::Instance().SetClientType(Vicore::ClientType::Express);
+    OpenDialog();
+    Vicore::CGlobalInfo::Instance().SetClientType(Vicore::ClientType::Standard);
+
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_pDialog.get(), &change);
+    EXPECT_EQ(Get<QTabBar>("wgtMode")->count(), 1);
+    EXPECT_EQ(Get<QComboBox>("cbxServerIP")->currentText(), "127.0.0.1");
+}
+
+} // namespace
