@@ -6,6 +6,7 @@ namespace MenuRight {
 // Configuration
 inline constexpr auto InspectionConfig = "002013";
 inline constexpr auto AIPrivacyConfig = "003003";
+inline constexpr auto QuickCommandConfig = "003004";
 
 // Monitor centre
 inline constexpr auto Monitoring = "004001";

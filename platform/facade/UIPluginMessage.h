@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QVariant>
 
+#include <string>
+
 namespace Vicore {
 
 /// Events on the plugin message bus. The comments name the first and the second value.
 namespace PluginEvent {
 enum : int {
-    SaveState = 0,
+    SaveState = 0, ///< a tab has closed: widget id; during an exit "maximised:main window:x:y"
     OpenAlarmLinkVideo = 4,   ///< window name, CAlarmFrame::LinkVideoInfo
     RestoreMonitorCenter = 6, ///< the window's description as a string list
     GuardCurrentFolder = 7,
@@ -33,7 +35,7 @@ enum : int {
     OpenModuleByList = 38,
     SiteRemoved = 43, ///< session id
     OpenConfigItem = 48,
-    ReleaseFromWindow = 49,
+    ReleaseFromWindow = 49, ///< widget id, the main window as a `void*` to a QWidget
     CheckSharedViews = 54,
     CheckSharedFavorites = 55,
     VideoConfigChanged = 60,
@@ -44,13 +46,31 @@ enum : int {
     CloseWebBusiness = 76,
     AskCloseWebBusiness = 77,
     OpenWebBusiness = 78,
-    ClientClosing = 79,
+    SystemResumed = 79,
+
+    // What the shell tells the module concerned
+    ModuleShown = 1,           ///< widget id, whether its tab was moved there
+    TabSwitched = 34,          ///< the page's name, whether the tab is now the current one
+    WindowMinimized = 35,      ///< widget id
+    PreviewPictureWanted = 36, ///< widget id
+    MenuRightsChanged = 41,
+    MovedToWindow = 47,   ///< widget id
+    WindowMaximized = 52, ///< widget id, false when restored
+    TabRenamed = 59,      ///< the new name, whether it is the user's own
 };
 } // namespace PluginEvent
 
 /// Values that can be asked for over the bus.
 namespace PluginValue {
-enum : int { MonitorCenterWidgets = 45, OpenWidgetIds = 68 };
+enum : int {
+    IsDownloadingRecords = 2,
+    IsDownloadingFiles = 33,
+    HasUnreadNotices = 44,
+    MonitorCenterWidgets = 45,
+    IsUploading = 57,
+    OpenWidgetIds = 68,
+    IsShiftOpen = 80,
+};
 } // namespace PluginValue
 
 struct PluginMsg_Param
@@ -85,3 +105,4 @@ signals:
 } // namespace Vicore
 
 Q_DECLARE_METATYPE(Vicore::PluginMsg_Param)
+Q_DECLARE_METATYPE(std::string)

@@ -71,6 +71,7 @@ signals:
     void SgnEnterNotificationCenter(const WYGUI::Notice_t& notice);
     void SgnCenterChanged();
     void SgnOpenLocalVideo(const QString& path);
+    void SgnConfirmHotSpareWarning();
     void SgnDealWithExtData(const QString& extData);
 
 protected:

@@ -23,6 +23,9 @@ enum class GroupNotice_e {
     DevicesModified = 109, ///< vecDeviceIds, vecChannelIds
     DevicesDeleted = 110,  ///< vecDeleted
     RoleChanged = 112,
+    // The rights have changed in a way that only a new login picks up.
+    DeviceRightsOutdated = 120,
+    OrganizationRightsOutdated = 121,
 };
 
 enum class SleepNotice_e { Countdown = 1, LowPower = 2 };

@@ -154,7 +154,9 @@ void WyMessageNotify::AddErrorNotification(const QString& text, const QString& t
 
 void WyMessageNotify::AddGetHotSpareWarningNotification(const QString& text, bool enterCenter)
 {
-    Add(MakeNotice(NoticeKind_e::Warning, text), enterCenter);
+    Notice_t notice = MakeNotice(NoticeKind_e::Warning, text);
+    notice.strAction = tr("Confirm");
+    Add(notice, enterCenter);
 }
 
 void WyMessageNotify::AddDetailNotification(const QString& text, const QString& caption, const QString& detail,
@@ -236,7 +238,10 @@ WyNoticeCard* WyMessageNotify::CreateCard(const Notice_t& notice, QWidget* paren
 {
     auto* card = new WyNoticeCard(notice, parent);
     connect(card, &WyNoticeCard::SignalPlayRecord, this, &WyMessageNotify::SgnOpenLocalVideo);
-    connect(card, &WyNoticeCard::SignalAction, this, &WyMessageNotify::SgnDealWithExtData);
+    if (notice.eKind == NoticeKind_e::Warning)
+        connect(card, &WyNoticeCard::SignalAction, this, &WyMessageNotify::SgnConfirmHotSpareWarning);
+    else
+        connect(card, &WyNoticeCard::SignalAction, this, &WyMessageNotify::SgnDealWithExtData);
     connect(card, &WyNoticeCard::SignalShowDetail, this, &WyMessageNotify::ShowDetail);
     return card;
 }

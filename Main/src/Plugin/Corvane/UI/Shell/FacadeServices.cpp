@@ -1,0 +1,102 @@
+#include "Corvane/Shell/FacadeServices.h"
+
+#include "facade/ErrorCode.h"
+#include "facade/GlobalInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/PermissionManager.h"
+#include "facade/TimeConvert.h"
+#include "facade/WatermarkInfo.h"
+#include "facade/events/AlarmCenterForUI.h"
+#include "facade/events/AlarmType.h"
+#include "facade/events/AnprEventCenter.h"
+#include "facade/events/DeviceCommunicationManager.h"
+#include "facade/events/DictionaryManager.h"
+#include "facade/events/DoorEventCenter.h"
+#include "facade/events/EntranceEventCenter.h"
+#include "facade/events/FaceEventCenter.h"
+#include "facade/events/ParkingLotTreeManager.h"
+#include "facade/events/TargetEventCenter.h"
+#include "facade/gatekit/Gatekit.h"
+#include "facade/net/PhotoManager.h"
+#include "facade/web/WebView.h"
+
+using namespace Vicore;
+
+namespace Corvane::FacadeServices {
+namespace {
+
+std::vector<CEventCenter*> EventCenters()
+{
+    return {&CDictionaryManager::Instance(), &CAlarmCenterForUI::Instance(), &CDoorEventCenter::Instance(),
+            &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(), &CAnprEventCenter::Instance(),
+            &CTargetEventCenter::Instance()};
+}
+
+/// Null takes the facade away again.
+void HandOut(CInterfaceSetManager* pFacade)
+{
+    CAlarmType::Instance().SetInterfaceSetManager(pFacade);
+    for (CEventCenter* pCenter : EventCenters())
+        pCenter->SetInterfaceSetManager(pFacade);
+    CGlobalPhotoManager::Instance().SetInterfaceSetManager(pFacade);
+    CTimeConvert::GetInstance().SetGroupManager(pFacade);
+}
+
+} // namespace
+
+void Attach(CInterfaceSetManager* pFacade)
+{
+    Gatekit::CGatekit::GetInstance().Init(pFacade->GetUserManager());
+    Gatekit::CGatekit::GetInstance().SetGetErroCodeInfoFunc(CErrorCode::GetErroCodeInfor);
+    CGlobalInfo::Instance().Init(pFacade);
+    HandOut(pFacade);
+}
+
+void StartSession(CInterfaceSetManager* pFacade)
+{
+    CDeviceCommunicationManager::GetInstance().Init(pFacade);
+    CDictionaryManager::Instance().Init();
+    CParkingLotTreeManager::Instance().Init(pFacade);
+    CWebViewFactory::Instance().Init(pFacade);
+    CPermissionManager::Instance().Init(pFacade);
+    CWatermarkInfo::Instance().Init(pFacade);
+}
+
+void InitDeviceTreeModels(CInterfaceSetManager* pFacade)
+{
+    @TREE@
+    CAlarmCenterForUI::Instance().Init();
+}
+
+void UnbindSite(int iSessionId)
+{
+    for (CEventCenter* pCenter : EventCenters())
+        pCenter->UnlistenSite(iSessionId);
+    CAlarmType::Instance().UnbindSite(iSessionId);
+}
+
+void StopWebViews()
+{
+    CWebViewFactory::Instance().UnInit();
+    CWebView::WaitAllBrowserQuit();
+}
+
+void ReleaseModels()
+{
+    CAlarmCenterForUI::Instance().UnInit();
+    CAlarmType::Instance().DetachComponent();
+}
+
+void Detach()
+{
+    Gatekit::CGatekit::GetInstance().UnInit();
+    CDictionaryManager::Instance().UnInit();
+    CDeviceCommunicationManager::GetInstance().UnInit();
+    CParkingLotTreeManager::Instance().UnInit();
+    CGlobalInfo::Instance().Uninit();
+    CPermissionManager::Instance().UnInit();
+    CWatermarkInfo::Instance().Uninit();
+    HandOut(nullptr);
+}
+
+} // namespace Corvane::FacadeServices

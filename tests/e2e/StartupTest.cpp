@@ -1,0 +1,123 @@
+#include "driver/ClientDriver.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace {
+
+constexpr auto LoginDialog = "Corvane::CLoginUI";
+
+testing::AssertionResult StartToLogin(CClientDriver& client)
+{
+    client.Start();
+    return client.WaitFor(LoginDialog);
+}
+
+std::optional<int> CloseLogin(CClientDriver& client)
+{
+    EXPECT_TRUE(client.CloseWindowOf(LoginDialog));
+    return client.WaitForExit();
+}
+
+} // namespace
+
+TEST(Startup, FirstStartCopiesTheDefaultsAndLaterOnesKeepEdits)
+{
+    CClientDriver client;
+    ASSERT_TRUE(StartToLogin(client));
+    EXPECT_EQ(client.Log().count("] copy succeed!"), 16);
+    EXPECT_TRUE(QFile::exists(client.DataPath("LogCfg.ini")));
+    EXPECT_FALSE(QDir(client.DataPath("log")).entryList({"sdk_*"}).isEmpty());
+    ASSERT_EQ(CloseLogin(client), 0);
+    EXPECT_TRUE(client.Log().contains("Client is exited..."));
+
+    client.WriteDataFile("Localcfg.ini", "[Mine]\nedit=1\n");
+    client.WriteDataFile("Localcfg_PreviewSplit.ini", "[PreviewPageBySplit]\nenable=7\n");
+    ASSERT_TRUE(StartToLogin(client));
+    EXPECT_THAT(client.ReadDataFile("Localcfg.ini").toStdString(), testing::ContainsRegex("edit=1.*enable=7"));
+    EXPECT_FALSE(QFile::exists(client.DataPath("Localcfg_PreviewSplit.ini")));
+}
+
+TEST(Startup, SecondClientIsRefusedButAKilledOneIsNoObstacle)
+{
+    CClientDriver first;
+    ASSERT_TRUE(StartToLogin(first));
+    first.WriteDataFile("Cache/Alarm/picture.jpg", "picture");
+
+    CClientDriver second(first.DataPath());
+    second.Start();
+    ASSERT_TRUE(second.WaitFor("Client is already running."));
+    ASSERT_TRUE(second.Click("OK"));
+    EXPECT_EQ(second.WaitForExit(), 0);
+    EXPECT_EQ(first.ReadDataFile("Cache/Alarm/picture.jpg"), "picture");
+
+    first.SendSignal(SIGKILL);
+    first.WaitForExit();
+    EXPECT_TRUE(StartToLogin(second));
+}
+
+TEST(Startup, ScaledScreenWarnsAndOnlyOkGoesOn)
+{
+    CClientDriver client;
+    client.SetEnvironment("QT_SCALE_FACTOR", "1.25");
+    client.Start();
+    ASSERT_TRUE(client.WaitFor("set the resolution above 1280 x 800"));
+    client.Press("Escape");
+    EXPECT_EQ(client.WaitForExit(), 0);
+
+    client.Start();
+    ASSERT_TRUE(client.Click("OK"));
+    EXPECT_TRUE(client.WaitFor(LoginDialog));
+}
+
+TEST(Startup, LogLevelFollowsEveryEditOfItsFile)
+{
+    CClientDriver client;
+    for (const QByteArray finalLevel : {"6", "4"}) {
+        ASSERT_TRUE(StartToLogin(client));
+        for (const QByteArray& level : {QByteArray("2"), QByteArray("6"), finalLevel}) {
+            client.WriteDataFile("LogCfg.ini", "[LogLevel]\nlevel=" + level);
+            client.Widgets(); // The answer shows that the client's event loop has had its turn.
+        }
+        ASSERT_EQ(CloseLogin(client), 0);
+        EXPECT_EQ(client.Log().contains("Client is exited..."), finalLevel == "4");
+    }
+}
+
+TEST(Startup, CrashLeavesADumpAndOldDumpsAreRemoved)
+{
+    CClientDriver client;
+    for (int iAge = 1; iAge <= 3; ++iAge) {
+        const QString strName = QStringLiteral("Dump/%1.dmp").arg(iAge);
+        client.WriteDataFile(strName, "dump");
+        QFile file(client.DataPath(strName));
+        file.open(QIODevice::Append);
+        file.setFileTime(QDateTime::currentDateTime().addDays(-iAge), QFile::FileModificationTime);
+    }
+    ASSERT_TRUE(StartToLogin(client));
+    client.SendSignal(SIGSEGV);
+    EXPECT_EQ(client.WaitForExit(), std::nullopt);
+
+    const QStringList dumps = QDir(client.DataPath("Dump")).entryList(QDir::Files);
+    ASSERT_THAT(dumps, testing::ElementsAre("1.dmp", "2.dmp", testing::_));
+    EXPECT_TRUE(dumps.last().startsWith("ClientDump"));
+    EXPECT_TRUE(client.ReadDataFile("Dump/" + dumps.last()).contains("SIGSEGV"));
+}
+
+TEST(Startup, MissingLogicalPluginIsNamedInTheConfiguredLanguage)
+{
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"0", "丢失 UserPlugin.so"},
+        {"99", "The program cannot start because UserPlugin.so is lost."},
+    };
+    for (const auto& [languageType, message] : cases) {
+        CClientDriver client;
+        client.RemoveFromApplicationFolder("UserPlugin.so");
+        client.WriteDataFile("Localcfg.ini", "[Language]\ntype=" + languageType);
+        client.Start();
+        ASSERT_TRUE(client.CloseWindowOf(message));
+        EXPECT_EQ(client.WaitForExit(), 0);
+    }
+}
