@@ -12,4 +12,11 @@
         <translation>客户端已在运行。</translation>
     </message>
 </context>
+<context>
+    <name>CClientPluginManager</name>
+    <message>
+        <source>The program cannot start because %1 is lost. Please reinstall this program to solve the problem.</source>
+        <translation>丢失 %1，程序无法启动。请重新安装以解决此问题。</translation>
+    </message>
+</context>
 </TS>

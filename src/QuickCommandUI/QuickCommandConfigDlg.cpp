@@ -33,12 +33,15 @@ enum Page_e { CardPage, EmptyPage };
 
 bool Fetch(const Gatekit::Request_t& request, const Gatekit::Parser& parser)
 {
-    return Gatekit::CGatekit::GetInstance().ExecuteFuncs(request, parser, CQuickCommandConfigDlg::tr("Failed to get the quick command")) == 0;
+    return Gatekit::CGatekit::GetInstance().ExecuteFuncs(request, parser,
+                                                         CQuickCommandConfigDlg::tr("Failed to get the quick command"))
+           == 0;
 }
 
 } // namespace
 
-CQuickCommandConfigDlg::CQuickCommandConfigDlg(QWidget* pParent) : WyDialog("CQuickCommandConfigDlg", {676, 360}, pParent)
+CQuickCommandConfigDlg::CQuickCommandConfigDlg(QWidget* pParent)
+    : WyDialog("CQuickCommandConfigDlg", {676, 360}, pParent)
 {
     SetTitle(tr("Quick Commands"));
 
@@ -70,7 +73,7 @@ QWidget* CQuickCommandConfigDlg::CreateOperationRow()
     auto* pConfig = new WYGUI::WyIconPushButton(tr("Config"));
     pConfig->setObjectName("btnConfig");
     pConfig->setToolTip(tr("Config"));
-    pConfig->SetImage(RMX::IconPath("20_general_basicconfig.svg"));
+    pConfig->SetBackgroundImage(RMX::IconPath("20_general_basicconfig.svg"));
     pConfig->setAutoDefault(false);
     connect(pConfig, &QPushButton::clicked, this, &CQuickCommandConfigDlg::SignalBtnConfigClicked);
 
@@ -78,7 +81,8 @@ QWidget* CQuickCommandConfigDlg::CreateOperationRow()
     m_pSearchEdit->setObjectName("SearchEdit");
     m_pSearchEdit->setFixedSize(240, 32);
     m_pSearchEdit->setMaxLength(MaxSearchLength);
-    connect(m_pSearchEdit, &WYGUI::WySearchEdit::SignalSearchBtnClicked, this, &CQuickCommandConfigDlg::OnSearchLineEdit);
+    connect(m_pSearchEdit, &WYGUI::WySearchEdit::SignalSearchBtnClicked, this,
+            &CQuickCommandConfigDlg::OnSearchLineEdit);
 
     auto* pRow = new QWidget;
     pRow->setObjectName("wgtOperation");
@@ -150,8 +154,9 @@ void CQuickCommandConfigDlg::LoadQuickCommands(const QString& strFilter)
     for (const QuickCommand& command : m_vecCommands) {
         CCommandCardWidget* pCard = AddCard(false);
         pCard->SetQuickCommand(command);
-        connect(pCard, &CCommandCardWidget::SignalCommandCardClicked, this,
-                [this, strId = command.strId] { ExecuteQuickCommand(strId); }, Qt::QueuedConnection);
+        connect(
+            pCard, &CCommandCardWidget::SignalCommandCardClicked, this,
+            [this, strId = command.strId] { ExecuteQuickCommand(strId); }, Qt::QueuedConnection);
     }
     if (m_vecCommands.size() == 1)
         AddCard(true);
@@ -176,7 +181,8 @@ void CQuickCommandConfigDlg::ClearCommandCards()
 
 void CQuickCommandConfigDlg::HandleShortcutKey(const Vicore::PluginMsg_Param& keyPress)
 {
-    const QString strShortcut = ShortcutText(keyPress.vtFirst.toInt(), Qt::KeyboardModifiers(keyPress.vtSecond.toInt()));
+    const QString strShortcut =
+        ShortcutText(keyPress.vtFirst.toInt(), Qt::KeyboardModifiers(keyPress.vtSecond.toInt()));
     if (strShortcut.isEmpty() || (m_shortcutLock.isActive() && strShortcut == m_strLastShortcut))
         return;
 

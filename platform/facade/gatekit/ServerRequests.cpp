@@ -11,7 +11,9 @@ Request_t PacketGetBasicServiceWarm()
 
 Parser ParseGetBasicServiceWarm(bool& bBasicServicesOnly)
 {
-    return [&bBasicServicesOnly](const Json::Value& answer) { bBasicServicesOnly = JsonBool(JsonMember(answer, "basicOnly")); };
+    return [&bBasicServicesOnly](const Json::Value& answer) {
+        bBasicServicesOnly = JsonBool(JsonMember(answer, "basicOnly"));
+    };
 }
 
 Request_t PacketGetDiskWarm()
@@ -71,7 +73,7 @@ Parser ParseGetAIPrivacyConfig(AIPrivacy_e& eState)
     };
 }
 
-Request_t PacketSetAIPrivacyConfig(AIPrivacy_e eState)
+Request_t PacketUpdateAIPrivacyConfig(AIPrivacy_e eState)
 {
     Request_t request{"set-ai-privacy"};
     request.body["state"] = static_cast<int>(eState);

@@ -33,7 +33,7 @@ Request_t PacketConfirmHotSpareWarning();
 // The privacy policy
 Request_t PacketGetAIPrivacyConfig();
 Parser ParseGetAIPrivacyConfig(AIPrivacy_e& eState);
-Request_t PacketSetAIPrivacyConfig(AIPrivacy_e eState);
+Request_t PacketUpdateAIPrivacyConfig(AIPrivacy_e eState);
 
 // Web plug-ins
 Request_t PacketGetMenuAvailable(const std::string& strMenuCode);

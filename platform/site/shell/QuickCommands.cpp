@@ -66,7 +66,8 @@ private:
 
     Json::Value List(const Json::Value& request) const
     {
-        const QString strFilter = QUrl::fromPercentEncoding(QByteArray::fromStdString(JsonText(JsonMember(request, "name"))));
+        const QString strFilter =
+            QUrl::fromPercentEncoding(QByteArray::fromStdString(JsonText(JsonMember(request, "name"))));
         Json::Value answer(Json::objectValue);
         for (const CRow& row : Store().Query("SELECT * FROM quick_command ORDER BY id")) {
             if (QString::fromStdString(row.Text("name")).contains(strFilter, Qt::CaseInsensitive))
@@ -77,7 +78,8 @@ private:
 
     Json::Value Get(const Json::Value& request) const
     {
-        const auto row = Store().QueryOne("SELECT * FROM quick_command WHERE id = ?", JsonInt(JsonMember(request, "id")));
+        const auto row =
+            Store().QueryOne("SELECT * FROM quick_command WHERE id = ?", JsonInt(JsonMember(request, "id")));
         if (!row)
             throw CError(ResultCode::NotFound, "There is no such quick command.");
         return ToJson(*row);
@@ -87,11 +89,12 @@ private:
     {
         const QString strName = QString::fromStdString(JsonText(JsonMember(command, "name"))).trimmed();
         if (strName.isEmpty() || strName.size() > MaxNameLength)
-            throw CError(ResultCode::InvalidArgument, "A quick command needs a short name.");
+            throw CError(ResultCode::InvalidParameter, "A quick command needs a short name.");
         // No id makes a new row.
         Store().Execute("INSERT OR REPLACE INTO quick_command VALUES (NULLIF(?, 0), ?, ?, ?, ?)",
-                        JsonInt(JsonMember(command, "id")), strName.toStdString(), JsonText(JsonMember(command, "shortcut")),
-                        JsonBool(JsonMember(command, "shortcutOn")), WriteJson(JsonMember(command, "actions")));
+                        JsonInt(JsonMember(command, "id")), strName.toStdString(),
+                        JsonText(JsonMember(command, "shortcut")), JsonBool(JsonMember(command, "shortcutOn")),
+                        WriteJson(JsonMember(command, "actions")));
     }
 
     void Delete(const Json::Value& request)

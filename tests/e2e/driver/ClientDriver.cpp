@@ -144,7 +144,7 @@ QString CClientDriver::SiteCommand(const QStringList& arguments) const
 QString CClientDriver::Log() const
 {
     QString strLog;
-    for (const QString& strName : QDir(DataPath("log")).entryList({"??-??-??"}, QDir::Files, QDir::Time | QDir::Reversed))
+    for (const QString& strName : QDir(DataPath("log")).entryList({"[0-9]*"}, QDir::Files, QDir::Time | QDir::Reversed))
         strLog += ReadDataFile("log/" + strName);
     return strLog;
 }
@@ -209,7 +209,8 @@ CClientDriver::Result CClientDriver::WaitUntil(const std::function<bool()>& cond
             texts << widget.strText;
     }
     const QString strState = IsRunning() ? "The screen shows: " + texts.join(" | ") : "The client has ended.";
-    return testing::AssertionFailure() << "Waited in vain for " << strWhat.toStdString() << ". " << strState.toStdString();
+    return testing::AssertionFailure() << "Waited in vain for " << strWhat.toStdString() << ". "
+                                       << strState.toStdString();
 }
 
 /// A window that has just opened may still be on its way to its place.
@@ -234,7 +235,9 @@ CClientDriver::Result CClientDriver::Click(const QString& strTarget, int iButton
     ShownWidget_t widget;
     const Result result = WaitUntilSteady(strTarget, widget);
     if (result)
-        Xdotool(MoveTo(widget.screenRect.center()) << "click" << "--repeat" << QString::number(iTimes) << QString::number(iButton));
+        Xdotool(MoveTo(widget.screenRect.center())
+                << "click"
+                << "--repeat" << QString::number(iTimes) << QString::number(iButton));
     return result;
 }
 
@@ -247,10 +250,15 @@ CClientDriver::Result CClientDriver::Drag(const QString& strTarget, const QPoint
         return result;
 
     const QPoint start = widget.screenRect.center();
-    QStringList actions = MoveTo(start) << "mousedown" << "1";
+    QStringList actions = MoveTo(start) << "mousedown"
+                                        << "1";
     for (int iStep = 1; iStep <= Steps; ++iStep)
-        actions << "sleep" << "0.05" << MoveTo(start + (destination - start) * iStep / Steps);
-    Xdotool(actions << "sleep" << "0.2" << "mouseup" << "1");
+        actions << "sleep"
+                << "0.05" << MoveTo(start + (destination - start) * iStep / Steps);
+    Xdotool(actions << "sleep"
+                    << "0.2"
+                    << "mouseup"
+                    << "1");
     return result;
 }
 

@@ -3,8 +3,10 @@
 #include "facade/ErrorCode.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/LocalSettings.h"
 #include "facade/PermissionManager.h"
 #include "facade/TimeConvert.h"
+#include "facade/VerifyPasswordManager.h"
 #include "facade/WatermarkInfo.h"
 #include "facade/events/AlarmCenterForUI.h"
 #include "facade/events/AlarmType.h"
@@ -18,6 +20,7 @@
 #include "facade/events/TargetEventCenter.h"
 #include "facade/gatekit/Gatekit.h"
 #include "facade/net/PhotoManager.h"
+#include "facade/tree/GroupManagerModel.h"
 #include "facade/web/WebView.h"
 
 using namespace Vicore;
@@ -27,8 +30,8 @@ namespace {
 
 std::vector<CEventCenter*> EventCenters()
 {
-    return {&CDictionaryManager::Instance(), &CAlarmCenterForUI::Instance(), &CDoorEventCenter::Instance(),
-            &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(), &CAnprEventCenter::Instance(),
+    return {&CDictionaryManager::Instance(),   &CAlarmCenterForUI::Instance(), &CDoorEventCenter::Instance(),
+            &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(),  &CAnprEventCenter::Instance(),
             &CTargetEventCenter::Instance()};
 }
 
@@ -38,6 +41,7 @@ void HandOut(CInterfaceSetManager* pFacade)
     CAlarmType::Instance().SetInterfaceSetManager(pFacade);
     for (CEventCenter* pCenter : EventCenters())
         pCenter->SetInterfaceSetManager(pFacade);
+    CGlobalVerifyPwdManager::Instance().SetInterfaceSetManager(pFacade);
     CGlobalPhotoManager::Instance().SetInterfaceSetManager(pFacade);
     CTimeConvert::GetInstance().SetGroupManager(pFacade);
 }
@@ -64,7 +68,8 @@ void StartSession(CInterfaceSetManager* pFacade)
 
 void InitDeviceTreeModels(CInterfaceSetManager* pFacade)
 {
-    @TREE@
+    CBasicGroupModel::Instance().SetDisplayPattern(ReadGeneralConfig(pFacade).eTreePattern);
+    CBasicGroupModel::Instance().SetInterfaceSetManager(pFacade);
     CAlarmCenterForUI::Instance().Init();
 }
 
@@ -84,6 +89,7 @@ void StopWebViews()
 void ReleaseModels()
 {
     CAlarmCenterForUI::Instance().UnInit();
+    CBasicGroupModel::Instance().UnInitModel();
     CAlarmType::Instance().DetachComponent();
 }
 
