@@ -62,6 +62,12 @@ function(_corvane_set_up target)
     target_link_libraries(${target} PUBLIC Qt5::Core ${ARG_USES} PRIVATE ${ARG_PRIVATE})
     target_precompile_headers(${target} REUSE_FROM pch_${ARG_PCH})
     set_target_properties(${target} PROPERTIES AUTOMOC ON DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+
+    # By itself moc runs again only when a file that it has seen changes, and so misses new ones.
+    if(NOT "${ARG_SOURCES}" STREQUAL "$CACHE{${target}_MOC_SOURCES}")
+        set(${target}_MOC_SOURCES "${ARG_SOURCES}" CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
 
 # corvane_add_library(<target> [AS <public name>] [OBJECT] ...): a shared library, so that its singletons exist
