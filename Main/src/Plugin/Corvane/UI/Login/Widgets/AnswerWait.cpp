@@ -2,7 +2,26 @@
 
 #include "widgets/WyWaitDialog.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 namespace Corvane {
+
+namespace {
+
+/// An answer that comes this soon needs no dialog, which would only flash and take the keyboard away.
+constexpr std::chrono::milliseconds QuietTime(400);
+
+void WaitQuietly(const bool& waiting)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(QuietTime);
+    while (waiting && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
 
 CAnswerWait::~CAnswerWait()
 {
@@ -15,13 +34,16 @@ CAnswerWait::Outcome_e CAnswerWait::Wait(QWidget* form, std::chrono::millisecond
     const std::shared_ptr<State_t> pState = m_pState;
     pState->bWaiting = true;
 
-    bool answered = false;
+    WaitQuietly(pState->bWaiting);
+
+    bool answered = !pState->bWaiting;
     const auto job = [&] {
         std::unique_lock lock(pState->mutex);
-        answered = pState->changed.wait_for(lock, timeout, [&] { return !pState->bWaiting; });
+        answered = pState->changed.wait_for(lock, timeout - QuietTime, [&] { return !pState->bWaiting; });
         pState->bWaiting = false;
     };
-    WYGUI::WyWaitDialogWatcher::Run(form, job, text);
+    if (!answered)
+        WYGUI::WyWaitDialogWatcher::Run(form, job, text);
 
     if (pState->bAbandoned)
         return Outcome_e::Abandoned;
