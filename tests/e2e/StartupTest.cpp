@@ -48,8 +48,7 @@ TEST(Startup, SecondClientIsRefusedButAKilledOneIsNoObstacle)
 
     CClientDriver second(first.DataPath());
     second.Start();
-    ASSERT_TRUE(second.WaitFor("Client is already running."));
-    ASSERT_TRUE(second.Click("OK"));
+    ASSERT_TRUE(second.CloseWindowOf("Client is already running."));
     EXPECT_EQ(second.WaitForExit(), 0);
     EXPECT_EQ(first.ReadDataFile("Cache/Alarm/picture.jpg"), "picture");
 
