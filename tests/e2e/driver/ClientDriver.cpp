@@ -65,7 +65,8 @@ void CClientDriver::KeepEvidence() const
     const QString strPath = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../e2e-failures/" + strTest);
     Common::WriteFileAtomically(strPath.toStdString() + ".log",
                                 Common::ReadFile(m_scratch.filePath("output").toStdString()).value_or(""));
-    Screenshot(strPath + ".png");
+    if (IsRunning())
+        Screenshot(strPath + ".png");
     std::cerr << "See " << strPath.toStdString() << ".log and .png\n";
 }
 
@@ -129,12 +130,40 @@ std::optional<int> CClientDriver::WaitForExit()
     return m_process.exitCode();
 }
 
-QString CClientDriver::SiteCommand(const QStringList& arguments) const
+void CClientDriver::CreateSite()
+{
+    // The answer is the site's name, address and port.
+    const QStringList site = SiteCommand({"create", "--port", "0"}).simplified().split(QRegularExpression("[ :]"));
+    ASSERT_GE(site.size(), 3);
+    m_strSitePort = site.last();
+    SiteCommand({"password", Administrator}, Password);
+}
+
+CClientDriver::Result CClientDriver::StartLoggedIn(const QString& strUser)
+{
+    constexpr auto Loaded = "Success to init group data";
+    const int iEarlierLogins = Log().count(Loaded);
+    StartLogin(strUser);
+    return WaitForLog(Loaded, iEarlierLogins + 1);
+}
+
+void CClientDriver::StartLogin(const QString& strUser, const QStringList& arguments)
+{
+    if (m_strSitePort.isEmpty())
+        CreateSite();
+    if (strUser != Administrator)
+        SiteCommand({"password", strUser}, Password);
+    Start(QStringList{"-i", "127.0.0.1", "-p", m_strSitePort, "-u", strUser, "-w", Password} + arguments);
+}
+
+QString CClientDriver::SiteCommand(const QStringList& arguments, const QByteArray& input) const
 {
     QProcess tool;
     tool.setProcessEnvironment(m_environment);
     tool.setProcessChannelMode(QProcess::MergedChannels);
     tool.start(QDir(m_strAppDir).filePath("corvane-site"), arguments);
+    tool.write(input + '\n');
+    tool.closeWriteChannel();
     const bool bSucceeded = tool.waitForFinished() && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
     const QString strOutput = tool.readAll();
     EXPECT_TRUE(bSucceeded) << arguments.join(' ').toStdString() << ": " << strOutput.toStdString();

@@ -32,6 +32,8 @@ class CClientDriver
 public:
     using Result = testing::AssertionResult;
     static constexpr std::chrono::seconds Patience{45};
+    static constexpr auto Administrator = "system";
+    static constexpr auto Password = "Correct-Horse-7";
 
     /// An empty folder means a fresh one.
     explicit CClientDriver(const QString& strDataDir = {});
@@ -42,17 +44,22 @@ public:
     void WriteDataFile(const QString& strRelative, const QByteArray& contents) const;
     QByteArray ReadDataFile(const QString& strRelative) const;
     void SetEnvironment(const QString& strName, const QString& strValue);
+    /// The sample site, on a free port. The first login makes it, unless the test has to prepare it earlier.
+    void CreateSite();
     /// Runs from a copy of the application folder that lacks this file.
     void RemoveFromApplicationFolder(const QString& strFile);
 
     // The process
     void Start(const QStringList& arguments = {});
+    /// Logs in from the command line; StartLoggedIn also waits until the home page is ready.
+    void StartLogin(const QString& strUser = Administrator, const QStringList& arguments = {});
+    Result StartLoggedIn(const QString& strUser = Administrator);
     void SendSignal(int iSignal) const;
     bool IsRunning() const;
     /// The exit code; nothing when the client crashed or is still running.
     std::optional<int> WaitForExit();
     /// Runs corvane-site on this client's data folder, and gives what it printed.
-    QString SiteCommand(const QStringList& arguments) const;
+    QString SiteCommand(const QStringList& arguments, const QByteArray& input = {}) const;
 
     // The log of every run in this data folder
     QString Log() const;
@@ -84,6 +91,7 @@ private:
     QTemporaryDir m_scratch;
     const QString m_strDataDir;
     QString m_strAppDir;
+    QString m_strSitePort;
     QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QProcess m_process;
 };
