@@ -1,0 +1,44 @@
+#pragma once
+
+#include "media/io/FileWriter.h"
+#include "media/io/Footage.h"
+#include "media/picture/PictureSettings.h"
+
+#include <QImage>
+#include <QRectF>
+
+#include <atomic>
+#include <functional>
+
+// Work on recorded video that needs no window. Each blocks until it is done, and returns a result code.
+namespace Media {
+
+/// What a local file holds.
+struct LocalFile_t
+{
+    Span_t span;
+    bool hasVideo = false;
+    bool hasAudio = false;
+    Origin_t origin; ///< known for our own recordings
+    bool masked = false;
+    std::string watermark;
+};
+
+int InspectFile(const std::string& path, LocalFile_t& file, const std::atomic<bool>* cancelled = nullptr);
+
+/// The picture at a time, as a capture would show it, no larger than maxSize.
+int GrabPicture(const Span_t& span, Ms time, const PictureSettings_t& settings, const QSize& maxSize, QImage& picture);
+
+/// Copies footage into one file, beginning with the key frame at or before its start and closing up its gaps.
+/// onProgress is told the percentage and cancels by returning false. No file remains after a failure.
+int Cut(const CFootage& footage, const std::string& path, CFileWriter::Tags tags,
+        const std::function<bool(int)>& onProgress);
+
+/// The stretches in which something moves within an area, given in fractions of the picture.
+int FindMotion(const CFootage& footage, const QRectF& area, const std::atomic<bool>& cancelled,
+               std::vector<Span_t>& stretches);
+
+/// Writes the whole file or nothing.
+int SaveJpeg(const QImage& picture, const std::string& path);
+
+} // namespace Media

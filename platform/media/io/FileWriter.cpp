@@ -1,0 +1,117 @@
+#include "media/io/FileWriter.h"
+
+#include "media/io/FFmpeg.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+namespace Media {
+
+namespace {
+
+constexpr int VideoTrack = 0;
+constexpr int AudioTrack = 1;
+constexpr Ms LongestPause = 3 * Second;
+constexpr Ms ClosedGap = 40;
+/// Reordered pictures may step back a little without being a jump.
+constexpr Ms LongestStepBack = 200;
+
+std::string ContainerFor(const std::string& path)
+{
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    return QStringList{"avi", "mp4", "flv", "asf"}.contains(suffix) ? suffix.toStdString() : "matroska";
+}
+
+bool HoldsSound(const AVOutputFormat& container, const AVCodecParameters& coding)
+{
+    return coding.sample_rate > 0 && avformat_query_codec(&container, coding.codec_id, FF_COMPLIANCE_NORMAL) == 1;
+}
+
+} // namespace
+
+bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tags& tags)
+{
+    Close();
+    if (avformat_alloc_output_context2(&m_context, nullptr, ContainerFor(path).c_str(), nullptr) < 0)
+        return false;
+
+    m_tracks = first.tracks;
+    m_offset = first.decodeTime;
+    m_lastVideoTime = first.decodeTime;
+    std::fill(std::begin(m_lastStamps), std::end(m_lastStamps), std::numeric_limits<std::int64_t>::min());
+    for (const auto& [name, value] : tags)
+        av_dict_set(&m_context->metadata, name.c_str(), value.c_str(), 0);
+
+    const bool withSound = m_tracks->audio && HoldsSound(*m_context->oformat, *m_tracks->audio);
+    COptions options = {{"cluster_time_limit", "500"}, {"flush_packets", "1"}};
+    const bool opened = AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
+                        && avio_open(&m_context->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE) >= 0
+                        && avformat_write_header(m_context, options.Get()) >= 0 && m_context->pb->error == 0;
+    if (!opened) {
+        avio_closep(&m_context->pb);
+        avformat_free_context(std::exchange(m_context, nullptr));
+    }
+    return opened;
+}
+
+bool CFileWriter::Write(const Packet_t& packet)
+{
+    const int track = packet.video ? VideoTrack : AudioTrack;
+    if (!packet.video && (m_context->nb_streams <= AudioTrack || !Continues(packet) || packet.time < m_offset))
+        return true;
+    if (packet.video) {
+        if (!Continues(packet))
+            m_offset += packet.decodeTime - m_lastVideoTime - ClosedGap;
+        m_lastVideoTime = packet.decodeTime;
+    }
+
+    const auto copy = NewPacket();
+    av_packet_ref(copy.get(), packet.data.get());
+    copy->stream_index = track;
+    copy->pts = packet.time - m_offset;
+    copy->dts = packet.decodeTime - m_offset;
+    av_packet_rescale_ts(copy.get(), Milliseconds, m_context->streams[track]->time_base);
+    // Containers insist on stamps that rise, which a camera's need not.
+    m_lastStamps[track] = copy->dts = std::max(copy->dts, m_lastStamps[track] + 1);
+    copy->pts = std::max(copy->pts, copy->dts);
+    return av_write_frame(m_context, copy.get()) >= 0 && m_context->pb->error == 0;
+}
+
+bool CFileWriter::Close()
+{
+    if (!m_context)
+        return true;
+    const bool finished = av_write_trailer(m_context) >= 0;
+    const bool closed = avio_closep(&m_context->pb) >= 0;
+    avformat_free_context(std::exchange(m_context, nullptr));
+    return finished && closed;
+}
+
+bool CFileWriter::Accepts(const Packet_t& packet) const
+{
+    return packet.tracks == m_tracks || packet.tracks->Matches(*m_tracks);
+}
+
+bool CFileWriter::Continues(const Packet_t& packet) const
+{
+    const Ms step = packet.decodeTime - m_lastVideoTime;
+    return step >= (packet.video ? -LongestStepBack : -LongestPause) && step <= LongestPause;
+}
+
+std::int64_t CFileWriter::Size() const
+{
+    return avio_tell(m_context->pb);
+}
+
+bool CFileWriter::AddTrack(const AVCodecParameters& coding)
+{
+    AVStream* stream = avformat_new_stream(m_context, nullptr);
+    if (!stream || avcodec_parameters_copy(stream->codecpar, &coding) < 0)
+        return false;
+    stream->codecpar->codec_tag = 0;
+    stream->time_base = Milliseconds;
+    return true;
+}
+
+} // namespace Media

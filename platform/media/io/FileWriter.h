@@ -1,0 +1,48 @@
+#pragma once
+
+#include "media/io/Packet.h"
+
+#include <map>
+#include <string>
+
+struct AVFormatContext;
+
+namespace Media {
+
+/// Copies packets into a new file. The suffix chooses the container: avi, mp4, flv and asf their own, and any other
+/// (such as dav) Matroska, which stays playable up to its last half second when the program dies while writing.
+class CFileWriter
+{
+public:
+    using Tags = std::map<std::string, std::string>;
+
+    CFileWriter() = default;
+    CFileWriter(const CFileWriter&) = delete;
+    CFileWriter& operator=(const CFileWriter&) = delete;
+    ~CFileWriter() { Close(); }
+
+    /// `first` must be a key frame, and is the file's time 0. Sound that the container cannot hold is left out.
+    bool Open(const std::string& path, const Packet_t& first, const Tags& tags);
+    bool IsOpen() const { return m_context != nullptr; }
+    /// Closes up gaps in the packets' times. False when the disk refuses.
+    bool Write(const Packet_t& packet);
+    /// False when the end of the file could not be written; what was written before stays.
+    bool Close();
+
+    /// Whether the packet is coded like the file.
+    bool Accepts(const Packet_t& packet) const;
+    /// Whether the packet follows the last one written without a jump.
+    bool Continues(const Packet_t& packet) const;
+    std::int64_t Size() const;
+
+private:
+    bool AddTrack(const AVCodecParameters& coding);
+
+    AVFormatContext* m_context = nullptr;
+    std::shared_ptr<const Tracks_t> m_tracks;
+    Ms m_offset = 0;
+    Ms m_lastVideoTime = 0;
+    std::int64_t m_lastStamps[2] = {};
+};
+
+} // namespace Media
