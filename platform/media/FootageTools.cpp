@@ -157,6 +157,18 @@ int InspectFile(const std::string& path, LocalFile_t& file, const std::atomic<bo
     return ResultCode::Success;
 }
 
+CFileWriter::Tags TagsOf(const PictureSettings_t& settings)
+{
+    CFileWriter::Tags tags;
+    if (settings.origin.scene) {
+        tags[FileTag::Caption] = settings.origin.caption.toStdString();
+        tags[FileTag::Scene] = settings.origin.scene->name;
+    }
+    if (settings.maskFaces)
+        tags[FileTag::Masked] = "1";
+    return tags;
+}
+
 int GrabPicture(const Span_t& span, Ms time, const PictureSettings_t& settings, const QSize& maxSize, QImage& picture)
 {
     CFrameFinder finder;
@@ -207,7 +219,7 @@ int FindMotion(const CFootage& footage, const QRectF& area, const std::atomic<bo
     return cancelled ? ResultCode::Failed : ResultCode::Success;
 }
 
-int SaveJpeg(const QImage& picture, const std::string& path)
+int SavePicture(const QImage& picture, const std::string& path)
 {
     if (picture.isNull())
         return ResultCode::VideoLoading;
@@ -215,7 +227,8 @@ int SaveJpeg(const QImage& picture, const std::string& path)
     QSaveFile file(QString::fromStdString(path));
     if (!QFileInfo(file.fileName()).dir().mkpath("."))
         return ResultCode::StoragePathMissing;
-    const bool saved = file.open(QIODevice::WriteOnly) && picture.save(&file, "JPEG", JpegQuality) && file.commit();
+    const char* format = file.fileName().endsWith(".bmp") ? "BMP" : "JPEG";
+    const bool saved = file.open(QIODevice::WriteOnly) && picture.save(&file, format, JpegQuality) && file.commit();
     return saved ? ResultCode::Success : ResultCode::FileWriteFailed;
 }
 

@@ -26,6 +26,9 @@ struct LocalFile_t
 
 int InspectFile(const std::string& path, LocalFile_t& file, const std::atomic<bool>* cancelled = nullptr);
 
+/// The tags by which InspectFile will know a recording of such a picture again.
+CFileWriter::Tags TagsOf(const PictureSettings_t& settings);
+
 /// The picture at a time, as a capture would show it, no larger than maxSize.
 int GrabPicture(const Span_t& span, Ms time, const PictureSettings_t& settings, const QSize& maxSize, QImage& picture);
 
@@ -38,7 +41,7 @@ int Cut(const CFootage& footage, const std::string& path, CFileWriter::Tags tags
 int FindMotion(const CFootage& footage, const QRectF& area, const std::atomic<bool>& cancelled,
                std::vector<Span_t>& stretches);
 
-/// Writes the whole file or nothing.
-int SaveJpeg(const QImage& picture, const std::string& path);
+/// Writes the whole file or nothing: a bitmap when the name ends in ".bmp", else a JPEG. Makes the folder.
+int SavePicture(const QImage& picture, const std::string& path);
 
 } // namespace Media

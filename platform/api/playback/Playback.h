@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Observer.h"
+#include "api/localconfig/ConfigRecords.h"
 #include "api/playback/RecordRecords.h"
 #include "api/video/VideoPlayer.h"
 
@@ -65,7 +66,7 @@ struct FilePlayParam_t
 {
     RecordSource_e eSource = RecordSource_e::CloudFile;
     std::string strFileName; ///< of a record of the site
-    std::string strKey;      ///< of an encrypted file
+    std::string strKey;      ///< an encrypted file is refused without one
     int64_t tBegin = 0;      ///< begin and end 0: the whole file
     int64_t tEnd = 0;
     int64_t tPlayTime = 0;
@@ -93,15 +94,15 @@ struct PlayRange_t
 /// Where a snapshot goes and what its name is made of. Characters that cannot stand in a file name are dropped.
 struct CaptureParam_t
 {
-    std::string strFolder; ///< empty: "Picture" in the local data folder
-    int iNamingMode = 0;   ///< as for record files
+    std::string strFolder; ///< empty: the configured one
+    LocalConfigLogical::FileNaming_e eNaming{};
+    LocalConfigLogical::PictureFormat_e eFormat = LocalConfigLogical::PictureFormat_e::Jpeg;
     int64_t tCaptureTime = 0;
     std::string strFileNameBase; ///< takes the place of the names when they are empty, else is appended
     std::string strChannelName;
-    std::string strChannelNumber;
     std::string strDeviceName;
     std::string strOrgName;
-    std::string strWndName;
+    std::string strWndName; ///< appended, unless the base says the same
 };
 
 /// The wall device that a playback is pushed to. The password is never logged or stored.
@@ -151,7 +152,7 @@ public:
 class CPlayGroup;
 
 /// The recorded video of one window. Operations that return an int return 0 when they were applied.
-class IPlayback : public VideoLogical::IVideoPlayer, public WyPluginAPI::CObservable<IPlaybackObserver>
+class IPlayback : public virtual VideoLogical::IVideoPlayer, public WyPluginAPI::CObservable<IPlaybackObserver>
 {
 public:
     /// Unique among live and playback objects; every notice carries it.

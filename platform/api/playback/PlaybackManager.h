@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace PlaybackLogical {
@@ -21,18 +22,19 @@ struct CutParam_t
     std::string strPath; ///< its suffix chooses the container: dav, avi, mp4, flv or asf
 };
 
-/// Makes the objects of playback windows. Each Create returns null for an unknown session.
+/// Makes the objects of playback windows. Each Create returns null for an unknown session; each Destroy ends what the
+/// object is doing and resets the pointer.
 class IPlaybackManager : public WyPluginAPI::IAbstractResourceManager
 {
 public:
-    virtual IPlayback* CreatePlayback(int iSessionId) = 0;
-    virtual void DestroyPlayback(IPlayback* pPlayback) = 0;
-    virtual IRecordQuery* CreateRecordQuery(int iSessionId) = 0;
-    virtual void DestroyRecordQuery(IRecordQuery* pQuery) = 0;
-    virtual IRecordTag* CreateRecordTag(int iSessionId) = 0;
-    virtual void DestroyRecordTag(IRecordTag* pTag) = 0;
-    virtual IRecordLock* CreateRecordLock(int iSessionId) = 0;
-    virtual void DestroyRecordLock(IRecordLock* pLock) = 0;
+    virtual std::shared_ptr<IPlayback> CreatePlayback(int iSessionId) = 0;
+    virtual void DestroyPlayback(std::shared_ptr<IPlayback>& pPlayback) = 0;
+    virtual std::shared_ptr<IRecordQuery> CreateRecordQuery(int iSessionId) = 0;
+    virtual void DestroyRecordQuery(std::shared_ptr<IRecordQuery>& pQuery) = 0;
+    virtual std::shared_ptr<IRecordTag> CreateRecordTag(int iSessionId) = 0;
+    virtual void DestroyRecordTag(std::shared_ptr<IRecordTag>& pTag) = 0;
+    virtual std::shared_ptr<IRecordLock> CreateRecordLock(int iSessionId) = 0;
+    virtual void DestroyRecordLock(std::shared_ptr<IRecordLock>& pLock) = 0;
 
     // These two read video, so call them on a worker thread. They return a result code.
     /// The picture of a record at a time, or at its nearer end; of a local file when the record is one.

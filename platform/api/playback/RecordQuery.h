@@ -57,9 +57,9 @@ public:
     virtual int GetObjectId() const = 0;
 
     // Requests
-    /// Asks for one segment. A request that does not continue, and is not a further segment of the range last asked
-    /// for, starts an empty set and is answered as Records; any other adds an entry and is answered as
-    /// RecordsAppended (bDrag) or Records. A segment without records has the result NoRecords.
+    /// Asks for one segment. A request that continues, or is the next segment of a range in which records have been
+    /// found, adds an entry and is answered as RecordsAppended; any other starts the set anew and is answered as
+    /// Records. A segment without records has the result NoRecords.
     virtual int QueryRecord(const RecordQueryParam_t& param) = 0;
     /// One entry for each parameter: RecordsOfChannels.
     virtual int QueryRecordList(const std::vector<RecordQueryParam_t>& vecParams) = 0;

@@ -32,7 +32,7 @@ struct RecordQueryParam_t
 
     bool bContinue = false;      ///< adds to the current query instead of beginning a new one
     bool bForward = false;       ///< a continued query goes towards later times
-    bool bDrag = false;          ///< made by dragging the time axis: answered as RecordsAppended
+    bool bDrag = false;          ///< made by dragging the time axis
     bool bKeepPlayback = false;  ///< the window plays on meanwhile
     bool bStreamOption = false;  ///< made for a change of stream
     bool bKeepPlayState = false; ///< the window returns to its play state after the answer

@@ -118,7 +118,7 @@ public:
 };
 
 /// The live video of one window.
-class IPreview : public VideoLogical::IVideoPlayer, public WyPluginAPI::CObservable<IPreviewObserver>
+class IPreview : public virtual VideoLogical::IVideoPlayer, public WyPluginAPI::CObservable<IPreviewObserver>
 {
 public:
     /// Unique among live and playback objects; every notice carries it.
@@ -143,7 +143,7 @@ public:
     virtual PreviewState_e GetPlayState() const = 0;
     /// Negative when refused; otherwise StreamSwitched follows, and on success Resolution and what comes after it.
     virtual int SwitchStreamType(VideoLogical::StreamType_e eStreamType) = 0;
-    /// iBufferMs is the delay of PlayPriority_e::Custom; 0 takes the configured one.
+    /// iBufferMs is the delay of PlayPriority_e::Custom; 0 takes a usual one.
     virtual bool SetPlayPriority(VideoLogical::PlayPriority_e ePriority, int iBufferMs) = 0;
     virtual VideoLogical::PlayPriority_e GetPlayPriority() const = 0;
     /// The fraction of recent pictures that arrived damaged.
@@ -180,7 +180,9 @@ public:
     /// Switch C, at first on, shows that measurement.
     virtual void SetStreamSwitchC(bool bOn) = 0;
     virtual void UpdateDrawing(const Drawing_t& drawing) = 0;
-    /// Shows the box being dragged for a zoom or a 3D positioning; an empty one removes it.
+    /// Shows the box being dragged for a zoom or a 3D positioning; an empty one removes it. When a box
+    /// with bPositioning ends, by that or by MouseCommand_e::Release, the camera turns to it and zooms: in when it was
+    /// dragged to the right, out when to the left.
     virtual int Ptz3DPosition(int x, int y, int iWidth, int iHeight, bool bPositioning) = 0;
 
     // Tracking
@@ -196,9 +198,9 @@ class IPreviewManager : public WyPluginAPI::IAbstractResourceManager
 {
 public:
     /// Null for an unknown session.
-    virtual IPreview* CreatePreview(int iSessionId) = 0;
-    /// Stops the object if need be and deletes it.
-    virtual void ReleasePreview(IPreview* pPreview) = 0;
+    virtual std::shared_ptr<IPreview> CreatePreview(int iSessionId) = 0;
+    /// Stops the object if need be, and resets the pointer.
+    virtual void ReleasePreview(std::shared_ptr<IPreview>& pPreview) = 0;
 
     virtual std::shared_ptr<IPreviewTour> CreateTour() = 0;
     /// Null for an unknown session.

@@ -109,6 +109,7 @@ namespace ResultCode {
 /// There is no picture yet.
 inline constexpr int VideoLoading = -2;
 inline constexpr int DeviceOverloaded = 105;
+inline constexpr int OutsideViewingHours = 1163;
 inline constexpr int TimeSyncUnreachable = 3029;
 inline constexpr int StreamRefused = 110301;
 inline constexpr int StreamUnauthorized = 110302;

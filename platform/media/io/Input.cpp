@@ -49,7 +49,7 @@ int FindTrack(const AVFormatContext& context, AVMediaType type)
 /// Probing decodes pictures, which a header that says everything makes needless.
 bool HeaderIsComplete(const AVFormatContext& context)
 {
-    return av_match_name("matroska", context.iformat->name) && context.duration > 0;
+    return std::string_view(context.iformat->name) == "matroska,webm" && context.duration > 0;
 }
 
 } // namespace

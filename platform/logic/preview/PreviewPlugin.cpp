@@ -1,0 +1,3 @@
+#include "logic/preview/PreviewManager.h"
+
+LOGICAL_PLUGIN(Logic::CPreviewManager)

@@ -1,0 +1,246 @@
+#include "media/play/LivePlayer.h"
+
+#include "api/ResultCode.h"
+#include "media/SampleClips.h"
+#include "media/io/SpanReader.h"
+
+#include <QDateTime>
+
+namespace Media {
+
+namespace {
+
+constexpr Ms RetryInterval = 2 * Second;
+constexpr Ms CheckInterval = Second;
+/// Pictures later than this are decoded but, apart from one now and then, not drawn.
+constexpr Ms LateLimit = 200;
+constexpr Ms LongestBlank = 500;
+/// A stream that is this far from its schedule gets a new one.
+constexpr Ms ScheduleLimit = 3 * Second;
+constexpr std::size_t MostKeptPackets = 1000;
+
+bool IsRtsp(const std::string& location)
+{
+    const QString text = QString::fromStdString(location);
+    return text.startsWith("rtsp://", Qt::CaseInsensitive) || text.startsWith("rtsps://", Qt::CaseInsensitive);
+}
+
+/// Trying a wrong password again and again could get the camera's account locked.
+bool IsWorthRetrying(int result)
+{
+    return result != ResultCode::StreamUnauthorized && result != ResultCode::NoPermission
+           && result != ResultCode::OutsideViewingHours;
+}
+
+} // namespace
+
+/// One connection. Its packets are stamped with the time of day.
+class CLivePlayer::CStream
+{
+public:
+    CStream(std::string where, const std::atomic<bool>& cancelled)
+        : location(std::move(where)), m_network(IsRtsp(location)), m_rtsp(&cancelled), m_file(&cancelled)
+    {}
+
+    int Open(Ms timeout)
+    {
+        if (!m_network)
+            return JumpToNow();
+        // FFmpeg knows the scheme in small letters only.
+        std::string url = location;
+        std::transform(url.begin(), url.begin() + url.find(':'), url.begin(), ::tolower);
+        return m_rtsp.OpenRtsp(url, timeout);
+    }
+
+    int Read(Packet_t& packet)
+    {
+        if (!m_network)
+            return ReadFile(packet);
+
+        const int result = m_rtsp.Read(packet);
+        if (result != ResultCode::Success)
+            return result;
+        if (!m_toTimeOfDay)
+            m_toTimeOfDay = QDateTime::currentMSecsSinceEpoch() - packet.decodeTime;
+        packet.Shift(*m_toTimeOfDay);
+        return result;
+    }
+
+    /// On the steady clock.
+    Ms DueTime(const Packet_t& packet, Ms delay)
+    {
+        if (!m_network)
+            return packet.decodeTime + m_toSteady;
+
+        // The schedule follows the packet that came soonest, so no packet is held longer than the delay.
+        const Ms lead = packet.decodeTime + m_toSteady - SteadyNow();
+        if (lead > 0 || lead < -ScheduleLimit)
+            m_toSteady -= lead;
+        else if (lead < -delay)
+            ++m_toSteady;
+        return packet.decodeTime + m_toSteady + delay;
+    }
+
+    const std::string location;
+    CDecoder decoder;
+    std::vector<Packet_t> sinceKeyFrame;
+    Ms lastDecoded = SteadyNow();
+    Ms lastShown = 0;
+    Ms startTime = 0; ///< earlier pictures only lead up to the first one
+
+private:
+    int JumpToNow()
+    {
+        startTime = QDateTime::currentMSecsSinceEpoch();
+        m_toSteady = SteadyNow() - startTime;
+        decoder.Reset();
+        const int result = m_file.Seek(LoopedSpan(location), startTime);
+        return result == ResultCode::Success && !m_file.Input().Tracks()->video ? ResultCode::StreamUnreadable : result;
+    }
+
+    int ReadFile(Packet_t& packet)
+    {
+        int result = m_file.Read(packet);
+        const bool leadingUp = result == ResultCode::Success && packet.decodeTime <= startTime;
+        if (result == ResultCode::Success && !leadingUp && SteadyNow() - DueTime(packet, 0) > ScheduleLimit)
+            result = JumpToNow() == ResultCode::Success ? m_file.Read(packet) : EndOfInput;
+        return result == EndOfInput ? ResultCode::StreamUnreadable : result;
+    }
+
+    const bool m_network;
+    CInput m_rtsp;
+    CSpanReader m_file;
+    std::optional<Ms> m_toTimeOfDay;
+    Ms m_toSteady = 0;
+};
+
+CLivePlayer::CLivePlayer(std::shared_ptr<Outputs_t> outputs, Listener listener, Locator locator, Ms timeout)
+    : CPlayer(std::move(outputs), std::move(listener)), m_locator(std::move(locator)), m_timeout(timeout)
+{}
+
+void CLivePlayer::SwitchTo(Locator locator)
+{
+    const std::lock_guard lock(m_switchMutex);
+    m_wantedSwitch = std::move(locator);
+}
+
+void CLivePlayer::Run()
+{
+    for (bool first = true; !Stopped(); first = false) {
+        std::unique_ptr<CStream> stream;
+        int result = Connect(m_locator, stream);
+        if (result == ResultCode::Success && !first)
+            Report({PlayerEvent_t::Reconnecting});
+        if (result == ResultCode::Success || first || !IsWorthRetrying(result))
+            Report({PlayerEvent_t::Opened, result});
+
+        if (result == ResultCode::Success) {
+            result = Play(std::move(stream));
+            Report({PlayerEvent_t::Ended, result});
+        }
+        if (!IsWorthRetrying(result))
+            return;
+        SleepUntil(SteadyNow() + RetryInterval);
+    }
+}
+
+int CLivePlayer::Connect(const Locator& locator, std::unique_ptr<CStream>& stream)
+{
+    std::string location;
+    if (const int result = locator(location))
+        return result;
+    stream = std::make_unique<CStream>(location, Stopped());
+    const int result = stream->Open(m_timeout);
+    stream->lastDecoded = SteadyNow();
+    return result;
+}
+
+int CLivePlayer::Play(std::unique_ptr<CStream> stream)
+{
+    ExpectNewPicture();
+    Ms nextCheck = SteadyNow() + CheckInterval;
+    for (bool first = true; !Stopped(); first = false) {
+        if (TrySwitch(stream))
+            ExpectNewPicture();
+
+        Packet_t packet;
+        if (const int result = stream->Read(packet))
+            return result;
+        if (first)
+            Report({PlayerEvent_t::FirstData});
+        Consume(*stream, packet);
+
+        if (SteadyNow() - stream->lastDecoded > m_timeout)
+            return ResultCode::RequestTimedOut;
+        if (SteadyNow() < nextCheck)
+            continue;
+        nextCheck = SteadyNow() + CheckInterval;
+        std::string location;
+        if (const int result = m_locator(location))
+            return result;
+        if (location != stream->location)
+            return ResultCode::StreamLost;
+    }
+    return ResultCode::Success;
+}
+
+bool CLivePlayer::TrySwitch(std::unique_ptr<CStream>& stream)
+{
+    std::unique_lock lock(m_switchMutex);
+    std::optional<Locator> locator = std::exchange(m_wantedSwitch, std::nullopt);
+    lock.unlock();
+    if (!locator)
+        return false;
+
+    std::unique_ptr<CStream> other;
+    const int result = Connect(*locator, other);
+    if (result == ResultCode::Success) {
+        m_locator = std::move(*locator);
+        stream = std::move(other);
+    }
+    stream->lastDecoded = SteadyNow();
+    Report({PlayerEvent_t::Switched, result});
+    return result == ResultCode::Success;
+}
+
+void CLivePlayer::Consume(CStream& stream, const Packet_t& packet)
+{
+    const Ms due = packet.video ? stream.DueTime(packet, m_delay) : 0;
+    SleepUntil(due);
+
+    // A recording must begin with a key frame, and should not have to wait for the next one.
+    if (packet.key || stream.sinceKeyFrame.size() >= MostKeptPackets)
+        stream.sinceKeyFrame.clear();
+    WhileRunning([&](Outputs_t& outputs) {
+        if (outputs.recording.AwaitsFirstPacket()) {
+            for (const Packet_t& earlier : stream.sinceKeyFrame)
+                outputs.recording.Write(earlier);
+        }
+        outputs.recording.Write(packet);
+        if (packet.time >= stream.startTime)
+            outputs.sound.Play(packet);
+    });
+    stream.sinceKeyFrame.push_back(packet);
+    if (!packet.video)
+        return;
+
+    const std::vector<FramePtr> frames = stream.decoder.Decode(packet);
+    WhileRunning([&](Outputs_t& outputs) { outputs.meter.Count(packet, stream.decoder.LastPacketWasDamaged()); });
+    if (frames.empty())
+        return;
+
+    const Ms now = stream.lastDecoded = SteadyNow();
+    const bool worthDrawing = now - due <= LateLimit || now - stream.lastShown >= LongestBlank;
+    if (worthDrawing && TimeOf(frames.back()) + LateLimit >= stream.startTime) {
+        stream.lastShown = now;
+        Show(frames.back());
+    }
+}
+
+void CLivePlayer::SleepUntil(Ms steadyTime)
+{
+    while (!Stopped() && SteadyNow() < steadyTime)
+        Sleep(steadyTime - SteadyNow());
+}
+
+} // namespace Media
