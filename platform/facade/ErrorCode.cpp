@@ -72,6 +72,7 @@ constexpr ErrorText_t ErrorTexts[] = {
     {-801, QT_TRANSLATE_NOOP("ErrorCode", "The device refused the image stream.")},
     {-802, QT_TRANSLATE_NOOP("ErrorCode", "The image stream was interrupted.")},
     {105, QT_TRANSLATE_NOOP("ErrorCode", "The device is overloaded.")},
+    {1163, QT_TRANSLATE_NOOP("ErrorCode", "Live video is not allowed at this time.")},
     {110301, QT_TRANSLATE_NOOP("ErrorCode", "The device refused the stream.")},
     {110302, QT_TRANSLATE_NOOP("ErrorCode", "The username or password of the device is incorrect.")},
     {110303, QT_TRANSLATE_NOOP("ErrorCode", "The video stream was interrupted.")},

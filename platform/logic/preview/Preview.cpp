@@ -4,6 +4,7 @@
 #include "logic/Plugin.h"
 #include "logic/group/Group.h"
 #include "logic/video/ChannelVideo.h"
+#include "site/Error.h"
 #include "site/group/Devices.h"
 #include "site/video/RecordMarks.h"
 #include "site/video/ViewingHours.h"
@@ -212,12 +213,19 @@ void CPreview::Notify(PreviewNotice_e eKind, int iResult) const
 Media::CLivePlayer::Locator CPreview::LocatorFor(StreamType_e eStreamType) const
 {
     return [pSession = SharedSession(), strChannelId = ChannelId(), eStreamType](std::string& strLocation) {
-        return pSession->Call([&](Site::CSite& site) {
-            RequireChannelRight(*pSession, strChannelId, ChannelRight_e::Live);
-            site.Module<Site::CViewingHours>().Require(pSession->User().strName);
-            site.Checkpoint("live");
-            strLocation = LiveLocation(site, strChannelId, eStreamType);
+        // A camera can be away for weeks, and the session would log every attempt.
+        int iRefusal = ResultCode::Success;
+        const int iResult = pSession->Call([&](Site::CSite& site) {
+            try {
+                RequireChannelRight(*pSession, strChannelId, ChannelRight_e::Live);
+                site.Module<Site::CViewingHours>().Require(pSession->User().strName);
+                site.Checkpoint("live");
+                strLocation = LiveLocation(site, strChannelId, eStreamType);
+            } catch (const Site::CError& error) {
+                iRefusal = error.Code() == Site::NoAnswer ? ResultCode::RequestTimedOut : error.Code();
+            }
         });
+        return iResult != ResultCode::Success ? iResult : iRefusal;
     };
 }
 
