@@ -136,6 +136,14 @@ private:
 
 } // namespace
 
+void LocalFile_t::ApplyTo(PictureSettings_t& settings) const
+{
+    settings.origin = origin;
+    settings.maskFaces = masked;
+    if (!watermark.empty())
+        settings.watermark = {true, true, watermark};
+}
+
 int InspectFile(const std::string& path, LocalFile_t& file, const std::atomic<bool>* cancelled)
 {
     CInput input(cancelled);
@@ -144,7 +152,6 @@ int InspectFile(const std::string& path, LocalFile_t& file, const std::atomic<bo
 
     file.span = {0, input.Duration(), path};
     file.hasVideo = input.Tracks()->video != nullptr;
-    file.hasAudio = input.Tracks()->audio != nullptr;
     file.masked = !input.Tag(FileTag::Masked).empty();
     file.watermark = input.Tag(FileTag::Watermark);
 

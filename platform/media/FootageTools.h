@@ -18,10 +18,12 @@ struct LocalFile_t
 {
     Span_t span;
     bool hasVideo = false;
-    bool hasAudio = false;
     Origin_t origin; ///< known for our own recordings
     bool masked = false;
     std::string watermark;
+
+    /// Has the file shown as its maker saw it.
+    void ApplyTo(PictureSettings_t& settings) const;
 };
 
 int InspectFile(const std::string& path, LocalFile_t& file, const std::atomic<bool>* cancelled = nullptr);

@@ -20,6 +20,7 @@ struct CutParam_t
     int64_t tBegin = 0;
     int64_t tEnd = 0;
     std::string strPath; ///< its suffix chooses the container: dav, avi, mp4, flv or asf
+    bool bRemoveMask = false;
 };
 
 /// Makes the objects of playback windows. Each Create returns null for an unknown session; each Destroy ends what the

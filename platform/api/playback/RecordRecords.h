@@ -4,6 +4,7 @@
 
 #include <QMetaType>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct Record_Info
     int64_t iFileSize = 0;
     std::string strChannelId;
     std::string strLinkChannelId; ///< the channel that was asked for, when its video comes from a linked one
+    std::string strSiteId = {};   ///< file names are unique only within a site
 };
 
 /// The answer for one segment of a query, or for one of its channels.
@@ -78,6 +80,26 @@ struct QueryRecFileSet
     int iAppendIndex = -1; ///< the entry just added; -1 for the first answer of a query
     bool bRepeat = false;  ///< that entry replaced an earlier answer for the same segment
 };
+
+/// A set's records by begin. One that the border between two segments has cut in two is whole again.
+inline std::vector<Record_Info> MergedRecords(const QueryRecFileSet& set)
+{
+    std::vector<Record_Info> vecPieces;
+    for (const QueryRecEntry_t& entry : set.vecEntries)
+        vecPieces.insert(vecPieces.end(), entry.vecRecords.begin(), entry.vecRecords.end());
+    std::stable_sort(vecPieces.begin(), vecPieces.end(),
+                     [](const Record_Info& a, const Record_Info& b) { return a.tBegin < b.tBegin; });
+
+    std::vector<Record_Info> vecRecords;
+    for (Record_Info& piece : vecPieces) {
+        Record_Info* pLast = vecRecords.empty() ? nullptr : &vecRecords.back();
+        if (pLast && pLast->strFileName == piece.strFileName && piece.tBegin <= pLast->tEnd)
+            pLast->tEnd = std::max(pLast->tEnd, piece.tEnd);
+        else
+            vecRecords.push_back(std::move(piece));
+    }
+    return vecRecords;
+}
 
 /// A search for motion in the records that the query has found.
 struct SmartSearchParam_t

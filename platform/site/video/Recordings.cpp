@@ -172,6 +172,8 @@ std::vector<Record_Info> CRecordings::Whole(const std::string& strChannelId, Rec
         if (added.tBegin < tEnd && tBegin < added.tEnd)
             records.push_back(added);
     }
+    for (Record_Info& record : records)
+        record.strSiteId = GetSite().Info().strAddress + ':' + std::to_string(GetSite().Info().iPort);
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.tBegin < b.tBegin; });
     return records;
 }

@@ -1,0 +1,3 @@
+#include "logic/playback/PlaybackManager.h"
+
+LOGICAL_PLUGIN(Logic::CPlaybackManager)

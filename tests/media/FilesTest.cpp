@@ -1,0 +1,154 @@
+#include "api/ResultCode.h"
+#include "media/FootageTools.h"
+#include "media/SampleClips.h"
+#include "media/io/FrameFinder.h"
+#include "media/io/Recording.h"
+#include "media/picture/Renderer.h"
+#include "media/play/Sound.h"
+#include "support/VideoPictures.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Media;
+
+namespace {
+
+class FilesTest : public testing::Test
+{
+protected:
+    std::string Path(const QString& name) const { return m_folder.filePath(name).toStdString(); }
+    static Span_t Pattern(Ms begin, Ms end) { return LoopedSpan(ClipPath(*FindScene("pattern"), 2), begin, end); }
+
+    static void Read(const Span_t& span, const std::function<void(const Packet_t&)>& take)
+    {
+        CSpanReader reader;
+        ASSERT_EQ(reader.Seek(span, span.begin), 0);
+        for (Packet_t packet; reader.Read(packet) == 0;)
+            take(packet);
+    }
+
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+TEST_F(FilesTest, FindsTheExactFrameInEveryContainerAndInAnyOrder)
+{
+    for (const char* name : {"b-frames.mp4", "b-frames.ts", "b-frames.mkv", "plain.avi"}) {
+        const bool reordered = name[0] == 'b';
+        Video::Run("ffmpeg", {"-i", Pattern(0, 0).path.c_str(), "-an", "-t", "5", "-s", "160x90", "-c:v", "libx264",
+                              "-g", "30", "-bf", reordered ? "2" : "0", Path(name).c_str()});
+        LocalFile_t file;
+        ASSERT_EQ(InspectFile(Path(name), file), 0) << name;
+
+        CFrameFinder finder;
+        for (const Ms time : {3333, 3350, 3349, 0, 4999, 1499, 1500, 1450}) {
+            const FramePtr frame = finder.FrameAt(file.span, time, true);
+            ASSERT_TRUE(frame) << name << ' ' << time;
+            EXPECT_EQ(Video::FrameNumberOf(CRenderer().Render({frame}, {}, {160, 90})), Video::FrameNumberAt(time))
+                << name << ' ' << time;
+        }
+    }
+}
+
+TEST_F(FilesTest, ACutClosesUpGapsInEveryContainer)
+{
+    const CFootage footage({Pattern(9000, 11000), Pattern(65000, 66000)});
+    for (const char* name : {"cut.dav", "cut.mp4", "cut.avi", "cut.flv", "cut.asf"}) {
+        ASSERT_EQ(Cut(footage, Path(name), {}, {}), 0) << name;
+        EXPECT_EQ(Video::CountFrames(Path(name)), 3000 / Video::PatternFrameMs) << name;
+    }
+
+    LocalFile_t file;
+    QImage picture;
+    ASSERT_EQ(InspectFile(Path("cut.dav"), file), 0);
+    ASSERT_EQ(GrabPicture(file.span, 2500, {}, {640, 360}, picture), 0);
+    EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(65500));
+
+    EXPECT_NE(Cut(footage, Path("cancelled.dav"), {}, [](int) { return false; }), 0);
+    EXPECT_EQ(QDir(m_folder.path()).entryList({"*cancelled*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(FilesTest, ARecordingRollsOverAtItsSizeLimitAndLosesNothing)
+{
+    int frames = 0;
+    int files = 0;
+    CRecording recording;
+    const auto count = [&](const CRecording::File_t& file) {
+        frames += Video::CountFrames(file.path);
+        ++files;
+    };
+    ASSERT_EQ(recording.Start({Path("a.dav"), 60'000, {}, count, [] { FAIL(); }}), 0);
+    Read(Pattern(0, 6000), [&](const Packet_t& packet) { recording.Write(packet); });
+    EXPECT_EQ(recording.Stop(), 0);
+    EXPECT_GT(files, 1);
+    EXPECT_EQ(frames, 6000 / Video::PatternFrameMs);
+}
+
+TEST_F(FilesTest, AFullDiskEndsARecordingAndKeepsWhatWasWritten)
+{
+    bool failed = false;
+    CRecording recording;
+    ASSERT_EQ(recording.Start({Path("a.dav"), 0, {}, [](const auto&) {}, [&] { failed = true; }}), 0);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small = {150'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    Read(Pattern(0, 20000), [&](const Packet_t& packet) { recording.Write(packet); });
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(recording.IsRunning());
+    LocalFile_t file;
+    QImage picture;
+    ASSERT_EQ(InspectFile(Path("a.dav"), file), 0);
+    EXPECT_GT(file.span.end, 2000);
+    EXPECT_LT(file.span.end, 6000);
+    ASSERT_EQ(GrabPicture(file.span, 1500, {}, {640, 360}, picture), 0);
+    EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(1500));
+}
+
+TEST_F(FilesTest, ALocalFileCannotOpenAnAddressOrAnotherFile)
+{
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost));
+    const QByteArray url = "http://127.0.0.1:" + QByteArray::number(listener.serverPort()) + "/a.ts";
+    QFile::copy(Pattern(0, 0).path.c_str(), Path("other.mkv").c_str());
+
+    for (const QByteArray& text : {"#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + url + "\n#EXT-X-ENDLIST\n",
+                                   QByteArray("ffconcat version 1.0\nfile other.mkv\n")}) {
+        QFile playlist(Path("list.dav").c_str());
+        ASSERT_TRUE(playlist.open(QIODevice::WriteOnly) && playlist.write(text) > 0 && playlist.flush());
+        LocalFile_t file;
+        EXPECT_EQ(InspectFile(Path("list.dav"), file), ResultCode::StreamUnreadable);
+    }
+    LocalFile_t file;
+    EXPECT_EQ(InspectFile(url.toStdString(), file), ResultCode::NotFound);
+    EXPECT_FALSE(listener.waitForNewConnection(0));
+}
+
+TEST_F(FilesTest, EachAudioInputIsHeardOnlyWhileItIsEnabled)
+{
+    // The sample's inputs hum at 100 and 150 Hz.
+    for (const auto& [input, pitch] : {std::pair(0, 100), std::pair(1, 150)}) {
+        QByteArray heard;
+        CSoundTrack track([&](const QByteArray& samples) { heard += samples; });
+        track.SetOn(true);
+        track.EnableInput(1 - input, false);
+        Read(Pattern(0, 1000), [&](const Packet_t& packet) { track.Play(packet); });
+
+        const auto* samples = reinterpret_cast<const std::int16_t*>(heard.constData());
+        int rises = 0;
+        for (int index = 1; index < heard.size() / 2; ++index)
+            rises += samples[index - 1] <= 100 && samples[index] > 100;
+        EXPECT_NEAR(rises, pitch, 6);
+        PlayOnSpeaker(heard);
+    }
+}
