@@ -41,8 +41,9 @@ TEST_F(FilesTest, FindsTheExactFrameInEveryContainerAndInAnyOrder)
 {
     for (const char* name : {"b-frames.mp4", "b-frames.ts", "b-frames.mkv", "plain.avi"}) {
         const bool reordered = name[0] == 'b';
-        Video::Run("ffmpeg", {"-i", Pattern(0, 0).path.c_str(), "-an", "-t", "5", "-s", "160x90", "-c:v", "libx264",
-                              "-g", "30", "-bf", reordered ? "2" : "0", Path(name).c_str()});
+        Video::Run("ffmpeg",
+                   {"-i", Pattern(0, 0).path.c_str(), "-an", "-t", "5", "-s", "160x90", "-c:v", "libx264", "-g", "30",
+                    "-bf", reordered ? "2" : "0", "-pix_fmt", reordered ? "yuv420p" : "yuv422p", Path(name).c_str()});
         LocalFile_t file;
         ASSERT_EQ(InspectFile(Path(name), file), 0) << name;
 

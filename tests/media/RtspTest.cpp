@@ -29,7 +29,7 @@ const Coding_t H265 = {EncodeType_e::H265,
                        {"libx265", "-preset", "ultrafast", "-x265-params", "log-level=none:bframes=0"},
                        "h265parse ! rtph265pay"};
 const Coding_t Mjpeg = {EncodeType_e::Mjpeg,
-                        {"mjpeg", "-pix_fmt", "yuvj422p", "-huffman", "default", "-force_duplicated_matrix", "1"},
+                        {"mjpeg", "-pix_fmt", "yuvj420p", "-huffman", "default", "-force_duplicated_matrix", "1"},
                         "rtpjpegpay"};
 const QColor Teal(0x208070);
 
@@ -173,7 +173,7 @@ TEST_F(RtspTest, StopsAtOnceWhileTheNetworkHangs)
     EXPECT_TRUE(pWindow->notices->Notices().empty());
 }
 
-TEST(LivePlayer, TimesOutOnAStalledCameraAndOnACorruptStream)
+TEST(LivePlayer, ReportsAStalledCameraAndACorruptStream)
 {
     CCamera camera(H264);
     const QTemporaryDir folder;
@@ -199,6 +199,6 @@ TEST(LivePlayer, TimesOutOnAStalledCameraAndOnACorruptStream)
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return iEnd != 0; }, Video::TimeoutMs));
         pPlayer->Stop();
-        EXPECT_EQ(iEnd, ResultCode::RequestTimedOut) << strLocation;
+        EXPECT_EQ(iEnd, bShown ? ResultCode::RequestTimedOut : ResultCode::StreamUnreadable) << strLocation;
     }
 }

@@ -109,7 +109,11 @@ bool CFileWriter::AddTrack(const AVCodecParameters& coding)
     AVStream* stream = avformat_new_stream(m_context, nullptr);
     if (!stream || avcodec_parameters_copy(stream->codecpar, &coding) < 0)
         return false;
-    stream->codecpar->codec_tag = 0;
+    // AVI takes H.264 without start codes only under this name.
+    const bool isAvi = std::string_view(m_context->oformat->name) == "avi";
+    const bool lacksStartCodes =
+        coding.codec_id == AV_CODEC_ID_H264 && coding.extradata_size > 0 && coding.extradata[0];
+    stream->codecpar->codec_tag = isAvi && lacksStartCodes ? MKTAG('a', 'v', 'c', '1') : 0;
     stream->time_base = Milliseconds;
     return true;
 }

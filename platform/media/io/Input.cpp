@@ -126,7 +126,9 @@ int CInput::Read(Packet_t& packet)
 bool CInput::Seek(Ms time)
 {
     const int index = m_videoIndex >= 0 ? m_videoIndex : m_audioIndex;
-    const int64_t stamp = av_rescale_q(time + m_start, Milliseconds, m_context->streams[index]->time_base);
+    // Some containers seek by decoding time, which for the first picture can lie before the start.
+    const Ms target = m_start + (time > 0 ? time : -Second);
+    const int64_t stamp = av_rescale_q(target, Milliseconds, m_context->streams[index]->time_base);
     // Before the first key frame there is nothing to go back to.
     return av_seek_frame(m_context, index, stamp, AVSEEK_FLAG_BACKWARD) >= 0
            || av_seek_frame(m_context, index, stamp, 0) >= 0;
