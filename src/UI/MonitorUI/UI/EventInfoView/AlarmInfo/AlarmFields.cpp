@@ -2,7 +2,6 @@
 
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
-#include "api/access/DoorManager.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyLabels.h"
@@ -189,11 +188,16 @@ void CAlarmFields::SetAlarm(const AlarmDetailInfo_t& stuAlarm)
     Fit();
 }
 
-void CAlarmFields::SetOperateInfo(int iType, const QString& strInfo)
+void CAlarmFields::SetOperateInfo(AccessControlLogical::DoorOperator_e eOperator, const QString& strInfo)
 {
-    const QHash<int, QString> formats = {{1, tr("User: %1")}, {2, tr("Room: %1")}, {3, tr("Mastra: %1")}};
-    const bool bKnown = formats.contains(iType) && !strInfo.isEmpty();
-    ShowUnlessEmpty(m_operation, bKnown ? formats[iType].arg(strInfo) : QString());
+    using Operator = AccessControlLogical::DoorOperator_e;
+    const QMap<Operator, QString> formats = {
+        {Operator::User, tr("User: %1")},
+        {Operator::Room, tr("Room: %1")},
+        {Operator::MasterStation, tr("Mastra: %1")},
+    };
+    const bool bKnown = formats.contains(eOperator) && !strInfo.isEmpty();
+    ShowUnlessEmpty(m_operation, bKnown ? formats[eOperator].arg(strInfo) : QString());
     Fit();
 }
 

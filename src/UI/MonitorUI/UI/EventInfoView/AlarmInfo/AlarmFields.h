@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
+#include "api/access/DoorRecords.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ public:
     explicit CAlarmFields(Form_e eForm);
 
     void SetAlarm(const AlarmDetailInfo_t& stuAlarm);
-    void SetOperateInfo(int iType, const QString& strInfo);
+    void SetOperateInfo(AccessControlLogical::DoorOperator_e eOperator, const QString& strInfo);
     void Clear();
 
     void SetColumnWidth(int iWidth);

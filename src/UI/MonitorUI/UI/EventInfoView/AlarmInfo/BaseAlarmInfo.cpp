@@ -97,9 +97,9 @@ void CBaseAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
     m_pFields->SetAlarm(stuAlarm);
 }
 
-void CBaseAlarmInfo::SetOperateInfo(int iType, const QString& strInfo)
+void CBaseAlarmInfo::SetOperateInfo(DoorOperator_e eOperator, const QString& strInfo)
 {
-    m_pFields->SetOperateInfo(iType, strInfo);
+    m_pFields->SetOperateInfo(eOperator, strInfo);
 }
 
 void CBaseAlarmInfo::SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination)

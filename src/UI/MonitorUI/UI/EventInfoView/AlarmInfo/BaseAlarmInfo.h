@@ -2,6 +2,7 @@
 
 #include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+#include "api/access/DoorRecords.h"
 #include "api/access/PersonManager.h"
 #include "api/config/EventConfig.h"
 
@@ -38,8 +39,8 @@ public:
 
     // The alarm itself
     virtual void OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm);
-    /// Who worked the door: `iType` is an OperatorKind.
-    void SetOperateInfo(int iType, const QString& strInfo);
+    /// Who worked the door.
+    void SetOperateInfo(AccessControlLogical::DoorOperator_e eOperator, const QString& strInfo);
     void SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination);
 
     // Its extended information

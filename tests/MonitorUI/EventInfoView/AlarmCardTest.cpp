@@ -1,0 +1,224 @@
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
+#include "ShownText.h"
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
+#include "widgets/WyDialog.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace MonitorUI;
+
+namespace {
+
+class AlarmCard : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+        m_pCard = std::make_unique<CRealAlarmInfo>();
+        m_pCard->SetInterfaceSetManager(Facade());
+        m_pCard->SetShowMode(AlarmShowMode_e::LinkagePopup);
+        m_pCard->resize(320, 900);
+        m_pCard->show();
+    }
+
+    void TearDown() override
+    {
+        m_pCard.reset();
+        CFacadeTest::TearDown();
+    }
+
+    void ShowCombinedEvent()
+    {
+        AlarmDetailInfo_t alarm;
+        alarm.stuCombination.bCombined = true;
+        alarm.stuCombination.ruleType = CombinationRule_e::SecondFollows;
+        for (const char* szCode : {"A", "B"})
+            alarm.stuCombination.alarmConfigurations.emplace_back().combinationAlarmCode = szCode;
+        m_pCard->OnUpdateAlarmInfo(alarm);
+        m_pCard->SetCombinationAlarmInfo(alarm.stuCombination);
+    }
+
+    static FaceArmAlarmInfo Face(const std::string& strAlarmId, const QString& strPersonId)
+    {
+        FaceArmAlarmInfo face;
+        face.strAlarmId = strAlarmId;
+        face.strPersonId = strPersonId;
+        return face;
+    }
+
+    /// Clicks a button that opens a dialog, and returns the texts in that dialog.
+    QString ReadDialogOf(const QString& strButton)
+    {
+        QString strTexts;
+        QTimer reader;
+        reader.callOnTimeout([&strTexts] {
+            if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                for (const QLabel* pLabel : pDialog->findChildren<QLabel*>())
+                    strTexts += pLabel->text();
+                for (const QTextEdit* pEdit : pDialog->findChildren<QTextEdit*>())
+                    strTexts += pEdit->toPlainText();
+                pDialog->reject();
+            }
+        });
+        reader.start(10);
+        m_pCard->findChild<QPushButton*>(strButton)->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !strTexts.isEmpty(); }));
+        return strTexts;
+    }
+
+    int PageHeight() const { return m_pCard->findChild<QStackedWidget*>("stackedWidget")->minimumHeight(); }
+    std::string Text(const QString& strName) const { return ShownText(*m_pCard, strName); }
+
+    std::unique_ptr<CRealAlarmInfo> m_pCard;
+};
+
+} // namespace
+
+TEST_F(AlarmCard, NothingOfAnAlarmStaysForTheNext)
+{
+    AlarmDetailInfo_t alarm;
+    alarm.eAlarmLevel = AlarmLogical::AlarmLevel_e::High;
+    alarm.strSiteName = "Port";
+    alarm.strSourceName = "<b>Gate";
+    alarm.strDeviceTime = "12:00";
+    m_pCard->OnUpdateAlarmInfo(alarm);
+    m_pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e::Room, "101");
+    const int iFullHeight = m_pCard->GetContentHeight();
+    EXPECT_EQ(Text("lblAlarmLevel"), "High");
+    EXPECT_EQ(Text("labSource"), "Port-<b>Gate");
+    EXPECT_EQ(Text("labOperateInfo"), "Room: 101");
+
+    m_pCard->OnUpdateAlarmInfo({});
+    m_pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e(5), "102");
+    EXPECT_EQ(Text("lblAlarmLevel"), "hidden");
+    EXPECT_EQ(Text("labOperateInfo"), "hidden");
+    EXPECT_EQ(Text("labRemarkInfo"), "--");
+    EXPECT_EQ(m_pCard->GetContentHeight(), iFullHeight - 2 * 28);
+}
+
+TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedUnwrapped)
+{
+    AlarmDetailInfo_t alarm;
+    alarm.strProtocolId = "1";
+    alarm.strEventRemark = QString("A long remark. ").repeated(20);
+    m_pCard->OnUpdateAlarmInfo(alarm);
+
+    EXPECT_TRUE(ReadDialogOf("btnView").contains("Send the patrol"));
+    EXPECT_TRUE(ReadDialogOf("btnCopy").contains("Successfully copied."));
+    EXPECT_EQ(QApplication::clipboard()->text(), alarm.strEventRemark);
+}
+
+TEST_F(AlarmCard, EachFaceGetsItsOwnPersonAndAnUnknownOneIsReported)
+{
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    ShowCombinedEvent();
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("A", "P1001"));
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("C", "nobody"));
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("B", "P1002"));
+    Settle();
+
+    EXPECT_EQ(Text("lbEmail"), "maya.lindqvist@example.com");
+    m_pCard->findChild<QTabBar*>()->setCurrentIndex(1);
+    EXPECT_EQ(Text("lbEmail"), "tomas.okafor@example.com");
+    EXPECT_EQ(m_pCard->FindExtendWidget("C"), nullptr);
+    EXPECT_EQ(notices.size(), 1);
+
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("late", "P1001"));
+    m_pCard->Clear();
+    Settle();
+    EXPECT_EQ(m_pCard->FindExtendWidget("late"), nullptr);
+}
+
+TEST_F(AlarmCard, ThePageAreaFitsTheCardThatIsShown)
+{
+    ShowCombinedEvent();
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("B", {}));
+    EXPECT_EQ(Text("lbComEventTitile"), "Event B");
+    EXPECT_EQ(PageHeight(), 356);
+
+    VehicleArmAlarmWithDouPicInfo vehicle;
+    vehicle.strAlarmId = "A";
+    vehicle.strPlateNo = "CV1001";
+    m_pCard->OnUpdateVehicleArmAlarmInfo(vehicle);
+    EXPECT_EQ(PageHeight(), 132);
+
+    VehicleAndOwnerInfo owner;
+    owner.strPlateNo = "CV1001";
+    m_pCard->SetVehicleAndOwnerInfo(owner);
+    EXPECT_EQ(PageHeight(), 786);
+    EXPECT_EQ(Text("lbVehicleColor"), "Unrecognized");
+    m_pCard->RefreshExtendWidgets();
+    EXPECT_EQ(PageHeight(), 132);
+
+    auto* pTabs = m_pCard->findChild<QTabBar*>();
+    auto* pShowMore = m_pCard->findChild<QPushButton*>("btnShowMore");
+    pTabs->setCurrentIndex(1);
+    EXPECT_EQ(PageHeight(), 356);
+    EXPECT_FALSE(pShowMore->isVisible());
+    pTabs->setCurrentIndex(0);
+    EXPECT_TRUE(pShowMore->isVisible());
+}
+
+TEST_F(AlarmCard, AnOpenFaceCardGrowsWithItsCustomFields)
+{
+    CAlarmInfo wideCard;
+    const struct
+    {
+        int iFields, iOneColumn, iTwoColumns;
+    } cases[] = {{0, 960, 640}, {1, 960, 640}, {2, 1028, 640}, {3, 1096, 708}, {13, 1708, 980}};
+
+    for (const auto& row : cases) {
+        PersonDetailInfo person;
+        person.vecCustomField.resize(row.iFields);
+        for (CBaseAlarmInfo* pCard : std::initializer_list<CBaseAlarmInfo*>{m_pCard.get(), &wideCard}) {
+            pCard->OnUpdateFaceArmAlarmInfo(Face("A", {}));
+            pCard->SetPersonDetailInfo(person);
+        }
+        EXPECT_EQ(m_pCard->FindExtendWidget("A")->GetCardHeight(), row.iOneColumn);
+        EXPECT_EQ(wideCard.FindExtendWidget("A")->GetCardHeight(), row.iTwoColumns);
+    }
+}
+
+TEST_F(AlarmCard, ATrafficCardHasRoomForAllItsRows)
+{
+    TrafficInfo traffic;
+    traffic.strSpeed = "60";
+    traffic.strDirection = "2";
+    traffic.strVehicleTypeCode = "1";
+    traffic.strBrandCode = "987654";
+    traffic.strSectionName = traffic.strRestrictionName = "Quay";
+    m_pCard->OnUpdateTrafficAlarmInfo(traffic);
+
+    EXPECT_EQ(Text("lbDirection"), "W to E");
+    EXPECT_EQ(Text("lbVehicleBrand"), "Unrecognized");
+    EXPECT_EQ(PageHeight(), 440 + 2 * CardRowPitch);
+}
+
+TEST(EntranceCard, DurationsShowTheirTwoLargestUnits)
+{
+    const std::pair<int, std::string> cases[] = {
+        {59, "--"}, {3599, "59min"}, {3600, "1 hr 0 min"}, {7500, "2 hr 5 min"}, {90000, "1 day(s) 1 hr"}};
+    for (const auto& [iSeconds, strText] : cases)
+        EXPECT_EQ(CEntranceInfo::FormatDuration(iSeconds).toStdString(), strText);
+}
+
+TEST(HyperText, AnAddressEndsBeforeTheFullStop)
+{
+    const QString strLine = "See https://example.com/plan. Or file:///etc/passwd";
+    EXPECT_EQ(HyperTextEdit::AddressAt(strLine, 28), "https://example.com/plan");
+    EXPECT_EQ(HyperTextEdit::AddressAt(strLine, 40), "");
+}

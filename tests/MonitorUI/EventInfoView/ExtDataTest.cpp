@@ -1,0 +1,119 @@
+#include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
+#include "MonitorUI/UI/EventInfoView/ExtData/DeviceExtDataInfo.h"
+
+#include <gmock/gmock.h>
+
+using namespace MonitorUI;
+using testing::ElementsAre;
+
+namespace {
+
+QString RowsOf(int iAlarmType, const QString& strExtData)
+{
+    CCommLabelAlarmInfo record(iAlarmType);
+    if (!ParseExtDataJson(strExtData, &record))
+        return "refused";
+    QStringList listRows;
+    for (const auto& [strTitle, strValue] : record.GetRows())
+        listRows << strTitle + '=' + strValue;
+    return listRows.join('|');
+}
+
+} // namespace
+
+TEST(ExtData, TheAlarmTypeChoosesTheRows)
+{
+    const struct
+    {
+        int iType;
+        QString strJson, strRows;
+    } cases[] = {
+        {305, R"({"ruleMemo": {"ruleName": "Yard", "ruleName": "Second"}})", "Rule=Yard"},
+        {304, R"({"ruleMemo": {"ruleName": "Yard"}})", "refused"},
+        {305, R"({"hydrology": {}})", "refused"},
+        {800099, R"({"mobileVehicleAlarmInfo": {"speed": 12.50}})", "Speed=12.50km/h"},
+        {800000, R"({"mobileVehicleAlarmInfo": {"geofenceName": "Depot"}})", "Geofence=Depot|Speed=--"},
+        {16994, R"({"hydrology": {"floatRatio": 12}})", "Area Ratio of Floating Debris=12%"},
+        {19415, R"({"powerFault": {"faultType": 7, "batteryHealthy": "3", "percent": 40}})",
+         "Battery Fault=--|Battery Health Status=Poor|Real-Time Power Generated=--|Real-Time Power Consumed=--|"
+         "Remaining Battery Level=40%|Battery Temperature=--"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(RowsOf(row.iType, row.strJson).toStdString(), row.strRows.toStdString());
+}
+
+TEST(ExtData, BrokenAndHostileTextsAreRefused)
+{
+    const QString strRule = R"({"ruleMemo": {"ruleName": "Yard"}, "more": %1})";
+    for (const QString& strText :
+         {QString(), strRule.left(20), QString("[1]"), strRule.arg(QString(200000, '[') + QString(200000, ']')),
+          strRule.arg('"' + QString(2000000, 'x') + '"')})
+        EXPECT_EQ(RowsOf(305, strText), "refused");
+    EXPECT_EQ(RowsOf(305, strRule.arg("\"\\\"" + QString(500, '[') + '"')), "Rule=Yard");
+}
+
+TEST(ExtData, SomeKindsNeedMoreOrLessThanTheirOwnMember)
+{
+    CAnimalDetectInfo animal;
+    EXPECT_FALSE(ParseExtDataJson(R"({"animalMsgInfo": {"animalType": "Cat"}})", &animal));
+    EXPECT_TRUE(ParseExtDataJson(R"({"animalMsgInfo": {}, "ruleMemo": {"ruleName": "Yard"}})", &animal));
+    EXPECT_EQ(animal.GetAnimalType() + animal.GetRuleName(), "CatYard");
+
+    CThirdPartyExtInfo fields;
+    EXPECT_TRUE(ParseExtDataJson("{}", &fields));
+    EXPECT_FALSE(ParseExtDataJson("{", &fields));
+
+    CCrowedMapAlarmInfo mislabelled;
+    mislabelled.SetExtDataType(ExtDataKind_e::RuleMemo);
+    EXPECT_FALSE(ParseExtDataJson(R"({"ruleMemo": {}})", &mislabelled));
+}
+
+TEST(ExtData, ValuesAreConvertedWhateverTheirJsonType)
+{
+    CPPEDetectionAlarmInfo clothes;
+    ASSERT_TRUE(ParseExtDataJson(R"({"workClothesDetection": {"mask": "2", "vest": "2a", "types": "3,5"}})", &clothes));
+    EXPECT_EQ(clothes.GetAttrStateMap().at(PPEAttribute_e::Mask), 2);
+    EXPECT_EQ(clothes.GetAttrStateMap().at(PPEAttribute_e::Vest), 0);
+    EXPECT_EQ(clothes.GetGlasses(), -1);
+    EXPECT_THAT(clothes.GetAlarmTypes(), ElementsAre(3, 5, 0));
+
+    CDangerousGoodsAlarmInfo goods;
+    ASSERT_TRUE(ParseExtDataJson(
+        R"({"dangerousGoodsInfo": {"dangerousObjectPicture": "a;;b", "dangerousObjectTypes": [2.9, "7x", true]}})",
+        &goods));
+    EXPECT_THAT(goods.GetPictureUrls(), ElementsAre("a", "", "b"));
+    EXPECT_THAT(goods.GetDangerousObjectTypes(), ElementsAre(2, 7, 0));
+
+    EXPECT_TRUE(ParseEnableDeviceContact(R"({"enableDeviceContact": "1"})"));
+    EXPECT_FALSE(ParseEnableDeviceContact(R"({"enableDeviceContact": true})"));
+}
+
+TEST(ExtData, ASubAlarmKeepsExtendedDataThatCanBeReadAgain)
+{
+    AlarmSubRecord_t record;
+    ParseCombinationAlarmInfo(R"({"combinationAlarmInfo": {"ruleType": "3", "alarmConfigurations": [
+        {"alarmTypeId": "305x", "alarmDate": 1798275600000, "extData": {"ruleMemo": {"ruleName": "Hôf"}}},
+        {"extData": "plain"}]}})",
+                              &record);
+
+    ASSERT_EQ(record.alarmConfigurations.size(), 2u);
+    const AlarmExtendFields_t& first = record.alarmConfigurations[0];
+    EXPECT_EQ(record.ruleType, CombinationRule_e::SecondFollows);
+    EXPECT_EQ(first.alarmDate, 1798275600000);
+    EXPECT_EQ(RowsOf(first.alarmTypeId, first.extData.c_str()), "Rule=Hôf");
+    EXPECT_EQ(record.alarmConfigurations[1].extData, "");
+}
+
+TEST(ExtData, ReadingAParkingAlarmTwiceGivesTheSameRecord)
+{
+    const QString strJson = R"({"carAlarmInfo": {"orgCode": "001", "orgName": "Other", "parkingLotName": "North",
+        "parentParkingLotName": "Port", "captureTime": 1999, "entranceGroups": [{"entranceGroupName": "Staff"}, {}]}})";
+    EntranceAlarmInfoParam record;
+    ParseEntranceAlarmInfo(strJson, &record);
+    ParseEntranceAlarmInfo(strJson, &record);
+
+    EXPECT_EQ(record.strOrgName, "Current Site");
+    EXPECT_EQ(record.strParkingLotName, "North_Port");
+    EXPECT_EQ(record.lEntranceTime, 1);
+    EXPECT_THAT(record.vecEntranceGroupName, ElementsAre("Staff"));
+}
