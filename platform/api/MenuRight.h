@@ -46,6 +46,9 @@ inline constexpr auto LocalSettings = "010006";
 inline constexpr auto WebPlugin = "011001";
 inline constexpr auto EducationWebPlugin = "011002";
 
+/// In place of a code, for a module card that every user sees.
+inline constexpr auto AnyUser = "Default Right";
+
 /// Every code above.
 inline constexpr const char* All[] = {
     InspectionConfig, AIPrivacyConfig, Monitoring,         MonitorCenter, Favorites,

@@ -25,6 +25,12 @@ public:
     explicit WyMenu(QWidget* parent = nullptr);
 
     WyAction* AddAction(const QString& text);
+
+signals:
+    void SgnMouseLeave();
+
+protected:
+    void leaveEvent(QEvent* event) override;
 };
 
 } // namespace WYGUI

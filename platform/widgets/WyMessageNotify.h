@@ -58,8 +58,8 @@ public:
     void EnterNotificationCenter(Notice_t notice);
     const QList<Notice_t>& GetCenterNotices() const { return m_center; }
     void ClearNotificationCenter();
-    /// Opens the centre as a pop-up below `anchor`, or at the cursor without one.
-    void ShowNotificationCenter(QWidget* anchor);
+    /// A list of the centre's notices that keeps itself current.
+    QWidget* CreateNotificationCenter(QWidget* parent);
 
     /// Shows a spinner in the middle of `area` (global coordinates; of the screen when it is empty).
     void ShowLoadingWaitUI(bool show, const QRect& area = {});

@@ -117,6 +117,9 @@ class Artist:
         line = f'd="M{row.width * 0.15:g} {row.height * 0.15:g}L{row.width * 0.85:g} {row.height * 0.85:g}"'
         return self.draw_icon(row, phase) + f'<path {line} stroke="currentColor" stroke-width="1.4" stroke-linecap="round"/>'
 
+    def draw_dot(self, row, phase):
+        return self.draw_icon(row, phase) + f'<circle cx="{row.width - 3.5:g}" cy="3.5" r="3" fill="@error-bg-hover"/>'
+
     def draw_text(self, row, _phase):
         size = min(12.0, row.width / (0.55 * len(row.name)))
         return (f'<text x="{row.width / 2:g}" y="{row.height / 2 + size * 0.36:.1f}" font-family="Lato" '
@@ -145,6 +148,15 @@ class Artist:
                 f'<circle {centre} r="{min(row.width, row.height) * 0.33:g}" fill="@brand-bg-normal"/>'
                 + self.glyph(row, min(row.width, row.height) * 0.3))
 
+    def draw_card(self, row, phase):
+        side = min(row.width, row.height)
+        centre = f'cx="{row.width / 2:g}" cy="{row.height / 2:g}"'
+        # Each ring travels to where the next one started, so the loop has no seam.
+        ages = [(ring + phase) / 3 for ring in range(3)]
+        rings = "".join(f'<circle {centre} r="{side * (0.22 + 0.28 * age):g}" fill="@brand-bg-hover" '
+                        f'opacity="{0.2 * (1 - age):.3f}"/>' for age in ages)
+        return rings + f'<circle {centre} r="{side * 0.24:g}" fill="@brand-bg-normal"/>' + self.glyph(row, side * 0.24)
+
 
 def rasterise(ffmpeg, frames, suffix, cache):
     """The PNG, animated PNG or GIF of some SVG frames. Results are kept, named after their contents."""
@@ -171,7 +183,7 @@ def make_picture(row, artist, options):
     suffix = Path(row.path).suffix
     if suffix == ".svg":
         return artist.svg(row).encode()
-    count = FRAME_COUNT if row.kind in ("spin", "pulse") else 1
+    count = FRAME_COUNT if row.kind in ("spin", "pulse", "card") and "_Normal." not in row.path else 1
     frames = [artist.svg(row, number / count) for number in range(count)]
     return rasterise(options.ffmpeg, frames, suffix, options.work / "cache" / row.path).read_bytes()
 

@@ -51,7 +51,7 @@ protected:
 
 enum class ModuleKind_e { NativeLibrary = 1, Described = 2 };
 /// The home page's configuration tabs.
-enum class PanelKind_e { Application = 0, Platform = 1, System = 2 };
+enum class PanelKind_e { Platform = 0, Application = 1, System = 2 };
 
 /// A configuration module.
 struct ModuleEntry_t

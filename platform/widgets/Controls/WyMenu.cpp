@@ -20,4 +20,10 @@ WyAction* WyMenu::AddAction(const QString& text)
     return action;
 }
 
+void WyMenu::leaveEvent(QEvent* event)
+{
+    QMenu::leaveEvent(event);
+    emit SgnMouseLeave();
+}
+
 } // namespace WYGUI

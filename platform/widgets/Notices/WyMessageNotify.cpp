@@ -315,9 +315,9 @@ void WyMessageNotify::ClearNotificationCenter()
     emit SgnCenterChanged();
 }
 
-void WyMessageNotify::ShowNotificationCenter(QWidget* anchor)
+QWidget* WyMessageNotify::CreateNotificationCenter(QWidget* parent)
 {
-    auto* center = new WyNotifyCenter(anchor);
+    auto* center = new WyNotifyCenter(parent);
     const auto fill = [this, center] {
         QList<WyNoticeCard*> cards;
         for (const Notice_t& notice : std::as_const(m_center))
@@ -327,10 +327,7 @@ void WyMessageNotify::ShowNotificationCenter(QWidget* anchor)
     fill();
     connect(this, &WyMessageNotify::SgnCenterChanged, center, fill);
     connect(center, &WyNotifyCenter::SignalClear, this, &WyMessageNotify::ClearNotificationCenter);
-
-    const QPoint corner = anchor ? anchor->mapToGlobal(anchor->rect().bottomRight()) : QCursor::pos();
-    center->move(WyPoint::FitOnScreen({corner + QPoint(-center->width(), CardGap), center->size()}));
-    center->show();
+    return center;
 }
 
 void WyMessageNotify::ShowLoadingWaitUI(bool show, const QRect& area)

@@ -10,13 +10,8 @@
 
 namespace WYGUI {
 
-WyNotifyCenter::WyNotifyCenter(QWidget* parent)
-    : QFrame(parent, Qt::Popup), m_pList(new QScrollArea), m_pEmpty(new WyEmptyPage)
+WyNotifyCenter::WyNotifyCenter(QWidget* parent) : QFrame(parent), m_pList(new QScrollArea), m_pEmpty(new WyEmptyPage)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_NoMouseReplay);
-    setFixedSize(420, 480);
-
     auto* title = new QLabel(tr("Notification Center"));
     title->setObjectName("centerTitle");
     auto* clear = new WyTextPushButton(tr("Clear All"));
@@ -46,10 +41,8 @@ void WyNotifyCenter::SetCards(const QList<WyNoticeCard*>& cards)
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (WyNoticeCard* card : cards) {
+    for (WyNoticeCard* card : cards)
         column->addWidget(card);
-        connect(card, &WyNoticeCard::SignalDismissed, this, &QWidget::close);
-    }
     column->addStretch();
 
     // Later, because following a row's link may itself file a notice.

@@ -9,7 +9,7 @@ namespace WYGUI {
 class WyEmptyPage;
 class WyNoticeCard;
 
-/// The pop-up that lists the notices kept in the notification centre. It deletes itself when it closes.
+/// Lists the notices kept in the notification centre.
 class WyNotifyCenter : public QFrame
 {
     Q_OBJECT

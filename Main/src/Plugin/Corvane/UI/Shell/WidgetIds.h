@@ -10,10 +10,13 @@ inline constexpr int MonitorCenterCount = 16;
 inline constexpr auto DownloadCenter = "DownloadCenterWidget";
 inline constexpr auto EntranceCenter = "EntranceCenter";
 inline constexpr auto InspectionConfig = "InspectionConfig";
+inline constexpr auto LocalConfig = "LocalConfigWidget";
 inline constexpr auto LocalVideo = "LocalVideoWidget";
+inline constexpr auto LogManager = "LogManagerWidget";
 inline constexpr auto NotificationCenter = "NotificationCenterWidget";
 inline constexpr auto QuickCommandConfig = "QuickCommandConfig";
 inline constexpr auto SearchCenter = "SearchCenter";
+inline constexpr auto TaskCenter = "TaskCenter";
 inline constexpr auto VideoAnalysisConfig = "VideoAnalysisConfig";
 
 // Web pages in dialogs of their own

@@ -1,0 +1,208 @@
+#include "Corvane/MainWindow/Home/HomePage.h"
+
+#include "Corvane/MainWindow/Home/CenterCard.h"
+#include "Corvane/MainWindow/Home/ConfigCenterCard.h"
+#include "Corvane/MainWindow/Home/VideoOverview.h"
+#include "Corvane/Startup/ClientPluginManager.h"
+#include "api/MenuRight.h"
+#include "api/localdb/LocalDBManager.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/UIPluginMessage.h"
+
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace Corvane {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int CardsPerRow = 4;
+constexpr int CardGap = 12;
+constexpr int MaxCardsWithoutShadow = 8;
+constexpr int ShadowHeight = 80;
+constexpr auto ScrollBarLinger = 2s;
+
+bool IsAllowed(const CCenterCard& card, const std::vector<std::string>& vecRights)
+{
+    if (card.GetRightCode() == MenuRight::AnyUser)
+        return !vecRights.empty();
+    return std::find(vecRights.begin(), vecRights.end(), card.GetRightCode()) != vecRights.end();
+}
+
+QVector<std::string> ForbiddenPagesOf(const CCenterCard& card)
+{
+    const QVector<std::string> pages = card.GetForbiddenPages(card.IsAllowed());
+    return pages.isEmpty() && !card.IsAllowed() ? QVector<std::string>{card.GetWidgetId()} : pages;
+}
+
+} // namespace
+
+QSize CardSizeFor(int iPageWidth)
+{
+    constexpr std::pair<int, QSize> sizes[] = {{1280, {200, 250}}, {1440, {228, 285}}, {1680, {268, 335}}};
+    for (const auto& [iMaxWidth, size] : sizes) {
+        if (iPageWidth <= iMaxWidth)
+            return size;
+    }
+    return {308, 385};
+}
+
+int ConfigWidthFor(int iCentreWidth)
+{
+    constexpr int MaxColumns = 7;
+    constexpr int MinMargin = 25;
+    constexpr int TabWidth = Vicore::CPluginPanel::TabWidth;
+
+    const int iColumns = std::min(iCentreWidth / TabWidth, MaxColumns);
+    const auto marginWith = [=](int iGap) { return (iCentreWidth - (TabWidth + iGap) * iColumns + iGap) / 2; };
+    const int iMargin = marginWith(CardGap) < MinMargin ? marginWith(1) : marginWith(CardGap);
+    return iCentreWidth - 2 * iMargin;
+}
+
+void CHomePage::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager)
+{
+    if (!pManager || m_pManager)
+        return;
+    m_pManager = pManager;
+    m_pOverview->SetInterfaceSetManager(pManager);
+}
+
+void CHomePage::ClearInterfaceSetManager()
+{
+    m_pOverview->ClearInterfaceSetManager();
+    m_pManager = nullptr;
+}
+
+// Cards
+
+void CHomePage::AddModuleCard(const PluginInstance_t& plugin)
+{
+    // Describing a module creates it, which those without a card need as well in order to hear bus events.
+    const auto description = DescribeModule(plugin.pPlugin, plugin.strWidgetName);
+    if (!description || plugin.iType != PluginInstance_t::CardType)
+        return;
+
+    auto* pCard = new CCenterCard(m_pCardArea);
+    pCard->hide();
+    pCard->SetCardInfo(*description);
+    m_cards.push_back(pCard);
+
+    LocalDBLogical::ILocalDBManager* pDatabase = m_pManager ? m_pManager->GetLocalDBManager() : nullptr;
+    const LocalDBLogical::IMenuStore* pMenus = pDatabase ? pDatabase->GetMenuStore() : nullptr;
+    if (!pMenus)
+        return;
+    for (const std::string& strPageId : pCard->GetSubPageIds())
+        pCard->SetSubPageRights(strPageId, pMenus->GetRightCodes(strPageId));
+}
+
+void CHomePage::CreateConfigCard(CClientPluginManager* pPluginManager)
+{
+    if (m_pConfigCard)
+        return;
+    m_pConfigCard = new CConfigCenterCard(m_pManager, m_pConfigArea);
+    m_pConfigCard->SetClientPluginManager(pPluginManager);
+    m_pConfigArea->layout()->addWidget(m_pConfigCard);
+}
+
+void CHomePage::ReleaseConfigPlugins()
+{
+    if (m_pConfigCard)
+        m_pConfigCard->ReleaseToolPlugins();
+}
+
+void CHomePage::UpdateCardRights(const std::vector<std::string>& vecRights)
+{
+    std::map<std::string, QVector<std::string>> forbidden;
+    for (CCenterCard* pCard : m_cards) {
+        pCard->SetAllowed(IsAllowed(*pCard, vecRights));
+        pCard->setVisible(pCard->IsAllowed());
+        pCard->UpdateSubPageRights(vecRights);
+        if (const QVector<std::string> pages = ForbiddenPagesOf(*pCard); !pages.isEmpty())
+            forbidden[pCard->GetWidgetId()] = pages;
+    }
+    ShowManagementEntries(vecRights);
+    LayOutCentre();
+
+    // Last, because the shell answers each of these with a countdown that runs its own event loop.
+    if (m_pConfigCard)
+        m_pConfigCard->UpdateConfigRights();
+    for (const auto& [strWidgetId, pages] : forbidden)
+        Vicore::CUIPluginMessage::Instance().SendEvent(
+            {Vicore::PluginEvent::ModuleRightChanged, QString::fromStdString(strWidgetId), QVariant::fromValue(pages)});
+}
+
+// Layout
+
+void CHomePage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    LayOutCentre();
+}
+
+void CHomePage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutCentre();
+}
+
+void CHomePage::OnBtnSwitchPage(bool bConfigPage)
+{
+    m_pApplicationsButton->setChecked(!bConfigPage);
+    m_pConfigButton->setChecked(bConfigPage);
+    // The hidden page's contents must not decide how far the centre scrolls.
+    m_pCardArea->setHidden(bConfigPage);
+    m_pConfigArea->setVisible(bConfigPage);
+    m_pPages->setCurrentWidget((bConfigPage ? m_pConfigArea : m_pCardArea)->parentWidget());
+    LayOutCentre();
+}
+
+void CHomePage::OnScrollValueChanged()
+{
+    m_pCentre->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollBarTimer.start(ScrollBarLinger);
+}
+
+int CHomePage::CentreWidth() const
+{
+    return width() - m_pSideColumn->width() - m_pPageButtons->width();
+}
+
+void CHomePage::LayOutCentre()
+{
+    m_pConfigArea->setFixedWidth(std::max(ConfigWidthFor(CentreWidth()), 0));
+    LayOutCards();
+}
+
+void CHomePage::LayOutCards()
+{
+    const QSize size = CardSizeFor(width());
+    const QSize step = size + QSize(CardGap, CardGap);
+    int iCount = 0;
+    for (CCenterCard* pCard : m_cards) {
+        if (!pCard->IsAllowed())
+            continue;
+        pCard->setGeometry({QPoint(iCount % CardsPerRow * step.width(), iCount / CardsPerRow * step.height()), size});
+        ++iCount;
+    }
+    // A single short row stands in the middle.
+    const QSize grid(std::min(iCount, CardsPerRow), (iCount + CardsPerRow - 1) / CardsPerRow);
+    m_pCardArea->setFixedSize(
+        QSize(grid.width() * step.width() - CardGap, grid.height() * step.height() - CardGap).expandedTo({0, 0}));
+
+    QScrollBar* pSideways = m_pCentre->horizontalScrollBar();
+    pSideways->setValue(pSideways->maximum() / 2);
+    const bool bShadows = iCount > MaxCardsWithoutShadow;
+    m_pTopShadow->setGeometry(m_pPageButtons->width(), 0, CentreWidth(), ShadowHeight);
+    m_pBottomShadow->setGeometry(m_pTopShadow->geometry().translated(0, height() - ShadowHeight));
+    m_pTopShadow->setVisible(bShadows);
+    m_pBottomShadow->setVisible(bShadows && pSideways->maximum() == 0);
+}
+
+} // namespace Corvane

@@ -1,0 +1,262 @@
+#include "Corvane/MainWindow/MainContainer.h"
+
+#include "Corvane/Login/InputNewPasswdDlg.h"
+#include "Corvane/Login/LockDlg.h"
+#include "Corvane/MainWindow/Dialogs/RestoreDlg.h"
+#include "Corvane/MainWindow/Dialogs/ServerOffline.h"
+#include "Corvane/MainWindow/Dialogs/VersionDlg.h"
+#include "Corvane/MainWindow/ServerPages.h"
+#include "Corvane/MainWindow/TitleBar/HomeLoginInfo.h"
+#include "Corvane/Update/Updater.h"
+#include "api/ResultCode.h"
+#include "api/user/LoginManager.h"
+#include "api/user/User.h"
+#include "base/Log.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/LockDlgStatus.h"
+#include "facade/VerifyPasswordDlg.h"
+#include "widgets/WyMessageBox.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
+#include <QWindowStateChangeEvent>
+
+namespace Corvane {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto OfflinePageRestackDelay = 10ms;
+
+/// Runs the dialog and deletes it. Its parent may be deleted meanwhile, which ends it as rejected.
+int RunOnce(QDialog* pDialog)
+{
+    const QPointer<QDialog> guard(pDialog);
+    const int iResult = pDialog->exec();
+    delete guard;
+    return iResult;
+}
+
+/// For windows that may be dropped from inside their own signals.
+template <class Window>
+void Discard(QPointer<Window>& pWindow)
+{
+    if (!pWindow)
+        return;
+    pWindow->hide();
+    std::exchange(pWindow, nullptr)->deleteLater();
+}
+
+} // namespace
+
+// The user pop-up
+
+void CMainContainer::OnHomeLoginClicked(HomeLoginEntry_e eEntry)
+{
+    switch (eEntry) {
+    case HomeLoginEntry_e::Server:
+        return OpenServerWebPage();
+    case HomeLoginEntry_e::Lock:
+        return ShowLockScreen();
+    case HomeLoginEntry_e::ChangePassword:
+        return BeginPasswordChange();
+    case HomeLoginEntry_e::LogOut:
+        return OnOfflineRestart();
+    case HomeLoginEntry_e::About:
+        return ShowVersionDlg();
+    case HomeLoginEntry_e::Help:
+        return;
+    }
+}
+
+void CMainContainer::OpenServerWebPage()
+{
+    const QString strAddress = GetServerAddress(m_pInterfaceSetManager);
+    if (!strAddress.isEmpty())
+        QDesktopServices::openUrl(QUrl(strAddress));
+}
+
+void CMainContainer::ShowVersionDlg()
+{
+    const auto pUser = Vicore::GetUser(m_pInterfaceSetManager);
+    UserLogical::ServerVersionInfo_t version;
+    if (!pUser || pUser->GetServerVersionInfo(version) != ResultCode::Success)
+        return;
+
+    auto* pAbout = new CVersionDlg(this);
+    pAbout->SetInterfaceSetManager(m_pInterfaceSetManager);
+    pAbout->SetVersionInfo(version);
+    pAbout->RefreshPatchBanner();
+    if (RunOnce(pAbout) == CVersionDlg::UpdateRequested)
+        emit SignalUpdatePatch();
+}
+
+bool CMainContainer::StartUpdatePatch()
+{
+    const auto pLogin = Vicore::GetLoginManager(m_pInterfaceSetManager);
+    if (pLogin && CVersionDlg::StartPatchUpdater(SelectPatchPath(pLogin->GetPatchAddress())))
+        return true;
+    WYGUI::WyMessageNotify::Instance().AddErrorNotification(tr("Failed to start the updater."));
+    return false;
+}
+
+void CMainContainer::BeginPasswordChange()
+{
+    if (!m_pPasswordDlg) {
+        m_pPasswordDlg = new CInputNewPasswdDlg(this, m_pInterfaceSetManager);
+        connect(m_pPasswordDlg, &CInputNewPasswdDlg::sgnCloseEvent, this, &CMainContainer::OnCloseModifyPwdDlg);
+    }
+    emit SignalBeforeModfiyPassword();
+}
+
+void CMainContainer::ShowModifyPasswordDlg(bool bShow)
+{
+    if (!m_pPasswordDlg)
+        return;
+    if (!bShow)
+        m_pPasswordDlg->reject();
+    else if (m_pPasswordDlg->exec() == QDialog::Accepted)
+        emit SignalFinishedModifyPassword();
+}
+
+void CMainContainer::OnCloseModifyPwdDlg()
+{
+    Discard(m_pPasswordDlg);
+}
+
+void CMainContainer::OnOfflineRestart()
+{
+    // A question that belongs to the window would open beneath the offline page.
+    QWidget* pOver = m_pServerOffline ? static_cast<QWidget*>(m_pServerOffline) : this;
+    if (WYGUI::WyMessageBox::Confirm(pOver, tr("Prompt Message"), tr("Are you sure you want to log out now?")))
+        CloseServerOffline();
+}
+
+// The server
+
+void CMainContainer::ShowRestoreDlg()
+{
+    auto* pRestore = new CRestoreDlg(this);
+    pRestore->Init(m_pInterfaceSetManager);
+    pRestore->SetWaitText(tr("Restoring... Please wait."));
+    if (RunOnce(pRestore) == QDialog::Accepted)
+        emit SignalRestoreLogOut();
+}
+
+void CMainContainer::ShowServerOffline()
+{
+    if (!m_pServerOffline) {
+        m_pServerOffline = new CServerOffline(this);
+        connect(m_pServerOffline, &CServerOffline::SignalRestart, this, &CMainContainer::OnOfflineRestart);
+    }
+    CoverWith(m_pServerOffline);
+}
+
+void CMainContainer::HideServerOffline()
+{
+    Discard(m_pServerOffline);
+}
+
+void CMainContainer::CloseServerOffline()
+{
+    HideServerOffline();
+    emit SignalExchangeUser();
+    emit SignalClose();
+}
+
+void CMainContainer::CoverWith(QWidget* pCover)
+{
+    setWindowState(Qt::WindowActive);
+    raise();
+    pCover->setGeometry(geometry());
+    pCover->show();
+    pCover->activateWindow();
+    pCover->raise();
+}
+
+// The lock
+
+void CMainContainer::LockClient(bool bForce)
+{
+    if (bForce || !isMinimized())
+        return ShowLockScreen();
+    m_bLocked = true;
+    emit SignalLocked(true);
+}
+
+void CMainContainer::changeEvent(QEvent* event)
+{
+    CSignalContainer::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_bLocked || m_pLockScreen)
+        return;
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
+        emit SignalLockClient();
+}
+
+void CMainContainer::ShowLockScreen()
+{
+    m_bLocked = true;
+    emit SignalLocked(true);
+    if (m_pUnlockDlg)
+        return;
+
+    if (!m_pLockScreen) {
+        m_pLockScreen = new CLockDlg(this);
+        connect(m_pLockScreen, &CLockDlg::sgnShowUnLockDlg, this, &CMainContainer::OnShowShowUnLockDlg);
+    }
+    CoverWith(m_pLockScreen);
+
+    // Of two modal windows the newer one gets the input, and without a server nobody can unlock.
+    QTimer::singleShot(OfflinePageRestackDelay, this, [this] {
+        if (!m_pServerOffline)
+            return;
+        HideServerOffline();
+        ShowServerOffline();
+    });
+}
+
+void CMainContainer::OnShowShowUnLockDlg()
+{
+    if (!m_pLockScreen || m_pUnlockDlg)
+        return;
+    m_pUnlockDlg = new Vicore::CVerifyPasswordDlg(m_pLockScreen);
+    m_pUnlockDlg->Init(m_pInterfaceSetManager);
+    m_pUnlockDlg->SetTitle(tr("Unlock"));
+    m_pUnlockDlg->ShowWidgetTip(false);
+    m_pLockScreen->SetUnlockTipVisible(false);
+
+    KLOG_INFO("Show unlock dialog.");
+    const QPointer<CMainContainer> self(this);
+    const bool bUnlocked = RunOnce(m_pUnlockDlg) == QDialog::Accepted;
+    KLOG_INFO("Hide unlock dialog.");
+    if (self)
+        emit signalUnlock(bUnlocked);
+}
+
+void CMainContainer::OnClientUnlock(bool bUnlocked)
+{
+    if (!bUnlocked) {
+        if (m_pLockScreen)
+            m_pLockScreen->SetUnlockTipVisible(true);
+        return;
+    }
+    Discard(m_pLockScreen);
+    m_bLocked = false;
+    Vicore::CLockDlgStatus::Instance().SetLocked(false);
+    activateWindow();
+    raise();
+    emit SignalLocked(false);
+}
+
+void CMainContainer::HideUserPopup()
+{
+    if (m_pUnlockDlg)
+        m_pUnlockDlg->reject();
+    if (m_pLockScreen)
+        m_pLockScreen->hide();
+}
+
+} // namespace Corvane

@@ -1,0 +1,40 @@
+#include "Corvane/MainWindow/Navigation/NavigationItem.h"
+
+#include "Corvane/Login/Widgets/FormParts.h"
+#include "Corvane/MainWindow/Navigation/NavigationItemButton.h"
+
+namespace Corvane {
+
+using namespace FormParts;
+
+CNavigationItem::CNavigationItem(QWidget* parent)
+    : QWidget(parent), m_pButton(new CNavigationItemButton(this)), m_pChildArea(Column(Create(this, "wgtChild"), 0, {}))
+{
+    setObjectName("CNavigationItem");
+    Column(this, 0, {m_pButton, m_pChildArea});
+    m_pChildArea->hide();
+
+    using Button = CNavigationItemButton;
+    connect(m_pButton, &Button::SgnItemClicked, this, &CNavigationItem::sgnItemClicked, Qt::QueuedConnection);
+    connect(m_pButton, &Button::SgnItemEnter, this, &CNavigationItem::sgnItemEnter, Qt::QueuedConnection);
+    connect(m_pButton, &Button::SgnItemLeave, this, &CNavigationItem::sgnItemLeave, Qt::QueuedConnection);
+}
+
+void CNavigationItem::SetItemInfo(int iIndex, int iLevel, const QStringList& listIcon, const QString& strName,
+                                  bool bHasChild)
+{
+    m_pButton->SetItemInfo(iIndex, iLevel, listIcon, strName, bHasChild);
+}
+
+void CNavigationItem::SetExpand(bool bOpen)
+{
+    m_pChildArea->setVisible(bOpen);
+    m_pButton->SetExpand(bOpen);
+}
+
+void CNavigationItem::SetNavigationState(bool bExpanded)
+{
+    m_pButton->SetNavigationState(bExpanded);
+}
+
+} // namespace Corvane

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "pages/frame/Page.h"
+
+class QScrollArea;
+
+namespace LocalConfigLogical {
+class ILocalConfig;
+}
+
+namespace Pages {
+
+class CSettingsForm;
+
+/// The settings of this computer's user, one form for each entry of the module's menu.
+class CLocalConfigPage : public CPage
+{
+    Q_OBJECT
+
+public:
+    CLocalConfigPage(const PageContext_t& context, QWidget* parent);
+
+    void ShowPage(const QString& strModuleId, const QString& strText, const QVariant& value) override;
+
+private:
+    void FillGeneral(CSettingsForm& form) const;
+    void FillSecurity(CSettingsForm& form) const;
+    void FillLiveView(CSettingsForm& form) const;
+    void FillPlayback(CSettingsForm& form) const;
+    void FillFiles(CSettingsForm& form) const;
+    void FillAlarms(CSettingsForm& form) const;
+
+    LocalConfigLogical::ILocalConfig* const m_pConfig;
+    QScrollArea* const m_pBody;
+};
+
+} // namespace Pages
