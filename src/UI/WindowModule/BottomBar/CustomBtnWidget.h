@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFrame>
+
+#include <vector>
+
+class QAbstractButton;
+
+namespace WindowModule {
+
+/// One soft-trigger button.
+struct CustomBtnInfo_t
+{
+    QString strIconKey;
+    QString strToolTip;
+    int iId = 0;
+};
+
+/// The soft triggers that found no room in their strip, as a nearly square grid.
+class CCustomBtnPopView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit CCustomBtnPopView(QWidget* pParent);
+
+    void SetButtons(const std::vector<CustomBtnInfo_t>& buttons);
+
+signals:
+    void SignalBtnClicked(int nBtnIndex);
+};
+
+/// A row of soft-trigger buttons; those that do not fit go behind a "More" button.
+class CCustomBtnWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CCustomBtnWidget(int iBtnSize, int iSpacing, QWidget* pParent);
+
+    void AddButton(const CustomBtnInfo_t& info);
+    int GetBtnCount() const { return int(m_entries.size()); }
+    /// The strip takes no more of it than its buttons need.
+    void SetAvailableWidth(int iWidth);
+    bool IsPopupVisible() const { return m_pPopView && m_pPopView->isVisible(); }
+
+signals:
+    void SignalBtnClicked(int nBtnIndex);
+
+private:
+    struct Entry_t
+    {
+        CustomBtnInfo_t info;
+        QAbstractButton* pButton;
+    };
+
+    void OnShowPopup();
+
+    const int m_iBtnSize;
+    const int m_iSpacing;
+    QAbstractButton* const m_pMore;
+    CCustomBtnPopView* m_pPopView = nullptr;
+    std::vector<Entry_t> m_entries;
+};
+
+} // namespace WindowModule

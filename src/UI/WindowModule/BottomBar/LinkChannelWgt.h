@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/WyCustomDialog.h"
+
+#include <vector>
+
+class QStandardItemModel;
+
+namespace WindowModule {
+
+/// The channels linked to a window's channel as a small dialog, for a bottom bar too narrow for its selector.
+class CLinkChannelWgt : public WYGUI::WyCustomDialog
+{
+    Q_OBJECT
+
+public:
+    /// Channel code and name.
+    using Channel = std::pair<QString, QString>;
+
+    explicit CLinkChannelWgt(QWidget* pParent = nullptr);
+
+    /// Replaces the rows.
+    void SetChannelList(const std::vector<Channel>& channels);
+    void ClearChannelList() { SetChannelList({}); }
+    /// Runs the dialog above a global point of the bottom bar.
+    int ExecAbove(const QPoint& point);
+
+signals:
+    void sgnChnlSelectChange(const QString& strChannelCode);
+
+private:
+    void OnItemClicked(const QModelIndex& miItem);
+
+    QStandardItemModel* const m_pModel;
+};
+
+} // namespace WindowModule

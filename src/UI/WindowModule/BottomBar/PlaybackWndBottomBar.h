@@ -1,0 +1,40 @@
+#pragma once
+
+#include "WindowModule/BottomBar/WndBottomBar.h"
+
+namespace WindowModule {
+
+class CWindowConfig;
+
+enum PlaybackBottomBtn_e : int {
+    PlaybackBottomBtn_MapLocation = 0,
+    PlaybackBottomBtn_Thumbnail = 1,
+    PlaybackBottomBtn_DetailedTag = 2,
+    PlaybackBottomBtn_LinkChannel = CWndBottomBar::LinkChannelBtn,
+    PlaybackBottomBtn_SmartSearch = 9,
+    PlaybackBottomBtn_Search = 10,
+};
+
+/// The bottom bar of playback and local-file windows.
+class CPlaybackWndBottomBar : public CWndBottomBar
+{
+    Q_OBJECT
+
+public:
+    explicit CPlaybackWndBottomBar(QWidget* pParent = nullptr) : CWndBottomBar(pParent) {}
+
+    std::vector<int> GetBtnList(const CWindowConfig* pConfig) const;
+    void SetLocateBtnEnabled(bool bEnabled) { SetBtnEnabled(PlaybackBottomBtn_MapLocation, bEnabled); }
+
+signals:
+    // Both points are the global top-left corner of the button.
+    void sgnSmartSearchWidgetShowOrHide(bool bShow, const QPoint& oPos);
+    void sgnSearchBtnClicked(int nWndIndex, const QPoint& nPos);
+
+protected:
+    void CreateButton(int iId) override;
+    void OnBtnClicked(int iId) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+};
+
+} // namespace WindowModule

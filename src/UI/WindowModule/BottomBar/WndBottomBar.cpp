@@ -1,0 +1,257 @@
+#include "WindowModule/BottomBar/WndBottomBar.h"
+
+#include "WindowModule/BottomBar/CustomComboBox.h"
+#include "api/group/GroupManager.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/tree/TreeNode.h"
+#include "widgets/Skin.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyLabels.h"
+
+#include <QAbstractItemView>
+
+namespace WindowModule {
+
+namespace {
+
+constexpr int SelectorWidth = 154;
+constexpr int EdgeGap = 8;
+constexpr int LabelWidth = 110;
+constexpr int WideButtonGap = 6; // around a button that is more than an icon
+constexpr QPoint BtnAnchor(21, 0);
+
+} // namespace
+
+CWndBottomBar::CWndBottomBar(QWidget* pParent) : CWndBar(pParent), m_pLabel(new WYGUI::WyElidedLabel(this))
+{
+    m_pLabel->setObjectName("LAB_TEXT");
+    m_pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_pLabel->hide();
+    setObjectName("CWndBottomBar");
+    RMX::ApplyStyleSheet(this, "WindowModule/BottomBar");
+}
+
+// Buttons
+
+void CWndBottomBar::InitButtons(const std::vector<int>& ids)
+{
+    RemoveButtonsExcept(ids);
+    RemoveLinkChannelCombo();
+    for (const int iId : ids) {
+        if (iId == LinkChannelBtn)
+            CreateLinkChannelCombo();
+        else if (!GetButton(iId))
+            CreateButton(iId);
+    }
+    UpdateBtnPos();
+}
+
+void CWndBottomBar::SetBtnVisible(int iId, bool bVisible)
+{
+    if (iId == LinkChannelBtn)
+        SetLinkChannelComboVisible(bVisible);
+    else
+        CWndBar::SetBtnVisible(iId, bVisible);
+}
+
+void CWndBottomBar::SetBtnsVisible(bool bVisible, const std::vector<int>& ids)
+{
+    if (ids.empty())
+        return SetAllBtnVisible(bVisible);
+    for (const int iId : ids)
+        CWndBar::SetBtnVisible(iId, bVisible);
+}
+
+void CWndBottomBar::ShowOnlyBtns(const std::vector<int>& ids)
+{
+    SetBtnsVisibleExcept(false, ids);
+    for (const int iId : ids)
+        CWndBar::SetBtnVisible(iId, true);
+}
+
+void CWndBottomBar::SetAllBtnChecked(bool bChecked)
+{
+    for (const auto& entry : Buttons())
+        entry.second->setChecked(bChecked);
+}
+
+QRect CWndBottomBar::GetBtnGlobalRect(int iId) const
+{
+    const QWidget* pButton = iId == LinkChannelBtn ? m_pLinkChannelBtn : GetButton(iId);
+    return pButton ? QRect(pButton->mapToGlobal(QPoint()), pButton->size()) : QRect();
+}
+
+QPoint CWndBottomBar::GetBtnGlobalPos(int iId) const
+{
+    const QRect rect = GetBtnGlobalRect(iId);
+    return rect.isNull() ? QPoint() : rect.topLeft() + BtnAnchor;
+}
+
+// Layout
+
+void CWndBottomBar::UpdateBtnPos()
+{
+    const int iLeft = PlaceButtons();
+    PlaceExtras(iLeft, PlaceLabel(iLeft, PlaceLinkChannel(iLeft)));
+}
+
+/// Returns where the buttons end. One that does not fit whole goes beyond the right edge.
+int CWndBottomBar::PlaceButtons()
+{
+    int x = 0;
+    for (const auto& [iId, pButton] : Buttons()) {
+        if (pButton->isHidden())
+            continue;
+        const int iGap = pButton->width() > GetBtnSize() && !IsSmallMode() ? WideButtonGap : 0;
+        x += GetSpacing() + iGap;
+        pButton->move(x + pButton->width() <= width() ? x : x + pButton->width(), CenteredTop(pButton));
+        x += pButton->width() + iGap;
+    }
+    return x;
+}
+
+/// Returns where the free room ends.
+int CWndBottomBar::PlaceLinkChannel(int iLeft)
+{
+    if (!m_pLinkChannel)
+        return width();
+
+    m_pLinkChannel->move(width() - EdgeGap - SelectorWidth, CenteredTop(m_pLinkChannel));
+    m_pLinkChannelBtn->move(width() - GetSpacing() - m_pLinkChannelBtn->width(), CenteredTop(m_pLinkChannelBtn));
+
+    // The selector leaves room for one more button, behind which the soft triggers can go.
+    const bool bWanted = m_bLinkChannelVisible && m_pLinkChannel->count() > 0;
+    const bool bSelectorFits = m_pLinkChannel->x() >= iLeft + GetSpacing() + GetBtnSize();
+    m_pLinkChannel->setVisible(bWanted && bSelectorFits);
+    m_pLinkChannelBtn->setVisible(bWanted && !bSelectorFits && m_pLinkChannelBtn->x() >= iLeft);
+
+    if (!m_pLinkChannel->isHidden())
+        return m_pLinkChannel->x();
+    return m_pLinkChannelBtn->isHidden() ? width() : m_pLinkChannelBtn->x();
+}
+
+int CWndBottomBar::PlaceLabel(int iLeft, int iRight)
+{
+    const int iWidth = std::min(LabelWidth, iRight - iLeft - EdgeGap);
+    m_pLabel->setVisible(!m_strChannelCode.isEmpty() && !m_pLabel->text().isEmpty() && iWidth > 0);
+    if (m_pLabel->isHidden())
+        return iRight;
+    m_pLabel->setGeometry(iRight - EdgeGap - iWidth, 0, iWidth, height());
+    return m_pLabel->x();
+}
+
+// The text
+
+void CWndBottomBar::SetChannelCode(const QString& strChannelCode)
+{
+    m_strChannelCode = strChannelCode;
+    UpdateBtnPos();
+}
+
+void CWndBottomBar::SetText(const QString& strText, const QString& strTip)
+{
+    if (strText == m_pLabel->text())
+        return;
+    m_pLabel->setText(strText);
+    m_pLabel->setToolTip(strTip);
+    UpdateBtnPos();
+}
+
+// Linked channels
+
+void CWndBottomBar::CreateLinkChannelCombo()
+{
+    if (m_pLinkChannel)
+        return;
+
+    m_pLinkChannel = new CCustomComboBox(this, IsSmallMode());
+    m_pLinkChannel->setObjectName("BTN_LINKCHANNEL");
+    m_pLinkChannel->setFixedWidth(SelectorWidth);
+    connect(m_pLinkChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CWndBottomBar::OnCmbLinkChannelChanged);
+
+    m_pLinkChannelBtn =
+        CreateBarButton({LinkChannelBtn, "BTN_LINKCHANNEL_LIST", "", "20_general_linkchannel.svg"}, GetBtnSize(), this);
+    m_pLinkChannelBtn->setToolTip(tr("Linked Channels"));
+    connect(m_pLinkChannelBtn, &QAbstractButton::clicked, this, [this] { OnBtnClicked(LinkChannelBtn); });
+    m_bLinkChannelVisible = true;
+}
+
+void CWndBottomBar::RemoveLinkChannelCombo()
+{
+    if (!m_pLinkChannel)
+        return;
+    // Later, because a choice in the selector is what makes the window build its bar anew.
+    const QWidgetList old = {std::exchange(m_pLinkChannel, nullptr), std::exchange(m_pLinkChannelBtn, nullptr)};
+    for (QWidget* pWidget : old) {
+        pWidget->disconnect(this);
+        pWidget->setParent(nullptr);
+        pWidget->deleteLater();
+    }
+}
+
+void CWndBottomBar::AddLinkChannel(const Vicore::CInterfaceSetManager* pFacade, int iSessionId,
+                                   const QString& strChannelId)
+{
+    const auto pGroup = Vicore::GetGroup(pFacade, iSessionId);
+    GroupLogical::ChannelInfo_t channel;
+    GroupLogical::DeviceInfo_t device;
+    if (!m_pLinkChannel || !pGroup || !pGroup->GetChannelInfoByCode(strChannelId.toStdString(), channel))
+        return;
+    pGroup->GetDevInfoByCode(channel.strDeviceId, device);
+
+    const QIcon icon =
+        Vicore::CTreeNodeIcon::GetIcon(Vicore::CTreeNodeType::ChangeChnlTypeFromDGP(channel, device), channel.eStatus);
+    const QSignalBlocker blocker(m_pLinkChannel);
+    m_pLinkChannel->addItem(icon, QString::fromStdString(channel.strName), strChannelId);
+    UpdateBtnPos();
+}
+
+void CWndBottomBar::ClearLinkChannel()
+{
+    if (!m_pLinkChannel)
+        return;
+    const QSignalBlocker blocker(m_pLinkChannel);
+    m_pLinkChannel->clear();
+    UpdateBtnPos();
+}
+
+void CWndBottomBar::SetCurrentLinkChannel(const QString& strChannelId)
+{
+    if (!m_pLinkChannel)
+        return;
+    const QSignalBlocker blocker(m_pLinkChannel);
+    m_pLinkChannel->setCurrentIndex(std::max(m_pLinkChannel->findData(strChannelId), 0));
+}
+
+int CWndBottomBar::GetLinkChannelCount() const
+{
+    return m_pLinkChannel ? m_pLinkChannel->count() : 0;
+}
+
+void CWndBottomBar::SetLinkChannelComboVisible(bool bVisible)
+{
+    m_bLinkChannelVisible = bVisible;
+    UpdateBtnPos();
+}
+
+bool CWndBottomBar::IsLinkChannelPopupVisible() const
+{
+    return m_pLinkChannel && m_pLinkChannel->view()->isVisible();
+}
+
+bool CWndBottomBar::IsCursorOnLinkChannel() const
+{
+    return m_pLinkChannel && m_pLinkChannel->isVisible()
+           && m_pLinkChannel->geometry().contains(mapFromGlobal(QCursor::pos()));
+}
+
+void CWndBottomBar::OnCmbLinkChannelChanged(int iCmbIndex)
+{
+    // A copy, because the window answers by refilling the selector.
+    const QString strChannelCode = m_pLinkChannel->itemData(iCmbIndex).toString();
+    if (!strChannelCode.isEmpty())
+        emit sgnChnlSelectChange(strChannelCode);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "WindowModule/Cover/WndBar.h"
+
+class QLabel;
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
+namespace WindowModule {
+
+class CCustomComboBox;
+
+/// The strip over a window's bottom edge: buttons from the left, and the linked-channel selector at the right end.
+class CWndBottomBar : public CWndBar
+{
+    Q_OBJECT
+
+public:
+    /// In a bar too narrow for the selector a button stands in for it, whose click is reported with this id.
+    static constexpr int LinkChannelBtn = 8;
+
+    CoverType_e GetCoverType() const override { return CoverType_BottomBar; }
+
+    /// Keeps the buttons that are listed again; the selector starts empty.
+    void InitButtons(const std::vector<int>& ids);
+    void UpdateBtnPos() override;
+    void SetBtnVisible(int iId, bool bVisible) override;
+    /// An empty list means every button.
+    void SetBtnsVisible(bool bVisible, const std::vector<int>& ids);
+    void ShowOnlyBtns(const std::vector<int>& ids);
+    void SetAllBtnChecked(bool bChecked);
+    /// Null for an id without a button.
+    QPoint GetBtnGlobalPos(int iId) const;
+    QRect GetBtnGlobalRect(int iId) const;
+
+    // A text at the right end, shown only while the bar has a channel code
+    void SetChannelCode(const QString& strChannelCode);
+    void SetText(const QString& strText, const QString& strTip);
+
+    // Linked channels. Without a selector these do nothing, and filling it never reports a choice.
+    /// Add the window's own channel first. One that the site does not know is skipped.
+    void AddLinkChannel(const Vicore::CInterfaceSetManager* pFacade, int iSessionId, const QString& strChannelId);
+    void ClearLinkChannel();
+    void SetCurrentLinkChannel(const QString& strChannelId);
+    int GetLinkChannelCount() const;
+    bool HasLinkChannelCombo() const { return m_pLinkChannel; }
+    void SetLinkChannelComboVisible(bool bVisible);
+    bool IsLinkChannelPopupVisible() const;
+    bool IsCursorOnLinkChannel() const;
+    /// True while a pop-up of the bar is open; the pointer has then left the window, but the bar must stay.
+    virtual bool IsPopupVisible() const { return IsLinkChannelPopupVisible(); }
+
+signals:
+    void sgnChnlSelectChange(const QString& strChannelCode);
+
+protected:
+    explicit CWndBottomBar(QWidget* pParent);
+
+    virtual void CreateButton(int iId) = 0;
+    /// Places what a bar has besides its buttons, in the room that they and the selector have left.
+    virtual void PlaceExtras(int /*iLeft*/, int /*iRight*/) {}
+
+private:
+    void CreateLinkChannelCombo();
+    void RemoveLinkChannelCombo();
+    int PlaceButtons();
+    int PlaceLinkChannel(int iLeft);
+    int PlaceLabel(int iLeft, int iRight);
+    void OnCmbLinkChannelChanged(int iCmbIndex);
+
+    QLabel* const m_pLabel;
+    QString m_strChannelCode;
+    CCustomComboBox* m_pLinkChannel = nullptr;
+    QAbstractButton* m_pLinkChannelBtn = nullptr;
+    bool m_bLinkChannelVisible = true;
+};
+
+} // namespace WindowModule

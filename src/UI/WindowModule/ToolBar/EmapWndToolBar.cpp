@@ -1,0 +1,68 @@
+#include "WindowModule/ToolBar/EmapWndToolBar.h"
+
+#include "WindowModule/Window/WndDragDrop.h"
+#include "base/Log.h"
+
+#include <QDropEvent>
+
+namespace WindowModule {
+
+CEmapWndToolBar::CEmapWndToolBar(QWidget* pParent) : CVideoWndToolBar("CEmapWndToolBar", pParent)
+{
+    setAcceptDrops(true);
+    setCursor(Qt::OpenHandCursor);
+}
+
+std::vector<int> CEmapWndToolBar::GetBtnList(int iKind) const
+{
+    return iKind == EmapKind ? std::vector{CloseBtn} : std::vector<int>();
+}
+
+void CEmapWndToolBar::CreateButton(int iId)
+{
+    if (iId == CloseBtn)
+        AddButton({CloseBtn, "BTN_CLOSE", QT_TR_NOOP("Close"), "20_general_cross.svg"});
+}
+
+void CEmapWndToolBar::SetWebView(QWidget* pWebView)
+{
+    if (!m_pWebView)
+        m_pWebView = pWebView;
+}
+
+void CEmapWndToolBar::mousePressEvent(QMouseEvent* pEvent)
+{
+    m_pressPoint = pEvent->pos();
+    CVideoWndToolBar::mousePressEvent(pEvent);
+}
+
+void CEmapWndToolBar::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    if (!(pEvent->buttons() & Qt::LeftButton))
+        return CVideoWndToolBar::mouseMoveEvent(pEvent);
+    if (IsDragDistance({m_pressPoint, pEvent->pos()}))
+        ExecWndDrag(this, {GetWndIndex(), m_uOwnerId}, m_pWebView ? m_pWebView->grab() : QPixmap());
+}
+
+void CEmapWndToolBar::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    emit SgnDoubleClick(pEvent->pos());
+}
+
+void CEmapWndToolBar::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    AnswerDrag(*pEvent, this);
+}
+
+void CEmapWndToolBar::dropEvent(QDropEvent* pEvent)
+{
+    if (!pEvent->mimeData()) {
+        KLOG_INFO("dropEvent param is NULL");
+        return;
+    }
+    const std::optional<WndDrop_t> drop = ReadDrop(*pEvent->mimeData(), {GetWndIndex(), m_uOwnerId});
+    if (drop && drop->eEvent == ActiveEvent_DropWindow)
+        emit SgnChangeWndOrder(drop->param1.toByteArray());
+}
+
+} // namespace WindowModule
