@@ -2,8 +2,10 @@
 
 #include "WindowModule/Menu/BaseMenuCmd.h"
 #include "WindowModule/Menu/MenuIds.h"
+#include "WindowModule/Window/BaseWnd.h"
+#include "facade/GlobalInfo.h"
 
-#include <QAction>
+#include <QMenu>
 
 #include <functional>
 #include <map>
@@ -82,6 +84,31 @@ const std::map<int, Command> Commands = {
 };
 
 } // namespace
+
+CBaseWnd* CWndRClickAction::GetWnd() const
+{
+    return qobject_cast<CBaseWnd*>(parent());
+}
+
+MenuContext_t CWndRClickAction::GetMenuContext() const
+{
+    const CBaseWnd* pWnd = GetWnd();
+    return {m_pInterfaceSetManager ? m_pInterfaceSetManager : Vicore::CGlobalInfo::Instance().GetInterfaceSetManager(),
+            pWnd ? pWnd->GetWindowConfig() : nullptr, m_bAlarmWndEnabled, pWnd && pWnd->IsAlarmWnd(),
+            m_bFavoriteHidden};
+}
+
+int CWndRClickAction::ExecMenu(QMenu* pMenu)
+{
+    // The menu runs its own event loop, and the window may be closed meanwhile.
+    const QPointer<CWndRClickAction> self(this);
+    const QPointer<QMenu> menu(pMenu);
+    const QAction* pChosen = pMenu->isEmpty() ? nullptr : pMenu->exec(QCursor::pos());
+    if (self && menu)
+        OnMenuTriggered(pChosen);
+    delete menu;
+    return WndResult_Ok;
+}
 
 void CWndRClickAction::OnMenuTriggered(const QAction* pAction)
 {

@@ -2,7 +2,11 @@
 
 #include <QObject>
 
+#include <functional>
+#include <optional>
+
 class QAction;
+class QMenu;
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -11,6 +15,22 @@ class CInterfaceSetManager;
 namespace WindowModule {
 
 class CBaseMenuCmd;
+class CBaseWnd;
+class CWindowConfig;
+
+/// How a window tells its action about itself at each right click. No record means no menu.
+template <class Info>
+using MenuInfoSource = std::function<std::optional<Info>()>;
+
+/// What the menus of all window kinds depend on.
+struct MenuContext_t
+{
+    const Vicore::CInterfaceSetManager* pFacade = nullptr;
+    const CWindowConfig* pConfig = nullptr;
+    bool bAlarmWndItem = false;
+    bool bAlarmWnd = false;
+    bool bFavoriteHidden = false;
+};
 
 /// Shows a window's right-click menu, and turns the chosen item into one of the window's menu commands.
 class CWndRClickAction : public QObject
@@ -20,6 +40,7 @@ class CWndRClickAction : public QObject
 public:
     explicit CWndRClickAction(QObject* pParent = nullptr) : QObject(pParent) {}
 
+    /// Without one, the client's is used.
     void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager) { m_pInterfaceSetManager = pManager; }
     Vicore::CInterfaceSetManager* GetInterfaceSetManager() const { return m_pInterfaceSetManager; }
     void SetMenuCmd(CBaseMenuCmd* pMenuCmd) { m_pMenuCmd = pMenuCmd; }
@@ -39,6 +60,11 @@ public slots:
 
 protected:
     CBaseMenuCmd* GetMenuCmd() const { return m_pMenuCmd; }
+    /// The action's parent.
+    CBaseWnd* GetWnd() const;
+    MenuContext_t GetMenuContext() const;
+    /// Shows a child of the window at the pointer unless it is empty, deletes it, and runs the chosen command.
+    int ExecMenu(QMenu* pMenu);
 
 private:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;

@@ -1,6 +1,8 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
 #include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Window/VisualTrackCheck.h"
 #include "base/GlobalDataCenter.h"
 
 namespace WindowModule {
@@ -12,7 +14,11 @@ constexpr auto SelectRangeInterval = 100ms;
 constexpr auto EnterDelay = 100ms;
 } // namespace
 
-CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent) : CBaseWnd(pParent), m_pCell(new CSingleWnd(this))
+CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
+    : CBaseWnd(pParent),
+      m_pCell(new CSingleWnd(this)),
+      m_pSleepDeviceControl(new CSleepDeviceControll(this)),
+      m_pVisualTrackCheck(new CVisualTrackCheck(this))
 {
     m_pCell->SetOwnerWnd(this);
     m_selectRangeTimer.setInterval(SelectRangeInterval);
@@ -95,6 +101,7 @@ void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
 {
     CBaseWnd::resizeEvent(pEvent);
     m_pCell->setGeometry(rect());
+    PlaceMasks();
     UpdateVisualTrackCover();
 }
 

@@ -8,9 +8,16 @@
 
 #include <QTimer>
 
+#include <optional>
+
 namespace WindowModule {
 
 class CSingleWnd;
+class CSleepDeviceControll;
+class CSleepDeviceMask;
+class CVisualTrackCheck;
+class CWillSleepMask;
+class CWndOverlay;
 
 enum SelectKind_e : int {
     SelectKind_DigitalZoom = 0,
@@ -123,11 +130,29 @@ public:
     void SetBottomBar(CWndCover* pBar) { m_pBottomBar = pBar; }
     void SetSideBar(CWndCover* pBar) { m_pSideBar = pBar; }
     void PlaceBottomBar();
+    void ClearBottomBarTexts();
     void PlaceSideBar();
     void ResizeSideBar();
     void RemoveSideBar() { DestroySideBar(); }
     void ConnectCoverReCreate(CWndCover* pCover);
     static QString ElideText(const QString& strText, const QRect& rect, const QFontMetrics& metrics);
+
+    // Sleep masks and the veil (BaseVideoWndMasks.cpp). They lie under the bars and follow the window by themselves.
+    CSleepDeviceControll* GetSleepDeviceControl() const { return m_pSleepDeviceControl; }
+    /// Null while there is none and bCreate is clear.
+    CSleepDeviceMask* ShowSleepDeviceMask(bool bCreate);
+    CWillSleepMask* ShowWillSleepMask(bool bCreate);
+    virtual void OnSleepMessage(SleepMessage_e /*eMessage*/) {}
+    void SetOverlayVisible(bool bVisible);
+
+    // What the visual-tracking check asks of a window kind
+    CVisualTrackCheck* GetVisualTrackCheck() const { return m_pVisualTrackCheck; }
+    /// Nothing for an item that the kind does not have. The base knows only local recording.
+    virtual std::optional<bool> QueryTrackItem(TrackItem_e eItem) const;
+    /// The check has written the state record; the control keeps a copy.
+    virtual void OnTrackStateChecked(const WndStateRecord& /*record*/) {}
+    /// Opens the talk in the camera that the track has moved to; false while the previous talk is still ending.
+    virtual bool ResumeTrackTalk() { return true; }
 
 signals:
     /// The rectangle being selected: every 100 ms, and once more when selecting ends.
@@ -189,11 +214,19 @@ private slots:
 private:
     void HandleZoomInput(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void ReleaseCover(CWndCover* pCover);
+    template <class Mask>
+    Mask* CreateMask();
+    void PlaceMasks();
 
     CSingleWnd* const m_pCell;
     CWndZoomManager m_zoomManager;
     QTimer m_selectRangeTimer;
     QTimer m_enterTimer;
+    CSleepDeviceControll* const m_pSleepDeviceControl;
+    CVisualTrackCheck* const m_pVisualTrackCheck;
+    CSleepDeviceMask* m_pSleepDeviceMask = nullptr;
+    CWillSleepMask* m_pWillSleepMask = nullptr;
+    CWndOverlay* m_pOverlay = nullptr;
 
     bool m_bShown = true;
     bool m_bSurfaceVisible = false;

@@ -1,12 +1,13 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+#include "WindowModule/BottomBar/WndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/WndUtils.h"
 
 namespace WindowModule {
 
 namespace {
-constexpr int BarThickness = 32;
+constexpr int BarThickness = CWndBar::NormalThickness;
 constexpr int SideBarInset = 36;
 constexpr int MinSideBarButtons = 3;
 constexpr int MaxSideBarButtons = 6;
@@ -56,8 +57,19 @@ void CBaseVideoWnd::OnReCreateCover(bool)
 
 void CBaseVideoWnd::PlaceBottomBar()
 {
+    const auto* pBar = qobject_cast<CWndBar*>(m_pBottomBar);
+    const int iThickness = pBar ? pBar->GetThickness() : BarThickness;
     if (m_pBottomBar)
-        m_pBottomBar->SetCoverGeometry({0, height() - BarThickness, width(), BarThickness});
+        m_pBottomBar->SetCoverGeometry({0, height() - iThickness, width(), iThickness});
+}
+
+void CBaseVideoWnd::ClearBottomBarTexts()
+{
+    if (auto* pBar = qobject_cast<CWndBottomBar*>(m_pBottomBar)) {
+        pBar->SetChannelCode({});
+        pBar->SetText({}, {});
+        pBar->hide();
+    }
 }
 
 void CBaseVideoWnd::ResizeSideBar()

@@ -1,7 +1,7 @@
 #include "WindowModule/Window/BaseWnd.h"
 
 #include "WindowModule/Cover/BaseShadeWnd.h"
-#include "WindowModule/Menu/WndRClickAction.h"
+#include "WindowModule/Menu/SimpleRClickActions.h"
 #include "WindowModule/Window/WndDragDrop.h"
 #include "WindowModule/WindowConfig.h"
 #include "base/Log.h"
@@ -58,6 +58,7 @@ CBaseWnd::CBaseWnd(QWidget* pParent) : CKeyboardWidget(pParent)
 {
     setAcceptDrops(true);
     setMouseTracking(true);
+    SetRClickAction(new CEmptyRClickAction(this));
     connect(this, &CBaseWnd::sgnBaseWndRClick, this, &CBaseWnd::OnRightClick);
     connect(this, &CBaseWnd::sgnRClick, this, &CBaseWnd::OnRightClick);
 }
@@ -112,6 +113,8 @@ void CBaseWnd::SetRClickAction(CWndRClickAction* pAction)
     if (pAction) {
         pAction->setParent(this);
         pAction->SetMenuCmd(this);
+        if (m_pRClickAction && m_pRClickAction->IsAlarmWndEnabled())
+            pAction->SetAlarmWndEnabled(true);
     }
     // Later, because the old action may be the one whose menu is open.
     if (CWndRClickAction* pOld = std::exchange(m_pRClickAction, pAction))

@@ -39,6 +39,23 @@ struct WndStateRecord
     bool ShowsTrackCover() const { return bTracking && !bCoverSuppressed; }
 };
 
+/// What goes on from camera to camera during visual tracking.
+enum TrackItem_e : int {
+    TrackItem_All = 0,
+    TrackItem_LocalRecord = 1,
+    TrackItem_Audio = 2,
+    TrackItem_Talk = 3,
+    TrackItem_RemoteRecord = 4,
+};
+
+/// What a window has to do because of the battery camera that it shows.
+enum SleepMessage_e : int {
+    SleepMessage_Usable = 1,      // live: open the channel again
+    SleepMessage_GoesToSleep = 2, // live: close the stream; playback: stop
+    SleepMessage_WokeUp = 4,      // playback: say so
+    SleepMessage_WentOffline = 5, // playback: say why that may be
+};
+
 /// On whose behalf a window shows its video. Reset when the video closes.
 struct WndVideoRecord
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "WindowModule/Menu/VideoMenuInfo.h"
+#include "WindowModule/Menu/WndRClickAction.h"
+
+namespace WindowModule {
+
+/// Shows the menu of a playback or local-file window.
+class CPlaybackRClickAction : public CWndRClickAction
+{
+    Q_OBJECT
+
+public:
+    CPlaybackRClickAction(QObject* pWnd, MenuInfoSource<PlaybackMenuInfo_t> source)
+        : CWndRClickAction(pWnd), m_source(std::move(source))
+    {}
+
+    int DoAction(int nWndNum, int nPointX, int nPointY) override;
+
+private:
+    const MenuInfoSource<PlaybackMenuInfo_t> m_source;
+};
+
+} // namespace WindowModule

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "WindowModule/Menu/VideoWndMenu.h"
+
+namespace WindowModule {
+
+/// The right-click menu of a live window, with the items that its channel, its state and its area allow.
+class CPreviewMenu : public CVideoWndMenu
+{
+    Q_OBJECT
+
+public:
+    /// The context must have area settings.
+    CPreviewMenu(const MenuContext_t& context, const PreviewMenuInfo_t& info, QWidget* pParent = nullptr);
+
+signals:
+    void sgnSplitModelChanged(int iModel);
+
+private:
+    void BuildMainMenu();
+    void BuildAlarmPopupMenu();
+    void BuildRadarMenu();
+
+    void AddStreamItems();
+    void AddPictureItems();
+    void AddVideoAdjustmentMenu();
+    void AddFisheyeMenus();
+    void AddWindowModeMenu();
+    void AddOverlayItems();
+    void AddDeviceItems();
+    void AddFavoritesMenu();
+
+    bool ShowsVideo() const { return m_info.bPlaying && !m_info.bVideoItemsOff; }
+    bool IsAreaRestricted() const;
+    bool CanShowIvsOverlays() const;
+    bool CanRecordRemotely() const;
+    bool CanSplicePanorama() const;
+
+    const PreviewMenuInfo_t m_info;
+};
+
+} // namespace WindowModule

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "WindowModule/Menu/VideoMenuInfo.h"
+#include "WindowModule/Menu/WndRClickAction.h"
+
+namespace WindowModule {
+
+/// Shows the menu of a live window.
+class CPreviewRClickAction : public CWndRClickAction
+{
+    Q_OBJECT
+
+public:
+    CPreviewRClickAction(QObject* pWnd, MenuInfoSource<PreviewMenuInfo_t> source)
+        : CWndRClickAction(pWnd), m_source(std::move(source))
+    {}
+
+    int DoAction(int nWndNum, int nPointX, int nPointY) override;
+
+private:
+    const MenuInfoSource<PreviewMenuInfo_t> m_source;
+};
+
+} // namespace WindowModule

@@ -1,0 +1,91 @@
+#include "WindowModule/Menu/VideoWndMenu.h"
+
+#include "base/GlobalDataCenter.h"
+#include "facade/ShowModelDlgs.h"
+
+namespace WindowModule {
+
+using Common::FISH_MOUNT_MODE;
+using VideoLogical::IvsOverlay_e;
+
+CVideoWndMenu::CVideoWndMenu(const MenuContext_t& context, const VideoMenuInfo_t& info, QWidget* pParent)
+    : CBaseWndMenu(pParent), m_context(context), m_channel(context, info.iSessionId, info.strChannelId), m_video(info)
+{}
+
+bool CVideoWndMenu::AreIvsOverlaysOffered()
+{
+    return Common::CGlobalDataCenter::GetInstance()->GetIVSEnableType() != Common::OverlayDisabled;
+}
+
+QAction* CVideoWndMenu::AddChoice(int iMenuId, const std::vector<int>& itemIds, int iChecked)
+{
+    QAction* pParent = AddMenuItem(iMenuId);
+    for (int i = 0; i < int(itemIds.size()); ++i)
+        AddSubMenuItem(itemIds[i], pParent, i == iChecked);
+    return pParent;
+}
+
+void CVideoWndMenu::AddAudioInputMenu()
+{
+    if (!m_channel.IsRadarCamera())
+        AddChoice(MenuId_AudioSelection, {MenuId_Audio1, MenuId_Audio2, MenuId_AudioMix}, m_video.iAudioInput);
+}
+
+QAction* CVideoWndMenu::AddStreamTypeMenu()
+{
+    std::vector<int> streams = {MenuId_MainStream, MenuId_SubStream1};
+    if (m_channel.Device().iAccessType != GroupLogical::AccessType::NationalStandard)
+        streams.push_back(MenuId_SubStream2);
+    return AddChoice(MenuId_StreamType, streams, int(m_video.eStreamType) - int(VideoLogical::StreamType_e::Main));
+}
+
+void CVideoWndMenu::AddInstallModeMenu(bool bWithWallMount)
+{
+    const FISH_MOUNT_MODE eMount = m_video.eFishMount;
+    QAction* pParent = AddMenuItem(MenuId_InstallMode, eMount != FISH_MOUNT_MODE::None);
+    if (bWithWallMount)
+        AddSubMenuItem(MenuId_WallMount, pParent, eMount == FISH_MOUNT_MODE::Wall);
+    AddSubMenuItem(MenuId_CeilingMount, pParent, eMount == FISH_MOUNT_MODE::Ceiling);
+    AddSubMenuItem(MenuId_GroundMount, pParent, eMount == FISH_MOUNT_MODE::Ground);
+}
+
+void CVideoWndMenu::AddFisheyeViewMenu(bool bSingleModel)
+{
+    auto* pLayouts = new Vicore::QFishEyeShowModelDlg(m_video.eFishMount, m_video.eFishShowMode, bSingleModel, this);
+    connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnModelChanged, this, &CVideoWndMenu::sgnModelChanged);
+    AddMenuItem(MenuId_FisheyeView)->setMenu(pLayouts);
+}
+
+void CVideoWndMenu::AddIvsOverlayItems(QAction* pParent)
+{
+    constexpr std::pair<int, IvsOverlay_e> Items[] = {
+        {MenuId_RuleOverlay, IvsOverlay_e::Rule},
+        {MenuId_AreaOverlay, IvsOverlay_e::Area},
+        {MenuId_BoundingBoxOverlay, IvsOverlay_e::Box},
+        {MenuId_MovixBoundingBoxOverlay, IvsOverlay_e::MovixBox},
+    };
+    for (const auto& [iMenuId, eOverlay] : Items)
+        AddSubMenuItem(iMenuId, pParent, int(m_video.overlays.count(eOverlay)))->setEnabled(!m_video.bOverlayItemsOff);
+}
+
+void CVideoWndMenu::AddPrivacyItem()
+{
+    if (m_channel.Channel().HasCapability(GroupLogical::ChannelCapability::PrivacyMask))
+        AddMenuItem(MenuId_Privacy, m_video.bPrivacy);
+}
+
+void CVideoWndMenu::AddDensityItems(bool bEnabled)
+{
+    if (m_video.bCrowdMap)
+        AddMenuItem(MenuId_CrowdMap, *m_video.bCrowdMap)->setEnabled(bEnabled);
+    if (m_video.bVehicleDensity)
+        AddMenuItem(MenuId_VehicleDensity, *m_video.bVehicleDensity)->setEnabled(bEnabled);
+}
+
+void CVideoWndMenu::AddAlarmWndItem()
+{
+    if (m_context.bAlarmWndItem && !m_video.bMenuBlocked)
+        AddMenuItem(MenuId_AlarmWnd, m_context.bAlarmWnd);
+}
+
+} // namespace WindowModule
