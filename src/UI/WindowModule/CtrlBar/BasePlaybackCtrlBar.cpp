@@ -25,7 +25,7 @@ constexpr auto SpeedRepeatInterval = 300ms;
 
 bool IsRunning(PlayState_e eState)
 {
-    return eState == PlayState_e::Playing || eState == PlayState_e::Paused || eState == PlayState_e::FrameStep;
+    return eState == PlayState_Playing || eState == PlayState_Paused || eState == PlayState_FrameStep;
 }
 
 } // namespace
@@ -101,7 +101,7 @@ void CBasePlaybackCtrlBar::UpdatePlayButtons(const CtrlBarState_t& state)
         return ResetPlayState();
 
     const bool bRunning = IsRunning(state.ePlayState);
-    const bool bPlaying = state.ePlayState == PlayState_e::Playing;
+    const bool bPlaying = state.ePlayState == PlayState_Playing;
     const bool bUsable = (bRunning || state.bCanPlay) && !state.bDisableAll;
     const bool bMaySync = !m_bLimited && (state.bSync || state.eMode != CtrlBarState_t::Mode_NoSync);
 
@@ -123,23 +123,23 @@ void CBasePlaybackCtrlBar::UpdateRunningButtons(const CtrlBarState_t& state)
 {
     const bool bRunning = IsRunning(state.ePlayState) && !m_bLimited;
     const bool bSteps = bRunning && state.iSpeed <= NormalSpeed;
-    const bool bStepsBack = state.bCanRewind && (state.ePlayState != PlayState_e::FrameStep || state.bCanStepBack);
+    const bool bStepsBack = state.bCanRewind && (state.ePlayState != PlayState_FrameStep || state.bCanStepBack);
     SetBtnEnabled(CtrlBtn_NextFrame, bSteps && !state.bBackward);
     SetBtnEnabled(CtrlBtn_PreviousFrame, bSteps && state.bBackward && bStepsBack);
 
     // A pause leaves the speed buttons as they were.
     const bool bSpeed = bRunning && !state.bDisableAll;
-    if (!bSpeed || state.ePlayState != PlayState_e::Paused)
+    if (!bSpeed || state.ePlayState != PlayState_Paused)
         EnableBtns({CtrlBtn_SlowDown, CtrlBtn_SpeedUp}, bSpeed);
 }
 
 void CBasePlaybackCtrlBar::UpdatePlayState(PlayState_e ePlayState, int iSpeed, bool bBackward)
 {
     const bool bRunning = IsRunning(ePlayState);
-    const bool bPlaying = ePlayState == PlayState_e::Playing;
+    const bool bPlaying = ePlayState == PlayState_Playing;
     SetBtnEnabled(CtrlBtn_Play, true);
     // A file that has played to its end can still be played backwards.
-    SetBtnEnabled(CtrlBtn_Rewind, ePlayState != PlayState_e::Stopped);
+    SetBtnEnabled(CtrlBtn_Rewind, ePlayState != PlayState_Stopped);
     EnableBtns({CtrlBtn_Stop, CtrlBtn_NextFrame, CtrlBtn_PreviousFrame, CtrlBtn_SlowDown, CtrlBtn_SpeedUp}, bRunning);
     ShowDirection(bPlaying && !bBackward, bPlaying && bBackward);
     ShowSpeed(iSpeed);

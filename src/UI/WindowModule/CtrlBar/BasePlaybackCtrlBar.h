@@ -43,7 +43,7 @@ struct CtrlBarState_t
 {
     enum Mode_e { Mode_Normal, Mode_NoSync, Mode_NoPlayback };
 
-    PlayState_e ePlayState = PlayState_e::Stopped;
+    PlayState_e ePlayState = PlayState_Stopped;
     bool bCanPlay = false; // a stopped window has records to play
     int iSpeed = NormalSpeed;
     bool bSync = false;

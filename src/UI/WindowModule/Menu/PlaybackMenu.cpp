@@ -15,7 +15,7 @@ CPlaybackMenu::CPlaybackMenu(const MenuContext_t& context, const PlaybackMenuInf
     if (!context.pFacade || !context.pFacade->GetUserManager() || !context.pFacade->GetGroupManager())
         return;
 
-    if (info.bStopped) {
+    if (info.ePlayState == PlayState_Stopped) {
         if (info.bStreamMenu)
             AddStreamTypeMenu();
     } else if (info.bShortMenu) {
@@ -28,9 +28,9 @@ CPlaybackMenu::CPlaybackMenu(const MenuContext_t& context, const PlaybackMenuInf
 
 void CPlaybackMenu::BuildShortMenu()
 {
-    if (m_info.bEnded)
+    if (m_info.ePlayState == PlayState_Ended)
         return;
-    if (!m_info.bPaused)
+    if (m_info.ePlayState != PlayState_Paused)
         AddMenuItem(MenuId_ContinuousSnapshot);
     AddPictureItems();
 }

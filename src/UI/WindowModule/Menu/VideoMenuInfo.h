@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowModule/Playback/PlaybackWndInfo.h"
 #include "api/video/Fisheye.h"
 #include "api/video/VideoRecords.h"
 
@@ -57,9 +58,7 @@ struct PreviewMenuInfo_t : VideoMenuInfo_t
 
 struct PlaybackMenuInfo_t : VideoMenuInfo_t
 {
-    bool bStopped = true;
-    bool bPaused = false;
-    bool bEnded = false;
+    PlayState_e ePlayState = PlayState_Stopped;
     bool bShortMenu = false; // for a local file
     bool bStreamMenu = true;
     bool bWallCapable = false;
