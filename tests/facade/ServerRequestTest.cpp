@@ -59,7 +59,7 @@ TEST_F(ServerRequestTest, ImageValuesAreStoredAllOrNothing)
     EXPECT_EQ(Execute(PacketUpdateImageConfig({Sample::Lobby, 11, 21, 31, 101})), ResultCode::InvalidParameter);
     ImageConfig config;
     ASSERT_EQ(Execute(PacketGetImageConfig(Sample::Lobby), ParseGetImageConfig(config)), 0);
-    EXPECT_EQ(std::tie(config.iBrightness, config.iSaturation, config.iContrast, config.iHue),
+    EXPECT_EQ(std::tie(config.iBrightness, config.iSaturation, config.iContrast, config.iSharpness),
               std::tuple(10, 20, 30, 40));
 }
 

@@ -10,7 +10,7 @@ constexpr std::pair<const char*, int ImageConfig::*> ImageValues[] = {
     {"brightness", &ImageConfig::iBrightness},
     {"saturation", &ImageConfig::iSaturation},
     {"contrast", &ImageConfig::iContrast},
-    {"hue", &ImageConfig::iHue},
+    {"sharpness", &ImageConfig::iSharpness},
 };
 
 Request_t Switch(const char* pszName, const std::vector<std::string>& vecChannelIds, bool bOn, int iSessionId)
@@ -81,6 +81,21 @@ Request_t PacketFunctionChannelCheck(const std::string& strDeviceId, const std::
 Parser ParseFunctionChannelCheck(bool& bGranted)
 {
     return [&bGranted](const Json::Value& answer) { bGranted = JsonInt(JsonMember(answer, "value")) == 1; };
+}
+
+Request_t PacketGetDeviceLogin(const std::string& strDeviceId, int iSessionId)
+{
+    Request_t request{"get-device-login", {}, iSessionId};
+    request.body["device"] = strDeviceId;
+    return request;
+}
+
+Parser ParseGetDeviceLogin(std::string& strUserName, std::string& strPassword)
+{
+    return [&](const Json::Value& answer) {
+        strUserName = JsonText(JsonMember(answer, "user"));
+        strPassword = JsonText(JsonMember(answer, "password"));
+    };
 }
 
 } // namespace Gatekit::CTesselModule

@@ -21,7 +21,7 @@ struct ImageConfig
     int iBrightness = 50;
     int iSaturation = 50;
     int iContrast = 50;
-    int iHue = 50;
+    int iSharpness = 50;
 };
 
 /// The function of reaching a display device directly, without the server.
@@ -40,6 +40,9 @@ Request_t PacketUpdateImageConfig(const ImageConfig& config, int iSessionId = -1
 
 Request_t PacketFunctionChannelCheck(const std::string& strDeviceId, const std::string& strFunction, int iSessionId);
 Parser ParseFunctionChannelCheck(bool& bGranted);
+/// The account with which a display device is reached directly; only for a user who may. Never log the password.
+Request_t PacketGetDeviceLogin(const std::string& strDeviceId, int iSessionId);
+Parser ParseGetDeviceLogin(std::string& strUserName, std::string& strPassword);
 
 } // namespace CTesselModule
 } // namespace Gatekit

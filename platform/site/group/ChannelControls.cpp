@@ -15,7 +15,7 @@ SITE_MODULE(CChannelControls, "channel-controls")
 
 namespace {
 
-constexpr const char* ImageValues[] = {"brightness", "saturation", "contrast", "hue"};
+constexpr const char* ImageValues[] = {"brightness", "saturation", "contrast", "sharpness"};
 constexpr int MaxImageValue = 100;
 constexpr auto DirectConnectionFunction = "22";
 
@@ -47,6 +47,7 @@ void CChannelControls::AddRoutes(CListener& listener)
     listener.AddApi("get-image-config", [this](auto& request, auto& user) { return GetImageConfig(request, user); });
     listener.AddApi("set-image-config", [this](auto& request, auto& user) { return SetImageConfig(request, user); });
     listener.AddApi("check-function", [this](auto& request, auto& user) { return CheckFunction(request, user); });
+    listener.AddApi("get-device-login", [this](auto& request, auto& user) { return GetDeviceLogin(request, user); });
 }
 
 bool CChannelControls::IsSwitchedOn(const std::string& strChannelId) const
@@ -118,16 +119,34 @@ Json::Value CChannelControls::SetImageConfig(const Json::Value& request, const U
     return {};
 }
 
+bool CChannelControls::MayConnectDirectly(const std::string& strDeviceId, const User_t& user) const
+{
+    return GetSite().Module<CUsers>().Rights(user.iId).Has(MenuRight::VideoWall)
+           && GetSite().Module<CChannelRights>().Has(user.strName, strDeviceId, GroupLogical::ChannelRight_e::Control);
+}
+
 Json::Value CChannelControls::CheckFunction(const Json::Value& request, const User_t& user) const
 {
     const std::string strDeviceId = GetSite().Module<CDevices>().Device(request["device"].asString()).strId;
-    const bool bGranted =
-        request["function"].asString() == DirectConnectionFunction
-        && GetSite().Module<CUsers>().Rights(user.iId).Has(MenuRight::VideoWall)
-        && GetSite().Module<CChannelRights>().Has(user.strName, strDeviceId, GroupLogical::ChannelRight_e::Control);
     Json::Value answer;
-    answer["value"] = bGranted ? 1 : 0;
+    answer["value"] =
+        request["function"].asString() == DirectConnectionFunction && MayConnectDirectly(strDeviceId, user) ? 1 : 0;
     return answer;
+}
+
+Json::Value CChannelControls::GetDeviceLogin(const Json::Value& request, const User_t& user) const
+{
+    using namespace GroupLogical::DeviceType;
+    const GroupLogical::DeviceInfo_t device = GetSite().Module<CDevices>().Device(request["device"].asString());
+    // The passwords of all other devices never leave the site.
+    const bool bDisplayDevice = device.iType == Decoder || device.iType == Matrix || device.iType == DisplayController;
+    if (!bDisplayDevice || !MayConnectDirectly(device.strId, user))
+        throw CError(ResultCode::NoPermission, "No direct connection to " + device.strId);
+
+    Json::Value login = GetSite().Module<CDevices>().Login(device.strId);
+    if (login.isNull())
+        login["user"] = device.strUserName;
+    return login;
 }
 
 } // namespace Site

@@ -31,7 +31,9 @@ private:
     Json::Value Switch(const Json::Value& request, GroupLogical::ChannelKind_e eKind, const User_t& user);
     Json::Value GetImageConfig(const Json::Value& request, const User_t& user) const;
     Json::Value SetImageConfig(const Json::Value& request, const User_t& user);
+    bool MayConnectDirectly(const std::string& strDeviceId, const User_t& user) const;
     Json::Value CheckFunction(const Json::Value& request, const User_t& user) const;
+    Json::Value GetDeviceLogin(const Json::Value& request, const User_t& user) const;
 };
 
 } // namespace Site

@@ -182,16 +182,19 @@ void CDevices::SetCameraLogin(const std::string& strDeviceId, const std::string&
                     Device(strDeviceId).strId);
 }
 
-std::string CDevices::WithLogin(const std::string& strUrl, const std::string& strDeviceId) const
+Json::Value CDevices::Login(const std::string& strDeviceId) const
 {
-    if (strUrl.find("://") == std::string::npos)
-        return strUrl;
     const auto row =
         Store().QueryOne("SELECT sealed_login FROM device WHERE id = ? AND sealed_login <> ''", strDeviceId);
-    if (!row)
+    return row ? korm::ParseJson(Unseal(GetSite(), row->Text(0))) : Json::Value();
+}
+
+std::string CDevices::WithLogin(const std::string& strUrl, const std::string& strDeviceId) const
+{
+    const Json::Value login = strUrl.find("://") == std::string::npos ? Json::Value() : Login(strDeviceId);
+    if (login.isNull())
         return strUrl;
 
-    const Json::Value login = korm::ParseJson(Unseal(GetSite(), row->Text(0)));
     QUrl url(QString::fromStdString(strUrl));
     url.setUserName(QString::fromStdString(login["user"].asString()));
     url.setPassword(QString::fromStdString(login["password"].asString()));

@@ -70,6 +70,8 @@ public:
     GroupLogical::DeviceInfo_t Device(const std::string& strId) const;
     GroupLogical::ChannelInfo_t Channel(const std::string& strChannelId) const;
     ChannelSource_t Source(const std::string& strChannelId) const;
+    /// The "user" and "password" that were set for a device, or null. Never log it.
+    Json::Value Login(const std::string& strDeviceId) const;
     /// Also throws DeviceOffline or ChannelOffline.
     GroupLogical::ChannelInfo_t OnlineChannel(const std::string& strChannelId) const;
     GroupLogical::DeviceInfo_t OnlineDevice(const std::string& strId) const;

@@ -1,6 +1,7 @@
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 
-#include "widgets/WyPopOver.h"
+#include "WindowModule/Audio/VolumeSettingDialog.h"
+#include "widgets/WyButtons.h"
 
 namespace WindowModule {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr double PopOverWidthShare = 0.523;
 constexpr double PopOverHeightShare = 0.279;
+constexpr QSize PopOverSize(344, 123);
 constexpr int MinPopOverWidth = 230;
 
 constexpr int Close = LiveBtn_Close;
@@ -86,7 +88,9 @@ void CPreviewWndToolBar::CreateButton(int iId)
     const BarButtonRow_t* pRow = FindButtonRow(Rows, iId);
     if (!pRow)
         return;
-    AddButton(*pRow);
+    QAbstractButton* pButton = AddButton(*pRow);
+    if (iId == LiveBtn_PlayAudio || iId == LiveBtn_Broadcast)
+        AddVolumePopOver(pButton);
 }
 
 // States
@@ -132,6 +136,15 @@ void CPreviewWndToolBar::ResetBtnState(const ToolBarState_t& state)
 }
 
 // Volume pop-overs
+
+void CPreviewWndToolBar::AddVolumePopOver(QAbstractButton* pButton)
+{
+    auto* pPopOver = new CVolumeSettingDialog(pButton);
+    pPopOver->SetTriggerAction(WYGUI::WyPopOver::Trigger_e::Hover);
+    pPopOver->resize(PopOverSize);
+    pPopOver->SetInterfaceSetManager(m_pInterfaceSetManager);
+    pPopOver->SetDeviceInfo(m_strTalkDeviceId, -1);
+}
 
 void CPreviewWndToolBar::HidePopOvers()
 {

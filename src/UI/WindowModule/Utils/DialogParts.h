@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMargins>
+#include <QString>
+
+class QLayout;
+class QWidget;
+
+// What the tool dialogs of a window share.
+namespace WindowModule {
+
+inline constexpr QMargins ToolDialogMargins(32, 20, 32, 20);
+/// For texts that the server stores and its pages show.
+inline constexpr auto NoAngleBracketsPattern = "^[^<>]*$";
+
+/// A field under its caption.
+QLayout* CaptionedField(const QString& strCaption, QWidget* pField, bool bRequired = false);
+
+} // namespace WindowModule

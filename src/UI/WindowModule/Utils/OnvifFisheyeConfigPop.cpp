@@ -1,0 +1,74 @@
+#include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
+
+#include "WindowModule/Control/Video/ViewFiles.h"
+#include "WindowModule/Utils/DialogParts.h"
+#include "WindowModule/Utils/FishEyePaintLabel.h"
+#include "WindowModule/Window/BaseVideoWnd.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QVBoxLayout>
+
+namespace WindowModule {
+
+namespace {
+
+void Notify(const QString& strText)
+{
+    WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
+}
+
+} // namespace
+
+COnvifFisheyeConfigPop::COnvifFisheyeConfigPop(QWidget* pParent)
+    : WyCustomDialog(StandardButtons(OkCancel) | Other, pParent), m_pLabel(new CFishEyePaintLabel)
+{
+    setObjectName("COnvifFisheyeConfigPop");
+    SetTitle(tr("Center Calibration"));
+    SetButtonText(Other, tr("Reset"));
+    m_pLabel->setObjectName("FishEyeLabel");
+
+    auto* pLayout = new QVBoxLayout(GetCentralWidget());
+    pLayout->setContentsMargins(ToolDialogMargins);
+    pLayout->addWidget(m_pLabel);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    LoadCapture();
+
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this,
+            [this] { done(SaveCalibration() ? Accepted : Rejected); });
+    connect(this, &WyCustomDialog::SignalOtherButtonClicked, m_pLabel, &CFishEyePaintLabel::ResetCircle);
+}
+
+QString COnvifFisheyeConfigPop::CapturePath()
+{
+    return CBaseVideoWnd::GetVideoCaptureDir() + "OnvifFishEyeCapture.jpg";
+}
+
+void COnvifFisheyeConfigPop::LoadCapture()
+{
+    // Not as a QPixmap, whose cache could answer with the previous camera's capture.
+    const QImage picture(CapturePath());
+    if (picture.isNull()) {
+        Notify(tr("Pixmap Load this capture failed."));
+        return SetButtonEnable(Ok, false);
+    }
+    m_pictureSize = picture.size();
+    m_pLabel->setPixmap(
+        QPixmap::fromImage(picture.scaled(CFishEyePaintLabel::Size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+}
+
+bool COnvifFisheyeConfigPop::SaveCalibration()
+{
+    const auto circle = CircleOfFrame(m_pLabel->GetFrame(), CFishEyePaintLabel::Size, m_pictureSize);
+    if (!circle) {
+        Notify(tr("Detected that the current location is too far away from the central point. Please recalibrate for "
+                  "accuracy."));
+        return false;
+    }
+    if (!SaveFisheyeCalibration(m_strChannelId, *circle)) {
+        Notify(tr("Config failed,Save parameter to local failed."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace WindowModule

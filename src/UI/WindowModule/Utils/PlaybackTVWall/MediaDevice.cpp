@@ -1,0 +1,56 @@
+#include "WindowModule/Utils/PlaybackTVWall/MediaDevice.h"
+
+#include "WindowModule/Utils/PlaybackTVWall/VisitDevice.h"
+#include "api/playback/Playback.h"
+#include "base/Log.h"
+
+#include <QThreadPool>
+
+namespace WindowModule {
+
+namespace {
+
+int Login(CVisitDevice& connection, const PlaybackLogical::WallPushParam_t& push)
+{
+    return connection.Login({push.strAddress, push.iPort, push.strUserName, push.strPassword, push.iLoginValue},
+                            push.iDeviceType, push.bDeviceFlag);
+}
+
+void ShowOnDecoder(const PlaybackLogical::WallPushParam_t& push)
+{
+    CVisitDevice connection;
+    if (Login(connection, push) != 0 || connection.WaitForLogin() != 0 || !connection.SendWindowCommand(push.iOutput))
+        KLOG_ERROR("The decoder did not take window %d", push.iOutput);
+}
+
+} // namespace
+
+CMediaDevice::CMediaDevice(int iDeviceType, bool bDeviceFlag)
+    : m_pConnection(IsSpliceDecoder(iDeviceType, bDeviceFlag) ? nullptr : std::make_unique<CVisitDevice>())
+{}
+
+CMediaDevice::~CMediaDevice() = default;
+
+void CMediaDevice::Open(const PlaybackLogical::WallPushParam_t& push)
+{
+    if (!m_pConnection)
+        return QThreadPool::globalInstance()->start([push] { ShowOnDecoder(push); });
+
+    m_iWindowId = push.iOutput;
+    m_iOutput = push.iWallValue;
+    m_pConnection->Logout();
+    Login(*m_pConnection, push);
+}
+
+void CMediaDevice::Close()
+{
+    if (m_pConnection)
+        m_pConnection->Logout();
+}
+
+bool CMediaDevice::SetSpeed(float fSpeed)
+{
+    return m_pConnection && m_pConnection->SetPushSpeed(m_iWindowId, m_iOutput, fSpeed);
+}
+
+} // namespace WindowModule

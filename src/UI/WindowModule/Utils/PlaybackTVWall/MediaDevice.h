@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+
+namespace PlaybackLogical {
+struct WallPushParam_t;
+}
+
+namespace WindowModule {
+
+class CVisitDevice;
+
+/// A playback's own connection to the wall device that its recording is pushed to.
+class CMediaDevice
+{
+public:
+    CMediaDevice(int iDeviceType, bool bDeviceFlag);
+    ~CMediaDevice();
+
+    /// Does not wait for the device.
+    void Open(const PlaybackLogical::WallPushParam_t& push);
+    void Close();
+    /// 1.0 is the normal speed. Fails on a splice-screen decoder, and until the login has been answered.
+    bool SetSpeed(float fSpeed);
+
+private:
+    std::unique_ptr<CVisitDevice> m_pConnection; // none for a splice-screen decoder
+    int m_iWindowId = 0;
+    int m_iOutput = 0;
+};
+
+} // namespace WindowModule

@@ -1,0 +1,287 @@
+#include "WindowModule/Utils/PlaybackTVWall/PlaybackTvWallWnd.h"
+
+#include "api/group/GroupManager.h"
+#include "api/user/LoginManager.h"
+#include "base/Log.h"
+#include "facade/GlobalInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/gatekit/ChannelRequests.h"
+#include "facade/tree/GroupManagerModel.h"
+#include "facade/tree/GroupSortFilterProxyModel.h"
+#include "facade/tree/TreeWnd.h"
+#include "widgets/WyLineEdit.h"
+#include "widgets/WyMessageNotify.h"
+#include "widgets/WyWaitDialog.h"
+
+#include <QHBoxLayout>
+
+namespace WindowModule {
+
+using namespace Gatekit;
+using namespace GroupLogical;
+
+namespace {
+
+constexpr QSize DialogSize(740, 470);
+constexpr int ColumnWidth = 220;
+constexpr int Gap = 16;
+constexpr int KeyRole = Qt::UserRole;
+
+bool HasDeviceFlag(const DeviceInfo_t& device)
+{
+    return device.HasCapability(Bit(51));
+}
+
+bool IsDecoder(const DeviceInfo_t& device)
+{
+    return IsSpliceDecoder(device.iType, HasDeviceFlag(device));
+}
+
+/// The server knows the channels of these, so the client does not log in to them.
+bool HasListedChannels(const DeviceInfo_t& device)
+{
+    return device.iType == DeviceType::WallServer || device.iType == DeviceType::WallController;
+}
+
+bool IsChosenByChannel(const DeviceInfo_t& device)
+{
+    return HasListedChannels(device) || (device.iType == DeviceType::DisplayController && HasDeviceFlag(device));
+}
+
+bool MayConnectDirectly(const std::string& strDeviceId, int iSessionId)
+{
+    bool bGranted = false;
+    CGatekit::GetInstance().ExecuteFuncs(
+        CTesselModule::PacketFunctionChannelCheck(strDeviceId, DirectConnectionFunction, iSessionId),
+        CTesselModule::ParseFunctionChannelCheck(bGranted));
+    return bGranted;
+}
+
+void Notify(const QString& strText)
+{
+    WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
+}
+
+QStandardItemModel* SetUpList(WYGUI::WyTableView* pTable, const char* szObjectName, const QString& strHeading)
+{
+    auto* pModel = new WYGUI::WyStandardItemModel(pTable);
+    pModel->SetColumn(0, strHeading, ColumnWidth / 2);
+    pTable->setObjectName(szObjectName);
+    pTable->setModel(pModel);
+    pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    return pModel;
+}
+
+void AddRow(QStandardItemModel& model, const std::string& strKey, const std::string& strText)
+{
+    auto* pItem = new QStandardItem(QString::fromStdString(strText));
+    pItem->setData(QString::fromStdString(strKey), KeyRole);
+    model.appendRow(pItem);
+}
+
+} // namespace
+
+CPlaybackTvWallWnd::CPlaybackTvWallWnd(QWidget* pParent)
+    : WyCustomDialog(OkCancel, pParent),
+      m_pTree(new Vicore::CTreeWnd),
+      m_pTreeModel(new Vicore::CGroupSortFilterProxyModel(Vicore::CBasicGroupModel::Instance(), this)),
+      m_pChannelTable(new WYGUI::WyTableView),
+      m_pWindowTable(new WYGUI::WyTableView)
+{
+    setObjectName("CPlaybackTvWallWnd");
+    SetTitle(tr("Select a Channel"));
+    setModal(true);
+    resize(DialogSize);
+    BuildForm();
+
+    connect(m_pTree, &Vicore::CTreeWnd::SignalClicked, this, &CPlaybackTvWallWnd::OnItemClicked);
+    connect(m_pChannelTable, &WYGUI::WyTableView::SignalClicked, this, &CPlaybackTvWallWnd::OnTableViewChannelClicked);
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CPlaybackTvWallWnd::OnBnClickedBtnOk);
+    connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &CPlaybackTvWallWnd::OnCloseBtmClicked);
+}
+
+void CPlaybackTvWallWnd::BuildForm()
+{
+    auto* pSearch = new WYGUI::WySearchEdit;
+    pSearch->setObjectName("m_pSearchEdit");
+    connect(pSearch, &WYGUI::WySearchEdit::SignalSearchBtnClicked, m_pTreeModel,
+            &Vicore::CGroupSortFilterProxyModel::SetFilterText);
+    m_pTree->setObjectName("m_pTreeWnd");
+    m_pChannels = SetUpList(m_pChannelTable, "tableViewChannel", tr("Channel List"));
+    m_pWindows = SetUpList(m_pWindowTable, "tableViewWnd", tr("Window List"));
+    m_pChannelTable->setFixedWidth(ColumnWidth);
+
+    auto* pDevices = new QVBoxLayout;
+    pDevices->setSpacing(Gap / 2);
+    pDevices->addWidget(pSearch);
+    pDevices->addWidget(m_pTree);
+
+    auto* pLayout = new QHBoxLayout(GetCentralWidget());
+    pLayout->setContentsMargins(Gap, Gap, Gap, Gap);
+    pLayout->setSpacing(Gap);
+    pLayout->addLayout(pDevices, 3);
+    pLayout->addWidget(m_pChannelTable);
+    pLayout->addWidget(m_pWindowTable, 2);
+}
+
+void CPlaybackTvWallWnd::Init(const Vicore::CInterfaceSetManager* pFacade, int iSessionId)
+{
+    m_pFacade = pFacade;
+    m_iSessionId = Vicore::CGlobalInfo::Instance().ResolveSessionId(iSessionId);
+    if (!Vicore::GetLoginManager(pFacade, m_iSessionId))
+        return;
+
+    using namespace DeviceType;
+    m_pTreeModel->SetSessionId(m_iSessionId);
+    m_pTreeModel->SetDeviceTypes({Decoder, WallServer, WallController, Matrix, DisplayController});
+    m_pTree->CreateTreeWnd(m_pTreeModel);
+    m_pTree->setDragEnabled(false);
+    m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (!Vicore::CGlobalInfo::Instance().IsBigData())
+        m_pTree->expandAll();
+}
+
+bool CPlaybackTvWallWnd::HasDevices() const
+{
+    return m_pTree->model() == m_pTreeModel && m_pTreeModel->rowCount(m_pTreeModel->index(0, 0)) > 0
+           && m_pTreeModel->rowCount() > 0;
+}
+
+/// Runs a job on the connection behind a wait dialog. Gives nothing when this dialog is gone afterwards, which is why
+/// a job must not touch it.
+template <class Job>
+auto CPlaybackTvWallWnd::RunJob(Job job) -> std::optional<decltype(job(std::declval<CVisitDevice&>()))>
+{
+    const QPointer<CPlaybackTvWallWnd> self(this);
+    const std::shared_ptr<CVisitDevice> pConnection = m_pConnection;
+    std::optional<decltype(job(*pConnection))> result;
+    WYGUI::WyWaitDialogWatcher::Run(this, [&] { result.emplace(job(*pConnection)); });
+    return self ? result : std::nullopt;
+}
+
+// The device
+
+void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
+{
+    const std::string strDeviceId = index.data(Vicore::TreeRole::DeviceId).toString().toStdString();
+    const auto pGroup = Vicore::GetGroup(m_pFacade, m_iSessionId);
+    const auto pLogin = Vicore::GetLoginManager(m_pFacade, m_iSessionId);
+    if (strDeviceId.empty() || !pGroup || !pLogin)
+        return;
+
+    // Before any refusal, so that OK cannot reach the device that was chosen before.
+    m_pChannels->setRowCount(0);
+    m_pWindows->setRowCount(0);
+    if (IsCascadedId(strDeviceId))
+        return Notify(tr("Cascading is not supported."));
+
+    const QPointer<CPlaybackTvWallWnd> self(this);
+    if (!MayConnectDirectly(strDeviceId, m_iSessionId))
+        return Notify(tr("Unable to connect the client to the display control device. You do not have permission for "
+                         "Client Connect to Device Directly."));
+    DeviceChannels_t device;
+    if (!self || !pGroup->QueryDeviceInfo(strDeviceId, device))
+        return;
+
+    m_device = device.stuDevice;
+    if (HasListedChannels(m_device)) {
+        for (const ChannelInfo_t& channel : device.Channels(ChannelKind_e::Decoder))
+            AddRow(*m_pChannels, channel.strId, channel.strName);
+        return;
+    }
+
+    DeviceSdk::LoginRequest_t request{m_device.strIp, m_device.iPort, {}, {}, pLogin->GetDeviceLoginMode()};
+    const int iResult = CGatekit::GetInstance().ExecuteFuncs(
+        CTesselModule::PacketGetDeviceLogin(strDeviceId, m_iSessionId),
+        CTesselModule::ParseGetDeviceLogin(request.strUserName, request.strPassword));
+    if (self && iResult == 0)
+        ListOutputs(request);
+}
+
+void CPlaybackTvWallWnd::ListOutputs(const DeviceSdk::LoginRequest_t& request)
+{
+    TvOutputs outputs;
+    const std::optional<int> iResult = RunJob([&, device = m_device](CVisitDevice& connection) {
+        connection.Logout();
+        int iStatus = connection.Login(request, device.iType, HasDeviceFlag(device));
+        if (iStatus == 0)
+            iStatus = connection.WaitForLogin();
+        if (iStatus == 0 && !connection.QueryOutputs(outputs))
+            KLOG_ERROR("CPlaybackTvWallWnd::OnItemClicked failed to GetZ48ChannelInfo! ");
+        return iStatus;
+    });
+    if (!iResult)
+        return;
+    if (*iResult != 0) {
+        KLOG_ERROR("return failed --- ret = %d", *iResult);
+        return Notify(tr("Failed to log in to the device."));
+    }
+
+    m_outputs = outputs;
+    for (const auto& [iOutput, output] : m_outputs) {
+        if (!output.bInWall)
+            AddRow(*m_pChannels, std::to_string(iOutput), output.strName);
+    }
+}
+
+// The output and the window
+
+void CPlaybackTvWallWnd::OnTableViewChannelClicked(const QModelIndex& index)
+{
+    m_pWindows->setRowCount(0);
+    m_strChannel = index.data(KeyRole).toString();
+    const int iOutput = m_strChannel.toInt();
+
+    std::optional<int> iCount;
+    if (HasListedChannels(m_device))
+        iCount = 1;
+    else if (!IsDecoder(m_device))
+        iCount = RunJob([iOutput](CVisitDevice& device) { return device.GetOutputWindowCount(iOutput).value_or(0); });
+    else if (m_outputs[iOutput].bSplice)
+        Notify(tr("Decco splicing screen does not support playback on video wall."));
+    else
+        iCount = m_outputs[iOutput].iWindowCount;
+
+    for (int i = 1; i <= iCount.value_or(0); ++i)
+        AddRow(*m_pWindows, {}, std::to_string(i));
+}
+
+void CPlaybackTvWallWnd::OnBnClickedBtnOk()
+{
+    const QModelIndexList selected = m_pWindowTable->selectionModel()->selectedRows();
+    if (selected.isEmpty())
+        return Notify(tr("Please select a window first."));
+
+    // Each signal comes after accept, as its receiver may end the dialog's parent.
+    const std::string strChannel = m_strChannel.toStdString();
+    if (IsChosenByChannel(m_device)) {
+        accept();
+        return emit sgnOnRudoChnlSelected(strChannel, m_iWndIndex);
+    }
+
+    const int iOutput = m_strChannel.toInt();
+    const int iRow = selected.first().row();
+    const std::optional<int> iWindowId =
+        RunJob([=](CVisitDevice& device) { return device.OpenWindow(iOutput, iRow).value_or(-1); });
+    if (!iWindowId)
+        return;
+    if (*iWindowId < 0) {
+        KLOG_ERROR("CPlaybackTvWallWnd::OnBnClickedBtnOK nScreenPort = -1");
+        return Notify(tr("Failed to open the window on the video wall."));
+    }
+
+    accept();
+    const std::string strDeviceId = m_device.strId;
+    if (IsDecoder(m_device))
+        emit sgnOnDeccoChnlSelected(strDeviceId, strDeviceId + '&' + strChannel, *iWindowId, m_iWndIndex, iOutput);
+    else
+        emit sgnOnMatrixChnlSelected(strDeviceId, strChannel, *iWindowId, m_iWndIndex, iOutput, iRow);
+}
+
+void CPlaybackTvWallWnd::OnCloseBtmClicked()
+{
+    reject();
+    emit sgnOnMatrixChnlSelected({}, {}, -1, -1, -1, -1);
+}
+
+} // namespace WindowModule

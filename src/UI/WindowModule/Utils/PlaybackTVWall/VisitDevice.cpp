@@ -1,0 +1,229 @@
+#include "WindowModule/Utils/PlaybackTVWall/VisitDevice.h"
+
+#include "api/group/DeviceTypes.h"
+#include "base/Log.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+namespace WindowModule {
+
+using namespace DeviceSdk;
+
+namespace {
+
+constexpr int MaxWindowCount = 144;
+
+std::mutex g_sdkMutex;
+int g_iSdkUsers = 0;
+
+/// A count that no output can have stands for a single window.
+int PlausibleWindowCount(int iCount)
+{
+    return iCount > MaxWindowCount ? 1 : std::max(iCount, 0);
+}
+
+void MarkWallOutputs(const MonitorWall_t& wall, const std::vector<CompositeOutput_t>& composites, TvOutputs& outputs)
+{
+    for (const CompositeOutput_t& composite : composites) {
+        if (composite.strWallName != wall.strName || composite.iBlock < 0
+            || composite.iBlock >= int(wall.vecBlocks.size()))
+            continue;
+        for (const int iOutput : wall.vecBlocks[composite.iBlock].vecOutputs) {
+            if (const auto output = outputs.find(iOutput); output != outputs.end())
+                output->second.bInWall = true;
+        }
+    }
+}
+
+} // namespace
+
+bool IsSpliceDecoder(int iDeviceType, bool bDeviceFlag)
+{
+    using namespace GroupLogical::DeviceType;
+    return iDeviceType == Decoder || (iDeviceType == DisplayController && !bDeviceFlag);
+}
+
+struct CVisitDevice::Login_t
+{
+    std::mutex mutex;
+    std::condition_variable answered;
+    Handle_t hLogin = 0;
+    int iStatus = 0;
+    bool bGivenUp = false;
+
+    void OnLoginResult(Handle_t hResult, int iError)
+    {
+        const std::lock_guard lock(mutex);
+        if (bGivenUp)
+            return DeviceLogout(hResult);
+        hLogin = std::max<Handle_t>(hResult, 0);
+        iStatus = iError;
+        answered.notify_all();
+    }
+};
+
+CVisitDevice::CVisitDevice() : m_pLogin(std::make_shared<Login_t>())
+{
+    const std::lock_guard lock(g_sdkMutex);
+    if (g_iSdkUsers++ == 0)
+        DeviceSdkInit();
+}
+
+CVisitDevice::~CVisitDevice()
+{
+    Logout();
+    const std::lock_guard lock(g_sdkMutex);
+    if (--g_iSdkUsers == 0)
+        DeviceSdkCleanup();
+}
+
+// The login
+
+int CVisitDevice::Login(const LoginRequest_t& request, int iDeviceType, bool bDeviceFlag)
+{
+    if (request.strAddress.empty() || IsLogin())
+        return -1;
+
+    // Each attempt has a record of its own, so a late answer of one device cannot pass for the next one's.
+    Logout();
+    m_pLogin->iStatus = LoginPending;
+    m_bSpliceDecoder = IsSpliceDecoder(iDeviceType, bDeviceFlag);
+    DeviceLoginAsync(request,
+                     [pLogin = m_pLogin](Handle_t hLogin, int iError) { pLogin->OnLoginResult(hLogin, iError); });
+    return 0;
+}
+
+int CVisitDevice::WaitForLogin(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(m_pLogin->mutex);
+    m_pLogin->answered.wait_for(lock, timeout, [this] { return m_pLogin->iStatus != LoginPending; });
+    return m_pLogin->iStatus;
+}
+
+Handle_t CVisitDevice::Handle() const
+{
+    const std::lock_guard lock(m_pLogin->mutex);
+    return m_pLogin->hLogin;
+}
+
+void CVisitDevice::Logout()
+{
+    const std::shared_ptr<Login_t> pFormer = std::exchange(m_pLogin, std::make_shared<Login_t>());
+    m_hPushControl.reset();
+    const std::lock_guard lock(pFormer->mutex);
+    pFormer->bGivenUp = true;
+    if (pFormer->hLogin > 0)
+        DeviceLogout(pFormer->hLogin);
+}
+
+// Outputs
+
+bool CVisitDevice::QueryOutputs(TvOutputs& outputs) const
+{
+    outputs.clear();
+    const std::optional<DecoderCaps_t> caps = QueryDecoderCaps(Handle());
+    if (!caps)
+        return false;
+
+    if (m_bSpliceDecoder) {
+        GetNoPlexaDeccoChannel(outputs);
+        return true;
+    }
+    if (caps->iPlainOutputs > 0)
+        GetVideoOutputTitle(outputs);
+    if (caps->iCompositeOutputs > 0)
+        GetCompositeOutputs(caps->iPlainOutputs, caps->iCompositeOutputs, outputs);
+    return true;
+}
+
+void CVisitDevice::GetVideoOutputTitle(TvOutputs& outputs) const
+{
+    const auto ranges = QueryOutputRanges(Handle());
+    const auto titles = GetVideoOutputTitles(Handle());
+    if (!ranges || !titles)
+        return;
+
+    for (const OutputRange_t& range : *ranges) {
+        if (!range.bCarriesOutputs || range.iLast == 0)
+            continue;
+        for (int i = std::max(range.iFirst, 0); i <= range.iLast && i < int(titles->size()); ++i) {
+            if (!(*titles)[i].empty())
+                outputs[i] = {(*titles)[i]};
+        }
+    }
+}
+
+void CVisitDevice::GetCompositeOutputs(int iFirstOutput, int iCount, TvOutputs& outputs) const
+{
+    const auto composites = GetVideoOutputComposites(Handle());
+    if (!composites)
+        return;
+    for (int i = 0; i < iCount && i < int(composites->size()); ++i) {
+        if (!(*composites)[i].strName.empty())
+            outputs[iFirstOutput + i] = {(*composites)[i].strName, 0, false, true};
+    }
+
+    for (const MonitorWall_t& wall : GetMonitorWalls(Handle()).value_or(std::vector<MonitorWall_t>())) {
+        if (!wall.bDisabled)
+            return MarkWallOutputs(wall, *composites, outputs);
+    }
+}
+
+/// The blocks of one screen in a decoder's wall. A block without a virtual channel cannot be addressed.
+void CVisitDevice::GetNoPlexaDeccoChannel(TvOutputs& outputs) const
+{
+    std::map<std::string, std::string> screens; // the name by the composite id
+    if (const auto walls = GetMonitorWalls(Handle()); walls && !walls->empty()) {
+        for (const WallBlock_t& block : walls->front().vecBlocks) {
+            if (block.vecOutputs.size() <= 1 && !block.strName.empty())
+                screens[block.strCompositeId] = block.strName;
+        }
+    }
+
+    const auto channels = QueryVirtualChannels(Handle());
+    if (!channels || channels->empty()) {
+        KLOG_INFO("There is no splice screen");
+        return;
+    }
+    for (const VirtualChannel_t& channel : *channels) {
+        KLOG_INFO("nVirtualChannel id is %d", channel.iNumber);
+        if (const auto screen = screens.find(channel.strName); screen != screens.end() && !channel.strName.empty())
+            outputs[channel.iNumber] = {screen->second, GetSplitWindowCount(channel.iNumber)};
+    }
+}
+
+// Windows
+
+std::optional<int> CVisitDevice::GetOutputWindowCount(int iOutput) const
+{
+    const std::optional<int> iCount = QueryOutputWindows(Handle(), iOutput);
+    return iCount ? std::optional(PlausibleWindowCount(*iCount)) : std::nullopt;
+}
+
+int CVisitDevice::GetSplitWindowCount(int iOutput) const
+{
+    const int iMode = QuerySplitMode(Handle(), iOutput).value_or(0);
+    return iMode == FreeSplitMode ? GetOutputWindowCount(iOutput).value_or(0) : PlausibleWindowCount(iMode);
+}
+
+std::optional<int> CVisitDevice::OpenWindow(int iOutput, int iWindowRow) const
+{
+    return OpenOutputWindow(Handle(), iOutput, iWindowRow, m_bSpliceDecoder);
+}
+
+bool CVisitDevice::SendWindowCommand(int iWindowId) const
+{
+    return DeviceWindowCommand(Handle(), iWindowId);
+}
+
+bool CVisitDevice::SetPushSpeed(int iWindowId, int iOutput, float fSpeed)
+{
+    if (!m_hPushControl)
+        m_hPushControl = OpenPushControl(Handle(), iWindowId, iOutput);
+    return m_hPushControl && SetPushControl(Handle(), *m_hPushControl, fSpeed);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "sdk/DeviceSdk.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+namespace WindowModule {
+
+/// One TV output or splice screen of a display-control device.
+struct TvOutputInfo_t
+{
+    std::string strName;
+    int iWindowCount = 0; // known only for a decoder's screens
+    bool bInWall = false; // it is reached through the composite output of its block
+    bool bSplice = false;
+};
+
+/// By output number.
+using TvOutputs = std::map<int, TvOutputInfo_t>;
+
+/// Whether a device of this type shows its pictures on splice screens.
+bool IsSpliceDecoder(int iDeviceType, bool bDeviceFlag);
+
+/// A login straight to a display-control device, past the server. The device SDK runs while any of these exists.
+class CVisitDevice
+{
+public:
+    static constexpr int LoginPending = -1000;
+    static constexpr std::chrono::milliseconds LoginTimeout{10000};
+
+    CVisitDevice();
+    ~CVisitDevice();
+    CVisitDevice(const CVisitDevice&) = delete;
+    CVisitDevice& operator=(const CVisitDevice&) = delete;
+
+    /// 0 says only that the request has left. Fails without an address, and while logged in.
+    int Login(const DeviceSdk::LoginRequest_t& request, int iDeviceType, bool bDeviceFlag);
+    /// Returns the status, which is still LoginPending when the time has run out.
+    int WaitForLogin(std::chrono::milliseconds timeout = LoginTimeout) const;
+    int GetLoginStatus() const { return WaitForLogin({}); }
+    bool IsLogin() const { return Handle() > 0; }
+    /// Also gives up a login that is under way.
+    void Logout();
+
+    // These block until the device has answered, and fail while not logged in.
+    bool QueryOutputs(TvOutputs& outputs) const;
+    std::optional<int> GetOutputWindowCount(int iOutput) const;
+    int GetSplitWindowCount(int iOutput) const;
+    /// Returns the window's id.
+    std::optional<int> OpenWindow(int iOutput, int iWindowRow) const;
+    bool SendWindowCommand(int iWindowId) const;
+    /// 1.0 is the normal speed.
+    bool SetPushSpeed(int iWindowId, int iOutput, float fSpeed);
+
+private:
+    struct Login_t;
+
+    DeviceSdk::Handle_t Handle() const;
+    void GetVideoOutputTitle(TvOutputs& outputs) const;
+    void GetCompositeOutputs(int iFirstOutput, int iCount, TvOutputs& outputs) const;
+    void GetNoPlexaDeccoChannel(TvOutputs& outputs) const;
+
+    std::shared_ptr<Login_t> m_pLogin; // shared with the SDK's callback, which may come after this object has gone
+    std::optional<DeviceSdk::Handle_t> m_hPushControl;
+    bool m_bSpliceDecoder = false;
+};
+
+} // namespace WindowModule

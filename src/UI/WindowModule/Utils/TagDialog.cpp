@@ -1,0 +1,250 @@
+#include "WindowModule/Utils/TagDialog.h"
+
+#include "WindowModule/Utils/DialogParts.h"
+#include "api/group/GroupManager.h"
+#include "api/user/LoginManager.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/QCommon.h"
+#include "facade/TimeConvert.h"
+#include "widgets/WyGlobal.h"
+#include "widgets/WyLabels.h"
+#include "widgets/WyLineEdit.h"
+#include "widgets/WySpinBox.h"
+#include "widgets/WyTextEdit.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+
+namespace WindowModule {
+
+namespace {
+
+constexpr int MaxNameLength = 70;
+constexpr int MaxRemarkLength = 255;
+constexpr qint64 MaxSpanSeconds = 24 * 60 * 60;
+constexpr QSize DialogSize(718, 540);
+constexpr int AlertTipRoom = 60;
+constexpr int FieldGap = 20;
+
+void ShowFromStart(QLineEdit* pEdit, const QString& strText)
+{
+    pEdit->setText(strText);
+    pEdit->setToolTip(WYGUI::PlainToolTip(strText));
+    pEdit->setCursorPosition(0);
+}
+
+} // namespace
+
+CTagDialog::CTagDialog(QWidget* pParent)
+    : WyCustomDialog(OkCancel, pParent),
+      m_pAlertTip(new WYGUI::WyAlertTip),
+      m_pName(new WYGUI::WyLineEdit),
+      m_pTime(new WYGUI::WyLineEdit),
+      m_pStart(new WYGUI::WyDateTimeEdit),
+      m_pEnd(new WYGUI::WyDateTimeEdit),
+      m_pRemark(new WYGUI::WyTextAreaEdit),
+      m_pUser(new WYGUI::WyLineEdit),
+      m_pObject(new WYGUI::WyLineEdit)
+{
+    setObjectName("CTagDialog");
+    SetTitle(tr("Add Video Tag"));
+    setWindowModality(Qt::ApplicationModal);
+    SetUpFields();
+    BuildForm();
+    SetAlertTipVisible(false);
+    m_pName->setFocus();
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CTagDialog::OnOkBtnClicked);
+}
+
+void CTagDialog::SetUpFields()
+{
+    m_pAlertTip->setObjectName("wgtAlterTip");
+    m_pAlertTip->SetTipType(WYGUI::Severity_e::Warning);
+    m_pAlertTip->SetTipContent(
+        tr("Unable to locate the linked video. No video storage plan was configured for the channel that was tagged."));
+
+    m_pName->setObjectName("nameEdit");
+    m_pName->setLimitText(MaxNameLength, NameTooLongText());
+    m_pName->setRegExpValidator(NoAngleBracketsPattern, BadCharacterText());
+    connect(m_pName, &QLineEdit::textChanged, this,
+            [this](const QString& strText) { m_pName->setToolTip(WYGUI::PlainToolTip(strText)); });
+
+    m_pStart->setObjectName("beforeTimeEdit");
+    m_pStart->setToolTip(tr("Time Before Tag"));
+    m_pEnd->setObjectName("afterTimeEdit");
+    m_pEnd->setToolTip(tr("Time After Tag"));
+    for (WYGUI::WyDateTimeEdit* pEdit : {m_pStart, m_pEnd})
+        connect(pEdit, &QDateTimeEdit::dateTimeChanged, this, [pEdit] { pEdit->hideErrorHint(); });
+
+    m_pRemark->setObjectName("teRemarks");
+    m_pRemark->SetMaxLength(MaxRemarkLength);
+    m_pRemark->setLimitText(MaxRemarkLength, RemarkTooLongText());
+    m_pRemark->setRegExpValidator(NoAngleBracketsPattern, BadCharacterText());
+
+    m_pTime->setObjectName("timeEdit");
+    m_pUser->setObjectName("createrEdit");
+    m_pObject->setObjectName("tagObjectEdit");
+    for (QLineEdit* pEdit : {m_pTime, m_pUser, m_pObject}) {
+        pEdit->setReadOnly(true);
+        pEdit->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void CTagDialog::BuildForm()
+{
+    auto* pFields = new QGridLayout;
+    pFields->addLayout(CaptionedField(tr("Tag Name"), m_pName, true), 0, 0);
+    pFields->addLayout(CaptionedField(tr("Tagging Time"), m_pTime), 0, 1);
+    pFields->addLayout(CaptionedField(tr("Start Time"), m_pStart), 1, 0);
+    pFields->addLayout(CaptionedField(tr("End Time"), m_pEnd), 1, 1);
+    pFields->addLayout(CaptionedField(tr("Remark"), m_pRemark), 2, 0, 1, 2);
+    pFields->addLayout(CaptionedField(tr("Added by"), m_pUser), 3, 0);
+    pFields->addLayout(CaptionedField(tr("Tag Object"), m_pObject), 3, 1);
+    pFields->setColumnStretch(0, 1);
+    pFields->setColumnStretch(1, 1);
+    pFields->setRowStretch(2, 1);
+
+    auto* pLayout = new QVBoxLayout(GetCentralWidget());
+    pLayout->setContentsMargins(ToolDialogMargins);
+    pLayout->setSpacing(FieldGap);
+    pLayout->addWidget(m_pAlertTip);
+    pLayout->addLayout(pFields, 1);
+}
+
+QString CTagDialog::BadCharacterText()
+{
+    return tr("Cannot use special characters < or >.");
+}
+
+QString CTagDialog::NameTooLongText()
+{
+    return tr("The name must not exceed %1 characters.").arg(MaxNameLength);
+}
+
+QString CTagDialog::RemarkTooLongText()
+{
+    return tr("Remark must not exceed %1 characters.").arg(MaxRemarkLength);
+}
+
+// What the window puts in and takes out
+
+CTagDialog::TagInfo_t CTagDialog::InitTagInfo(const QString& strChannelId, int iSessionId,
+                                              const Vicore::CInterfaceSetManager* pFacade)
+{
+    const auto pLogin = Vicore::GetLoginManager(pFacade, iSessionId);
+    if (!pLogin)
+        return {};
+
+    UserLogical::CurrentLoginInfo_t login;
+    pLogin->GetCurrentLoginInfo(login);
+    GroupLogical::ChannelInfo_t channel;
+    if (const auto pGroup = Vicore::GetGroup(pFacade, iSessionId))
+        pGroup->GetChannelInfoByCode(strChannelId.toStdString(), channel);
+    return {QString::fromStdString(channel.strName), QString::fromStdString(login.strUserName)};
+}
+
+void CTagDialog::SetTagName(const QString& strName)
+{
+    ShowFromStart(m_pName, strName);
+}
+
+void CTagDialog::SetTagTime(qint64 tmTag, qint64 iBefore, qint64 iAfter, const std::string& strChannelId,
+                            int iSessionId)
+{
+    m_tmTag = tmTag;
+    ShowFromStart(m_pTime,
+                  Vicore::CTimeConvert::GetInstance().GetFormatDeviceTime(tmTag, strChannelId, {}, iSessionId));
+
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(tmTag);
+    m_pStart->setMaximumDateTime(time);
+    m_pStart->setDateTime(time.addSecs(-iBefore));
+    m_pEnd->setMinimumDateTime(time);
+    m_pEnd->setDateTime(time.addSecs(iAfter));
+}
+
+void CTagDialog::SetUserAndObject(const QString& strUser, const QString& strObject)
+{
+    ShowFromStart(m_pUser, strUser);
+    ShowFromStart(m_pObject, strObject);
+}
+
+void CTagDialog::SetAlertTipVisible(bool bVisible)
+{
+    m_pAlertTip->setVisible(bVisible);
+    setFixedSize(DialogSize + QSize(0, bVisible ? AlertTipRoom : 0));
+}
+
+QString CTagDialog::GetTagName() const
+{
+    return m_pName->text().trimmed();
+}
+
+void CTagDialog::GetTimeSpan(qint64& iBefore, qint64& iAfter) const
+{
+    iBefore = m_tmTag - m_pStart->dateTime().toSecsSinceEpoch();
+    iAfter = m_pEnd->dateTime().toSecsSinceEpoch() - m_tmTag;
+}
+
+QString CTagDialog::GetRemark() const
+{
+    return m_pRemark->toPlainText().trimmed();
+}
+
+// Confirming
+
+void CTagDialog::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter)
+        OnOkBtnClicked();
+    else
+        WyCustomDialog::keyPressEvent(pEvent);
+}
+
+void CTagDialog::OnOkBtnClicked()
+{
+    if (CheckName() && CheckSpan() && CheckRemark())
+        accept();
+}
+
+bool CTagDialog::CheckName()
+{
+    const QString strName = GetTagName();
+    QString strError;
+    if (strName.isEmpty())
+        strError = tr("Please enter tag name.");
+    else if (!RMX::QCommon::IsRegexMatch(NoAngleBracketsPattern, strName))
+        strError = BadCharacterText();
+    else if (strName.size() > MaxNameLength)
+        strError = NameTooLongText();
+    else
+        return true;
+
+    m_pName->setFocus();
+    m_pName->selectAll();
+    m_pName->showErrorHint(strError);
+    return false;
+}
+
+bool CTagDialog::CheckSpan()
+{
+    qint64 iBefore = 0;
+    qint64 iAfter = 0;
+    GetTimeSpan(iBefore, iAfter);
+    if (iBefore + iAfter <= MaxSpanSeconds)
+        return true;
+
+    const bool bEndAlone = iBefore <= MaxSpanSeconds && iAfter > MaxSpanSeconds;
+    (bEndAlone ? m_pEnd : m_pStart)->showErrorHint(tr("The start and end time span is greater than 24 h"));
+    return false;
+}
+
+bool CTagDialog::CheckRemark()
+{
+    if (!m_pRemark->errorState())
+        return true;
+    m_pRemark->showErrorHint(m_pRemark->toPlainText().size() > MaxRemarkLength ? RemarkTooLongText()
+                                                                               : BadCharacterText());
+    return false;
+}
+
+} // namespace WindowModule
