@@ -1,0 +1,130 @@
+#include "WindowModule/Audio/VolumeSettingDialog.h"
+
+#include "api/ResultCode.h"
+#include "api/device/DeviceFunctionManager.h"
+#include "facade/ErrorCode.h"
+#include "facade/InterfaceSetManager.h"
+#include "widgets/Skin.h"
+#include "widgets/WyMessageNotify.h"
+#include "widgets/WySliders.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+namespace WindowModule {
+
+using namespace DeviceFuncLogical;
+
+namespace {
+
+constexpr QSize DefaultSize(224, 83);
+constexpr QSize IconSize(20, 20);
+
+} // namespace
+
+CVolumeSettingDialog::CVolumeSettingDialog(QWidget* pParent) : WyPopOver(pParent)
+{
+    setObjectName("CVolumeSettingDialog");
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* pLayout = new QGridLayout(GetCentralWidget());
+    pLayout->setContentsMargins(4, 0, 4, 0);
+    m_pMicrophone = AddRow(pLayout, "lbMicrophoneVolume", "sliderMicroPhone", tr("Microphone Volume"),
+                           &VolumeRequest_t::iMicrophoneVolume);
+    m_pSpeaker =
+        AddRow(pLayout, "lbSpeakerVolume", "sliderSpeaker", tr("Speaker Volume"), &VolumeRequest_t::iSpeakerVolume);
+    RMX::ApplyStyleSheet(this, "WindowModule");
+    resize(DefaultSize);
+
+    connect(this, &CVolumeSettingDialog::SignalNotifyDeviceFunctionState, this,
+            &CVolumeSettingDialog::OnNotifyDeviceFunctionState, Qt::QueuedConnection);
+}
+
+QSlider* CVolumeSettingDialog::AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName,
+                                      const QString& strTip, int VolumeRequest_t::*pVolume)
+{
+    auto* pIcon = new QLabel;
+    pIcon->setObjectName(szLabelName);
+    pIcon->setFixedSize(IconSize);
+    pIcon->setToolTip(strTip);
+
+    auto* pSlider = new WYGUI::WySlider;
+    pSlider->setObjectName(szSliderName);
+    pSlider->setRange(0, MaxDeviceVolume);
+    pSlider->setValue(1);
+    pSlider->setPageStep(1);
+
+    const auto send = [this, pSlider, pVolume] {
+        VolumeRequest_t request{m_strChannelId};
+        request.*pVolume = pSlider->value();
+        if (const auto pDevice = DeviceFunction())
+            m_requests.InsertSeq(pDevice->SetVolume(request, m_iSessionId));
+    };
+    connect(pSlider, &QSlider::sliderReleased, this, send);
+    connect(pSlider, &WYGUI::WySlider::sliderClicked, this, send);
+
+    const int iRow = pLayout->count() / 2;
+    pLayout->addWidget(pIcon, iRow, 0);
+    pLayout->addWidget(pSlider, iRow, 1);
+    return pSlider;
+}
+
+void CVolumeSettingDialog::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    if (!pFacade)
+        return;
+    m_pFacade = pFacade;
+    m_registration.DetachObservers();
+    m_registration.AttachObserver(DeviceFunction(), this);
+}
+
+void CVolumeSettingDialog::SetDeviceInfo(const std::string& strChannelId, int iSessionId)
+{
+    m_strChannelId = strChannelId;
+    m_iSessionId = iSessionId;
+    m_requests.Clear();
+}
+
+std::shared_ptr<IDeviceFunction> CVolumeSettingDialog::DeviceFunction() const
+{
+    IDeviceFunctionManager* pManager = m_pFacade ? m_pFacade->GetDeviceFunctionManager() : nullptr;
+    return pManager ? pManager->GetDeviceFunction(WyPluginAPI::CurrentSession) : nullptr;
+}
+
+void CVolumeSettingDialog::showEvent(QShowEvent* pEvent)
+{
+    if (const auto pDevice = DeviceFunction())
+        m_requests.InsertSeq(pDevice->RequestVolume(m_strChannelId, m_iSessionId));
+    WyPopOver::showEvent(pEvent);
+}
+
+void CVolumeSettingDialog::leaveEvent(QEvent* pEvent)
+{
+    WyPopOver::leaveEvent(pEvent);
+    HidePopOver();
+}
+
+void CVolumeSettingDialog::OnNotifyDeviceFunctionState(const Param& param)
+{
+    if (!m_requests.ClearSeq(param.iSequence))
+        return;
+
+    const bool bRead = param.eKind == DeviceNotice_e::Volume;
+    if (param.iResult != ResultCode::Success) {
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(bRead ? tr("Failed to get the volume.")
+                                                                     : SetFailureText(param));
+    } else if (bRead) {
+        m_pMicrophone->setValue(param.iMicrophoneVolume);
+        m_pSpeaker->setValue(param.iSpeakerVolume);
+    }
+}
+
+QString CVolumeSettingDialog::SetFailureText(const Param& param) const
+{
+    if (param.iResult == ResultCode::NoPermission)
+        return Vicore::CErrorCode::GetErroCodeInfor({}, param.iResult, true, param.iSessionId);
+    return param.eVolumeKind == VolumeKind_e::Microphone ? tr("Failed to configure the microphone volume.")
+                                                         : tr("Failed to configure the speaker volume.");
+}
+
+} // namespace WindowModule

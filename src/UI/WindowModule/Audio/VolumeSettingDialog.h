@@ -1,0 +1,53 @@
+#pragma once
+
+#include "api/device/DeviceFunction.h"
+#include "facade/OperSequence.h"
+#include "widgets/WyPopOver.h"
+
+class QGridLayout;
+class QSlider;
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
+namespace WindowModule {
+
+/// The microphone and speaker volume of a device. Reads them whenever it is shown, and sends each change.
+class CVolumeSettingDialog : public WYGUI::WyPopOver, public DeviceFuncLogical::IDeviceFunctionObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CVolumeSettingDialog(QWidget* pParent = nullptr);
+
+    /// Without it nothing is read or sent.
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
+    void SetDeviceInfo(const std::string& strChannelId, int iSessionId);
+
+signals:
+    void SignalNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
+
+protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
+
+private:
+    void OnNotify(const Param& param) override { emit SignalNotifyDeviceFunctionState(param); }
+    void OnNotifyDeviceFunctionState(const Param& param);
+
+    QSlider* AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName, const QString& strTip,
+                    int DeviceFuncLogical::VolumeRequest_t::*pVolume);
+    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
+    QString SetFailureText(const Param& param) const;
+
+    QSlider* m_pMicrophone = nullptr;
+    QSlider* m_pSpeaker = nullptr;
+    Vicore::CInterfaceSetManager* m_pFacade = nullptr;
+    std::string m_strChannelId;
+    int m_iSessionId = -1;
+    Vicore::COperSequence m_requests;
+    WyPluginAPI::CObserverRegistration m_registration;
+};
+
+} // namespace WindowModule
