@@ -7,7 +7,7 @@
 namespace Common {
 
 /// Values of the IVS and image-overlay switches.
-enum OverlayEnableType_e { OverlayDisabled = -1, OverlayPerChannel = 0 };
+enum OverlayEnableType_e { OverlayDisabled = -1, OverlayPerChannel = 0, OverlayAllOn = 1, OverlayAllOff = 2 };
 
 /// The panoramic splicing that is being edited.
 struct PanoramaInfo_t

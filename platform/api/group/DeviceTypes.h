@@ -21,6 +21,7 @@ enum : int {
     ThermalCamera = 26,
     StorageServer = 34,
     AnalyticsRecorder = 43,
+    DialUpCamera = 53,
     LastEncoder = 110,
 
     // Video walls

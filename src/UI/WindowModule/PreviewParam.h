@@ -15,6 +15,7 @@ enum VideoCallBackType_e : int {
     CallBackType_Pos = 0x10,
     CallBackType_Door = 0x20,
     CallBackType_Intercom = 0x40,
+    CallBackType_Barrier = 0x80,
     CallBackType_TargetTypes = 0x100,
     CallBackType_Lift = 0x200,
     CallBackType_LinkedSource = 0x400,

@@ -1,0 +1,95 @@
+#include "WindowModule/Audio/AudioSettingDialog.h"
+
+#include "api/group/DeviceTypes.h"
+#include "widgets/WyComboBox.h"
+#include "widgets/WyLineEdit.h"
+
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace WindowModule {
+
+using namespace DeviceFuncLogical;
+
+namespace {
+
+constexpr QSize FullSize(365, 280);
+constexpr QSize SizeWithoutCount(365, 210);
+
+} // namespace
+
+CAudioSettingDialog::CAudioSettingDialog(QWidget* pParent)
+    : WyCustomDialog(OkCancel, pParent),
+      m_pFileBox(new WYGUI::WySingleSelectSearchComboBox),
+      m_pCountLabel(new QLabel(tr("Play Times"))),
+      m_pCountEdit(new WYGUI::WyLineEdit)
+{
+    setObjectName("CAudioSettingDialog");
+    SetTitle(tr("Play Audio"));
+    setFixedSize(FullSize);
+
+    auto* pFileLabel = new QLabel(tr("Audio"));
+    pFileLabel->setObjectName("labelAudio");
+    m_pFileBox->setObjectName("cbxAudioFileComboBox");
+    m_pCountLabel->setObjectName("labelPlayTime");
+    m_pCountEdit->setObjectName("playTimeEdit");
+    m_pCountEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("^(100|[1-9][0-9]|[1-9])$"), this));
+    m_pCountEdit->setText("1");
+
+    auto* pLayout = new QVBoxLayout(GetCentralWidget());
+    pLayout->setContentsMargins(24, 12, 24, 0);
+    pLayout->setSpacing(8);
+    for (QWidget* pWidget : std::initializer_list<QWidget*>{pFileLabel, m_pFileBox, m_pCountLabel, m_pCountEdit})
+        pLayout->addWidget(pWidget);
+    pLayout->addStretch();
+
+    connect(m_pCountEdit, &QLineEdit::textChanged, this, &CAudioSettingDialog::UpdateOkButton);
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CAudioSettingDialog::OnBtnOkClicked);
+    UpdateOkButton();
+}
+
+void CAudioSettingDialog::SetAudioFileList(const std::vector<AudioFileInfo_t>& files)
+{
+    std::vector<AudioFileGroup_t> groups;
+    for (const AudioFileInfo_t& file : files)
+        groups.push_back({file.strFileName, {{file.strChannelId, file.strFileId}}});
+    SetAudioFileGroups(groups);
+}
+
+void CAudioSettingDialog::SetAudioFileGroups(const std::vector<AudioFileGroup_t>& groups)
+{
+    m_groups = groups;
+    m_pFileBox->clear();
+    for (const AudioFileGroup_t& group : groups)
+        m_pFileBox->addItem(QString::fromStdString(group.strName));
+    m_pFileBox->setCurrentIndex(0);
+    UpdateOkButton();
+}
+
+void CAudioSettingDialog::SetPlayCountVisible(int iAccessType)
+{
+    const bool bVisible = iAccessType != GroupLogical::AccessType::Onvif;
+    m_pCountLabel->setVisible(bVisible);
+    m_pCountEdit->setVisible(bVisible);
+    setFixedSize(bVisible ? FullSize : SizeWithoutCount);
+}
+
+void CAudioSettingDialog::UpdateOkButton()
+{
+    SetButtonEnable(Ok, m_pFileBox->currentIndex() >= 0 && m_pCountEdit->hasAcceptableInput());
+}
+
+void CAudioSettingDialog::OnBtnOkClicked()
+{
+    if (m_pFileBox->currentIndex() < 0 || !m_pCountEdit->hasAcceptableInput())
+        return;
+
+    Gatekit::IPSpeakerControlReq_t request{{}, Gatekit::IPSpeakerOperation_e::Play};
+    for (const AudioFileEntry_t& entry : m_groups[m_pFileBox->currentIndex()].vecEntries)
+        request.vecEntries.push_back({entry.strChannelId, entry.strFileId, m_pCountEdit->text().toInt()});
+    emit SgnSelectAudioFileInfo(request);
+    accept();
+}
+
+} // namespace WindowModule

@@ -1,0 +1,352 @@
+#include "WindowModule/Control/BaseVideoControl.h"
+
+#include "WindowModule/Window/ShowIvsRule.h"
+#include "api/group/GroupManager.h"
+#include "api/user/SiteManager.h"
+#include "api/user/UserManager.h"
+#include "base/Log.h"
+#include "facade/ErrorCode.h"
+#include "facade/FisheyeRealizer.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/LocalSettings.h"
+#include "facade/QCommon.h"
+#include "facade/StorageFilePathUtil.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace WindowModule {
+
+using namespace GroupLogical;
+using namespace VideoLogical;
+
+namespace {
+
+/// Its name means nothing outside its own site.
+constexpr auto RootOrganizationId = "001";
+
+QString CodecName(EncodeType_e eType)
+{
+    static const std::map<EncodeType_e, QString> Names = {
+        {EncodeType_e::Mpeg4, "MPEG4"}, {EncodeType_e::H264Baseline, "H.264"},
+        {EncodeType_e::H264, "H.264"},  {EncodeType_e::H264Standard, "H.264"},
+        {EncodeType_e::Mjpeg, "MJPEG"}, {EncodeType_e::Jpeg, "MJPEG"},
+        {EncodeType_e::Avs, "AVS"},     {EncodeType_e::Mpeg2, "MPEG2"},
+        {EncodeType_e::Vnc, "VNC"},     {EncodeType_e::Svac, "SVAC"},
+        {EncodeType_e::H265, "H.265"},
+    };
+    const auto name = Names.find(eType);
+    return name == Names.end() ? QString() : name->second;
+}
+
+QString FileNamePart(const std::string& strText)
+{
+    QString strPart = QString::fromStdString(strText);
+    RMX::QCommon::ReplaceSpecialChar(strPart);
+    return strPart.isEmpty() ? "-" : strPart;
+}
+
+struct RecordNames_t
+{
+    std::string strChannelId;
+    std::string strChannel;
+    std::string strDevice;
+    std::string strOrganization;
+};
+
+QStringList RecordNameParts(LocalConfigLogical::FileNaming_e eNaming, const RecordNames_t& names)
+{
+    const QString time = QDateTime::currentDateTime().toString("yyyy-MM-dd-hhmmsszzz");
+    const QString id = FileNamePart(names.strChannelId);
+    const QString channel = FileNamePart(names.strChannel);
+    const QString device = FileNamePart(names.strDevice);
+    const QString organization = FileNamePart(names.strOrganization);
+
+    using Naming = LocalConfigLogical::FileNaming_e;
+    switch (eNaming) {
+    case Naming::TimeId:
+        break;
+    case Naming::TimeChannel:
+        return {time, channel};
+    case Naming::IdTime:
+        return {id, time};
+    case Naming::ChannelTime:
+        return {channel, time};
+    case Naming::TimeOrganisationDeviceChannel:
+        return {time, organization, device, channel};
+    case Naming::OrganisationDeviceChannelTime:
+        return {organization, device, channel, time};
+    case Naming::TimeDeviceChannel:
+        return {time, device, channel};
+    case Naming::DeviceChannelTime:
+        return {device, channel, time};
+    }
+    return {time, id};
+}
+
+} // namespace
+
+CBaseVideoControl::CBaseVideoControl(VideoKind_e eKind, QObject* pParent) : CWndControl(pParent), m_eKind(eKind)
+{
+    connect(&Vicore::CFisheyeRealizer::Instance(), &Vicore::CFisheyeRealizer::sgnNotifyFisheyeState, this,
+            &CBaseVideoControl::OnNotifyFisheyeState);
+}
+
+void CBaseVideoControl::UnInit()
+{
+    SetInterfaceSetManager(nullptr);
+    CWndControl::UnInit();
+}
+
+bool CBaseVideoControl::QueryShowIvsRule() const
+{
+    return m_pShowIvsRule && m_pShowIvsRule->CanShowIvsTarget();
+}
+
+void CBaseVideoControl::ReleasePlayerState()
+{
+    SuspendFisheye();
+    Vicore::CFisheyeRealizer::Instance().RemoveFisheyePlayInfo(GetPlayHandle());
+    if (const auto pPlayer = GetPlayer())
+        Vicore::CGlobalPlayInfo::Instance().DetachComponent(pPlayer.get());
+
+    m_bAudioOpen = false;
+    m_iAudioInput = AudioInput_Mix;
+    m_bPrivacyMaskRemoved = false;
+    m_overlays.clear();
+    m_fisheyeCircle = {};
+}
+
+void CBaseVideoControl::ShowNotice(const QString& strText)
+{
+    WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
+}
+
+void CBaseVideoControl::ShowErrorNotice(const QString& strFallback, int iResult) const
+{
+    ShowNotice(Vicore::CErrorCode::GetErroCodeInfor(strFallback, iResult, true, GetSessionId()));
+}
+
+// Look-ups
+
+std::shared_ptr<IGroup> CBaseVideoControl::Group() const
+{
+    return Vicore::GetGroup(GetInterfaceSetManager(), GetSessionId());
+}
+
+std::optional<ChannelInfo_t> CBaseVideoControl::FindChannel(const std::string& strChannelId) const
+{
+    const auto pGroup = Group();
+    ChannelInfo_t channel;
+    return pGroup && pGroup->GetChannelInfoByCode(strChannelId, channel) ? std::optional(channel) : std::nullopt;
+}
+
+std::optional<DeviceInfo_t> CBaseVideoControl::FindDevice(const std::string& strChannelId) const
+{
+    const auto pGroup = Group();
+    DeviceInfo_t device;
+    return pGroup && pGroup->GetDevInfoByChnID(strChannelId, device) ? std::optional(device) : std::nullopt;
+}
+
+std::optional<UserLogical::CurrentLoginInfo_t> CBaseVideoControl::FindLogin() const
+{
+    const auto pLogin = Vicore::GetLoginManager(GetInterfaceSetManager(), GetSessionId());
+    UserLogical::CurrentLoginInfo_t login;
+    return pLogin && pLogin->GetCurrentLoginInfo(login) == WndResult_Ok ? std::optional(login) : std::nullopt;
+}
+
+bool CBaseVideoControl::HasChannelCapability(quint64 uMask) const
+{
+    const auto channel = FindChannel();
+    return channel && channel->HasCapability(uMask);
+}
+
+bool CBaseVideoControl::IsCurrentSession() const
+{
+    const auto* pUsers = GetInterfaceSetManager() ? GetInterfaceSetManager()->GetUserManager() : nullptr;
+    return !pUsers || GetSessionId() < 1 || GetSessionId() == pUsers->GetSessionId();
+}
+
+QString CBaseVideoControl::QueryChannelText(int iSessionId) const
+{
+    auto* pUsers = GetInterfaceSetManager() ? GetInterfaceSetManager()->GetUserManager() : nullptr;
+    const auto pSites = pUsers ? pUsers->GetSiteManager() : nullptr;
+    UserLogical::UserSiteInfo_t site;
+    return pSites && pSites->GetSiteInfoBySessionId(iSessionId, site) ? QString::fromStdString(site.strSiteName)
+                                                                      : QString();
+}
+
+bool CBaseVideoControl::HasOperateRight(ChannelRight_e eRight) const
+{
+    const auto pPlayer = GetPlayer();
+    return pPlayer && pPlayer->HasOperateRight(eRight);
+}
+
+// The picture
+
+bool CBaseVideoControl::GetPictureSize(int& iWidth, int& iHeight)
+{
+    const auto pPlayer = GetPlayer();
+    return pPlayer && pPlayer->GetPictureSize(iWidth, iHeight);
+}
+
+QSize CBaseVideoControl::GetPictureSize()
+{
+    QSize size;
+    return GetPictureSize(size.rwidth(), size.rheight()) ? size : QSize(0, 0);
+}
+
+bool CBaseVideoControl::SetDisplayRegion(const DisplayRegion_t& region, Common::VideoWndId_t videoWndId, bool bEnable)
+{
+    const auto pPlayer = GetPlayer();
+    return pPlayer && pPlayer->SetDisplayRegion(region, videoWndId, bEnable);
+}
+
+void CBaseVideoControl::SetVideoCallBackEnable(VideoCallback_e eType, bool bOpen)
+{
+    const auto pPlayer = GetPlayer();
+    if (!pPlayer) {
+        KLOG_ERROR("Call function failed. WndInfo preview is NULL");
+        return;
+    }
+    pPlayer->EnableVideoCallback(eType, bOpen);
+    if (eType != VideoCallback_e::Ivs)
+        return;
+    if (const auto device = FindDevice(); device && device->iType != DeviceType::StorageServer)
+        pPlayer->EnableVideoCallback(VideoCallback_e::IvsTracks, bOpen);
+}
+
+QString CBaseVideoControl::GetStreamInfoText()
+{
+    const auto pPlayer = GetPlayer();
+    const QSize size = GetPictureSize();
+    const int iBitRate = pPlayer ? int(pPlayer->GetBitRate()) : 0;
+    if (size.isEmpty() || iBitRate <= 0)
+        return {};
+
+    QStringList parts{CodecName(pPlayer->GetVideoEncodeType()),
+                      QString("%1*%2, %3kbps").arg(size.width()).arg(size.height()).arg(iBitRate)};
+    if (const std::optional<double> lossRate = GetShownLossRate())
+        parts << QString::number(*lossRate * 100) + '%';
+    parts.removeAll({});
+    return parts.join(", ");
+}
+
+// Sound
+
+bool CBaseVideoControl::CheckAudioRight() const
+{
+    const bool bGranted = HasOperateRight(ChannelRight_e::Audio);
+    if (!bGranted)
+        ShowNotice(tr("Failed to play the audio. Please obtain the required permissions to play it."));
+    return bGranted;
+}
+
+int CBaseVideoControl::OpenAudio(bool bOpen)
+{
+    const auto pPlayer = GetPlayer();
+    if (!pPlayer)
+        return WndResult_InvalidWnd;
+
+    Vicore::CGlobalPlayInfo& playInfo = Vicore::CGlobalPlayInfo::Instance();
+    if (!bOpen) {
+        m_bAudioOpen = false;
+        pPlayer->CloseSound();
+        playInfo.DetachComponent(pPlayer.get());
+        return WndResult_Ok;
+    }
+
+    if (!CheckAudioRight())
+        return WndResult_Failed;
+    if (!pPlayer->IsSoundOpen()) {
+        playInfo.StopSoundWithInstance();
+        if (const int iResult = pPlayer->OpenSound(); iResult != WndResult_Ok)
+            return iResult;
+    }
+    m_bAudioOpen = true;
+    playInfo.SaveOpenSoundInstance(pPlayer);
+    return WndResult_Ok;
+}
+
+bool CBaseVideoControl::IsAudioOpen() const
+{
+    const auto pPlayer = GetPlayer();
+    return m_bAudioOpen && pPlayer && pPlayer->IsSoundOpen();
+}
+
+// Local recording
+
+bool CBaseVideoControl::GetLocalRecordInfo(const std::string& strChannelId, const std::string& strChannelName,
+                                           std::string& strPath, int& iSizeMB, int iSessionId) const
+{
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetLocalConfig())
+        return false;
+
+    RecordNames_t names{strChannelId, strChannelName, {}, {}};
+    const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId);
+    if (DeviceInfo_t device; pGroup && pGroup->GetDevInfoByChnID(strChannelId, device)) {
+        names.strDevice = device.strName;
+        if (device.strOrganizationId == RootOrganizationId)
+            names.strOrganization = QueryChannelText(iSessionId).toStdString();
+        if (names.strOrganization.empty())
+            pGroup->GetDepartrmentNameByCodeDev(device.strId, names.strOrganization);
+    } else {
+        KLOG_ERROR("No device record to name the recording of channel [%s] by", strChannelId.c_str());
+    }
+
+    const LocalConfigLogical::FileStorageConfig_t storage = Vicore::ReadFileStorageConfig(GetInterfaceSetManager());
+    const QString strName = RecordNameParts(storage.eRecordNaming, names).join('_') + ".dav";
+    strPath = GetSaveFilePath(QString::fromStdString(storage.strRecordPath) + strName).toStdString();
+    iSizeMB = storage.iRecordSizeMB;
+    return true;
+}
+
+QString CBaseVideoControl::GetSaveFilePath(const QString& strPath)
+{
+    using Vicore::StorageFilePathUtil;
+    const QString strResult = StorageFilePathUtil::SameFilePathToReName(StorageFilePathUtil::GetClipFlilePath(strPath));
+    KLOG_DEBUG("GetSaveFilePath strSrcPath[%s], strDstPath[%s]", qUtf8Printable(strPath), qUtf8Printable(strResult));
+    return strResult;
+}
+
+int CBaseVideoControl::StartLocalRecord(const std::string& strChannelName, int iRecordType,
+                                        const Watermark_t& watermark)
+{
+    const auto pPlayer = GetPlayer();
+    LocalRecordParam_t param;
+    if (!pPlayer
+        || !GetLocalRecordInfo(GetChannelId(), strChannelName, param.strPath, param.iMaxSizeMb, GetSessionId()))
+        return WndResult_InvalidWnd;
+
+    if (!QDir().mkpath(QFileInfo(QString::fromStdString(param.strPath)).absolutePath())) {
+        ShowNotice(tr("The file storage path does not exist. Please check."));
+        return ResultCode::StoragePathMissing;
+    }
+
+    param.iRecordType = iRecordType;
+    param.watermark = watermark;
+    param.bWatermark = watermark.bEnabled && watermark.bTiled;
+    return pPlayer->StartLocalRecord(param) ? WndResult_Ok : WndResult_Failed;
+}
+
+// The device's clock
+
+void CBaseVideoControl::DeviceTiming(const std::string& strChannelId)
+{
+    const auto pPlayer = GetPlayer();
+    const auto device = FindDevice(strChannelId);
+    if (!pPlayer || !device)
+        return;
+
+    const int iResult = pPlayer->SyncDeviceTime(device->strId);
+    if (iResult == WndResult_Ok)
+        return ShowNotice(tr("Successfully Sent") + '.');
+
+    KLOG_ERROR("deviceCode[%s] timing failed", device->strId.c_str());
+    ShowNotice(iResult == ResultCode::TimeSyncUnreachable
+                   ? tr("Failed to send the synchronization. Please check whether the device is online.")
+                   : tr("Failed to Send."));
+}
+
+} // namespace WindowModule

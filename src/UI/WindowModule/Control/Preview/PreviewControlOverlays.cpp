@@ -1,0 +1,90 @@
+#include "WindowModule/Control/PreviewControl.h"
+
+#include "base/Log.h"
+#include "facade/events/AlarmType.h"
+#include "sdk/PosOverlay.h"
+
+namespace WindowModule {
+
+using DeviceFuncLogical::PictureUnits;
+
+// The alarm's name
+
+void CPreviewControl::SetAlarmInfo(const QString& strSourceId, int iAlarmType, const QString& strAlarmCode,
+                                   qint64 iAlarmId, int iExtra)
+{
+    m_alarm = {true, strSourceId, iAlarmType, strAlarmCode, iAlarmId, iExtra};
+    ApplyAlarmOverlay();
+}
+
+void CPreviewControl::ApplyAlarmOverlay()
+{
+    if (!m_pPreview)
+        return;
+    const QString strName = Vicore::CAlarmType::Instance().CovertAlarmNameByType(m_alarm.iAlarmType, GetSessionId());
+    m_pPreview->SetAlarmOverlayText((strName.isEmpty() ? tr("Alarm") : strName).toStdString());
+    EnableIvsData();
+}
+
+void CPreviewControl::ClearAlarmInfo()
+{
+    m_alarm = {};
+    if (m_pPreview)
+        m_pPreview->SetAlarmOverlayText({});
+}
+
+// The till's receipt
+
+void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
+{
+    if (!m_info.bPosOverlay || param.vecRecords.empty()
+        || param.vecRecords.front().strPosChannelId != m_info.request.strCallbackId10.toStdString())
+        return;
+
+    if (const auto pPos = DeviceFunctions()->GetPosAccess(GetSessionId()); pPos && !m_receipt.HasEventNames())
+        m_receipt.SetEventNames(pPos->GetPosEventNames());
+    VantaSDK_SendPosData(param.vecRecords.front().strPosChannelId,
+                         m_receipt.BuildPosText(param.vecRecords).toStdString());
+}
+
+// The value at a point
+
+bool CPreviewControl::CanQueryPoint() const
+{
+    return !GroupLogical::IsCascadedId(m_info.strChannelId) && m_iPriorityMode != PriorityMode_Partner
+           && HasChannelCapability(GroupLogical::ChannelCapability::PointQuery);
+}
+
+void CPreviewControl::QueryPointInfo(const QPoint& point, const QSize& picture)
+{
+    const auto pDevice = DeviceFunction();
+    if (!pDevice || picture.isEmpty() || !CanQueryPoint())
+        return;
+
+    const int iSequence = pDevice->QueryPointValue(m_info.strChannelId, point.x() * PictureUnits / picture.width(),
+                                                   point.y() * PictureUnits / picture.height());
+    if (iSequence > 0)
+        m_info.point = PointInfo_t{iSequence, point};
+}
+
+std::optional<QPoint> CPreviewControl::GetPointInfo() const
+{
+    return m_info.point && CanQueryPoint() ? std::optional(m_info.point->point) : std::nullopt;
+}
+
+void CPreviewControl::HandlePointValue(const IDeviceFunctionObserver::Param& param)
+{
+    if (!IsPlaying() || !m_info.point || param.iSequence != m_info.point->iSequence)
+        return;
+    if (param.iResult != WndResult_Ok) {
+        KLOG_ERROR("Point query failed: %d", param.iResult);
+        return;
+    }
+
+    const QPoint point = m_info.point->point;
+    m_pPreview->DrawPointInfo(point.x(), point.y(), param.fPointValue,
+                              param.ePointUnit == DeviceFuncLogical::PointUnit_e::Fahrenheit);
+    EnableIvsData();
+}
+
+} // namespace WindowModule

@@ -1,0 +1,236 @@
+#include "WindowModule/Control/PreviewControl.h"
+
+#include "base/Log.h"
+#include "facade/gatekit/DeviceRequests.h"
+
+namespace WindowModule {
+
+using namespace DeviceFuncLogical;
+using Gatekit::CGatekit;
+
+namespace {
+
+constexpr std::pair<PtzDirection_e, const char*> MoveFailures[] = {
+    {PtzDirection_e::Up, QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move upwards")},
+    {PtzDirection_e::Down, QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move downwards")},
+    {PtzDirection_e::Left, QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move to the left")},
+    {PtzDirection_e::Right, QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move to the right")},
+    {PtzDirection_e::UpperLeft,
+     QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move to the upper left")},
+    {PtzDirection_e::LowerLeft,
+     QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move to the lower left")},
+    {PtzDirection_e::UpperRight,
+     QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move to the upper right")},
+    {PtzDirection_e::LowerRight,
+     QT_TRANSLATE_NOOP("WindowModule::CPreviewControl", "PTZ failed to move to the lower right")},
+};
+
+QPoint ToPictureUnits(const QPoint& point, const QRect& rcVideo)
+{
+    return {point.x() * PictureUnits / rcVideo.width(), point.y() * PictureUnits / rcVideo.height()};
+}
+
+} // namespace
+
+// Moves
+
+int CPreviewControl::PtzMove(PtzDirection_e eDirection, bool bStart, int iSpeed, bool bForce)
+{
+    const auto pPtz = Ptz();
+    if (!pPtz || !IsOpened())
+        return WndResult_Failed;
+
+    if (bStart) {
+        if (eDirection == m_ePtzDirection && iSpeed == m_iPtzSpeed && !bForce)
+            return WndResult_Failed;
+        if (eDirection == PtzDirection_e::None)
+            return WndResult_Ok;
+        m_ePtzDirection = eDirection;
+        m_iPtzSpeed = iSpeed;
+        m_ptzRepeatTimer.start();
+    } else {
+        eDirection = std::exchange(m_ePtzDirection, PtzDirection_e::None);
+        m_ptzRepeatTimer.stop();
+    }
+
+    if (eDirection != PtzDirection_e::None)
+        m_requests.InsertSeq(pPtz->PtzDirection(m_info.strChannelId, eDirection, !bStart, m_iPtzSpeed));
+    return WndResult_Ok;
+}
+
+void CPreviewControl::OnAutoReatCommandTimeOut()
+{
+    const auto pPtz = Ptz();
+    const PtzCommandState_t state = pPtz ? pPtz->GetPtzCommandState(m_info.strChannelId) : PtzCommandState_t();
+    if (state.bMoving)
+        PtzMove(state.eDirection, true, state.iSpeed, true);
+    else
+        m_ptzRepeatTimer.stop();
+}
+
+int CPreviewControl::PtzWheelZoom(int iWheel, bool bStop)
+{
+    const auto pPtz = Ptz();
+    if (!pPtz || !IsOpened())
+        return WndResult_Failed;
+    if (!bStop)
+        m_iLastWheel = iWheel;
+    pPtz->PtzZoom(m_info.strChannelId, m_iLastWheel < 1 ? PtzZoom_e::Out : PtzZoom_e::In, bStop, m_iPtzSpeed);
+    return WndResult_Ok;
+}
+
+void CPreviewControl::SwitchWiper()
+{
+    const auto pPtz = Ptz();
+    if (const int iSequence = pPtz ? pPtz->SetWiper(m_info.strChannelId, !m_bWiperOn) : 0; iSequence > 0) {
+        m_requests.InsertSeq(iSequence);
+        m_bWiperOn = !m_bWiperOn;
+    }
+}
+
+void CPreviewControl::OnNotifyPtzState(const IPtzObserver::Param& param)
+{
+    if (!m_requests.ClearSeq(param.iSequence))
+        return;
+    if (param.eKind == PtzNotice_e::Locked)
+        return ShowNotice(PtzLockText(param.strLockUser, param.strLockDomain));
+
+    const bool bStopped = param.bOn;
+    if (param.eKind != PtzNotice_e::Direction || bStopped || param.iResult == WndResult_Ok)
+        return;
+    for (const auto& [eDirection, szText] : MoveFailures) {
+        if (eDirection == param.eDirection)
+            ShowErrorNotice(tr(szText), param.iResult);
+    }
+}
+
+QString CPreviewControl::PtzLockText(const std::string& strUser, const std::string& strDomain)
+{
+    if (strDomain.empty())
+        return tr("PTZ is locked by user %1.").arg(QString::fromStdString(strUser));
+    return tr("PTZ is locked by user %1 in lower domain %2.")
+        .arg(QString::fromStdString(strUser), QString::fromStdString(strDomain));
+}
+
+// Washing and the home position
+
+int CPreviewControl::WashOpen()
+{
+    const auto channel = FindChannel();
+    if (!channel)
+        return WndResult_Failed;
+    if (!channel->HasCapability(GroupLogical::ChannelCapability::Wash)) {
+        ShowNotice(tr("The device does not support washing."));
+        return WndResult_Failed;
+    }
+    return m_pPreview ? RunPtzAction(Gatekit::CTelmModule::PackeWashOpen(channel->strId, GetSessionId()))
+                      : WndResult_InvalidWnd;
+}
+
+int CPreviewControl::HomePosition()
+{
+    if (!FindChannel())
+        return WndResult_Failed;
+    return m_pPreview ? RunPtzAction(Gatekit::CTelmModule::PackeGotoHomePosition(GetChannelId(), GetSessionId()))
+                      : WndResult_InvalidWnd;
+}
+
+int CPreviewControl::RunPtzAction(const Gatekit::Request_t& request)
+{
+    Gatekit::PtzActionResult_t answer;
+    const int iResult = CGatekit::GetInstance().ExecuteFuncs(request, Gatekit::CTelmModule::ParsePtzAction(answer), {},
+                                                             nullptr, Gatekit::Failure_e::Silent);
+    if (iResult == WndResult_Ok && answer.bDone) {
+        ShowNotice(tr("Operation successful."));
+    } else if (!answer.strLockUser.empty()) {
+        ShowNotice(PtzLockText(answer.strLockUser, answer.strLockDomain));
+    } else {
+        KLOG_INFO("%s failed: %d", request.strName.c_str(), iResult);
+        ShowNotice(tr("Operation failed."));
+    }
+    return iResult;
+}
+
+// Tracking
+
+int CPreviewControl::TrackByPoint(const QPoint& point, const QRect& rcVideo)
+{
+    if (!m_pPreview || rcVideo.isEmpty())
+        return WndResult_Failed;
+
+    TrackCommand_t command;
+    if (const int iTargetId = m_pPreview->GetTrackTargetAt(point.x(), point.y()); iTargetId > 0) {
+        command.eType = TrackCommand_e::Target;
+        command.iTargetId = iTargetId;
+        const int iResult = SendTrackCommand(command);
+        if (iResult == WndResult_Ok)
+            m_pPreview->SelectTrackTarget(m_pPreview->GetTrackObjectAt(point.x(), point.y()), iTargetId);
+        return iResult;
+    }
+
+    const QPoint scaled = ToPictureUnits(point, rcVideo);
+    if (!QRect(1, 1, PictureUnits - 1, PictureUnits - 1).contains(scaled))
+        return WndResult_Ok;
+    command.iX1 = scaled.x();
+    command.iY1 = scaled.y();
+    return SendTrackCommand(command);
+}
+
+int CPreviewControl::TrackByRegion(const QRect& region, const QRect& rcVideo)
+{
+    if (rcVideo.isEmpty())
+        return WndResult_Failed;
+
+    TrackCommand_t command;
+    command.eType = TrackCommand_e::Region;
+    QRect(ToPictureUnits(region.topLeft(), rcVideo), ToPictureUnits(region.bottomRight(), rcVideo))
+        .getCoords(&command.iX1, &command.iY1, &command.iX2, &command.iY2);
+    command.bRightToLeft = command.iX1 >= command.iX2;
+    return SendTrackCommand(command);
+}
+
+int CPreviewControl::SendTrackCommand(TrackCommand_t command)
+{
+    const auto pDevice = DeviceFunction();
+    if (!pDevice)
+        return WndResult_InvalidWnd;
+    if (!FindChannel())
+        return WndResult_ChannelNotFound;
+
+    command.strChannelId = m_info.strChannelId;
+    command.iLens = std::max(m_iLens, 0);
+    pDevice->SendTrackCommand(command);
+    return WndResult_Ok;
+}
+
+bool CPreviewControl::ScaleRect(const QString&, int iLens, int, int iTargetId)
+{
+    if (!IsPlaying() || iLens != m_iLens || m_iPriorityMode != PriorityMode_Partner)
+        return false;
+    m_pPreview->SelectTrackTarget(PreviewLogical::TrackObject_e::Linked, iTargetId);
+    return true;
+}
+
+// Outputs and soft triggers
+
+int CPreviewControl::AlarmOutputControl(const QString& strChannelId, bool bOn)
+{
+    if (strChannelId.isEmpty())
+        return WndResult_Failed;
+    return CGatekit::GetInstance().ExecuteFuncs(
+        Gatekit::CTesselModule::PacketAlarmOutputControl({strChannelId.toStdString()}, bOn, GetSessionId()));
+}
+
+void CPreviewControl::RequestCustomButton(const std::string& strButtonId)
+{
+    if (const auto pAlarms = AlarmFunction())
+        m_requests.InsertSeq(pAlarms->RequestCustomButtonAction({m_info.strChannelId, strButtonId, {}}));
+}
+
+void CPreviewControl::OnNotifyAlarmFunctionState(const IAlarmFunctionObserver::Param& param)
+{
+    if (m_requests.ClearSeq(param.iSequence) && param.iResult != WndResult_Ok)
+        ShowErrorNotice(tr("Operation failed"), param.iResult);
+}
+
+} // namespace WindowModule

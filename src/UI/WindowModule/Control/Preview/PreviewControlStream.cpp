@@ -1,0 +1,404 @@
+#include "WindowModule/Control/PreviewControl.h"
+
+#include "api/group/GroupManager.h"
+#include "base/Log.h"
+#include "facade/GlobalInfo.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/ProcessMemoryMonitor.h"
+
+namespace WindowModule {
+
+using namespace PreviewLogical;
+using Vicore::CGlobalPlayInfo;
+using VideoLogical::StreamType_e;
+using VideoLogical::VideoCallback_e;
+
+namespace {
+
+constexpr auto PreviewLogCode = "134";
+
+} // namespace
+
+// Opening
+
+int CPreviewControl::OpenVideo(const PreviewOpenReq_t& request, const QRect& rcVideo)
+{
+    if (const int iResult = PrepareOpen(request.iSessionID); iResult != WndResult_Ok)
+        return iResult;
+
+    m_info.request = request;
+    m_info.iStreamType = std::max(request.iStreamType, int(StreamType_e::Main));
+    m_info.iKeptStreamType = request.iReqStreamType;
+    HoldChannel(request);
+    m_info.bPosOverlay = m_info.HasPosSource();
+    RegisterSessionObservers();
+
+    if (const int iResult = StartStream(rcVideo); iResult != WndResult_Ok) {
+        ResetAfterClose();
+        return iResult;
+    }
+    ApplyPosSource();
+    AdaptToArea();
+    if (m_alarm.bActive)
+        ApplyAlarmOverlay();
+    return WndResult_Ok;
+}
+
+int CPreviewControl::PrepareOpen(int iSessionId)
+{
+    if (!Vicore::GetGroup(GetInterfaceSetManager(), iSessionId))
+        return WndResult_InvalidWnd;
+    if (Vicore::CProcessMemoryMonitor::Instance().IsMemoryExceedLimit())
+        return VideoResult_OutOfMemory;
+    if (IsOpened())
+        CloseVideo();
+    return WndResult_Ok;
+}
+
+int CPreviewControl::StartStream(const QRect& rcVideo)
+{
+    const auto channel = FindChannel();
+    if (!channel && Vicore::CGlobalInfo::Instance().IsBigData())
+        m_requests.InsertSeq(Group()->RequestDeviceInfo({GroupLogical::DeviceIdOfChannel(m_info.strChannelId)}));
+    if (channel && channel->eStatus == GroupLogical::DeviceStatus_e::Asleep)
+        return VideoResult_DeviceAsleep;
+    if (!CreatePlayObject())
+        return VideoResult_PluginMissing;
+
+    m_pPreview->SetPlayParam(m_info.strChannelId, StreamType_e(m_info.iStreamType), m_videoWndId);
+    m_pPreview->SetDeviceType(m_info.iDeviceType);
+    m_pPreview->SetRenderSize(rcVideo.width(), rcVideo.height());
+    m_pPreview->SetPrivacyMaskRemoved(false);
+    m_pPreview->SetVideoCallbackFlag(m_info.request.bCtrlState);
+    const bool bStarted = m_pPreview->StartPlay() >= 0;
+    if (!m_info.request.strParam1.isEmpty())
+        WritePreviewLog(false, bStarted);
+    return bStarted ? WndResult_Ok : WndResult_Failed;
+}
+
+int CPreviewControl::ReopenVideo(const SiteChannelInfo_t& key, int iStreamType, int iChannelNumber)
+{
+    const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), key.iSessionID);
+    GroupLogical::DeviceInfo_t device;
+    if (pGroup && !pGroup->GetDevInfoByCode(key.strChannelId.toStdString(), device))
+        return WndResult_Failed;
+    if (const int iResult = PrepareOpen(key.iSessionID); iResult != WndResult_Ok)
+        return iResult;
+
+    HoldChannel(key);
+    m_info.SetDevice(device);
+    m_info.bReopened = true;
+    m_info.iStreamType = iStreamType;
+    m_info.iReopenChannel = m_info.iChannelNumber = iChannelNumber;
+
+    int iResult = VideoResult_PluginMissing;
+    if (CreatePlayObject()) {
+        m_pPreview->SetPlayParamEx(device.strId, m_videoWndId, iChannelNumber, StreamType_e(iStreamType));
+        iResult = m_pPreview->StartPlay() >= 0 ? WndResult_Ok : WndResult_Failed;
+    }
+    if (iResult != WndResult_Ok)
+        ResetAfterClose();
+    return iResult;
+}
+
+bool CPreviewControl::CreatePlayObject()
+{
+    IPreviewManager* pManager = GetInterfaceSetManager()->GetPreviewManager();
+    m_pPreview = pManager ? pManager->CreatePreview(GetSessionId()) : nullptr;
+    if (!m_pPreview)
+        return false;
+
+    m_pPreview->AddObserver(this);
+    m_info.iObjectHandle = m_pPreview->GetObjectHandle();
+    return true;
+}
+
+void CPreviewControl::ApplyPosSource()
+{
+    if (!m_info.HasPosSource())
+        return;
+    m_pPreview->SetSourceId(m_info.request.strCallbackId10.toStdString());
+    EnableIvsData();
+}
+
+void CPreviewControl::AdaptToArea()
+{
+    const CWindowConfig* pConfig = GetWindowConfig();
+    if (!pConfig)
+        return;
+
+    const quint64 uCapabilities = FindChannel().value_or(GroupLogical::ChannelInfo_t()).ullCapabilities;
+    m_iStreamState = m_info.DeriveStreamState(*pConfig, uCapabilities);
+    if (m_iBottomBarMask != CallBackType_None && pConfig->HasWndOption(WndOption_AlarmLinkData))
+        m_iBottomBarMask = m_info.DeriveBottomBarMask(uCapabilities, m_bLift);
+}
+
+// Closing
+
+int CPreviewControl::CloseVideo()
+{
+    ReleasePreviewCount();
+    if (m_info.bTalking)
+        StartTalk(false);
+    if (m_ePtzDirection != DeviceFuncLogical::PtzDirection_e::None)
+        PtzMove(m_ePtzDirection, false, m_iPtzSpeed);
+    if (IsFisheyeEnabled())
+        m_iPriorityMode = PriorityMode_Normal;
+
+    if (m_pPreview) {
+        ReleasePlayerState();
+        m_pPreview->StopLocalRecord();
+        WritePreviewLog(false, m_pPreview->StopPlay() >= 0);
+    }
+
+    const QStringList channel = ChannelInfoToList({m_info.request.strChannelId, GetSessionId()});
+    ResetAfterClose();
+    EmitControlEvent(GetWndIndex(), CtrlEvent_SourceClosed, channel, 1);
+    return WndResult_Ok;
+}
+
+void CPreviewControl::ReleasePlayObject()
+{
+    if (!m_pPreview)
+        return;
+    m_pPreview->RemoveObserver(this);
+    GetInterfaceSetManager()->GetPreviewManager()->ReleasePreview(m_pPreview);
+}
+
+void CPreviewControl::ResetAfterClose()
+{
+    ReleasePlayObject();
+    m_sessionObservers.DetachObservers();
+    m_requests.Clear();
+    m_ptzRepeatTimer.stop();
+    m_talkStopTimer.stop();
+    ResetWndInfo();
+
+    m_bFisheyePreset = false;
+    m_bWiperOn = false;
+    m_iBottomBarMask = CallBackType_Camera;
+    // The picture stream takes the video's place, and its events stay.
+    if (m_eAnprMode != AnprMode_Pictures || !HasStreamState(StreamState_Anpr)) {
+        m_iStreamState = 0;
+        m_eAnprMode = AnprMode_None;
+    }
+}
+
+void CPreviewControl::ReleasePreviewCount()
+{
+    const std::string strId = m_info.GetCountId();
+    if (std::exchange(m_bCounted, false)) {
+        CGlobalPlayInfo::Instance().DecreasePreviewCount(strId, GetSessionId());
+        EmitControlEvent(GetWndIndex(), CtrlEvent_PreviewCount, QString::fromStdString(strId), false);
+    }
+    if (!CGlobalPlayInfo::Instance().IsRunningPreview(strId, GetSessionId()))
+        EmitControlEvent(GetWndIndex(), CtrlEvent_RemoteRecord, false);
+    m_receipt.Clear();
+}
+
+// Switching
+
+int CPreviewControl::SwitchStream(int iStreamType, bool bKeepType)
+{
+    if (!m_pPreview || IsStreamSwitching())
+        return WndResult_InvalidWnd;
+    if (!IsPlaying() || m_pPreview->SwitchStreamType(StreamType_e(iStreamType)) < 0)
+        return VideoResult_Refused;
+
+    m_info.iPendingStreamType = iStreamType;
+    m_info.iKeptStreamType = bKeepType ? m_info.iStreamType : iStreamType;
+    return WndResult_Ok;
+}
+
+void CPreviewControl::NotifyStreamSwitched(const IPreviewObserver::Param& param)
+{
+    m_info.iPendingStreamType = 0;
+    if (param.iResult == WndResult_Ok) {
+        SuspendFisheye();
+        // The recording on the server was asked for under the old stream type.
+        EmitControlEvent(GetWndIndex(), CtrlEvent_RemoteRecord, false);
+        m_info.iStreamType = int(param.eStreamType);
+    }
+    emit sgnGeneralPreviewEvent(PreviewEvent_StreamSwitched, param.iObjectHandle, param.iResult);
+}
+
+// The play object's notices
+
+void CPreviewControl::OnNotifyPreviewState(const IPreviewObserver::Param& param)
+{
+    // A file that was written counts even when its stream has been closed since.
+    const QString strPath = QString::fromStdString(param.picture.strPath);
+    switch (param.eKind) {
+    case PreviewNotice_e::RecordFinished:
+        return emit sgnGeneralPreviewEvent(PreviewEvent_RecordFinished, QVariant::fromValue(param.record));
+    case PreviewNotice_e::PictureCaptured:
+        return emit sgnNotifyCapturePicture(param.iObjectHandle, param.iResult, param.picture,
+                                            QString::fromStdString(param.strChannelId));
+    case PreviewNotice_e::CachePictureCaptured:
+        return emit sgnNotifyTempCapturePicture(param.iResult, param.picture);
+    case PreviewNotice_e::SearchPictureCaptured:
+        return emit sgnNotifyFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);
+    case PreviewNotice_e::FilePictureCaptured:
+        return emit sgnNotifyOnvifFishEyeFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);
+    default:
+        if (m_pPreview && param.iObjectHandle == GetPlayHandle())
+            HandleStreamNotice(param);
+    }
+}
+
+void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
+{
+    const int iResult = param.iResult;
+    const int iHandle = m_info.iObjectHandle = param.iObjectHandle;
+    const auto raiseFailure = [this, iResult](GeneralPreviewEvent_e eEvent) {
+        if (iResult != WndResult_Ok)
+            emit sgnGeneralPreviewEvent(eEvent, iResult);
+    };
+
+    switch (param.eKind) {
+    case PreviewNotice_e::StreamResult:
+        return NotifyGetStreamResult(iResult);
+    case PreviewNotice_e::FirstData:
+        KLOG_INFO("NotifyFirstStreamOccur result:%d iObjectHandle:%d", iResult, iHandle);
+        m_info.bTimedOut &= iResult != WndResult_Ok;
+        return emit sgnGeneralPreviewEvent(PreviewEvent_FirstStream, iResult, iHandle);
+    case PreviewNotice_e::Resolution:
+        return emit sgnGeneralPreviewEvent(PreviewEvent_Resolution, param.iWidth, param.iHeight);
+    case PreviewNotice_e::FirstFrame:
+        return NotifyFirstStreamParse(iResult);
+    case PreviewNotice_e::FisheyeInfo:
+        return HandleFisheyeInfo(param.fisheye);
+    case PreviewNotice_e::PictureReady:
+        for (const auto eType :
+             {VideoCallback_e::FirstPicture, VideoCallback_e::PictureSize, VideoCallback_e::PictureRate})
+            m_pPreview->EnableVideoCallback(eType, false);
+        return emit sgnGeneralPreviewEvent(PreviewEvent_DecodeStarted, iHandle);
+    case PreviewNotice_e::StreamSwitched:
+        return NotifyStreamSwitched(param);
+    case PreviewNotice_e::StreamEnded:
+        return NotifyStreamRunState(iResult);
+    case PreviewNotice_e::DataTimeout:
+        return NotifyDataTimeout();
+    case PreviewNotice_e::Reconnecting:
+        ApplyPosSource();
+        return emit sgnGeneralPreviewEvent(PreviewEvent_StreamRequested);
+    case PreviewNotice_e::StreamStopped:
+        if (m_info.bTalking)
+            StartTalk(false);
+        m_info.eVideoState = VideoState_None;
+        return emit sgnGeneralPreviewEvent(PreviewEvent_StreamStopped);
+    case PreviewNotice_e::Closed:
+        return emit sgnGeneralPreviewEvent(PreviewEvent_StreamClosed, iResult, iHandle);
+    case PreviewNotice_e::NoRight:
+        return emit sgnGeneralPreviewEvent(PreviewEvent_NoRight);
+    case PreviewNotice_e::PeriodRight:
+        return emit sgnGeneralPreviewEvent(PreviewEvent_PeriodRight, iResult);
+    case PreviewNotice_e::ReopenNeeded:
+        if (!IsChannelMissing())
+            emit sgnGeneralPreviewEvent(PreviewEvent_Reopen);
+        return;
+    case PreviewNotice_e::SoundResult:
+        return raiseFailure(PreviewEvent_AudioFailed);
+    case PreviewNotice_e::RecordStartResult:
+        return raiseFailure(PreviewEvent_RecordStartResult);
+    case PreviewNotice_e::RecordStopResult:
+        return raiseFailure(PreviewEvent_RecordStopResult);
+    case PreviewNotice_e::RecordFileFailed:
+        m_pPreview->StopLocalRecord();
+        return emit sgnGeneralPreviewEvent(PreviewEvent_RecordFileFailed);
+    case PreviewNotice_e::TagResult:
+        return HandleTagResult(iResult);
+    case PreviewNotice_e::CrowdMapData:
+        return emit sgnNotifyCrowdMapData(param);
+    case PreviewNotice_e::OverlaySettingsChanged:
+        GetLocalIvsOverlayInfo();
+        return emit sgnGeneralPreviewEvent(PreviewEvent_OverlayReloaded);
+    default:
+        return;
+    }
+}
+
+void CPreviewControl::NotifyGetStreamResult(int iResult)
+{
+    const int iHandle = m_info.iObjectHandle;
+    if (iResult == WndResult_Ok) {
+        KLOG_INFO("NotifyGetStreamResult VideoState:OpenVideo_Result_Succeed,iObjectHandle:%d", iHandle);
+        m_info.eVideoState = m_info.DeriveVideoState();
+        if (!std::exchange(m_bCounted, true)) {
+            CGlobalPlayInfo::Instance().IncreasePreviewCount(m_info.GetCountId(), GetSessionId());
+            EmitControlEvent(GetWndIndex(), CtrlEvent_PreviewCount, QString::fromStdString(m_info.GetCountId()), true);
+        }
+    } else {
+        KLOG_ERROR("NotifyGetStreamResult VideoState OpenVideo_Result_Failed,iObjectHandle:%d, iResult: %d", iHandle,
+                   iResult);
+        m_info.eVideoState = VideoState_None;
+        if (m_bCounted)
+            ReleasePreviewCount();
+    }
+    WritePreviewLog(true, iResult == WndResult_Ok);
+    emit sgnGeneralPreviewEvent(PreviewEvent_StreamResult, iResult, iHandle);
+}
+
+void CPreviewControl::NotifyFirstStreamParse(int iResult)
+{
+    KLOG_INFO("NotifyFirstStreamParse result:%d iObjectHandle:%d", iResult, m_info.iObjectHandle);
+    GetLocalAudioInputSelection();
+    GetLocalFacePrivacyInfo();
+    LoadSplitMode();
+    if (m_info.bLinkageTracking)
+        SetLinkageTracking(true);
+    GetLocalIvsOverlayInfo();
+    if (m_ePriority)
+        SetPlayPriority(*m_ePriority);
+    if (m_color)
+        SetColor(*m_color);
+    emit sgnGeneralPreviewEvent(PreviewEvent_FirstFrame, iResult, m_info.iObjectHandle);
+}
+
+void CPreviewControl::NotifyStreamRunState(int iResult)
+{
+    KLOG_INFO("NotifyStreamRunState result:%d iObjectHandle:%d", iResult, m_info.iObjectHandle);
+    ReleasePreviewCount();
+    ResetImageSettings();
+    m_info.eVideoState = VideoState_None;
+    m_info.iPendingStreamType = 0;
+    // Left running, the talk would have no window from which to stop it.
+    if (m_info.bTalking)
+        StartTalk(false);
+    CBaseVideoControl::OpenAudio(false);
+    emit sgnGeneralPreviewEvent(PreviewEvent_StreamEnded, iResult, m_info.iObjectHandle);
+}
+
+void CPreviewControl::NotifyDataTimeout()
+{
+    ReleasePreviewCount();
+    ResetImageSettings();
+    m_info.bTimedOut = true;
+    m_info.iPendingStreamType = 0;
+    emit sgnGeneralPreviewEvent(m_info.iDeviceType == GroupLogical::DeviceType::DialUpCamera
+                                    ? PreviewEvent_DeviceTimeout
+                                    : PreviewEvent_DataTimeout);
+}
+
+void CPreviewControl::WritePreviewLog(bool bStarted, bool bSuccess) const
+{
+    if (m_bOperateLogOff)
+        return;
+
+    QString strText = tr("Started Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]");
+    if (!bStarted) {
+        strText =
+            IsRadarDevice()
+                ? tr("Ended radar live view: Device name [%1]; device IP [%2]; channel name [%3]; channel number [%4]")
+                : tr("Stopped Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]");
+    }
+    const std::string strIp = FindDevice().value_or(GroupLogical::DeviceInfo_t()).strIp;
+    WriteOperateLog(GetSessionId(), PreviewLogCode,
+                    strText.arg(QString::fromStdString(m_info.strDeviceName), QString::fromStdString(strIp),
+                                QString::fromStdString(m_info.strChannelName),
+                                QString::number(m_info.iChannelNumber + 1)),
+                    bSuccess);
+}
+
+} // namespace WindowModule

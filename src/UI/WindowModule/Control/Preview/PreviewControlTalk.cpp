@@ -1,0 +1,296 @@
+#include "WindowModule/Control/PreviewControl.h"
+
+#include "WindowModule/Audio/AudioSettingDialog.h"
+#include "api/group/GroupManager.h"
+#include "base/Log.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/gatekit/DeviceRequests.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QPointer>
+
+namespace WindowModule {
+
+using namespace AudioTalkLogical;
+using Gatekit::CGatekit;
+
+namespace {
+
+constexpr auto TalkLogCode = "254";
+constexpr auto BroadcastLogCode = "255";
+
+QJsonArray TypeAndResult(const IAudioTalkObserver::Param& param)
+{
+    return {int(param.eTalkType), param.iResult};
+}
+
+} // namespace
+
+// Sound
+
+int CPreviewControl::OpenAudio(bool bOpen)
+{
+    if (!Talk() || !IsPlaying())
+        return WndResult_InvalidWnd;
+    if (!bOpen)
+        Vicore::CGlobalPlayInfo::Instance().StopSoundWithInstance();
+    else if (GetTalkState() != TalkState_e::Idle)
+        return WndResult_Failed;
+    return CBaseVideoControl::OpenAudio(bOpen);
+}
+
+int CPreviewControl::RefreshAudioState()
+{
+    if (GetTalkState() != TalkState_e::Idle)
+        ForgetAudio();
+    else if (IsPlaying())
+        OpenAudio(IsAudioWanted());
+    else
+        Vicore::CGlobalPlayInfo::Instance().StopSoundWithInstance();
+    return WndResult_Ok;
+}
+
+// Starting and stopping a talk
+
+std::optional<TalkState_e> CPreviewControl::GetTalkState() const
+{
+    return Talk() ? std::optional(Talk()->GetTalkState()) : std::nullopt;
+}
+
+TalkKind_e CPreviewControl::GetTalkKind() const
+{
+    return Talk() ? Talk()->GetTalkKind() : TalkKind_e::Voice;
+}
+
+bool CPreviewControl::GetTalkMediaInfo(TalkMediaInfo_t& media) const
+{
+    if (!Talk())
+        return false;
+    Talk()->GetTalkMediaInfo(media);
+    return Talk()->IsTalkMediaDialogSkipped();
+}
+
+int CPreviewControl::SetTalkMediaInfo(const TalkMediaInfo_t& media)
+{
+    if (!Talk())
+        return WndResult_InvalidWnd;
+    Talk()->SetTalkMediaInfo(media);
+    return WndResult_Ok;
+}
+
+std::string CPreviewControl::GetBindTalkChannel() const
+{
+    const auto pConfig = SystemConfig();
+    if (!pConfig || m_info.strChannelId.empty())
+        return {};
+
+    std::vector<std::string> vecRelated;
+    if (const int iResult = pConfig->GetVideoRelation(m_info.strChannelId, vecRelated); iResult != WndResult_Ok) {
+        KLOG_INFO("Get video relation error[%d].", iResult);
+        return {};
+    }
+    for (const std::string& strId : vecRelated) {
+        const auto device = FindDevice(strId);
+        if (!device)
+            KLOG_ERROR("GetDevInfoByChnID failed. ChannelCode:%s", strId.c_str());
+        else if (device->iType == GroupLogical::DeviceType::CameraSpeaker)
+            return strId;
+    }
+    return {};
+}
+
+int CPreviewControl::CheckTalkCondition(bool bStart) const
+{
+    if (!Talk() || !Group() || !IsPlaying())
+        return WndResult_InvalidWnd;
+    if (GroupLogical::IsCascadedId(m_info.strChannelId))
+        return VideoResult_Cascaded;
+    if (!FindDevice())
+        return WndResult_Failed;
+    if (!bStart || GetTalkState() == TalkState_e::Idle)
+        return WndResult_Ok;
+
+    if (GetTalkState() == TalkState_e::Broadcasting || GetTalkKind() == TalkKind_e::Broadcast)
+        return VideoResult_ClientBroadcasting;
+    return Talk()->GetTalkId() == m_info.strChannelId ? VideoResult_DeviceTalking : VideoResult_ClientTalking;
+}
+
+int CPreviewControl::StartTalk(bool bStart, TalkKind_e eKind)
+{
+    if (!Talk())
+        return WndResult_InvalidWnd;
+
+    const TalkType_e eType = TalkTypeOfDevice(m_info.iDeviceType);
+    if (!bStart) {
+        const std::string strRunningId = Talk()->GetTalkId();
+        m_info.bTalking = false;
+        if (GetTalkState() != TalkState_e::Talking || !IsOwnTalk(eType, strRunningId))
+            return ResultCode::NoTalkToStop;
+        return Talk()->StopTalk(strRunningId);
+    }
+
+    if (!FindDevice())
+        return WndResult_Failed;
+    OpenAudio(false);
+    const std::string strSpeakerId = GetBindTalkChannel();
+    const int iResult = Talk()->StartTalk(strSpeakerId.empty() ? m_info.strChannelId : strSpeakerId, eType, this,
+                                          GetSessionId(), eKind);
+    if (iResult >= 0)
+        m_info.bTalking = true;
+    return iResult;
+}
+
+bool CPreviewControl::IsOwnTalk(TalkType_e eType, const std::string& strId) const
+{
+    if (strId.empty() || (eType != TalkType_e::Device && eType != TalkType_e::Channel))
+        return false;
+    return strId == m_info.strChannelId || strId == GetBindTalkChannel()
+           || (eType == TalkType_e::Device && GroupLogical::DeviceIdOfChannel(strId) == m_info.strDeviceCode);
+}
+
+bool CPreviewControl::UpdateTalkState(int iTalkType, const QString& strCameraId, bool bTalkState)
+{
+    if (!IsOwnTalk(TalkType_e(iTalkType), strCameraId.toStdString()))
+        return false;
+
+    m_info.bTalking = bTalkState;
+    if (bTalkState && m_info.bLowPower)
+        m_talkStopTimer.start();
+    else
+        m_talkStopTimer.stop();
+    return true;
+}
+
+void CPreviewControl::OnTalkStopTimeOut()
+{
+    if (StartTalk(false) == ResultCode::NoTalkToStop)
+        return;
+    ShowNotice(tr("The preset time of audio talk of %1 has passed. Audio talk will be stopped automatically.")
+                   .arg(QString::fromStdString(m_info.strChannelName)));
+}
+
+// The talk logic's answers
+
+void CPreviewControl::OnNotifyTalkState(const IAudioTalkObserver::Param& param)
+{
+    switch (param.eKind) {
+    case TalkNotice_e::StartResult:
+        return HandleTalkStarted(param);
+    case TalkNotice_e::StopResult:
+        return HandleTalkStopped(param);
+    case TalkNotice_e::Ended:
+        return AnnounceTalkState(param, false);
+    case TalkNotice_e::Broken:
+        AnnounceTalkState(param, false);
+        if (param.eBreak != TalkBreak_e::Silent)
+            ShowNotice(tr("Abnormal voice talk."));
+        return;
+    }
+}
+
+void CPreviewControl::HandleTalkStarted(const IAudioTalkObserver::Param& param)
+{
+    if (!Talk() || GetTalkState() == TalkState_e::Broadcasting)
+        return;
+
+    const bool bStarted = param.iResult == WndResult_Ok;
+    if (bStarted && param.strId == GetBindTalkChannel())
+        Talk()->SetBindChannelTalk(true);
+    AnnounceTalkState(param, bStarted);
+    WriteTalkLog(param, true);
+
+    QJsonArray values = TypeAndResult(param);
+    if (param.iResult == ResultCode::TalkMediaRefused) {
+        const TalkMediaInfo_t& media = param.stuRecommended;
+        values << media.iSampleRate << media.iSampleBits << int(media.eEncoding);
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkMediaRequired, values);
+    } else if (!bStarted) {
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStartResult, values);
+    }
+}
+
+void CPreviewControl::HandleTalkStopped(const IAudioTalkObserver::Param& param)
+{
+    const bool bStopped = param.iResult == WndResult_Ok;
+    if (bStopped && Talk() && param.strId == GetBindTalkChannel())
+        Talk()->SetBindChannelTalk(false);
+    AnnounceTalkState(param, !bStopped);
+    WriteTalkLog(param, false);
+    if (!bStopped)
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStopResult, TypeAndResult(param));
+}
+
+void CPreviewControl::AnnounceTalkState(const IAudioTalkObserver::Param& param, bool bTalking)
+{
+    const QString strId = QString::fromStdString(param.strId);
+    UpdateTalkState(int(param.eTalkType), strId, bTalking);
+    emit SignalUpdateTalkState(int(param.eTalkType), strId, bTalking);
+}
+
+void CPreviewControl::WriteTalkLog(const IAudioTalkObserver::Param& param, bool bStarted) const
+{
+    // The window may show another channel by now, even of another site.
+    GroupLogical::ChannelInfo_t channel;
+    if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), param.iSessionId))
+        pGroup->GetChannelInfoByCode(param.strId, channel);
+
+    const bool bVoice = param.eTalkKind == TalkKind_e::Voice;
+    const QString strText = bVoice ? (bStarted ? tr("Started voice talk on %1") : tr("Stopped voice talk on %1"))
+                                   : (bStarted ? tr("Started broadcasting on %1") : tr("Stopped broadcasting on %1"));
+    WriteOperateLog(param.iSessionId, bVoice ? TalkLogCode : BroadcastLogCode,
+                    strText.arg(QString::fromStdString(channel.strName)), param.iResult == WndResult_Ok);
+}
+
+// The audio files of the bound speaker
+
+void CPreviewControl::RequestAudioFileList()
+{
+    if (const auto pDevice = DeviceFunction())
+        m_requests.InsertSeq(pDevice->RequestAudioFileList(GetBindTalkChannel(), GetSessionId()));
+}
+
+void CPreviewControl::ChooseAudioFile(int iResult)
+{
+    if (iResult != WndResult_Ok)
+        return ShowNotice(tr("Failed to get the audio list."));
+
+    auto* pDialog = new CAudioSettingDialog(QApplication::activeWindow());
+    pDialog->setAttribute(Qt::WA_DeleteOnClose);
+    pDialog->SetAudioFileList(DeviceFunction()->GetAudioFileList(GetBindTalkChannel()));
+    connect(pDialog, &CAudioSettingDialog::SgnSelectAudioFileInfo, this, &CPreviewControl::OnSelectAudioFileInfo,
+            Qt::QueuedConnection);
+    pDialog->exec();
+}
+
+void CPreviewControl::OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& request)
+{
+    using namespace Gatekit::CTesselModule;
+    const auto speaker =
+        request.vecEntries.empty() ? std::nullopt : FindChannel(request.vecEntries.front().strChannelId);
+    if (!speaker)
+        return;
+
+    const QPointer<CPreviewControl> self(this);
+    std::vector<Gatekit::ChannelControlRsp> vecFailures;
+    const int iResult = CGatekit::GetInstance().ExecuteFuncs(PacketIPSpeakerControl(request, GetSessionId()),
+                                                             ParseChannelControl(vecFailures), tr("Failed to play"));
+    if (!self)
+        return;
+
+    if (iResult == WndResult_Ok && vecFailures.empty())
+        ShowNotice(tr("Successfully played the audio on channel %1.").arg(QString::fromStdString(speaker->strName)));
+    for (const Gatekit::ChannelControlRsp& failure : vecFailures) {
+        KLOG_INFO("Failed to play, errorCode = %d", failure.iResult);
+        ShowErrorNotice(tr("Failed to play"), failure.iResult);
+    }
+}
+
+void CPreviewControl::StopIPSpeakerAudio()
+{
+    const Gatekit::IPSpeakerControlReq_t request{{{GetBindTalkChannel(), {}}}, Gatekit::IPSpeakerOperation_e::Stop};
+    CGatekit::GetInstance().ExecuteFuncs(Gatekit::CTesselModule::PacketIPSpeakerControl(request, GetSessionId()));
+}
+
+} // namespace WindowModule

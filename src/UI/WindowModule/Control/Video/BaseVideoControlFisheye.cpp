@@ -1,0 +1,168 @@
+#include "WindowModule/Control/BaseVideoControl.h"
+
+#include "base/Log.h"
+#include "facade/FisheyeRealizer.h"
+
+namespace WindowModule {
+
+using Vicore::ControlFisheye_Result_e;
+using Vicore::FisheyeNotice_e;
+
+namespace {
+
+Vicore::CFisheyeRealizer& Realizer()
+{
+    return Vicore::CFisheyeRealizer::Instance();
+}
+
+bool HasMovablePanes(Common::FISH_SHOWMODES_BASE eShow)
+{
+    using Show = Common::FISH_SHOWMODES_BASE;
+    return eShow != Show::Off && eShow != Show::Original && eShow != Show::Panorama;
+}
+
+} // namespace
+
+void CBaseVideoControl::AddFisheyePlayInfo(const QSize& size)
+{
+    if (const auto pPlayer = GetPlayer())
+        Realizer().AddFisheyePlayInfo(GetPlayHandle(), size, pPlayer);
+}
+
+void CBaseVideoControl::SetFisheyeWndSize(const QSize& size)
+{
+    Realizer().SetVideoWndSize(GetPlayHandle(), size);
+}
+
+void CBaseVideoControl::HandleFisheyeInfo(const VideoLogical::FisheyeCircle_t& circle)
+{
+    const auto pPlayer = GetPlayer();
+    if (!pPlayer)
+        return;
+
+    m_fisheyeCircle = circle;
+    m_bFisheyeEnabled = circle.IsValid();
+    Realizer().OnFisheyeInfo(GetPlayHandle(), circle);
+    if (m_bFisheyeEnabled) {
+        pPlayer->SetFisheyeInfo(circle);
+        EnableIvsData();
+        RaiseFisheyeEvent(FisheyeEvent_e::Info, {}, {});
+    }
+}
+
+void CBaseVideoControl::OnNotifyFisheyeState(const Vicore::FisheyeParam_s& param)
+{
+    if (!GetPlayer() || param.iHandle != GetPlayHandle())
+        return;
+
+    switch (param.eKind) {
+    case FisheyeNotice_e::Size:
+        return RaiseFisheyeEvent(FisheyeEvent_e::Size, param.size.width(), param.size.height());
+    case FisheyeNotice_e::Available:
+        m_bFisheyeEnabled = param.bOn;
+        return RaiseFisheyeEvent(FisheyeEvent_e::Enabled, param.bOn, {});
+    case FisheyeNotice_e::Mouse:
+        return RaiseFisheyeEvent(FisheyeEvent_e::Surface, param.bOn, {});
+    }
+}
+
+// Switching
+
+bool CBaseVideoControl::GetFisheyeState() const
+{
+    return Realizer().GetFisheyeState(GetPlayHandle());
+}
+
+int CBaseVideoControl::ControlFisheye(bool bOn)
+{
+    if (!GetPlayer() || !CanDewarp())
+        return WndResult_Failed;
+
+    const ControlFisheye_Result_e eResult = Realizer().ControlFisheye(GetPlayHandle(), bOn);
+    if (!bOn || eResult != ControlFisheye_Result_e::Done)
+        m_fisheyeMode = {};
+    if (!bOn)
+        SaveFisheyeInfo({});
+
+    if (eResult == ControlFisheye_Result_e::NoPicture)
+        return VideoResult_FisheyeNotReady;
+    return eResult == ControlFisheye_Result_e::Done ? WndResult_Ok : WndResult_Failed;
+}
+
+void CBaseVideoControl::SuspendFisheye()
+{
+    if (GetFisheyeState()) {
+        SaveFisheyeState();
+        Realizer().ControlFisheye(GetPlayHandle(), false);
+    }
+    m_fisheyeMode = {};
+    m_bFisheyeEnabled = false;
+}
+
+bool CBaseVideoControl::SetFisheyeMode(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz)
+{
+    if (!Realizer().SetFisheyeMode(GetPlayHandle(), mode.eMount, mode.eShow))
+        return false;
+    m_fisheyeMode = mode;
+    SaveFisheyeInfo(vecEptz);
+    return true;
+}
+
+bool CBaseVideoControl::SetFisheyeEptzUpdateParams(const FisheyeEptzList& vecEptz)
+{
+    const auto pPlayer = GetPlayer();
+    return pPlayer && pPlayer->SetFisheyeEptzUpdateParams(vecEptz);
+}
+
+void CBaseVideoControl::OnFisheyeMouseEvent(FisheyeMouse_e eKind, const QPoint& point)
+{
+    if (!GetFisheyeState())
+        return;
+
+    switch (eKind) {
+    case FisheyeMouse_e::Press:
+        return Realizer().OnMouseLButtonDown(GetPlayHandle(), point);
+    case FisheyeMouse_e::Move:
+        return Realizer().OnMouseMove(GetPlayHandle(), point);
+    case FisheyeMouse_e::Release:
+        Realizer().OnMouseLButtonUp(GetPlayHandle());
+        return SaveFisheyeState();
+    case FisheyeMouse_e::Wheel:
+        Realizer().OnMouseWheel(GetPlayHandle(), point.x());
+        return SaveFisheyeState();
+    }
+}
+
+// The stored view
+
+std::optional<FisheyeRecord_t> CBaseVideoControl::GetFisheyeRestoreInfo()
+{
+    return LoadFisheyeFile(ChannelIdText());
+}
+
+bool CBaseVideoControl::HasFisheyeRecord() const
+{
+    return LoadFisheyeFile(ChannelIdText()).has_value();
+}
+
+void CBaseVideoControl::SaveFisheyeInfo(const FisheyeEptzList& vecEptz)
+{
+    if (!GetChannelId().empty())
+        UpdateFisheyeFile({ChannelIdText(), m_fisheyeMode, m_fisheyeCircle, GetPictureSize(), vecEptz});
+}
+
+void CBaseVideoControl::SaveFisheyeState()
+{
+    const auto pPlayer = GetPlayer();
+    if (!pPlayer || !m_fisheyeMode.IsOn())
+        return;
+
+    FisheyeEptzList vecEptz;
+    if (HasMovablePanes(m_fisheyeMode.eShow) && !pPlayer->GetFisheyeEptzUpdateParams(vecEptz)) {
+        KLOG_ERROR("GetFisheyeEptzUpdateParams error");
+        return;
+    }
+    SaveFisheyeInfo(vecEptz);
+}
+
+} // namespace WindowModule
