@@ -1,5 +1,6 @@
 #include "WebBusinessWidget.h"
 
+#include "base/Log.h"
 #include "facade/LocalIniFile.h"
 #include "facade/UIPluginMessage.h"
 #include "facade/web/WebView.h"
@@ -94,6 +95,7 @@ void CWebBusinessWidget::ClosePage()
 
 void CWebBusinessWidget::OnPageReady()
 {
+    KLOG_INFO("The web page is ready.");
     m_bPageReady = true;
     for (const auto& [strName, value] : std::exchange(m_waitingCalls, {}))
         CallPageFunction(strName, value);

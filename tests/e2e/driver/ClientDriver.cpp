@@ -147,6 +147,19 @@ CClientDriver::Result CClientDriver::StartLoggedIn(const QString& strUser)
     return WaitForLog(Loaded, iEarlierLogins + 1);
 }
 
+CClientDriver::Result CClientDriver::LogInThroughDialog() const
+{
+    const std::pair<const char*, QString> fields[] = {{"cbxServerIP", "127.0.0.1"},
+                                                      {"leServerPort", m_strSitePort},
+                                                      {"leUserName", Administrator},
+                                                      {"leUserPwd", Password}};
+    for (const auto& [field, strText] : fields) {
+        if (const Result result = Enter(field, strText); !result)
+            return result;
+    }
+    return Click("btnLogin");
+}
+
 void CClientDriver::StartLogin(const QString& strUser, const QStringList& arguments)
 {
     if (m_strSitePort.isEmpty())

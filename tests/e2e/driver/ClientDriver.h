@@ -54,6 +54,8 @@ public:
     /// Logs in from the command line; StartLoggedIn also waits until the home page is ready.
     void StartLogin(const QString& strUser = Administrator, const QStringList& arguments = {});
     Result StartLoggedIn(const QString& strUser = Administrator);
+    /// As the administrator, in a client that has been started on a site made by CreateSite.
+    Result LogInThroughDialog() const;
     void SendSignal(int iSignal) const;
     bool IsRunning() const;
     /// The exit code; nothing when the client crashed or is still running.

@@ -1,55 +1,251 @@
 #include "Corvane/Shell/CenterContainer.h"
 
 #include "Corvane/Login/LoginUI.h"
+#include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Shell/CacheManager.h"
-#include "Corvane/Shell/FacadeServices.h"
-#include "Corvane/Shell/FolderCleanup.h"
+#include "Corvane/Shell/Idle/AutoLockClient.h"
+#include "Corvane/Shell/Idle/AutoLogoutClient.h"
+#include "Corvane/Shell/StartClientManager.h"
 #include "Corvane/Startup/ClientPluginManager.h"
-#include "Corvane/Startup/StartParam.h"
+#include "api/group/GroupManager.h"
+#include "base/Log.h"
+#include "facade/InputRelay.h"
+#include "widgets/WyMessageBox.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QTimerEvent>
+
+using namespace LocalConfigLogical;
+using namespace RemoteConfigLogical;
+using namespace UserLogical;
+using GroupLogical::IGroupObserver;
+using Vicore::CUIPluginMessage;
+using WYGUI::WyMessageNotify;
 
 namespace Corvane {
 
-CCenterContainer::CCenterContainer() : m_pCacheManager(std::make_shared<CCacheManager>()) {}
+template <class Record>
+void CCenterContainer::CarryToGuiThread(void (CCenterContainer::*signal)(Record),
+                                        void (CCenterContainer::*slot)(const Record&))
+{
+    qRegisterMetaType<Record>();
+    connect(this, signal, this, slot);
+}
 
-CCenterContainer::~CCenterContainer() = default;
+CCenterContainer::CCenterContainer(QObject* pParent)
+    : QObject(pParent), m_pCacheManager(std::make_shared<CCacheManager>())
+{
+    using Self = CCenterContainer;
+    CarryToGuiThread(&Self::SignalUpdateBaseConfigState, &Self::OnUpdateBaseConfigState);
+    CarryToGuiThread(&Self::SignalUpdateShortcutKeyConfigState, &Self::OnUpdateShortcutKeyConfigState);
+    CarryToGuiThread(&Self::SignalUpdateVideoConfigState, &Self::OnUpdateVideoConfigState);
+    CarryToGuiThread(&Self::SignalNotifyGroupManagerState, &Self::OnNotifyGroupManagerState);
+    CarryToGuiThread(&Self::SignalNotifyLoginState, &Self::OnNotifyLoginState);
+    CarryToGuiThread(&Self::SignalReloginNeedVerify, &Self::OnReloginNeedVerify);
+    CarryToGuiThread(&Self::SignalFunctionControlState, &Self::OnFunctionControlState);
+    CarryToGuiThread(&Self::SignalNotifyStorageManagerState, &Self::OnNotifyStorageManagerState);
+    CarryToGuiThread(&Self::SignalNotifyUserState, &Self::OnNotifyUserState);
+    CarryToGuiThread(&Self::SignalNotifySystemConfigState, &Self::OnNotifySystemConfigState);
+    connect(this, &Self::SignalExitClient, this, &Self::OnExitClient, Qt::QueuedConnection);
+    connect(this, &Self::SignalAlertUserNotify, this, &Self::OnHandleAlertUserNotify);
+
+    const CUIPluginMessage* pBus = &CUIPluginMessage::Instance();
+    connect(pBus, &CUIPluginMessage::SignalSyncMsg, this, &Self::OnNotifyPluginEvent);
+    connect(pBus, &CUIPluginMessage::SignalASyncMsg, this, &Self::OnNotifyPluginEvent, Qt::QueuedConnection);
+    connect(pBus, &CUIPluginMessage::SignalGetValueMsg, this, &Self::OnNotifyPluginGetValue);
+
+    const WyMessageNotify* pNotifier = &WyMessageNotify::Instance();
+    connect(pNotifier, &WyMessageNotify::SgnOpenLocalVideo, this, &Self::OnOpenLocalVideo);
+    // Queued, so that the notification centre's page has heard of the notice before it is asked.
+    connect(
+        pNotifier, &WyMessageNotify::SgnEnterNotificationCenter, this, [this] { OnUpdateNotificationBtnState(); },
+        Qt::QueuedConnection);
+    connect(pNotifier, &WyMessageNotify::SgnConfirmHotSpareWarning, this, &Self::OnbtnGetHotSpareWarning);
+
+    connect(&m_monitorCenterTimer, &QTimer::timeout, this, &Self::OnLoadMonitorCenter);
+    connect(&m_checkStatusTimer, &QTimer::timeout, this, &Self::OnCheckStatus);
+}
+
+CCenterContainer::~CCenterContainer()
+{
+    if (m_pPluginManager)
+        UnInitInstance();
+}
 
 void CCenterContainer::LeaveCacheAlone()
 {
     m_pCacheManager->Disown();
 }
 
-bool CCenterContainer::InitInstance()
+void CCenterContainer::timerEvent(QTimerEvent* pEvent)
 {
-    m_pPluginManager = std::make_unique<CClientPluginManager>();
-    if (!m_pPluginManager->InitLogicalPlugins())
-        return false;
-    m_pInterfaceSetManager = std::make_unique<Vicore::CInterfaceSetManager>();
-    for (WyPluginAPI::IPluginAPI* pPlugin : m_pPluginManager->GetLogicalPlugins())
-        m_pInterfaceSetManager->AddAbstractResourceManager(pPlugin->GetResourceManager());
-    FacadeServices::Attach(m_pInterfaceSetManager.get());
-    ClearOldLogFiles();
-
-    CLoginUI login;
-    connect(&login, &CLoginUI::SignalLanguageChanged, this, &CCenterContainer::SignalLanguageChanged);
-    login.SetVersionInfo(GetStartParamVersion(), GetStartParamVersionTag(), GetStartParamField4(),
-                         GetStartParamProduct(), GetStartParamBuildNumber());
-    if (login.Init(m_pInterfaceSetManager.get()) == 0)
-        login.exec();
-    login.UnInit();
-    return false;
+    const int iTimerId = pEvent->timerId();
+    KLOG_INFO("time out event, timerId =[%d].", iTimerId);
+    if (iTimerId == m_iFolderTimerId)
+        GuardCurrentFolder();
+    else if (iTimerId == m_iMenuTimerId)
+        OnLoadMenuTimeout();
+    else if (iTimerId == m_iGroupTimerId)
+        OnLoadGroupTimeout();
+    QObject::timerEvent(pEvent);
 }
 
-int CCenterContainer::UnInitInstance()
+void CCenterContainer::StopTimer(int& iTimerId)
 {
-    CClientPluginManager::StopMessageLoops();
-    FacadeServices::ReleaseModels();
-    FacadeServices::Detach();
-    if (m_pPluginManager) {
-        m_pPluginManager->ReleaseUIPlugins();
-        m_pPluginManager->ReleaseToolPlugins();
-        m_pPluginManager->ReleaseLogicalPlugins();
+    if (iTimerId != NoTimer)
+        killTimer(std::exchange(iTimerId, NoTimer));
+}
+
+// Observers
+
+void CCenterContainer::OnNotify(const IGeneralConfigObserver::Param& param)
+{
+    emit SignalUpdateBaseConfigState(param);
+}
+
+void CCenterContainer::OnNotify(const IKeyConfigObserver::Param& param)
+{
+    emit SignalUpdateShortcutKeyConfigState(param);
+}
+
+void CCenterContainer::OnNotify(const IVideoConfigObserver::Param& param)
+{
+    emit SignalUpdateVideoConfigState(param);
+}
+
+void CCenterContainer::OnNotify(const ILoginManagerObserver::Param& param)
+{
+    if (param.eKind == LoginNotice_e::LoginResult) {
+        if (param.iResult == 0)
+            HandleLoggedIn();
+    } else if (param.eKind == LoginNotice_e::ReloginNeedsVerify) {
+        emit SignalReloginNeedVerify(param);
+    } else {
+        emit SignalNotifyLoginState(param);
     }
-    return 0;
+}
+
+void CCenterContainer::OnNotify(const IUserManagerObserve::Param& param)
+{
+    if (param.eKind == UserManagerNotice_e::NewLoginManager)
+        HandleCreateNewLoginManager(param.iSessionId);
+}
+
+void CCenterContainer::OnNotify(const IGroupObserver::Param& param)
+{
+    emit SignalNotifyGroupManagerState(param);
+}
+
+void CCenterContainer::OnNotify(const IFunctionControlObserve::Param& param)
+{
+    emit SignalFunctionControlState(param);
+}
+
+void CCenterContainer::OnNotify(const IStorageManagerObserver::Param& param)
+{
+    emit SignalNotifyStorageManagerState(param);
+}
+
+void CCenterContainer::OnNotify(const IUserObserve::Param& param)
+{
+    emit SignalNotifyUserState(param);
+}
+
+void CCenterContainer::OnNotify(const ISystemConfigObserver::Param& param)
+{
+    emit SignalNotifySystemConfigState(param);
+}
+
+// The next two attach on the logic thread, because the notices that they must not miss follow at once.
+
+void CCenterContainer::HandleCreateNewLoginManager(int iSessionId)
+{
+    if (!UserManager() || iSessionId != UserManager()->GetSessionId())
+        return;
+    if (const auto pLoginManager = LoginManager())
+        pLoginManager->AddObserver(this);
+    else
+        KLOG_ERROR("LoginManager is NULL!");
+    if (const auto pFunctionControl = FunctionControl())
+        pFunctionControl->AddObserver(this);
+}
+
+void CCenterContainer::HandleLoggedIn()
+{
+    if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager.get())) {
+        KLOG_INFO("pGroup->RegisterObserver");
+        pGroup->AddObserver(this);
+    }
+}
+
+/// Each source goes before the ones that its notices attach to.
+void CCenterContainer::DetachObservers()
+{
+    m_registration.DetachObservers();
+    if (const auto pLoginManager = LoginManager())
+        pLoginManager->RemoveObserver(this);
+    if (const auto pFunctionControl = FunctionControl())
+        pFunctionControl->RemoveObserver(this);
+    if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager.get()))
+        pGroup->RemoveObserver(this);
+}
+
+// The session's objects
+
+IUserManager* CCenterContainer::UserManager() const
+{
+    return m_pInterfaceSetManager ? m_pInterfaceSetManager->GetUserManager() : nullptr;
+}
+
+std::shared_ptr<ILoginManager> CCenterContainer::LoginManager(int iSessionId) const
+{
+    return UserManager() ? UserManager()->GetLoginManager(iSessionId) : nullptr;
+}
+
+std::shared_ptr<IUser> CCenterContainer::User() const
+{
+    return UserManager() ? UserManager()->GetUser() : nullptr;
+}
+
+std::shared_ptr<IFunctionControl> CCenterContainer::FunctionControl() const
+{
+    return UserManager() ? UserManager()->GetFunctionControl() : nullptr;
+}
+
+std::optional<CurrentLoginInfo_t> CCenterContainer::LoginInfo() const
+{
+    CurrentLoginInfo_t info;
+    const auto pLoginManager = LoginManager();
+    return pLoginManager && pLoginManager->GetCurrentLoginInfo(info) == 0 ? std::optional(info) : std::nullopt;
+}
+
+ILocalConfig* CCenterContainer::LocalConfig() const
+{
+    return m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig() : nullptr;
+}
+
+std::shared_ptr<ISystemConfig> CCenterContainer::SystemConfig() const
+{
+    IRemoteConfigManager* pManager =
+        m_pInterfaceSetManager ? m_pInterfaceSetManager->GetRemoteConfigManager() : nullptr;
+    return pManager ? pManager->GetSystemConfig(WyPluginAPI::CurrentSession) : nullptr;
+}
+
+std::shared_ptr<IStorageManager> CCenterContainer::StorageManager() const
+{
+    IRemoteConfigManager* pManager =
+        m_pInterfaceSetManager ? m_pInterfaceSetManager->GetRemoteConfigManager() : nullptr;
+    return pManager ? pManager->GetStorageManager(WyPluginAPI::CurrentSession) : nullptr;
+}
+
+bool CCenterContainer::Confirm(const QString& strQuestion) const
+{
+    return WYGUI::WyMessageBox::Confirm(m_pMainContainer, tr("Prompt Message"), strQuestion);
+}
+
+QRect CCenterContainer::MainWindowRect() const
+{
+    return m_pMainContainer ? m_pMainContainer->geometry() : QRect();
 }
 
 } // namespace Corvane
