@@ -50,12 +50,13 @@ inline constexpr auto EducationWebPlugin = "011002";
 inline constexpr auto AnyUser = "Default Right";
 
 /// Every code above.
-inline constexpr const char* All[] = {
-    InspectionConfig, AIPrivacyConfig, Monitoring,         MonitorCenter, Favorites,
-    MapLocation,      VideoWall,       AudioBroadcast,     EventCenter,   AlarmLinkPopup,
-    Search,           SearchCenter,    MaintenanceAlerts,  VideoIntercom, IntercomMessages,
-    IntercomCallLog,  ParkingLot,      Inspection,         Logs,          VideoDownload,
-    DownloadCenter,   IPSpeaker,       IPSpeakerBroadcast, GroupTalk,     ApiDebugTool,
-    LocalSettings,    WebPlugin,       EducationWebPlugin, DisableAlarm,  IgnoreAlarm};
+inline constexpr const char* All[] = {InspectionConfig,   AIPrivacyConfig,   QuickCommandConfig, Monitoring,
+                                      MonitorCenter,      Favorites,         MapLocation,        VideoWall,
+                                      AudioBroadcast,     EventCenter,       AlarmLinkPopup,     Search,
+                                      SearchCenter,       MaintenanceAlerts, VideoIntercom,      IntercomMessages,
+                                      IntercomCallLog,    ParkingLot,        Inspection,         Logs,
+                                      VideoDownload,      DownloadCenter,    IPSpeaker,          IPSpeakerBroadcast,
+                                      GroupTalk,          ApiDebugTool,      LocalSettings,      WebPlugin,
+                                      EducationWebPlugin, DisableAlarm,      IgnoreAlarm};
 
 } // namespace MenuRight

@@ -1,5 +1,6 @@
 #include "Corvane/Shell/FacadeServices.h"
 
+#include "facade/AlarmNotifyWidget.h"
 #include "facade/ErrorCode.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
@@ -58,6 +59,7 @@ void Attach(CInterfaceSetManager* pFacade)
 
 void StartSession(CInterfaceSetManager* pFacade)
 {
+    CAlarmNotifyWidget::Instance().Init(pFacade);
     CDeviceCommunicationManager::GetInstance().Init(pFacade);
     CDictionaryManager::Instance().Init();
     CParkingLotTreeManager::Instance().Init(pFacade);
@@ -91,6 +93,7 @@ void ReleaseModels()
     CAlarmCenterForUI::Instance().UnInit();
     CBasicGroupModel::Instance().UnInitModel();
     CAlarmType::Instance().DetachComponent();
+    CAlarmNotifyWidget::DestroyInstance();
 }
 
 void Detach()

@@ -1,0 +1,215 @@
+#include "Corvane/Login/LoginUI.h"
+#include "Corvane/MainWindow/Dialogs/MenuRightDlg.h"
+#include "Corvane/MainWindow/MainContainer.h"
+#include "Corvane/Shell/CenterContainer.h"
+#include "Corvane/Shell/WidgetIds.h"
+#include "Corvane/Startup/StartParam.h"
+#include "WebBusinessModule/WebBusinessDlg/WebBusinessDlg.h"
+#include "api/MenuRight.h"
+#include "facade/GlobalInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "widgets/WyMessageBox.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Corvane;
+using WebBusinessModule::CWebBusinessDlg;
+using WYGUI::WyMessageBox;
+namespace PluginEvent = Vicore::PluginEvent;
+
+namespace {
+
+constexpr auto Password = "Correct-Horse-7";
+constexpr int Patience = 30000;
+
+QString Admin(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(QCoreApplication::applicationDirPath() + "/corvane-site", arguments);
+    tool.write(Password + QByteArray("\n"));
+    tool.closeWriteChannel();
+    EXPECT_TRUE(tool.waitForFinished() && tool.exitCode() == 0) << tool.readAllStandardError().toStdString();
+    return tool.readAll().trimmed();
+}
+
+template <class Window>
+QList<Window*> Shown()
+{
+    QList<Window*> windows;
+    for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+        if (pWindow->isVisible() && pWindow->metaObject() == &Window::staticMetaObject)
+            windows << static_cast<Window*>(pWindow);
+    }
+    return windows;
+}
+
+/// While it exists, works each modal dialog of that class as a user would.
+template <class Dialog>
+class CDialogUser
+{
+public:
+    explicit CDialogUser(std::function<void(Dialog&)> work)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, work] {
+            Dialog* pDialog = Shown<Dialog>().value(0);
+            if (pDialog && pDialog != m_pLast) {
+                m_pLast = pDialog;
+                ++iCount;
+                work(*pDialog);
+            }
+        });
+        m_timer.start(20);
+    }
+
+    int iCount = 0;
+
+private:
+    QTimer m_timer;
+    QPointer<Dialog> m_pLast;
+};
+
+} // namespace
+
+/// One logged-in shell for all the tests, as a process runs only one session.
+class ModuleWindows : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString strPort = Admin({"create", "--port", "0"}).section('\t', -1);
+        for (const char* user : {"system", "supervisor"})
+            Admin({"password", user});
+        Admin({"withdraw", "supervisor", MenuRight::ParkingLot});
+        const CDialogUser<CLoginUI> user([&](CLoginUI& login) {
+            login.findChild<QComboBox*>("cbxServerIP")->setEditText("127.0.0.1");
+            login.findChild<QLineEdit*>("leServerPort")->setText(strPort);
+            login.findChild<QLineEdit*>("leUserName")->setText("supervisor");
+            login.findChild<QLineEdit*>("leUserPwd")->setText(Password);
+            QMetaObject::invokeMethod(login.findChild<QPushButton*>("btnLogin"), "click", Qt::QueuedConnection);
+        });
+        ParseStartParam(",R,1,,1.0.0.0,,1");
+        s_pShell = new CCenterContainer;
+        QSignalSpy loaded(s_pShell, &CCenterContainer::SignalLoadGroupFinishedStep);
+        ASSERT_TRUE(s_pShell->InitInstance());
+        ASSERT_TRUE(loaded.wait(Patience));
+    }
+
+    static void TearDownTestSuite() { delete s_pShell; }
+
+    void TearDown() override
+    {
+        for (const QString& strWidgetId : Main().GetOpenedWidgets().keys()) {
+            if (strWidgetId != "Homepage")
+                emit Main().SignalCloseWidget(strWidgetId, Main().GetOpenedWidgets()[strWidgetId]);
+        }
+    }
+
+    static CMainContainer& Main() { return *Shown<CMainContainer>().first(); }
+    static void Send(int iEvent, const QVariant& vtFirst = {}, const QVariant& vtSecond = {})
+    {
+        Vicore::CUIPluginMessage::Instance().SendEvent({iEvent, vtFirst, vtSecond});
+    }
+    static QStringList OpenIds()
+    {
+        return Vicore::CUIPluginMessage::Instance().GetValue(Vicore::PluginValue::OpenWidgetIds).toStringList();
+    }
+    static CSignalContainer* OpenDetached(const QString& strWidgetId)
+    {
+        Send(PluginEvent::OpenModule, strWidgetId);
+        emit Main().SignalDragOutWidget(strWidgetId, "Title", nullptr, Main().GetOpenedWidgets()[strWidgetId]);
+        return Shown<CSignalContainer>().value(0);
+    }
+
+    static inline CCenterContainer* s_pShell = nullptr;
+};
+
+TEST_F(ModuleWindows, JumpOpensOneTabAndOnlyWithTheRight)
+{
+    const QStringList logs{MenuRight::Logs, WidgetId::LogManager, WidgetId::LogManager};
+    Send(PluginEvent::SwitchMenu, logs);
+    Send(PluginEvent::OpenModule, WidgetId::TaskCenter);
+    Send(PluginEvent::OpenModuleByList, logs + QStringList{"0"});
+    EXPECT_EQ(Main().GetCurrentWidgetId(), WidgetId::TaskCenter);
+    Send(PluginEvent::SwitchMenu, logs + QStringList{"page"});
+    EXPECT_EQ(Main().GetCurrentWidgetId(), WidgetId::LogManager);
+    EXPECT_TRUE(Main().GetOpenedWidgets()[WidgetId::LogManager]->isVisible());
+
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    Send(PluginEvent::OpenModule, "NoSuchModule");
+    Send(PluginEvent::SwitchMenu, QStringList{MenuRight::ParkingLot, WidgetId::LocalConfig, {}});
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "No permissions.");
+    EXPECT_EQ(OpenIds().size(), 3);
+}
+
+TEST_F(ModuleWindows, DraggedTabKeepsItsPageAndItsWindowEndsWithIt)
+{
+    const QPointer<CSignalContainer> pWindow = OpenDetached(WidgetId::LogManager);
+    ASSERT_TRUE(pWindow);
+    const QPointer<QWidget> pPage = pWindow->GetOpenedWidgets().value(WidgetId::LogManager);
+    ASSERT_TRUE(pPage && pPage->isVisible());
+    EXPECT_FALSE(Main().HasWidget(WidgetId::LogManager));
+
+    emit pWindow->SignalDragOutAllWidget(pWindow->GetOpenedWidgetInfo());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWindow; }));
+    EXPECT_TRUE(pPage && pPage->isVisible() && pPage->window() == &Main());
+}
+
+TEST_F(ModuleWindows, WithdrawnModuleClosesInADetachedWindowToo)
+{
+    const QPointer<CSignalContainer> pWindow = OpenDetached(WidgetId::LogManager);
+    Send(PluginEvent::OpenModule, WidgetId::TaskCenter);
+    const CDialogUser<CMenuRightDlg> user(&QDialog::accept);
+
+    const QVector<std::string> withdrawn{WidgetId::LogManager, WidgetId::TaskCenter};
+    Send(PluginEvent::ModuleRightChanged, "card", QVariant::fromValue(withdrawn));
+
+    EXPECT_EQ(user.iCount, 1);
+    EXPECT_EQ(OpenIds(), QStringList{"Homepage"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pWindow; }));
+}
+
+TEST_F(ModuleWindows, DeclinedQuestionsLeaveTheSessionRunning)
+{
+    QStringList questions;
+    const CDialogUser<WyMessageBox> user([&](WyMessageBox& box) {
+        questions << box.GetText();
+        box.reject();
+    });
+    auto* pSettings = Vicore::CGlobalInfo::Instance().GetInterfaceSetManager()->GetLocalConfig()->GetGeneralConfig();
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::eTreePattern, LocalConfigLogical::TreePattern_e::ChannelsOnly);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return user.iCount == 1; }, Patience));
+    emit Main().SignalClose();
+
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_TRUE(questions[0].contains("after the client restarts") && questions[1].contains("exit the system now"));
+    EXPECT_FALSE(s_pShell->IsRestartRequested());
+}
+
+TEST_F(ModuleWindows, WebPluginThatIsNotThereOnlySaysSo)
+{
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    Send(PluginEvent::JumpByMenuCode, "Plugin", MenuRight::WebPlugin);
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last()[0].value<WYGUI::Notice_t>().strText.startsWith("Unable to log in to the plug-in."));
+    EXPECT_FALSE(WYGUI::WyMessageNotify::Instance().IsLoadingWaitUIVisible());
+}
+
+TEST_F(ModuleWindows, WebJumpOpensOneDialogThatItsDataCloses)
+{
+    const QString strJump = R"({"url": "web/voice-talk", "wndId": "7", "title": "Talk"})";
+    Send(PluginEvent::OpenWebBusiness, strJump);
+    Send(PluginEvent::OpenWebBusiness, strJump);
+    ASSERT_EQ(Shown<CWebBusinessDlg>().size(), 1);
+
+    Send(PluginEvent::AskCloseWebBusiness, WebBusinessModule::WebBusinessType::ByJumpData, strJump);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Shown<CWebBusinessDlg>().isEmpty(); }, Patience));
+}
