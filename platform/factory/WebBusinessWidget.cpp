@@ -61,7 +61,7 @@ void CWebBusinessWidget::OnWebEvent(WebEvent_e eEvent, const QVariant& first, co
 void CWebBusinessWidget::LoadPage(const QString& strUrl)
 {
     // A page is a folder on the server, and its relative links need the closing slash.
-    QUrl url(strUrl);
+    QUrl url = QUrl("/").resolved(QUrl(strUrl));
     if (!url.fileName().isEmpty() && !url.fileName().contains('.'))
         url.setPath(url.path() + '/');
     m_bPageReady = false;

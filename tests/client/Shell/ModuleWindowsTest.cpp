@@ -88,13 +88,19 @@ protected:
         for (const char* user : {"system", "supervisor"})
             Admin({"password", user});
         Admin({"withdraw", "supervisor", MenuRight::ParkingLot});
-        const CDialogUser<CLoginUI> user([&](CLoginUI& login) {
-            login.findChild<QComboBox*>("cbxServerIP")->setEditText("127.0.0.1");
-            login.findChild<QLineEdit*>("leServerPort")->setText(strPort);
-            login.findChild<QLineEdit*>("leUserName")->setText("supervisor");
-            login.findChild<QLineEdit*>("leUserPwd")->setText(Password);
-            QMetaObject::invokeMethod(login.findChild<QPushButton*>("btnLogin"), "click", Qt::QueuedConnection);
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            CLoginUI* pLogin = Shown<CLoginUI>().value(0);
+            if (!pLogin || QApplication::activeModalWidget() != pLogin
+                || !pLogin->findChild<QWidget*>("btnLogin")->isEnabled())
+                return;
+            pLogin->findChild<QComboBox*>("cbxServerIP")->setEditText("127.0.0.1");
+            pLogin->findChild<QLineEdit*>("leServerPort")->setText(strPort);
+            pLogin->findChild<QLineEdit*>("leUserName")->setText("supervisor");
+            pLogin->findChild<QLineEdit*>("leUserPwd")->setText(Password);
+            pLogin->findChild<QPushButton*>("btnLogin")->click();
         });
+        user.start(500);
         ParseStartParam(",R,1,,1.0.0.0,,1");
         s_pShell = new CCenterContainer;
         QSignalSpy loaded(s_pShell, &CCenterContainer::SignalLoadGroupFinishedStep);

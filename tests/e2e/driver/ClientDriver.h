@@ -17,6 +17,7 @@ struct ShownWidget_t
     QString strName;
     QString strText;
     QString strToolTip;
+    /// Also false until the window manager has put its window on the screen.
     bool bEnabled = false;
     QString strWindowId;
     QRect screenRect;

@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -17,7 +18,7 @@ QJsonObject Describe(const QWidget& widget)
             {"name", widget.objectName()},
             {"text", widget.isWindow() ? widget.windowTitle() : widget.property("text").toString()},
             {"toolTip", widget.toolTip()},
-            {"enabled", widget.isEnabled()},
+            {"enabled", widget.isEnabled() && widget.window()->windowHandle()->isExposed()},
             {"window", static_cast<qint64>(widget.window()->internalWinId())},
             {"rect", QJsonArray{origin.x(), origin.y(), size.width(), size.height()}}};
 }
@@ -26,7 +27,8 @@ QJsonObject Describe(const QWidget& widget)
 QJsonArray DescribeVisibleWidgets()
 {
     QWidgetList windows = QApplication::topLevelWidgets();
-    std::stable_partition(windows.begin(), windows.end(), [](const QWidget* pWindow) { return pWindow->isActiveWindow(); });
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const QWidget* pWindow) { return pWindow->isActiveWindow(); });
 
     QJsonArray widgets;
     for (QWidget* pWindow : windows) {
@@ -40,7 +42,8 @@ QJsonArray DescribeVisibleWidgets()
 
 } // namespace
 
-/// Qt loads this into the client under test. It tells whoever connects which widgets are on the screen, and changes nothing.
+/// Qt loads this into the client under test. It tells whoever connects which widgets are on the screen, and changes
+/// nothing.
 class CWidgetProbe : public QGenericPlugin
 {
     Q_OBJECT
