@@ -1,6 +1,8 @@
 #include "Corvane/MainWindow/TitleBar/NavBar.h"
 
 #include "Corvane/MainWindow/TitleBar/NavButton.h"
+#include "Corvane/Shell/WidgetIds.h"
+#include "WindowModule/Menu/BaseWndMenu.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMenu.h"
@@ -10,6 +12,9 @@
 #include <algorithm>
 
 namespace Corvane {
+
+using namespace WindowModule;
+
 namespace {
 
 constexpr int HomeTabWidth = 56;
@@ -20,7 +25,7 @@ constexpr int SpareWidth = 32;
 
 bool IsMonitorCenter(const QString& strWidgetId)
 {
-    return strWidgetId.contains("MonitorCenter");
+    return strWidgetId.contains(WidgetId::MonitorCenter);
 }
 
 /// A tab may be removed from inside one of its own events.
@@ -34,11 +39,14 @@ void Discard(CNavButton* pButton)
 } // namespace
 
 CNavBar::CNavBar(QWidget* parent)
-    : QWidget(parent), m_pOverflowMenu(new WYGUI::WyMenu(this)), m_pTabMenu(new WYGUI::WyMenu(this))
+    : QWidget(parent), m_pOverflowMenu(new WYGUI::WyMenu(this)), m_pTabMenu(new CBaseWndMenu(this))
 {
-    m_pRenameAction = m_pTabMenu->addAction(tr("Rename"), this, &CNavBar::OnRenamePluginWithoutCurrent);
-    m_pTabMenu->addAction(tr("Close"), this, &CNavBar::OnCloseCurrentPlugin);
-    m_pCloseOthersAction = m_pTabMenu->addAction(tr("Close Others"), this, &CNavBar::OnCloseAllPluginWithoutCurrent);
+    const auto add = [this](MenuId_e eId, void (CNavBar::*slot)()) {
+        connect(m_pTabMenu->AddMenuItem(eId), &QAction::triggered, this, slot);
+    };
+    add(MenuId_Rename, &CNavBar::OnRenamePluginWithoutCurrent);
+    add(MenuId_Close, &CNavBar::OnCloseCurrentPlugin);
+    add(MenuId_CloseOthers, &CNavBar::OnCloseAllPluginWithoutCurrent);
 
     auto* pOverflow = new WYGUI::WyGhostButton(this);
     pOverflow->setObjectName("m_btnMenu");
@@ -274,8 +282,8 @@ void CNavBar::OnBtnMenuClicked()
 void CNavBar::OnNavButtonRightClicked(const QString& strWidgetId)
 {
     m_strMenuTabId = strWidgetId;
-    m_pRenameAction->setVisible(IsMonitorCenter(strWidgetId));
-    m_pCloseOthersAction->setVisible(Count() > 2);
+    m_pTabMenu->SetActionVisible(MenuId_Rename, IsMonitorCenter(strWidgetId));
+    m_pTabMenu->SetActionVisible(MenuId_CloseOthers, Count() > 2);
     m_pTabMenu->popup(QCursor::pos());
 }
 

@@ -7,7 +7,10 @@
 #include <vector>
 
 class QMenu;
-class QMimeData;
+
+namespace WindowModule {
+class CBaseWndMenu;
+}
 
 namespace Corvane {
 
@@ -104,9 +107,7 @@ private:
     std::vector<NavButtonInfo_t> m_tabs;
     QWidget* m_pOverflowButton;
     QMenu* m_pOverflowMenu;
-    QMenu* m_pTabMenu;
-    QAction* m_pRenameAction;
-    QAction* m_pCloseOthersAction;
+    WindowModule::CBaseWndMenu* m_pTabMenu;
     QString m_strMenuTabId;
     int m_iLastMouseX = 0;
 };

@@ -7,6 +7,7 @@
 #include "Corvane/Site/SiteControl.h"
 #include "Corvane/Site/SiteListWidget.h"
 #include "Corvane/Startup/StartParam.h"
+#include "WindowModule/Menu/BaseWndMenu.h"
 #include "facade/AlarmNotifyWidget.h"
 #include "facade/DownloadTaskManager.h"
 #include "facade/GlobalInfo.h"
@@ -14,7 +15,6 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyGlobal.h"
-#include "widgets/WyMenu.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -255,11 +255,11 @@ void CToolBar::OnBtnDownloadProgessClicked()
 void CToolBar::OnBtnMixTalk()
 {
     if (!m_pTalkMenu) {
-        m_pTalkMenu = new WYGUI::WyMenu(this);
-        m_pTalkMenu->addAction(QIcon(RMX::IconPath("20_devsort_ipspeaker.svg")), tr("IPSpeaker"), this,
-                               &CToolBar::SignalIpspeakerClicked);
-        m_pTalkMenu->addAction(QIcon(RMX::IconPath("20_devsort_intercom.svg")), tr("Voxlane"), this,
-                               &CToolBar::SignalIntellilClicked);
+        using namespace WindowModule;
+        auto* pMenu = new CBaseWndMenu(this);
+        connect(pMenu->AddMenuItem(MenuId_IPSpeaker), &QAction::triggered, this, &CToolBar::SignalIpspeakerClicked);
+        connect(pMenu->AddMenuItem(MenuId_Voxlane), &QAction::triggered, this, &CToolBar::SignalIntellilClicked);
+        m_pTalkMenu = pMenu;
     }
     MarkNews(m_bMixTalk, false);
     m_pTalkMenu->popup(QCursor::pos());

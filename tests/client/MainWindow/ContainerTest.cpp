@@ -1,0 +1,176 @@
+#include "Corvane/MainWindow/SignalContainer.h"
+#include "Corvane/MainWindow/TitleBar/NavBar.h"
+#include "Corvane/MainWindow/TitleBar/NavButton.h"
+#include "Corvane/MainWindow/TitleBar/ToolBar.h"
+#include "support/FacadeTest.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace Corvane;
+
+namespace {
+
+class ContainerTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        m_pWindow = std::make_unique<CSignalContainer>();
+        m_pWindow->InitNavigation(Facade());
+        m_pWindow->ResizeToScreen(0);
+    }
+
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        CFacadeTest::TearDown();
+    }
+
+    QWidget* Open(const QString& strId)
+    {
+        auto* pPage = new QWidget(m_pWindow.get());
+        m_pWindow->OpenWidget(pPage, strId, strId, strId, false, {}, false);
+        return pPage;
+    }
+
+    /// From left to right.
+    QList<CNavButton*> ShownTabs() const
+    {
+        QMap<int, CNavButton*> byPlace;
+        for (CNavButton* pTab : m_pWindow->findChildren<CNavButton*>()) {
+            if (pTab->isVisible())
+                byPlace[pTab->x()] = pTab;
+        }
+        return byPlace.values();
+    }
+
+    QString TabTexts() const
+    {
+        QStringList texts;
+        for (const CNavButton* pTab : ShownTabs())
+            texts << pTab->GetTabText();
+        return texts.join(' ').trimmed();
+    }
+
+    static void Choose(const QString& strText)
+    {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(pMenu);
+        pMenu->close();
+        for (QAction* pAction : pMenu->actions()) {
+            if (pAction->text() == strText && pAction->isVisible())
+                return pAction->trigger();
+        }
+        ADD_FAILURE() << "the menu lacks " << qPrintable(strText);
+    }
+
+    std::unique_ptr<CSignalContainer> m_pWindow;
+};
+
+TEST_F(ContainerTest, NewTabsStandBehindHomeAndOldOnesOverflow)
+{
+    for (const char* pszId : {HomePageId, "A", "B", "C", "D", "E"})
+        Open(pszId);
+    EXPECT_EQ(TabTexts(), "E D C");
+
+    m_pWindow->findChild<QAbstractButton*>("m_btnMenu")->click();
+    Choose("A");
+    EXPECT_EQ(TabTexts(), "A E D");
+    EXPECT_EQ(m_pWindow->GetCurrentWidgetId(), "A");
+}
+
+TEST_F(ContainerTest, RemovingTheCurrentTabShowsItsRightNeighbourThenItsLeft)
+{
+    QWidget* pA = Open("A");
+    Open("B");
+    QWidget* pC = Open("C");
+    QSignalSpy emptied(m_pWindow.get(), qOverload<>(&CSignalContainer::SignalCloseAllWidget));
+    QSignalSpy switched(m_pWindow.get(), &CSignalContainer::SignalWgtCheckState);
+
+    m_pWindow->SetCurrentWidget("B");
+    m_pWindow->SetCurrentWidget("B");
+    EXPECT_EQ(QList<QVariantList>(switched), (QList<QVariantList>{{"C", false}, {"B", true}}));
+
+    m_pWindow->RemoveWidget("B");
+    EXPECT_TRUE(pA->isVisible());
+    m_pWindow->RemoveWidget("A");
+    EXPECT_TRUE(pC->isVisible());
+    EXPECT_EQ(pC->geometry(), QRect(0, 48, 1280, 752));
+    EXPECT_TRUE(emptied.isEmpty());
+    m_pWindow->RemoveWidget("C");
+    EXPECT_EQ(emptied.size(), 1);
+    EXPECT_FALSE(m_pWindow->HasWidget("C"));
+}
+
+TEST_F(ContainerTest, TabsAreReorderedRenamedAndClosed)
+{
+    for (const char* pszId : {HomePageId, "A", "MonitorCenter1"})
+        Open(pszId);
+    CNavButton* pMonitor = ShownTabs()[1];
+    const auto dragBy = [&](int iDistance) {
+        const QPoint grip(100, 20);
+        QTest::mousePress(pMonitor, Qt::LeftButton, {}, grip);
+        const QPoint target = grip + QPoint(iDistance, 0);
+        QMouseEvent move(QEvent::MouseMove, target, pMonitor->mapToGlobal(target), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(pMonitor, &move);
+        QTest::mouseRelease(pMonitor, Qt::LeftButton, {}, grip);
+    };
+    dragBy(-200);
+    EXPECT_EQ(pMonitor->x(), 56);
+    dragBy(200);
+    EXPECT_EQ(TabTexts(), "A MonitorCenter1");
+
+    QSignalSpy renamed(m_pWindow.get(), &CSignalContainer::SignalWgtTabNameChanged);
+    QTest::mouseClick(pMonitor, Qt::RightButton);
+    Choose("Rename");
+    QTest::keyClicks(pMonitor->findChild<QLineEdit*>(), "R&D\r");
+    EXPECT_EQ(QList<QVariantList>(renamed), (QList<QVariantList>{{"MonitorCenter1", "R&D", true}}));
+
+    QSignalSpy closed(m_pWindow.get(), &CSignalContainer::SignalCloseWidget);
+    QTest::mouseClick(pMonitor, Qt::RightButton);
+    Choose("Close Others");
+    ASSERT_TRUE(closed.wait());
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(closed[0][0], "A");
+}
+
+TEST_F(ContainerTest, ForeignDragsAreRefusedAndOnlyTheProgramClosesTheWindow)
+{
+    QMimeData data;
+    data.setData(CNavBar::DragFormat, "140737488355328");
+    QDragEnterEvent enter({10, 10}, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_pWindow->findChild<CNavBar*>(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+
+    QSignalSpy asked(m_pWindow.get(), &CSignalContainer::SignalClose);
+    QTest::keyClick(m_pWindow.get(), Qt::Key_Escape);
+    m_pWindow->close();
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_TRUE(m_pWindow->isVisible());
+    m_pWindow->CloseSilently();
+    EXPECT_FALSE(m_pWindow->isVisible());
+}
+
+TEST_F(ContainerTest, TalkMenuReportsItsEntries)
+{
+    QSignalSpy chosen(m_pWindow->findChild<CToolBar*>(), &CToolBar::SignalIntellilClicked);
+    m_pWindow->findChild<QToolButton*>("m_bMixTalk")->click();
+    Choose("Voxlane");
+    EXPECT_EQ(chosen.size(), 1);
+}
+
+TEST(TimeZoneText, FollowsTheOffsetWhereTheNameSaysUtc)
+{
+    EXPECT_EQ(FormatTimeZone("UTC+08:00", 0, "Asia/Shanghai"), "UTC+08:00");
+    EXPECT_EQ(FormatTimeZone("UTC", -330 * 60, ""), "UTC-05:30");
+    EXPECT_EQ(FormatTimeZone("UTC+00:00", 0, "etc/UTC"), "UTC");
+    EXPECT_EQ(FormatTimeZone("UTC", 0, "Africa/Casablanca"), "UTC+01:00");
+    EXPECT_EQ(FormatTimeZone("UTC", 0, "Europe/London"), "UTC+00:00");
+}
+
+} // namespace

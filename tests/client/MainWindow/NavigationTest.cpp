@@ -1,0 +1,142 @@
+#include "Corvane/MainWindow/Navigation/NavigationControl.h"
+#include "Corvane/MainWindow/Navigation/NavigationItemButton.h"
+#include "Corvane/MainWindow/Navigation/NavigationWidget.h"
+#include "api/LogicalPlugin.h"
+#include "api/MenuRight.h"
+#include "facade/UIPluginMessage.h"
+#include "support/FacadeTest.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QSignalSpy>
+
+using namespace Corvane;
+using namespace LocalDBLogical;
+
+namespace {
+
+MenuNode_t Entry(const std::string& strName, const std::string& strRight = {}, std::vector<MenuNode_t> children = {})
+{
+    MenuNode_t node;
+    node.strMenuName = strName;
+    node.strModuleId = children.empty() ? strName : std::string();
+    node.strMenuRight = strRight;
+    node.bHasChild = !children.empty();
+    node.vecChildren = std::move(children);
+    return node;
+}
+
+/// A menu with the kinds of entry that no installed page has.
+class CSampleMenu : public ILocalDBManager, public IMenuStore
+{
+public:
+    std::string GetResourceName() const override { return "LocalDBManager"; }
+    IMenuStore* GetMenuStore() override { return this; }
+    IModuleSource* GetModuleSource() override { return nullptr; }
+    ILoginStore* GetLoginStore() override { return nullptr; }
+    std::vector<std::string> GetRightCodes(const std::string&) const override { return {}; }
+
+    std::vector<MenuNode_t> GetMenuTree(const std::string& strWidgetId, const std::string&) const override
+    {
+        std::vector<MenuNode_t> menu = {
+            Entry("Group", {}, {Entry("Search", MenuRight::SearchCenter), Entry("Events", MenuRight::EventCenter)}),
+            Entry("Plain"), Entry("Export", MenuRight::Logs), Entry("Unlicensed", MenuRight::Logs)};
+        menu[1].vecConfigRight = {MenuRight::Logs};
+        menu[2].eMenuType = menu[3].eMenuType = MenuType_e::Config;
+        menu[2].strEventTarget = "exporter";
+        menu[3].strFunctionCode = "999";
+        menu[0].vecChildren[0].strWidgetId = menu[0].vecChildren[1].strWidgetId = menu[1].strWidgetId = strWidgetId;
+        return menu;
+    }
+};
+
+class NavigationTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        SwitchUser("supervisor");
+        m_facade.AddAbstractResourceManager(&m_menu);
+        m_facade.AddAbstractResourceManager(UserManager());
+        m_window.resize(1440, 900);
+        m_window.show();
+    }
+
+    CNavigationItemButton* Button(const QString& strText) const
+    {
+        for (auto* pButton : m_pPanel->findChildren<CNavigationItemButton*>()) {
+            if (pButton->text() == strText)
+                return pButton;
+        }
+        return nullptr;
+    }
+
+    void Click(const QString& strText) const
+    {
+        QTest::mouseClick(Button(strText), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    void Withdraw(const char* pszRight)
+    {
+        Admin({"withdraw", "supervisor", pszRight});
+        Settle();
+        m_control.ApplyMenuRights();
+    }
+
+    CSampleMenu m_menu;
+    Vicore::CInterfaceSetManager m_facade;
+    QWidget m_window;
+    CNavigationWidget* m_pPanel = new CNavigationWidget(&m_window);
+    CNavigationControl m_control{nullptr, &m_facade, m_pPanel};
+};
+
+TEST_F(NavigationTest, ChosenPageIsRememberedUntilItsRightGoes)
+{
+    QSignalSpy opened(&m_control, &CNavigationControl::SignalOpenModule);
+    EXPECT_EQ(m_control.GetModuleId("First"), "Search");
+    m_control.LoadNavigation("First", "Search");
+    EXPECT_TRUE(Button("Group")->isChecked());
+
+    Click("Events");
+    Click("Events");
+    EXPECT_TRUE(Button("Events")->isChecked());
+    EXPECT_EQ(m_control.GetModuleId("First"), "Events");
+
+    opened.clear();
+    Click("Group");
+    EXPECT_FALSE(Button("Events")->isVisible());
+    EXPECT_TRUE(opened.isEmpty());
+
+    Withdraw(MenuRight::EventCenter);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(m_control.GetModuleId("First"), "Plain");
+}
+
+TEST_F(NavigationTest, ConfigurationEntriesFollowThePageAndNeedTheirRight)
+{
+    m_control.LoadNavigation("Second", "Search");
+    EXPECT_FALSE(Button("Unlicensed"));
+    EXPECT_FALSE(Button("Export")->isVisible());
+    Click("Plain");
+    ASSERT_TRUE(Button("Export")->isVisible());
+
+    QSignalSpy posted(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg);
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    Click("Export");
+    Withdraw(MenuRight::Logs);
+    Click("Export");
+    EXPECT_EQ(posted.size(), 1);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "No permissions.");
+    EXPECT_TRUE(Button("Plain")->isChecked());
+}
+
+TEST(NavigationIcon, OnlyPathsAreRecoloured)
+{
+    const QByteArray svg = RecolorSvg(R"(<svg><g><path d="M0 0"/></g><rect fill="blue"/></svg>)", {255, 0, 0, 128});
+    for (const char* pszWanted : {"fill=\"rgb(255,0,0)\"", "fill-opacity=\"0.50\"", "<rect fill=\"blue\"/>"})
+        EXPECT_TRUE(svg.contains(pszWanted)) << pszWanted;
+}
+
+} // namespace

@@ -1,0 +1,176 @@
+#include "site/Sites.h"
+#include "Corvane/Login/Verification/VerificationCodeWidget.h"
+#include "Corvane/MainWindow/MainContainer.h"
+#include "Corvane/Site/AddSiteWidget.h"
+#include "Corvane/Site/SiteListWidget.h"
+#include "support/FacadeTest.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Corvane;
+using State_e = CSiteItemWidget::ReconnectState_e;
+
+namespace {
+
+/// The main window with one stored remote site.
+class SitesTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        m_pRemote = AddSite("Depot");
+        QObject::connect(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded, &m_user,
+                         [this](const WYGUI::Notice_t& notice) { m_notices << notice.strText; });
+        QObject::connect(&m_user, &QTimer::timeout, [this] { AnswerDialogs(); });
+        m_user.start(10);
+
+        OpenWindow();
+        Press("btnAddSite");
+        ASSERT_TRUE(Reaches(State_e::Online));
+    }
+
+    void TearDown() override
+    {
+        CloseWindow();
+        m_pRemote.reset();
+        CFacadeTest::TearDown();
+    }
+
+    void OpenWindow()
+    {
+        m_pWindow = std::make_unique<CMainContainer>();
+        m_pWindow->InitNavigation(Facade());
+        m_pWindow->Init();
+        m_pWindow->UpdateMultiSiteRight();
+        m_pWindow->LoadSiteList();
+        Settle();
+    }
+
+    void CloseWindow()
+    {
+        m_pWindow->StopChildTimers();
+        m_pWindow->ClearSiteList();
+        m_pWindow.reset();
+    }
+
+    void LogInAgain()
+    {
+        CloseWindow();
+        const Site::SiteInfo_t info = std::exchange(m_pRemote, nullptr)->Info();
+        SwitchUser(Administrator);
+        m_pRemote = Site::CSites::Instance().Connect(info.strAddress, info.iPort);
+        OpenWindow();
+    }
+
+    /// Confirms every question, and fills the site dialog in.
+    void AnswerDialogs()
+    {
+        QWidget* pDialog = QApplication::activeModalWidget();
+        if (auto* pOk = pDialog ? pDialog->findChild<QPushButton*>("MsgBtnOk") : nullptr)
+            return pOk->click();
+        if (!qobject_cast<CAddSiteWidget*>(pDialog) || !pDialog->findChild<QLineEdit*>("leUserPwd")->text().isEmpty())
+            return;
+        const std::pair<const char*, QString> fields[] = {{"leSiteName", "Depot"},
+                                                          {"leIP", m_pRemote->Info().strAddress.c_str()},
+                                                          {"lePort", QString::number(m_pRemote->Info().iPort)},
+                                                          {"leUserName", Administrator},
+                                                          {"leUserPwd", Password}};
+        for (const auto& [pszName, strText] : fields)
+            pDialog->findChild<QLineEdit*>(pszName)->setText(strText);
+        pDialog->findChild<QPushButton*>("btnOK")->click();
+    }
+
+    CSiteItemWidget* Row() const { return m_pWindow->findChild<CSiteItemWidget*>("CSiteItemWidget_Depot"); }
+    QTimer* RetryTimer() const { return m_pWindow->findChild<QTimer*>("retryTimer"); }
+
+    void Press(const char* pszButton) const
+    {
+        QPushButton* pButton = Row() ? Row()->findChild<QPushButton*>(pszButton) : nullptr;
+        (pButton ? pButton : m_pWindow->findChild<QPushButton*>(pszButton))->click();
+    }
+
+    template <class Condition>
+    static bool Eventually(Condition condition)
+    {
+        return QTest::qWaitFor(condition, 30000);
+    }
+
+    bool Reaches(State_e eState) const
+    {
+        return Eventually([&] { return Row() && Row()->GetReconnectState() == eState; });
+    }
+
+    bool Logs(const char* pszText) const
+    {
+        return Eventually([&] { return Admin({"log"}).find(pszText) != std::string::npos; });
+    }
+
+    void Remote(const std::vector<std::string>& words, const std::string& strInput = {}) const
+    {
+        m_pRemote->Run({words, strInput});
+    }
+
+    std::shared_ptr<Site::CSite> m_pRemote;
+    std::unique_ptr<CMainContainer> m_pWindow;
+    QTimer m_user;
+    QStringList m_notices;
+};
+
+TEST_F(SitesTest, SiteIsEditedAndRemovedWithItsLogEntries)
+{
+    EXPECT_EQ(m_pWindow->findChild<QLabel*>("lbNum")->text(), "2 Sites");
+    EXPECT_EQ(m_pWindow->findChild<CSiteListWidget*>()->height(), 155);
+    EXPECT_TRUE(Logs("Added Site:127.0.0.2(Depot)"));
+
+    Press("btnEdit");
+    EXPECT_TRUE(Logs("Modified site 127.0.0.2 (Depot)"));
+    Settle();
+    EXPECT_EQ(Row()->GetReconnectState(), State_e::Online);
+
+    Press("btnDel");
+    EXPECT_TRUE(Logs("Deleted Site:127.0.0.2(Depot)"));
+    EXPECT_EQ(m_pWindow->findChild<CSiteListWidget*>()->height(), 83);
+    EXPECT_EQ(m_notices, QStringList());
+}
+
+TEST_F(SitesTest, LostSiteIsRetriedSilentlyButAChangedPasswordIsNot)
+{
+    Remote({"offline"});
+    ASSERT_TRUE(Reaches(State_e::RetryLater));
+    ASSERT_TRUE(RetryTimer()->isActive());
+    RetryTimer()->start(20);
+    ASSERT_TRUE(Eventually([&, iFirst = Row()->GetLoginId()] { return Row()->GetLoginId() > iFirst + 1; }));
+    Remote({"online"});
+    ASSERT_TRUE(Reaches(State_e::Online));
+    EXPECT_EQ(m_notices, QStringList{"Depot is offline."});
+
+    Remote({"password", Administrator}, "Another-Horse-8");
+    ASSERT_TRUE(Reaches(State_e::GivenUp));
+    EXPECT_TRUE(m_notices.last().startsWith("Depot is offline:"));
+}
+
+TEST_F(SitesTest, StoredSiteConnectsAtTheNextLoginUnlessItNeedsASecondFactor)
+{
+    LogInAgain();
+    ASSERT_TRUE(Reaches(State_e::Online));
+
+    Remote({"second-factor", Administrator, "authenticator"});
+    LogInAgain();
+    ASSERT_TRUE(Reaches(State_e::GivenUp));
+    EXPECT_TRUE(m_notices.last().startsWith("Two-Factor Authentication is enabled"));
+    EXPECT_FALSE(m_pWindow->findChild<VerificationCodeWidget*>());
+
+    Press("btnConnect");
+    VerificationCodeWidget* pDialog = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (pDialog = m_pWindow->findChild<VerificationCodeWidget*>()) != nullptr; }));
+    m_notices.clear();
+    pDialog->OnCloseBtmClicked();
+    EXPECT_EQ(m_notices.size(), 1);
+    EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
+}
+
+} // namespace

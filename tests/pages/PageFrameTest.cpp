@@ -1,0 +1,96 @@
+#include "facade/DownloadTaskManager.h"
+#include "facade/LocalSettings.h"
+#include "facade/UIPluginMessage.h"
+#include "pages/frame/PageModule.h"
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTreeView>
+
+using Pages::CPageModule;
+using namespace Vicore;
+
+namespace {
+
+class PageFrameTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        WYGUI::ApplySkinToApplication();
+    }
+
+    QWidget* Open(const std::string& strWidgetId, const QString& strModuleId = {})
+    {
+        m_pModule = CPageModule::Create(strWidgetId, Facade());
+        QWidget* pPage = m_pModule->CreateWidget(nullptr, strModuleId, {}, {});
+        pPage->show();
+        return pPage;
+    }
+
+    void TearDown() override
+    {
+        m_pModule.reset();
+        CFacadeTest::TearDown();
+    }
+
+    std::unique_ptr<CPageModule> m_pModule;
+};
+
+TEST_F(PageFrameTest, EveryPageHasItsTitleAndPictures)
+{
+    for (const QFileInfo& file : QDir(QCoreApplication::applicationDirPath() + "/Modules").entryInfoList({"*.json"})) {
+        const std::string strName = file.baseName().toStdString();
+        if (!Pages::FindPageFactory(strName))
+            continue;
+        auto pModule = CPageModule::Create(strName, Facade());
+        if (!pModule)
+            pModule = CPageModule::Create(strName + "1", Facade());
+        ASSERT_TRUE(pModule) << strName;
+        const WyPluginAPI::ModuleDescription_t description = pModule->GetDescription();
+        EXPECT_FALSE(description.strTitle.isEmpty()) << strName;
+        EXPECT_TRUE(QFile::exists(description.strTabIcon)) << strName;
+        EXPECT_TRUE(description.strPicture.isEmpty() || QFile::exists(description.strPicture)) << strName;
+    }
+    EXPECT_FALSE(CPageModule::Create("TaskCenter2", Facade()));
+    EXPECT_FALSE(CPageModule::Create("../Unknown", Facade()));
+}
+
+TEST_F(PageFrameTest, OnlyAResidentPageOutlivesItsTab)
+{
+    for (const auto& [pszId, bResident] : {std::pair("TaskCenter", false), {"NotificationCenterWidget", true}}) {
+        const QPointer<QWidget> pPage = Open(pszId);
+        m_pModule->OnEvent(PluginEvent::SaveState, pszId, {});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(!pPage.isNull(), bResident) << pszId;
+    }
+}
+
+TEST_F(PageFrameTest, SettingsAreStoredAtOnce)
+{
+    auto* pSound = Open("LocalConfigWidget", "LocalAlarms")->findChild<QAbstractButton*>("swSound");
+    ASSERT_TRUE(pSound->isChecked());
+    pSound->click();
+    EXPECT_FALSE(ReadAlarmConfig(Facade()).bSound);
+}
+
+TEST_F(PageFrameTest, TaskCentreFollowsTheDownloads)
+{
+    const QTreeView* pTable = Open("TaskCenter")->findChild<QTreeView*>();
+    const auto state = [pTable] { return pTable->model()->index(0, 2).data().toString(); };
+    EXPECT_FALSE(pTable->isVisible());
+
+    CDownloadTaskManager& tasks = CDownloadTaskManager::GetInstance();
+    const int iTask = tasks.AddTask("Lobby", "/tmp/lobby.mp4");
+    tasks.SetProgress(iTask, 40);
+    EXPECT_TRUE(pTable->isVisible());
+    EXPECT_EQ(state(), "40%");
+    tasks.FinishTask(iTask, CDownloadTaskManager::Outcome_e::Failed);
+    tasks.SetProgress(iTask, 50);
+    EXPECT_EQ(state(), "Failed");
+}
+
+} // namespace
