@@ -286,6 +286,7 @@ enum GeneralPreviewEvent_e : int {
     PreviewEvent_TagRequest = 34, // (plan flag)
     PreviewEvent_OverlayReloaded = 35,
     PreviewEvent_PeriodRight = 36, // (result)
+    PreviewEvent_OnMap = 37,
 };
 
 /// What a playback control reports to its window.

@@ -25,6 +25,7 @@ namespace {
 
 /// Its name means nothing outside its own site.
 constexpr auto RootOrganizationId = "001";
+constexpr int NotSupported = -1;
 
 QString CodecName(EncodeType_e eType)
 {
@@ -215,6 +216,37 @@ void CBaseVideoControl::SetVideoCallBackEnable(VideoCallback_e eType, bool bOpen
         return;
     if (const auto device = FindDevice(); device && device->iType != DeviceType::StorageServer)
         pPlayer->EnableVideoCallback(VideoCallback_e::IvsTracks, bOpen);
+}
+
+int CBaseVideoControl::SetColor(const VideoColor_t& color)
+{
+    return GetPlayer() ? GetPlayer()->SetColor(color) : WndResult_Failed;
+}
+
+void CBaseVideoControl::SetStreamSwitchA(bool bOn)
+{
+    if (const auto pPlayer = GetPlayer())
+        pPlayer->SetStreamSwitchA(bOn);
+    if (bOn)
+        EnableIvsData();
+}
+
+void CBaseVideoControl::SetStreamSwitchB(bool bOn)
+{
+    if (const auto pPlayer = GetPlayer())
+        pPlayer->SetStreamSwitchB(bOn);
+    if (bOn)
+        EnableIvsData();
+}
+
+int CBaseVideoControl::GetStreamSwitchAState() const
+{
+    return GetPlayer() && HasChannelCapability(ChannelCapability::CrowdMap) ? IsStreamSwitchA() : NotSupported;
+}
+
+int CBaseVideoControl::GetStreamSwitchBState() const
+{
+    return GetPlayer() && HasChannelCapability(ChannelCapability::VehicleDensity) ? IsStreamSwitchB() : NotSupported;
 }
 
 QString CBaseVideoControl::GetStreamInfoText()

@@ -111,6 +111,14 @@ public:
     void SetVideoCallBackEnable(VideoLogical::VideoCallback_e eType, bool bOpen);
     /// Lets the play object draw what comes with the stream: rules, targets and the like.
     void EnableIvsData(bool bOn = true) { SetVideoCallBackEnable(VideoLogical::VideoCallback_e::Ivs, bOn); }
+    virtual int SetColor(const VideoLogical::VideoColor_t& color);
+    // Switch A is the crowd map, B the vehicle density. A state is -1 for a channel that has neither.
+    void SetStreamSwitchA(bool bOn);
+    void SetStreamSwitchB(bool bOn);
+    bool IsStreamSwitchA() const { return GetPlayer() && GetPlayer()->IsStreamSwitchA(); }
+    bool IsStreamSwitchB() const { return GetPlayer() && GetPlayer()->IsStreamSwitchB(); }
+    int GetStreamSwitchAState() const;
+    int GetStreamSwitchBState() const;
     /// Codec, size and bit rate; empty until all are known.
     QString GetStreamInfoText();
 

@@ -146,6 +146,14 @@ bool CPreviewControl::IsChannelMissing() const
     return m_info.bReopened ? !pGroup->GetDevInfoByCode(m_info.strChannelId, device) : !FindChannel();
 }
 
+bool CPreviewControl::HasAlarmOutputs() const
+{
+    const auto pGroup = Group();
+    GroupLogical::DeviceChannels_t device;
+    return pGroup && pGroup->QueryDeviceInfo(m_info.strDeviceCode, device)
+           && !device.Channels(GroupLogical::ChannelKind_e::AlarmOutput).empty();
+}
+
 ChannelChange_t CPreviewControl::CheckDeviceUpdate() const
 {
     ChannelChange_t change;
@@ -375,6 +383,12 @@ void CPreviewControl::RequestPtzStatus(const std::string& strChannelId)
         m_requests.InsertSeq(pDevice->RequestPtzStatus({strChannelId}));
 }
 
+void CPreviewControl::RequestMapLocation(const std::string& strChannelId)
+{
+    if (const auto pDevice = DeviceFunction(); pDevice && !strChannelId.empty())
+        m_requests.InsertSeq(pDevice->RequestChannelLocations({strChannelId}));
+}
+
 void CPreviewControl::OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param)
 {
     if (param.eKind == DeviceNotice_e::PointValue)
@@ -385,9 +399,12 @@ void CPreviewControl::OnNotifyDeviceFunctionState(const IDeviceFunctionObserver:
         return;
     if (param.eKind == DeviceNotice_e::AudioFileList)
         return ChooseAudioFile(param.iResult);
-    if (param.eKind == DeviceNotice_e::ChannelQuery && param.iResult == WndResult_Ok
-        && !pDevice->GetPtzStatus(param.iSequence).empty())
+    if (param.eKind != DeviceNotice_e::ChannelQuery || param.iResult != WndResult_Ok)
+        return;
+    if (!pDevice->GetPtzStatus(param.iSequence).empty())
         emit sgnGeneralPreviewEvent(PreviewEvent_PtzStatus, true);
+    else if (!pDevice->GetChannelLocations(param.iSequence).empty())
+        emit sgnGeneralPreviewEvent(PreviewEvent_OnMap);
 }
 
 } // namespace WindowModule

@@ -106,6 +106,7 @@ public:
     /// A traffic camera on an appliance.
     bool IsSpecialDevice() const;
     bool IsChannelMissing() const;
+    bool HasAlarmOutputs() const;
     ChannelChange_t CheckDeviceUpdate() const;
     void RefreshDeviceInfo();
     static bool HasStreamRight(int iStreamType, int iStreamCount);
@@ -117,6 +118,7 @@ public:
     /// Asks whether the channel has points for visual tracking.
     void RequestDeviceCommunication();
     void RequestPtzStatus(const std::string& strChannelId);
+    void RequestMapLocation(const std::string& strChannelId);
 
     // The stream (Preview/PreviewControlStream.cpp)
     int OpenVideo(const PreviewOpenReq_t& request, const QRect& rcVideo);
@@ -128,22 +130,15 @@ public:
     // The picture (Preview/PreviewControlPicture.cpp). Points lie in the picture rectangle.
     int SetPlayPriority(VideoLogical::PlayPriority_e ePriority);
     VideoLogical::PlayPriority_e GetPlayPriority() const;
-    int SetColor(const VideoLogical::VideoColor_t& color);
-    std::optional<VideoLogical::VideoColor_t> GetColor() const;
+    int SetColor(const VideoLogical::VideoColor_t& color) override;
     /// Forgets the colours and the priority, which otherwise come back with the next stream.
     void ResetImageSettings();
     void SetRenderSize(const QSize& size);
     void SetSurfaceInfo(const QSize& surface, const QSize& picture);
     void UpdateDisplayRect(bool bWholeArea);
     void ApplyWatermark();
-    // Switch A is the crowd map, B the vehicle density, C the measured point. A state is -1 without the capability.
-    void SetStreamSwitchA(bool bOn);
-    void SetStreamSwitchB(bool bOn);
+    /// Whether the value measured at a point shows.
     void SetStreamSwitchC(bool bOn);
-    bool IsStreamSwitchA() const { return m_pPreview && m_pPreview->IsStreamSwitchA(); }
-    bool IsStreamSwitchB() const { return m_pPreview && m_pPreview->IsStreamSwitchB(); }
-    int GetStreamSwitchAState() const;
-    int GetStreamSwitchBState() const;
     void SetPtzMode(bool bOn);
     void SendPointCommand(PreviewLogical::MouseCommand_e eCommand, const QPoint& from, const QPoint& to = {});
     void UpdateDrawing(const PreviewLogical::Drawing_t& drawing);

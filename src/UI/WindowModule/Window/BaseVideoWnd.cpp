@@ -12,6 +12,7 @@ using namespace std::chrono_literals;
 namespace {
 constexpr auto SelectRangeInterval = 100ms;
 constexpr auto EnterDelay = 100ms;
+constexpr auto FisheyeErrorDelay = 300ms;
 } // namespace
 
 CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
@@ -24,9 +25,12 @@ CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
     m_selectRangeTimer.setInterval(SelectRangeInterval);
     m_enterTimer.setInterval(EnterDelay);
     m_enterTimer.setSingleShot(true);
+    m_fisheyeErrorTimer.setInterval(FisheyeErrorDelay);
+    m_fisheyeErrorTimer.setSingleShot(true);
 
     connect(&m_selectRangeTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnSelectRangeTimeout);
     connect(&m_enterTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnEnterEventTimeout);
+    connect(&m_fisheyeErrorTimer, &QTimer::timeout, this, [] { ShowNotice(tr("Failed to enable fisheye.")); });
     connect(m_pCell, &CSingleWnd::SignalSingleWndEvent, this, &CBaseVideoWnd::OnSingleWndEvent);
     connect(m_pCell, &CSingleWnd::sgnKeyPressed, this, &CBaseWnd::sgnKeyPressed);
     connect(m_pCell, &CSingleWnd::sgnKeyReleased, this, &CBaseWnd::sgnKeyReleased);
@@ -69,6 +73,7 @@ void CBaseVideoWnd::OnSingleWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, co
 {
     // A menu or a dialog runs its own event loop, and this window may be closed meanwhile.
     const QPointer<CBaseVideoWnd> self(this);
+    HandleFisheyeInput(eEvent, param1, param2);
     if (eEvent == ActiveEvent_RightRelease)
         emit sgnRClick(GetWndIndex(), param1.toPoint().x(), param1.toPoint().y());
     else

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowModule/Cell/WndZoomManager.h"
+#include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/WndCover.h"
 #include "WindowModule/Window/BaseWnd.h"
 #include "WindowModule/Window/ShowIvsRule.h"
@@ -10,9 +11,17 @@
 
 #include <optional>
 
+namespace Vicore {
+class CDeviceCommunicationObserver;
+}
+
 namespace WindowModule {
 
+class CBaseVideoControl;
 class CSingleWnd;
+class CVideoWndToolBar;
+class CWndBottomBar;
+enum class FisheyeEvent_e;
 class CSleepDeviceControll;
 class CSleepDeviceMask;
 class CVisualTrackCheck;
@@ -34,6 +43,8 @@ public:
     explicit CBaseVideoWnd(QWidget* pParent = nullptr);
     ~CBaseVideoWnd() override;
 
+    /// Null before a control is attached, and after the window was released.
+    virtual CBaseVideoControl* GetVideoControl() const { return nullptr; }
     virtual int SnapPicture(bool bNotify) = 0;
     virtual int LocalRecord(bool bStart, int iSequence) = 0;
     virtual bool IsLocalRecording() const = 0;
@@ -45,9 +56,9 @@ public:
     void SetDragEnabled(bool bEnabled) override;
 
     // IShowIvsRule
-    bool CanShowIvsRule() const override { return true; }
+    bool CanShowIvsRule() const override;
     bool IsIvsRuleForced() const override { return false; }
-    bool CanShowIvsTarget() const override { return true; }
+    bool CanShowIvsTarget() const override;
 
     // The cell. It exists as long as the window does.
     CSingleWnd* GetCell() const { return m_pCell; }
@@ -78,6 +89,17 @@ public:
     /// From the picture as it is shown, zoom included, to the pixels of the stream.
     QRect MapRectToVideo(const QRect& rect, const QSize& pictureSize) const;
     virtual void ResetDigitalZoom();
+
+    // How the control's picture is shown (BaseVideoWndPicture.cpp)
+    /// Enters the mode in which a dragged rectangle zooms in; leaves it, and the zoom, when it is on or with bLeave.
+    virtual int ToggleDigitalZoom(bool bLeave);
+    void OnMenuZoom() override { ToggleDigitalZoom(false); }
+    /// Choosing the mount that is set ends dewarping.
+    void OnMenuInstallMode(int iMount) override;
+    void OnMenuFishShowModel(int iShowMode, int iViewMode) override;
+    void OnMenuAdjust() override;
+    void OnMenuCrowdMap() override;
+    void OnMenuCarCrowd() override;
 
     // Switches
     void SetKeepDisplayRect(bool bKeep) { m_bKeepDisplayRect = bKeep; }
@@ -170,7 +192,7 @@ protected:
     virtual QSize AdjustMattingSize(QSize size) { return size; }
 
     // Digital zoom. The store's key is the cell's video window id; a window registers it while its video runs.
-    virtual int ZoomByWheel(int iSteps) = 0;
+    virtual int ZoomByWheel(int iSteps);
     virtual int ZoomToRect(int left, int top, int right, int bottom);
     virtual int ZoomByDragRect(int x1, int y1, int x2, int y2);
     virtual void ApplyZoomRect(const QRect& rect);
@@ -179,8 +201,35 @@ protected:
     virtual void OnSelectWheelEvent(int iWndIndex, int iSteps);
     virtual int OnZoomRectEvent(int iWndIndex, int left, int top, int right, int bottom);
     virtual int OnDragRectEvent(int iWndIndex, int left, int top, int right, int bottom);
-    virtual void OnDisplayRectChanged(quint64 /*videoWndId*/) {}
+    /// Stores the channel's zoom.
+    virtual void OnDisplayRectChanged(quint64 videoWndId);
+    void RegisterZoom();
+    /// Ends the zoom but leaves the stored one, which RestoreZoom brings back once the picture's size is known.
+    void UnregisterZoom();
+    void RestoreZoom();
     CWndZoomManager& GetZoomManager() { return m_zoomManager; }
+
+    // Fisheye. The cell's mouse input reaches the control by itself.
+    void HandleFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1);
+    /// Dewarps as the channel was last seen, if it was and is not yet.
+    void RestoreFisheyeState();
+    /// Gives the cell its ordinary layout back, once the control has stopped dewarping.
+    void LeaveFisheye();
+    void RestoreProportion();
+    virtual void OnFisheyeViewChosen() {}
+
+    // What both kinds do with their bars (BaseVideoWndBars.cpp)
+    /// Signal and battery of a wireless camera, for as long as the bar shows.
+    void ShowDeviceCommunication(CVideoWndToolBar* pBar);
+    void HideDeviceCommunication(CVideoWndToolBar* pBar);
+    /// The selector shows only with at least two channels, of which one is shown.
+    void FillLinkChannels(CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds, int iShown);
+    void ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds);
+    virtual void OnLinkChannelSelect(const QString& /*strChannelId*/) {}
+    // Nothing is shown without a text, or without a path.
+    static void ShowNotice(const QString& strText);
+    static void ShowPictureNotice(const QString& strText, const QString& strPath);
+    static void ShowRecordNotice(const QString& strText, const QString& strPath);
 
     void StartEnterTimer() { m_enterTimer.start(); }
     void StopEnterTimer() { m_enterTimer.stop(); }
@@ -213,6 +262,9 @@ private slots:
 
 private:
     void HandleZoomInput(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    void HandleFisheyeInput(Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz);
+    void ShowZoomLevel(int iLevel);
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>
     Mask* CreateMask();
@@ -222,6 +274,9 @@ private:
     CWndZoomManager m_zoomManager;
     QTimer m_selectRangeTimer;
     QTimer m_enterTimer;
+    QTimer m_fisheyeErrorTimer;        // makes one notice of several failures in a row
+    std::pair<int, QRect> m_savedZoom; // level and region
+    std::shared_ptr<Vicore::CDeviceCommunicationObserver> m_pCommunication;
     CSleepDeviceControll* const m_pSleepDeviceControl;
     CVisualTrackCheck* const m_pVisualTrackCheck;
     CSleepDeviceMask* m_pSleepDeviceMask = nullptr;

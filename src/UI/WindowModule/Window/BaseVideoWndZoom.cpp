@@ -79,9 +79,10 @@ int CBaseVideoWnd::ZoomByDragRect(int x1, int y1, int x2, int y2)
 
     const QSize picture = m_pCell->GetVideoSize();
     const int iLevels = std::max(picture.height() / qAbs(y2 - y1), picture.width() / qAbs(x2 - x1));
-    SetCellZoomMode(true);
-    SetSelectMode(false, SelectKind_DigitalZoom);
-    return m_zoomManager.ZoomByWheel(m_pCell->GetVideoWndId(), iLevels, {(x1 + x2) / 2, (y1 + y2) / 2}, false);
+    const int iLevel =
+        m_zoomManager.ZoomByWheel(m_pCell->GetVideoWndId(), iLevels, {(x1 + x2) / 2, (y1 + y2) / 2}, false);
+    ShowZoomLevel(iLevel);
+    return iLevel;
 }
 
 void CBaseVideoWnd::ApplyZoomRect(const QRect& rect)

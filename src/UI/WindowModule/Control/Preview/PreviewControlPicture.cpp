@@ -16,7 +16,6 @@ namespace {
 
 constexpr auto SplitModeFile = "SplitMode.ini";
 constexpr auto AlarmLinkOverlayFile = "IvsOverlayAlarmLink_rel.ini";
-constexpr int NotSupported = -1;
 
 } // namespace
 
@@ -37,15 +36,10 @@ PlayPriority_e CPreviewControl::GetPlayPriority() const
 
 int CPreviewControl::SetColor(const VideoColor_t& color)
 {
-    const int iResult = IsPlaying() ? m_pPreview->SetColor(color) : WndResult_Failed;
+    const int iResult = IsPlaying() ? CBaseVideoControl::SetColor(color) : WndResult_Failed;
     if (iResult == WndResult_Ok)
         m_color = color;
     return iResult;
-}
-
-std::optional<VideoColor_t> CPreviewControl::GetColor() const
-{
-    return m_pPreview ? std::optional(m_pPreview->GetColor()) : std::nullopt;
 }
 
 void CPreviewControl::ResetImageSettings()
@@ -93,32 +87,10 @@ void CPreviewControl::ApplyWatermark()
 
 // What the play object draws
 
-void CPreviewControl::SetStreamSwitchA(bool bOn)
-{
-    if (m_pPreview)
-        m_pPreview->SetStreamSwitchA(bOn);
-}
-
-void CPreviewControl::SetStreamSwitchB(bool bOn)
-{
-    if (m_pPreview)
-        m_pPreview->SetStreamSwitchB(bOn);
-}
-
 void CPreviewControl::SetStreamSwitchC(bool bOn)
 {
     if (m_pPreview)
         m_pPreview->SetStreamSwitchC(bOn);
-}
-
-int CPreviewControl::GetStreamSwitchAState() const
-{
-    return m_pPreview && HasChannelCapability(ChannelCapability::CrowdMap) ? IsStreamSwitchA() : NotSupported;
-}
-
-int CPreviewControl::GetStreamSwitchBState() const
-{
-    return m_pPreview && HasChannelCapability(ChannelCapability::VehicleDensity) ? IsStreamSwitchB() : NotSupported;
 }
 
 void CPreviewControl::SetPtzMode(bool bOn)

@@ -1,0 +1,114 @@
+#include "WindowModule/Window/BaseVideoWnd.h"
+
+#include "WindowModule/BottomBar/LinkChannelWgt.h"
+#include "WindowModule/BottomBar/WndBottomBar.h"
+#include "WindowModule/Control/BaseVideoControl.h"
+#include "WindowModule/ToolBar/VideoWndToolBar.h"
+#include "facade/GlobalInfo.h"
+#include "facade/events/DeviceCommunicationManager.h"
+#include "widgets/WyMessageNotify.h"
+
+namespace WindowModule {
+
+using Vicore::CDeviceCommunicationManager;
+using Vicore::CDeviceCommunicationObserver;
+using WYGUI::WyMessageNotify;
+
+// Notices
+
+void CBaseVideoWnd::ShowNotice(const QString& strText)
+{
+    if (!strText.isEmpty())
+        WyMessageNotify::Instance().AddTextNotification(strText);
+}
+
+void CBaseVideoWnd::ShowPictureNotice(const QString& strText, const QString& strPath)
+{
+    if (!strPath.isEmpty())
+        WyMessageNotify::Instance().AddPictureNotification(strText, strPath, true);
+}
+
+void CBaseVideoWnd::ShowRecordNotice(const QString& strText, const QString& strPath)
+{
+    if (strPath.isEmpty())
+        return;
+    // Inside another program there is no page that could play the file.
+    if (Vicore::CGlobalInfo::Instance().GetProcessType() == Vicore::ProcessType::Embedded)
+        WyMessageNotify::Instance().AddTextFileNotification(strText, strPath);
+    else
+        WyMessageNotify::Instance().AddRecordNotification(strText, strPath, true);
+}
+
+// Signal and battery
+
+void CBaseVideoWnd::ShowDeviceCommunication(CVideoWndToolBar* pBar)
+{
+    const CBaseVideoControl* pControl = GetVideoControl();
+    const auto device = pControl ? pControl->FindDevice() : std::nullopt;
+    if (!device || !device->IsSleepDevice())
+        return;
+
+    HideDeviceCommunication(pBar);
+    pBar->SetDeviceCommInfoVisible(true);
+
+    m_pCommunication = std::make_shared<CDeviceCommunicationObserver>();
+    m_pCommunication->SetDevice(device->strId, pControl->GetSessionId());
+    connect(m_pCommunication.get(), &CDeviceCommunicationObserver::sngUpdateDeviceCommunication, pBar,
+            [pBar, bBattery = device->bHasBattery](const RemoteConfigLogical::DeviceCommuicaTionInfo_t& info) {
+                if (info.iSignalLevel < 0 || info.iPowerLevel < 0)
+                    return pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
+                pBar->SetDeviceCommInfo(
+                    CDeviceCommunicationManager::GetPixSignalPixmap(info.iSignalLevel),
+                    bBattery ? CDeviceCommunicationManager::GetPowers(info.iPowerLevel, info.bCharging) : QPixmap(),
+                    bBattery ? info.iPowerLevel : CVideoWndToolBar::UnknownBattery);
+            });
+    CDeviceCommunicationManager::GetInstance().Register(m_pCommunication);
+    CDeviceCommunicationManager::GetInstance().QueryDeviceExtCommunicationInfo(device->strId, pControl->GetSessionId());
+}
+
+void CBaseVideoWnd::HideDeviceCommunication(CVideoWndToolBar* pBar)
+{
+    if (m_pCommunication)
+        CDeviceCommunicationManager::GetInstance().UnRegister(std::exchange(m_pCommunication, nullptr));
+    pBar->SetDeviceCommInfoVisible(false);
+    pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
+}
+
+// Linked channels
+
+void CBaseVideoWnd::FillLinkChannels(CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds, int iShown)
+{
+    const CBaseVideoControl* pControl = GetVideoControl();
+    const int iCount = int(vecChannelIds.size());
+    const bool bOffered = pControl && iCount > 1 && iShown >= 0 && iShown < iCount;
+
+    pBar->ClearLinkChannel();
+    if (bOffered) {
+        for (const std::string& strId : vecChannelIds)
+            pBar->AddLinkChannel(pControl->GetInterfaceSetManager(), pControl->GetSessionId(),
+                                 QString::fromStdString(strId));
+        pBar->SetCurrentLinkChannel(QString::fromStdString(vecChannelIds[iShown]));
+    }
+    pBar->SetBtnVisible(CWndBottomBar::LinkChannelBtn, bOffered);
+}
+
+void CBaseVideoWnd::ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds)
+{
+    const CBaseVideoControl* pControl = GetVideoControl();
+    if (!pControl)
+        return;
+
+    std::vector<CLinkChannelWgt::Channel> channels;
+    for (const std::string& strId : vecChannelIds) {
+        if (const auto channel = pControl->FindChannel(strId))
+            channels.emplace_back(QString::fromStdString(strId), QString::fromStdString(channel->strName));
+    }
+
+    auto* pList = new CLinkChannelWgt(this);
+    pList->setAttribute(Qt::WA_DeleteOnClose);
+    pList->SetChannelList(channels);
+    connect(pList, &CLinkChannelWgt::sgnChnlSelectChange, this, &CBaseVideoWnd::OnLinkChannelSelect);
+    pList->ExecAbove(pBar->GetBtnGlobalPos(CWndBottomBar::LinkChannelBtn));
+}
+
+} // namespace WindowModule

@@ -1,0 +1,249 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "facade/GlobalPtzInfo.h"
+
+namespace WindowModule {
+
+namespace {
+
+constexpr int IntercomBarMask = BottomBarKind_Alarm | BottomBarKind_Intercom;
+const std::vector<int> TargetTypeButtons = {LiveBottomBtn_Human, LiveBottomBtn_Vehicle, LiveBottomBtn_NonVehicle};
+
+} // namespace
+
+// Building and showing
+
+CPreviewWndBottomBar* CPreviewWnd::GetPreviewBottomBar() const
+{
+    return qobject_cast<CPreviewWndBottomBar*>(m_pBottomBar.data());
+}
+
+void CPreviewWnd::CreateBottomBar()
+{
+    const int iMask = m_pControl ? m_pControl->GetBottomBarMask() : CallBackType_None;
+    if (m_pBottomBar || iMask == CallBackType_None || iMask == CallBackType_Camera || iMask & CallBackType_Intercom)
+        return;
+    BuildBottomBar(iMask);
+    connect(GetPreviewBottomBar(), &CWndBar::SignalBtnClicked, this, &CPreviewWnd::OnWndBottomBarBtnClicked);
+}
+
+void CPreviewWnd::SetupBottomBar()
+{
+    if (!m_pControl)
+        return;
+    m_pControl->SetBottomBarMask(IntercomBarMask);
+    DestroyBottomBar();
+    BuildBottomBar(IntercomBarMask);
+    GetPreviewBottomBar()->SetAllBtnVisible(false);
+    connect(GetPreviewBottomBar(), &CWndBar::SignalBtnClicked, this, &CPreviewWnd::sgnBottomBarBtnClicked);
+}
+
+void CPreviewWnd::BuildBottomBar(int iMask)
+{
+    auto* pBar = new CPreviewWndBottomBar;
+    pBar->hide();
+    pBar->SetWndIndex(GetWndIndex());
+    pBar->SetSmallMode(IsSmallBar());
+    pBar->InitButtons(pBar->GetBtnList(iMask, GetWindowConfig()));
+    pBar->CreatePtzStatusBtn();
+    for (const int iId : TargetTypeButtons)
+        pBar->SetBtnChecked(iId, true);
+    // Queued, because a choice closes the video, and the bar with it.
+    connect(pBar, &CWndBottomBar::sgnChnlSelectChange, this, &CPreviewWnd::OnLinkChannelSelect, Qt::QueuedConnection);
+
+    SetBottomBar(pBar);
+    AddCover({}, pBar);
+    PlaceBars();
+    UpdateCustomButtons();
+    UpdateBottomBarLinkChannel();
+}
+
+void CPreviewWnd::UpdateBottomBarVisible(bool bShow)
+{
+    CPreviewWndBottomBar* pBar = GetPreviewBottomBar();
+    if (!pBar)
+        return;
+
+    const bool bVisible = bShow && pBar->GetThickness() <= height() / 3 && !pBar->IsBarEmpty();
+    if (bVisible && pBar->isHidden())
+        pBar->raise();
+    pBar->setVisible(bVisible);
+    emit sgnSetBottomToolBarVisible(bVisible);
+}
+
+// The buttons' states
+
+void CPreviewWnd::UpdateBottomBarStatus()
+{
+    if (!m_pControl || !m_pControl->IsOpened() || m_pControl->GetPriorityMode() == PriorityMode_Bare)
+        return UpdateBottomBarVisible(false);
+
+    if (!m_pBottomBar && m_pControl->GetBottomBarMask() & CallBackType_Intercom)
+        SetupBottomBar();
+    CreateBottomBar();
+    CPreviewWndBottomBar* pBar = GetPreviewBottomBar();
+    const WndStateRecord track = GetWndStateRecord();
+    if (!pBar || (track.iTrackMode == TrackMode_Follow && track.bCoverSuppressed))
+        return;
+
+    const bool bAlarm = m_pControl->GetAlarmInfo()->bActive;
+    pBar->SetAlarmState(bAlarm);
+    pBar->SetSessionId(GetSessionId());
+    pBar->SetMapLocationOffered(m_bOnMap);
+    pBar->UpdateAlarmBtnState(bAlarm, m_pControl->IsCurrentSession());
+    pBar->SetBtnsVisible(IsImgOverlayEnabled(), TargetTypeButtons);
+    pBar->SetBtnVisible(LiveBottomBtn_QuickTag, m_pControl->IsPlaying());
+    pBar->SetBtnVisible(LiveBottomBtn_CloseAlarmOutput, bAlarm && m_pControl->HasAlarmOutputs());
+    pBar->SetBtnVisible(LiveBottomBtn_LinkChannel, pBar->GetLinkChannelCount() > 1);
+    UpdatePtzStatusButton();
+
+    if (track.ShowsTrackCover()) {
+        std::vector<int> kept = TargetTypeButtons;
+        kept.push_back(LiveBottomBtn_QuickTag);
+        if (track.iTrackMode == TrackMode_Origin)
+            kept.push_back(LiveBottomBtn_MapLocation);
+        pBar->SetBtnsVisibleExcept(false, kept);
+    }
+    if (!bAlarm)
+        emit sgnOnUpdateIntercomBtnState();
+    UpdateBottomBarVisible(true);
+}
+
+void CPreviewWnd::UpdateCustomButtons()
+{
+    if (CPreviewWndBottomBar* pBar = GetPreviewBottomBar())
+        pBar->SetCustomBtns(m_customButtons);
+}
+
+void CPreviewWnd::UpdatePtzStatusButton()
+{
+    CPreviewWndBottomBar* pBar = GetPreviewBottomBar();
+    if (!pBar)
+        return;
+
+    const Vicore::CGlobalPtzInfo& ptz = Vicore::CGlobalPtzInfo::Instance();
+    const std::string strId = m_pControl->GetChannelId();
+    const int iRecording = ptz.GetRecordingTrackId(GetSessionId(), strId);
+    const int iRunning = ptz.GetRunningTrackId(GetSessionId(), strId);
+    const bool bTour = ptz.GetRunningCruiseId(GetSessionId(), strId) > 0;
+    if (bTour)
+        pBar->UpdatePtzStatusBtn(ptz.GetRunningCruiseName(GetSessionId(), strId), PtzStatus_Tour);
+    else if (iRecording > 0)
+        pBar->UpdatePtzStatusBtn(QString::number(iRecording), PtzStatus_RecordingPattern);
+    else if (iRunning > 0)
+        pBar->UpdatePtzStatusBtn(QString::number(iRunning), PtzStatus_Pattern);
+    pBar->SetPtzStatusVisible(bTour || iRecording > 0 || iRunning > 0);
+}
+
+// Clicks
+
+void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
+{
+    if (!m_pControl || !m_pBottomBar)
+        return;
+
+    switch (nBtnIndex) {
+    case LiveBottomBtn_AlarmAck:
+        return OnAlarmManagementButton();
+    case LiveBottomBtn_MapLocation:
+        return EmitWndGeneralEvent(WndEvent_LocateOnMap, QString::fromStdString(m_pControl->GetPlayObjectId(true)),
+                                   GetSessionId());
+    case LiveBottomBtn_OpenBarrier:
+        return OnMenuOpenBarrier();
+    case LiveBottomBtn_OpenDoor:
+    case LiveBottomBtn_CloseDoor:
+        return OnMenuDoor(nBtnIndex == LiveBottomBtn_OpenDoor);
+    case LiveBottomBtn_LinkChannel:
+        return ShowLinkChannelList(GetPreviewBottomBar(), GetLinkChannels());
+    case LiveBottomBtn_CloseAlarmOutput:
+        return OnMenuAlarmOutControl();
+    case LiveBottomBtn_QuickTag:
+        return RequestTag(true);
+    case LiveBottomBtn_Disarm:
+        return EmitChannelEvent(WndEvent_TemporaryDisarm);
+    case LiveBottomBtn_StopPtzAction:
+        return EmitChannelEvent(WndEvent_ChannelCommand);
+    default:
+        return OnCustomButton(nBtnIndex);
+    }
+}
+
+void CPreviewWnd::OnAlarmManagementButton()
+{
+    const PreviewAlarmInfo_t alarm = *m_pControl->GetAlarmInfo();
+    if (alarm.bActive)
+        ShowWndBars(false);
+    EmitWndGeneralEvent(WndEvent_AlarmDetails, alarm.strAlarmCode, alarm.iAlarmId);
+}
+
+void CPreviewWnd::OnCustomButton(int iId)
+{
+    RemoteConfigLogical::CustomButtonInfo_t trigger;
+    if (GetPreviewBottomBar()->GetCustomBtnInfo(iId, trigger)
+        && CheckOperateRight(GroupLogical::ChannelRight_e::SoftTrigger))
+        m_pControl->RequestCustomButton(trigger.strId);
+}
+
+// Linked channels
+
+void CPreviewWnd::SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown)
+{
+    if (!vecChannelIds.empty())
+        m_stuPreviewParam.vecLinkChannelList = vecChannelIds;
+    m_stuPreviewParam.iCurSelectLinkChannel = iShown;
+    UpdateBottomBarLinkChannel();
+}
+
+std::vector<std::string> CPreviewWnd::GetLinkChannels() const
+{
+    std::vector<std::string> vecIds = m_stuPreviewParam.vecLinkChannelList;
+    const std::string strScannerId = m_stuPreviewParam.strCallbackId800.toStdString();
+    if (!strScannerId.empty() && std::find(vecIds.begin(), vecIds.end(), strScannerId) == vecIds.end())
+        vecIds.push_back(strScannerId);
+    return vecIds;
+}
+
+void CPreviewWnd::UpdateBottomBarLinkChannel()
+{
+    if (CPreviewWndBottomBar* pBar = GetPreviewBottomBar())
+        FillLinkChannels(pBar, GetLinkChannels(), m_stuPreviewParam.iCurSelectLinkChannel);
+}
+
+int CPreviewWnd::GetLinkBarMask() const
+{
+    const PreviewParam_t& param = m_stuPreviewParam;
+    if (!param.strCallbackId400.isEmpty())
+        return CallBackType_LinkedSource;
+    if (param.bAccessDevice5001)
+        return CallBackType_Lift;
+    if (!param.strAccessChannelId.isEmpty())
+        return CallBackType_Door;
+    if (!param.strCallbackId800.isEmpty())
+        return CallBackType_AuxSource;
+    return param.strCallbackId10.isEmpty() ? CallBackType_LinkedSource : CallBackType_Pos;
+}
+
+void CPreviewWnd::OnLinkChannelSelect(const QString& strChannelId)
+{
+    PreviewParam_t& param = m_stuPreviewParam;
+    if (strChannelId == param.strChannelId || CloseVideo() != WndResult_Ok || !m_pControl)
+        return;
+    if (strChannelId == param.strCallbackId800)
+        return emit sgnOpenUVSSChannel();
+
+    const std::vector<std::string>& vecIds = param.vecLinkChannelList;
+    if (const auto id = std::find(vecIds.begin(), vecIds.end(), strChannelId.toStdString()); id != vecIds.end())
+        param.iCurSelectLinkChannel = int(id - vecIds.begin());
+    param.strChannelId = strChannelId;
+    param.iStreamType = int(VideoLogical::StreamType_e::Main);
+
+    m_pControl->SetBottomBarMask(GetLinkBarMask());
+    if (StartVideo() != WndResult_Ok)
+        return;
+    EmitWndGeneralEvent(WndEvent_LinkChannelSwitched, strChannelId, param.strAccessChannelId);
+    EmitWndGeneralEvent(WndEvent_VideoOpened, WndResult_Ok, strChannelId);
+}
+
+} // namespace WindowModule

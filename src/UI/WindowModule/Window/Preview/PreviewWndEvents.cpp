@@ -1,0 +1,242 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "api/ResultCode.h"
+
+#include <QJsonArray>
+
+namespace WindowModule {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto SplitRestoreDelay = 2s;
+
+/// The stream's reports that the manager hears too, once the window has acted on them.
+constexpr std::pair<GeneralPreviewEvent_e, Wnd_GeneralEvent_e> RelayedEvents[] = {
+    {PreviewEvent_StreamResult, WndEvent_StreamResult},     {PreviewEvent_FirstStream, WndEvent_FirstStream},
+    {PreviewEvent_FirstFrame, WndEvent_FirstFrame},         {PreviewEvent_DecodeStarted, WndEvent_DecodeStarted},
+    {PreviewEvent_StreamEnded, WndEvent_StreamStopped},     {PreviewEvent_StreamClosed, WndEvent_StreamClosed},
+    {PreviewEvent_RecordFinished, WndEvent_RecordFinished},
+};
+
+} // namespace
+
+void CPreviewWnd::OnGeneralPreviewEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2)
+{
+    // A tag opens a dialog, which this window may not outlive.
+    if (eEvent == PreviewEvent_TagRequest)
+        return HandleTagRequest(param1.toBool());
+
+    if (!HandleStreamEvent(eEvent, param1, param2))
+        HandleFeatureEvent(eEvent, param1, param2);
+    for (const auto& [eOwn, eRelayed] : RelayedEvents) {
+        if (eOwn == eEvent)
+            EmitWndGeneralEvent(eRelayed, param1, param2);
+    }
+}
+
+bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2)
+{
+    switch (eEvent) {
+    case PreviewEvent_StreamRequested:
+        ShowTip({});
+        ShowPlayStatus(PlayStatus_Opening);
+        break;
+    case PreviewEvent_StreamResult:
+        OnDealWithStreamResult(param1.toInt());
+        break;
+    case PreviewEvent_FirstStream:
+        OnRealFirstStreamOccour();
+        break;
+    case PreviewEvent_Resolution:
+        if (!GetCell()->IsFisheyeMode())
+            GetCell()->ApplyVideoResolution(param1.toInt(), param2.toInt());
+        break;
+    case PreviewEvent_FirstFrame:
+        OnNotifyFirstStreamParse(param1.toInt());
+        break;
+    case PreviewEvent_DecodeStarted:
+        RestoreZoom();
+        break;
+    case PreviewEvent_StreamSwitched:
+        HandleSwitchStreamResult(param2.toInt());
+        break;
+    case PreviewEvent_DataTimeout:
+    case PreviewEvent_DeviceTimeout:
+        ShowStreamLost(PlayStatus_TimedOut, eEvent == PreviewEvent_DataTimeout ? tr("Request video data timed out")
+                                                                               : tr("Device connection timed out."));
+        break;
+    case PreviewEvent_StreamEnded:
+        ShowStreamLost(PlayStatus_Failed, ErrorText({}, param1.toInt(), false));
+        break;
+    case PreviewEvent_StreamStopped:
+    case PreviewEvent_StreamClosed:
+        m_pControl->SuspendFisheye();
+        ResetPicture();
+        break;
+    case PreviewEvent_NoRight:
+        CloseWnd();
+        ShowTip(tr("No permission to operate"));
+        break;
+    case PreviewEvent_PeriodRight:
+        HandlePeriodRight(param1.toBool());
+        break;
+    case PreviewEvent_Reopen:
+        OpenAgain();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void CPreviewWnd::HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2)
+{
+    switch (eEvent) {
+    case PreviewEvent_TalkMediaRequired:
+        return ShowTalkMediaNotice(param1.toJsonArray());
+    case PreviewEvent_TalkStartResult:
+    case PreviewEvent_TalkError:
+        return ShowTalkError(tr("Failed to enable talk"), param1.toJsonArray().at(1).toInt());
+    case PreviewEvent_TalkStopResult:
+        return ShowTalkError(tr("Failed to stop audio talk"), param1.toJsonArray().at(1).toInt());
+    case PreviewEvent_AudioFailed:
+        return ShowNotice(ErrorText(tr("Failed to open audio"), param1.toInt()));
+    case PreviewEvent_RecordFinished:
+        return OnRecordFinished(param1);
+    case PreviewEvent_RecordStartResult:
+    case PreviewEvent_RecordStopResult:
+        return ShowRecordFailure(eEvent == PreviewEvent_RecordStartResult, param1.toInt());
+    case PreviewEvent_RecordFileFailed:
+        return ShowNotice(tr("Failed to create video file."));
+    case PreviewEvent_FisheyeInfo:
+        return HandleFisheyeEvent(FisheyeEvent_e::Info, param1);
+    case PreviewEvent_FisheyeSurface:
+        return HandleFisheyeEvent(FisheyeEvent_e::Surface, param1);
+    case PreviewEvent_FisheyeSize:
+        return HandleFisheyeEvent(FisheyeEvent_e::Size, param1);
+    case PreviewEvent_FisheyeEnabled:
+        HandleFisheyeEvent(FisheyeEvent_e::Enabled, param1);
+        return ReportFisheyeTrackState(param1.toBool());
+    case PreviewEvent_CustomButtons:
+        return HandleCustomButtons(param1.toInt(), param2.toInt());
+    case PreviewEvent_PtzStatus:
+        return UpdatePtzStatusButton();
+    case PreviewEvent_OnMap:
+        m_bOnMap = true;
+        return;
+    case PreviewEvent_VisualTrackAvailable:
+        m_bHasTrackPoints = param1.toBool();
+        return;
+    case PreviewEvent_OverlayReloaded:
+        UpdateIvsData();
+        return LoadImageOverlaySwitch();
+    default:
+        return;
+    }
+}
+
+// The stream
+
+void CPreviewWnd::OnDealWithStreamResult(int iResult)
+{
+    if (iResult == WndResult_Ok)
+        return;
+
+    QString strTip = ErrorText({}, iResult, false);
+    if (iResult == ResultCode::DeviceOverloaded) {
+        strTip = tr("Insufficient device performance capacity. Please try again later.");
+    } else if (iResult == ResultCode::DeviceOffline || iResult == ResultCode::ChannelOffline) {
+        const auto device = m_pControl->FindDevice();
+        strTip =
+            device && device->IsSleepDevice()
+                ? tr("The device is offline. This might be because the battery is too low or there is no mobile "
+                     "data traffic.")
+                : tr("Channel %1 is offline").arg(QString::fromStdString(m_pControl->GetWndInfo()->strChannelName));
+    }
+    ShowStreamLost(PlayStatus_Failed, strTip);
+}
+
+void CPreviewWnd::ShowStreamLost(int iStatus, const QString& strTip)
+{
+    m_splitRestoreTimer.stop();
+    m_pControl->SuspendFisheye();
+    m_pControl->ResetSplitMode();
+    ResetPicture();
+    ShowPlayStatus(iStatus);
+    ShowTip(strTip);
+}
+
+void CPreviewWnd::OnRealFirstStreamOccour()
+{
+    SetCellWaitFlag(m_pControl->IsSpecialDevice());
+    EmitWndGeneralEvent(WndEvent_Selected, 0, 0);
+}
+
+void CPreviewWnd::OnNotifyFirstStreamParse(int iResult)
+{
+    ShowPlayStatus(PlayStatus_Playing);
+    UpdateIvsData();
+    m_splitRestoreTimer.start(SplitRestoreDelay);
+    if (iResult != WndResult_Ok)
+        return SetCenterPixmap();
+
+    ShowTip({});
+    RegisterZoom();
+    m_pControl->ApplyWatermark();
+    RestoreOnvifFisheye();
+    if (m_pControl && m_pControl->GetWndInfo()->GetPresetText().toInt() > 0)
+        LocatePreset();
+}
+
+void CPreviewWnd::LocatePreset()
+{
+    EmitWndGeneralEvent(WndEvent_LocatePreset, ChannelId(), m_pControl->GetWndInfo()->GetPresetText());
+}
+
+void CPreviewWnd::HandlePeriodRight(bool bRight)
+{
+    // The start is refused unless another period has begun meanwhile.
+    if (!bRight && StartVideo() != WndResult_Ok)
+        ShowTip(tr("Failed to play the video. It is not within the valid time period."));
+}
+
+// Features
+
+void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
+{
+    m_customButtons = iResult == WndResult_Ok ? m_pControl->GetCustomButtons(iSequence) : CustomButtons();
+    UpdateCustomButtons();
+
+    // Devices that are carried about report their own position.
+    const int iDeviceType = m_pControl->GetWndInfo()->iDeviceType;
+    m_bOnMap = iDeviceType == GroupLogical::DeviceType::Mobile || iDeviceType == GroupLogical::DeviceType::BodyCamera;
+    if (!m_bOnMap)
+        m_pControl->RequestMapLocation(m_pControl->GetPlayObjectId(true));
+    if (m_pControl->GetWndInfo()->HasDeviceFlag(DeviceFlag_Ptz))
+        m_pControl->RequestPtzStatus(m_pControl->GetChannelId());
+    emit sgnQuerySoftTriggerResult();
+}
+
+void CPreviewWnd::RestoreOnvifFisheye()
+{
+    // Such a stream does not tell where its circle lies.
+    const auto circle = m_pControl->IsOnvifFisheye() ? LoadFisheyeCalibration(ChannelId()) : std::nullopt;
+    if (!circle)
+        return;
+    m_pControl->SetFisheyeCircle(*circle);
+    RestoreFisheyeState();
+    if (m_pControl->GetFisheyeState())
+        ReportFisheyeTrackState(true);
+}
+
+void CPreviewWnd::ReportFisheyeTrackState(bool bOn)
+{
+    if (HasWndOption(WndOption_HostSmartTrack))
+        EmitWndGeneralEvent(WndEvent_FisheyeTrackState, bOn, 0);
+}
+
+} // namespace WindowModule

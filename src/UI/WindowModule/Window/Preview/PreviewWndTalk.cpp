@@ -1,0 +1,139 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "api/ResultCode.h"
+#include "facade/GlobalInfo.h"
+#include "facade/TalkMediaTranDlg.h"
+
+#include <QJsonArray>
+
+namespace WindowModule {
+
+using namespace AudioTalkLogical;
+using Vicore::QTalkMediaTranDlg;
+
+// Sound
+
+void CPreviewWnd::OnSoundCommand()
+{
+    EmitWndGeneralEvent(WndEvent_SetFocus);
+    if (!m_pControl)
+        return;
+
+    const std::optional<TalkState_e> eTalk = m_pControl->GetTalkState();
+    if (!eTalk)
+        return ShowNotice(tr("Failed to open audio."));
+    if (eTalk == TalkState_e::Broadcasting)
+        return ShowNotice(tr("Cannot open audio when in broadcasting."));
+    if (eTalk == TalkState_e::Talking || Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue())
+        return ShowNotice(tr("Cannot open audio when in talk."));
+
+    const bool bOpen = !m_pControl->IsAudioOpen();
+    MarkTrackItem(&WndStateRecord::bAudioOpen, bOpen);
+    ShowErrorNotify(m_pControl->OpenAudio(bOpen));
+}
+
+void CPreviewWnd::CloseAudioOfKind9()
+{
+    if (m_pControl && m_pControl->GetWndInfo()->iDeviceType == GroupLogical::DeviceType::BodyCamera
+        && m_pControl->IsAudioOpen())
+        m_pControl->OpenAudio(false);
+}
+
+// Talk
+
+void CPreviewWnd::OnTalkCommand(TalkKind_e eKind)
+{
+    if (IsClickToolBtnSoQuick(LiveBtn_Talk))
+        return;
+    EmitWndGeneralEvent(WndEvent_SetFocus);
+    if (!m_pControl)
+        return;
+    if (!m_pControl->HasOperateRight(GroupLogical::ChannelRight_e::Talk))
+        return ShowTalkError(tr("Failed to enable talk"), ResultCode::NoPermission);
+
+    m_pControl->RefreshAudioState();
+    const bool bStart = !m_pControl->IsTalking();
+    if (!bStart && m_pControl->GetTalkKind() != eKind && !m_pControl->GetBindTalkChannel().empty()) {
+        ShowErrorNotify(eKind == TalkKind_e::Voice ? VideoResult_ClientBroadcasting : VideoResult_DeviceTalking);
+        return;
+    }
+
+    if (bStart)
+        MarkTrackItem(&WndStateRecord::bAudioOpen, false);
+    MarkTrackItem(&WndStateRecord::bTalking, bStart);
+    StartWndTalk(bStart, eKind);
+}
+
+int CPreviewWnd::StartWndTalk(bool bStart, TalkKind_e eKind)
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+    if (const int iResult = m_pControl->CheckTalkCondition(bStart); iResult != WndResult_Ok) {
+        ShowErrorNotify(iResult);
+        return iResult;
+    }
+    if (bStart && !AskTalkMedia())
+        return WndResult_Failed;
+
+    const int iResult = m_pControl->StartTalk(bStart, eKind);
+    if (iResult < 0 && iResult != ResultCode::NoTalkToStop)
+        ShowTalkError(tr("Failed to enable talk"), iResult);
+    return iResult;
+}
+
+bool CPreviewWnd::AskTalkMedia()
+{
+    TalkMediaInfo_t media;
+    if (m_pControl->GetTalkMediaInfo(media))
+        return true;
+
+    QTalkMediaTranDlg dialog;
+    dialog.SetOnvifEnabled(m_pControl->IsOnvifChannel());
+    dialog.SetMediaInfo(media);
+
+    // Meanwhile the window may be gone, or a tour may have put another camera into it.
+    const QPointer<CPreviewWnd> self(this);
+    const QString strChannelId = ChannelId();
+    if (dialog.exec() != QDialog::Accepted || !self || ChannelId() != strChannelId)
+        return false;
+    return m_pControl->SetTalkMediaInfo(dialog.GetMediaInfo()) == WndResult_Ok;
+}
+
+void CPreviewWnd::ShowTalkError(const QString& strFallback, int iResult)
+{
+    if (iResult != WndResult_Ok)
+        ShowNotice(ErrorText(strFallback, iResult));
+}
+
+void CPreviewWnd::ShowTalkMediaNotice(const QJsonArray& values)
+{
+    enum { TalkType, Result, Rate, Bits, Encoding };
+    ShowNotice(QStringList{
+        ErrorText(tr("Failed to enable talk"), values[Result].toInt()),
+        tr("Recommended Parameters:"),
+        tr("Sampling Frequency: %1").arg(values[Rate].toInt()),
+        tr("Sampling Bits: %1").arg(values[Bits].toInt()),
+        tr("Audio Format: %1").arg(QTalkMediaTranDlg::AudioEncodeTypeToText(values[Encoding].toInt())),
+    }
+                   .join('\n'));
+}
+
+// The speaker bound to the camera
+
+void CPreviewWnd::PlayIPSpeakerAudio()
+{
+    EmitWndGeneralEvent(WndEvent_SetFocus);
+    if (m_pControl)
+        m_pControl->RequestAudioFileList();
+}
+
+void CPreviewWnd::StopIPSpeakerAudio()
+{
+    EmitWndGeneralEvent(WndEvent_SetFocus);
+    if (m_pControl)
+        m_pControl->StopIPSpeakerAudio();
+}
+
+} // namespace WindowModule

@@ -1,0 +1,339 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "base/GlobalDataCenter.h"
+#include "base/Log.h"
+#include "facade/GlobalPtzInfo.h"
+#include "facade/LocalSettings.h"
+
+#include <QCursor>
+
+namespace WindowModule {
+
+using Vicore::CGlobalPtzInfo;
+using Vicore::PtzUIStatus_e;
+namespace DeviceType = GroupLogical::DeviceType;
+
+namespace {
+
+/// The panel's own controls do the rest.
+constexpr int PlainBarPanelMode = 2;
+
+enum TrackStep_e : int { TrackStep_Next = 1, TrackStep_Previous = 2 };
+
+bool IsPanoramaSpliced()
+{
+    return Common::CGlobalDataCenter::GetInstance()->GetPanoramaInfo().iType == Common::PanoramaInfo_t::Spliced;
+}
+
+} // namespace
+
+// All bars
+
+void CPreviewWnd::ShowWndBars(bool bShow)
+{
+    if (bShow) {
+        UpdateToolBarStatus();
+        UpdateBottomBarStatus();
+    } else {
+        UpdateToolBarState(false);
+        UpdateBottomBarVisible(false);
+    }
+    UpdateAudioState(!bShow);
+}
+
+void CPreviewWnd::HideBarsWhenLeft()
+{
+    // The pointer also counts as gone while it is over one of the bars' pop-ups.
+    const CPreviewWndBottomBar* pBottomBar = GetPreviewBottomBar();
+    if (!pBottomBar || !pBottomBar->IsPopupVisible())
+        ShowWndBars(false);
+}
+
+bool CPreviewWnd::IsSmallBar() const
+{
+    return Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).bSmallBar;
+}
+
+void CPreviewWnd::PlaceBars()
+{
+    if (m_pToolBar) {
+        GetCell()->SetCoverRect(m_pToolBar, {0, 0, width(), m_pToolBar->GetThickness()});
+        m_pToolBar->AdjustChildSize(size());
+    }
+    if (CPreviewWndBottomBar* pBar = GetPreviewBottomBar()) {
+        GetCell()->SetCoverRect(pBar, {0, height() - pBar->GetThickness(), width(), pBar->GetThickness()});
+        if (!pBar->isHidden())
+            UpdateBottomBarVisible(true);
+    }
+}
+
+// Building and showing
+
+void CPreviewWnd::CreateToolBar()
+{
+    if (m_pToolBar || !m_pControl || m_pControl->GetToolBarKind() == ToolBarKind_NoButtons)
+        return;
+
+    m_pToolBar = new CPreviewWndToolBar;
+    m_pToolBar->hide();
+    m_pToolBar->SetWndIndex(GetWndIndex());
+    m_pToolBar->SetInterfaceSetManager(m_pControl->GetInterfaceSetManager());
+    connect(m_pToolBar, &CWndBar::SignalBtnClicked, this, &CPreviewWnd::OnWndToolBarBtnClicked);
+    AddCover({}, m_pToolBar);
+    RefreshToolBarButtons();
+}
+
+void CPreviewWnd::DestroyToolBar()
+{
+    UpdateToolBarState(false);
+    DestroyCover(m_pToolBar);
+}
+
+void CPreviewWnd::RefreshToolBarButtons()
+{
+    if (!m_pToolBar || !m_pControl)
+        return;
+
+    std::vector<int> ids = m_pToolBar->GetBtnList(m_pControl->GetToolBarKind());
+    const auto drop = [&ids](int iId) { ids.erase(std::remove(ids.begin(), ids.end(), iId), ids.end()); };
+    if (m_pControl->IsIntercomChannel(m_stuPreviewParam))
+        drop(LiveBtn_Talk);
+    if (IsPanoramaSpliced())
+        drop(LiveBtn_LaserRanging);
+
+    m_pToolBar->SetTalkDeviceInfo(m_pControl->GetBindTalkChannel());
+    m_pToolBar->SetSmallMode(IsSmallBar());
+    m_pToolBar->InitButtons(ids);
+    PlaceBars();
+    if (!m_pToolBar->isHidden())
+        UpdateToolBarStatus();
+}
+
+void CPreviewWnd::UpdateToolBarState(bool bShow)
+{
+    if (bShow)
+        CreateToolBar();
+    if (!m_pToolBar || bShow != m_pToolBar->isHidden())
+        return;
+
+    if (bShow) {
+        ShowDeviceCommunication(m_pToolBar);
+        m_pToolBar->raise();
+    } else {
+        HideDeviceCommunication(m_pToolBar);
+        m_pToolBar->HidePopOvers();
+    }
+    m_pToolBar->setVisible(bShow);
+}
+
+// The buttons' states
+
+void CPreviewWnd::UpdateToolBarStatus()
+{
+    const CWindowConfig* pConfig = GetWindowConfig();
+    if (!m_pControl || m_pControl->GetPriorityMode() == PriorityMode_Bare
+        || m_pControl->GetToolBarKind() == ToolBarKind_Hidden || (!m_pControl->IsInUse() && GetWndTip().isEmpty()))
+        return UpdateToolBarState(false);
+
+    if (m_pToolBar && m_pToolBar->IsSmallMode() != IsSmallBar())
+        DestroyToolBar();
+    CreateToolBar();
+    if (!m_pToolBar)
+        return;
+
+    const QString strStream = m_pControl->GetStreamInfoText();
+    m_pToolBar->SetText(strStream, strStream);
+    m_pToolBar->SetAlarmState(m_pControl->GetAlarmInfo()->bActive);
+
+    const WndStateRecord track = GetWndStateRecord();
+    const bool bPlainBar = pConfig && pConfig->GetPanelMode() == PlainBarPanelMode;
+    if (bPlainBar || !m_pControl->IsPlaying())
+        m_pToolBar->ResetBtnState(GetToolBarState());
+    else if (track.iTrackMode == TrackMode_Follow && track.bCoverSuppressed)
+        m_pToolBar->ResetBtnState({});
+    else
+        ShowPlayingButtons();
+
+    if (pConfig && !pConfig->IsTargetTypeBtnEnabled() && pConfig->IsLiveCloseHidden()) {
+        m_pToolBar->SetBtnVisible(LiveBtn_Close, false);
+        m_pToolBar->SetBtnVisible(LiveBtn_InstantPlayback, false);
+    }
+    UpdateToolBarState(true);
+}
+
+ToolBarState_t CPreviewWnd::GetToolBarState() const
+{
+    ToolBarState_t state;
+    state.bPlaying = m_pControl->IsPlaying();
+    state.bInstantPlaybackAvailable = m_pControl->GetWndInfo()->iDeviceType != DeviceType::BodyCamera;
+    state.bTalkAvailable = state.bPlaying;
+    state.bTalking = m_pControl->IsTalking();
+    state.bLocalRecording = m_pControl->IsLocalRecording();
+    state.bAudioOpen = m_pControl->IsAudioOpen();
+    state.bRestricted = m_pControl->GetPriorityMode() == PriorityMode_FishDome;
+    state.bPtzMouseOn = GetCell()->IsPtzMouseMode();
+    state.bWiperOn = m_pControl->IsWiperOn();
+    state.bPtzControlOn = IsPtzControlOn();
+    return state;
+}
+
+bool CPreviewWnd::IsPtzControlOn() const
+{
+    return CGlobalPtzInfo::Instance().GetPtzUIStatus(m_pControl->GetChannelId()) == PtzUIStatus_e::On;
+}
+
+void CPreviewWnd::ShowPlayingButtons()
+{
+    using namespace GroupLogical::ChannelCapability;
+    const PreviewWndInfo_t& info = *m_pControl->GetWndInfo();
+    const WndStateRecord track = GetWndStateRecord();
+    const bool bPtz = info.HasDeviceFlag(DeviceFlag_Ptz);
+    const bool bOnTrack = track.ShowsTrackCover();
+    const bool bCanTrack = m_pControl->GetPriorityMode() == PriorityMode_Normal;
+    const ToolBarState_t state = GetToolBarState();
+
+    // A button that is not named here shows whenever the others do.
+    const QMap<int, bool> shown = {
+        {LiveBtn_LocatePreset, !info.GetPresetText().isEmpty()},
+        {LiveBtn_Talk, info.iDeviceType != DeviceType::VideoServer},
+        {LiveBtn_InstantPlayback, state.bInstantPlaybackAvailable},
+        {LiveBtn_CenterCalibration, m_pControl->IsOnvifFisheye() && !m_pControl->GetFisheyeState()},
+        {LiveBtn_Wiper, bPtz},
+        {LiveBtn_HomePosition, bPtz},
+        {LiveBtn_PtzControl, bPtz ? m_bPtzMarks : m_pControl->HasChannelCapability(AutoTracking | ManualTracking)},
+        {LiveBtn_VisualTrack, bOnTrack ? track.bNavigationShown : m_bHasTrackPoints},
+        {LiveBtn_TrackNext, bOnTrack && track.bNavigationShown},
+        {LiveBtn_TrackPrevious, bOnTrack && track.bNavigationShown},
+    };
+    m_pToolBar->SetAllBtnEnabled(true);
+    m_pToolBar->UpdateBtnState(state);
+    for (int iId = LiveBtn_Close; iId <= LiveBtn_LaserRanging; ++iId) {
+        const bool bTrackButton = iId >= LiveBtn_VisualTrack && iId <= LiveBtn_TrackPrevious;
+        const bool bAllowed = !bOnTrack || track.bStepping || bTrackButton || iId == LiveBtn_Close;
+        m_pToolBar->SetBtnVisible(iId, bAllowed && shown.value(iId, true));
+    }
+
+    if (bOnTrack)
+        m_pToolBar->SetBtnEnabled(LiveBtn_InstantPlayback, false);
+    m_pToolBar->SetBtnEnabled(LiveBtn_LocatePreset, info.GetPresetText().toInt() > 0);
+    m_pToolBar->SetBtnChecked(LiveBtn_VisualTrack, track.bTracking);
+    m_pToolBar->SetBtnEnabled(LiveBtn_VisualTrack, bCanTrack);
+    m_pToolBar->SetBtnEnabled(LiveBtn_TrackPrevious, bCanTrack && !IsBackHistoryEmpty());
+    m_pToolBar->SetBtnEnabled(LiveBtn_TrackNext, bCanTrack && !IsForwardHistoryEmpty());
+}
+
+// Clicks
+
+void CPreviewWnd::OnWndToolBarBtnClicked(int, int nBtnIndex)
+{
+    if (!m_pControl)
+        return;
+
+    // Dialogs and web requests run their own event loops.
+    const QPointer<CPreviewWnd> self(this);
+    RunToolBarCommand(nBtnIndex);
+    if (!self)
+        return;
+
+    // A toggle that was refused springs back.
+    if (m_pToolBar && !m_pToolBar->isHidden())
+        UpdateToolBarStatus();
+    if (nBtnIndex == LiveBtn_LocalRecord || nBtnIndex == LiveBtn_Talk || nBtnIndex == LiveBtn_Audio
+        || nBtnIndex == LiveBtn_PtzControl)
+        EmitWndGeneralEvent(WndEvent_Selected);
+}
+
+void CPreviewWnd::RunToolBarCommand(int iBtnId)
+{
+    switch (iBtnId) {
+    case LiveBtn_Close:
+        return OnCloseBtnClicked();
+    case LiveBtn_FullScreen:
+        return EmitWndGeneralEvent(WndEvent_FullScreen);
+    case LiveBtn_LocatePreset:
+        return LocatePreset();
+    case LiveBtn_Snapshot:
+        SnapPicture(true);
+        return;
+    case LiveBtn_LocalRecord:
+        return ToggleLocalRecord();
+    case LiveBtn_StopAudio:
+        return StopIPSpeakerAudio();
+    case LiveBtn_PlayAudio:
+        return PlayIPSpeakerAudio();
+    case LiveBtn_Talk:
+        return OnTalkCommand(AudioTalkLogical::TalkKind_e::Voice);
+    case LiveBtn_Audio:
+        return OnSoundCommand();
+    case LiveBtn_InstantPlayback:
+        return EmitWndGeneralEvent(WndEvent_InstantPlayback, GetWndIndex(), iBtnId);
+    case LiveBtn_PtzMouse:
+        return EmitWndGeneralEvent(WndEvent_MouseSimulator, QVariantList{!GetCell()->IsPtzMouseMode(), ChannelId()});
+    case LiveBtn_VisualTrack:
+        return EmitWndGeneralEvent(WndEvent_VisualTrack,
+                                   Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).iVisualTrackMode,
+                                   ChannelId());
+    case LiveBtn_TrackNext:
+    case LiveBtn_TrackPrevious:
+        return EmitWndGeneralEvent(WndEvent_VisualTrackStep, GetWndStateRecord().iTrackMode,
+                                   int(iBtnId == LiveBtn_TrackNext ? TrackStep_Next : TrackStep_Previous));
+    case LiveBtn_Spray:
+        m_pControl->WashOpen();
+        return;
+    case LiveBtn_Wiper:
+        return OnWiper();
+    case LiveBtn_PtzControl:
+        return OnPtzControlButton();
+    case LiveBtn_HomePosition:
+        m_pControl->HomePosition();
+        return;
+    case LiveBtn_LaserRanging:
+        return EmitWndGeneralEvent(WndEvent_LaserRanging, GetWndIndex(), iBtnId);
+    }
+}
+
+void CPreviewWnd::OnCloseBtnClicked()
+{
+    KLOG_INFO("Cloe Video: iWndIndex = %d", GetWndIndex());
+    if (!m_pControl)
+        return;
+    if (GetToolBarFlag())
+        return EmitWndGeneralEvent(WndEvent_CloseAlarmVideo, 0, 0);
+
+    if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
+        EmitWndGeneralEvent(WndEvent_VisualTrackClosed, 0, 0);
+    EmitWndGeneralEvent(WndEvent_CloseWnd, true, 0);
+    EmitWndGeneralEvent(WndEvent_CloseBtnClicked, 0, 0);
+    ShowWndBars(false);
+    if (KeepsVideoOnClose())
+        ShowPlayStatus(PlayStatus_Stopped);
+}
+
+void CPreviewWnd::OnPtzControlButton()
+{
+    const QString strChannelId = ChannelId();
+    const std::string strId = strChannelId.toStdString();
+    const bool bOn = !IsPtzControlOn();
+    CGlobalPtzInfo& ptzInfo = CGlobalPtzInfo::Instance();
+    ptzInfo.UpdatePtzUIStatus(strId, bOn ? PtzUIStatus_e::On : PtzUIStatus_e::Off);
+
+    Vicore::CAMERAPTZ_INFO camera;
+    ptzInfo.GetPtzInfo(GetSessionId(), strId, camera);
+    camera.bMouseControl = bOn;
+    camera.b3DPosition = false;
+    ptzInfo.UpdatePtzInfo(GetSessionId(), strId, camera);
+
+    SetWndPtz3DSite(false);
+    SetWndPtzMouseSim(bOn);
+    EmitWndGeneralEvent(WndEvent_SetFocus);
+    if (!bOn)
+        return EmitWndGeneralEvent(WndEvent_PtzModeOff, strChannelId);
+    EmitWndGeneralEvent(WndEvent_PtzState, strChannelId, int(PtzMouseUse_Steer));
+    EmitWndGeneralEvent(WndEvent_PtzControlOpened, strChannelId);
+}
+
+} // namespace WindowModule

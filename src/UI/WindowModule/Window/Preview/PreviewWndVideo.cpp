@@ -1,0 +1,273 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+
+namespace WindowModule {
+
+// Starting
+
+int CPreviewWnd::StartVideo(bool bKeepState, bool bLift)
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+
+    if (m_pControl->IsOpened())
+        CloseVideo();
+    else if (!bKeepState)
+        ShowEmptyCell();
+
+    m_pControl->SetStreamFlag(bLift || m_stuPreviewParam.bAccessDevice5001);
+    m_stuPreviewParam.bCtrlState = m_pControl->GetCallBackByte();
+    GetCell()->ResizeNativeWindow();
+    const int iResult = m_pControl->OpenVideo(m_stuPreviewParam, GetCell()->GetSurfaceRect());
+    RefreshToolBarButtons();
+    if (iResult != WndResult_Ok) {
+        ShowErrorNotify(iResult);
+        return iResult;
+    }
+
+    OnVideoRequested(OpenMode_Started);
+    if (!bKeepState) {
+        ShowTip({});
+        ShowPlayStatus(PlayStatus_Opening);
+    }
+    LoadImageOverlaySwitch();
+    if (GetStartConfigFlag())
+        m_pControl->RequestDeviceCommunication();
+    m_pControl->RequestEventConfig(m_pControl->GetChannelId());
+    ReportVideoState(true);
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::OnVideoRequested(OpenMode_e eMode)
+{
+    m_eOpenMode = eMode;
+    m_pControl->AddFisheyePlayInfo(GetCell()->GetVideoSize());
+    UpdateSurfaceInfo();
+}
+
+int CPreviewWnd::ReopenVideo(const SiteChannelInfo_t& key, int iStreamType, int iChannelNumber)
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+
+    // The key may be the window's own record, which closing empties.
+    const ReopenInfo_t info{key, iStreamType, iChannelNumber};
+    if (m_pControl->IsOpened())
+        CloseWnd();
+    else
+        ShowEmptyCell();
+
+    if (const int iResult = m_pControl->ReopenVideo(info, iStreamType, iChannelNumber); iResult != WndResult_Ok) {
+        ShowErrorNotify(iResult);
+        return iResult;
+    }
+    m_reopenInfo = info;
+    OnVideoRequested(OpenMode_Reopened);
+    ShowTip(tr("Retrieving video..."));
+    return WndResult_Ok;
+}
+
+int CPreviewWnd::OpenAgain()
+{
+    if (m_eOpenMode == OpenMode_Reopened)
+        return ReopenVideo(m_reopenInfo, m_reopenInfo.iStreamType, m_reopenInfo.iChannelNumber);
+    return StartVideo();
+}
+
+int CPreviewWnd::RefreshVideo()
+{
+    return !m_pControl || m_pControl->IsPlaying() ? VideoResult_Refused : OpenAgain();
+}
+
+int CPreviewWnd::RestoreVideo()
+{
+    if (m_eOpenMode != OpenMode_Closed)
+        OpenAgain();
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::ReportVideoState(bool bOpened)
+{
+    const PreviewWndInfo_t& info = *m_pControl->GetWndInfo();
+    const QString strId =
+        m_pControl->HasStreamState(StreamState_Access) ? info.request.strAccessChannelId : ChannelId();
+    EmitWndGeneralEvent(bOpened ? WndEvent_ChannelOpened : WndEvent_ChannelClosed,
+                        ChannelInfoToList({strId, GetSessionId(), false, QString::fromStdString(info.strChannelName)}),
+                        m_pControl->GetStreamState());
+}
+
+// Closing
+
+int CPreviewWnd::CloseVideo(bool bReopen, bool bShowStopped)
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+
+    m_bShowStopped = bShowStopped;
+    CloseLiveStream(bReopen);
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::CloseLiveStream(bool bReopen)
+{
+    const int iStreamState = m_pControl->GetStreamState();
+    if (iStreamState != 0 && !(IsANPRPictureMode() && iStreamState & StreamState_Anpr))
+        ReportVideoState(bReopen);
+    if (!bReopen && m_pControl && m_pControl->GetPriorityMode() == PriorityMode_Partner) {
+        SetCellOption(false);
+        EmitWndGeneralEvent(WndEvent_AutoTracking, false, 0);
+    }
+    // The host may have answered a report by taking this window away.
+    if (!m_pControl)
+        return;
+
+    m_pControl->CloseVideo();
+    m_splitRestoreTimer.stop();
+    m_bContinuousSnapshot = false;
+    m_iTempCaptureId = -1;
+    ResetPicture();
+    ShowWndBars(false);
+    DestroyBottomBar();
+
+    if (bReopen) {
+        m_pControl->SetStreamState(iStreamState);
+        if (m_bShowStopped)
+            ShowPlayStatus(PlayStatus_Stopped);
+        return;
+    }
+
+    m_pControl->ResetImageSettings();
+    m_pControl->SetPriorityMode(PriorityMode_Normal);
+    SetSelectMode(false, SelectKind_PtzPosition);
+    GetCell()->SetPtzMouseMode(false);
+    GetCell()->ApplyVideoResolution(0, 0);
+    SetWndVideoRecord({});
+    ShowEmptyCell();
+}
+
+void CPreviewWnd::ResetPicture()
+{
+    LeaveFisheye();
+    UnregisterZoom();
+    RestoreProportion();
+    RemoveCellClipRegion(-1, true);
+    SetCellWaitFlag(false);
+    GetCell()->SetSplitMode(0);
+    GetCell()->SetCornerToggleEnabled(false);
+    GetCell()->ResetCursor();
+}
+
+int CPreviewWnd::CloseWnd()
+{
+    if (CloseVideo() != WndResult_Ok)
+        ShowEmptyCell();
+
+    m_stuPreviewParam = {};
+    m_reopenInfo = {};
+    m_eOpenMode = OpenMode_Closed;
+    m_bStoppedByHide = false;
+    m_customButtons.clear();
+    m_bOnMap = false;
+    m_bHasTrackPoints = false;
+    SetImgOverlayEnabled(true);
+    DestroySideBar();
+    DestroyAudioStateWidget();
+
+    if (m_pControl) {
+        m_pControl->ClearAlarmInfo();
+        if (!m_pControl->GetVisualTrackState().bTracking)
+            m_pControl->SetVisualTrackState({});
+    }
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::CloseForManager()
+{
+    if (!m_pControl)
+        return;
+    m_pControl->ClearAlarmInfo();
+    EmitWndGeneralEvent(WndEvent_TalkStopped);
+}
+
+// Changes at the site
+
+bool CPreviewWnd::CheckChannelRight()
+{
+    if (!m_pControl || !m_pControl->IsOpened() || !m_pControl->IsChannelMissing())
+        return false;
+    CloseWnd();
+    ShowTip(tr("The corresponding resource could not be found or you do not have permission to access the resource."));
+    return true;
+}
+
+ChannelChange_t CPreviewWnd::CheckChangedChannel()
+{
+    const ChannelChange_t change = m_pControl ? m_pControl->CheckDeviceUpdate() : ChannelChange_t();
+    if (change.bRefresh)
+        OnMenuInstallMode(int(m_pControl->GetFisheyeMode().eMount));
+    return change;
+}
+
+// Switching the stream
+
+int CPreviewWnd::ShowExchangeStream(int iStreamType, bool bKeepType)
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+
+    if (IsLocalRecording())
+        m_pControl->LocalRecord(false, 0);
+    m_pControl->SetRenderSize(GetCell()->size());
+    if (const int iResult = m_pControl->SwitchStream(iStreamType, bKeepType); iResult != WndResult_Ok)
+        return iResult;
+
+    m_iSwitchStreamType = iStreamType;
+    UnregisterZoom();
+    EmitWndGeneralEvent(WndEvent_StreamSwitching, iStreamType);
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::HandleSwitchStreamResult(int iResult)
+{
+    if (iResult == WndResult_Ok) {
+        m_stuPreviewParam.iStreamType = m_pControl->GetStreamType();
+        m_pControl->ResetSplitMode();
+        ResetPicture();
+    } else {
+        const QStringList failures = {tr("Failed to switch to main stream"), tr("Failed to switch to sub stream 1"),
+                                      tr("Failed to switch to sub stream 2")};
+        ShowNotice(ErrorText(failures.value(m_iSwitchStreamType - 1), iResult));
+        RegisterZoom();
+        RestoreZoom();
+    }
+
+    // Only this window's own sound: a switch may happen without the user, as when the split changes.
+    if (m_pControl->IsAudioOpen())
+        m_pControl->RefreshAudioState();
+}
+
+// Texts
+
+bool CPreviewWnd::ShowErrorNotify(int iResult)
+{
+    const QString strFisheyeReason = ' ' + tr("The installation mode does not support snapshot") + '.';
+    const QMap<int, QString> texts = {
+        {VideoResult_NoOnvifTalk, tr("ONVIF protocol access devices do not support intercom.")},
+        {WndResult_ChannelNotFound, tr("Failed to get channel formation.")},
+        {VideoResult_ClientBroadcasting, tr("Client is broadcasting")},
+        {VideoResult_ClientTalking,
+         tr("The client is currently using talk. If you want to use talk, please stop the current one first.")},
+        {VideoResult_DeviceTalking, tr("Device is in an audio talk.")},
+        {VideoResult_Cascaded, tr("Does not support cascading of devices.")},
+        {VideoResult_NoSeriesInFisheye, tr("Failed to take continuous snapshot") + ':' + strFisheyeReason},
+        {VideoResult_NoSnapshotInFisheye, tr("Failed to capture snapshot:") + strFisheyeReason},
+        {VideoResult_OutOfMemory, tr("Out of memory. Cannot open video.")},
+        {VideoResult_PluginMissing, tr("Preview plug-in missing")},
+    };
+    ShowNotice(texts.value(iResult));
+    return texts.contains(iResult);
+}
+
+} // namespace WindowModule

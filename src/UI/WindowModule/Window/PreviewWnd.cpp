@@ -1,0 +1,350 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "base/GlobalDataCenter.h"
+#include "base/Log.h"
+#include "facade/ErrorCode.h"
+
+#include <QResizeEvent>
+
+namespace WindowModule {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+/// The camera zooms until the wheel has rested this long.
+constexpr auto PtzWheelRest = 400ms;
+constexpr auto SplitRetryDelay = 1s;
+
+} // namespace
+
+CPreviewWnd::CPreviewWnd(QWidget* pParent) : CBaseVideoWnd(pParent)
+{
+    m_ptzWheelTimer.setSingleShot(true);
+    m_ptzWheelTimer.setInterval(PtzWheelRest);
+    m_splitRestoreTimer.setSingleShot(true);
+
+    connect(&m_ptzWheelTimer, &QTimer::timeout, this, [this] {
+        if (m_pControl)
+            m_pControl->PtzWheelZoom(0, true);
+    });
+    connect(&m_splitRestoreTimer, &QTimer::timeout, this, &CPreviewWnd::OnReOpen4KSplit);
+    connect(this, &CBaseVideoWnd::SignalSelectRange, this, &CPreviewWnd::OnSelectRange);
+    connect(this, &CBaseWnd::sgnClick, this, &CPreviewWnd::OnVideoWndClick);
+}
+
+CPreviewWnd::~CPreviewWnd()
+{
+    KLOG_INFO("PreviewWnd Destroy");
+    if (m_pControl)
+        m_pControl->SetShowIvsRule(nullptr);
+}
+
+// The control
+
+int CPreviewWnd::SetPreviewControl(CPreviewControl* pControl)
+{
+    if (m_pControl) {
+        m_pControl->disconnect(this);
+        m_pControl->SetShowIvsRule(nullptr);
+    }
+    m_pControl = pControl;
+    if (!pControl)
+        return WndResult_Ok;
+
+    GetCell()->SetWndIndex(pControl->GetWndIndex());
+    pControl->SetShowIvsRule(this);
+    pControl->SetWndHandle(GetCell()->GetVideoWndId());
+    connect(pControl, &CPreviewControl::sgnGeneralPreviewEvent, this, &CPreviewWnd::OnGeneralPreviewEvent);
+    connect(pControl, &CPreviewControl::sgnNotifyCapturePicture, this, &CPreviewWnd::OnNotifyCapturePicture);
+    connect(pControl, &CPreviewControl::sgnNotifyTempCapturePicture, this, &CPreviewWnd::OnNotifyTempCapturePicture);
+    connect(pControl, &CPreviewControl::sgnNotifyFyndraCapturePicture, this,
+            &CPreviewWnd::OnNotifyFyndraCapturePicture);
+    return WndResult_Ok;
+}
+
+CPreviewControl* CPreviewWnd::GetPreviewControl() const
+{
+    return m_pControl;
+}
+
+CBaseVideoControl* CPreviewWnd::GetVideoControl() const
+{
+    return m_pControl;
+}
+
+void CPreviewWnd::InitRClickAction()
+{
+    const CWindowConfig* pConfig = GetWindowConfig();
+    if (!m_pControl || !pConfig)
+        return;
+    if (pConfig->GetToolBarKind() != ToolBarKind_Unset)
+        m_pControl->SetToolBarKind(pConfig->GetToolBarKind());
+}
+
+void CPreviewWnd::ReleaseWnd()
+{
+    if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
+        EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
+    CloseWnd();
+    SetPreviewControl(nullptr);
+}
+
+void CPreviewWnd::SetWndIndex(int iWndIndex)
+{
+    CBaseVideoWnd::SetWndIndex(iWndIndex);
+    if (m_pControl)
+        m_pControl->SetWndIndex(iWndIndex);
+    for (CWndBar* pBar : std::initializer_list<CWndBar*>{m_pToolBar, GetPreviewBottomBar()}) {
+        if (pBar)
+            pBar->SetWndIndex(iWndIndex);
+    }
+}
+
+int CPreviewWnd::GetSessionId() const
+{
+    return m_pControl ? m_pControl->GetSessionId() : -1;
+}
+
+bool CPreviewWnd::IsIvsRuleForced() const
+{
+    return m_pControl && m_pControl->IsLinkageTracking();
+}
+
+bool CPreviewWnd::IsANPRPictureMode() const
+{
+    return m_pControl && m_pControl->GetANPRMonitorMode() == AnprMode_Pictures;
+}
+
+// Small helpers
+
+QString CPreviewWnd::ChannelId() const
+{
+    return m_pControl ? QString::fromStdString(m_pControl->GetChannelId()) : QString();
+}
+
+void CPreviewWnd::EmitChannelEvent(Wnd_GeneralEvent_e eEvent)
+{
+    if (!ChannelId().isEmpty())
+        EmitWndGeneralEvent(eEvent, ChannelId(), GetSessionId());
+}
+
+bool CPreviewWnd::HasWndOption(quint32 uOption) const
+{
+    return GetWindowConfig() && GetWindowConfig()->HasWndOption(uOption);
+}
+
+bool CPreviewWnd::KeepsVideoOnClose() const
+{
+    return GetWindowConfig() && GetWindowConfig()->HasCloseFlag(CloseFlag_StopOnly);
+}
+
+QString CPreviewWnd::ErrorText(const QString& strFallback, int iResult, bool bNameCode) const
+{
+    QString strText = Vicore::CErrorCode::GetErroCodeInfor(strFallback, iResult, bNameCode, GetSessionId());
+    return m_pControl ? strText.replace("%1", QString::fromStdString(m_pControl->GetWndInfo()->strChannelName))
+                      : strText;
+}
+
+bool CPreviewWnd::CheckOperateRight(GroupLogical::ChannelRight_e eRight) const
+{
+    const bool bGranted = m_pControl && m_pControl->HasOperateRight(eRight);
+    if (m_pControl && !bGranted)
+        ShowNotice(tr("You do not have permission to perform this operation"));
+    return bGranted;
+}
+
+void CPreviewWnd::MarkTrackItem(bool WndStateRecord::*pItem, bool bStarting)
+{
+    WndStateRecord record = GetWndStateRecord();
+    record.*pItem = bStarting && record.bTracking;
+    SetWndStateRecord(record);
+    m_pControl->SetVisualTrackState(record);
+}
+
+// What the cell shows
+
+int CPreviewWnd::GetPlayStatus() const
+{
+    return GetCell()->GetPlayStatus();
+}
+
+void CPreviewWnd::ShowPlayStatus(int iStatus)
+{
+    SetSurfaceVisible(iStatus == PlayStatus_Playing);
+    GetCell()->SetPlayStatus(iStatus);
+}
+
+void CPreviewWnd::ShowEmptyCell()
+{
+    ClearWndTip();
+    SetCenterPixmap();
+    ShowPlayStatus(PlayStatus_None);
+}
+
+void CPreviewWnd::ShowTip(const QString& strTip)
+{
+    ClearCenterPixmap();
+    SetWndTip(strTip);
+}
+
+void CPreviewWnd::SetVideoState(int iStatus)
+{
+    ShowPlayStatus(iStatus);
+    if (iStatus != PlayStatus_Frozen || m_iTempCaptureId != -1 || !m_pControl)
+        return;
+
+    // The last frame stands in until the picture in full size has been captured.
+    GetCell()->GrabLastFrame();
+    m_iTempCaptureId = std::max(m_pControl->StartCaptureCache(GetVideoCaptureDir()), -1);
+}
+
+void CPreviewWnd::SetVideoHidden(bool bHidden)
+{
+    if (!m_pControl || !m_pControl->IsOpened() || IsANPRPictureMode())
+        return;
+    if (GetPlayStatus() == (bHidden ? PlayStatus_Playing : PlayStatus_Frozen))
+        SetVideoState(bHidden ? PlayStatus_Frozen : PlayStatus_Playing);
+}
+
+void CPreviewWnd::SetSleepState(bool bAsleep)
+{
+    if (bAsleep)
+        SetCenterPixmap();
+    else
+        ClearCenterPixmap();
+}
+
+void CPreviewWnd::SetDisplayScale(int iMode)
+{
+    if (m_pControl && iMode == Proportion_Original) {
+        const QSize picture = m_pControl->GetPictureSize();
+        GetCell()->StoreVideoResolution(picture.width(), picture.height());
+    }
+    GetCell()->SetDisplayScale(iMode);
+    GetCell()->SetProportionMode(iMode);
+}
+
+void CPreviewWnd::SetCellOption(bool bMultiChannel)
+{
+    GetCell()->SetMultiChannelMode(bMultiChannel);
+}
+
+int CPreviewWnd::SetVideoSplitMode(int iMode)
+{
+    if (!m_pControl || !m_pControl->IsPlaying())
+        return VideoResult_NotReady;
+
+    if (iMode != 0)
+        ToggleDigitalZoom(true);
+    if (const int iResult = m_pControl->SetSplitMode(iMode); iResult != WndResult_Ok)
+        return iResult;
+
+    if (iMode != 0) {
+        m_pControl->SetStreamSwitchA(false);
+        m_pControl->SetStreamSwitchB(false);
+        GetCell()->SetCornerToggleEnabled(false);
+    } else if (m_pControl->IsLinkageTracking()) {
+        OnMenuScreenModeTrack();
+    }
+    m_pControl->SetStreamSwitchC(iMode == 0);
+    GetCell()->SetSplitMode(iMode);
+    UpdateIvsData();
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::OnReOpen4KSplit()
+{
+    if (!m_pControl || m_pControl->GetPriorityMode() == PriorityMode_Partner || m_pControl->GetSavedSplitMode() == 0)
+        return;
+    if (SetVideoSplitMode(m_pControl->GetSavedSplitMode()) == VideoResult_NotReady)
+        m_splitRestoreTimer.start(SplitRetryDelay);
+}
+
+void CPreviewWnd::UpdateSurfaceInfo()
+{
+    if (m_pControl)
+        m_pControl->SetSurfaceInfo(GetCell()->size(), GetCell()->GetVideoSize());
+}
+
+void CPreviewWnd::UpdateIvsData()
+{
+    m_pControl->EnableIvsData(GetCell()->IsRectSelectMode() || m_pControl->NeedsVideoData()
+                              || m_pControl->GetCallBackByte());
+}
+
+void CPreviewWnd::SetWndAlarmInfo(const QString& strSourceId, int iAlarmType, const QString& strAlarmCode,
+                                  qint64 iAlarmId, int iExtra)
+{
+    if (!m_pControl)
+        return;
+    if (!m_pControl->GetAlarmInfo()->bActive)
+        UpdateToolBarState(false);
+    m_pControl->SetAlarmInfo(strSourceId, iAlarmType, strAlarmCode, iAlarmId, iExtra);
+}
+
+void CPreviewWnd::SetImgOverlayState(bool bOn)
+{
+    SetImgOverlayEnabled(bOn);
+    if (!IsImgOverlayEnabled())
+        RemoveCellClipRegion(-1, true);
+}
+
+void CPreviewWnd::LoadImageOverlaySwitch()
+{
+    const int iEnableType = Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType();
+    if (!m_pControl || iEnableType == Common::OverlayDisabled)
+        return;
+    SetImgOverlayState(iEnableType == Common::OverlayPerChannel
+                           ? m_pControl->LoadIvsOverlaySwitch(VideoLogical::IvsOverlay_e::Image).value_or(true)
+                           : iEnableType == Common::OverlayAllOn);
+}
+
+// Qt events
+
+void CPreviewWnd::enterEvent(QEvent* pEvent)
+{
+    CBaseVideoWnd::enterEvent(pEvent);
+    StartEnterTimer();
+}
+
+void CPreviewWnd::OnEnterDelayed()
+{
+    ShowWndBars(true);
+    EmitWndGeneralEvent(WndEvent_MouseEnter);
+}
+
+void CPreviewWnd::leaveEvent(QEvent* pEvent)
+{
+    CBaseVideoWnd::leaveEvent(pEvent);
+    StopEnterTimer();
+    HideBarsWhenLeft();
+    EmitWndGeneralEvent(WndEvent_MouseLeave);
+}
+
+void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    CBaseVideoWnd::resizeEvent(pEvent);
+    PlaceBars();
+
+    if (m_pControl) {
+        m_pControl->SetRenderSize(GetCell()->size());
+        const QSize old = pEvent->oldSize();
+        if (const auto point = m_pControl->GetPointInfo(); point && !old.isEmpty()) {
+            m_pControl->QueryPointInfo({point->x() * width() / old.width(), point->y() * height() / old.height()},
+                                       GetCell()->GetVideoSize());
+        }
+    }
+
+    const WndStateRecord track = GetWndStateRecord();
+    if (HasWndOption(WndOption_ReportResize) || (track.bTracking && track.iTrackMode == TrackMode_Follow))
+        EmitWndGeneralEvent(WndEvent_Resized, 0, 0);
+    if (m_bReportSize)
+        EmitWndGeneralEvent(WndEvent_SizeChanged, size());
+}
+
+} // namespace WindowModule

@@ -1,0 +1,326 @@
+#pragma once
+
+#include "WindowModule/PreviewParam.h"
+#include "WindowModule/SnapSearchInfo.h"
+#include "WindowModule/Window/BaseVideoWnd.h"
+#include "api/config/ConfigRecords.h"
+#include "api/preview/PreviewManager.h"
+#include "api/talk/TalkRecords.h"
+
+class QJsonArray;
+
+namespace WindowModule {
+
+class CPreviewControl;
+class CPreviewWndBottomBar;
+class CPreviewWndToolBar;
+struct ToolBarState_t;
+
+/// How a live window last opened what it shows.
+enum OpenMode_e : int { OpenMode_Closed = 0, OpenMode_Started = 1, OpenMode_Reopened = 2, OpenMode_AnprMonitor = 3 };
+
+/// What the PTZ column reports that the mouse is to do.
+enum PtzMouseUse_e : int { PtzMouseUse_Position = 1, PtzMouseUse_Steer = 3 };
+
+/// The arguments of the last ReopenVideo.
+struct ReopenInfo_t : SiteChannelInfo_t
+{
+    int iStreamType = -1;
+    int iChannelNumber = -1;
+};
+
+/// The live video of one cell: turns its control's reports into what the user sees, and the user's input into calls
+/// of the control. The control belongs to the manager.
+class CPreviewWnd : public CBaseVideoWnd
+{
+    Q_OBJECT
+
+public:
+    using CustomButtons = std::vector<RemoteConfigLogical::CustomButtonInfo_t>;
+
+    explicit CPreviewWnd(QWidget* pParent = nullptr);
+    ~CPreviewWnd() override;
+
+    // Set-up
+    int SetPreviewControl(CPreviewControl* pControl);
+    CPreviewControl* GetPreviewControl() const;
+    void SetPreviewParam(const PreviewParam_t& param) { m_stuPreviewParam = param; }
+    PreviewParam_t* GetPreviewParam() { return &m_stuPreviewParam; }
+    /// After the control and the area's settings have been handed over.
+    void InitRClickAction();
+    /// The window offers the PTZ column, and follows the camera's shared PTZ state.
+    void SetPtzMarksEnabled(bool bOn) { m_bPtzMarks = bOn; }
+    void SetSizeReportEnabled(bool bOn) { m_bReportSize = bOn; }
+    void SetWheelZoomEnabled(bool bOn) { m_bWheelZoom = bOn; }
+    void SetPointQueryEnabled(bool bOn) { m_bPointQuery = bOn; }
+
+    // The bases
+    WndType_e GetWndType() const override { return WndType_Preview; }
+    int GetSessionId() const override;
+    CBaseVideoControl* GetVideoControl() const override;
+    void ReleaseWnd() override;
+    void OnCloseWnd() override { CloseWnd(); }
+    void SetWndIndex(int iWndIndex) override;
+    void SetVideoHidden(bool bHidden) override;
+    bool IsIvsRuleForced() const override;
+
+    // What the cell shows. A status is a PlayStatus_e, a mode a ProportionMode_e.
+    int GetPlayStatus() const;
+    void SetVideoState(int iStatus);
+    void SetSleepState(bool bAsleep);
+    void SetDisplayScale(int iMode);
+    /// A VideoLogical::SplitMode_e.
+    int SetVideoSplitMode(int iMode);
+    /// The cell shows one lens of a multi-lens camera.
+    void SetCellOption(bool bMultiChannel);
+    void SetWndAlarmInfo(const QString& strSourceId, int iAlarmType, const QString& strAlarmCode, qint64 iAlarmId,
+                         int iExtra);
+    void SetImgOverlayState(bool bOn);
+    void LoadImageOverlaySwitch();
+
+    // Hidden windows stop their streams
+    void SetStreamStoppedByHide(bool bStopped) { m_bStoppedByHide = bStopped; }
+    bool IsStreamStoppedByHide() const override { return m_bStoppedByHide; }
+    /// True while a series of snapshots needs the stream.
+    bool GetStreamStopState() const { return m_bContinuousSnapshot; }
+    const ReopenInfo_t& GetStreamStopInfo() const { return m_reopenInfo; }
+    OpenMode_e GetOpenMode() const { return m_eOpenMode; }
+    bool IsANPRPictureMode() const;
+
+    // Starting and closing (Preview/PreviewWndVideo.cpp)
+    /// With bKeepState the cell keeps what it shows until the first frame. bLift: the access channel is a lift's.
+    int StartVideo(bool bKeepState = false, bool bLift = false);
+    /// With bReopen the last picture stays for a start that follows.
+    int CloseVideo(bool bReopen = false, bool bShowStopped = false);
+    int ReopenVideo(const SiteChannelInfo_t& key, int iStreamType, int iChannelNumber);
+    /// Tries again in a window that does not play.
+    int RefreshVideo();
+    /// Opens again what was open last.
+    int RestoreVideo();
+    /// Closes the video and forgets the channel.
+    int CloseWnd();
+    /// The window stops showing an alarm.
+    void CloseForManager();
+    bool CheckChannelRight() override;
+    /// After the channel's record has changed.
+    ChannelChange_t CheckChangedChannel();
+    int ShowExchangeStream(int iStreamType, bool bKeepType);
+    /// True when the result has a text, and it was shown.
+    bool ShowErrorNotify(int iResult);
+
+    // Bars (Preview/PreviewWndToolBar.cpp, Preview/PreviewWndBottomBar.cpp)
+    void ShowWndBars(bool bShow);
+    void CreateToolBar() override;
+    void DestroyToolBar() override;
+    void RefreshToolBarButtons();
+    void UpdateToolBarStatus() override;
+    void UpdateToolBarState(bool bShow);
+    void CreateBottomBar() override;
+    void DestroyBottomBar() override { DestroyCover(m_pBottomBar); }
+    /// Gives the bar an intercom's buttons, whose clicks go to sgnBottomBarBtnClicked.
+    void SetupBottomBar();
+    void UpdateBottomBarStatus() override;
+    void UpdateBottomBarVisible(bool bShow);
+    CPreviewWndBottomBar* GetPreviewBottomBar() const;
+    const CustomButtons& GetCustomButtons() const { return m_customButtons; }
+    void SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown);
+    void OnCloseBtnClicked();
+
+    // Snapshots and recording (Preview/PreviewWndCapture.cpp)
+    int SnapPicture(bool bCheckRight) override;
+    int LocalRecord(bool bStart, int iSequence) override;
+    bool IsLocalRecording() const override;
+    void ToggleLocalRecord();
+    /// Answered by WndEvent_FyndraCaptureReady or WndEvent_FyndraCaptureFailed.
+    void CapturePreviewSearchPicture();
+
+    // Sound and talk (Preview/PreviewWndTalk.cpp)
+    void OnSoundCommand();
+    void OnTalkCommand(AudioTalkLogical::TalkKind_e eKind);
+    int StartWndTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
+    void PlayIPSpeakerAudio();
+    void StopIPSpeakerAudio();
+    /// A body camera's sound, which the camera cannot send during a talk.
+    void CloseAudioOfKind9();
+
+    // The mouse and the camera (Preview/PreviewWndInput.cpp)
+    int ToggleDigitalZoom(bool bLeave) override;
+    /// iUse is a PtzMouseUse_e.
+    void OnPtz3DSiteStatus(int iUse);
+    void SetWndPtz3DSite(bool bEnable);
+    void SetWndPtzMouseSim(bool bEnable);
+    void ResetPtzModes(const PtzMarks_t& marks);
+    /// Lets the user drag a region for the host.
+    void SetVideoCallBackEnable(bool bOn);
+    /// Centres the selected detail of a split picture.
+    void SendCenterPoint(const QPoint& point);
+    void SetDrawingMode(PreviewLogical::DrawingMode_e eMode);
+
+    // Menu commands (Preview/PreviewWndMenu.cpp)
+    void OnMenuCloseVideo() override { EmitWndGeneralEvent(WndEvent_CloseVideo); }
+    void OnMenuAddToFavorite(int iAllChannels) override;
+    void OnChannelOperation(const QString& strChannel, bool bFlag) override;
+    void OnMenuStreamType(int iStreamType) override;
+    void OnMenuAudioSelection(int iAudioInput) override;
+    void OnMenuQualityRealtime() override;
+    void OnMenuQualityFile() override;
+    void OnMenuQualityPoise() override;
+    void OnMenuQualityUser() override;
+    void OnMenuRecord() override;
+    void OnMenuConCapturePic() override;
+    void OnMenuTag() override { RequestTag(false); }
+    void OnMenuWindowMode(int iMode) override;
+    void OnMenuScreenModeTrack() override;
+    void OnMenuPanoramaStitching() override { EmitWndGeneralEvent(WndEvent_PanoramaStitching); }
+    void OnMenuIvsOverlay(int iOverlayKind, bool bOn) override;
+    void OnMenuShowCapture() override;
+    void OnMenuPrivacyRecover() override;
+    void OnMenuPosOverlay(bool bOn) override;
+    void OnMenuSetPosStyle() override { EmitWndGeneralEvent(WndEvent_SetPosStyle); }
+    void OnMenuAlarmOutControl() override { EmitChannelEvent(WndEvent_AlarmOutputControl); }
+    void OnMenuAudioLightControl() override { EmitChannelEvent(WndEvent_AudioLightControl); }
+    void OnMenuDeviceIntercom() override;
+    void OnMenuDeviceTiming() override;
+    void OnMenuOpenBarrier() override { EmitChannelEvent(WndEvent_OpenBarrier); }
+    void OnWiper() override;
+
+signals:
+    // For the intercom window that holds this one
+    void sgnBottomBarBtnClicked(int nWndIndex, int nBtnIndex);
+    void sgnSetBottomToolBarVisible(bool bVisible);
+    void sgnOnUpdateIntercomBtnState();
+    void sgnQuerySoftTriggerResult();
+    /// The user chose the under-vehicle scanner among the linked channels.
+    void sgnOpenUVSSChannel();
+
+protected:
+    void OnWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
+    void OnEnterDelayed() override;
+    void OnMaskMouseRelease(int x, int y) override;
+    int ZoomByWheel(int iSteps) override;
+    void HandleSelectWheel(int iSteps) override { OnPtzMouseWheel(iSteps); }
+    void OnFisheyeViewChosen() override;
+    void OnLinkChannelSelect(const QString& strChannelId) override;
+
+    void enterEvent(QEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    using PictureInfo_t = PreviewLogical::IPreviewObserver::PictureInfo_t;
+
+    QString ChannelId() const;
+    /// With the channel's id and its session, if there is a channel.
+    void EmitChannelEvent(Wnd_GeneralEvent_e eEvent);
+    bool HasWndOption(quint32 uOption) const;
+    bool KeepsVideoOnClose() const;
+    QString ErrorText(const QString& strFallback, int iResult, bool bNameCode = true) const;
+    /// Tells the user when the right is missing.
+    bool CheckOperateRight(GroupLogical::ChannelRight_e eRight) const;
+    void ShowPlayStatus(int iStatus);
+    void ShowEmptyCell();
+    void ShowTip(const QString& strTip);
+    void UpdateSurfaceInfo();
+    void UpdateIvsData();
+    void OnReOpen4KSplit();
+    /// Notes that something runs which is to go on in the next camera of a visual track.
+    void MarkTrackItem(bool WndStateRecord::*pItem, bool bStarting);
+
+    // Starting and closing
+    void OnVideoRequested(OpenMode_e eMode);
+    void CloseLiveStream(bool bReopen);
+    void ResetPicture();
+    void ReportVideoState(bool bOpened);
+    int OpenAgain();
+    void HandleSwitchStreamResult(int iResult);
+
+    // The control's reports (Preview/PreviewWndEvents.cpp)
+    void OnGeneralPreviewEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    bool HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    void HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    void OnDealWithStreamResult(int iResult);
+    void ShowStreamLost(int iStatus, const QString& strTip);
+    void OnRealFirstStreamOccour();
+    void OnNotifyFirstStreamParse(int iResult);
+    void LocatePreset();
+    void HandlePeriodRight(bool bRight);
+    void HandleCustomButtons(int iResult, int iSequence);
+    void RestoreOnvifFisheye();
+    void ReportFisheyeTrackState(bool bOn);
+
+    // Bars
+    bool IsSmallBar() const;
+    void PlaceBars();
+    void HideBarsWhenLeft();
+    ToolBarState_t GetToolBarState() const;
+    void ShowPlayingButtons();
+    bool IsPtzControlOn() const;
+    void OnWndToolBarBtnClicked(int nWndIndex, int nBtnIndex);
+    void RunToolBarCommand(int iBtnId);
+    void OnPtzControlButton();
+    void BuildBottomBar(int iMask);
+    void UpdateCustomButtons();
+    void UpdatePtzStatusButton();
+    void UpdateBottomBarLinkChannel();
+    std::vector<std::string> GetLinkChannels() const;
+    int GetLinkBarMask() const;
+    void OnWndBottomBarBtnClicked(int nWndIndex, int nBtnIndex);
+    void OnAlarmManagementButton();
+    void OnCustomButton(int iId);
+
+    // Captures
+    void OnNotifyCapturePicture(int iObjectHandle, int iResult, const PictureInfo_t& picture);
+    QString SnapshotFailureText(int iResult, const PictureInfo_t& picture) const;
+    void OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& picture);
+    void OnNotifyFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType, const QString& strPath);
+    SnapSearchInfo_t DescribeCapture(const QString& strPath);
+    void OnRecordFinished(const QVariant& record);
+    void ShowRecordFailure(bool bStarting, int iResult);
+    void RequestTag(bool bQuick);
+    void HandleTagRequest(bool bHasPlan);
+
+    // Talk
+    bool AskTalkMedia();
+    void ShowTalkMediaNotice(const QJsonArray& values);
+    void ShowTalkError(const QString& strFallback, int iResult);
+
+    // Input
+    void OnPlayStatusButton();
+    void OnPictureRelease(const QPoint& point);
+    void OnPointerMove(const QPoint& point);
+    void OnPtzMouse(bool bMove, qint64 packedCommand);
+    void OnPtzMouseWheel(int iSteps);
+    void OnRectSelected(const QRect& rect);
+    void OnSelectRange(const QRect& rcRange);
+    void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
+    void AddDrawingPoint(const QPoint& point);
+    void FisheyePtzSmartTrack(const QPoint& point);
+    void SetPlayPriority(VideoLogical::PlayPriority_e ePriority, const QString& strFailure);
+
+    QPointer<CPreviewControl> m_pControl;
+    PreviewParam_t m_stuPreviewParam;
+    ReopenInfo_t m_reopenInfo;
+    OpenMode_e m_eOpenMode = OpenMode_Closed;
+    int m_iSwitchStreamType = 0; // asked for last
+    bool m_bShowStopped = false;
+    bool m_bStoppedByHide = false;
+
+    bool m_bPtzMarks = false;
+    bool m_bReportSize = false;
+    bool m_bWheelZoom = true;
+    bool m_bPointQuery = true;
+
+    CPreviewWndToolBar* m_pToolBar = nullptr;
+    CustomButtons m_customButtons;
+    bool m_bOnMap = false;
+    bool m_bHasTrackPoints = false;
+
+    bool m_bContinuousSnapshot = false;
+    bool m_bQuickTag = true;
+    PreviewLogical::Drawing_t m_drawing;
+    bool m_bShapeOpen = false; // a line or a rectangle follows the pointer until the second click
+    QTimer m_ptzWheelTimer;
+    QTimer m_splitRestoreTimer;
+};
+
+} // namespace WindowModule
