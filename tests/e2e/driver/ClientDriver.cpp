@@ -27,6 +27,7 @@ ShownWidget_t ToWidget(const QJsonObject& json)
             json["text"].toString(),
             json["toolTip"].toString(),
             json["enabled"].toBool(),
+            json["windowHasMouse"].toBool(),
             json["window"].toVariant().toString(),
             QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt())};
 }
@@ -267,6 +268,20 @@ CClientDriver::Result CClientDriver::WaitUntilSteady(const QString& strTarget, S
         strTarget + " to take input");
 }
 
+/// A click is lost while another window or the window manager has the mouse, so this waits for the target's to get it.
+CClientDriver::Result CClientDriver::PointAt(const QString& strTarget, ShownWidget_t& widget) const
+{
+    return WaitUntil(
+        [&] {
+            const QRect previous = widget.screenRect;
+            widget = Find(strTarget).value_or(ShownWidget_t());
+            if (widget.bEnabled)
+                Xdotool(MoveTo(widget.screenRect.center()));
+            return widget.bEnabled && widget.bWindowHasMouse && widget.screenRect == previous;
+        },
+        strTarget + " to take the mouse");
+}
+
 void CClientDriver::Screenshot(const QString& strPath) const
 {
     QProcess::execute("import", {"-silent", "-window", "root", strPath});
@@ -275,7 +290,7 @@ void CClientDriver::Screenshot(const QString& strPath) const
 CClientDriver::Result CClientDriver::Click(const QString& strTarget, int iButton, int iTimes) const
 {
     ShownWidget_t widget;
-    const Result result = WaitUntilSteady(strTarget, widget);
+    const Result result = PointAt(strTarget, widget);
     if (result)
         Xdotool(MoveTo(widget.screenRect.center())
                 << "click"
@@ -287,7 +302,7 @@ CClientDriver::Result CClientDriver::Drag(const QString& strTarget, const QPoint
 {
     constexpr int Steps = 10;
     ShownWidget_t widget;
-    const Result result = WaitUntilSteady(strTarget, widget);
+    const Result result = PointAt(strTarget, widget);
     if (!result)
         return result;
 

@@ -19,6 +19,7 @@ QJsonObject Describe(const QWidget& widget)
             {"text", widget.isWindow() ? widget.windowTitle() : widget.property("text").toString()},
             {"toolTip", widget.toolTip()},
             {"enabled", widget.isEnabled() && widget.window()->windowHandle()->isExposed()},
+            {"windowHasMouse", widget.window()->underMouse() || widget.window() == QApplication::activePopupWidget()},
             {"window", static_cast<qint64>(widget.window()->internalWinId())},
             {"rect", QJsonArray{origin.x(), origin.y(), size.width(), size.height()}}};
 }
