@@ -2,14 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>Corvane::CMainFormWidget</name>
+    <name>CBaseVideoControl</name>
     <message>
-        <source>Prompt Message</source>
-        <translation>提示信息</translation>
+        <source>Failed to play the audio. Please obtain the required permissions to play it.</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>Client is already running.</source>
-        <translation>客户端已在运行。</translation>
+        <source>The file storage path does not exist. Please check.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Successfully Sent</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to send the synchronization. Please check whether the device is online.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to Send.</source>
+        <translation type="unfinished" />
     </message>
 </context>
 <context>
@@ -17,6 +29,10 @@
     <message>
         <source>The program cannot start because %1 is lost. Please reinstall this program to solve the problem.</source>
         <translation>丢失 %1，程序无法启动。请重新安装以解决此问题。</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
     </message>
 </context>
 <context>
@@ -87,7 +103,1296 @@
     </message>
     <message>
         <source>Failed to establish the service address link.</source>
-        <translation>无法连接服务地址。</translation>
+        <translation>服务地址连接建立失败。</translation>
+    </message>
+    <message>
+        <source>The current database is being enabled or the database is abnormal. Please wait a few minutes and then try to log in again. If you still cannot log in, please go to Halvor to repair the database.</source>
+        <translation>数据库正在启动或出现异常，请等待几分钟后重新登录。若仍无法登录，请前往 Halvor 修复数据库。</translation>
+    </message>
+    <message>
+        <source>Failed to change password</source>
+        <translation>修改密码失败</translation>
+    </message>
+    <message>
+        <source>Don't show again</source>
+        <translation>不再提示</translation>
+    </message>
+    <message>
+        <source>Face Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Pants</source>
+        <translation>长裤</translation>
+    </message>
+    <message>
+        <source>Entered</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Exited</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle</source>
+        <translation>机动车</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>人脸</translation>
+    </message>
+    <message>
+        <source>Non-motor Vehicle</source>
+        <translation>非机动车</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年龄</translation>
+    </message>
+    <message>
+        <source>Toddler</source>
+        <translation>幼儿</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>儿童</translation>
+    </message>
+    <message>
+        <source>Teenager</source>
+        <translation>少年</translation>
+    </message>
+    <message>
+        <source>Young</source>
+        <translation>青年</translation>
+    </message>
+    <message>
+        <source>Middle-aged</source>
+        <translation>中年</translation>
+    </message>
+    <message>
+        <source>Elderly</source>
+        <translation>老年</translation>
+    </message>
+    <message>
+        <source>Glasses</source>
+        <translation>眼镜</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Angry</source>
+        <translation>愤怒</translation>
+    </message>
+    <message>
+        <source>Sad</source>
+        <translation>悲伤</translation>
+    </message>
+    <message>
+        <source>Disgusted</source>
+        <translation>厌恶</translation>
+    </message>
+    <message>
+        <source>Scared</source>
+        <translation>害怕</translation>
+    </message>
+    <message>
+        <source>Surprised</source>
+        <translation>惊讶</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>平静</translation>
+    </message>
+    <message>
+        <source>Happy</source>
+        <translation>高兴</translation>
+    </message>
+    <message>
+        <source>Hat</source>
+        <translation>帽子</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>雨伞</translation>
+    </message>
+    <message>
+        <source>Calling</source>
+        <translation>打电话</translation>
+    </message>
+    <message>
+        <source>Beard</source>
+        <translation>胡须</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>裙子</translation>
+    </message>
+    <message>
+        <source>Long Sleeve</source>
+        <translation>长袖</translation>
+    </message>
+    <message>
+        <source>Short Sleeve</source>
+        <translation>短袖</translation>
+    </message>
+    <message>
+        <source>Shorts</source>
+        <translation>短裤</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>Three-wheeler</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Two-wheeler</source>
+        <translation>二轮车</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>客车</translation>
+    </message>
+    <message>
+        <source>Heavy Truck</source>
+        <translation>重型货车</translation>
+    </message>
+    <message>
+        <source>Medium Truck</source>
+        <translation>中型货车</translation>
+    </message>
+    <message>
+        <source>Light Truck</source>
+        <translation>轻型货车</translation>
+    </message>
+    <message>
+        <source>Sedan</source>
+        <translation>轿车</translation>
+    </message>
+    <message>
+        <source>Van</source>
+        <translation>面包车</translation>
+    </message>
+    <message>
+        <source>Medium Bus</source>
+        <translation>中型客车</translation>
+    </message>
+    <message>
+        <source>People Inside</source>
+        <translation>区域内人数</translation>
+    </message>
+    <message>
+        <source>Number of People in Vehicle</source>
+        <translation>车内人数</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Total Number of People</source>
+        <translation>总人数</translation>
+    </message>
+    <message>
+        <source>Number of People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Large Vehicle</source>
+        <translation>大型车</translation>
+    </message>
+    <message>
+        <source>Small Vehicle</source>
+        <translation>小型车</translation>
+    </message>
+    <message>
+        <source>Tops Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>下装颜色</translation>
+    </message>
+    <message>
+        <source>Tops</source>
+        <translation>上衣</translation>
+    </message>
+    <message>
+        <source>Bottom Clothes</source>
+        <translation>下装</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Local Record</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Remote Recording</source>
+        <translation>远程录像</translation>
+    </message>
+    <message>
+        <source>%s: Vehicles = %d</source>
+        <translation>%s：车辆数 = %d</translation>
+    </message>
+    <message>
+        <source>Total Vehicles</source>
+        <translation>车辆总数</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewWndToolBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Return to the preset of the current point</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>StopAudio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PlayAudio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Mouse Simulator</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Visual Tracking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Center Calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Home Position</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Laser Ranging</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Corvane::CAIPrivacyCheckDlg</name>
+    <message>
+        <source>Please choose whether to enable Store Face Snapshot Records.</source>
+        <translation>请选择是否启用“存储人脸抓拍记录”。</translation>
+    </message>
+    <message>
+        <source>Store Face Snapshot Records</source>
+        <translation>存储人脸抓拍记录</translation>
+    </message>
+    <message>
+        <source>After it is enabled, the face snapshot records will be saved. Use this function ethically and securely in accordance with applicable laws. It is strictly prohibited to use it for any form of mass surveillance, human behavior distortion, discrimination, harm, detrimental or unfavourable treatment, or violation of the legal rights of relevant subjects. You’re fully liable for improper use. Do Not carry out secondary development on the existing product, the resulting functions shall have no connection with this product. Do not use this product in any situation that violates applicable laws. You shall be fully responsible for any consequences arising from the improper use of this product. To avoid unnecessary legal disputes, please operate with caution and strictly abide by relevant laws and regulations.</source>
+        <translation>启用后将保存人脸抓拍记录。请依照适用法律，合乎道德且安全地使用本功能。严禁将其用于任何形式的大规模监控、扭曲人类行为、歧视、伤害、有害或不利对待，或侵犯相关主体的合法权利。因使用不当产生的责任由您全部承担。请勿对现有产品进行二次开发，由此产生的功能与本产品无关。请勿在任何违反适用法律的情形下使用本产品。因不当使用本产品而产生的一切后果由您全部承担。为避免不必要的法律纠纷，请谨慎操作并严格遵守相关法律法规。</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message>
+        <source>Failed to update the privacy policy configuration</source>
+        <translation>更新隐私政策配置失败</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CAddSiteWidget</name>
+    <message>
+        <source>Normal User</source>
+        <translation>普通用户</translation>
+    </message>
+    <message>
+        <source>Domain User</source>
+        <translation>域用户</translation>
+    </message>
+    <message>
+        <source>Site Name</source>
+        <translation>站点名称</translation>
+    </message>
+    <message>
+        <source>Server Address</source>
+        <translation>服务器地址</translation>
+    </message>
+    <message>
+        <source>Port No.</source>
+        <translation>端口号</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Click to refresh the verification code.</source>
+        <translation>点击刷新验证码。</translation>
+    </message>
+    <message>
+        <source>Get Again</source>
+        <translation>重新获取</translation>
+    </message>
+    <message>
+        <source>Logging in...</source>
+        <translation>正在登录…</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>New Site</source>
+        <translation>新站点</translation>
+    </message>
+    <message>
+        <source>Port cannot be empty!</source>
+        <translation>端口不能为空！</translation>
+    </message>
+    <message>
+        <source>Username must not be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>Password must not be empty.</source>
+        <translation>密码不能为空。</translation>
+    </message>
+    <message>
+        <source>Site name must not be empty.</source>
+        <translation>站点名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The site name already exists.</source>
+        <translation>站点名称已存在。</translation>
+    </message>
+    <message>
+        <source>Server address must not be empty.</source>
+        <translation>服务器地址不能为空。</translation>
+    </message>
+    <message>
+        <source>Failed to parse DNS.</source>
+        <translation>域名解析失败。</translation>
+    </message>
+    <message>
+        <source>Failed to add the site. It already exists.</source>
+        <translation>添加站点失败，该站点已存在。</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation>请输入验证码。</translation>
+    </message>
+    <message>
+        <source>The account has logged in.</source>
+        <translation>该账号已登录。</translation>
+    </message>
+    <message>
+        <source>Failed to log in.</source>
+        <translation>登录失败。</translation>
+    </message>
+    <message>
+        <source>Failed to add the site. %1</source>
+        <translation>添加站点失败。%1</translation>
+    </message>
+    <message>
+        <source>The remote platform version must be the same as the local platform version.</source>
+        <translation>远端平台版本必须与本地平台版本一致。</translation>
+    </message>
+    <message>
+        <source>The user must be an administrator or super administrator</source>
+        <translation>用户必须是管理员或超级管理员</translation>
+    </message>
+    <message>
+        <source>Your account was not activated.</source>
+        <translation>您的账号未激活。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CAnswerFields</name>
+    <message>
+        <source>Please enter the answer.</source>
+        <translation>请输入答案。</translation>
+    </message>
+    <message>
+        <source>You have made too many attempts to answer your security questions. Please try again in %1 s.</source>
+        <translation>密保问题尝试次数过多，请在 %1 秒后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CAutoLogoutClient</name>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>You have not performed any operations for a long time. You will be automatically logged out in %1 seconds and all the tasks on the client will be suspended.</source>
+        <translation>您长时间未操作，将在 %1 秒后自动注销，客户端上的所有任务都将暂停。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CCenterContainer</name>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>User permissions have been changed. No permission to use the current function.</source>
+        <translation>用户权限已变更，无权使用当前功能。</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Downloading recording... Are you sure you want to exit the client?</source>
+        <translation>正在下载录像，确定要退出客户端吗？</translation>
+    </message>
+    <message>
+        <source>File download is in progress. Are you sure you want to exit the system?</source>
+        <translation>正在下载文件，确定要退出系统吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit the system now?</source>
+        <translation>确定要立即退出系统吗？</translation>
+    </message>
+    <message>
+        <source>The parking fee collection shift has not yet been handed over. Would you like to hand it over now?</source>
+        <translation>停车收费班次尚未交接，是否立即交接？</translation>
+    </message>
+    <message>
+        <source>Successfully restored. The service and client will restart.</source>
+        <translation>恢复成功，服务和客户端将重启。</translation>
+    </message>
+    <message>
+        <source>Failed to get menu.</source>
+        <translation>获取菜单失败。</translation>
+    </message>
+    <message>
+        <source>Failed to get device data.</source>
+        <translation>获取设备数据失败。</translation>
+    </message>
+    <message>
+        <source>The central server has insufficient space. It can only start services related to videos. Some of the functions on the client are unavailable. We recommend you expand the performance capacity of the central server.</source>
+        <translation>中心服务器空间不足，只能启动视频相关服务，客户端部分功能不可用。建议扩充中心服务器的性能容量。</translation>
+    </message>
+    <message>
+        <source>The total memory capacity of server %1 is below 16 GB, which might result in system instability. Please promptly increase the memory capacity of the server or replace it with a more suitable one.</source>
+        <translation>服务器 %1 的总内存低于 16 GB，可能导致系统不稳定。请尽快增加内存或更换更合适的服务器。</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Failed to get the privacy policy configuration</source>
+        <translation>获取隐私政策配置失败</translation>
+    </message>
+    <message>
+        <source>Store Face Snapshot Records was not configured. If you want to use this function, please contact the administrator to configure it in System Parameters and Privacy Policy and then log in to the platform again.</source>
+        <translation>尚未配置“存储人脸抓拍记录”。如需使用此功能，请联系管理员在“系统参数 &gt; 隐私政策”中配置，然后重新登录平台。</translation>
+    </message>
+    <message>
+        <source>The login IP address was changed. The last login IP address was %1. Your account might be at risk.</source>
+        <translation>登录 IP 地址已变化，上次登录的 IP 地址为 %1。您的账号可能存在风险。</translation>
+    </message>
+    <message>
+        <source>Your account password will expire in %1 days. Please change it as soon as possible.</source>
+        <translation>您的账号密码将在 %1 天后过期，请尽快修改。</translation>
+    </message>
+    <message>
+        <source>Server is offline.</source>
+        <translation>服务器已离线。</translation>
+    </message>
+    <message>
+        <source>Reconnecting to server.</source>
+        <translation>正在重新连接服务器。</translation>
+    </message>
+    <message>
+        <source>Client and server versions do not match.</source>
+        <translation>客户端与服务器版本不匹配。</translation>
+    </message>
+    <message>
+        <source>User has been deleted.</source>
+        <translation>用户已被删除。</translation>
+    </message>
+    <message>
+        <source>User is locked.</source>
+        <translation>用户已被锁定。</translation>
+    </message>
+    <message>
+        <source>The password was reset</source>
+        <translation>密码已被重置</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Entered the user expiration period.</source>
+        <translation>用户已过有效期。</translation>
+    </message>
+    <message>
+        <source>User permissions have been changed.</source>
+        <translation>用户权限已变更。</translation>
+    </message>
+    <message>
+        <source>Invalid user.</source>
+        <translation>无效的用户。</translation>
+    </message>
+    <message>
+        <source>Incorrect user password.</source>
+        <translation>用户密码错误。</translation>
+    </message>
+    <message>
+        <source>User information changed.</source>
+        <translation>用户信息已变更。</translation>
+    </message>
+    <message>
+        <source>Successfully imported the local configuration.</source>
+        <translation>本地配置导入成功。</translation>
+    </message>
+    <message>
+        <source>The local configuration information was changed by the administrator.</source>
+        <translation>本地配置信息已被管理员修改。</translation>
+    </message>
+    <message>
+        <source>Password changed.</source>
+        <translation>密码已修改。</translation>
+    </message>
+    <message>
+        <source>Reached the limit for the number of modules that can be in the Monitoring Center. Please disable some of the modules.</source>
+        <translation>监控中心的模块数量已达上限，请关闭部分模块。</translation>
+    </message>
+    <message>
+        <source>Independent database reconnect.</source>
+        <translation>独立数据库已重连。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the independent database.</source>
+        <translation>连接独立数据库失败。</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password of the independent database.</source>
+        <translation>独立数据库的用户名或密码错误。</translation>
+    </message>
+    <message>
+        <source>Independent database error</source>
+        <translation>独立数据库异常</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>One or more tables corrupted in the database. They will affect the %1 function.</source>
+        <translation>数据库中有一个或多个表损坏，将影响 %1 功能。</translation>
+    </message>
+    <message>
+        <source>Image storage was not configured for the current system. Please configure it immediately in Storage.</source>
+        <translation>当前系统未配置图片存储，请立即在“存储”中配置。</translation>
+    </message>
+    <message>
+        <source>User permissions have been changed. You need to restart the client to get the latest information.</source>
+        <translation>用户权限已变更，需要重启客户端以获取最新信息。</translation>
+    </message>
+    <message>
+        <source>The configuration can only take effect after the client restarts. Are you sure you want to save?</source>
+        <translation>该配置需重启客户端后才能生效，确定要保存吗？</translation>
+    </message>
+    <message>
+        <source>Group Talk</source>
+        <translation>群组对讲</translation>
+    </message>
+    <message>
+        <source>IP Speaker</source>
+        <translation>网络音箱</translation>
+    </message>
+    <message>
+        <source>Permission for multi-client login is not enabled. If you redirect to the plug-in, you will be logged out from the client. Continue?</source>
+        <translation>未启用多端登录权限，跳转到插件后将从客户端注销。是否继续？</translation>
+    </message>
+    <message>
+        <source>Unable to log in to the plug-in. It has not been initialized. Please try again later.</source>
+        <translation>插件尚未初始化，无法登录，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>You are currently uploading a file. If you close the file, the upload will fail. Continue?</source>
+        <translation>正在上传文件，关闭将导致上传失败。是否继续？</translation>
+    </message>
+    <message>
+        <source>Distributed Server: %1</source>
+        <translation>分布式服务器：%1</translation>
+    </message>
+    <message>
+        <source>Central Server: %1</source>
+        <translation>中心服务器：%1</translation>
+    </message>
+    <message>
+        <source>There is too much historical data and the disk space is insufficient. Please contact technical support.</source>
+        <translation>历史数据过多，磁盘空间不足，请联系技术支持。</translation>
+    </message>
+    <message>
+        <source>Server CPU (%1%) usage is too high. Please close unnecessary background processes.</source>
+        <translation>服务器 CPU 使用率（%1%）过高，请关闭不必要的后台进程。</translation>
+    </message>
+    <message>
+        <source>Server memory (%1%) usage is too high. Please close unnecessary background processes.</source>
+        <translation>服务器内存使用率（%1%）过高，请关闭不必要的后台进程。</translation>
+    </message>
+    <message>
+        <source>The I/O of the installation disk for the server with IP %1 exceeded %3 for %2 hours. Please check the health status of the disk.</source>
+        <translation>IP 为 %1 的服务器安装盘 I/O 已持续 %2 小时超过 %3，请检查磁盘健康状况。</translation>
+    </message>
+    <message>
+        <source>Distributed Server %1</source>
+        <translation>分布式服务器 %1</translation>
+    </message>
+    <message>
+        <source>Central Server %1</source>
+        <translation>中心服务器 %1</translation>
+    </message>
+    <message>
+        <source>Local loopback adapter has been installed on %1. Please uninstall it.</source>
+        <translation>%1 上安装了本地环回适配器，请将其卸载。</translation>
+    </message>
+    <message>
+        <source>Read/write of disk %2 on server %1 is abnormal.</source>
+        <translation>服务器 %1 的磁盘 %2 读写异常。</translation>
+    </message>
+    <message>
+        <source>Disk %2 on server %1 is abnormal.</source>
+        <translation>服务器 %1 的磁盘 %2 异常。</translation>
+    </message>
+    <message>
+        <source>The fault of disk %2 on server %1 was resolved.</source>
+        <translation>服务器 %1 的磁盘 %2 故障已排除。</translation>
+    </message>
+    <message>
+        <source>The DST of server %1 operating system is not enabled. Please enable it.</source>
+        <translation>服务器 %1 的操作系统未启用夏令时，请启用。</translation>
+    </message>
+    <message>
+        <source>The DST rule of the platform corresponding to server %1 and that of the operating system do not match. It might be necessary to update the DST rule of the operating system or contact technical support to update the platform's DST rule.</source>
+        <translation>服务器 %1 对应平台的夏令时规则与操作系统不一致。可能需要更新操作系统的夏令时规则，或联系技术支持更新平台的夏令时规则。</translation>
+    </message>
+    <message>
+        <source>Initializing the %1 plug-in of IP address %2. It will take about 1 minute. To ensure that the service is running stably, please do not restart or stop the central platform service during initialization.</source>
+        <translation>正在初始化 IP 地址为 %2 的 %1 插件，约需 1 分钟。为保证服务稳定运行，初始化期间请勿重启或停止中心平台服务。</translation>
+    </message>
+    <message>
+        <source>Finished initializing the %1 plug-in of IP address %2.</source>
+        <translation>IP 地址为 %2 的 %1 插件已初始化完成。</translation>
+    </message>
+    <message>
+        <source>The distributed server with IP %1 is online.</source>
+        <translation>IP 为 %1 的分布式服务器已上线。</translation>
+    </message>
+    <message>
+        <source>The distributed server with IP %1 is offline. Please process it as soon as possible.</source>
+        <translation>IP 为 %1 的分布式服务器已离线，请尽快处理。</translation>
+    </message>
+    <message>
+        <source>The inspection results of inspection task %1 on %2 need to be reviewed and processed within 5 minutes.</source>
+        <translation>巡检任务 %1 在 %2 的巡检结果需在 5 分钟内复核处理。</translation>
+    </message>
+    <message>
+        <source>Time: %1. A switchover was performed on the hot standby. The IP of the active server is %2 now.</source>
+        <translation>时间：%1。已进行热备切换，当前主服务器的 IP 为 %2。</translation>
+    </message>
+    <message>
+        <source>Failed to subscribe to global event for device %1. The access rules for global anti-passback and interlock cannot be used. Please check the network. Global event can only be subscribed to by 1 platform.</source>
+        <translation>订阅设备 %1 的全局事件失败，全局反潜回和互锁规则将无法使用，请检查网络。全局事件只能由 1 个平台订阅。</translation>
+    </message>
+    <message>
+        <source>%1 visitors are on site.</source>
+        <translation>有 %1 位访客在场。</translation>
+    </message>
+    <message>
+        <source>The cloud storage node %1 is offline.</source>
+        <translation>云存储节点 %1 已离线。</translation>
+    </message>
+    <message>
+        <source>The status of the cloud storage metadata is abnormal.</source>
+        <translation>云存储元数据状态异常。</translation>
+    </message>
+    <message>
+        <source>The cloud storage system reached the memory limit.</source>
+        <translation>云存储系统内存已达上限。</translation>
+    </message>
+    <message>
+        <source>Reached the limit of %1 for the number of users that the cloud storage system can accommodate.</source>
+        <translation>云存储系统的用户数已达上限 %1。</translation>
+    </message>
+    <message>
+        <source>Reaching the limit for the number of files that can be stored in cloud storage.</source>
+        <translation>云存储的文件数量即将达到上限。</translation>
+    </message>
+    <message>
+        <source>The write traffic in cloud storage is abnormal.</source>
+        <translation>云存储写入流量异常。</translation>
+    </message>
+    <message>
+        <source>Device deleted</source>
+        <translation>设备已删除</translation>
+    </message>
+    <message>
+        <source>Deleted the device: Device %1 was automatically deleted by the system. It cannot be added to the platform from the area or country you are in.</source>
+        <translation>设备已删除：设备 %1 已被系统自动删除，您所在的国家或地区无法将其添加到平台。</translation>
+    </message>
+    <message>
+        <source>Deleted device: Device %1 was automatically deleted by the system. It does not support being added to the platform.</source>
+        <translation>设备已删除：设备 %1 已被系统自动删除，该设备不支持添加到平台。</translation>
+    </message>
+    <message>
+        <source>Server status has changed.</source>
+        <translation>服务器状态已变化。</translation>
+    </message>
+    <message>
+        <source>The incident processing mode was changed.</source>
+        <translation>事件处理模式已变更。</translation>
+    </message>
+    <message>
+        <source>The visitor appointment is pending approval.</source>
+        <translation>有访客预约待审批。</translation>
+    </message>
+    <message>
+        <source>The cloud database is running out of space. Increase its capacity to keep saving data.</source>
+        <translation>云数据库空间即将用尽，请扩容以继续保存数据。</translation>
+    </message>
+    <message>
+        <source>Server %1: Disk %2 is behaving abnormally. It might cause the system to become unstable. Please contact the manufacturer.</source>
+        <translation>服务器 %1：磁盘 %2 异常，可能导致系统不稳定，请联系厂商。</translation>
+    </message>
+    <message>
+        <source>Server %1: Local storage disk %2 is behaving abnormally. It might cause abnormalities to appear in data storage. Please replace the disk as soon as possible.</source>
+        <translation>服务器 %1：本地存储盘 %2 异常，可能导致数据存储异常，请尽快更换磁盘。</translation>
+    </message>
+    <message>
+        <source>The mail server is disconnected. System emails cannot be sent. Please contact the system administrator.</source>
+        <translation>邮件服务器已断开，无法发送系统邮件，请联系系统管理员。</translation>
+    </message>
+    <message>
+        <source>Failed to perform auto-backup for the FTP server</source>
+        <translation>FTP 服务器自动备份失败</translation>
+    </message>
+    <message>
+        <source>Backup failed</source>
+        <translation>备份失败</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Server Name:</source>
+        <translation>服务器名称：</translation>
+    </message>
+    <message>
+        <source>Server IP:</source>
+        <translation>服务器 IP：</translation>
+    </message>
+    <message>
+        <source>No image disk was set for the server. Please go to Storage and configure one as soon as possible. Click Details to display the server list.</source>
+        <translation>服务器未设置图片盘，请尽快前往“存储”进行配置。点击“详情”查看服务器列表。</translation>
+    </message>
+    <message>
+        <source>Server List</source>
+        <translation>服务器列表</translation>
+    </message>
+    <message>
+        <source>Unregistered Plug-in Details</source>
+        <translation>未注册插件详情</translation>
+    </message>
+    <message>
+        <source>The plug-in was not registered. Please make sure the version of the plug-in matches the service.</source>
+        <translation>插件未注册，请确认插件版本与服务匹配。</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CConfigCenterCard</name>
+    <message>
+        <source>Basic Config</source>
+        <translation>基础配置</translation>
+    </message>
+    <message>
+        <source>App Config</source>
+        <translation>应用配置</translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation>系统配置</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CExitMessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The client will restart in %1 sec.</source>
+        <translation>客户端将在 %1 秒后重启。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CForgotPasswordWidget</name>
+    <message>
+        <source>Username must not exceed %1 characters.</source>
+        <translation>用户名不能超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Enter Account</source>
+        <translation>输入账号</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Security Verification</source>
+        <translation>安全验证</translation>
+    </message>
+    <message>
+        <source>Verification Mode</source>
+        <translation>验证方式</translation>
+    </message>
+    <message>
+        <source>Security Question</source>
+        <translation>密保问题</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>The user does not exist, or is not currently bound to an email, or has not configured their email server. For details, please contact the administrator.</source>
+        <translation>用户不存在、未绑定邮箱或未配置邮件服务器，详情请联系管理员。</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>邮箱地址</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Successfully reset the password.</source>
+        <translation>密码重置成功。</translation>
+    </message>
+    <message>
+        <source>You can log in with the new password now.</source>
+        <translation>现在可以使用新密码登录。</translation>
+    </message>
+    <message>
+        <source>Log In Now</source>
+        <translation>立即登录</translation>
+    </message>
+    <message>
+        <source>Username must not be empty.</source>
+        <translation>用户名不能为空。</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation>请输入验证码。</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code.</source>
+        <translation>验证码错误。</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code: Verification code not send.</source>
+        <translation>验证码错误：尚未发送验证码。</translation>
+    </message>
+    <message>
+        <source>Please enter new password.</source>
+        <translation>请输入新密码。</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>The system user was not initialized. Please initialize first.</source>
+        <translation>系统用户尚未初始化，请先初始化。</translation>
+    </message>
+    <message>
+        <source>Failed to send the code</source>
+        <translation>验证码发送失败</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code</source>
+        <translation>验证码错误</translation>
+    </message>
+    <message>
+        <source>The answers to security questions are incorrect</source>
+        <translation>密保问题答案错误</translation>
+    </message>
+    <message>
+        <source>Incorrect answer. %1 attempts left before the account locks for %2 minutes.</source>
+        <translation>答案错误。还可尝试 %1 次，之后账号将锁定 %2 分钟。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CHomeLoginInfo</name>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Log Out</source>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CHomePage</name>
+    <message>
+        <source>Quick Commands</source>
+        <translation>快捷指令</translation>
+    </message>
+    <message>
+        <source>IP Speaker</source>
+        <translation>网络音箱</translation>
+    </message>
+    <message>
+        <source>Group Talk</source>
+        <translation>群组对讲</translation>
+    </message>
+    <message>
+        <source>API Debugging Tool</source>
+        <translation>API 调试工具</translation>
+    </message>
+    <message>
+        <source>Video Download</source>
+        <translation>录像下载</translation>
+    </message>
+    <message>
+        <source>Task Center</source>
+        <translation>任务中心</translation>
+    </message>
+    <message>
+        <source>Local Images</source>
+        <translation>本地图片</translation>
+    </message>
+    <message>
+        <source>Local Videos</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>Local Settings</source>
+        <translation>本地设置</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>管理</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CImportDlg</name>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Select Certificate</source>
+        <translation>选择证书</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CInitializationServiceUI</name>
+    <message>
+        <source>Set Password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Please set the password for the system administrator first. The administrator has all the system permissions.</source>
+        <translation>请先为系统管理员设置密码。管理员拥有系统的全部权限。</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Password Security Setup</source>
+        <translation>密保设置</translation>
+    </message>
+    <message>
+        <source>If you need to change your password, security questions will help the system verify your identity.</source>
+        <translation>需要修改密码时，密保问题可帮助系统验证您的身份。</translation>
+    </message>
+    <message>
+        <source>Security Email</source>
+        <translation>密保邮箱</translation>
+    </message>
+    <message>
+        <source>If you want to use the email for password reset, you can set the email server in System Parameters after you log in. If you do not want to configure it, you can just click OK.</source>
+        <translation>如需通过邮箱重置密码，可在登录后于“系统参数”中设置邮件服务器。如不需要，直接点击“确定”即可。</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>邮箱地址</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Please enter password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>The email address must not exceed %1 characters.</source>
+        <translation>邮箱地址不能超过 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Special characters &lt;, &gt; or spaces are not allowed.</source>
+        <translation>不允许使用特殊字符 &lt;、&gt; 或空格。</translation>
+    </message>
+    <message>
+        <source>Incorrect email format. The email must be in this format: %1.</source>
+        <translation>邮箱格式错误，正确格式为：%1。</translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>Failed to get security questions</source>
+        <translation>获取密保问题失败</translation>
+    </message>
+    <message>
+        <source>Initialization failed</source>
+        <translation>初始化失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Operation timed out.</source>
+        <translation>操作超时。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CInputNewPasswdDlg</name>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Old Password</source>
+        <translation>旧密码</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Please enter old password.</source>
+        <translation>请输入旧密码。</translation>
+    </message>
+    <message>
+        <source>Password verification failed</source>
+        <translation>密码验证失败</translation>
+    </message>
+    <message>
+        <source>Please enter password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CLockDlg</name>
+    <message>
+        <source>Click to Unlock Client</source>
+        <translation>点击解锁客户端</translation>
     </message>
 </context>
 <context>
@@ -130,14 +1435,353 @@
     </message>
     <message>
         <source>Failed to establish the service address link.</source>
-        <translation>无法连接服务地址。</translation>
+        <translation>服务地址连接建立失败。</translation>
+    </message>
+    <message>
+        <source>Failed to parse DNS.</source>
+        <translation>域名解析失败。</translation>
+    </message>
+    <message>
+        <source>Unable to log in. The certificate was not installed. You can upload the certificate first and then log in.</source>
+        <translation>未安装证书，无法登录。请先上传证书再登录。</translation>
+    </message>
+    <message>
+        <source>Establishing the connection...</source>
+        <translation>正在建立连接…</translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>Client version does not match. Please reinstall.</source>
+        <translation>客户端版本不匹配，请重新安装。</translation>
+    </message>
+    <message>
+        <source>After the update is complete, please go to the configuration page to restore the data, otherwise you cannot log in to the client.</source>
+        <translation>更新完成后请前往配置页面恢复数据，否则无法登录客户端。</translation>
+    </message>
+    <message>
+        <source>Client &amp; server versions don't match. Please reinstall if any exception occurs.</source>
+        <translation>客户端与服务器版本不匹配，如出现异常请重新安装。</translation>
+    </message>
+    <message>
+        <source>The client fix pack does not match the platform version. Are you sure you want to log in?</source>
+        <translation>客户端补丁包与平台版本不匹配，确定要登录吗？</translation>
+    </message>
+    <message>
+        <source>Login failed: Server type does not match.</source>
+        <translation>登录失败：服务器类型不匹配。</translation>
+    </message>
+    <message>
+        <source>Unable to log in. Failed to verify the certificate. You can upload the certificate first and then log in.</source>
+        <translation>证书验证失败，无法登录。请先上传证书再登录。</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Security Verification</source>
+        <translation>安全验证</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Cancel Login</source>
+        <translation>取消登录</translation>
+    </message>
+    <message>
+        <source>Download Now</source>
+        <translation>立即下载</translation>
+    </message>
+    <message>
+        <source>Install Now</source>
+        <translation>立即安装</translation>
+    </message>
+    <message>
+        <source>Continue to Log in</source>
+        <translation>继续登录</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Upload Certificate</source>
+        <translation>上传证书</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the client configuration file. Please log in to the client again to obtain it.</source>
+        <translation>获取客户端配置文件失败，请重新登录客户端获取。</translation>
+    </message>
+    <message>
+        <source>The current client version is low. Please go to the official website to download the latest version.</source>
+        <translation>当前客户端版本较低，请前往官网下载最新版本。</translation>
+    </message>
+    <message>
+        <source>The client and platform versions do not match. Please update the client.</source>
+        <translation>客户端与平台版本不匹配，请更新客户端。</translation>
+    </message>
+    <message>
+        <source>A new client fix pack is available. Would you like to install it?</source>
+        <translation>有新的客户端补丁包，是否安装？</translation>
+    </message>
+    <message>
+        <source>The msi client does not support overwrite installation. Please uninstall the client first and reinstall the new one.</source>
+        <translation>msi 客户端不支持覆盖安装，请先卸载再安装新版本。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CMainContainer</name>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+    <message>
+        <source>Failed to start the updater.</source>
+        <translation>启动更新程序失败。</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to log out now?</source>
+        <translation>确定要立即注销吗？</translation>
+    </message>
+    <message>
+        <source>Restoring... Please wait.</source>
+        <translation>正在恢复，请稍候…</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>The current site information has been updated. Please log in again to perform site operations.</source>
+        <translation>当前站点信息已更新，请重新登录后再进行站点操作。</translation>
+    </message>
+    <message>
+        <source>We recommend that the user linked to the added site disable two-factor authentication. If two-factor authentication for the user linked to the added site is enabled, every time the user of the current site tries to log in, they need to re-verify the user linked to the added site.</source>
+        <translation>建议所添加站点的关联用户关闭双因素认证。若该用户启用了双因素认证，当前站点的用户每次登录时都需要重新验证该用户。</translation>
+    </message>
+    <message>
+        <source>Login failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>The site being added cannot be a subsite of the current site.</source>
+        <translation>要添加的站点不能是当前站点的下级站点。</translation>
+    </message>
+    <message>
+        <source>The encryption methods must be the same for the sites.</source>
+        <translation>各站点的加密方式必须一致。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CMainFormWidget</name>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Client is already running.</source>
+        <translation>客户端已在运行。</translation>
+    </message>
+    <message>
+        <source>Please go to Windows Settings &gt; System &gt; Display to set the resolution above 1280 x 800 and the zoom ratio below 150%, otherwise the interface for the client cannot be displayed properly.</source>
+        <translation>请在系统的显示设置中将分辨率设为 %1 x %2 以上、缩放比例设为 150% 以下，否则客户端界面无法正常显示。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CMenuRightDlg</name>
+    <message>
+        <source>Close Now</source>
+        <translation>立即关闭</translation>
+    </message>
+    <message>
+        <source>Log out Now</source>
+        <translation>立即注销</translation>
+    </message>
+    <message>
+        <source>This page will be closed in %1 sec.</source>
+        <translation>此页面将在 %1 秒后关闭。</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1 sec.</source>
+        <translation>将在 %1 秒后注销。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CMessageNotifyDlg</name>
+    <message>
+        <source>After the update, GMT time will automatically be switched to UTC time. Go to the Config page to check whether the UTC time is correct.</source>
+        <translation>更新后 GMT 时间将自动切换为 UTC 时间，请前往配置页面检查 UTC 时间是否正确。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CNavBar</name>
+    <message>
+        <source>Home</source>
+        <translation>首页</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CNavigationControl</name>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CNavigationStretch</name>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CNewPasswordFields</name>
+    <message>
+        <source>Please enter confirm password.</source>
+        <translation>请输入确认密码。</translation>
+    </message>
+    <message>
+        <source>The passwords do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CQuestionChooser</name>
+    <message>
+        <source>Please enter the answer.</source>
+        <translation>请输入答案。</translation>
+    </message>
+    <message>
+        <source>Special characters &lt; or &gt; are not allowed.</source>
+        <translation>不允许使用特殊字符 &lt; 或 &gt;。</translation>
+    </message>
+    <message>
+        <source>For the answer to the security question, the same character must not appear 3 times or more in a row, such as Aaa or 111.</source>
+        <translation>密保答案中同一字符不能连续出现 3 次及以上，如 Aaa 或 111。</translation>
+    </message>
+    <message>
+        <source>Please enter the answer to the security question. It must contain 3 or more characters.</source>
+        <translation>请输入密保答案，至少 3 个字符。</translation>
+    </message>
+    <message>
+        <source>The answer to the security question must not contain more than 3 consecutive characters such as abc, ABC or 123.</source>
+        <translation>密保答案不能包含 3 个以上的连续字符，如 abc、ABC 或 123。</translation>
+    </message>
+    <message>
+        <source>Question 1</source>
+        <translation>问题 1</translation>
+    </message>
+    <message>
+        <source>Question 2</source>
+        <translation>问题 2</translation>
+    </message>
+    <message>
+        <source>Question 3</source>
+        <translation>问题 3</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>You cannot set the same answer to more than one security questions.</source>
+        <translation>不同的密保问题不能设置相同的答案。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CResendCountdown</name>
+    <message>
+        <source>Send Verification Code</source>
+        <translation>发送验证码</translation>
+    </message>
+    <message>
+        <source>Resend(%1s)</source>
+        <translation>重新发送（%1 秒）</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CResetPasswordWidget</name>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Log in Again</source>
+        <translation>重新登录</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Please enter new password.</source>
+        <translation>请输入新密码。</translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>Successfully changed password.</source>
+        <translation>密码修改成功。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CRestoreDlg</name>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Failed to restore.</source>
+        <translation>恢复失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CServerAddrComboxDelegate</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>Corvane::CServerAddressModel</name>
     <message>
         <source>Previously Used Servers</source>
-        <translation>使用过的服务器</translation>
+        <translation>曾用服务器</translation>
     </message>
     <message>
         <source>Auto Discovered Servers</source>
@@ -145,7 +1789,3436 @@
     </message>
     <message>
         <source>No Servers</source>
-        <translation>暂无服务器</translation>
+        <translation>无服务器</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CServerOffline</name>
+    <message>
+        <source>The connection of the service is abnormal. Please log in again to connect.</source>
+        <translation>服务连接异常，请重新登录。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CSiteControl</name>
+    <message>
+        <source>Added Site:%1(%2)</source>
+        <translation>添加站点：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Modified site %1 (%2)</source>
+        <translation>修改站点 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Deleted Site:%1(%2)</source>
+        <translation>删除站点：%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 (%2) offline</source>
+        <translation>%1（%2）离线</translation>
+    </message>
+    <message>
+        <source>Client and server versions do not match.</source>
+        <translation>客户端与服务器版本不匹配。</translation>
+    </message>
+    <message>
+        <source>User has been deleted.</source>
+        <translation>用户已被删除。</translation>
+    </message>
+    <message>
+        <source>User is locked.</source>
+        <translation>用户已被锁定。</translation>
+    </message>
+    <message>
+        <source>Password changed.</source>
+        <translation>密码已修改。</translation>
+    </message>
+    <message>
+        <source>The password was reset.</source>
+        <translation>密码已被重置。</translation>
+    </message>
+    <message>
+        <source>Login failed. Up to 200 users can log in to the client at the same time.</source>
+        <translation>登录失败，最多允许 200 个用户同时登录客户端。</translation>
+    </message>
+    <message>
+        <source>Login failed. Up to 10 users can log in to the client at the same time.</source>
+        <translation>登录失败，最多允许 10 个用户同时登录客户端。</translation>
+    </message>
+    <message>
+        <source>Invalid user.</source>
+        <translation>无效的用户。</translation>
+    </message>
+    <message>
+        <source>Incorrect user password.</source>
+        <translation>用户密码错误。</translation>
+    </message>
+    <message>
+        <source>User information changed.</source>
+        <translation>用户信息已变更。</translation>
+    </message>
+    <message>
+        <source>%1 is offline.</source>
+        <translation>%1 已离线。</translation>
+    </message>
+    <message>
+        <source>The permission for site %1 was changed. The service will be automatically reconnected later.</source>
+        <translation>站点 %1 的权限已变更，稍后将自动重连服务。</translation>
+    </message>
+    <message>
+        <source>%1 is offline:%2</source>
+        <translation>%1 已离线：%2</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CSiteItemWidget</name>
+    <message>
+        <source>Reconnect</source>
+        <translation>重连</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CSiteListWidget</name>
+    <message>
+        <source>Failed to log in to %1</source>
+        <translation>登录 %1 失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>The remote platform version must be the same as the local platform version.</source>
+        <translation>远端平台版本必须与本地平台版本一致。</translation>
+    </message>
+    <message>
+        <source>Two-Factor Authentication is enabled for the added site, so it cannot come online automatically. Please click the reconnect button.</source>
+        <translation>所添加的站点启用了双因素认证，无法自动上线，请点击重连按钮。</translation>
+    </message>
+    <message>
+        <source>Add Site</source>
+        <translation>添加站点</translation>
+    </message>
+    <message>
+        <source>Current Site</source>
+        <translation>当前站点</translation>
+    </message>
+    <message>
+        <source>Sites</source>
+        <translation>站点</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove it?</source>
+        <translation>确定要移除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CSystemStatusWidget</name>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>RAM</source>
+        <translation>内存</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CToolBar</name>
+    <message>
+        <source>Notification Center</source>
+        <translation>通知中心</translation>
+    </message>
+    <message>
+        <source>Download File</source>
+        <translation>下载文件</translation>
+    </message>
+    <message>
+        <source>Multi-site</source>
+        <translation>多站点</translation>
+    </message>
+    <message>
+        <source>User Info</source>
+        <translation>用户信息</translation>
+    </message>
+    <message>
+        <source>Lock Client</source>
+        <translation>锁定客户端</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CVersionDlg</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>New client fix pack is available</source>
+        <translation>有新的客户端补丁包</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Fix Pack Version</source>
+        <translation>补丁包版本</translation>
+    </message>
+    <message>
+        <source>Server Version</source>
+        <translation>服务器版本</translation>
+    </message>
+    <message>
+        <source>Client Version</source>
+        <translation>客户端版本</translation>
+    </message>
+    <message>
+        <source>Security Baseline Version</source>
+        <translation>安全基线版本</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>软件许可协议</translation>
+    </message>
+    <message>
+        <source>Open Source Software Notice</source>
+        <translation>开源软件声明</translation>
+    </message>
+    <message>
+        <source>Personal Information Processing Statement</source>
+        <translation>个人信息处理声明</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Would you like to install the new client fix pack?</source>
+        <translation>是否安装新的客户端补丁包？</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CVideoOverview</name>
+    <message>
+        <source>Total</source>
+        <translation>总数</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation>已处理</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>待处理</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>客户端</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::ServerPages</name>
+    <message>
+        <source>Failed to open help document.</source>
+        <translation>打开帮助文档失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::SiteSecondFactor</name>
+    <message>
+        <source>Security Verification</source>
+        <translation>安全验证</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::VerificationCodeWidget</name>
+    <message>
+        <source>E-mail Address</source>
+        <translation>邮箱地址</translation>
+    </message>
+    <message>
+        <source>Verification Code</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>Unable to Verify</source>
+        <translation>无法验证</translation>
+    </message>
+    <message>
+        <source>Step 1: Install the App</source>
+        <translation>第 1 步：安装应用</translation>
+    </message>
+    <message>
+        <source>Install Microsoft Authenticator or Google Authenticator on your phone.</source>
+        <translation>在手机上安装 Microsoft Authenticator 或 Google Authenticator。</translation>
+    </message>
+    <message>
+        <source>Step 2: Link the Secret Key</source>
+        <translation>第 2 步：绑定密钥</translation>
+    </message>
+    <message>
+        <source>Scan the QR code with your authenticator app to link your account, or enter the secret key manually.</source>
+        <translation>使用身份验证器扫描二维码绑定账号，或手动输入密钥。</translation>
+    </message>
+    <message>
+        <source>Secret Key</source>
+        <translation>密钥</translation>
+    </message>
+    <message>
+        <source>Secret Key QR Code</source>
+        <translation>密钥二维码</translation>
+    </message>
+    <message>
+        <source>Use the Google or Microsoft authenticator to get a verification code.</source>
+        <translation>使用 Google 或 Microsoft 身份验证器获取验证码。</translation>
+    </message>
+    <message>
+        <source>Two-Factor Authentication</source>
+        <translation>双因素认证</translation>
+    </message>
+    <message>
+        <source>Bind Authenticator Secret Key</source>
+        <translation>绑定身份验证器密钥</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Unable to verify the email. The email server is not configured, or the user has not set up an email address.</source>
+        <translation>无法通过邮箱验证。邮件服务器未配置，或用户未设置邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Timed out performing authentication. Please log in again to authenticate.</source>
+        <translation>认证超时，请重新登录后认证。</translation>
+    </message>
+    <message>
+        <source>Please enter the verification code.</source>
+        <translation>请输入验证码。</translation>
+    </message>
+    <message>
+        <source>The verification code must contain %1 numbers.</source>
+        <translation>验证码必须为 %1 位数字。</translation>
+    </message>
+    <message>
+        <source>Failed to send the code</source>
+        <translation>验证码发送失败</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>The system user was not initialized. Please initialize first.</source>
+        <translation>系统用户尚未初始化，请先初始化。</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code.</source>
+        <translation>验证码错误。</translation>
+    </message>
+    <message>
+        <source>The answers to security questions are incorrect</source>
+        <translation>密保问题答案错误</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code. %1 attempts left before the account locks for %2 minutes.</source>
+        <translation>验证码错误。还可尝试 %1 次，之后账号将锁定 %2 分钟。</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCode</name>
+    <message>
+        <source>Failed to establish the service address link.</source>
+        <translation>服务地址连接建立失败。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the server. Please check the network.</source>
+        <translation>连接服务器失败，请检查网络。</translation>
+    </message>
+    <message>
+        <source>Request timed out.</source>
+        <translation>请求超时。</translation>
+    </message>
+    <message>
+        <source>The server's certificate could not be verified.</source>
+        <translation>无法验证服务器的证书。</translation>
+    </message>
+    <message>
+        <source>Invalid parameter.</source>
+        <translation>参数无效。</translation>
+    </message>
+    <message>
+        <source>The requested item does not exist.</source>
+        <translation>请求的内容不存在。</translation>
+    </message>
+    <message>
+        <source>The server failed to save the data.</source>
+        <translation>服务器保存数据失败。</translation>
+    </message>
+    <message>
+        <source>The login is no longer valid. Please log in again.</source>
+        <translation>登录已失效，请重新登录。</translation>
+    </message>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>Incorrect username or password. %1 attempts left. The account will then be locked for %2 min.</source>
+        <translation>用户名或密码错误。还可尝试 %1 次，之后账号将锁定 %2 分钟。</translation>
+    </message>
+    <message>
+        <source>The account is locked. Please try again in %1 sec (lock time: %2 min).</source>
+        <translation>账号已锁定，请在 %1 秒后重试（锁定时长：%2 分钟）。</translation>
+    </message>
+    <message>
+        <source>The system has not been initialized.</source>
+        <translation>系统尚未初始化。</translation>
+    </message>
+    <message>
+        <source>Too many requests. Please try again later.</source>
+        <translation>请求过于频繁，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The account has logged in.</source>
+        <translation>该账号已登录。</translation>
+    </message>
+    <message>
+        <source>The password has expired. Please change it.</source>
+        <translation>密码已过期，请修改。</translation>
+    </message>
+    <message>
+        <source>The password must be changed before you log in.</source>
+        <translation>登录前必须修改密码。</translation>
+    </message>
+    <message>
+        <source>The system has already been initialized.</source>
+        <translation>系统已初始化。</translation>
+    </message>
+    <message>
+        <source>No email address has been configured for this account.</source>
+        <translation>该账号未配置邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Incorrect verification code.</source>
+        <translation>验证码错误。</translation>
+    </message>
+    <message>
+        <source>The email server is not configured.</source>
+        <translation>邮件服务器未配置。</translation>
+    </message>
+    <message>
+        <source>The verification code has expired. Please get a new one.</source>
+        <translation>验证码已过期，请重新获取。</translation>
+    </message>
+    <message>
+        <source>The account has been disabled.</source>
+        <translation>账号已被禁用。</translation>
+    </message>
+    <message>
+        <source>This computer is locked out. Please try again in %1 sec (lock time: %2 min).</source>
+        <translation>本机已被锁定，请在 %1 秒后重试（锁定时长：%2 分钟）。</translation>
+    </message>
+    <message>
+        <source>No more than %1 users can be online at the same time.</source>
+        <translation>同时在线的用户不能超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>Incorrect answer.</source>
+        <translation>答案错误。</translation>
+    </message>
+    <message>
+        <source>Too many attempts to answer the security questions.</source>
+        <translation>密保问题尝试次数过多。</translation>
+    </message>
+    <message>
+        <source>The password does not meet the requirements.</source>
+        <translation>密码不符合要求。</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the last %1 passwords.</source>
+        <translation>新密码不能与最近 %1 次的密码相同。</translation>
+    </message>
+    <message>
+        <source>The verification code is no longer required. Please log in again.</source>
+        <translation>已不再需要验证码，请重新登录。</translation>
+    </message>
+    <message>
+        <source>The device did not respond.</source>
+        <translation>设备无响应。</translation>
+    </message>
+    <message>
+        <source>The device is offline.</source>
+        <translation>设备已离线。</translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation>通道已离线。</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by another user.</source>
+        <translation>云台已被其他用户锁定。</translation>
+    </message>
+    <message>
+        <source>The device does not support patterns.</source>
+        <translation>设备不支持巡迹。</translation>
+    </message>
+    <message>
+        <source>The device does not support tours.</source>
+        <translation>设备不支持巡航。</translation>
+    </message>
+    <message>
+        <source>The device does not support these audio parameters.</source>
+        <translation>设备不支持这些音频参数。</translation>
+    </message>
+    <message>
+        <source>Another talk is in progress.</source>
+        <translation>正在进行其他对讲。</translation>
+    </message>
+    <message>
+        <source>Another call is in progress.</source>
+        <translation>正在进行其他通话。</translation>
+    </message>
+    <message>
+        <source>The call has already ended.</source>
+        <translation>通话已结束。</translation>
+    </message>
+    <message>
+        <source>Video call service is offline.</source>
+        <translation>视频通话服务已离线。</translation>
+    </message>
+    <message>
+        <source>The sound and video of the call could not be set up.</source>
+        <translation>无法建立通话的音视频。</translation>
+    </message>
+    <message>
+        <source>The device cannot search this picture.</source>
+        <translation>设备无法检索此图片。</translation>
+    </message>
+    <message>
+        <source>The door is set to stay open or closed.</source>
+        <translation>门已设为常开或常闭。</translation>
+    </message>
+    <message>
+        <source>The barrier is already open.</source>
+        <translation>道闸已开启。</translation>
+    </message>
+    <message>
+        <source>The device refused the image stream.</source>
+        <translation>设备拒绝了图片流。</translation>
+    </message>
+    <message>
+        <source>The image stream was interrupted.</source>
+        <translation>图片流已中断。</translation>
+    </message>
+    <message>
+        <source>The device is overloaded.</source>
+        <translation>设备负载过高。</translation>
+    </message>
+    <message>
+        <source>Live video is not allowed at this time.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device refused the stream.</source>
+        <translation>设备拒绝了码流请求。</translation>
+    </message>
+    <message>
+        <source>The username or password of the device is incorrect.</source>
+        <translation>设备的用户名或密码错误。</translation>
+    </message>
+    <message>
+        <source>The video stream was interrupted.</source>
+        <translation>视频流已中断。</translation>
+    </message>
+    <message>
+        <source>The video cannot be decoded.</source>
+        <translation>视频无法解码。</translation>
+    </message>
+    <message>
+        <source>The channel is not being recorded.</source>
+        <translation>该通道未在录像。</translation>
+    </message>
+    <message>
+        <source>The device does not support this function.</source>
+        <translation>设备不支持此功能。</translation>
+    </message>
+    <message>
+        <source>The search for videos was cancelled.</source>
+        <translation>录像查询已取消。</translation>
+    </message>
+    <message>
+        <source>No videos</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>The storage path does not exist.</source>
+        <translation>存储路径不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to write the file. The disk may be full.</source>
+        <translation>写入文件失败，磁盘可能已满。</translation>
+    </message>
+    <message>
+        <source>Failed to play. The secret key for file encryption is wrong.</source>
+        <translation>播放失败，文件加密密钥错误。</translation>
+    </message>
+    <message>
+        <source>The device cannot provide its videos.</source>
+        <translation>设备无法提供录像。</translation>
+    </message>
+    <message>
+        <source>The video has already been unlocked.</source>
+        <translation>录像已解锁。</translation>
+    </message>
+    <message>
+        <source>The playback was interrupted.</source>
+        <translation>回放已中断。</translation>
+    </message>
+    <message>
+        <source>The device cannot play this video.</source>
+        <translation>设备无法播放此录像。</translation>
+    </message>
+    <message>
+        <source>Failed to connect to the FTP server.</source>
+        <translation>连接 FTP 服务器失败。</translation>
+    </message>
+    <message>
+        <source>Failed to upload the backup to the FTP server.</source>
+        <translation>上传备份到 FTP 服务器失败。</translation>
+    </message>
+    <message>
+        <source>There is not enough space for the backup.</source>
+        <translation>备份空间不足。</translation>
+    </message>
+    <message>
+        <source>Operation failed (error %1).</source>
+        <translation>操作失败（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CAlarmExtendInfo</name>
+    <message>
+        <source>Event A</source>
+        <translation>事件 A</translation>
+    </message>
+    <message>
+        <source>Event B</source>
+        <translation>事件 B</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CAlarmFields</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+    <message>
+        <source>Show More</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>Site Name</source>
+        <translation>站点名称</translation>
+    </message>
+    <message>
+        <source>Alarm Source</source>
+        <translation>报警源</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>报警时间</translation>
+    </message>
+    <message>
+        <source>Device Time</source>
+        <translation>设备时间</translation>
+    </message>
+    <message>
+        <source>Operation Info</source>
+        <translation>操作信息</translation>
+    </message>
+    <message>
+        <source>Hydrological Monitoring Point</source>
+        <translation>水文监测点</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>View Protocol</source>
+        <translation>查看预案</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>用户：%1</translation>
+    </message>
+    <message>
+        <source>Room: %1</source>
+        <translation>房间：%1</translation>
+    </message>
+    <message>
+        <source>Mastra: %1</source>
+        <translation>Mastra：%1</translation>
+    </message>
+    <message>
+        <source>If event %2 occurs in %1 between %3-%4 s, and then event %6 occurs in %5,  a combined event will occur.</source>
+        <translation>若 %1 在 %3-%4 秒内发生事件 %2，随后 %5 发生事件 %6，则产生组合事件。</translation>
+    </message>
+    <message>
+        <source>If event %2 occurs in %1 between %3-%4 s, and then event %6 does not occur in %5, a combined event will occur.</source>
+        <translation>若 %1 在 %3-%4 秒内发生事件 %2，随后 %5 未发生事件 %6，则产生组合事件。</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Show Less</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Successfully copied.</source>
+        <translation>复制成功。</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CAlarmRuleInfo</name>
+    <message>
+        <source>Threshold:</source>
+        <translation>阈值：</translation>
+    </message>
+    <message>
+        <source>Stay No.:</source>
+        <translation>滞留人数：</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Rule Name</source>
+        <translation>规则名称</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>异常</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CBaseAlarmInfo</name>
+    <message>
+        <source>Failed to search for person details</source>
+        <translation>查询人员详情失败</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Officer Card</source>
+        <translation>军官证</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>学生证</translation>
+    </message>
+    <message>
+        <source>Driver's License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>RFC</source>
+        <translation>RFC</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Failed to view protocol</source>
+        <translation>查看预案失败</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CCustomExtendInfo</name>
+    <message>
+        <source>Animal Type</source>
+        <translation>动物类型</translation>
+    </message>
+    <message>
+        <source>Object Detection Type</source>
+        <translation>物品检测类型</translation>
+    </message>
+    <message>
+        <source>Behavior Type</source>
+        <translation>行为类型</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>狗</translation>
+    </message>
+    <message>
+        <source>Cattle</source>
+        <translation>牛</translation>
+    </message>
+    <message>
+        <source>Sheep</source>
+        <translation>羊</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>熊</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>鹿</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>鸟</translation>
+    </message>
+    <message>
+        <source>Monkey</source>
+        <translation>猴</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>象</translation>
+    </message>
+    <message>
+        <source>Lion</source>
+        <translation>狮子</translation>
+    </message>
+    <message>
+        <source>Tiger</source>
+        <translation>老虎</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>箱子</translation>
+    </message>
+    <message>
+        <source>Bag</source>
+        <translation>包</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>自行车</translation>
+    </message>
+    <message>
+        <source>Tricycle</source>
+        <translation>三轮车</translation>
+    </message>
+    <message>
+        <source>Suitcase</source>
+        <translation>行李箱</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>手机</translation>
+    </message>
+    <message>
+        <source>Laptop</source>
+        <translation>笔记本电脑</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>Motorcycle</source>
+        <translation>摩托车</translation>
+    </message>
+    <message>
+        <source>Moped</source>
+        <translation>电动车</translation>
+    </message>
+    <message>
+        <source>Garbage Can</source>
+        <translation>垃圾桶</translation>
+    </message>
+    <message>
+        <source>Fire Extinguisher</source>
+        <translation>灭火器</translation>
+    </message>
+    <message>
+        <source>Gas Cylinder</source>
+        <translation>气瓶</translation>
+    </message>
+    <message>
+        <source>Sack</source>
+        <translation>麻袋</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Using Mobile Phone</source>
+        <translation>使用手机</translation>
+    </message>
+    <message>
+        <source>Hands Up</source>
+        <translation>举手</translation>
+    </message>
+    <message>
+        <source>Listening to the Class</source>
+        <translation>听课</translation>
+    </message>
+    <message>
+        <source>Read/Write</source>
+        <translation>读写</translation>
+    </message>
+    <message>
+        <source>Lying on the Table</source>
+        <translation>趴桌</translation>
+    </message>
+    <message>
+        <source>Turning Head to Look Around</source>
+        <translation>转头张望</translation>
+    </message>
+    <message>
+        <source>Standing Up</source>
+        <translation>起立</translation>
+    </message>
+    <message>
+        <source>Turning Head to Look Back</source>
+        <translation>回头</translation>
+    </message>
+    <message>
+        <source>Passing Something</source>
+        <translation>传递物品</translation>
+    </message>
+    <message>
+        <source>Looking Down with Hand Under Table</source>
+        <translation>低头且手在桌下</translation>
+    </message>
+    <message>
+        <source>Picking Up Something</source>
+        <translation>捡东西</translation>
+    </message>
+    <message>
+        <source>Writing</source>
+        <translation>书写</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CEntranceInfo</name>
+    <message>
+        <source>Parking Lot Organization</source>
+        <translation>停车场组织</translation>
+    </message>
+    <message>
+        <source>Parking Lot</source>
+        <translation>停车场</translation>
+    </message>
+    <message>
+        <source>Vehicle Attribute</source>
+        <translation>车辆属性</translation>
+    </message>
+    <message>
+        <source>No Entrance/Exit Record Duration</source>
+        <translation>无出入记录时长</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit Point</source>
+        <translation>出入口点位</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit Name</source>
+        <translation>出入口名称</translation>
+    </message>
+    <message>
+        <source>Entrance Time</source>
+        <translation>入场时间</translation>
+    </message>
+    <message>
+        <source>Parking Duration</source>
+        <translation>停车时长</translation>
+    </message>
+    <message>
+        <source>Parking Space ID</source>
+        <translation>车位编号</translation>
+    </message>
+    <message>
+        <source>Vehicle Info</source>
+        <translation>车辆信息</translation>
+    </message>
+    <message>
+        <source>Entrance Name</source>
+        <translation>入口名称</translation>
+    </message>
+    <message>
+        <source>%1 day (%2 day)</source>
+        <translation>%1 天（%2 天）</translation>
+    </message>
+    <message>
+        <source>Visitor Vehicle</source>
+        <translation>访客车辆</translation>
+    </message>
+    <message>
+        <source>Blocklist</source>
+        <translation>禁止名单</translation>
+    </message>
+    <message>
+        <source>Non-registered Vehicle</source>
+        <translation>未登记车辆</translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CFaceInfo</name>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>ID Type</source>
+        <translation>证件类型</translation>
+    </message>
+    <message>
+        <source>ID No.</source>
+        <translation>证件号码</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>职位</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>昵称</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>生日</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>地区</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CFaceInfoStranger</name>
+    <message>
+        <source>No Mask</source>
+        <translation>未戴口罩</translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation>陌生人</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CFullScreenTip</name>
+    <message>
+        <source>Press Esc to exit full screen</source>
+        <translation>按 Esc 退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CInfoField</name>
+    <message>
+        <source>Unrecognized</source>
+        <translation>未识别</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CPlateCard</name>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Vehicle Brand</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Vehicle Group</source>
+        <translation>车辆分组</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Owner Info</source>
+        <translation>车主信息</translation>
+    </message>
+    <message>
+        <source>Owner Name</source>
+        <translation>车主姓名</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>邮箱地址</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>公司</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CProtocolDetail</name>
+    <message>
+        <source>Protocol Content</source>
+        <translation>预案内容</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CTrafficAlarmInfo</name>
+    <message>
+        <source>Vehicle Speed</source>
+        <translation>车速</translation>
+    </message>
+    <message>
+        <source>Lane No.</source>
+        <translation>车道号</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Vehicle Type</source>
+        <translation>车辆类型</translation>
+    </message>
+    <message>
+        <source>Vehicle Brand</source>
+        <translation>车辆品牌</translation>
+    </message>
+    <message>
+        <source>Vehicle Color</source>
+        <translation>车身颜色</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>路段</translation>
+    </message>
+    <message>
+        <source>Traffic Restriction Area</source>
+        <translation>限行区域</translation>
+    </message>
+    <message>
+        <source>S to N</source>
+        <translation>由南向北</translation>
+    </message>
+    <message>
+        <source>SW to NE</source>
+        <translation>由西南向东北</translation>
+    </message>
+    <message>
+        <source>W to E</source>
+        <translation>由西向东</translation>
+    </message>
+    <message>
+        <source>NW to SE</source>
+        <translation>由西北向东南</translation>
+    </message>
+    <message>
+        <source>N to S</source>
+        <translation>由北向南</translation>
+    </message>
+    <message>
+        <source>NE to SW</source>
+        <translation>由东北向西南</translation>
+    </message>
+    <message>
+        <source>E to W</source>
+        <translation>由东向西</translation>
+    </message>
+    <message>
+        <source>SE to NW</source>
+        <translation>由东南向西北</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CUserBehaviorInfo</name>
+    <message>
+        <source>Client Type</source>
+        <translation>客户端类型</translation>
+    </message>
+    <message>
+        <source>IP Address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>User Group</source>
+        <translation>用户组</translation>
+    </message>
+    <message>
+        <source>PC Client</source>
+        <translation>PC 客户端</translation>
+    </message>
+    <message>
+        <source>Web Client</source>
+        <translation>Web 客户端</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>手机应用</translation>
+    </message>
+    <message>
+        <source>Ungrouped</source>
+        <translation>未分组</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CVehicleInfo</name>
+    <message>
+        <source>Vehicle Speed</source>
+        <translation>车速</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CLocalConfigPage</name>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Client size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start the client with the computer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Date format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the time zone</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lists</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device tree shows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Devices and channels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channels only</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Card numbers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hexadecimal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decimal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>When nobody uses the client</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Protect an idle client</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lock after so many minutes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log out after so many hours</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Idle time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Original proportions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fill the window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compact tool bars</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reopen the Monitoring Center at start</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Streams</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Use the sub stream above</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Real-time Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fluency Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balance Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>By the number of windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Overlays</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rules and target boxes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Image overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play on into later recordings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Limit the speed of synchronous playback</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Choose the stream by the number of windows</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time, channel number</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time, channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channel number, time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channel, time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time, organization, device, channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Organization, device, channel, time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time, device, channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device, channel, time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Snapshots</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Largest file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show linked video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Linked video opens in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A pop-up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The Monitoring Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch to the Monitoring Center for linked video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pop-up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close after (0 keeps it open)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sec</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bring the client to the front</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Show the map</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pages::CLogPage</name>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to read the log.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Succeeded</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pages::CQuickCommandEditor</name>
+    <message>
+        <source>Add Quick Command</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit Quick Command</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Open the Monitoring Center</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch on: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switch off: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to save.</source>
+        <translation>保存失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CQuickCommandPage</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Failed to get the quick command</source>
+        <translation>获取快捷指令失败</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Delete the quick command "%1"?</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Pages::CSettingsForm</name>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to save the setting.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PasswordRules</name>
+    <message>
+        <source>Use only English letters, digits and symbols, no spaces.</source>
+        <translation>只能使用英文字母、数字和符号，不能有空格。</translation>
+    </message>
+    <message>
+        <source>The password must have %1 to %2 characters.</source>
+        <translation>密码长度须为 %1 至 %2 个字符。</translation>
+    </message>
+    <message>
+        <source>Use at least two of: a-z, A-Z, digits and symbols.</source>
+        <translation>至少包含小写字母、大写字母、数字和符号中的两种。</translation>
+    </message>
+    <message>
+        <source>The password must not contain the username.</source>
+        <translation>密码不能包含用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Failed Reason</source>
+        <translation>失败原因</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Successfully sent the text-defined alarm.</source>
+        <translation>文本报警发送成功。</translation>
+    </message>
+    <message>
+        <source>Finished sending text-defined alarms. Successful: %1, Failed: %2. Click Details to view information on the errors.</source>
+        <translation>文本报警发送完毕。成功：%1，失败：%2。点击“详情”查看错误信息。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Current Site</source>
+        <translation>当前站点</translation>
+    </message>
+    <message>
+        <source>Water Level (m)</source>
+        <translation>水位（米）</translation>
+    </message>
+    <message>
+        <source>Meter</source>
+        <translation>仪表</translation>
+    </message>
+    <message>
+        <source>Area Ratio of Floating Debris</source>
+        <translation>漂浮物面积占比</translation>
+    </message>
+    <message>
+        <source>Geofence</source>
+        <translation>地理围栏</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>规则</translation>
+    </message>
+    <message>
+        <source>Similarity</source>
+        <translation>相似度</translation>
+    </message>
+    <message>
+        <source>High Temperature Protection during Charging</source>
+        <translation>充电高温保护</translation>
+    </message>
+    <message>
+        <source>Low Temperature Protection during Charging</source>
+        <translation>充电低温保护</translation>
+    </message>
+    <message>
+        <source>Overcurrent Protection during Charging</source>
+        <translation>充电过流保护</translation>
+    </message>
+    <message>
+        <source>Cell Voltage Difference Fault Warning</source>
+        <translation>电芯压差故障预警</translation>
+    </message>
+    <message>
+        <source>Excellent</source>
+        <translation>优</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>良</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Poor</source>
+        <translation>差</translation>
+    </message>
+    <message>
+        <source>Battery Health Status</source>
+        <translation>电池健康状态</translation>
+    </message>
+    <message>
+        <source>Real-Time Power Generated</source>
+        <translation>实时发电功率</translation>
+    </message>
+    <message>
+        <source>Real-Time Power Consumed</source>
+        <translation>实时用电功率</translation>
+    </message>
+    <message>
+        <source>Remaining Battery Level</source>
+        <translation>剩余电量</translation>
+    </message>
+    <message>
+        <source>Battery Temperature</source>
+        <translation>电池温度</translation>
+    </message>
+    <message>
+        <source>Battery Fault</source>
+        <translation>电池故障</translation>
+    </message>
+    <message>
+        <source>Extended Info</source>
+        <translation>扩展信息</translation>
+    </message>
+</context>
+<context>
+    <name>QuickCommandUI::CQuickCommandConfigDlg</name>
+    <message>
+        <source>Failed to get the quick command</source>
+        <translation>获取快捷指令失败</translation>
+    </message>
+    <message>
+        <source>Quick Commands</source>
+        <translation>快捷指令</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Executed the quick command: %1</source>
+        <translation>执行快捷指令：%1</translation>
+    </message>
+</context>
+<context>
+    <name>RMX::QCommon</name>
+    <message>
+        <source>Current Site</source>
+        <translation>当前站点</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityQuestions</name>
+    <message>
+        <source>In which town did you first go to school?</source>
+        <translation>您最初在哪个城镇上学？</translation>
+    </message>
+    <message>
+        <source>What was the name of your first pet?</source>
+        <translation>您第一只宠物叫什么名字？</translation>
+    </message>
+    <message>
+        <source>What was your favorite book as a child?</source>
+        <translation>您小时候最喜欢哪本书？</translation>
+    </message>
+    <message>
+        <source>What was the family name of your first manager?</source>
+        <translation>您第一位上司姓什么？</translation>
+    </message>
+    <message>
+        <source>Where did you spend your first holiday abroad?</source>
+        <translation>您第一次出国度假去了哪里？</translation>
+    </message>
+    <message>
+        <source>What was the first concert you went to?</source>
+        <translation>您听的第一场演唱会是什么？</translation>
+    </message>
+    <message>
+        <source>Which dish did you first learn to cook?</source>
+        <translation>您学会做的第一道菜是什么？</translation>
+    </message>
+    <message>
+        <source>What was the make of your first bicycle?</source>
+        <translation>您第一辆自行车是什么牌子？</translation>
+    </message>
+</context>
+<context>
+    <name>UserLogical</name>
+    <message>
+        <source>Event Center</source>
+        <translation>事件中心</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CAlarmNotifyWidget</name>
+    <message>
+        <source>New Alarms</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vicore::CAlarmType</name>
+    <message>
+        <source>Type Deleted</source>
+        <translation>类型已删除</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CDownloadTaskManager</name>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>No downloads have been started.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Clear Finished</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Download File</source>
+        <translation>下载文件</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CEntranceEventCenter</name>
+    <message>
+        <source>The barrier is already open.</source>
+        <translation>道闸已开启。</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CTreeWnd</name>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CVerifyPasswordDlg</name>
+    <message>
+        <source>Verify Password</source>
+        <translation>验证密码</translation>
+    </message>
+    <message>
+        <source>Please enter your password to continue.</source>
+        <translation>请输入密码以继续。</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Please enter password.</source>
+        <translation>请输入密码。</translation>
+    </message>
+    <message>
+        <source>Password verification failed</source>
+        <translation>密码验证失败</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CVerifyPasswordManager</name>
+    <message>
+        <source>Incorrect username or password. %1 attempts left before the account locks for %2 minutes.</source>
+        <translation>用户名或密码错误。还可尝试 %1 次，之后账号将锁定 %2 分钟。</translation>
+    </message>
+    <message>
+        <source>You have entered wrong password too many times.</source>
+        <translation>密码错误次数过多。</translation>
+    </message>
+    <message>
+        <source>The client will be locked for %1 sec.</source>
+        <translation>客户端将锁定 %1 秒。</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::QFishEyeShowModelDlg</name>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Panorama</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Single View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Double Panorama</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Panorama + 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Panorama + 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>4 Views</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Original + 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Original + 8</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vicore::QSplitProcShowModelDlg</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Vicore::UserDefinedSlider</name>
+    <message>
+        <source>Turn On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyBrowserTabBar</name>
+    <message>
+        <source>New Tab</source>
+        <translation>新标签页</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyCustomDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyDialogTitle</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>还原</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyEmptyPage</name>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyFileUpload</name>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyLineEdit</name>
+    <message>
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyMessageBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyMessageNotify</name>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载…</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyNoticeCard</name>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyNotifyCenter</name>
+    <message>
+        <source>Notification Center</source>
+        <translation>通知中心</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <translation>暂无通知</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyPageCtrl</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyPasswordEdit</name>
+    <message>
+        <source>Hide Password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>Show Password</source>
+        <translation>显示密码</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyPasswordStrength</name>
+    <message>
+        <source>Weak</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>强</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WySearchEdit</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyWaitDialog</name>
+    <message>
+        <source>Please wait...</source>
+        <translation>请稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CAudioSettingDialog</name>
+    <message>
+        <source>Play Times</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CBasePlaybackCtrlBar</name>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Previous One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Single Frame Backward</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rewind</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Single Frame</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next One</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Slow Down</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speed Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause Backward Play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pause Sync</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CBaseWndMenu</name>
+    <message>
+        <source>Select Audio Input</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Remote Recording</source>
+        <translation>开始远程录像</translation>
+    </message>
+    <message>
+        <source>Stop Remote Recording</source>
+        <translation>停止远程录像</translation>
+    </message>
+    <message>
+        <source>Continuous Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detailed Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Digital Zoom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set as Alarm Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remove as Alarm Window</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Play Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Linkage Tracking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable Linkage Tracking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Adjustment</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio and Light Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Intercom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Installation Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fisheye View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POS Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Set POS Style</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Playback on Video Wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop decoding to wall</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AI Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Movix Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Video Privacy Protection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable Video Privacy Protection</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Crowd Distribution Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Crowd Distribution Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Vehicle Density</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disable Vehicle Density</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live Video Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live Image Preview</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Image Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop Image Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remotely Open Barrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time Sync</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Others</source>
+        <translation>关闭其他</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>IPSpeaker</source>
+        <translation>网络音箱</translation>
+    </message>
+    <message>
+        <source>Voxlane</source>
+        <translation>群组对讲</translation>
+    </message>
+    <message>
+        <source>Panoramic Splicing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio Mix</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sub Stream 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sub Stream 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Real-time Play Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fluency Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Balance Priority</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust Local Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust Device Image Parameter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Video Enhancement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Wall Mount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ceiling Mount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ground Mount</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add This Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add All Channels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Rule Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bounding Box Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Area Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Trajectory Overlay</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Movix Bounding Box Overlay</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CCustomBtnPtzStatus</name>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CCustomBtnWidget</name>
+    <message>
+        <source>More</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CEmapWndToolBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CExchangeStreamWgt</name>
+    <message>
+        <source>Switching to main stream. Please wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switching to sub stream 1. Please wait...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Switching to sub stream 2. Please wait...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CLinkChannelWgt</name>
+    <message>
+        <source>Linked Channels</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::COnvifFisheyeConfigPop</name>
+    <message>
+        <source>Center Calibration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pixmap Load this capture failed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detected that the current location is too far away from the central point. Please recalibrate for accuracy.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Config failed,Save parameter to local failed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPlaybackTvWallWnd</name>
+    <message>
+        <source>Select a Channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Window List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cascading is not supported.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to connect the client to the display control device. You do not have permission for Client Connect to Device Directly.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to log in to the device.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Decco splicing screen does not support playback on video wall.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please select a window first.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to open the window on the video wall.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPlaybackWndBottomBar</name>
+    <message>
+        <source>Location on the map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Thumbnail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Detailed Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Smart Search</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPlaybackWndToolBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Visual Tracking</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPreviewControl</name>
+    <message>
+        <source>Failed to save videos to the local PC. You do not have permission to perform this operation.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to capture images. You do not have permission to perform this operation.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to add the tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Successfully created the tag, but the linked video could not be located. No video storage plan was configured for the channel.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Successfully tagged.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move upwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move downwards</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move to the left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move to the right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move to the upper left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move to the lower left</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move to the upper right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ failed to move to the lower right</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ is locked by user %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ is locked by user %1 in lower domain %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device does not support washing.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation successful.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation failed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Started Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ended radar live view: Device name [%1]; device IP [%2]; channel name [%3]; channel number [%4]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopped Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The preset time of audio talk of %1 has passed. Audio talk will be stopped automatically.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Abnormal voice talk.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Started voice talk on %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopped voice talk on %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Started broadcasting on %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stopped broadcasting on %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to get the audio list.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to play</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Successfully played the audio on channel %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to obtain the linked channel</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPreviewWndBottomBar</name>
+    <message>
+        <source>Location on the map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remotely Open Barrier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close Audio Call</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Close alarm output for this channel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quick Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Temporarily Disarm</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>Motor Vehicle</source>
+        <translation>机动车</translation>
+    </message>
+    <message>
+        <source>Non-motor Vehicle</source>
+        <translation>非机动车</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>管理</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CSearchListWidget</name>
+    <message>
+        <source>Search by Tripwire</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search by Area</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search by Thumbnail</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search by Movix</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CSleepDeviceControll</name>
+    <message>
+        <source>Failed to wake up device %1.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CSleepDeviceMask</name>
+    <message>
+        <source>Wake Up</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device is running out of power and will be forced to put itself to sleep.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device is asleep. Click the icon to wake it up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Waking up...</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CSwitchVideoWgt</name>
+    <message>
+        <source>Switch Video</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CTagDialog</name>
+    <message>
+        <source>Add Video Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unable to locate the linked video. No video storage plan was configured for the channel that was tagged.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time Before Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Time After Tag</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tagging Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Added by</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tag Object</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot use special characters &lt; or &gt;.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The name must not exceed %1 characters.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remark must not exceed %1 characters.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter tag name.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The start and end time span is greater than 24 h</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CVideoColorAdjustCtrl</name>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Adjust Device Image Parameter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to get the image parameter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to configure the image parameter</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CVideoWndToolBar</name>
+    <message>
+        <source>Stop Instant Playback</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CVolumeSettingDialog</name>
+    <message>
+        <source>Microphone Volume</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Speaker Volume</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to get the volume.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to configure the microphone volume.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to configure the speaker volume.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CWillSleepMask</name>
+    <message>
+        <source>Continue Playing</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>It will enter sleep mode in %1 seconds.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CWindowManager</name>
+    <message>
+        <source>Start Remote Recording</source>
+        <translation>开始远程录像</translation>
+    </message>
+    <message>
+        <source>Failed to start remote recording</source>
+        <translation>开始远程录像失败</translation>
+    </message>
+    <message>
+        <source>Stop Remote Recording</source>
+        <translation>停止远程录像</translation>
+    </message>
+    <message>
+        <source>Failed to stop remote recording</source>
+        <translation>停止远程录像失败</translation>
+    </message>
+    <message>
+        <source>The PTZ is locked on the device and the control might be limited. Please unlock it first.</source>
+        <translation>云台已在设备端锁定，控制可能受限，请先解锁。</translation>
+    </message>
+    <message>
+        <source>Auto tracking: %1. Status: Enabled</source>
+        <translation>自动跟踪：%1。状态：已启用</translation>
+    </message>
+    <message>
+        <source>Auto tracking: %1. Status: Disabled</source>
+        <translation>自动跟踪：%1。状态：已停用</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CWndBottomBar</name>
+    <message>
+        <source>Linked Channels</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CWndRightBar</name>
+    <message>
+        <source>PgUp</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PgDn</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lock PTZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>3D Positioning</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cruise among Preset Points</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start rotation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Start wiper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn on light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unlock PTZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop rotation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stop wiper</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn off light</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::CaptureWaterMarkDlg</name>
+    <message>
+        <source>It must not exceed %1 characters.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cannot use special characters &lt; or &gt;.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Watermark Content</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::QAlarmManageAlarmOutListDlg</name>
+    <message>
+        <source>Alarm Output Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Channel Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::QAlarmManageAudioLightListDlg</name>
+    <message>
+        <source>Audio and Light Control</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio and Light Channel Name</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn On All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Turn Off All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The operation was successful, but failed on some channels.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failure details are displayed below:</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WindowModule::QCustomSplitButton</name>
+    <message>
+        <source>Split</source>
+        <translation>分屏</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::QCustomSplitDlg</name>
+    <message>
+        <source>Custom Split</source>
+        <translation>自定义分屏</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Failed to save.</source>
+        <translation>保存失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::QCustomSplitWidget</name>
+    <message>
+        <source>Custom Split</source>
+        <translation>自定义分屏</translation>
     </message>
 </context>
 </TS>
