@@ -271,13 +271,17 @@ CClientDriver::Result CClientDriver::WaitUntilSteady(const QString& strTarget, S
 /// A click is lost while another window or the window manager has the mouse, so this waits for the target's to get it.
 CClientDriver::Result CClientDriver::PointAt(const QString& strTarget, ShownWidget_t& widget) const
 {
+    // After a pop-up has closed, Qt may not report the mouse until the next click.
+    constexpr int PollsWithoutReport = 15;
+    int iSteadyPolls = 0;
     return WaitUntil(
         [&] {
             const QRect previous = widget.screenRect;
             widget = Find(strTarget).value_or(ShownWidget_t());
             if (widget.bEnabled)
                 Xdotool(MoveTo(widget.screenRect.center()));
-            return widget.bEnabled && widget.bWindowHasMouse && widget.screenRect == previous;
+            iSteadyPolls = widget.bEnabled && widget.screenRect == previous ? iSteadyPolls + 1 : 0;
+            return iSteadyPolls >= (widget.bWindowHasMouse ? 1 : PollsWithoutReport);
         },
         strTarget + " to take the mouse");
 }
