@@ -180,7 +180,8 @@ public:
     int CaptureSearchPicture(VideoLogical::CaptureType_e eType, const QString& strPath);
     /// Returns a handle of 0 or more.
     int StartCaptureCache(const QString& strFolder);
-    int AddTag(const QString& strName, const QString& strText, qint64 tTime, int iSecondsBefore, int iSecondsAfter);
+    int AddTag(const QString& strName, const QString& strText, qint64 tTime, qint64 iSecondsBefore,
+               qint64 iSecondsAfter);
     void SetTagNoStoragePlan(bool bNoPlan) { m_bTagWithoutPlan = bNoPlan; }
 
     // Sound, talk and the speaker bound to the camera (Preview/PreviewControlTalk.cpp)

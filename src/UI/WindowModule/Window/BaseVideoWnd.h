@@ -6,6 +6,7 @@
 #include "WindowModule/Window/BaseWnd.h"
 #include "WindowModule/Window/ShowIvsRule.h"
 #include "WindowModule/Window/VideoWndRecords.h"
+#include "api/group/DeviceTypes.h"
 
 #include <QTimer>
 
@@ -27,6 +28,8 @@ class CSleepDeviceMask;
 class CVisualTrackCheck;
 class CWillSleepMask;
 class CWndOverlay;
+struct SnapSearchInfo_t;
+struct VideoMenuInfo_t;
 
 enum SelectKind_e : int {
     SelectKind_DigitalZoom = 0,
@@ -101,6 +104,15 @@ public:
     void OnMenuCrowdMap() override;
     void OnMenuCarCrowd() override;
 
+    // Commands of both kinds (BaseVideoWndCommands.cpp)
+    /// iMode is a ProportionMode_e.
+    void SetDisplayScale(int iMode);
+    void ToggleLocalRecord();
+    void OnMenuAudioSelection(int iAudioInput) override;
+    void OnMenuIvsOverlay(int iOverlayKind, bool bOn) override;
+    void OnMenuPrivacyRecover() override;
+    void OnMenuDeviceTiming() override;
+
     // Switches
     void SetKeepDisplayRect(bool bKeep) { m_bKeepDisplayRect = bKeep; }
     bool IsKeepDisplayRect() const { return m_bKeepDisplayRect; }
@@ -172,7 +184,7 @@ public:
     /// Nothing for an item that the kind does not have. The base knows only local recording.
     virtual std::optional<bool> QueryTrackItem(TrackItem_e eItem) const;
     /// The check has written the state record; the control keeps a copy.
-    virtual void OnTrackStateChecked(const WndStateRecord& /*record*/) {}
+    virtual void OnTrackStateChecked(const WndStateRecord& record);
     /// Opens the talk in the camera that the track has moved to; false while the previous talk is still ending.
     virtual bool ResumeTrackTalk() { return true; }
 
@@ -230,6 +242,20 @@ protected:
     static void ShowNotice(const QString& strText);
     static void ShowPictureNotice(const QString& strText, const QString& strPath);
     static void ShowRecordNotice(const QString& strText, const QString& strPath);
+
+    // Steps of the commands (BaseVideoWndCommands.cpp). The checks tell the user what is missing.
+    bool CheckOperateRight(GroupLogical::ChannelRight_e eRight) const;
+    /// Notes that something starts or ends which is to go on in the next camera of a visual track.
+    void MarkTrackItem(TrackItem_e eItem, bool bStarting);
+    void OnRecordFinished(const QVariant& record);
+    static QString SearchCachePath(const QString& strPrefix);
+    // These need a control.
+    void FillMenuInfo(VideoMenuInfo_t& info) const;
+    bool CheckTagRight() const;
+    /// Nothing when the user declines, or when this window was deleted meanwhile.
+    std::optional<TagDetails_t> AskTagDetails(qint64 tmTag, bool bWarnNoPlan);
+    /// Of a picture just taken; while zoomed, of the part that is shown.
+    SnapSearchInfo_t DescribeCapture(const QString& strPath) const;
 
     void StartEnterTimer() { m_enterTimer.start(); }
     void StopEnterTimer() { m_enterTimer.stop(); }

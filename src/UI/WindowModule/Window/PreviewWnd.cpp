@@ -3,6 +3,9 @@
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Menu/PreviewRClickAction.h"
+#include "WindowModule/RightBar/WndRightBar.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
@@ -59,6 +62,9 @@ int CPreviewWnd::SetPreviewControl(CPreviewControl* pControl)
     GetCell()->SetWndIndex(pControl->GetWndIndex());
     pControl->SetShowIvsRule(this);
     pControl->SetWndHandle(GetCell()->GetVideoWndId());
+    GetSleepDeviceControl()->SetInterfaceSetManager(pControl->GetInterfaceSetManager());
+    connect(pControl, &CPreviewControl::sgnNotifyOnvifFishEyeFyndraCapturePicture, this,
+            &CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture);
     connect(pControl, &CPreviewControl::sgnGeneralPreviewEvent, this, &CPreviewWnd::OnGeneralPreviewEvent);
     connect(pControl, &CPreviewControl::sgnNotifyCapturePicture, this, &CPreviewWnd::OnNotifyCapturePicture);
     connect(pControl, &CPreviewControl::sgnNotifyTempCapturePicture, this, &CPreviewWnd::OnNotifyTempCapturePicture);
@@ -84,6 +90,12 @@ void CPreviewWnd::InitRClickAction()
         return;
     if (pConfig->GetToolBarKind() != ToolBarKind_Unset)
         m_pControl->SetToolBarKind(pConfig->GetToolBarKind());
+    if (!pConfig->IsRClickMenuEnabled() || qobject_cast<CPreviewRClickAction*>(GetRClickAction()))
+        return;
+
+    auto* pAction = new CPreviewRClickAction(this, [this] { return GetMenuInfo(); });
+    m_pControl->AttachInterfaceSet(pAction);
+    SetRClickAction(pAction);
 }
 
 void CPreviewWnd::ReleaseWnd()
@@ -99,7 +111,7 @@ void CPreviewWnd::SetWndIndex(int iWndIndex)
     CBaseVideoWnd::SetWndIndex(iWndIndex);
     if (m_pControl)
         m_pControl->SetWndIndex(iWndIndex);
-    for (CWndBar* pBar : std::initializer_list<CWndBar*>{m_pToolBar, GetPreviewBottomBar()}) {
+    for (CWndBar* pBar : std::initializer_list<CWndBar*>{m_pToolBar, GetPreviewBottomBar(), GetSideBar()}) {
         if (pBar)
             pBar->SetWndIndex(iWndIndex);
     }
@@ -148,22 +160,6 @@ QString CPreviewWnd::ErrorText(const QString& strFallback, int iResult, bool bNa
     QString strText = Vicore::CErrorCode::GetErroCodeInfor(strFallback, iResult, bNameCode, GetSessionId());
     return m_pControl ? strText.replace("%1", QString::fromStdString(m_pControl->GetWndInfo()->strChannelName))
                       : strText;
-}
-
-bool CPreviewWnd::CheckOperateRight(GroupLogical::ChannelRight_e eRight) const
-{
-    const bool bGranted = m_pControl && m_pControl->HasOperateRight(eRight);
-    if (m_pControl && !bGranted)
-        ShowNotice(tr("You do not have permission to perform this operation"));
-    return bGranted;
-}
-
-void CPreviewWnd::MarkTrackItem(bool WndStateRecord::*pItem, bool bStarting)
-{
-    WndStateRecord record = GetWndStateRecord();
-    record.*pItem = bStarting && record.bTracking;
-    SetWndStateRecord(record);
-    m_pControl->SetVisualTrackState(record);
 }
 
 // What the cell shows
@@ -217,16 +213,6 @@ void CPreviewWnd::SetSleepState(bool bAsleep)
         SetCenterPixmap();
     else
         ClearCenterPixmap();
-}
-
-void CPreviewWnd::SetDisplayScale(int iMode)
-{
-    if (m_pControl && iMode == Proportion_Original) {
-        const QSize picture = m_pControl->GetPictureSize();
-        GetCell()->StoreVideoResolution(picture.width(), picture.height());
-    }
-    GetCell()->SetDisplayScale(iMode);
-    GetCell()->SetProportionMode(iMode);
 }
 
 void CPreviewWnd::SetCellOption(bool bMultiChannel)
@@ -330,6 +316,8 @@ void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)
 {
     CBaseVideoWnd::resizeEvent(pEvent);
     PlaceBars();
+    PlaceShades();
+    HideFishLinkCover();
 
     if (m_pControl) {
         m_pControl->SetRenderSize(GetCell()->size());

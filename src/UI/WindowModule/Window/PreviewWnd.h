@@ -1,7 +1,6 @@
 #pragma once
 
 #include "WindowModule/PreviewParam.h"
-#include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
 #include "api/config/ConfigRecords.h"
 #include "api/preview/PreviewManager.h"
@@ -11,9 +10,14 @@ class QJsonArray;
 
 namespace WindowModule {
 
+class CExchangeStreamWgt;
+class CFishLinkCover;
 class CPreviewControl;
 class CPreviewWndBottomBar;
 class CPreviewWndToolBar;
+class CSwitchVideoWgt;
+class CWndRightBar;
+struct PreviewMenuInfo_t;
 struct ToolBarState_t;
 
 /// How a live window last opened what it shows.
@@ -68,7 +72,6 @@ public:
     int GetPlayStatus() const;
     void SetVideoState(int iStatus);
     void SetSleepState(bool bAsleep);
-    void SetDisplayScale(int iMode);
     /// A VideoLogical::SplitMode_e.
     int SetVideoSplitMode(int iMode);
     /// The cell shows one lens of a multi-lens camera.
@@ -126,11 +129,18 @@ public:
     void SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown);
     void OnCloseBtnClicked();
 
+    // The PTZ column and the covers (Preview/PreviewWndCovers.cpp)
+    void CreateSideBar() override;
+    void DestroySideBar() override { DestroyCover(m_pSideBar); }
+    /// It shows only while the camera's PTZ Control is on.
+    void UpdateSideBarVisible(bool bShow);
+    CWndRightBar* GetSideBar() const;
+    void OnSleepMessage(SleepMessage_e eMessage) override;
+
     // Snapshots and recording (Preview/PreviewWndCapture.cpp)
     int SnapPicture(bool bCheckRight) override;
     int LocalRecord(bool bStart, int iSequence) override;
     bool IsLocalRecording() const override;
-    void ToggleLocalRecord();
     /// Answered by WndEvent_FyndraCaptureReady or WndEvent_FyndraCaptureFailed.
     void CapturePreviewSearchPicture();
 
@@ -142,6 +152,8 @@ public:
     void StopIPSpeakerAudio();
     /// A body camera's sound, which the camera cannot send during a talk.
     void CloseAudioOfKind9();
+    std::optional<bool> QueryTrackItem(TrackItem_e eItem) const override;
+    bool ResumeTrackTalk() override;
 
     // The mouse and the camera (Preview/PreviewWndInput.cpp)
     int ToggleDigitalZoom(bool bLeave) override;
@@ -161,7 +173,6 @@ public:
     void OnMenuAddToFavorite(int iAllChannels) override;
     void OnChannelOperation(const QString& strChannel, bool bFlag) override;
     void OnMenuStreamType(int iStreamType) override;
-    void OnMenuAudioSelection(int iAudioInput) override;
     void OnMenuQualityRealtime() override;
     void OnMenuQualityFile() override;
     void OnMenuQualityPoise() override;
@@ -172,15 +183,13 @@ public:
     void OnMenuWindowMode(int iMode) override;
     void OnMenuScreenModeTrack() override;
     void OnMenuPanoramaStitching() override { EmitWndGeneralEvent(WndEvent_PanoramaStitching); }
-    void OnMenuIvsOverlay(int iOverlayKind, bool bOn) override;
     void OnMenuShowCapture() override;
-    void OnMenuPrivacyRecover() override;
     void OnMenuPosOverlay(bool bOn) override;
     void OnMenuSetPosStyle() override { EmitWndGeneralEvent(WndEvent_SetPosStyle); }
     void OnMenuAlarmOutControl() override { EmitChannelEvent(WndEvent_AlarmOutputControl); }
     void OnMenuAudioLightControl() override { EmitChannelEvent(WndEvent_AudioLightControl); }
+    void OnMenuDevAdjust() override;
     void OnMenuDeviceIntercom() override;
-    void OnMenuDeviceTiming() override;
     void OnMenuOpenBarrier() override { EmitChannelEvent(WndEvent_OpenBarrier); }
     void OnWiper() override;
 
@@ -215,16 +224,12 @@ private:
     bool HasWndOption(quint32 uOption) const;
     bool KeepsVideoOnClose() const;
     QString ErrorText(const QString& strFallback, int iResult, bool bNameCode = true) const;
-    /// Tells the user when the right is missing.
-    bool CheckOperateRight(GroupLogical::ChannelRight_e eRight) const;
     void ShowPlayStatus(int iStatus);
     void ShowEmptyCell();
     void ShowTip(const QString& strTip);
     void UpdateSurfaceInfo();
     void UpdateIvsData();
     void OnReOpen4KSplit();
-    /// Notes that something runs which is to go on in the next camera of a visual track.
-    void MarkTrackItem(bool WndStateRecord::*pItem, bool bStarting);
 
     // Starting and closing
     void OnVideoRequested(OpenMode_e eMode);
@@ -268,16 +273,29 @@ private:
     void OnAlarmManagementButton();
     void OnCustomButton(int iId);
 
+    // Covers
+    void ShowExchangeCover(int iStreamType);
+    void HideExchangeCover();
+    void ShowSwitchVideoButton();
+    void HideSwitchVideoButton();
+    void PlaceShades();
+    /// Sets the sleep masks up for the channel that is about to open.
+    bool WaitsForSleepingDevice();
+    void FisheyePtzSmartTrack(const QPoint& point);
+    void HideFishLinkCover();
+    void CaptureOnvifFisheyePicture();
+    void OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult);
+
     // Captures
     void OnNotifyCapturePicture(int iObjectHandle, int iResult, const PictureInfo_t& picture);
     QString SnapshotFailureText(int iResult, const PictureInfo_t& picture) const;
     void OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& picture);
     void OnNotifyFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType, const QString& strPath);
-    SnapSearchInfo_t DescribeCapture(const QString& strPath);
-    void OnRecordFinished(const QVariant& record);
     void ShowRecordFailure(bool bStarting, int iResult);
     void RequestTag(bool bQuick);
     void HandleTagRequest(bool bHasPlan);
+    void AddDetailedTag(qint64 tNow, bool bHasPlan);
+    qint64 ToChannelTime(qint64 tUtc) const;
 
     // Talk
     bool AskTalkMedia();
@@ -294,7 +312,9 @@ private:
     void OnSelectRange(const QRect& rcRange);
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
     void AddDrawingPoint(const QPoint& point);
-    void FisheyePtzSmartTrack(const QPoint& point);
+
+    // The menu
+    std::optional<PreviewMenuInfo_t> GetMenuInfo() const;
     void SetPlayPriority(VideoLogical::PlayPriority_e ePriority, const QString& strFailure);
 
     QPointer<CPreviewControl> m_pControl;
@@ -311,6 +331,9 @@ private:
     bool m_bPointQuery = true;
 
     CPreviewWndToolBar* m_pToolBar = nullptr;
+    CExchangeStreamWgt* m_pExchangeCover = nullptr;
+    CSwitchVideoWgt* m_pSwitchVideo = nullptr;
+    CFishLinkCover* m_pFishLinkCover = nullptr;
     CustomButtons m_customButtons;
     bool m_bOnMap = false;
     bool m_bHasTrackPoints = false;

@@ -99,6 +99,15 @@ using ViewHistory = std::deque<ViewHistoryRecord>;
 
 enum ViewHistoryOp_e : int { ViewHistory_Push = 0, ViewHistory_Forward = 1, ViewHistory_Back = 2 };
 
+/// What the user has entered for a tag.
+struct TagDetails_t
+{
+    QString strName;
+    QString strRemark;
+    qint64 iSecondsBefore = 5;
+    qint64 iSecondsAfter = 10;
+};
+
 /// What the manager asks a window to drop after its device was changed.
 struct PtzMarks_t
 {

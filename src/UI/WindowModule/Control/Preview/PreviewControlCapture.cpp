@@ -88,8 +88,8 @@ int CPreviewControl::StartCaptureCache(const QString& strFolder)
 
 // Tags
 
-int CPreviewControl::AddTag(const QString& strName, const QString& strText, qint64 tTime, int iSecondsBefore,
-                            int iSecondsAfter)
+int CPreviewControl::AddTag(const QString& strName, const QString& strText, qint64 tTime, qint64 iSecondsBefore,
+                            qint64 iSecondsAfter)
 {
     if (!m_pPreview)
         return WndResult_InvalidWnd;

@@ -2,7 +2,7 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
-#include "WindowModule/WndUtils.h"
+#include "WindowModule/SnapSearchInfo.h"
 #include "api/ResultCode.h"
 #include "base/Log.h"
 #include "facade/TimeConvert.h"
@@ -15,18 +15,9 @@ using VideoLogical::CaptureType_e;
 
 namespace {
 
-constexpr int TagSecondsBefore = 5;
-constexpr int TagSecondsAfter = 10;
-
 bool IsStillLoading(int iResult)
 {
     return iResult == ResultCode::Failed || iResult == ResultCode::VideoLoading;
-}
-
-QString SearchCachePath(const QString& strPrefix)
-{
-    return EnsureCacheFolder("Fyndra") + strPrefix + QDateTime::currentDateTime().toString("_yyyy_MM_dd_hh_mm_ss")
-           + ".jpg";
 }
 
 } // namespace
@@ -115,24 +106,6 @@ void CPreviewWnd::OnNotifyFyndraCapturePicture(int iResult, CaptureType_e eType,
         EmitWndGeneralEvent(WndEvent_FyndraCaptureReady, QVariant::fromValue(info));
 }
 
-SnapSearchInfo_t CPreviewWnd::DescribeCapture(const QString& strPath)
-{
-    SnapSearchInfo_t info;
-    info.strChannelId = ChannelId();
-    info.tmCapture = QDateTime::currentSecsSinceEpoch();
-    info.strPicPath = strPath;
-
-    QSize picture = m_pControl->GetPictureSize();
-    if (IsCellZoomMode()) {
-        info.rcTarget = MapRectToVideo(GetCell()->GetVideoSizeRect(), picture);
-        info.strPicPath = SaveFyndraZoomCapture(strPath, info.rcTarget);
-        picture = info.rcTarget.size();
-    }
-    info.iWidth = picture.width();
-    info.iHeight = picture.height();
-    return info;
-}
-
 // Local recording
 
 int CPreviewWnd::LocalRecord(bool bStart, int iSequence)
@@ -144,37 +117,6 @@ int CPreviewWnd::LocalRecord(bool bStart, int iSequence)
 bool CPreviewWnd::IsLocalRecording() const
 {
     return m_pControl && m_pControl->IsLocalRecording();
-}
-
-void CPreviewWnd::ToggleLocalRecord()
-{
-    if (!m_pControl)
-        return;
-
-    const bool bStart = !IsLocalRecording();
-    WndStateRecord track = GetWndStateRecord();
-    if (bStart) {
-        track.iRecordSequence = track.bTracking ? NextSequenceId() : 0;
-        SetWndStateRecord(track);
-    }
-    MarkTrackItem(&WndStateRecord::bLocalRecording, bStart);
-    if (!bStart)
-        EmitWndGeneralEvent(WndEvent_TrackRecordStopped, track.iRecordSequence, m_pControl->GetPlayHandle());
-    LocalRecord(bStart, track.iRecordSequence);
-}
-
-void CPreviewWnd::OnRecordFinished(const QVariant& value)
-{
-    // The files of a visual track are put together by the host, which reports them itself.
-    auto record = value.value<VideoLogical::RecordInfo_t>();
-    if (const WndStateRecord track = GetWndStateRecord();
-        record.iRecordType == 0 && track.bTracking && track.bLocalRecording)
-        record.iRecordType = track.iRecordSequence;
-
-    if (record.iRecordType != 0)
-        EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);
-    else
-        ShowRecordNotice(tr("Successfully saved video."), QString::fromStdString(record.strFile));
 }
 
 void CPreviewWnd::ShowRecordFailure(bool bStarting, int iResult)
@@ -199,22 +141,42 @@ void CPreviewWnd::RequestTag(bool bQuick)
 
 void CPreviewWnd::HandleTagRequest(bool bHasPlan)
 {
-    if (!m_bQuickTag && !m_pControl->HasOperateRight(GroupLogical::ChannelRight_e::Tag))
-        return ShowNotice(tr("Failed to add the tag") + ':'
-                          + tr("You do not have permission to perform this operation"));
+    const qint64 tNow = QDateTime::currentSecsSinceEpoch();
+    m_pControl->SetTagNoStoragePlan(m_bQuickTag && !bHasPlan);
+    if (!m_bQuickTag)
+        return AddDetailedTag(tNow, bHasPlan);
+
     if (GroupLogical::IsCascadedId(m_pControl->GetChannelId())) {
         ShowErrorNotify(VideoResult_Cascaded);
         return;
     }
+    const TagDetails_t tag;
+    const QString strTime = QDateTime::fromSecsSinceEpoch(ToChannelTime(tNow))
+                                .toString(Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt());
+    m_pControl->AddTag(QString::fromStdString(m_pControl->GetWndInfo()->strChannelName) + '_' + strTime, {}, tNow,
+                       tag.iSecondsBefore, tag.iSecondsAfter);
+}
 
-    const Vicore::CTimeConvert& times = Vicore::CTimeConvert::GetInstance();
-    const qint64 tNow = QDateTime::currentSecsSinceEpoch();
-    const qint64 tShown = times.UtcTimeToTimeline(tNow, m_pControl->GetChannelId(), GetSessionId());
-    const QString strName = QString::fromStdString(m_pControl->GetWndInfo()->strChannelName) + '_'
-                            + QDateTime::fromSecsSinceEpoch(tShown).toString(times.GetConfigTimeForamt());
+void CPreviewWnd::AddDetailedTag(qint64 tNow, bool bHasPlan)
+{
+    if (!CheckTagRight())
+        return;
 
-    m_pControl->SetTagNoStoragePlan(m_bQuickTag && !bHasPlan);
-    m_pControl->AddTag(strName, {}, tNow, TagSecondsBefore, TagSecondsAfter);
+    // The picture holds still for the dialog. The stream goes on underneath, and with it a recording or a talk.
+    const QPointer<CPreviewWnd> self(this);
+    const QString strChannelId = ChannelId();
+    SetVideoHidden(true);
+    const std::optional<TagDetails_t> tag = AskTagDetails(ToChannelTime(tNow), !bHasPlan);
+    if (!self)
+        return;
+    SetVideoHidden(false);
+    if (tag && ChannelId() == strChannelId)
+        m_pControl->AddTag(tag->strName, tag->strRemark, tNow, tag->iSecondsBefore, tag->iSecondsAfter);
+}
+
+qint64 CPreviewWnd::ToChannelTime(qint64 tUtc) const
+{
+    return Vicore::CTimeConvert::GetInstance().UtcTimeToTimeline(tUtc, m_pControl->GetChannelId(), GetSessionId());
 }
 
 } // namespace WindowModule

@@ -163,6 +163,7 @@ void CPreviewWnd::OnDealWithStreamResult(int iResult)
 void CPreviewWnd::ShowStreamLost(int iStatus, const QString& strTip)
 {
     m_splitRestoreTimer.stop();
+    m_bContinuousSnapshot = false;
     m_pControl->SuspendFisheye();
     m_pControl->ResetSplitMode();
     ResetPicture();
@@ -173,6 +174,8 @@ void CPreviewWnd::ShowStreamLost(int iStatus, const QString& strTip)
 void CPreviewWnd::OnRealFirstStreamOccour()
 {
     SetCellWaitFlag(m_pControl->IsSpecialDevice());
+    if (GetWndVideoRecord().bLinkedVideo)
+        ShowSwitchVideoButton();
     EmitWndGeneralEvent(WndEvent_Selected, 0, 0);
 }
 
@@ -224,7 +227,7 @@ void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
 void CPreviewWnd::RestoreOnvifFisheye()
 {
     // Such a stream does not tell where its circle lies.
-    const auto circle = m_pControl->IsOnvifFisheye() ? LoadFisheyeCalibration(ChannelId()) : std::nullopt;
+    const auto circle = m_pControl && m_pControl->IsOnvifFisheye() ? LoadFisheyeCalibration(ChannelId()) : std::nullopt;
     if (!circle)
         return;
     m_pControl->SetFisheyeCircle(*circle);

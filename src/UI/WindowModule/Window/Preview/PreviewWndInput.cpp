@@ -181,6 +181,7 @@ int CPreviewWnd::ToggleDigitalZoom(bool bLeave)
         GetCell()->SetPtzMouseMode(false);
         if (IsPtzControlOn())
             CGlobalPtzInfo::Instance().UpdatePtzUIStatus(m_pControl->GetChannelId(), Vicore::PtzUIStatus_e::Suspended);
+        UpdateSideBarVisible(false);
         EmitWndGeneralEvent(WndEvent_SetFocus);
         EmitWndGeneralEvent(WndEvent_PtzModeOff, ChannelId());
     }
@@ -264,27 +265,6 @@ void CPreviewWnd::ResetPtzModes(const PtzMarks_t& marks)
         SetWndPtzMouseSim(false);
     if (marks.bChannelMatched && m_pControl)
         m_pControl->RefreshDeviceInfo();
-}
-
-// A fisheye camera that steers a dome
-
-void CPreviewWnd::FisheyePtzSmartTrack(const QPoint& point)
-{
-    if (HasWndOption(WndOption_HostSmartTrack) || !m_pControl->GetWndInfo()->bFishDomeLinked)
-        return;
-
-    const QRect picture = GetCell()->GetVideoSizeRect();
-    const QPoint offset = point - QPoint(picture.width() / 2, picture.height() / 2);
-    const int iRadius = picture.width() / 2;
-    if (QPoint::dotProduct(offset, offset) > iRadius * iRadius)
-        return ShowNotice(tr("Fisheye-PTZ smart tracking failed."));
-
-    EmitWndGeneralEvent(WndEvent_FisheyeSmartTrack, picture, point);
-}
-
-void CPreviewWnd::OnFisheyeViewChosen()
-{
-    m_pControl->ResetFisheyeDisplay();
 }
 
 } // namespace WindowModule

@@ -1,11 +1,45 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Menu/VideoMenuInfo.h"
+#include "WindowModule/Utils/VideoColorAdjustCtrl.h"
 
 namespace WindowModule {
 
-using GroupLogical::ChannelRight_e;
 using namespace VideoLogical;
+
+std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
+{
+    if (!m_pControl || m_pControl->GetPriorityMode() == PriorityMode_FishDome
+        || m_pControl->GetPriorityMode() == PriorityMode_Bare)
+        return std::nullopt;
+
+    const PreviewWndInfo_t& video = *m_pControl->GetWndInfo();
+    const WndStateRecord track = GetWndStateRecord();
+    PreviewMenuInfo_t info;
+    FillMenuInfo(info);
+    info.bMenuBlocked = track.bTracking;
+    info.bMenuAllowed = track.bStepping;
+
+    info.bPlaying = m_pControl->IsPlaying();
+    info.bVideoItemsOff = !m_pControl->GetPlayer();
+    info.eStreamType = StreamType_e(video.iStreamType);
+    info.bStreamFixed = info.bFavoriteOff = video.bReopened;
+    info.bStreamMenuOff = m_pControl->IsStreamSwitching() || !info.bPlaying;
+    info.ePlayMode = m_pControl->GetPlayPriority();
+    info.bRemoteRecord = m_pControl->IsRemoteRecord();
+
+    info.bNoWindowMode = m_pControl->GetPriorityMode() == PriorityMode_Partner;
+    info.eWindowMode = SplitMode_e(video.iSplitMode);
+    info.bLinkageTrack = video.bLinkageTracking;
+    info.bZoomed = IsCellZoomMode();
+    info.bPosItems = video.HasPosSource();
+    info.bPosOverlay = video.bPosOverlay;
+    info.bAnprPictures = IsANPRPictureMode();
+    info.bImgOverlayItem = m_pControl->GetStreamState() != 0;
+    info.bImgOverlay = IsImgOverlayEnabled();
+    return info;
+}
 
 // The stream
 
@@ -20,12 +54,6 @@ void CPreviewWnd::OnMenuStreamType(int iStreamType)
                                     : tr("Channel %1 has no sub stream 2 permission.");
         ShowNotice(strText.arg(QString::fromStdString(channel->strName)));
     }
-}
-
-void CPreviewWnd::OnMenuAudioSelection(int iAudioInput)
-{
-    if (m_pControl && m_pControl->SetAudioInputSelection(iAudioInput) != WndResult_Ok)
-        ShowNotice(tr("Failed to set the audio input."));
 }
 
 void CPreviewWnd::SetPlayPriority(PlayPriority_e ePriority, const QString& strFailure)
@@ -59,7 +87,7 @@ void CPreviewWnd::OnMenuRecord()
     if (!m_pControl)
         return;
     const bool bStart = !m_pControl->IsRemoteRecord();
-    MarkTrackItem(&WndStateRecord::bRemoteRecording, bStart);
+    MarkTrackItem(TrackItem_RemoteRecord, bStart);
     m_pControl->RemoteRecord(bStart);
 }
 
@@ -79,35 +107,11 @@ void CPreviewWnd::OnMenuScreenModeTrack()
     m_pControl->ReapplyIvsOverlay();
 }
 
-void CPreviewWnd::OnMenuIvsOverlay(int iOverlayKind, bool bOn)
-{
-    if (!CheckOperateRight(ChannelRight_e::Overlay))
-        return;
-
-    const auto eType = IvsOverlay_e(iOverlayKind);
-    if (m_pControl->SetIvsOverlayInfo(eType, bOn) != WndResult_Ok) {
-        ShowNotice(eType == IvsOverlay_e::MovixBox ? tr("Failed to switch to Movix overlay.")
-                                                   : tr("Failed to switch to AI overlay."));
-    } else if (bOn) {
-        m_pControl->EnableIvsData();
-    }
-}
-
 void CPreviewWnd::OnMenuShowCapture()
 {
     SetImgOverlayState(!IsImgOverlayEnabled());
     if (m_pControl)
         m_pControl->SaveIvsOverlaySwitch(IvsOverlay_e::Image, IsImgOverlayEnabled());
-}
-
-void CPreviewWnd::OnMenuPrivacyRecover()
-{
-    const int iResult =
-        m_pControl ? m_pControl->SetFacePrivacyInfo(m_pControl->IsPrivacyMaskRemoved()) : WndResult_Failed;
-    if (iResult == VideoResult_NoPrivacyRight)
-        ShowNotice(tr("No permissions."));
-    else if (iResult == VideoResult_NoPrivacyMask)
-        ShowNotice(tr("The device does not support removal of privacy mask."));
 }
 
 void CPreviewWnd::OnMenuPosOverlay(bool bOn)
@@ -131,16 +135,23 @@ void CPreviewWnd::OnChannelOperation(const QString& strChannel, bool bFlag)
         m_pControl->AlarmOutputControl(strChannel, bFlag);
 }
 
+void CPreviewWnd::OnMenuDevAdjust()
+{
+    if (!m_pControl)
+        return;
+
+    const QPointer<CVideoColorAdjustCtrl> pDialog = new CVideoColorAdjustCtrl(this);
+    pDialog->SetChannelId(m_pControl->GetChannelId(), GetSessionId());
+    if (pDialog->GetImageConfig() == WndResult_Ok && pDialog)
+        pDialog->exec();
+    if (pDialog)
+        pDialog->deleteLater();
+}
+
 void CPreviewWnd::OnMenuDeviceIntercom()
 {
     if (const auto device = m_pControl ? m_pControl->FindDevice() : std::nullopt)
         EmitWndGeneralEvent(WndEvent_DeviceTalk, QString::fromStdString(device->strId), QString());
-}
-
-void CPreviewWnd::OnMenuDeviceTiming()
-{
-    if (CheckOperateRight(ChannelRight_e::TimeSync))
-        m_pControl->DeviceTiming(m_pControl->GetChannelId());
 }
 
 void CPreviewWnd::OnWiper()

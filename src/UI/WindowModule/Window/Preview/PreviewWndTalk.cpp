@@ -30,7 +30,7 @@ void CPreviewWnd::OnSoundCommand()
         return ShowNotice(tr("Cannot open audio when in talk."));
 
     const bool bOpen = !m_pControl->IsAudioOpen();
-    MarkTrackItem(&WndStateRecord::bAudioOpen, bOpen);
+    MarkTrackItem(TrackItem_Audio, bOpen);
     ShowErrorNotify(m_pControl->OpenAudio(bOpen));
 }
 
@@ -61,8 +61,8 @@ void CPreviewWnd::OnTalkCommand(TalkKind_e eKind)
     }
 
     if (bStart)
-        MarkTrackItem(&WndStateRecord::bAudioOpen, false);
-    MarkTrackItem(&WndStateRecord::bTalking, bStart);
+        MarkTrackItem(TrackItem_Audio, false);
+    MarkTrackItem(TrackItem_Talk, bStart);
     StartWndTalk(bStart, eKind);
 }
 
@@ -118,6 +118,32 @@ void CPreviewWnd::ShowTalkMediaNotice(const QJsonArray& values)
         tr("Audio Format: %1").arg(QTalkMediaTranDlg::AudioEncodeTypeToText(values[Encoding].toInt())),
     }
                    .join('\n'));
+}
+
+// What goes on in the next camera of a visual track
+
+std::optional<bool> CPreviewWnd::QueryTrackItem(TrackItem_e eItem) const
+{
+    if (!m_pControl)
+        return std::nullopt;
+    switch (eItem) {
+    case TrackItem_Audio:
+        return m_pControl->IsAudioOpen();
+    case TrackItem_Talk:
+        return m_pControl->IsTalking();
+    case TrackItem_RemoteRecord:
+        return m_pControl->IsRemoteRecord();
+    default:
+        return CBaseVideoWnd::QueryTrackItem(eItem);
+    }
+}
+
+bool CPreviewWnd::ResumeTrackTalk()
+{
+    if (m_pControl && m_pControl->GetTalkState() != TalkState_e::Idle)
+        return false;
+    StartWndTalk(true, TalkKind_e::Voice);
+    return true;
 }
 
 // The speaker bound to the camera

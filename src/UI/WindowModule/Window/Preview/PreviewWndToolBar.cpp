@@ -3,13 +3,12 @@
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
 #include "facade/GlobalPtzInfo.h"
 #include "facade/LocalSettings.h"
-
-#include <QCursor>
 
 namespace WindowModule {
 
@@ -42,6 +41,7 @@ void CPreviewWnd::ShowWndBars(bool bShow)
         UpdateToolBarState(false);
         UpdateBottomBarVisible(false);
     }
+    UpdateSideBarVisible(bShow);
     UpdateAudioState(!bShow);
 }
 
@@ -49,7 +49,8 @@ void CPreviewWnd::HideBarsWhenLeft()
 {
     // The pointer also counts as gone while it is over one of the bars' pop-ups.
     const CPreviewWndBottomBar* pBottomBar = GetPreviewBottomBar();
-    if (!pBottomBar || !pBottomBar->IsPopupVisible())
+    const CWndRightBar* pSideBar = GetSideBar();
+    if (!(pBottomBar && pBottomBar->IsPopupVisible()) && !(pSideBar && pSideBar->IsZooming()))
         ShowWndBars(false);
 }
 
@@ -69,6 +70,8 @@ void CPreviewWnd::PlaceBars()
         if (!pBar->isHidden())
             UpdateBottomBarVisible(true);
     }
+    if (m_pSideBar && !m_pSideBar->isHidden())
+        UpdateSideBarVisible(true);
 }
 
 // Building and showing
@@ -281,6 +284,8 @@ void CPreviewWnd::RunToolBarCommand(int iBtnId)
     case LiveBtn_TrackPrevious:
         return EmitWndGeneralEvent(WndEvent_VisualTrackStep, GetWndStateRecord().iTrackMode,
                                    int(iBtnId == LiveBtn_TrackNext ? TrackStep_Next : TrackStep_Previous));
+    case LiveBtn_CenterCalibration:
+        return CaptureOnvifFisheyePicture();
     case LiveBtn_Spray:
         m_pControl->WashOpen();
         return;
@@ -329,6 +334,7 @@ void CPreviewWnd::OnPtzControlButton()
 
     SetWndPtz3DSite(false);
     SetWndPtzMouseSim(bOn);
+    UpdateSideBarVisible(bOn);
     EmitWndGeneralEvent(WndEvent_SetFocus);
     if (!bOn)
         return EmitWndGeneralEvent(WndEvent_PtzModeOff, strChannelId);

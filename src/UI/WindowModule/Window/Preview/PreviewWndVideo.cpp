@@ -2,6 +2,8 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Window/VisualTrackCheck.h"
 
 namespace WindowModule {
 
@@ -16,6 +18,8 @@ int CPreviewWnd::StartVideo(bool bKeepState, bool bLift)
         CloseVideo();
     else if (!bKeepState)
         ShowEmptyCell();
+    if (!m_pControl || WaitsForSleepingDevice())
+        return WndResult_Failed;
 
     m_pControl->SetStreamFlag(bLift || m_stuPreviewParam.bAccessDevice5001);
     m_stuPreviewParam.bCtrlState = m_pControl->GetCallBackByte();
@@ -106,6 +110,7 @@ int CPreviewWnd::CloseVideo(bool bReopen, bool bShowStopped)
         return WndResult_Failed;
 
     m_bShowStopped = bShowStopped;
+    GetVisualTrackCheck()->StopCheck(TrackItem_All);
     CloseLiveStream(bReopen);
     return WndResult_Ok;
 }
@@ -130,6 +135,8 @@ void CPreviewWnd::CloseLiveStream(bool bReopen)
     ResetPicture();
     ShowWndBars(false);
     DestroyBottomBar();
+    DestroySideBar();
+    HideSwitchVideoButton();
 
     if (bReopen) {
         m_pControl->SetStreamState(iStreamState);
@@ -152,6 +159,8 @@ void CPreviewWnd::ResetPicture()
     LeaveFisheye();
     UnregisterZoom();
     RestoreProportion();
+    HideExchangeCover();
+    HideFishLinkCover();
     RemoveCellClipRegion(-1, true);
     SetCellWaitFlag(false);
     GetCell()->SetSplitMode(0);
@@ -161,6 +170,7 @@ void CPreviewWnd::ResetPicture()
 
 int CPreviewWnd::CloseWnd()
 {
+    GetSleepDeviceControl()->ResetSleepState(true);
     if (CloseVideo() != WndResult_Ok)
         ShowEmptyCell();
 
@@ -172,7 +182,6 @@ int CPreviewWnd::CloseWnd()
     m_bOnMap = false;
     m_bHasTrackPoints = false;
     SetImgOverlayEnabled(true);
-    DestroySideBar();
     DestroyAudioStateWidget();
 
     if (m_pControl) {
@@ -225,6 +234,7 @@ int CPreviewWnd::ShowExchangeStream(int iStreamType, bool bKeepType)
 
     m_iSwitchStreamType = iStreamType;
     UnregisterZoom();
+    ShowExchangeCover(iStreamType);
     EmitWndGeneralEvent(WndEvent_StreamSwitching, iStreamType);
     return WndResult_Ok;
 }
@@ -239,6 +249,7 @@ void CPreviewWnd::HandleSwitchStreamResult(int iResult)
         const QStringList failures = {tr("Failed to switch to main stream"), tr("Failed to switch to sub stream 1"),
                                       tr("Failed to switch to sub stream 2")};
         ShowNotice(ErrorText(failures.value(m_iSwitchStreamType - 1), iResult));
+        HideExchangeCover();
         RegisterZoom();
         RestoreZoom();
     }

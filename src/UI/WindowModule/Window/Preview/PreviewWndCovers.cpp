@@ -1,0 +1,199 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "WindowModule/Cover/FishLinkCover.h"
+#include "WindowModule/Cover/SwitchVideoWgt.h"
+#include "WindowModule/RightBar/WndRightBar.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
+#include "base/Log.h"
+#include "facade/GlobalPtzInfo.h"
+
+namespace WindowModule {
+
+namespace {
+
+constexpr int BarsHeight = 2 * CWndBar::NormalThickness;
+constexpr int MinHeightForExchangeCover = 3 * CExchangeStreamWgt::Height;
+/// From the picture's left and bottom edges; it clears the bottom bar.
+constexpr QPoint SwitchButtonMargin(2, 38);
+
+} // namespace
+
+// The PTZ column
+
+CWndRightBar* CPreviewWnd::GetSideBar() const
+{
+    return qobject_cast<CWndRightBar*>(m_pSideBar.data());
+}
+
+void CPreviewWnd::CreateSideBar()
+{
+    if (m_pSideBar || !m_bPtzMarks || !m_pControl)
+        return;
+
+    auto* pBar = new CWndRightBar;
+    pBar->hide();
+    pBar->SetWndIndex(GetWndIndex());
+    SetSideBar(pBar);
+    AddCover({}, pBar);
+}
+
+void CPreviewWnd::UpdateSideBarVisible(bool bShow)
+{
+    bShow = bShow && m_pControl && m_pControl->IsPlaying() && IsPtzControlOn();
+    if (bShow)
+        CreateSideBar();
+    CWndRightBar* pBar = GetSideBar();
+    if (!pBar)
+        return;
+
+    PlaceSideBar();
+    pBar->setVisible(bShow && pBar->height() <= height() - BarsHeight);
+    if (pBar->isHidden())
+        return;
+
+    Vicore::CAMERAPTZ_INFO camera;
+    Vicore::CGlobalPtzInfo::Instance().GetPtzInfo(GetSessionId(), m_pControl->GetChannelId(), camera);
+    pBar->SetBtnChecked(PtzBtn_Lock, camera.bLocked);
+    pBar->SetBtnChecked(PtzBtn_Position3D, camera.b3DPosition);
+    pBar->SetBtnChecked(PtzBtn_Rotation, camera.bAutoRotation);
+    pBar->SetBtnChecked(PtzBtn_Wiper, camera.bWiper);
+    pBar->SetBtnChecked(PtzBtn_Light, camera.bLight);
+}
+
+// Shades
+
+void CPreviewWnd::ShowExchangeCover(int iStreamType)
+{
+    if (!m_pExchangeCover) {
+        m_pExchangeCover = new CExchangeStreamWgt(this);
+        AddChildCover(m_pExchangeCover);
+    }
+    m_pExchangeCover->SetStreamText(VideoLogical::StreamType_e(iStreamType));
+    m_pExchangeCover->ShowShade();
+    PlaceShades();
+}
+
+void CPreviewWnd::ShowSwitchVideoButton()
+{
+    if (!m_pSwitchVideo) {
+        m_pSwitchVideo = new CSwitchVideoWgt(this);
+        AddChildCover(m_pSwitchVideo);
+        connect(m_pSwitchVideo, &CSwitchVideoWgt::sgnPlaySwitchVideo, this,
+                [this] { EmitWndGeneralEvent(WndEvent_SwitchVideo); });
+    }
+    m_pSwitchVideo->SetSwitchChecked(false);
+    m_pSwitchVideo->ShowShade();
+    PlaceShades();
+}
+
+void CPreviewWnd::PlaceShades()
+{
+    if (m_pExchangeCover) {
+        constexpr int Height = CExchangeStreamWgt::Height;
+        m_pExchangeCover->setGeometry(0, height() - CWndBar::NormalThickness - Height, width(), Height);
+        if (height() < MinHeightForExchangeCover)
+            m_pExchangeCover->HideShade();
+    }
+    if (m_pSwitchVideo) {
+        const QRect picture = GetCell()->GetVideoRect();
+        m_pSwitchVideo->move(picture.left() + SwitchButtonMargin.x(),
+                             picture.bottom() - m_pSwitchVideo->height() - SwitchButtonMargin.y());
+    }
+}
+
+void CPreviewWnd::HideExchangeCover()
+{
+    if (m_pExchangeCover)
+        m_pExchangeCover->HideShade();
+}
+
+void CPreviewWnd::HideSwitchVideoButton()
+{
+    if (m_pSwitchVideo)
+        m_pSwitchVideo->HideShade();
+}
+
+// Battery cameras
+
+bool CPreviewWnd::WaitsForSleepingDevice()
+{
+    CSleepDeviceControll* pSleep = GetSleepDeviceControl();
+    const PreviewParam_t& param = m_stuPreviewParam;
+    if (!pSleep->InitSleepMask(param.strChannelId, param.iSessionID)) {
+        pSleep->ResetSleepState(!pSleep->CheckSleepDevice(param.strChannelId, param.iSessionID));
+        return false;
+    }
+    m_pControl->HoldChannel(param);
+    EmitWndGeneralEvent(WndEvent_Selected, 0, 0);
+    return true;
+}
+
+void CPreviewWnd::OnSleepMessage(SleepMessage_e eMessage)
+{
+    if (eMessage == SleepMessage_Usable && m_pControl && !m_pControl->IsPlaying() && !m_bStoppedByHide) {
+        StartVideo();
+    } else if (eMessage == SleepMessage_GoesToSleep && CloseVideo() == WndResult_Ok && m_pControl) {
+        // The cell stays taken, and keeps its close button.
+        m_pControl->HoldChannel(m_stuPreviewParam);
+    }
+}
+
+// A fisheye camera that steers a dome
+
+void CPreviewWnd::FisheyePtzSmartTrack(const QPoint& point)
+{
+    if (HasWndOption(WndOption_HostSmartTrack) || !m_pControl->GetWndInfo()->bFishDomeLinked)
+        return;
+
+    const QRect picture = GetCell()->GetVideoSizeRect();
+    const QPoint offset = point - QPoint(picture.width() / 2, picture.height() / 2);
+    const int iRadius = picture.width() / 2;
+    if (QPoint::dotProduct(offset, offset) > iRadius * iRadius)
+        return ShowNotice(tr("Fisheye-PTZ smart tracking failed."));
+
+    if (!m_pFishLinkCover)
+        m_pFishLinkCover = new CFishLinkCover(this);
+    m_pFishLinkCover->ShowCenteredAt(GetCell()->MapPicturePoint(point, false));
+    EmitWndGeneralEvent(WndEvent_FisheyeSmartTrack, picture, point);
+}
+
+void CPreviewWnd::OnFisheyeViewChosen()
+{
+    m_pControl->ResetFisheyeDisplay();
+    HideFishLinkCover();
+}
+
+void CPreviewWnd::HideFishLinkCover()
+{
+    if (m_pFishLinkCover)
+        m_pFishLinkCover->hide();
+}
+
+// Finding the circle of an ONVIF fisheye camera
+
+void CPreviewWnd::CaptureOnvifFisheyePicture()
+{
+    if (m_pControl->IsOnvifFisheye() && !m_pControl->GetFisheyeState())
+        m_pControl->CapturePictureToFile(VideoLogical::CaptureType_e::QuickSearch,
+                                         COnvifFisheyeConfigPop::CapturePath());
+}
+
+void CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult)
+{
+    if (iResult != WndResult_Ok) {
+        KLOG_ERROR("Onvif fisheye fyndra capture picture failed");
+        return ShowNotice(tr("Failed to capture fisheye snapshot."));
+    }
+
+    auto* pPop = new COnvifFisheyeConfigPop(this);
+    pPop->setAttribute(Qt::WA_DeleteOnClose);
+    pPop->SetChannelId(m_stuPreviewParam.strChannelId);
+    connect(pPop, &QDialog::accepted, this, &CPreviewWnd::RestoreOnvifFisheye);
+    pPop->open();
+}
+
+} // namespace WindowModule
