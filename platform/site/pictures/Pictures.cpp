@@ -1,5 +1,6 @@
 #include "site/pictures/Pictures.h"
 
+#include "api/alarm/IvsPictureFile.h"
 #include "site/net/Listener.h"
 
 #include <QBuffer>
@@ -17,6 +18,12 @@ namespace {
 
 constexpr auto Folder = "/pictures/";
 constexpr int JpegQuality = 88;
+
+constexpr auto RuleMotif = "ivs";
+constexpr auto SceneRules = R"({
+    "rules": [{"name": "Gate line", "points": [[1200, 7000], [7000, 7000]]},
+              {"name": "Forecourt", "closed": true, "points": [[2000, 2200], [6200, 2200], [7400, 7800], [800, 7800]]}],
+    "targets": [[2500, 2900, 5700, 6700]]})";
 
 /// Draws into a part of a picture, in fractions of that part.
 struct Canvas_t
@@ -252,6 +259,8 @@ std::string CPictures::Url(const std::string& strName) const
 std::string CPictures::Draw(const std::string& strName)
 {
     const QStringList fields = QFileInfo(QString::fromStdString(strName)).baseName().split('-');
+    if (fields.front() == RuleMotif)
+        return AlarmLogical::IvsPictureFile::Pack(Draw("scene-" + fields.value(1).toStdString()), SceneRules);
     for (const Motif_t& motif : Motifs) {
         if (fields.front() == motif.pszName)
             return DrawJpeg(motif, fields.value(1));

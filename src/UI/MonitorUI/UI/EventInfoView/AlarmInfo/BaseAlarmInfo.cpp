@@ -69,6 +69,7 @@ void CBaseAlarmInfo::UnInit()
     m_protocolRegistration.DetachObservers();
     m_mapFacesByRequest.clear();
     m_iProtocolRequestId = -1;
+    m_pInterfaceSetManager = nullptr;
 }
 
 void CBaseAlarmInfo::Clear()

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
+#include "MonitorUI/UI/EventInfoView/ExtData/ExtDataInfo.h"
+
+// The cards that show an alarm's extended data as it comes, with no help from the site.
+namespace EventCenterUI {
+
+/// The filled card for an alarm of that type, which the caller owns; null when the data holds nothing to show.
+MonitorUI::CBaseExentAlarmInfo* CreateExtendView(int iAlarmType, const QString& strExtData);
+
+/// Rows of title and value, below an optional heading.
+class DynamicContentWidget : public MonitorUI::CFieldCard
+{
+    Q_OBJECT
+
+protected:
+    using Items = MonitorUI::CCommLabelAlarmInfo::Rows;
+    using CFieldCard::CFieldCard;
+
+    /// Replaces all rows. The values' labels are named "lbValue0", "lbValue1" and so on.
+    void SetItems(const Items& items, const QString& strHeading = {});
+
+private:
+    QWidget* m_pRows = nullptr;
+};
+
+/// The card of every alarm that has no card of its own.
+class CommLableExtendInfo : public DynamicContentWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CommLableExtendInfo(int iAlarmType, QWidget* parent = nullptr);
+
+    bool ParseExtData(const QString& strExtData);
+
+private:
+    int m_iAlarmType;
+};
+
+/// The card of an intrusion panel's alarm.
+class CSubSystemExtend : public DynamicContentWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CSubSystemExtend(QWidget* parent = nullptr);
+
+    void SetAlarmType(int iAlarmType) { m_iAlarmType = iAlarmType; }
+    void ParseExtData(const QString& strExtData);
+
+private:
+    /// By attribute value; empty when the alarm's type has no attribute.
+    QStringList GetAttributeTexts() const;
+
+    int m_iAlarmType = 0;
+};
+
+/// The card of an alarm that another system raised.
+class CThirdPartyExtend : public DynamicContentWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CThirdPartyExtend(QWidget* parent = nullptr);
+
+    void SetUserDefineFields(const std::vector<MonitorUI::UserDefineField_t>& vecFields);
+};
+
+/// The card of an alarm about the number or density of people or vehicles.
+class CCrowAttributeInfo : public DynamicContentWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CCrowAttributeInfo(MonitorUI::ExtDataKind_e eKind, QWidget* parent = nullptr);
+
+    /// False when the data holds none of the values.
+    bool ParseExtData(const QString& strExtData);
+
+private:
+    MonitorUI::ExtDataKind_e m_eKind;
+};
+
+/// The card of a theft alarm.
+class CTheftDetectionInfo : public DynamicContentWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CTheftDetectionInfo(QWidget* parent = nullptr);
+
+    bool ParseExtData(const QString& strExtData);
+};
+
+} // namespace EventCenterUI

@@ -1,0 +1,235 @@
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+
+#include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
+#include "facade/QCommon.h"
+
+namespace MonitorUI {
+
+using namespace AlarmLogical;
+
+namespace {
+
+constexpr auto Text = QString::fromStdString;
+
+template <class Named>
+QString JoinNames(const std::vector<Named>& vecItems, const QString& strSeparator)
+{
+    QStringList listNames;
+    for (const Named& item : vecItems)
+        listNames.append(Text(item.strName));
+    return listNames.join(strSeparator);
+}
+
+void CopyPlace(const ParkingDetail_t& stuDetail, EntranceAlarmInfoParam& record)
+{
+    record.eRecordType = stuDetail.eRecordType;
+    record.strOrgName = ParkingOrgName(Text(stuDetail.strOrgCode), Text(stuDetail.strOrgName));
+    record.strParkingLotName =
+        ParkingLotFullName(Text(stuDetail.strParkingLotName), Text(stuDetail.strParentParkingLotName));
+    record.strPositionId = Text(stuDetail.strPositionId);
+    record.strPositionName = Text(stuDetail.strPositionName);
+    record.strPointName = Text(stuDetail.strPointName);
+    record.strParkingSpaceId = Text(stuDetail.strParkingSpaceId);
+    record.strParkingSpaceName = Text(stuDetail.strParkingSpaceName);
+}
+
+void CopyLayer(const ParkingDetail_t& stuDetail, EntranceLayerInfo& layer)
+{
+    const bool bEntrance = stuDetail.eRecordType == ParkingRecord_e::Entrance;
+    layer.eItemType = bEntrance ? LayerItem_e::EntrancePoint : LayerItem_e::ParkingSpace;
+    layer.strItemName = Text(bEntrance ? stuDetail.strPositionName : stuDetail.strParkingSpaceName);
+    layer.strLayerId = Text(stuDetail.strLayerId);
+    layer.strLayerName = Text(stuDetail.strLayerName);
+    layer.strLayerPicUrl = Text(stuDetail.strLayerPicUrl);
+    layer.dPosX = stuDetail.dPosX;
+    layer.dPosY = stuDetail.dPosY;
+    layer.dWidth = stuDetail.dWidth;
+    layer.dHeight = stuDetail.dHeight;
+    layer.dRotate = stuDetail.dRotate;
+}
+
+void CopyStay(const ParkingDetail_t& stuDetail, EntranceAlarmInfoParam& record)
+{
+    constexpr int MillisecondsPerSecond = 1000;
+    record.strPlateNo = Text(stuDetail.strPlateNo);
+    record.strPlatePicture = Text(stuDetail.strVehiclePicUrl);
+    record.eVehicleType = VehicleAttribute_e(stuDetail.iVehicleType);
+    record.vecEntranceGroupName.clear();
+    for (const std::string& strGroup : stuDetail.vecEntranceGroupNames)
+        record.vecEntranceGroupName.append(Text(strGroup));
+    record.lUnrecordedDays = stuDetail.iUnrecordedDays;
+    record.lStandardDays = stuDetail.iStandardDays;
+    record.lParkingTime = stuDetail.llParkingSeconds;
+    record.lStandardTime = stuDetail.llStandardSeconds;
+    record.lEntranceTime = stuDetail.llCaptureTimeMs / MillisecondsPerSecond;
+}
+
+} // namespace
+
+// Alarms that came without extended data
+
+void CEventInfoDetailWnd::OnNotifyAlarmFunctionState(const IAlarmFunctionObserver::Param& param)
+{
+    const auto pAlarms = AlarmFunction();
+    if (!pAlarms || pAlarms->GetObjectId() != param.iObjectId)
+        return;
+
+    const bool bParking = param.eKind == AlarmNotice_e::ParkingDetail;
+    if (!bParking && param.eKind != AlarmNotice_e::FaceDetail && param.eKind != AlarmNotice_e::VehicleDetail
+        && param.eKind != AlarmNotice_e::OverSpeedDetail)
+        return;
+
+    const std::string strAlarmId =
+        bParking ? QByteArray::fromPercentEncoding(param.strAlarmCode.c_str()).toStdString() : param.strAlarmCode;
+    const bool bShown = m_struAlarmInfo.stuCombination.bCombined ? GetSubAlarmIndex(strAlarmId).has_value()
+                                                                 : Text(strAlarmId) == m_struAlarmInfo.strAlarmCode;
+    if (!bShown)
+        return;
+
+    if (param.iResult != 0)
+        ReportFailure(tr("Failed to get alarm information"), param.iResult);
+    else if (param.eKind == AlarmNotice_e::FaceDetail)
+        OnFaceDetail(strAlarmId, param.stuFace);
+    else if (param.eKind == AlarmNotice_e::VehicleDetail)
+        OnVehicleDetail(strAlarmId, param.stuVehicle);
+    else if (param.eKind == AlarmNotice_e::OverSpeedDetail)
+        OnOverSpeedDetail(strAlarmId, param.stuOverSpeed);
+    else
+        OnParkingDetail(strAlarmId, param.stuParking);
+
+    if (bParking)
+        emit SignalParkingOverTimeDetailUpdate(param.iResult);
+}
+
+void CEventInfoDetailWnd::OnOverSpeedDetail(const std::string& strAlarmId, const OverSpeedDetail_t& stuDetail)
+{
+    auto* pRecord = FindOrAddRecord<VehicleViolationAlarmInfo>(strAlarmId);
+    if (!pRecord)
+        return;
+    NotifyExtendInfoState();
+    pRecord->vecPlatePicUrl = {Text(stuDetail.strPlatePicUrl)};
+    pRecord->strPlateNo = Text(stuDetail.strPlateNo);
+    pRecord->strSpeed = Text(stuDetail.strSpeed);
+    ShowRecord(strAlarmId);
+}
+
+void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const FaceDetail_t& stuDetail)
+{
+    auto* pRecord = FindOrAddRecord<FaceArmAlarmInfo>(strAlarmId);
+    if (!pRecord)
+        return;
+    NotifyExtendInfoState();
+    pRecord->fSimilarity = Text(stuDetail.strSimilarity).toFloat();
+    pRecord->strPersonId = Text(stuDetail.strPersonId);
+    pRecord->strPersonName = Text(stuDetail.strPersonName);
+    pRecord->strRepositoryName = Text(stuDetail.strRepositoryName);
+    pRecord->strGender = CBaseAlarmInfo::GetGenderName(stuDetail.eGender);
+    pRecord->strTelephone = Text(stuDetail.strTelephone);
+    pRecord->strCapturePicUrl = Text(stuDetail.strCapturePicUrl);
+    pRecord->strFacePicUrl = Text(stuDetail.strFacePicUrl);
+    if (pRecord->iAlarmType == AlarmType::NoMask && PicturesOf(strAlarmId).empty())
+        return;
+
+    ShowRecord(strAlarmId);
+    if (m_eShowMode != AlarmShowMode_e::LinkagePopup)
+        QueryRecordDetail(strAlarmId);
+}
+
+void CEventInfoDetailWnd::OnVehicleDetail(const std::string& strAlarmId, const VehicleDetail_t& stuDetail)
+{
+    auto* pRecord = FindOrAddRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId);
+    if (!pRecord)
+        return;
+    pRecord->strPlateNo = Text(stuDetail.strPlateNo);
+    pRecord->strPlatePicUrl = Text(stuDetail.strPlatePicUrl);
+    pRecord->strVehiclePicUrl = Text(stuDetail.strVehiclePicUrl);
+    ShowRecord(strAlarmId);
+}
+
+void CEventInfoDetailWnd::OnParkingDetail(const std::string& strAlarmId, const ParkingDetail_t& stuDetail)
+{
+    auto* pRecord = FindOrAddRecord<EntranceAlarmInfoParam>(strAlarmId);
+    if (!pRecord)
+        return;
+    NotifyExtendInfoState();
+    CopyStay(stuDetail, *pRecord);
+    CopyPlace(stuDetail, *pRecord);
+    CopyLayer(stuDetail, *pRecord);
+
+    emit sgnLayerInfo(*pRecord, GetSubAlarmIndex(strAlarmId).value_or(0));
+    ShowRecord(strAlarmId);
+    if (m_eShowMode != AlarmShowMode_e::LinkagePopup)
+        QueryRecordDetail(strAlarmId);
+}
+
+// Doors, owners and persons
+
+void CEventInfoDetailWnd::OnNotifyDoorManagerState(const IDoorManagerObserver::Param& param)
+{
+    if (param.eKind != AccessControlLogical::DoorNotice_e::AccessRecord || !m_operSequence.ClearSeq(param.iSequence))
+        return;
+    const auto pDoors = DoorManager();
+    if (!pDoors)
+        return;
+    AccessControlLogical::AccessRecord_t stuRecord;
+    if (param.iResult != 0 || !pDoors->GetAccessRecord(param.iSequence, stuRecord))
+        return ReportFailure(tr("Failed to get alarm information"), param.iResult);
+
+    const AccessControlLogical::PersonBaseInfo_t& stuPerson = stuRecord.stuPerson;
+    AccessRecordInfo stuInfo;
+    stuInfo.strAlarmId = stuRecord.strAlarmCode;
+    stuInfo.iAlarmType = GetRecordAlarmType(stuRecord.strAlarmCode);
+    stuInfo.iSessionId = GetSessionId();
+    stuInfo.strPersonId = Text(stuPerson.strPersonId);
+    stuInfo.strPersonName =
+        RMX::QCommon::GetNameByFirstAndLastName(Text(stuPerson.strFirstName), Text(stuPerson.strLastName));
+    stuInfo.strDepartment = JoinNames(stuPerson.vecDepartments, ",");
+    stuInfo.strTelephone = Text(stuPerson.strTelephone);
+    stuInfo.strCardNo = Text(stuPerson.strCardNumber);
+    stuInfo.strFacePicUrl = Text(stuPerson.FacePictureUrl());
+    stuInfo.strCapturePicUrl = Text(stuRecord.strCapturePicUrl);
+
+    if (!stuInfo.strPersonId.isEmpty()) {
+        NotifyExtendInfoState();
+        emit sgnUpdateAccessRecordInfo(stuInfo);
+    }
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->SetOperateInfo(stuRecord.eOperator, Text(stuRecord.strOperator));
+}
+
+void CEventInfoDetailWnd::OnNotifyEntranceManagerState(const IEntranceManagerObserver::Param& param)
+{
+    if (param.eKind != ANPRMonitorLogical::EntranceNotice_e::VehicleAndOwner
+        || !m_operSequence.ClearSeq(param.iSequence))
+        return;
+    ANPRMonitorLogical::VehicleInfo_t stuVehicle;
+    const auto pEntrances = EntranceManager();
+    if (param.iResult != 0 || !m_pAlarmInfo || !pEntrances
+        || pEntrances->GetVehicleAndOwner(param.iSequence, stuVehicle) != 0)
+        return;
+
+    VehicleAndOwnerInfo stuInfo;
+    stuInfo.strPlateNo = Text(stuVehicle.strPlateNo);
+    stuInfo.iColorCode = stuVehicle.iColorCode;
+    stuInfo.iBrandCode = stuVehicle.iBrandCode;
+    stuInfo.strVehicleGroup = JoinNames(stuVehicle.vecGroups, tr(","));
+    stuInfo.strVehicleRemark = Text(stuVehicle.strRemark);
+    stuInfo.strOwnerName = Text(stuVehicle.strOwnerName);
+    stuInfo.strOwnerPhone = Text(stuVehicle.strOwnerPhone);
+    stuInfo.strOwnerEmail = Text(stuVehicle.strOwnerEmail);
+    stuInfo.strOwnerCompany = Text(stuVehicle.strOwnerCompany);
+    stuInfo.strOwnerRemark = Text(stuVehicle.strOwnerRemark);
+    m_pAlarmInfo->SetVehicleAndOwnerInfo(stuInfo);
+}
+
+void CEventInfoDetailWnd::OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param)
+{
+    if (param.eKind != AccessControlLogical::PersonNotice_e::PersonDetail || !m_operSequence.ClearSeq(param.iSequence))
+        return;
+    if (param.iResult != 0)
+        return ReportFailure(QObject::tr("Failed to search for person details"), param.iResult);
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->SetPersonDetailInfo(CBaseAlarmInfo::ToPersonDetail(param.stuPerson));
+}
+
+} // namespace MonitorUI

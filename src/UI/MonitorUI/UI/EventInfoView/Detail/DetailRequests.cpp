@@ -1,0 +1,169 @@
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+
+#include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
+#include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
+#include "api/alarm/AlarmTypeGroups.h"
+#include "facade/events/AlarmType.h"
+
+namespace MonitorUI {
+
+namespace AlarmType = AlarmLogical::AlarmType;
+
+void CEventInfoDetailWnd::QueryAlarmDetail()
+{
+    const AlarmDetailInfo_t& stuRow = m_struAlarmInfo;
+    if (!stuRow.stuCombination.bCombined) {
+        RequestAlarmDetail({stuRow.iAlarmType, stuRow.strAlarmCode.toStdString(), stuRow.strSourceCode.toStdString(),
+                            stuRow.strExtData});
+    }
+    for (const AlarmExtendFields_t& stuAlarm : stuRow.stuCombination.alarmConfigurations) {
+        if (stuAlarm.happened) {
+            RequestAlarmDetail({stuAlarm.alarmTypeId, stuAlarm.combinationAlarmCode, stuAlarm.sourceCode,
+                                QString::fromStdString(stuAlarm.extData)});
+        }
+    }
+}
+
+template <class Record>
+bool CEventInfoDetailWnd::ReadRecord(const Request_t& request, void (*pfnRead)(const QString&, Record*))
+{
+    Record* pRecord = request.strExtData.isEmpty() ? nullptr : FindOrAddRecord<Record>(request.strAlarmId);
+    if (!pRecord)
+        return false;
+    NotifyExtendInfoState();
+    pfnRead(request.strExtData, pRecord);
+    return true;
+}
+
+void CEventInfoDetailWnd::RequestAlarmDetail(const Request_t& request)
+{
+    const int iType = request.iAlarmType;
+    if (iType < 1 || iType == AlarmType::WithoutDetails || request.strAlarmId.empty() || request.strChannelId.empty())
+        return;
+
+    const auto showVehicle = [&](auto pfnRead, bool bHasMore) {
+        if (ReadRecord(request, pfnRead))
+            ShowRecord(request.strAlarmId);
+        OfferDetails(request.strAlarmId, bHasMore);
+    };
+
+    const Vicore::CAlarmType& types = Vicore::CAlarmType::Instance();
+    if (types.IsFaceRepositoryAlarm(iType, GetSessionId()))
+        RequestFaceAlarm(request);
+    else if (types.IsAccessAlarm(iType, GetSessionId()))
+        RequestAccessAlarm(request);
+    else if (AlarmType::WantedVehicle.Has(iType))
+        showVehicle(ParseVehicleArmAlarmInfo, true);
+    else if (iType == AlarmType::OverSpeed)
+        showVehicle(ParseVehicleViolationAlarmInfo, false);
+    else if (AlarmType::IsTraffic(iType))
+        showVehicle(ParseTrafficInfo, false);
+    else if (AlarmType::HasParkingRecord(iType))
+        RequestEntranceAlarm(request);
+    else if (AlarmType::PeopleCount.Has(iType))
+        ShowPeopleCountThreshold(request);
+    else if (AlarmType::UserBehavior.Has(iType))
+        ShowUserBehavior(request);
+}
+
+void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
+{
+    const bool bStranger = request.iAlarmType == AlarmType::Stranger;
+    const bool bRead = ReadRecord(request, ParseFaceArmAlarmInfo);
+    const bool bHasPictures = !PicturesOf(request.strAlarmId).empty();
+
+    // Without a name, a face's pictures are all there is to show.
+    if (request.strExtData.isEmpty() || (bStranger && !bHasPictures)) {
+        if (const auto pAlarms = AlarmFunction())
+            pAlarms->QueryAlarmDetail(request.strAlarmId);
+    } else if (bRead && (bHasPictures || request.iAlarmType != AlarmType::NoMask)) {
+        ShowRecord(request.strAlarmId);
+    }
+    if (!bStranger)
+        OfferDetails(request.strAlarmId, true);
+}
+
+void CEventInfoDetailWnd::RequestEntranceAlarm(const Request_t& request)
+{
+    if (ReadRecord(request, ParseEntranceAlarmInfo))
+        ShowRecord(request.strAlarmId);
+    else if (const auto pAlarms = AlarmFunction(); pAlarms && request.strExtData.isEmpty())
+        pAlarms->QueryParkingAlarm(QByteArray::fromStdString(request.strAlarmId).toPercentEncoding().toStdString());
+    OfferDetails(request.strAlarmId, true);
+}
+
+void CEventInfoDetailWnd::RequestAccessAlarm(const Request_t& request)
+{
+    if (const auto pDoors = DoorManager())
+        m_operSequence.InsertSeq(pDoors->QueryAccessRecord(request.strAlarmId));
+}
+
+void CEventInfoDetailWnd::ShowPeopleCountThreshold(const Request_t& request)
+{
+    if (request.strExtData.isEmpty())
+        return;
+    auto* pView = new CCustomExtendInfo;
+    pView->SetAlarmId(request.strAlarmId);
+    pView->SetThresholdRow(parsePeopleCountThreshold(request.strExtData));
+    AddExtendView(pView);
+}
+
+void CEventInfoDetailWnd::ShowUserBehavior(const Request_t& request)
+{
+    if (request.strExtData.isEmpty())
+        return;
+    UserBehaviorInfo stuInfo;
+    parseUserBehaviorInfo(request.strExtData, &stuInfo);
+    auto* pView = new CUserBehaviorInfo;
+    pView->SetAlarmId(request.strAlarmId);
+    pView->SetUserBehaviorInfo(stuInfo);
+    AddExtendView(pView);
+}
+
+// The person or the owner behind a record
+
+void CEventInfoDetailWnd::OfferDetails(const std::string& strAlarmId, bool bHasMore)
+{
+    // The pop-up is small, so there the operator has to ask.
+    if (m_eShowMode != AlarmShowMode_e::LinkagePopup)
+        QueryRecordDetail(strAlarmId);
+    else if (CRealAlarmInfo* pCard = RealCard())
+        pCard->SetShowMoreBtnVisible(bHasMore);
+}
+
+void CEventInfoDetailWnd::OnShowMoreBtnClicked(bool bShowMore)
+{
+    if (!bShowMore)
+        return RefreshExtendViews();
+    for (const auto& entry : m_mapAlarmExtendInfo)
+        QueryRecordDetail(entry.first);
+}
+
+void CEventInfoDetailWnd::QueryRecordDetail(const std::string& strAlarmId)
+{
+    if (const auto* pFace = FindRecord<FaceArmAlarmInfo>(strAlarmId)) {
+        if (pFace->iAlarmType != AlarmType::Stranger)
+            QueryPersonDetail(pFace->strPersonId);
+    } else if (const auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId)) {
+        QueryVehicleAndOwner(pVehicle->strPlateNo);
+    } else if (const auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId)) {
+        QueryVehicleAndOwner(pViolation->strPlateNo);
+    } else if (const auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId)) {
+        if (pEntrance->eRecordType != AlarmLogical::ParkingRecord_e::EmptySpace)
+            QueryVehicleAndOwner(pEntrance->strPlateNo);
+    }
+}
+
+void CEventInfoDetailWnd::QueryPersonDetail(const QString& strPersonId)
+{
+    if (const auto pPersons = PersonManager(); pPersons && !strPersonId.isEmpty())
+        m_operSequence.InsertSeq(pPersons->QueryPersonDetail(strPersonId.toStdString()));
+}
+
+void CEventInfoDetailWnd::QueryVehicleAndOwner(const QString& strPlateNo)
+{
+    if (const auto pEntrances = EntranceManager(); pEntrances && !strPlateNo.isEmpty())
+        m_operSequence.InsertSeq(pEntrances->QueryVehicleAndOwner(strPlateNo.toStdString()));
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,275 @@
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
+#include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
+#include "api/access/AccessControlManager.h"
+#include "api/alarm/AlarmTypeGroups.h"
+#include "api/anpr/ANPRMonitorManager.h"
+#include "facade/ErrorCode.h"
+#include "facade/UserAccess.h"
+#include "facade/net/DownLoadManager.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QBoxLayout>
+
+namespace MonitorUI {
+
+using Self = CEventInfoDetailWnd;
+
+CEventInfoDetailWnd::CEventInfoDetailWnd(QWidget* parent)
+    : QWidget(parent), m_pDownLoadManager(new Vicore::CDownLoadManager(this))
+{
+    setObjectName("EventInfoDetailWnd");
+    MakeColumn(0, this);
+
+    qRegisterMetaType<IAlarmFunctionObserver::Param>();
+    qRegisterMetaType<IDoorManagerObserver::Param>();
+    qRegisterMetaType<IEntranceManagerObserver::Param>();
+    qRegisterMetaType<IPersonManagerObserver::Param>();
+    connect(this, &Self::SignalNotifyAlarmFunctionState, this, &Self::OnNotifyAlarmFunctionState);
+    connect(this, &Self::SignalNotifyDoorManagerState, this, &Self::OnNotifyDoorManagerState);
+    connect(this, &Self::SignalNotifyEntranceManagerState, this, &Self::OnNotifyEntranceManagerState);
+    connect(this, &Self::SignalNotifyPersonManagerState, this, &Self::OnNotifyPersonManagerState);
+    connect(m_pDownLoadManager, &Vicore::CDownLoadManager::SignalDownLoadFinish, this, &Self::OnDownLoadFinish);
+}
+
+CEventInfoDetailWnd::~CEventInfoDetailWnd()
+{
+    m_registration.DetachObservers();
+}
+
+// Set-up
+
+void CEventInfoDetailWnd::CreateAlarmCard(AlarmCard_e eCard)
+{
+    if (m_pAlarmInfo)
+        return;
+    if (eCard == AlarmCard_e::RealTime) {
+        auto* pCard = new CRealAlarmInfo;
+        connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::sgnViewContactClicked);
+        connect(pCard, &CRealAlarmInfo::sgnShowMoreBtnClicked, this, &Self::OnShowMoreBtnClicked);
+        m_pAlarmInfo = pCard;
+    } else {
+        m_pAlarmInfo = new CAlarmInfo;
+    }
+    layout()->addWidget(m_pAlarmInfo);
+
+    using Card = CBaseAlarmInfo;
+    connect(m_pAlarmInfo, &Card::SignalContentHeightChanged, this, &Self::SignalDetailHeightChanged);
+    connect(this, &Self::sgnUpdateAlarmDetailInfo, m_pAlarmInfo, &Card::OnUpdateAlarmInfo);
+    connect(this, &Self::sgnUpdateAccessRecordInfo, m_pAlarmInfo, &Card::OnUpdateAccessRecordInfo);
+    connect(this, &Self::sgnUpdateFaceArmAlarmInfo, m_pAlarmInfo, &Card::OnUpdateFaceArmAlarmInfo);
+    connect(this, &Self::sgnUpdateVehicleArmAlarmInfo, m_pAlarmInfo, &Card::OnUpdateVehicleArmAlarmInfo);
+    connect(this, &Self::sgnUpdateVehicleViolationAlarmInfo, m_pAlarmInfo, &Card::OnUpdateVehicleViolationAlarmInfo);
+    connect(this, &Self::sgnUpdateTrafficInfo, m_pAlarmInfo, &Card::OnUpdateTrafficAlarmInfo);
+    connect(this, &Self::sgnUpdateAlarmRuleInfo, m_pAlarmInfo, &Card::OnUpdateAlarmRuleInfo);
+    connect(this, &Self::sgnUpdateEntranceAlarmInfo, m_pAlarmInfo, &Card::OnUpdateEntranceAlarmInfo);
+}
+
+void CEventInfoDetailWnd::SetShowMode(AlarmShowMode_e eMode)
+{
+    m_eShowMode = eMode;
+    if (CRealAlarmInfo* pCard = RealCard())
+        pCard->SetShowMode(eMode);
+}
+
+void CEventInfoDetailWnd::Init(Vicore::CInterfaceSetManager* pFacade)
+{
+    if (m_pInterfaceSetManager || !pFacade)
+        return;
+    m_pInterfaceSetManager = pFacade;
+    m_pDownLoadManager->Init(pFacade);
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->SetInterfaceSetManager(pFacade);
+}
+
+void CEventInfoDetailWnd::UnInit()
+{
+    m_registration.DetachObservers();
+    m_pDownLoadManager->UnInit();
+    m_mapDownLoadTask.clear();
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->UnInit();
+    m_pInterfaceSetManager = nullptr;
+}
+
+// The alarm
+
+void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
+{
+    CompleteAlarmRow(stuRow);
+    m_struAlarmInfo = stuRow;
+    m_operSequence.Clear();
+    RegisterSessionObservers();
+
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->SetCombinationAlarmInfo(stuRow.stuCombination);
+    emit sgnUpdateAlarmDetailInfo(stuRow);
+    QueryAlarmDetail();
+}
+
+void CEventInfoDetailWnd::ClearAlarmInfo()
+{
+    m_registration.DetachObservers();
+    m_operSequence.Clear();
+    m_mapAlarmExtendInfo.clear();
+    m_mapDownLoadTask.clear();
+    m_struAlarmInfo.Clear();
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->Clear();
+}
+
+bool CEventInfoDetailWnd::AddExtendView(CBaseExentAlarmInfo* pView)
+{
+    if (!m_pAlarmInfo || !pView) {
+        delete pView;
+        return false;
+    }
+    m_pAlarmInfo->AddExtendWidget(pView);
+    DownLoadExtendPictures(pView->GetAlarmId(), 0);
+    return true;
+}
+
+void CEventInfoDetailWnd::RefreshExtendViews()
+{
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->RefreshExtendWidgets();
+}
+
+bool CEventInfoDetailWnd::RefreshAlarmCardById(const std::string& strAlarmId)
+{
+    if (!m_mapAlarmExtendInfo.count(strAlarmId) || !AlarmLogical::AlarmType::Parking.Has(m_struAlarmInfo.iAlarmType))
+        return false;
+    if (const auto* pRecord = FindRecord<EntranceAlarmInfoParam>(strAlarmId))
+        emit sgnLayerInfo(*pRecord, GetSubAlarmIndex(strAlarmId).value_or(0));
+    return true;
+}
+
+// The card
+
+void CEventInfoDetailWnd::SetCardSectionVisible(bool bVisible)
+{
+    if (CRealAlarmInfo* pCard = RealCard())
+        pCard->SetContactBtnVisible(bVisible);
+}
+
+int CEventInfoDetailWnd::GetDetailHeight() const
+{
+    return m_pAlarmInfo ? m_pAlarmInfo->GetContentHeight() : height();
+}
+
+CRealAlarmInfo* CEventInfoDetailWnd::RealCard() const
+{
+    return qobject_cast<CRealAlarmInfo*>(m_pAlarmInfo);
+}
+
+// The site of the alarm
+
+int CEventInfoDetailWnd::GetSessionId() const
+{
+    const UserLogical::IUserManager* pUsers = Vicore::GetUserManager(m_pInterfaceSetManager);
+    return m_struAlarmInfo.iSessionID > 0 || !pUsers ? m_struAlarmInfo.iSessionID : pUsers->GetSessionId();
+}
+
+void CEventInfoDetailWnd::RegisterSessionObservers()
+{
+    m_registration.DetachObservers();
+    m_registration.AttachObserver(AlarmFunction(), this);
+    m_registration.AttachObserver(DoorManager(), this);
+    m_registration.AttachObserver(PersonManager(), this);
+    m_registration.AttachObserver(EntranceManager(), this);
+}
+
+std::shared_ptr<AlarmLogical::IAlarmFunction> CEventInfoDetailWnd::AlarmFunction() const
+{
+    auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetAlarmManager() : nullptr;
+    return pManager ? pManager->GetAlarmFunction(GetSessionId()) : nullptr;
+}
+
+std::shared_ptr<AccessControlLogical::IDoorManager> CEventInfoDetailWnd::DoorManager() const
+{
+    auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetAccessControlManager() : nullptr;
+    return pManager ? pManager->GetDoorManager(GetSessionId()) : nullptr;
+}
+
+std::shared_ptr<AccessControlLogical::IPersonManager> CEventInfoDetailWnd::PersonManager() const
+{
+    auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetAccessControlManager() : nullptr;
+    return pManager ? pManager->GetPersonManager(GetSessionId()) : nullptr;
+}
+
+std::shared_ptr<ANPRMonitorLogical::IEntranceManager> CEventInfoDetailWnd::EntranceManager() const
+{
+    auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetANPRMonitorManager() : nullptr;
+    return pManager ? pManager->GetEntranceManager(GetSessionId()) : nullptr;
+}
+
+void CEventInfoDetailWnd::OnNotify(const IAlarmFunctionObserver::Param& param)
+{
+    // New alarms come this way too, and in a storm there are many.
+    if (param.eKind != AlarmLogical::AlarmNotice_e::Alarm)
+        emit SignalNotifyAlarmFunctionState(param);
+}
+
+void CEventInfoDetailWnd::OnNotify(const IDoorManagerObserver::Param& param)
+{
+    emit SignalNotifyDoorManagerState(param);
+}
+
+void CEventInfoDetailWnd::OnNotify(const IEntranceManagerObserver::Param& param)
+{
+    emit SignalNotifyEntranceManagerState(param);
+}
+
+void CEventInfoDetailWnd::OnNotify(const IPersonManagerObserver::Param& param)
+{
+    emit SignalNotifyPersonManagerState(param);
+}
+
+void CEventInfoDetailWnd::ReportFailure(const QString& strFallback, int iResult) const
+{
+    WYGUI::WyMessageNotify::Instance().AddTextNotification(
+        Vicore::CErrorCode::GetErroCodeInfor(strFallback, iResult, true, GetSessionId()));
+}
+
+// Records
+
+std::optional<int> CEventInfoDetailWnd::GetSubAlarmIndex(const std::string& strAlarmId) const
+{
+    const std::vector<AlarmExtendFields_t>& vecAlarms = m_struAlarmInfo.stuCombination.alarmConfigurations;
+    for (size_t i = 0; i < vecAlarms.size(); ++i) {
+        if (vecAlarms[i].combinationAlarmCode == strAlarmId)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+int CEventInfoDetailWnd::GetRecordAlarmType(const std::string& strAlarmId) const
+{
+    const std::optional<int> index = GetSubAlarmIndex(strAlarmId);
+    return index ? m_struAlarmInfo.stuCombination.alarmConfigurations[*index].alarmTypeId : m_struAlarmInfo.iAlarmType;
+}
+
+void CEventInfoDetailWnd::EmitRecord(const std::string& strAlarmId)
+{
+    if (const auto* pFace = FindRecord<FaceArmAlarmInfo>(strAlarmId))
+        emit sgnUpdateFaceArmAlarmInfo(*pFace);
+    else if (const auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId))
+        emit sgnUpdateVehicleArmAlarmInfo(*pVehicle);
+    else if (const auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId))
+        emit sgnUpdateVehicleViolationAlarmInfo(*pViolation);
+    else if (const auto* pTraffic = FindRecord<TrafficInfo>(strAlarmId))
+        emit sgnUpdateTrafficInfo(*pTraffic);
+    else if (const auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId))
+        emit sgnUpdateEntranceAlarmInfo(*pEntrance);
+}
+
+void CEventInfoDetailWnd::NotifyExtendInfoState()
+{
+    if (m_eShowMode == AlarmShowMode_e::DetailPane && RealCard())
+        emit SignalSetDetailHeigthFormExtendInfoState(true);
+}
+
+} // namespace MonitorUI

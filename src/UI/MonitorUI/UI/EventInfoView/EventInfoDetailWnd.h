@@ -1,0 +1,209 @@
+#pragma once
+
+#include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
+#include "api/access/DoorManager.h"
+#include "api/alarm/AlarmManager.h"
+#include "api/anpr/EntranceManager.h"
+#include "api/device/DeviceFunction.h"
+#include "facade/OperSequence.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+namespace Vicore {
+class CDownLoadManager;
+}
+
+namespace MonitorUI {
+
+enum class AlarmCard_e { Detail = 0, RealTime = 1 };
+
+/// Pictures of an alarm that are on disk.
+struct ExtendInfoPic_t
+{
+    std::vector<std::pair<QString, QString>> vecPic; ///< file and address
+    bool bFirstPic = true;                           ///< false for the later pictures of an extend view
+    QString strAlarmId;
+};
+
+/// The detail pane of one alarm. It holds an alarm card and feeds it: from the alarm's extended data, from the
+/// site's answers, and with the pictures that it downloads.
+class CEventInfoDetailWnd : public QWidget,
+                            public AlarmLogical::IAlarmFunctionObserver,
+                            public AccessControlLogical::IDoorManagerObserver,
+                            public ANPRMonitorLogical::IEntranceManagerObserver,
+                            public AccessControlLogical::IPersonManagerObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CEventInfoDetailWnd(QWidget* parent = nullptr);
+    ~CEventInfoDetailWnd() override;
+
+    // Set-up, in this order
+    /// A second call changes nothing.
+    void CreateAlarmCard(AlarmCard_e eCard);
+    void SetShowMode(AlarmShowMode_e eMode);
+    void Init(Vicore::CInterfaceSetManager* pFacade);
+    void UnInit();
+
+    // The alarm
+    /// Call ClearAlarmInfo between two alarms.
+    void SetAlarmInfo(AlarmDetailInfo_t stuRow);
+    void ClearAlarmInfo();
+    /// Takes the view, whose alarm id must be set, and fetches its pictures. False without a card or a view.
+    bool AddExtendView(CBaseExentAlarmInfo* pView);
+    void RefreshExtendViews();
+    /// Sends the place of a parking alarm through sgnLayerInfo again; false for other alarms.
+    bool RefreshAlarmCardById(const std::string& strAlarmId);
+
+    // The card
+    /// Shows or hides the "Device Info" button.
+    void SetCardSectionVisible(bool bVisible);
+    int GetDetailHeight() const;
+
+signals:
+    void sgnViewContactClicked();
+    /// `iEventType` is the alarm's position in a combined event.
+    void sgnLayerInfo(const MonitorUI::EntranceAlarmInfoParam& struInfo, int iEventType);
+    void sgnExtendPicDownloadFinish(const MonitorUI::ExtendInfoPic_t& struInfo);
+    void SignalDetailHeightChanged();
+    void SignalSetDetailHeigthFormExtendInfoState(bool bExtendInfo);
+    void SignalParkingOverTimeDetailUpdate(int iResult);
+
+    // To the card
+    void sgnUpdateAlarmDetailInfo(const MonitorUI::AlarmDetailInfo_t& struInfo);
+    void sgnUpdateFaceArmAlarmInfo(const MonitorUI::FaceArmAlarmInfo& struInfo);
+    void sgnUpdateVehicleArmAlarmInfo(const MonitorUI::VehicleArmAlarmWithDouPicInfo& struInfo);
+    void sgnUpdateVehicleViolationAlarmInfo(const MonitorUI::VehicleViolationAlarmInfo& struInfo);
+    void sgnUpdateTrafficInfo(const MonitorUI::TrafficInfo& struInfo);
+    void sgnUpdateEntranceAlarmInfo(const MonitorUI::EntranceAlarmInfoParam& struInfo);
+    void sgnUpdateAccessRecordInfo(const MonitorUI::AccessRecordInfo& struInfo);
+    void sgnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& struInfo);
+
+    // From the logic's threads
+    void SignalNotifyAlarmFunctionState(const AlarmLogical::IAlarmFunctionObserver::Param& struParam);
+    void SignalNotifyDoorManagerState(const AccessControlLogical::IDoorManagerObserver::Param& struParam);
+    void SignalNotifyEntranceManagerState(const ANPRMonitorLogical::IEntranceManagerObserver::Param& struParam);
+    void SignalNotifyPersonManagerState(const AccessControlLogical::IPersonManagerObserver::Param& struParam);
+
+private:
+    /// The row's own alarm, or one of a combined event.
+    struct Request_t
+    {
+        int iAlarmType = -1;
+        std::string strAlarmId;
+        std::string strChannelId;
+        QString strExtData;
+    };
+
+    enum class Picture_e { View, CapturedFace, RegisteredFace, ParkedVehicle, Plate, Vehicle, ViolationPlate, Traffic };
+
+    struct DownLoadTaskInfo_t
+    {
+        Picture_e eType = Picture_e::View;
+        std::string strAlarmId;
+        QString strUrl;
+        size_t uViewPicture = 0; ///< its position among the view's pictures
+    };
+
+    // The site of the alarm (EventInfoDetailWnd.cpp)
+    int GetSessionId() const;
+    void RegisterSessionObservers();
+    std::shared_ptr<AlarmLogical::IAlarmFunction> AlarmFunction() const;
+    std::shared_ptr<AccessControlLogical::IDoorManager> DoorManager() const;
+    std::shared_ptr<AccessControlLogical::IPersonManager> PersonManager() const;
+    std::shared_ptr<ANPRMonitorLogical::IEntranceManager> EntranceManager() const;
+    void OnNotify(const IAlarmFunctionObserver::Param& param) override;
+    void OnNotify(const IDoorManagerObserver::Param& param) override;
+    void OnNotify(const IEntranceManagerObserver::Param& param) override;
+    void OnNotify(const IPersonManagerObserver::Param& param) override;
+    void ReportFailure(const QString& strFallback, int iResult) const;
+
+    // Records
+    CRealAlarmInfo* RealCard() const;
+    std::optional<int> GetSubAlarmIndex(const std::string& strAlarmId) const;
+    int GetRecordAlarmType(const std::string& strAlarmId) const;
+    /// Null when the alarm has no record, or one of another kind.
+    template <class Record>
+    Record* FindRecord(const std::string& strAlarmId) const;
+    template <class Record>
+    Record* FindOrAddRecord(const std::string& strAlarmId);
+    void EmitRecord(const std::string& strAlarmId);
+    void NotifyExtendInfoState();
+
+    // Requests by kind of alarm (Detail/DetailRequests.cpp)
+    void QueryAlarmDetail();
+    void RequestAlarmDetail(const Request_t& request);
+    template <class Record>
+    bool ReadRecord(const Request_t& request, void (*pfnRead)(const QString&, Record*));
+    void RequestFaceAlarm(const Request_t& request);
+    void RequestEntranceAlarm(const Request_t& request);
+    void RequestAccessAlarm(const Request_t& request);
+    void ShowPeopleCountThreshold(const Request_t& request);
+    void ShowUserBehavior(const Request_t& request);
+    void OfferDetails(const std::string& strAlarmId, bool bHasMore);
+    void QueryRecordDetail(const std::string& strAlarmId);
+    void QueryPersonDetail(const QString& strPersonId);
+    void QueryVehicleAndOwner(const QString& strPlateNo);
+    void OnShowMoreBtnClicked(bool bShowMore);
+
+    // The site's answers (Detail/DetailAnswers.cpp)
+    void OnNotifyAlarmFunctionState(const IAlarmFunctionObserver::Param& param);
+    void OnOverSpeedDetail(const std::string& strAlarmId, const AlarmLogical::OverSpeedDetail_t& stuDetail);
+    void OnFaceDetail(const std::string& strAlarmId, const AlarmLogical::FaceDetail_t& stuDetail);
+    void OnVehicleDetail(const std::string& strAlarmId, const AlarmLogical::VehicleDetail_t& stuDetail);
+    void OnParkingDetail(const std::string& strAlarmId, const AlarmLogical::ParkingDetail_t& stuDetail);
+    void OnNotifyDoorManagerState(const IDoorManagerObserver::Param& param);
+    void OnNotifyEntranceManagerState(const IEntranceManagerObserver::Param& param);
+    void OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param);
+
+    // Pictures (Detail/DetailPictures.cpp)
+    static QString GetFilePath(const QString& strAddresses, Picture_e eType);
+    /// Shows the record with the pictures that are on disk, and fetches the others.
+    void ShowRecord(const std::string& strAlarmId);
+    std::vector<std::pair<Picture_e, QString>> PicturesOf(const std::string& strAlarmId) const;
+    void StorePicture(const DownLoadTaskInfo_t& task, const QString& strFile);
+    void DownLoadExtendPictures(const std::string& strAlarmId, size_t uFirst);
+    bool AddDownLoadTask(const DownLoadTaskInfo_t& task, const QString& strFile);
+    void OnDownLoadFinish(int iTaskId, int iResult, const QString& strFile);
+
+    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    Vicore::CDownLoadManager* m_pDownLoadManager;
+    CBaseAlarmInfo* m_pAlarmInfo = nullptr;
+    AlarmShowMode_e m_eShowMode = AlarmShowMode_e::Plain;
+
+    AlarmDetailInfo_t m_struAlarmInfo;
+    std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
+    std::multimap<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by file
+    Vicore::COperSequence m_operSequence;
+
+    WyPluginAPI::CObserverRegistration m_registration;
+};
+
+template <class Record>
+Record* CEventInfoDetailWnd::FindRecord(const std::string& strAlarmId) const
+{
+    const auto position = m_mapAlarmExtendInfo.find(strAlarmId);
+    return position == m_mapAlarmExtendInfo.end() ? nullptr : dynamic_cast<Record*>(position->second.get());
+}
+
+template <class Record>
+Record* CEventInfoDetailWnd::FindOrAddRecord(const std::string& strAlarmId)
+{
+    std::unique_ptr<AlarmExtendBaseInfo>& pRecord = m_mapAlarmExtendInfo[strAlarmId];
+    if (!pRecord) {
+        pRecord = std::make_unique<Record>();
+        pRecord->strAlarmId = strAlarmId;
+        pRecord->iAlarmType = GetRecordAlarmType(strAlarmId);
+    }
+    return dynamic_cast<Record*>(pRecord.get());
+}
+
+} // namespace MonitorUI
+
+Q_DECLARE_METATYPE(MonitorUI::ExtendInfoPic_t)

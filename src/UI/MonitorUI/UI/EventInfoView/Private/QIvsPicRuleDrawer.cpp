@@ -1,0 +1,181 @@
+#include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
+
+#include "api/alarm/IvsPictureFile.h"
+#include "sdk/IvsPicture.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSaveFile>
+#include <QtMath>
+
+namespace MonitorUI {
+
+using namespace AlarmLogical::IvsPictureFile;
+
+namespace {
+
+constexpr int MaxArrowPoints = 20;
+constexpr int ArrowHeadLength = 128;
+constexpr double ArrowHeadAngle = qDegreesToRadians(30.0);
+
+constexpr int CrossBarReach = 20;
+constexpr int BarbLength = 10;
+constexpr int BarbSpread = 5;
+
+constexpr int LabelPenWidth = 4;
+constexpr int LabelEdgeMargin = 40;
+constexpr int LabelStep = 20;
+
+/// Up to and including the first end marker, or all of it.
+int JpegLength(const QByteArray& data)
+{
+    for (int i = 0; i + 1 < data.size(); ++i) {
+        if (data[i] == '\xFF' && data[++i] == '\xD9')
+            return i + 1;
+    }
+    return data.size();
+}
+
+/// The side of a line, -1 or 1 across it, to which the arrow of its direction points.
+int ArrowSide(int nDirection, const QPolygonF& polygon, const QTransform& line)
+{
+    const bool bBackward = nDirection == QIvsPicRuleDrawer::Backward;
+    if (polygon.isEmpty())
+        return bBackward ? -1 : 1;
+    const auto leadsRight = [&](int iSide) {
+        return polygon.containsPoint(line.map(QPointF(0, iSide * BarbLength)), Qt::WindingFill) != bBackward;
+    };
+    return !leadsRight(-1) && leadsRight(1) ? 1 : -1;
+}
+
+} // namespace
+
+bool QIvsPicRuleDrawer::DecodeIvsPic(const QString& strFilePath)
+{
+    QFile file(strFilePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= TrailerSize)
+        return false;
+    Clear();
+
+    file.seek(file.size() - TrailerSize);
+    const int iDeclared = std::atoi(file.read(TrailerSize).constData());
+    if (iDeclared < MinJpegSize || file.size() != iDeclared + BlockSize + TrailerSize)
+        return false;
+
+    file.seek(0);
+    const QByteArray jpeg = file.read(iDeclared);
+    const QByteArray block = file.read(BlockSize);
+    if (block.size() != BlockSize)
+        return false;
+    m_jpeg = jpeg.left(JpegLength(jpeg));
+    m_ruleBlock = block;
+    return true;
+}
+
+void QIvsPicRuleDrawer::Clear()
+{
+    m_jpeg.clear();
+    m_ruleBlock.clear();
+}
+
+bool QIvsPicRuleDrawer::DrawIvsPictureBySdk(const QString& strFilePath) const
+{
+    return VantaSDK_DrawIvsPicture(strFilePath, m_ruleBlock);
+}
+
+bool QIvsPicRuleDrawer::SaveJpeg(const QString& strFilePath) const
+{
+    QSaveFile file(strFilePath);
+    return IsValid() && file.open(QIODevice::WriteOnly) && file.write(m_jpeg) == m_jpeg.size() && file.commit();
+}
+
+void QIvsPicRuleDrawer::SetDetectEventText(bool bShow, const QString& strRuleName,
+                                           const std::function<void(QString)>& receiver)
+{
+    if (bShow)
+        m_strDetectText = QStringLiteral("%1:%2").arg(tr("Detect Event"), strRuleName);
+    if (receiver)
+        receiver(m_strDetectText);
+}
+
+void QIvsPicRuleDrawer::DrawPolylineArrow(QPainter* pPainter, const QPolygon& points, const QRect& rcArea)
+{
+    const QPolygon line = QPolygon(points.mid(0, MaxArrowPoints)).translated(rcArea.topLeft());
+    if (line.size() < 2)
+        return;
+    pPainter->drawPolyline(line);
+
+    // The head points away from the line's start, whatever its last segment does.
+    const QPoint back = line.first() - line.last();
+    const int iLength = int(std::hypot(back.x(), back.y()));
+    if (iLength == 0)
+        return;
+    const QPoint base =
+        line.last() + QPoint(ArrowHeadLength * back.x() / iLength, ArrowHeadLength * back.y() / iLength);
+    const double dAcross = std::atan2(back.y(), back.x()) + M_PI_2;
+    const double dHalfWidth = ArrowHeadLength * std::tan(ArrowHeadAngle);
+    const QPoint barb(int(dHalfWidth * std::cos(dAcross)), int(dHalfWidth * std::sin(dAcross)));
+    pPainter->drawPolyline(QPolygon({base + barb, line.last(), base - barb}));
+}
+
+void QIvsPicRuleDrawer::DrawLineRuleArrows(QPainter* pPainter, QPoint ptStart, QPoint ptEnd, int nDirection,
+                                           const QPolygonF& polygon, const QRect& rcArea)
+{
+    if (nDirection < Forward || nDirection > BothWays)
+        return;
+    m_labelAnchor = QPointF(ptStart + ptEnd) / 2;
+
+    // In this frame x runs along the line and y across it.
+    QTransform line = QTransform::fromTranslate(m_labelAnchor->x(), m_labelAnchor->y());
+    line.rotateRadians(std::atan2(ptEnd.y() - ptStart.y(), ptEnd.x() - ptStart.x()));
+    const auto drawHead = [pPainter](int iSide) {
+        pPainter->drawPolyline(QPolygon(
+            {{-BarbSpread, iSide * BarbLength}, {0, iSide * CrossBarReach}, {BarbSpread, iSide * BarbLength}}));
+    };
+
+    pPainter->save();
+    pPainter->setWorldTransform(line * QTransform::fromTranslate(rcArea.left(), rcArea.top()));
+    pPainter->drawLine(0, CrossBarReach, 0, -CrossBarReach);
+    const int iSide = ArrowSide(nDirection, polygon, line);
+    drawHead(iSide);
+    if (nDirection == BothWays)
+        drawHead(-iSide);
+    pPainter->restore();
+}
+
+bool QIvsPicRuleDrawer::DrawRuleLabel(QPainter* pPainter, const QString& strText, const QPolygon& points,
+                                      const QRect& rcArea)
+{
+    if (strText.isEmpty() || points.size() < 2)
+        return false;
+    const auto toPixels = [&rcArea](const QPoint& point) {
+        return QPointF(double(rcArea.width()) * point.x() / RuleSpace, double(rcArea.height()) * point.y() / RuleSpace);
+    };
+    const QLineF segment(toPixels(points[0]), toPixels(points[1]));
+    const QPointF anchor = std::exchange(m_labelAnchor, std::nullopt).value_or(segment.center());
+
+    // A flat line is labelled from its left end. A steep one is labelled from its top, letter below letter.
+    const bool bSteep = std::abs(segment.dy()) > std::abs(segment.dx()) * std::tan(qDegreesToRadians(60.0));
+    const bool bFromFirst = bSteep ? segment.dy() >= 0 : segment.dx() >= 0;
+    const QLineF run = bFromFirst ? segment : QLineF(segment.p2(), segment.p1());
+    QPointF position = rcArea.topLeft() + anchor + run.p1() - segment.center();
+    if (bSteep && rcArea.width() - std::max(run.x1(), run.x2()) < LabelEdgeMargin)
+        position.rx() -= LabelStep;
+    else if (!bSteep && rcArea.height() - std::max(run.y1(), run.y2()) < LabelEdgeMargin)
+        position.ry() -= LabelStep;
+
+    pPainter->save();
+    pPainter->setPen(QPen(Qt::blue, LabelPenWidth));
+    if (bSteep) {
+        for (const QChar letter : strText) {
+            pPainter->drawText(position, letter);
+            position += (run.p2() - run.p1()) * LabelStep / run.length();
+        }
+    } else {
+        pPainter->drawText(position, strText);
+    }
+    pPainter->restore();
+    return true;
+}
+
+} // namespace MonitorUI
