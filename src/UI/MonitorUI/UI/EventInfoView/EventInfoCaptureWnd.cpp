@@ -97,7 +97,7 @@ void CEventInfoCaptureWnd::SetAlarmPictures(const AlarmDetailInfo_t& stuAlarm)
     GroupLogical::DeviceInfo_t stuDevice;
     if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager, stuAlarm.iSessionID))
         pGroup->GetDevInfoByChnID(stuAlarm.strSourceCode.toStdString(), stuDevice);
-    m_pThumbCtrl->SetAlarmDetailInfo(stuAlarm, stuDevice.strDeviceId);
+    m_pThumbCtrl->SetAlarmDetailInfo(stuAlarm, stuDevice.strId);
 
     for (const QString& strSource : stuAlarm.listPicUrl)
         RequestPicture(strSource, false);

@@ -158,13 +158,11 @@ void CThumbViewer::OnClickDownloadPic()
     if (m_strLocalPicture.isEmpty())
         RequestDownload(true);
     else
-        SaveLocalPicture();
+        SavePictureAs(m_strLocalPicture);
 }
 
-void CThumbViewer::SaveLocalPicture()
+void CThumbViewer::SavePictureAs(QString strPicture)
 {
-    // The dialog runs its own event loop, in which the viewer may be closed or deleted.
-    const QString strPicture = m_strLocalPicture;
     const QString strName = QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss") + ".jpg";
     const QString strTarget = QFileDialog::getSaveFileName(
         nullptr, tr("Save image"), RMX::QCommon::GetLocalDataDirPath() + "/Picture/" + strName, tr("Image (*.jpg)"));

@@ -24,6 +24,9 @@ public:
     /// Opens on the screen of `pReference`, at the picture `iIndex`.
     void ShowViewer(const QWidget* pReference, bool bRulesShown, int iIndex);
 
+    /// Asks where to, and tells how it went.
+    static void SavePictureAs(QString strPicture);
+
 signals:
     void SgnThumbViewClose();
 
@@ -38,7 +41,6 @@ private:
     void AdjustThumbListWidth();
     void UpdateToolButtons();
     void OnClickDownloadPic();
-    void SaveLocalPicture();
 
     QPushButton* m_pZoomOut;
     QPushButton* m_pZoomIn;

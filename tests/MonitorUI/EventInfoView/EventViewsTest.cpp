@@ -1,0 +1,275 @@
+#include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
+#include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
+#include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMapUrls.h"
+#include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
+#include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
+#include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using namespace MonitorUI;
+
+namespace {
+
+constexpr int TimeoutMs = 15000;
+
+class EventViews : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+        Vicore::CAlarmCenterForUI::Instance().Init();
+        Vicore::CDictionaryInfo::Instance().Init();
+
+        m_pDetail = std::make_unique<CEventInfoDetailWnd>();
+        m_pDetail->CreateAlarmCard(AlarmCard_e::RealTime);
+        m_pDetail->SetShowMode(AlarmShowMode_e::LinkagePopup);
+        m_pDetail->Init(Facade());
+        m_pSnapshots = std::make_unique<CEventInfoCaptureWnd>();
+        m_pSnapshots->Init(Facade());
+        m_pSnapshots->SetDownloadEnabled(false);
+        m_pSnapshots->resize(640, 500);
+        m_pSnapshots->show();
+    }
+
+    void TearDown() override
+    {
+        m_pSnapshots.reset();
+        m_pDetail.reset();
+        Vicore::CDictionaryInfo::Instance().UnInit();
+        Vicore::CAlarmCenterForUI::Instance().UnInit();
+        CFacadeTest::TearDown();
+    }
+
+    AlarmDetailInfo_t Raise(const std::string& strRule)
+    {
+        AlarmDetailInfo_t stuRow;
+        QObject receiver;
+        QObject::connect(&Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
+                         [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MakeAlarmRow(pEvent->GetEventInfo()); });
+        Admin({"alarm", strRule});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stuRow.strAlarmCode.isEmpty(); }, TimeoutMs)) << strRule;
+        return stuRow;
+    }
+
+    void ShowDetail(const AlarmDetailInfo_t& stuRow)
+    {
+        m_pDetail->ClearAlarmInfo();
+        m_pDetail->SetAlarmInfo(stuRow);
+        if (CBaseExentAlarmInfo* pView = EventCenterUI::CreateExtendView(stuRow.iAlarmType, stuRow.strExtData)) {
+            pView->SetAlarmId(stuRow.strAlarmCode.toStdString());
+            m_pDetail->AddExtendView(pView);
+        }
+    }
+
+    testing::AssertionResult CardShows(const QString& strText) const
+    {
+        QStringList listTexts;
+        const auto shows = [&] {
+            listTexts.clear();
+            for (const QLabel* pLabel : m_pDetail->findChildren<QLabel*>()) {
+                if (pLabel->isVisibleTo(m_pDetail.get()))
+                    listTexts << pLabel->text();
+            }
+            return listTexts.contains(strText);
+        };
+        if (QTest::qWaitFor(shows, TimeoutMs))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << qPrintable(strText + " is not among " + listTexts.join('|'));
+    }
+
+    /// Waits for that many thumbnails and the large picture.
+    bool ShowSnapshots(const AlarmDetailInfo_t& stuRow, int iCount)
+    {
+        m_pSnapshots->ClearAlarmPictures();
+        m_pSnapshots->SetAlarmPictures(stuRow);
+        return QTest::qWaitFor([&] { return Thumbs().count() == iCount && !ShownPicture().isNull(); }, TimeoutMs);
+    }
+
+    CThumbList& Thumbs() const { return *m_pSnapshots->findChild<CThumbList*>(); }
+    QImage ShownPicture() const { return QImage(m_pSnapshots->findChild<CPicWnd*>()->GetPicPath()); }
+    static void Click(const QWidget& root, const QString& strName) { root.findChild<QPushButton*>(strName)->click(); }
+
+    std::unique_ptr<CEventInfoDetailWnd> m_pDetail;
+    std::unique_ptr<CEventInfoCaptureWnd> m_pSnapshots;
+};
+
+bool HasRuleLine(const QImage& picture)
+{
+    const QColor onLine = picture.pixelColor(picture.width() / 6, picture.height() * 7000 / 8192);
+    return onLine.red() > 200 && onLine.blue() < 120;
+}
+
+} // namespace
+
+TEST_F(EventViews, EveryKindOfAlarmShowsItsOwnFields)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"animal", "Cat"},
+        {"left-object", "Suitcase"},
+        {"examination", "Passing Something"},
+        {"people-count", "40"},
+        {"face", "Maya Lindqvist"},
+        {"face-query", "Staff"},
+        {"stranger", "Stranger"},
+        {"speeding", "45km/h"},
+        {"traffic", "W to E"},
+        {"parking-overtime", "2 hr 5 min(1 hr 0 min)"},
+        {"parking-query", "A-07"},
+        {"access", "User: operator"},
+        {"user-behavior", "Ungrouped"},
+        {"combined", "CV1001"},
+        {"line-crossing", "Gate line"},
+        {"panel-network", "Wi-Fi Error"},
+        {"third-party", "Fire panel"},
+        {"crowd", "Number of People"},
+        {"theft", "Hidden In Bag"},
+        {"work-clothes", "Match Alarm"},
+        {"patrol-speeding", "60km/h"},
+    };
+    for (const auto& [szRule, szText] : cases) {
+        ShowDetail(Raise(szRule));
+        EXPECT_TRUE(CardShows(szText)) << szRule;
+    }
+}
+
+TEST_F(EventViews, ShowMoreFetchesTheOwnerAndThePicturesArrive)
+{
+    QSignalSpy pictures(m_pDetail.get(), &CEventInfoDetailWnd::sgnExtendPicDownloadFinish);
+    ShowDetail(Raise("vehicle"));
+    const int iCompactHeight = m_pDetail->GetDetailHeight();
+    Click(*m_pDetail, "btnShowMore");
+    EXPECT_TRUE(CardShows("Owner Info"));
+    EXPECT_GT(m_pDetail->GetDetailHeight(), iCompactHeight);
+    Click(*m_pDetail, "btnShowMore");
+    EXPECT_EQ(m_pDetail->GetDetailHeight(), iCompactHeight);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pictures.size() == 2; }, TimeoutMs));
+    EXPECT_FALSE(m_pDetail->findChild<QLabel*>("lbCarBigPic")->pixmap(Qt::ReturnByValue).isNull());
+}
+
+TEST_F(EventViews, AFailedQueryIsReportedOnlyWhileItsAlarmIsShown)
+{
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    AlarmDetailInfo_t stuRow = Raise("face-query");
+    stuRow.strAlarmCode = "unknown";
+    ShowDetail(stuRow);
+    ShowDetail({});
+    Settle();
+    EXPECT_EQ(notices.size(), 0);
+
+    ShowDetail(stuRow);
+    Settle();
+    EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(EventViews, RulesCanBeSwitchedOffAlsoOnASecondShowing)
+{
+    const AlarmDetailInfo_t stuRow = Raise("line-crossing");
+    for (int iShowing = 0; iShowing < 2; ++iShowing) {
+        ASSERT_TRUE(ShowSnapshots(stuRow, 3));
+        EXPECT_TRUE(HasRuleLine(ShownPicture()));
+        Click(*m_pSnapshots, "btnRule");
+        EXPECT_FALSE(HasRuleLine(ShownPicture()));
+        EXPECT_FALSE(m_pSnapshots->IsPictureIdle());
+        Click(*m_pSnapshots, "btnRule");
+    }
+}
+
+TEST_F(EventViews, ADeadAddressIsTriedTwiceAndDoesNotShiftTheOthers)
+{
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    QSignalSpy saves(m_pSnapshots.get(), &CEventInfoCaptureWnd::sgnDownloadPicToLocalEx);
+    AlarmDetailInfo_t stuRow = Raise("tripwire");
+    std::reverse(stuRow.listPicUrl.begin(), stuRow.listPicUrl.end());
+    ASSERT_TRUE(ShowSnapshots(stuRow, 1));
+
+    Click(*m_pSnapshots, "btnDown");
+    ASSERT_EQ(saves.size(), 1);
+    EXPECT_EQ(saves[0][0].toString(), stuRow.listPicUrl[1]);
+    EXPECT_EQ(saves[0][1].toInt(), 1);
+
+    ASSERT_TRUE(notices.size() == 1 || notices.wait(TimeoutMs));
+    EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "Failed to download alarm linkage image.");
+}
+
+TEST_F(EventViews, TheViewerOpensAtTheCurrentPictureZoomsAndClosesWithEscape)
+{
+    ASSERT_TRUE(ShowSnapshots(Raise("line-crossing"), 3));
+    Click(*m_pSnapshots, "btnRight");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownPicture().isNull(); }, TimeoutMs));
+    const QSize shownSize = ShownPicture().size();
+    Click(*m_pSnapshots, "btnFull");
+
+    CThumbViewer* pViewer = nullptr;
+    for (QWidget* pWindow : QApplication::topLevelWidgets())
+        pViewer = pViewer ? pViewer : qobject_cast<CThumbViewer*>(pWindow);
+    ASSERT_TRUE(pViewer && QTest::qWaitForWindowExposed(pViewer));
+    const auto* pPicture = pViewer->findChild<CPicWnd*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPicture->GetPictureRect().size() == shownSize; }, TimeoutMs));
+
+    int iSteps = 0;
+    for (; pViewer->findChild<QPushButton*>("btnZoomIn")->isEnabled() && iSteps < 100; ++iSteps)
+        Click(*pViewer, "btnZoomIn");
+    EXPECT_EQ(iSteps, 16);
+
+    QTest::keyClick(pViewer, Qt::Key_Escape);
+    EXPECT_FALSE(m_pSnapshots->IsViewerShown());
+}
+
+TEST_F(EventViews, AParkingAlarmIsMarkedOnItsLayer)
+{
+    CEventInfoLayerWnd layer;
+    layer.show();
+    QObject::connect(m_pDetail.get(), &CEventInfoDetailWnd::sgnLayerInfo, &layer,
+                     [&](const EntranceAlarmInfoParam& stuParking) { layer.SetLayerInfo(stuParking); });
+    ShowDetail(Raise("parking-query"));
+
+    const auto* pView = layer.findChild<QGraphicsView*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pView->isVisible(); }, TimeoutMs));
+    // The plan, the space and its name
+    EXPECT_EQ(pView->items(pView->viewport()->rect().center()).size(), 3);
+}
+
+TEST_F(EventViews, OutsideTextCannotLeaveTheCacheOrReshapeAnAddress)
+{
+    for (const char* szName : {"../Localcfg.ini", "a/../../x", "..\\x", "", "."})
+        EXPECT_EQ(AlarmPictureCache::PathOfName(szName), "") << szName;
+    EXPECT_THAT(AlarmPictureCache::PathOfUrl("http://host/pic/a.jpg").toStdString(),
+                testing::EndsWith("/Cache/Alarm/pic/a.jpg"));
+
+    AlarmLocation_t stuLocation;
+    stuLocation.strChannelId = "7$1#/x&y";
+    stuLocation.fGpsX = 120.123456f;
+    EXPECT_THAT(GetEmapUrl(Facade(), stuLocation, false).toStdString(),
+                testing::EndsWith(
+                    "&deviceId=7$1%23%2Fx%26y&resourceId=&mapLevel=4&hoverBar=0&gpsX=120.123&gpsY=0#/emapPosition/-1"));
+}
+
+TEST_F(EventViews, ARowIsCompletedEvenForTypesThatTheSiteDoesNotKnow)
+{
+    AlarmDetailInfo_t stuRow;
+    stuRow.iAlarmType = 12000001;
+    CompleteAlarmRow(stuRow);
+    EXPECT_EQ(stuRow.strCategoryName, "Alarm Input Channel");
+
+    stuRow.Clear();
+    stuRow.iAlarmType = 19024;
+    stuRow.vecDescription = {"<>Disk 1:2", "<>Disk 2:9"};
+    CompleteAlarmRow(stuRow);
+    EXPECT_EQ(stuRow.strDescription, "Disk 1:Disk link exception.\nDisk 2:9");
+}
