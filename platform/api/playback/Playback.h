@@ -108,6 +108,7 @@ struct CaptureParam_t
 /// The wall device that a playback is pushed to. The password is never logged or stored.
 struct WallPushParam_t
 {
+    std::string strDeviceId;
     int iDeviceType = 0;
     std::string strAddress;
     int iPort = 0;
@@ -222,8 +223,8 @@ public:
     virtual int StartContinuousCapture(const CaptureParam_t& param) = 0;
 
     // Video wall
+    /// WallPushEnded tells when the output drops it.
     virtual int StartPushMediaStream(const WallPushParam_t& param) = 0;
-    /// WallPushEnded follows.
     virtual void StopPushMediaStream() = 0;
 };
 

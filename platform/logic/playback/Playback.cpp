@@ -1,11 +1,13 @@
 #include "logic/playback/Playback.h"
 
+#include "api/MenuRight.h"
 #include "logic/LogicThread.h"
 #include "logic/video/ChannelVideo.h"
 #include "media/FootageTools.h"
 #include "site/Error.h"
 #include "site/group/Devices.h"
 #include "site/video/Recordings.h"
+#include "site/video/WallPushes.h"
 
 using namespace PlaybackLogical;
 using namespace VideoLogical;
@@ -141,6 +143,7 @@ int CPlayback::Stop()
 {
     if (!m_pPlayer)
         return ResultCode::Success;
+    StopPushMediaStream();
     LeaveGroup();
     m_pPlayer->Stop();
     m_pPlayer.reset();
@@ -174,15 +177,34 @@ int CPlayback::CaptureSearchPicture(CaptureType_e eType, const std::string& strP
     return ResultCode::Success;
 }
 
-int CPlayback::StartPushMediaStream(const WallPushParam_t& /*param*/)
+int CPlayback::StartPushMediaStream(const WallPushParam_t& param)
 {
-    // The local site has no wall that could show a stream.
-    return ResultCode::RecordUnsupported;
+    if (!m_pPlayer || m_request.IsLocalFile())
+        return ResultCode::NotAvailable;
+
+    const int iResult = Session().Call([&](Site::CSite& site) {
+        Session().Require(MenuRight::VideoWall);
+        RequirePlayback(Session(), site, m_request.strChannelId, m_request.times.eSource);
+        site.Module<Site::CWallPushes>().Push(param.strDeviceId, param.iOutput, m_request.strChannelId, Handle());
+    });
+    if (iResult != ResultCode::Success)
+        return iResult;
+
+    m_pWallPush = std::make_shared<Param>(Notice(PlaybackNotice_e::WallPushEnded));
+    SharedSession()->Subscribe(typeid(Site::WallPushEnded_t), m_pWallPush,
+                               [pObservers = Observers(), ended = *m_pWallPush](const std::any& event) {
+                                   if (std::any_cast<const Site::WallPushEnded_t&>(event).iPlayHandle
+                                       == ended.iPlayHandle)
+                                       pObservers->Notify(ended);
+                               });
+    Notify(PlaybackNotice_e::WallPushResult);
+    return iResult;
 }
 
 void CPlayback::StopPushMediaStream()
 {
-    Notify(PlaybackNotice_e::WallPushEnded);
+    if (std::exchange(m_pWallPush, nullptr))
+        Session().Call([this](Site::CSite& site) { site.Module<Site::CWallPushes>().Withdraw(Handle()); });
 }
 
 void CPlayback::NotifyRecord(RecordEvent_e eEvent, int iResult, const RecordInfo_t& record)

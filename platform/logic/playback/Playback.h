@@ -103,6 +103,7 @@ private:
     Request_t m_request;
     std::shared_ptr<Media::CFootagePlayer> m_pPlayer;
     PlaybackLogical::CPlayGroup* m_pGroup = nullptr;
+    std::shared_ptr<Param> m_pWallPush; ///< the notice of its end, which is awaited as long as this lives
     double m_dKeyFrameSpeed = 8;
     int m_iLastCaptureId = 0;
     std::atomic<bool> m_bReportNextPicture = false;

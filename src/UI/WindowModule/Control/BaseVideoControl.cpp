@@ -178,6 +178,15 @@ QString CBaseVideoControl::QueryChannelText(int iSessionId) const
                                                                       : QString();
 }
 
+std::string CBaseVideoControl::GetOrganizationName(const DeviceInfo_t& device, int iSessionId) const
+{
+    std::string strName =
+        device.strOrganizationId == RootOrganizationId ? QueryChannelText(iSessionId).toStdString() : "";
+    if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId); pGroup && strName.empty())
+        pGroup->GetDepartrmentNameByCodeDev(device.strId, strName);
+    return strName;
+}
+
 bool CBaseVideoControl::HasOperateRight(ChannelRight_e eRight) const
 {
     const auto pPlayer = GetPlayer();
@@ -319,10 +328,7 @@ bool CBaseVideoControl::GetLocalRecordInfo(const std::string& strChannelId, cons
     const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId);
     if (DeviceInfo_t device; pGroup && pGroup->GetDevInfoByChnID(strChannelId, device)) {
         names.strDevice = device.strName;
-        if (device.strOrganizationId == RootOrganizationId)
-            names.strOrganization = QueryChannelText(iSessionId).toStdString();
-        if (names.strOrganization.empty())
-            pGroup->GetDepartrmentNameByCodeDev(device.strId, names.strOrganization);
+        names.strOrganization = GetOrganizationName(device, iSessionId);
     } else {
         KLOG_ERROR("No device record to name the recording of channel [%s] by", strChannelId.c_str());
     }

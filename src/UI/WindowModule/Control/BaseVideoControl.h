@@ -195,6 +195,8 @@ protected:
 
     std::shared_ptr<GroupLogical::IGroup> Group() const;
     std::optional<UserLogical::CurrentLoginInfo_t> FindLogin() const;
+    /// For the names of files.
+    std::string GetOrganizationName(const GroupLogical::DeviceInfo_t& device, int iSessionId) const;
     static void ShowNotice(const QString& strText);
     void ShowErrorNotice(const QString& strFallback, int iResult) const;
 

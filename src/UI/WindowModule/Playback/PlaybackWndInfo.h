@@ -65,6 +65,18 @@ struct SyncPlaybackItem
     bool bLocalKind = false;   // the record source is LocalFile instead of CloudFile
     bool bRecordsKnown = true; // becomes the window's flag of that name
     bool bNoThumbnail = false;
+
+    PlaybackLogical::Record_Info ToRecord() const
+    {
+        using PlaybackLogical::RecordSource_e;
+        PlaybackLogical::Record_Info record;
+        record.eSource = bLocalKind ? RecordSource_e::LocalFile : RecordSource_e::CloudFile;
+        record.strChannelId = strChannelId;
+        record.strFileName = strFilePath;
+        record.tBegin = tBegin;
+        record.tEnd = tBegin + iLength;
+        return record;
+    }
 };
 
 /// The output of a video wall that a playback is pushed to.

@@ -27,11 +27,6 @@ constexpr int ColumnWidth = 220;
 constexpr int Gap = 16;
 constexpr int KeyRole = Qt::UserRole;
 
-bool HasDeviceFlag(const DeviceInfo_t& device)
-{
-    return device.HasCapability(Bit(51));
-}
-
 bool IsDecoder(const DeviceInfo_t& device)
 {
     return IsSpliceDecoder(device.iType, HasDeviceFlag(device));

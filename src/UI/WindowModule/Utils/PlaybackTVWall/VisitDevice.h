@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/group/DeviceRecords.h"
 #include "sdk/DeviceSdk.h"
 
 #include <chrono>
@@ -19,6 +20,13 @@ struct TvOutputInfo_t
 
 /// By output number.
 using TvOutputs = std::map<int, TvOutputInfo_t>;
+
+/// Set for a display controller that is chosen by channel, and so is no splice-screen decoder.
+inline bool HasDeviceFlag(const GroupLogical::DeviceInfo_t& device)
+{
+    constexpr auto ChosenByChannel = GroupLogical::Bit(51);
+    return device.HasCapability(ChosenByChannel);
+}
 
 /// Whether a device of this type shows its pictures on splice screens.
 bool IsSpliceDecoder(int iDeviceType, bool bDeviceFlag);

@@ -1,0 +1,150 @@
+#include "WindowModule/Control/PlaybackControl.h"
+
+#include "api/ResultCode.h"
+#include "api/config/RemoteConfigManager.h"
+#include "api/device/DeviceFunctionManager.h"
+#include "api/group/GroupManager.h"
+#include "base/Log.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/LocalSettings.h"
+
+namespace WindowModule {
+
+using namespace GroupLogical;
+
+namespace {
+
+std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction(const CPlaybackControl& control)
+{
+    const auto* pFacade = control.GetInterfaceSetManager();
+    auto* pManager = pFacade ? pFacade->GetDeviceFunctionManager() : nullptr;
+    return pManager ? pManager->GetDeviceFunction(control.GetSessionId()) : nullptr;
+}
+
+template <class Config>
+std::shared_ptr<Config> RemoteConfig(const CPlaybackControl& control,
+                                     std::shared_ptr<Config> (RemoteConfigLogical::IRemoteConfigManager::*part)(int))
+{
+    const auto* pFacade = control.GetInterfaceSetManager();
+    auto* pManager = pFacade ? pFacade->GetRemoteConfigManager() : nullptr;
+    return pManager ? (pManager->*part)(control.GetSessionId()) : nullptr;
+}
+
+} // namespace
+
+// What the device tree says
+
+void CPlaybackControl::RefreshChannelInfo()
+{
+    if (const auto device = FindDevice()) {
+        m_info.strDeviceName = device->strName;
+        m_info.iDeviceType = device->iType;
+        m_info.iAccessType = device->iAccessType;
+        m_info.eRecordLocation = device->eRecordLocation;
+    }
+    const ChannelInfo_t channel = FindChannel().value_or(ChannelInfo_t());
+    m_info.strChannelName = channel.strName;
+    m_info.ullCapabilities = channel.ullCapabilities;
+}
+
+bool CPlaybackControl::IsChannelMissing() const
+{
+    return Group() && !m_info.strChannelId.empty() && !FindChannel();
+}
+
+bool CPlaybackControl::IsRadarChannel(const std::string& strChannelId) const
+{
+    const auto channel = FindChannel(strChannelId);
+    return channel && channel->IsRadar();
+}
+
+bool CPlaybackControl::CanQueryChannelRecord(const std::string& strChannelId) const
+{
+    const auto device = FindDevice(strChannelId);
+    return !device || device->iType != DeviceType::BodyCamera;
+}
+
+bool CPlaybackControl::HasSearchCapability() const
+{
+    const auto device = FindDevice();
+    return device && device->HasCapability(DeviceCapability::SmartSearch);
+}
+
+bool CPlaybackControl::HasEncryptedRecords() const
+{
+    const auto device = FindDevice();
+    return device && device->HasEncryptedRecords();
+}
+
+bool CPlaybackControl::IsPlaybackRestricted() const
+{
+    return !Vicore::CGlobalPlayInfo::Instance().HaveUserFunction(UserLogical::UserFunction_e::RestrictedPlayback)
+           && Vicore::ReadVideoConfig(GetInterfaceSetManager()).bRestrictPlayback;
+}
+
+QString CPlaybackControl::UnderChannelName(const QString& strText) const
+{
+    if (m_info.strChannelName.empty())
+        return strText;
+    return tr("Channel Name:") + QString::fromStdString(m_info.strChannelName) + '\n' + strText;
+}
+
+// Questions to the site
+
+void CPlaybackControl::RequestChannelLocation()
+{
+    if (const auto pDevices = DeviceFunction(*this); pDevices && !m_info.strChannelId.empty())
+        m_iLocationSequence = pDevices->RequestChannelLocations({m_info.strChannelId});
+}
+
+void CPlaybackControl::OnNotifyDeviceFunctionState(const DeviceNotice& notice)
+{
+    if (notice.eKind != DeviceFuncLogical::DeviceNotice_e::ChannelQuery || notice.iSequence != m_iLocationSequence
+        || notice.iResult != ResultCode::Success)
+        return;
+    if (const auto pDevices = DeviceFunction(*this);
+        pDevices && !pDevices->GetChannelLocations(notice.iSequence).empty())
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_OnMap, true);
+}
+
+void CPlaybackControl::RequestRecordPlan()
+{
+    const auto pConfig = RemoteConfig(*this, &RemoteConfigLogical::IRemoteConfigManager::GetRecordConfig);
+    if (pConfig && !m_info.strChannelId.empty())
+        m_planSequences.InsertSeq(pConfig->RequestRecordPlan(m_info.strChannelId));
+}
+
+void CPlaybackControl::OnNotifyRecordConfigState(const PlanNotice& notice)
+{
+    const auto pConfig = RemoteConfig(*this, &RemoteConfigLogical::IRemoteConfigManager::GetRecordConfig);
+    if (!pConfig || notice.eKind != RemoteConfigLogical::RecordConfigNotice_e::RecordPlan
+        || !m_planSequences.ClearSeq(notice.iSequence))
+        return;
+
+    const auto plans = pConfig->GetRecordPlan(notice.strChannelId);
+    const bool bRecorded = std::any_of(plans.begin(), plans.end(), [](const auto& plan) { return plan.bEnabled; });
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_AddTag, bRecorded);
+}
+
+void CPlaybackControl::RequestLinkedChannelInfo()
+{
+    const auto pConfig = RemoteConfig(*this, &RemoteConfigLogical::IRemoteConfigManager::GetSystemConfig);
+    if (pConfig && !m_info.strChannelId.empty())
+        m_iTrackingSequence = pConfig->RequestLinkedChannelInfo(m_info.strChannelId);
+}
+
+void CPlaybackControl::OnNotifySystemConfigState(const SystemNotice& notice)
+{
+    if (notice.eKind != RemoteConfigLogical::SystemConfigNotice_e::TrackingPoints
+        || notice.iSequence != m_iTrackingSequence)
+        return;
+
+    const bool bSuccess = notice.iResult == ResultCode::Success;
+    if (!bSuccess) {
+        KLOG_ERROR("Failed to update cover Info.");
+        ShowErrorNotice(tr("Failed to obtain the linked channel"), notice.iResult);
+    }
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_VisualTrackAvailable, bSuccess && !notice.vecTrackingPoints.empty());
+}
+
+} // namespace WindowModule

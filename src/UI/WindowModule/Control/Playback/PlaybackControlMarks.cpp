@@ -1,0 +1,181 @@
+#include "WindowModule/Control/PlaybackControl.h"
+
+#include "api/ResultCode.h"
+#include "api/user/UserRecords.h"
+#include "base/Log.h"
+#include "facade/TimeConvert.h"
+
+namespace WindowModule {
+
+using namespace PlaybackLogical;
+using UserLogical::CurrentLoginInfo_t;
+
+void CPlaybackControl::QueryTagsAndLocks(const RecordNotice& notice)
+{
+    if (!m_bQueryTagLock || !m_pRecordTag || !m_pRecordLock)
+        return;
+
+    // The answer takes the place of the last one, so it must cover the earlier segments too.
+    const QueryRecFileSet set = m_pRecordQuery->GetQueryInfo();
+    const TimeRange_t range{std::min(notice.tBegin, set.tBegin), std::max(notice.tEnd, set.tEnd)};
+
+    if (notice.eSource == RecordSource_e::Centre) {
+        bool bAllTimes = false;
+        m_pRecordLock->GetLockQueryOption(bAllTimes);
+        const TimeRange_t asked = bAllTimes ? TimeRange_t() : range;
+        m_iLockSequence = m_pRecordLock->QueryLock({notice.strChannelId, notice.eSource, asked.tBegin, asked.tEnd});
+    }
+
+    bool bAllTimes = false;
+    bool bWithUser = true;
+    m_pRecordTag->GetTagQueryOption(bAllTimes, bWithUser);
+    const TimeRange_t asked = bAllTimes ? TimeRange_t() : range;
+    const std::string strUserId = bWithUser ? FindLogin().value_or(CurrentLoginInfo_t()).strUserId : std::string();
+    m_iTagSequence = m_pRecordTag->QueryTag({{notice.strChannelId}, strUserId, asked.tBegin, asked.tEnd});
+}
+
+// Tags
+
+int CPlaybackControl::AddTag(const std::string& strName, const std::string& strText, int64_t tTime,
+                             int64_t iSecondsBefore, int64_t iSecondsAfter)
+{
+    if (!m_pRecordTag || !m_pPlayback)
+        return WndResult_InvalidWnd;
+
+    const CurrentLoginInfo_t login = FindLogin().value_or(CurrentLoginInfo_t());
+    Tag_Info_t tag;
+    tag.eOperation = TagOperation_e::Add;
+    tag.strChannelId = m_info.strChannelId;
+    tag.strName = strName;
+    tag.strText = strText;
+    tag.tTime = tTime;
+    tag.iSecondsBefore = iSecondsBefore;
+    tag.iSecondsAfter = iSecondsAfter;
+    tag.strUserId = login.strUserId;
+    tag.strUserName = login.strUserName;
+    tag.tCreated = QDateTime::currentSecsSinceEpoch();
+    return m_pRecordTag->AddTag(tag);
+}
+
+std::vector<Tag_Info_t> CPlaybackControl::GetTagList() const
+{
+    return m_pRecordTag && IsInUse() ? m_pRecordTag->GetTagList(m_info.strChannelId) : std::vector<Tag_Info_t>();
+}
+
+void CPlaybackControl::OnNotifyRecordTagState(const TagNotice& notice)
+{
+    if (!m_pRecordTag || notice.iObjectId != m_pRecordTag->GetObjectId())
+        return;
+    const bool bSuccess = notice.iResult == ResultCode::Success;
+    const TagOperation_e eOperation = notice.tag.eOperation;
+
+    switch (notice.eKind) {
+    case TagNotice_e::OperationResult:
+        if (eOperation == TagOperation_e::Delete)
+            return OnDeleteTagResult(notice, true);
+        if (eOperation != TagOperation_e::Add)
+            return;
+        ShowMessage(bSuccess ? tr("Successfully tagged.") : ErrorText(notice.iResult, tr("Failed to add the tag")));
+        if (bSuccess)
+            Report(PlaybackCtrlEvent_TagResult, int(eOperation), uint(notice.tag.iTagId));
+        return;
+    case TagNotice_e::QueryResult:
+        if (notice.iSequence == m_iTagSequence && bSuccess && !GetTagList().empty())
+            Report(PlaybackCtrlEvent_TagResult, int(TagOperation_e::None));
+        return;
+    case TagNotice_e::ChangedByOther:
+        KLOG_INFO("STATE_TAG_CHANGE_BY_OTHER,cameraId = %s,operateType = %d", notice.tag.strChannelId.c_str(),
+                  int(eOperation));
+        if (eOperation == TagOperation_e::Delete)
+            OnDeleteTagResult(notice, false);
+        return;
+    }
+}
+
+void CPlaybackControl::OnDeleteTagResult(const TagNotice& notice, bool bShowError)
+{
+    if (notice.iResult == ResultCode::Success)
+        Report(PlaybackCtrlEvent_TagResult, int(TagOperation_e::Delete), uint(notice.tag.iTagId));
+    else if (bShowError)
+        ShowMessage(ErrorText(notice.iResult, tr("Failed to delete the tag")));
+}
+
+// Locks
+
+int CPlaybackControl::LockRecord(int64_t tBegin, int64_t tEnd)
+{
+    if (tEnd < tBegin) {
+        ShowMessage(tr("Failed to lock: Invalid lock range."));
+        return WndResult_InvalidWnd;
+    }
+    if (!m_pRecordLock || !HasRecord())
+        return WndResult_InvalidWnd;
+    if (GroupLogical::IsCascadedId(m_info.strChannelId)) {
+        ShowMessage(tr("Does not support cascading of devices."));
+        return WndResult_Failed;
+    }
+
+    const CurrentLoginInfo_t login = FindLogin().value_or(CurrentLoginInfo_t());
+    const QString strFormat = Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt();
+    LockRequest_t request;
+    request.vecItems = {{m_info.strChannelId, tBegin, tEnd}};
+    request.eSource = m_info.eSource;
+    request.strUserId = login.strUserId;
+    request.strUserName = login.strUserName;
+    request.strLockTime = QDateTime::currentDateTime().toString(strFormat).toStdString();
+    return m_pRecordLock->AddLock(request);
+}
+
+std::vector<Lock_Info_t> CPlaybackControl::GetLockList() const
+{
+    return m_pRecordLock && IsInUse() ? m_pRecordLock->GetLockList(m_info.strChannelId) : std::vector<Lock_Info_t>();
+}
+
+void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
+{
+    if (!m_pRecordLock)
+        return;
+    const bool bOwn = notice.iObjectId == m_pRecordLock->GetObjectId();
+    const bool bThisChannel = notice.lock.strChannelId == m_info.strChannelId;
+
+    switch (notice.eKind) {
+    case LockNotice_e::OperationResult:
+        if (bOwn && bThisChannel)
+            OnLockResult(notice);
+        return;
+    case LockNotice_e::QueryResult:
+        if (bOwn && notice.iSequence == m_iLockSequence && !GetLockList().empty())
+            Report(PlaybackCtrlEvent_LockResult, int(LockOperation_e::None));
+        return;
+    case LockNotice_e::Pushed:
+        if (bThisChannel && notice.lock.eSource == m_info.eSource && notice.lock.iSessionId == m_info.iSessionId)
+            OnLockPushed(notice);
+        return;
+    }
+}
+
+void CPlaybackControl::OnLockResult(const LockNotice& notice)
+{
+    if (notice.eOperation != LockOperation_e::Lock) {
+        if (notice.iResult == ResultCode::LockAlreadyDeleted)
+            ShowMessage(tr("The lock video marking has been deleted by another user."));
+    } else if (notice.iResult != ResultCode::Success) {
+        const QString strFallback = QString::fromStdString(m_info.strChannelName) + ' ' + tr("Failed to lock video");
+        ShowMessage(ErrorText(notice.iResult, strFallback.trimmed()));
+    }
+}
+
+void CPlaybackControl::OnLockPushed(const LockNotice& notice)
+{
+    Lock_Info_t lock = notice.lock;
+    if (lock.strBeginTime.find('-') == std::string::npos) {
+        for (std::string* pTime : {&lock.strBeginTime, &lock.strEndTime}) {
+            const qint64 tTime = Vicore::CTimeConvert::GetInstance().UtcTimeToTimeline(
+                QByteArray::fromStdString(*pTime).toLongLong(), lock.strChannelId, m_info.iSessionId);
+            *pTime = QDateTime::fromSecsSinceEpoch(tTime).toString(Qt::ISODate).toStdString();
+        }
+    }
+    Report(PlaybackCtrlEvent_LockResult, int(notice.eOperation), QVariant::fromValue(lock));
+}
+
+} // namespace WindowModule

@@ -1,0 +1,217 @@
+#include "WindowModule/Control/PlaybackControl.h"
+
+#include "api/ResultCode.h"
+#include "api/preview/PreviewManager.h"
+#include "base/Log.h"
+#include "facade/WatermarkInfo.h"
+
+#include <QPointer>
+
+namespace WindowModule {
+
+using namespace PlaybackLogical;
+using VideoLogical::VideoCallback_e;
+
+void CPlaybackControl::OnNotifyPlaybackState(const PlaybackNotice& notice)
+{
+    // A queued notice can outlive its play object. Only the files that it wrote are still of interest then.
+    const bool bAboutFile =
+        notice.eKind == PlaybackNotice_e::RecordFinished || notice.eKind == PlaybackNotice_e::PictureCaptured;
+    if (!bAboutFile && (!m_pPlayback || notice.iPlayHandle != m_info.iPlayHandle))
+        return;
+
+    const bool bOpening = notice.eKind == PlaybackNotice_e::Opened || notice.eKind == PlaybackNotice_e::SeekDone;
+    if (bOpening && notice.iResult == ResultCode::PlaybackInterrupted) {
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_StoppedWithReason, PlayStatus_Failed,
+                                        UnderChannelName(ErrorText(ResultCode::PlaybackBusy)));
+        return;
+    }
+
+    // The window or its host may close the window in answer.
+    const QPointer<CPlaybackControl> self(this);
+    HandlePlaybackNotice(notice);
+    if (self)
+        Report(PlaybackCtrlEvent_NotifyPlaybackState, int(notice.eKind), notice.iResult);
+}
+
+void CPlaybackControl::HandlePlaybackNotice(const PlaybackNotice& notice)
+{
+    const bool bFailed = notice.iResult != ResultCode::Success;
+    const QString strPicturePath = QString::fromStdString(notice.strPicturePath);
+
+    switch (notice.eKind) {
+    // The stream
+    case PlaybackNotice_e::Opened:
+    case PlaybackNotice_e::SeekDone:
+        return OnStreamOpened(notice);
+    case PlaybackNotice_e::StreamReceived:
+        KLOG_INFO("channel=%s,recive stream", m_info.strChannelId.c_str());
+        return;
+    case PlaybackNotice_e::VideoSize:
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_Resolution, notice.iWidth, notice.iHeight);
+        return;
+    case PlaybackNotice_e::FirstFrame:
+        if (!m_info.bLocalFile) {
+            GetLocalAudioInputSelection();
+            GetLocalFacePrivacyInfo();
+            GetLocalIvsOverlayInfo();
+        }
+        return;
+    case PlaybackNotice_e::OverlaySettingsChanged:
+        return GetLocalIvsOverlayInfo();
+    case PlaybackNotice_e::FisheyeInfo:
+        return HandleFisheyeInfo(notice.fisheye);
+    case PlaybackNotice_e::AudioPresence:
+        m_info.bHasAudio = notice.bHasAudio;
+        return;
+    case PlaybackNotice_e::Playing:
+        return OnPlaying();
+    case PlaybackNotice_e::FirstPicture:
+        SetVideoCallBackEnable(VideoCallback_e::FirstPicture, false);
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_AnalysisDataChanged, PlayStatus_Paused);
+        return;
+    case PlaybackNotice_e::NextFile:
+        KLOG_DEBUG("PLAYBACKSEEK STATE_PLAYBACK_NEXT_FILE_PLAY, struParam.struNextFilePlayInfo.tBeginTime is [%d]",
+                   int(notice.tBegin));
+        m_info.tPlayBegin = notice.tBegin;
+        return;
+    case PlaybackNotice_e::Disconnected:
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_StateChanged, true);
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_Status, PlayStatus_Failed);
+        return;
+    case PlaybackNotice_e::RenderOver:
+    case PlaybackNotice_e::StopResult:
+        m_iQuarterTurns = 0;
+        return;
+
+    // Files that are played
+    case PlaybackNotice_e::LocalFileOpened:
+        return OnLocalPlayStarted(notice);
+    case PlaybackNotice_e::FileChecked:
+        return OnFileChecked(notice.iResult != 0);
+    case PlaybackNotice_e::FileLengthKnown:
+        return DescribeFile();
+    case PlaybackNotice_e::FileEnded:
+        m_info.iSpeed = NormalSpeed;
+        return;
+
+    // Files that are written
+    case PlaybackNotice_e::PictureCaptured:
+        return OnNotifyCapturePicture(notice);
+    case PlaybackNotice_e::SearchPictureCaptured:
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_SearchCaptured, notice.iResult, strPicturePath);
+        return;
+    case PlaybackNotice_e::QuickSearchPictureCaptured:
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_FyndraCaptured, notice.iResult, strPicturePath);
+        return;
+    case PlaybackNotice_e::RecordStartResult:
+        if (notice.iResult == ResultCode::StoragePathMissing)
+            ShowMessage(tr("Failed to start recording") + '\n'
+                        + tr("The file storage path does not exist. Please check."));
+        else if (bFailed)
+            ShowMessage(ErrorText(notice.iResult, tr("Failed to start recording")));
+        return;
+    case PlaybackNotice_e::RecordStopResult:
+        if (bFailed)
+            ShowMessage(tr("Failed to stop playback"));
+        return;
+    case PlaybackNotice_e::RecordFileFailed:
+        LocalRecord(false, 0);
+        return;
+    case PlaybackNotice_e::RecordFinished:
+        KLOG_INFO("Successfully saved video: path[%s]", notice.record.strFile.c_str());
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_RecordSaved, tr("Successfully saved video."),
+                                        QVariant::fromValue(notice.record));
+        return;
+
+    // The video wall
+    case PlaybackNotice_e::WallPushEnded:
+        if (m_info.bOnWall)
+            EndWallPush(false);
+        return;
+    case PlaybackNotice_e::WallPushResult:
+        return Report(PlaybackCtrlEvent_PlayResult, notice.iResult);
+
+    case PlaybackNotice_e::ResumeResult:
+    case PlaybackNotice_e::SpeedResult:
+        return;
+    }
+}
+
+void CPlaybackControl::OnStreamOpened(const PlaybackNotice& notice)
+{
+    if (notice.iResult == ResultCode::RecordUnsupported) {
+        m_bUnsupportedShown = true;
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_Status, PlayStatus_Failed,
+                                        UnderChannelName(ErrorText(notice.iResult)));
+        return;
+    }
+    m_bUnsupportedShown = false;
+    if (notice.iResult != ResultCode::Success)
+        return;
+
+    KLOG_DEBUG("PLAYBACKSEEK tBeginTime is [%d], tEndTime is [%d]", int(notice.tBegin), int(notice.tEnd));
+    KLOG_INFO("PLAYBACK start iStreamType = [%d]", int(notice.eStreamType));
+    m_info.tPlayBegin = notice.tBegin;
+    m_info.tPlayEnd = notice.tEnd;
+    m_info.ePlayedStream = notice.eStreamType;
+    if (m_info.IsFileSource() || notice.tEnd <= notice.tBegin) {
+        const PlayRange_t file = m_pPlayback->GetFileTimeRange();
+        m_info.iFileLength = file.tEnd - file.tBegin;
+    }
+}
+
+void CPlaybackControl::OnPlaying()
+{
+    WriteStartLog(true);
+    m_info.bStreamStarted = true;
+    m_info.tFirstFrameTime = GetPlayTime();
+
+    // Giving a speed would also end a pause that was asked for while the stream opened.
+    if (m_info.iSpeed != NormalSpeed && m_info.ePlayState == PlayState_Playing)
+        m_pPlayback->SetPlaySpeed(SpeedFactor(m_info.iSpeed));
+    if (m_bAudioRestore && !IsAudioWanted())
+        OpenAudio(true);
+    const VideoLogical::Watermark_t watermark =
+        Vicore::CWatermarkInfo::Instance().GetPlaybackWatermarkInfo(m_info.iSessionId);
+    if (watermark.bEnabled && watermark.bTiled)
+        m_pPlayback->SetWatermark(watermark);
+
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
+}
+
+void CPlaybackControl::OnLocalPlayStarted(const PlaybackNotice& notice)
+{
+    if (notice.iResult != ResultCode::Success)
+        return ShowMessage(tr("Failed to start local playback."));
+    m_info.ePlayState = PlayState_Playing;
+    DescribeFile();
+}
+
+// The host treats a local file as one record that begins at 0.
+void CPlaybackControl::DescribeFile()
+{
+    const PlayRange_t range = m_pPlayback->GetFileTimeRange();
+    m_info.iFileLength = range.tEnd - range.tBegin;
+    if (!m_info.bLocalFile)
+        return;
+
+    Record_Info record;
+    record.eSource = RecordSource_e::LocalFile;
+    record.eRecordType = RecordType_e::File;
+    record.strFileName = m_info.strFilePath;
+    record.tEnd = m_info.iFileLength;
+    TakeRecords({record});
+}
+
+void CPlaybackControl::OnFileChecked(bool bPlayable)
+{
+    m_info.bDirectionSupported = bPlayable;
+    if (bPlayable)
+        return;
+    ClearQueryInfo();
+    m_info.ePlayState = PlayState_Stopped;
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_InvalidFile);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,166 @@
+#include "WindowModule/Control/PlaybackControl.h"
+
+#include "WindowModule/Utils/PlaybackTVWall/MediaDevice.h"
+#include "WindowModule/Utils/PlaybackTVWall/VisitDevice.h"
+#include "api/MenuRight.h"
+#include "api/ResultCode.h"
+#include "api/WebApi.h"
+#include "api/group/GroupManager.h"
+#include "api/user/UserManager.h"
+#include "base/Log.h"
+#include "facade/GlobalInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/gatekit/ChannelRequests.h"
+#include "facade/net/ServerLink.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace WindowModule {
+
+namespace {
+
+/// Asks the server for the device's account, and so may run the event loop.
+int MakeWallPush(const CPlaybackControl& control, const GroupLogical::DeviceInfo_t& device, const WallTarget_t& target,
+                 PlaybackLogical::WallPushParam_t& push)
+{
+    const auto pLogin = Vicore::GetLoginManager(control.GetInterfaceSetManager(), control.GetSessionId());
+    push.strDeviceId = device.strId;
+    push.iDeviceType = device.iType;
+    push.bDeviceFlag = HasDeviceFlag(device);
+    push.strAddress = device.strIp;
+    push.iPort = device.iPort;
+    push.iLoginValue = pLogin ? pLogin->GetDeviceLoginMode() : 0;
+    push.iOutput = target.iOutput;
+    push.iWallValue = target.iWallValue;
+
+    using namespace Gatekit;
+    return CGatekit::GetInstance().ExecuteFuncs(
+        CTesselModule::PacketGetDeviceLogin(device.strId, control.GetSessionId()),
+        CTesselModule::ParseGetDeviceLogin(push.strUserName, push.strPassword));
+}
+
+} // namespace
+
+// The video wall
+
+bool CPlaybackControl::IsWallCapable() const
+{
+    const auto pUser = Vicore::GetUser(GetInterfaceSetManager(), m_info.iSessionId);
+    return pUser && pUser->HasMenuRight(MenuRight::VideoWall);
+}
+
+int CPlaybackControl::StartPlaybackToTVWall(WallTarget_t target)
+{
+    const auto pGroup = Group();
+    if (!pGroup || !m_pPlayback) {
+        KLOG_ERROR("%s", pGroup ? "m_pPlayback is Null" : "pGroup is Null");
+        return WndResult_InvalidWnd;
+    }
+    GroupLogical::DeviceInfo_t device;
+    if (!IsPlaying() || !pGroup->GetDevInfoByCode(target.strDeviceId, device)) {
+        KLOG_ERROR("Not Playing");
+        return IsPlaying() ? WndResult_InvalidWnd : WndResult_Failed;
+    }
+
+    const QPointer<CPlaybackControl> self(this);
+    PlaybackLogical::WallPushParam_t push;
+    if (const int iResult = MakeWallPush(*this, device, target, push); iResult != ResultCode::Success)
+        return iResult;
+    if (!self || !m_pPlayback)
+        return WndResult_InvalidWnd;
+    if (const int iResult = m_pPlayback->StartPushMediaStream(push); iResult != ResultCode::Success) {
+        KLOG_ERROR("StartPushMediaStream is failed, ret = %d", iResult);
+        return iResult;
+    }
+
+    m_pMediaDevice = std::make_unique<CMediaDevice>(push.iDeviceType, push.bDeviceFlag);
+    m_pMediaDevice->Open(push);
+    m_info.wall = target;
+    m_info.bOnWall = true;
+    if (m_info.iSpeed != NormalSpeed)
+        SendSpeedToWall();
+    ShowMessage(tr("Start Video on Wall"));
+    return WndResult_Ok;
+}
+
+int CPlaybackControl::StopPlaybackToTVWall(bool bKeepTarget)
+{
+    if (!m_pPlayback || !m_info.bOnWall)
+        return WndResult_InvalidWnd;
+    m_pPlayback->StopPushMediaStream();
+    EndWallPush(bKeepTarget);
+    return WndResult_Ok;
+}
+
+void CPlaybackControl::EndWallPush(bool bKeepTarget)
+{
+    m_pMediaDevice.reset();
+    if (!bKeepTarget) {
+        m_info.bOnWall = false;
+        m_info.wall = {};
+    }
+    ShowMessage(tr("Stop decoding to wall"));
+}
+
+void CPlaybackControl::SendSpeedToWall()
+{
+    if (m_pMediaDevice)
+        m_pMediaDevice->SetSpeed(SpeedFactor(m_info.iSpeed));
+}
+
+// Emergencies
+
+void CPlaybackControl::LinkEmergencyRecord(const QString& strAlertCode, int64_t tStart, int64_t tEnd)
+{
+    const Vicore::CServerLink server(GetInterfaceSetManager(), m_info.iSessionId);
+    if (!server.IsValid() || !FindDevice())
+        return;
+    if (HasEncryptedRecords()) {
+        return ShowNotice(
+            tr("Association failed. The video file is an encrypted file and the system currently does not "
+               "support association."));
+    }
+
+    const QJsonObject body{
+        {"alertCode", strAlertCode},
+        {"channelId", QString::fromStdString(m_info.strChannelId)},
+        {"channelName", QString::fromStdString(m_info.strChannelName)},
+        {"dateFormat", "yyyy-MM-dd"},
+        {"endTime", QString::number(tEnd)},
+        {"startTime", QString::number(tStart)},
+    };
+    QNetworkRequest request = server.MakeRequest(server.Resolve(WebApi::LinkRecordPath));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
+    request.setRawHeader("Accept-Language", Vicore::CGlobalInfo::Instance().GetClientStrLanguage().toLocal8Bit());
+    request.setRawHeader("X-Subject-JsTzTimezone", QTimeZone::systemTimeZoneId());
+
+    if (!m_pNetwork) {
+        m_pNetwork = new QNetworkAccessManager(this);
+        connect(m_pNetwork, &QNetworkAccessManager::finished, this, &CPlaybackControl::OnReplyFinished);
+    }
+    m_pNetwork->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+void CPlaybackControl::OnReplyFinished(QNetworkReply* pReply)
+{
+    pReply->deleteLater();
+    const QJsonObject answer = QJsonDocument::fromJson(pReply->readAll()).object();
+    if (answer.isEmpty()) {
+        KLOG_ERROR("The emergency link got no readable answer: %d", Vicore::CServerLink::ResultOf(*pReply));
+        return;
+    }
+
+    const int iCode = answer["code"].toInt();
+    if (iCode == WebApi::LinkRecordDone)
+        ShowNotice(tr("Successfully linked the video to the emergency."));
+    else if (iCode == WebApi::LinkRecordSystemError)
+        ShowNotice(tr("System exception."));
+    else if (const QString strText = ErrorText(iCode); !strText.isEmpty())
+        ShowNotice(strText);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,264 @@
+#include "WindowModule/Control/PlaybackControl.h"
+
+#include "api/ResultCode.h"
+#include "base/Log.h"
+#include "facade/LocalSettings.h"
+
+#include <ctime>
+
+namespace WindowModule {
+
+using namespace PlaybackLogical;
+using VideoLogical::PlayPriority_e;
+
+namespace {
+
+constexpr int QuarterTurnCount = 4;
+
+/// When clocks go back, one hour comes twice; the frame's own flag tells which of the two it was taken in.
+int64_t InDaylightState(int64_t tTime, int iDaylight)
+{
+    const std::time_t time = tTime;
+    std::tm local{};
+    if (iDaylight < 0 || !localtime_r(&time, &local) || local.tm_isdst == iDaylight)
+        return tTime;
+
+    const int iHour = local.tm_hour;
+    local.tm_isdst = iDaylight;
+    const std::time_t other = std::mktime(&local);
+    return local.tm_hour == iHour ? other : tTime;
+}
+
+bool LogGroupResult(const char* szOperation, const char* szSuccess, bool bDone, const QString& strDetail = {})
+{
+    if (bDone)
+        KLOG_INFO("[Group] %s %s%s", szOperation, szSuccess, qUtf8Printable(strDetail));
+    else
+        KLOG_ERROR("[Group] %s failed%s", szOperation, qUtf8Printable(strDetail));
+    return bDone;
+}
+
+} // namespace
+
+// Pause, speed and direction
+
+int CPlaybackControl::PausePlayback()
+{
+    if (!m_pPlayback || m_info.ePlayState != PlayState_Playing)
+        return WndResult_Failed;
+    const int iResult = m_pPlayback->Pause();
+    if (iResult == ResultCode::Success)
+        m_info.ePlayState = PlayState_Paused;
+    return iResult;
+}
+
+int CPlaybackControl::ResumePlayback()
+{
+    if (!m_pPlayback)
+        return WndResult_Failed;
+    if (m_info.ePlayState == PlayState_FrameStep)
+        return SetPlaySpeed(NormalSpeed);
+    if (m_info.ePlayState != PlayState_Paused)
+        return WndResult_Ok;
+
+    const int iResult = m_pPlayback->Resume(SpeedFactor(m_info.iSpeed));
+    if (iResult == ResultCode::Success) {
+        m_info.ePlayState = PlayState_Playing;
+        SendSpeedToWall();
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_StateChanged, false);
+    }
+    return iResult;
+}
+
+int CPlaybackControl::StepFrame()
+{
+    if (!m_pPlayback || !IsPlaying())
+        return WndResult_Failed;
+    const int iResult = m_pPlayback->StepFrame();
+    if (iResult == ResultCode::Success) {
+        m_info.iSpeed = NormalSpeed;
+        m_info.ePlayState = PlayState_FrameStep;
+    }
+    return iResult;
+}
+
+int CPlaybackControl::SetPlaySpeed(int iSpeed)
+{
+    if (!m_pPlayback || !IsValidSpeed(iSpeed))
+        return WndResult_Failed;
+    if (const int iResult = m_pPlayback->SetPlaySpeed(SpeedFactor(iSpeed)); iResult != ResultCode::Success)
+        return iResult;
+
+    m_info.iSpeed = iSpeed;
+    if (m_info.ePlayState == PlayState_Paused || m_info.ePlayState == PlayState_FrameStep)
+        m_info.ePlayState = PlayState_Playing;
+    SendSpeedToWall();
+    return WndResult_Ok;
+}
+
+void CPlaybackControl::SetSpeed(int iSpeed)
+{
+    if (IsValidSpeed(iSpeed))
+        m_info.iSpeed = iSpeed;
+}
+
+int CPlaybackControl::SetPlayDirection(bool bBackward)
+{
+    if (!m_pPlayback || !IsPlaying() || !m_info.bDirectionSupported)
+        return WndResult_InvalidWnd;
+    if (const int iResult = m_pPlayback->SetPlayDirection(bBackward); iResult != ResultCode::Success)
+        return iResult;
+
+    m_info.ePlayState = PlayState_Playing;
+    m_info.iSpeed = NormalSpeed;
+    m_info.bBackward = bBackward;
+    return WndResult_Ok;
+}
+
+// The position
+
+bool CPlaybackControl::CanSeekTo(const PlayParam_t& param) const
+{
+    if (!m_pPlayback || !m_pPlayback->IsOpen() || !IsPlaying() || IsRangeAcrossDstChange())
+        return false;
+
+    // A device sends its records in one direction only.
+    const bool bSourceSeeks = m_info.eSource == RecordSource_e::Centre
+                              || (m_info.eSource == RecordSource_e::Device && param.bBackward == m_info.bBackward);
+    const PlayRange_t range = m_pPlayback->GetPlayRange();
+    return bSourceSeeks && range.tBegin <= param.tPlayTime && param.tPlayTime <= range.tEnd;
+}
+
+int CPlaybackControl::SeekPlayback(int64_t tTime, bool bBackward)
+{
+    if (!m_pPlayback)
+        return PlaybackResult_NoPlayObject;
+    if (tTime < m_info.tRangeBegin || tTime > m_info.tRangeEnd)
+        return WndResult_InvalidWnd;
+
+    const int iResult = m_pPlayback->Seek({tTime, SpeedFactor(m_info.iSpeed), bBackward});
+    if (iResult == ResultCode::Success) {
+        m_info.bBackward = bBackward;
+        m_info.ePlayState = PlayState_Playing;
+    }
+    return iResult;
+}
+
+int CPlaybackControl::SetLocalPlayPos(int64_t tTime)
+{
+    if (!m_pPlayback || tTime < m_info.tRangeBegin || tTime > m_info.tRangeEnd)
+        return WndResult_InvalidWnd;
+    const int64_t iLength = m_info.tRangeEnd - m_info.tRangeBegin;
+    return m_pPlayback->SetPlayPos(iLength == 0 ? 0 : float(tTime - m_info.tRangeBegin) / iLength);
+}
+
+int CPlaybackControl::SetPlayPos(float fPos)
+{
+    if (!m_pPlayback)
+        return PlaybackResult_NoPlayObject;
+    return m_pPlayback->SetPlayPos(fPos) ? WndResult_Ok : WndResult_Failed;
+}
+
+int CPlaybackControl::GetPlayPos(float& fPos) const
+{
+    if (!m_pPlayback)
+        return PlaybackResult_NoPlayObject;
+    fPos = m_pPlayback->GetPlayPos();
+    return WndResult_Ok;
+}
+
+int64_t CPlaybackControl::GetPlayTime() const
+{
+    if (!m_pPlayback)
+        return 0;
+    if (m_pPlayback->GetPlaySourceType() == PlaySourceType_e::LocalFile)
+        return m_pPlayback->GetFileTimeOffset();
+    return InDaylightState(m_pPlayback->GetPlayTime(), m_pPlayback->GetPlayTimeDst());
+}
+
+int CPlaybackControl::GetPlayTimeInRange(int64_t& tTime) const
+{
+    if (!m_pPlayback)
+        return PlaybackResult_NoPlayObject;
+    tTime = m_info.tRangeBegin + int64_t(double(m_info.tRangeEnd - m_info.tRangeBegin) * m_pPlayback->GetPlayPos());
+    return WndResult_Ok;
+}
+
+// Modes
+
+int CPlaybackControl::SwitchPlayMode(int iQuarterTurns)
+{
+    if (!m_pPlayback)
+        return WndResult_Ok;
+    if (iQuarterTurns == -1)
+        iQuarterTurns = (m_iQuarterTurns + 1) % QuarterTurnCount;
+    const int iResult = m_pPlayback->SetPlayMode(iQuarterTurns);
+    if (iResult == ResultCode::Success)
+        m_iQuarterTurns = iQuarterTurns;
+    return iResult;
+}
+
+int CPlaybackControl::ApplyPlayConfigMode(int iMode)
+{
+    if (!m_pPlayback)
+        return WndResult_InvalidWnd;
+    const PlayPriority_e eMode =
+        iMode == -1 ? Vicore::ReadVideoConfig(GetInterfaceSetManager()).ePlayMode : PlayPriority_e(iMode);
+    if (std::exchange(m_ePlayPriority, eMode) == eMode || eMode == PlayPriority_e::Custom)
+        return WndResult_Ok;
+    return m_pPlayback->SetPlayConfigMode(eMode);
+}
+
+int CPlaybackControl::ApplyAutoPlayConfigMode(bool bUseKept)
+{
+    if (!m_pPlayback)
+        return WndResult_InvalidWnd;
+    if (Vicore::ReadVideoConfig(GetInterfaceSetManager()).ePlayMode != PlayPriority_e::Custom)
+        return WndResult_Ok;
+    return m_pPlayback->SetPlayConfigMode(bUseKept ? m_ePlayPriority.value_or(PlayPriority_e::RealTime)
+                                                   : PlayPriority_e::RealTime);
+}
+
+// Groups
+
+bool CPlaybackControl::SetSyncPlayGroup(SyncOperation_e eOperation, CPlayGroup*& pGroup, float fSpeed)
+{
+    if (!m_pPlayback)
+        return false;
+    const QString strHandle = QString::asprintf(", hSyncPlayHandle: %p", static_cast<void*>(pGroup));
+    const auto pause = [&](bool bPause) {
+        return LogGroupResult("PausePlayGroup", "succeed", m_pPlayback->PausePlayGroup(pGroup, bPause),
+                              strHandle + QString(", bPause: %1").arg(bPause));
+    };
+
+    switch (eOperation) {
+    case SyncOperation_e::Open:
+        pGroup = m_pPlayback->OpenPlayGroup();
+        if (!pGroup)
+            KLOG_ERROR("OpenPlayGroup faild, m_hSyncPlay is null .");
+        return pGroup != nullptr;
+    case SyncOperation_e::Close:
+        return LogGroupResult("ClosePlayGroup", "succeed", m_pPlayback->ClosePlayGroup(pGroup), strHandle);
+    case SyncOperation_e::SetSpeed:
+        return LogGroupResult("SetPlayGroupSpeed", "Successful", m_pPlayback->SetPlayGroupSpeed(pGroup, fSpeed),
+                              strHandle + QString::asprintf(", Speed: %.03f", fSpeed));
+    case SyncOperation_e::Resume:
+        return pause(false);
+    case SyncOperation_e::Pause:
+        return pause(true);
+    case SyncOperation_e::Step:
+        pause(true);
+        return LogGroupResult("StepPlayGroup", "succeed", m_pPlayback->StepPlayGroup(pGroup), strHandle);
+    case SyncOperation_e::SetDirection:
+        return LogGroupResult("SetPlayGroupDirect", "Successful",
+                              m_pPlayback->SetPlayGroupDirect(pGroup, m_info.bBackward),
+                              strHandle + QString(", Direct: %1").arg(m_info.bBackward));
+    case SyncOperation_e::Join:
+        return LogGroupResult("SetMultiPlay", "Successful", m_pPlayback->SetMultiPlay(pGroup));
+    case SyncOperation_e::Leave:
+        return LogGroupResult("DelFromPlayGroup", "Successful", m_pPlayback->DelFromPlayGroup(pGroup), strHandle);
+    }
+    return false;
+}
+
+} // namespace WindowModule

@@ -1,0 +1,364 @@
+#pragma once
+
+#include "WindowModule/Control/BaseVideoControl.h"
+#include "WindowModule/Playback/PlaybackWndInfo.h"
+#include "WindowModule/Playback/SegmentedQueryControl.h"
+#include "api/config/StorageConfig.h"
+#include "api/config/SystemConfig.h"
+#include "api/device/DeviceFunction.h"
+#include "api/playback/Playback.h"
+#include "api/playback/RecordMarks.h"
+#include "facade/OperSequence.h"
+
+#include <set>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace PlaybackLogical {
+class IPlaybackManager;
+}
+namespace Vicore {
+class CVideoThumbListManager;
+}
+
+namespace WindowModule {
+
+class CMediaDevice;
+
+enum class SyncOperation_e {
+    Open = 0,
+    Close = 1,
+    SetSpeed = 2,
+    Resume = 3,
+    Pause = 4,
+    Step = 5,
+    SetDirection = 6, // to this window's
+    Join = 7,
+    Leave = 8,
+};
+
+enum SmartSearchState_e : int {
+    SmartSearch_Unavailable = 0,
+    SmartSearch_Ready = 1,     // the device has records
+    SmartSearch_Selecting = 2, // the user marks the area
+    SmartSearch_Running = 3,
+    SmartSearch_Found = 4,
+    SmartSearch_NotFound = 5,
+};
+
+/// The video mode of an area whose host adds the tags itself.
+inline constexpr int VideoMode_HostTags = 1;
+
+/// Queries and plays the recorded video of one window. Its sources lie in Playback/, one for each group below.
+/// Results are 0 for success unless a comment says otherwise.
+class CPlaybackControl : public CBaseVideoControl,
+                         public PlaybackLogical::IPlaybackObserver,
+                         public PlaybackLogical::IRecordDataObserver,
+                         public PlaybackLogical::IRecordTagObserver,
+                         public PlaybackLogical::IRecordLockObserver,
+                         public DeviceFuncLogical::IDeviceFunctionObserver,
+                         public RemoteConfigLogical::IRecordConfigObserver,
+                         public RemoteConfigLogical::ISystemConfigObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CPlaybackControl(QObject* pParent = nullptr);
+    ~CPlaybackControl() override;
+
+    // Set-up and state (PlaybackControl.cpp)
+    /// Before Init. Below 1: the current session.
+    void SetSessionId(int iSessionId) { m_info.iSessionId = iSessionId; }
+    int Init() override;
+    void UnInit() override;
+    bool IsInUse() const override { return !m_info.strChannelId.empty() || !m_info.strFilePath.empty(); }
+    void SetWndIndex(int iWndIndex) override;
+    void SetNativeWindowId(Common::VideoWndId_t videoWndId) { m_info.videoWndId = videoWndId; }
+    PlaybackWndInfo_t* GetWndInfo() { return &m_info; }
+    const PlaybackWndInfo_t* GetWndInfo() const { return &m_info; }
+    /// Forgets the channel or file and its records. Stop first.
+    void ResetWndInfo();
+    std::shared_ptr<VideoLogical::IVideoPlayer> GetPlayer() const override { return m_pPlayback; }
+    bool HasPlayObject() const { return m_pPlayback != nullptr; }
+    int GetPlayHandle() const override { return m_info.iPlayHandle; }
+    std::string GetChannelId() const override { return m_info.strChannelId; }
+    int GetSessionId() const override { return m_info.iSessionId; }
+    /// For a file, which belongs to no channel whose rights could be asked.
+    void SetRightsGranted(bool bGranted) { m_bRightsGranted = bGranted; }
+    bool IsRightsGranted() const { return m_bRightsGranted; }
+    bool HasOperateRight(GroupLogical::ChannelRight_e eRight) const override;
+    /// Marks a window that was paused because it is hidden.
+    void SetHidePauseFlag(bool bPaused) { m_bHidePaused = bPaused; }
+    bool GetHidePauseFlag() const { return m_bHidePaused; }
+    /// Whether a query's first records are shown by a thumbnail.
+    void SetExternalPlayFlag(bool bOn) { m_bExternalPlay = bOn; }
+
+    // The channel (PlaybackControlChannel.cpp)
+    void RefreshChannelInfo();
+    bool IsChannelMissing() const;
+    bool IsFisheyeChannel() const { return HasChannelCapability(GroupLogical::ChannelCapability::Fisheye); }
+    bool IsRadarChannel(const std::string& strChannelId) const;
+    bool CanQueryChannelRecord(const std::string& strChannelId) const;
+    bool HasSearchCapability() const;
+    bool HasEncryptedRecords() const;
+    /// Whether this user may not play from devices.
+    bool IsPlaybackRestricted() const;
+    /// A line with the channel's name, if it has one, and the text below it.
+    QString UnderChannelName(const QString& strText) const;
+    /// Answered by PlaybackEvent_OnMap when it is on one.
+    void RequestChannelLocation();
+    /// Answered by PlaybackEvent_AddTag.
+    void RequestRecordPlan();
+    /// Answered by PlaybackEvent_VisualTrackAvailable.
+    void RequestLinkedChannelInfo();
+
+    // Starting and stopping (PlaybackControlPlay.cpp). A start that the logic layer refuses is told by a notice.
+    /// bRestart is for a change of stream; a silent start says so in PlaybackCtrlEvent_Started.
+    int StartPlayback(const PlayParam_t& param, const QRect& surface, bool bRestart, bool bSilent);
+    int StartFilePlayback(const QRect& surface, const SyncPlaybackItem& file);
+    int OpenLocalFile(const QRect& surface, const QString& strPath);
+    /// With bKeepState the wall target and the wish for sound are kept for the next start.
+    int StopPlayback(bool bKeepState, bool bNotify);
+    /// Milliseconds since 1970.
+    qint64 GetStopTime() const { return m_iStopTime; }
+    void SetAudioRestore(bool bRestore) { m_bAudioRestore = bRestore; }
+    /// Takes the sound back if the user has switched it on for this window.
+    void RefreshAudio();
+
+    // Playing (PlaybackControlTransport.cpp)
+    PlayState_e GetPlayState() const { return m_info.ePlayState; }
+    bool IsPlaying() const { return m_info.ePlayState != PlayState_Stopped; }
+    int PausePlayback();
+    int ResumePlayback();
+    int StepFrame();
+    /// Plays on if paused. Refuses a speed that is no power of two.
+    int SetPlaySpeed(int iSpeed);
+    /// Only notes the speed: for a paused window, or one whose group has been given it.
+    void SetSpeed(int iSpeed);
+    int SetPlayDirection(bool bBackward);
+    /// Whether the running stream can go to the request's time without being opened anew.
+    bool CanSeekTo(const PlayParam_t& param) const;
+    int SeekPlayback(int64_t tTime, bool bBackward);
+    /// 1 when it moved.
+    int SetLocalPlayPos(int64_t tTime);
+    int SetPlayPos(float fPos);
+    int GetPlayPos(float& fPos) const;
+    int64_t GetPlayTime() const;
+    int GetPlayTimeInRange(int64_t& tTime) const;
+    /// Turns the picture to 0 to 3 quarter turns; -1 turns it one further.
+    int SwitchPlayMode(int iQuarterTurns);
+    int GetPlayMode() const { return m_iQuarterTurns; }
+    /// iMode is a PlayPriority_e, or -1 for the configured one.
+    int ApplyPlayConfigMode(int iMode);
+    /// Acts only while the configured mode is Custom.
+    int ApplyAutoPlayConfigMode(bool bUseKept);
+    /// The group's handle belongs to the caller; only Open writes it.
+    bool SetSyncPlayGroup(SyncOperation_e eOperation, PlaybackLogical::CPlayGroup*& pGroup, float fSpeed = 1);
+
+    // Record queries (PlaybackControlQuery.cpp)
+    /// The parameters become those of the first segment. Fails also when the request has to wait for a running one.
+    int QueryRecord(PlaybackLogical::RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
+    int QueryRecordByText(const std::string& strFileName);
+    void QueryMonthRecord(const QDateTime& month, PlaybackLogical::RecordSource_e eSource);
+    // These two return the request's sequence number.
+    int QueryAlarmLinkRecordFiles(const std::vector<PlaybackLogical::RecordQueryParam_t>& vecParams);
+    int QueryOssFileExist(const SyncPlaybackItem& file);
+    /// A new query like the last one.
+    PlaybackLogical::RecordQueryParam_t GetRecordQueryParam() const;
+    void SetRecordQueryOption(VideoLogical::StreamType_e eStreamType);
+    /// The stream that was asked for, or else the one that plays.
+    VideoLogical::StreamType_e GetStreamType() const;
+    void ClearQueryInfo();
+    int StartSmartSearch(const PlaybackLogical::SmartSearchParam_t& param);
+    void SetSmartSearchState(SmartSearchState_e eState) { m_eSmartSearch = eState; }
+    SmartSearchState_e GetSmartSearchState() const { return m_eSmartSearch; }
+    std::vector<PlaybackLogical::Record_Info> GetSmartSearchResult() const;
+
+    // The records that are known (PlaybackControlRecords.cpp)
+    bool HasRecord() const;
+    std::vector<PlaybackLogical::Record_Info> GetRecordList() const;
+    bool HasRecordAtTime(int64_t tTime, bool bBackward = false) const;
+    bool FindNearestRecordTime(int64_t tTime, int64_t& tFound, bool bBackward) const;
+    bool GetPrevRecordSection(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
+    bool GetNextRecordSection(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
+    void UpdateRecordTimeRange();
+    bool IsRangeAcrossDstChange() const;
+    bool IsTimeQueried(int64_t tTime) const { return m_segments.IsTimeQueried(tTime); }
+    /// Of the latest answer.
+    TimeRange_t GetQueryRange() const { return m_segments.GetRecordTimeRange(); }
+    TimeRange_t GetQueryRangeForTime(int64_t tTime, bool bForward, int64_t tLastTime) const;
+    /// Keeps only the week at the end of the known range that is nearer to the time.
+    void DelRecordForInMaxRecordTime(int64_t tTime);
+    /// Shows the thumbnail at a time; with bUnchecked also for a channel that is not in the device tree.
+    void GetRecordAtTime(int64_t tTime, bool bUnchecked);
+    // The host hands records in, in place of a query.
+    int SetRecordFileList(const std::string& strChannelId, const std::vector<PlaybackLogical::Record_Info>& vecRecords);
+    int SetPlayRecordFile(const SyncPlaybackItem& file);
+
+    // Tags and locks (PlaybackControlMarks.cpp). Requests return their sequence number.
+    int AddTag(const std::string& strName, const std::string& strText, int64_t tTime, int64_t iSecondsBefore,
+               int64_t iSecondsAfter);
+    std::vector<PlaybackLogical::Tag_Info_t> GetTagList() const;
+    int LockRecord(int64_t tBegin, int64_t tEnd);
+    std::vector<PlaybackLogical::Lock_Info_t> GetLockList() const;
+
+    // Snapshots and clips (PlaybackControlCapture.cpp)
+    /// Returns the capture id, or a negative result. An internal picture is answered by PauseFrameCaptured.
+    int SnapPic(bool bInternal, bool bNotify);
+    int ContinueSnapPic();
+    int CaptureSearchPicture(VideoLogical::CaptureType_e eType, const QString& strPath);
+    /// 1 when a recording has started.
+    int LocalRecord(bool bStart, int iRecordType);
+    bool IsLocalRecording() const { return m_pPlayback && m_pPlayback->IsLocalRecording(); }
+
+    // Sending the video elsewhere (PlaybackControlSend.cpp)
+    bool IsWallCapable() const;
+    bool IsDecodingToWall() const { return m_info.bOnWall; }
+    int StartPlaybackToTVWall(WallTarget_t target);
+    int StopPlaybackToTVWall(bool bKeepTarget);
+    void LinkEmergencyRecord(const QString& strAlertCode, int64_t tStart, int64_t tEnd);
+
+signals:
+    void SignalGeneralPlaybackEvent(WindowModule::GeneralPlaybackEvent_e eEvent, const QVariant& param1 = {},
+                                    const QVariant& param2 = {});
+
+protected:
+    void RaiseFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
+
+private:
+    using PlaybackNotice = PlaybackLogical::IPlaybackObserver::Param;
+    using RecordNotice = PlaybackLogical::IRecordDataObserver::Param;
+    using TagNotice = PlaybackLogical::IRecordTagObserver::Param;
+    using LockNotice = PlaybackLogical::IRecordLockObserver::Param;
+    using DeviceNotice = DeviceFuncLogical::IDeviceFunctionObserver::Param;
+    using PlanNotice = RemoteConfigLogical::IRecordConfigObserver::Param;
+    using SystemNotice = RemoteConfigLogical::ISystemConfigObserver::Param;
+
+    // The observers run on logic threads, and only hand their notice over to the GUI thread.
+    void OnNotify(const PlaybackNotice& notice) override { Post(&CPlaybackControl::OnNotifyPlaybackState, notice); }
+    void OnNotify(const RecordNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordDataState, notice); }
+    void OnNotify(const TagNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordTagState, notice); }
+    void OnNotify(const LockNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordLockState, notice); }
+    void OnNotify(const DeviceNotice& notice) override { Post(&CPlaybackControl::OnNotifyDeviceFunctionState, notice); }
+    void OnNotify(const PlanNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordConfigState, notice); }
+    void OnNotify(const SystemNotice& notice) override { Post(&CPlaybackControl::OnNotifySystemConfigState, notice); }
+    template <class Notice>
+    void Post(void (CPlaybackControl::*handler)(const Notice&), const Notice& notice)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, handler, notice] { (this->*handler)(notice); }, Qt::QueuedConnection);
+    }
+
+    PlaybackLogical::IPlaybackManager* PlaybackManager() const;
+    void Report(Control_GeneralEvent_e eEvent, const QVariant& param1 = {}, const QVariant& param2 = {});
+    void ShowMessage(const QString& strText, bool bInWindow = false);
+    QString ErrorText(int iCode, const QString& strFallback = {}) const;
+
+    void OnNotifyDeviceFunctionState(const DeviceNotice& notice);
+    void OnNotifyRecordConfigState(const PlanNotice& notice);
+    void OnNotifySystemConfigState(const SystemNotice& notice);
+
+    bool CreatePlayObject(const QRect& surface);
+    int ReleasePlayObject();
+    void ResetPlayState(bool bKeepState);
+    PlaybackLogical::TimePlayParam_t MakeTimeRequest(const PlayParam_t& param, bool bRestart) const;
+    void CheckPlayRangeTime(PlaybackLogical::TimePlayParam_t& request, bool bKeepRange) const;
+    void WriteStartLog(bool bSuccess);
+    void WritePlaybackOperateLog(bool bStart, int64_t tVideoTime, bool bSuccess) const;
+
+    // PlaybackControlNotices.cpp
+    void OnNotifyPlaybackState(const PlaybackNotice& notice);
+    void HandlePlaybackNotice(const PlaybackNotice& notice);
+    void OnStreamOpened(const PlaybackNotice& notice);
+    void OnPlaying();
+    void OnLocalPlayStarted(const PlaybackNotice& notice);
+    void OnFileChecked(bool bPlayable);
+    void DescribeFile();
+
+    void TakeNewQuery(const PlaybackLogical::RecordQueryParam_t& param, int64_t tPlayTime);
+    int SendRecordQuery(PlaybackLogical::RecordQueryParam_t& param);
+    void SendMonthQuery(PlaybackLogical::RecordSource_e eSource);
+    void OnNotifyRecordDataState(const RecordNotice& notice);
+    void OnMonthDays(const RecordNotice& notice);
+    void OnRecords(const RecordNotice& notice);
+    void OnQueryInfoNotify(const PlaybackLogical::QueryRecFileSet& set, const RecordNotice& notice);
+    void OnFirstAnswer(const PlaybackLogical::QueryRecFileSet& set, const RecordNotice& notice);
+    void OnRecordsChanged(const RecordNotice& notice);
+    void OnAlarmLinkRecords();
+    void OnSmartSearchResult(int iResult, int iCode);
+    void ReportDeviceRecords(const PlaybackLogical::QueryRecFileSet& set);
+    void ReportQueryResult(const RecordNotice& notice, int iCode);
+    void OnNotifyRecordFinish(bool bDelRecord);
+    void OnNotifyFistQueryShowTip(bool bError, bool bNoRecord, int iErrorCode);
+
+    std::optional<PlaybackLogical::Record_Info> FindRecord(int64_t tTime, bool bBackward) const;
+    PlaybackLogical::QueryRecFileSet TakeRecords(const std::vector<PlaybackLogical::Record_Info>& vecRecords);
+    PlaybackLogical::QueryRecFileSet TakeRecordFile(const SyncPlaybackItem& file);
+    void ShowFirstThumbnail(const PlaybackLogical::QueryRecFileSet& set);
+    void RequestThumbnail(const PlaybackLogical::QueryRecFileSet& set);
+    void OnVideoThumbCreate(const QString& strKey);
+    void OnVideoThumbCreateFailed(int iCode);
+
+    void QueryTagsAndLocks(const RecordNotice& notice);
+    void OnNotifyRecordTagState(const TagNotice& notice);
+    void OnDeleteTagResult(const TagNotice& notice, bool bShowError);
+    void OnNotifyRecordLockState(const LockNotice& notice);
+    void OnLockResult(const LockNotice& notice);
+    void OnLockPushed(const LockNotice& notice);
+
+    bool CheckSnapshotRight(bool bNotify) const;
+    PlaybackLogical::CaptureParam_t MakeCaptureParam() const;
+    std::optional<QString> AskWatermarkText();
+    void OnNotifyCapturePicture(const PlaybackNotice& notice);
+
+    void EndWallPush(bool bKeepTarget);
+    void SendSpeedToWall();
+    void OnReplyFinished(QNetworkReply* pReply);
+
+    PlaybackWndInfo_t m_info;
+    bool m_bRightsGranted = false;
+    bool m_bHidePaused = false;
+    bool m_bExternalPlay = true;
+
+    // Playing
+    std::shared_ptr<PlaybackLogical::IPlayback> m_pPlayback;
+    bool m_bStarted = false;                 // by time, and the host has been told
+    std::optional<int64_t> m_tUnloggedStart; // until the start's outcome is known
+    bool m_bAudioRestore = false;
+    int m_iQuarterTurns = 0;
+    std::optional<VideoLogical::PlayPriority_e> m_ePlayPriority;
+    qint64 m_iStopTime = 0;
+    std::string m_strFileKey;
+    std::set<int> m_internalCaptures;
+    std::map<int, QString> m_watermarkTexts; // by capture id
+    std::unique_ptr<CMediaDevice> m_pMediaDevice;
+
+    // Queries. Only the answer to the newest request of each kind counts.
+    std::shared_ptr<PlaybackLogical::IRecordQuery> m_pRecordQuery;
+    std::shared_ptr<PlaybackLogical::IRecordTag> m_pRecordTag;
+    std::shared_ptr<PlaybackLogical::IRecordLock> m_pRecordLock;
+    CSegmentedQueryControl m_segments;
+    int m_iRecordSequence = -1;
+    int m_iMonthSequence = -1;
+    int m_iOssSequence = -1;
+    int m_iTagSequence = -1;
+    int m_iLockSequence = -1;
+    int m_iLocationSequence = -1;
+    int m_iTrackingSequence = -1;
+    Vicore::COperSequence m_planSequences;
+    bool m_bQueryTagLock = false;
+    bool m_bKeepPlayState = false;
+    TimeRange_t m_month;
+    bool m_bDeviceMonthPending = false;
+    SmartSearchState_e m_eSmartSearch = SmartSearch_Unavailable;
+
+    Vicore::CVideoThumbListManager* m_pThumbnails = nullptr;
+    QString m_strThumbnailKey;
+    bool m_bUnsupportedShown = false;
+
+    QNetworkAccessManager* m_pNetwork = nullptr;
+    WyPluginAPI::CObserverRegistration m_observers;
+};
+
+} // namespace WindowModule

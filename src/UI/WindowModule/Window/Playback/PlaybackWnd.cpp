@@ -1,0 +1,319 @@
+#include "WindowModule/Window/PlaybackWnd.h"
+
+#include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/ToolBar/PlaybackWndToolBar.h"
+#include "base/Log.h"
+
+#include <QFile>
+
+namespace WindowModule {
+
+CPlaybackWnd::CPlaybackWnd(QWidget* pParent) : CBaseVideoWnd(pParent) {}
+
+CPlaybackWnd::~CPlaybackWnd()
+{
+    KLOG_INFO("PlaybackWnd Destroy");
+    if (m_pControl)
+        m_pControl->SetShowIvsRule(nullptr);
+}
+
+// Set-up
+
+int CPlaybackWnd::SetPlaybackControl(CPlaybackControl* pControl)
+{
+    if (m_pControl) {
+        m_pControl->disconnect(this);
+        m_pControl->SetShowIvsRule(nullptr);
+    }
+    m_pControl = pControl;
+    if (!pControl)
+        return WndResult_Ok;
+
+    GetCell()->SetWndIndex(pControl->GetWndIndex());
+    pControl->SetNativeWindowId(GetCell()->GetVideoWndId());
+    pControl->SetRightsGranted(m_bLocalFile);
+    pControl->SetShowIvsRule(this);
+    GetSleepDeviceControl()->SetInterfaceSetManager(pControl->GetInterfaceSetManager());
+    connect(pControl, &CPlaybackControl::SignalGeneralPlaybackEvent, this, &CPlaybackWnd::OnGeneralPlaybackEvent);
+    return WndResult_Ok;
+}
+
+CPlaybackControl* CPlaybackWnd::GetPlaybackControl() const
+{
+    return m_pControl;
+}
+
+CBaseVideoControl* CPlaybackWnd::GetVideoControl() const
+{
+    return m_pControl;
+}
+
+int CPlaybackWnd::GetSessionId() const
+{
+    return m_pControl ? m_pControl->GetSessionId() : -1;
+}
+
+void CPlaybackWnd::SetWndIndex(int iWndIndex)
+{
+    CBaseVideoWnd::SetWndIndex(iWndIndex);
+    if (m_pControl)
+        m_pControl->SetWndIndex(iWndIndex);
+    for (CWndBar* pBar : Bars())
+        pBar->SetWndIndex(iWndIndex);
+}
+
+void CPlaybackWnd::ReleaseWnd()
+{
+    StopPlayback(false);
+    SetPlaybackControl(nullptr);
+}
+
+// The channel has changed
+
+bool CPlaybackWnd::CheckChannelRight()
+{
+    if (!m_pControl || !m_pControl->IsChannelMissing())
+        return false;
+    UpdatePlayState(true);
+    ShowWndTip(
+        tr("The corresponding resource could not be found or you do not have permission to access the resource."));
+    return true;
+}
+
+void CPlaybackWnd::OnWndInfoChanged(const PtzMarks_t& marks)
+{
+    if (marks.bPositioningCleared)
+        SetSelectMode(false, SelectKind_PtzPosition);
+    if (marks.bChannelMatched && m_pControl)
+        m_pControl->RefreshChannelInfo();
+}
+
+void CPlaybackWnd::ApplyChannelAndFisheye(const QString& strId)
+{
+    const std::string strChannelId = m_pControl ? m_pControl->GetChannelId() : std::string();
+    if (strChannelId.empty()
+        || GroupLogical::DeviceIdOfChannel(strId.toStdString()) != GroupLogical::DeviceIdOfChannel(strChannelId))
+        return;
+
+    m_pControl->RefreshChannelInfo();
+    // Choosing the mount that is in use switches dewarping off.
+    if (m_pControl->GetFisheyeMode().IsOn() && !m_pControl->IsFisheyeChannel())
+        OnMenuInstallMode(int(m_pControl->GetFisheyeMode().eMount));
+}
+
+// Battery cameras
+
+/// True when the device is asleep.
+bool CPlaybackWnd::InitSleepMask()
+{
+    GetSleepDeviceControl()->SetIgnoreGroupNotify(false);
+    return GetSleepDeviceControl()->InitSleepMask(QString::fromStdString(m_pControl->GetChannelId()), GetSessionId());
+}
+
+void CPlaybackWnd::OnSleepMessage(SleepMessage_e eMessage)
+{
+    if (eMessage == SleepMessage_GoesToSleep)
+        UpdatePlayState(false);
+    else if (eMessage == SleepMessage_WokeUp && m_pControl && !m_pControl->IsPlaying())
+        ShowWndTip(tr("The device woke up. You can search for videos again."));
+    else if (eMessage == SleepMessage_WentOffline)
+        ShowWndTip(DrainedDeviceText());
+}
+
+QString CPlaybackWnd::DrainedDeviceText()
+{
+    return tr(
+        "The device is offline. This might be because the battery is too low or there is no mobile data traffic.");
+}
+
+// What the cell shows
+
+void CPlaybackWnd::SetPlayStatus(int iStatus)
+{
+    if (iStatus != PlayStatus_Paused)
+        SetSurfaceVisible(iStatus == PlayStatus_Playing);
+    GetCell()->SetPlayStatus(iStatus);
+    if (iStatus == PlayStatus_Frozen || iStatus == PlayStatus_Ended)
+        CapturePausedFrame();
+}
+
+void CPlaybackWnd::HidePlayStatus()
+{
+    GetCell()->HidePlayStatus();
+}
+
+void CPlaybackWnd::CapturePausedFrame()
+{
+    if (const int iCaptureId = m_pControl ? m_pControl->SnapPic(true, false) : -1; iCaptureId >= 0)
+        m_iTempCaptureId = iCaptureId;
+}
+
+void CPlaybackWnd::OnPauseFrameCaptured(int iResult, const QString& strPath)
+{
+    if (std::exchange(m_iTempCaptureId, -1) < 0)
+        return;
+    const QPixmap picture = iResult == WndResult_Ok ? QPixmap::fromImage(QImage(strPath)) : QPixmap();
+    if (iResult == WndResult_Ok)
+        QFile::remove(strPath);
+
+    // The video may have gone on while the picture was written.
+    if (GetCell()->GetPlayStatus() == PlayStatus_Playing)
+        return;
+    GetCell()->GrabLastFrame(picture);
+    SetSurfaceVisible(false);
+}
+
+void CPlaybackWnd::ShowWndTip(const QString& strTip)
+{
+    // The mask says why there is no video.
+    if (!strTip.isEmpty() && GetSleepDeviceControl()->IsSleepMaskActive())
+        return;
+
+    const bool bAsNotice = !strTip.isEmpty() && m_pControl
+                           && m_pControl->GetWndInfo()->iAccessType == GroupLogical::AccessType::NationalStandard;
+    if (bAsNotice)
+        return ShowNotice(strTip);
+
+    SetWndTip(strTip);
+    if (!strTip.isEmpty() && !m_bNoRecordPicture)
+        ClearCenterPixmap();
+}
+
+void CPlaybackWnd::ShowFailure(const QString& strTip, int iStatus)
+{
+    ClearCenterPixmap();
+    if (!strTip.isEmpty())
+        ShowWndTip(strTip);
+    SetPlayStatus(iStatus);
+}
+
+void CPlaybackWnd::ShowCenterPicture(bool bShow)
+{
+    if (bShow)
+        SetCenterPixmap();
+    else
+        ClearCenterPixmap();
+}
+
+void CPlaybackWnd::SetThumbnail(const QPixmap& picture)
+{
+    if (!m_pControl)
+        return;
+    GetCell()->SetPlayStatusFirstFrame(picture);
+    // A thumbnail that comes after the first picture must not move the video.
+    if (m_bStreamShown)
+        return;
+
+    const bool bOwnProportion =
+        GetCell()->GetProportionMode() == Proportion_Original && !m_pControl->IsFisheyeChannel();
+    GetCell()->ApplyVideoResolution(bOwnProportion ? picture.width() : 0, bOwnProportion ? picture.height() : 0);
+    ShowCenterPicture(!m_pControl->IsPlaying());
+}
+
+// The control's events
+
+void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const QVariant& param1, const QVariant& param2)
+{
+    switch (eEvent) {
+    // The stream
+    case PlaybackEvent_FirstPicture:
+        return OnFirstPicture();
+    case PlaybackEvent_Resolution:
+        if (GetCell()->GetProportionMode() == Proportion_Original)
+            GetCell()->ApplyVideoResolution(param1.toInt(), param2.toInt());
+        return;
+    case PlaybackEvent_Status:
+        return OnStatus(param1.toInt(), param2.toString());
+    case PlaybackEvent_StoppedWithReason:
+        if (m_pControl->GetPlayState() == PlayState_Playing)
+            StopPlayback(false, false, true);
+        return ShowFailure(param2.toString(), param1.toInt());
+    case PlaybackEvent_InvalidFile:
+        return ShowFailure(tr("Invalid file"));
+    case PlaybackEvent_StateChanged:
+    case PlaybackEvent_Stopped:
+        if (!IsWndReleasing())
+            UpdateToolBarStatus();
+        return;
+    case PlaybackEvent_AnalysisDataChanged:
+        return EmitWndGeneralEvent(WndEvent_AnalysisDataChanged);
+
+    // Messages
+    case PlaybackEvent_Message:
+        return param2.toBool() ? ShowWndTip(param1.toString()) : ShowNotice(param1.toString());
+    case PlaybackEvent_HostMessage:
+        ShowWndTip(param1.toString());
+        return EmitWndGeneralEvent(WndEvent_PlaybackMessage);
+
+    // Pictures and clips
+    case PlaybackEvent_Thumbnail:
+        SetThumbnail(param1.value<QPixmap>());
+        if (param1.value<QPixmap>().isNull())
+            ClearWndTip();
+        return;
+    case PlaybackEvent_SnapshotSaved:
+        KLOG_INFO("Picture Notification: param1=%s, param2=%s", qUtf8Printable(param1.toString()),
+                  qUtf8Printable(param2.toString()));
+        return ShowPictureNotice(param1.toString(), param2.toString());
+    case PlaybackEvent_RecordSaved:
+        return OnRecordFinished(param2);
+    case PlaybackEvent_PauseFrameCaptured:
+        return OnPauseFrameCaptured(param1.toInt(), param2.toString());
+    case PlaybackEvent_FyndraCaptured:
+        return OnQuickSearchCaptured(param1.toInt(), param2.toString());
+
+    // Dewarping
+    case PlaybackEvent_FisheyeInfo:
+        return HandleFisheyeEvent(FisheyeEvent_e::Info, param1);
+    case PlaybackEvent_FisheyeSurface:
+        return HandleFisheyeEvent(FisheyeEvent_e::Surface, param1);
+    case PlaybackEvent_FisheyeSize:
+        return HandleFisheyeEvent(FisheyeEvent_e::Size, param1);
+    case PlaybackEvent_FisheyeEnabled:
+        return HandleFisheyeEvent(FisheyeEvent_e::Enabled, param1);
+
+    // The channel
+    case PlaybackEvent_DeviceAsleep:
+    case PlaybackEvent_DeviceAwake:
+        InitSleepMask();
+        return;
+    case PlaybackEvent_OnMap:
+        m_bOnMap = true;
+        return UpdateBottomBarStatus();
+    case PlaybackEvent_AddTag:
+        return ShowTagDialog();
+    case PlaybackEvent_VisualTrackAvailable:
+        m_bVisualTrackAvailable = param1.toBool();
+        return UpdateToolBarStatus();
+    default:
+        return;
+    }
+}
+
+void CPlaybackWnd::OnFirstPicture()
+{
+    if (!m_pControl->HasRecord())
+        return;
+    ClearCenterPixmap();
+    SetPlayStatus(PlayStatus_Playing);
+    if (!std::exchange(m_bStreamShown, true))
+        RestoreZoom();
+    UpdateToolBarStatus();
+}
+
+void CPlaybackWnd::OnStatus(int iStatus, const QString& strMessage)
+{
+    if (!m_bEventStatus) {
+        const bool bSaysSo = GetWndTip().contains(tr("No videos"));
+        return ShowFailure(strMessage.isEmpty() && !bSaysSo ? tr("No videos") : strMessage, PlayStatus_None);
+    }
+    if (!strMessage.isEmpty())
+        ShowWndTip(strMessage);
+    SetPlayStatus(iStatus);
+    EmitWndGeneralEvent(WndEvent_Selected);
+}
+
+} // namespace WindowModule

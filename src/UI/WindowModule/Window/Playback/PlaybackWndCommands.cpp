@@ -1,0 +1,228 @@
+#include "WindowModule/Window/PlaybackWnd.h"
+
+#include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Menu/BaseWndMenu.h"
+#include "WindowModule/Menu/PlaybackRClickAction.h"
+#include "WindowModule/ToolBar/PlaybackWndToolBar.h"
+
+namespace WindowModule {
+
+namespace {
+constexpr int TrackStepNext = 1;
+constexpr int TrackStepPrevious = 2;
+} // namespace
+
+// The cell
+
+void CPlaybackWnd::OnWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant&)
+{
+    const QPoint point = param1.toPoint();
+    switch (eEvent) {
+    case ActiveEvent_LeftRelease:
+        return OnVideoWndClick(GetWndIndex(), point.x(), point.y());
+    case ActiveEvent_RightRelease:
+        return EmitWndGeneralEvent(WndEvent_MouseRelease, point.x(), point.y());
+    case ActiveEvent_Enter:
+        return StartEnterTimer();
+    case ActiveEvent_PlayStatusClicked:
+        return EmitWndGeneralEvent(WndEvent_PlayRequested, param1);
+    case ActiveEvent_SwitchVideoClicked:
+        return EmitWndGeneralEvent(WndEvent_PlaybackSwitchVideo, param1);
+    case ActiveEvent_OpenFileClicked:
+        return EmitWndGeneralEvent(WndEvent_OpenLocalFile, param1, 0);
+    case ActiveEvent_LocalReplayClicked:
+        return EmitWndGeneralEvent(WndEvent_LocalReplay, param1);
+    default:
+        return;
+    }
+}
+
+void CPlaybackWnd::OnVideoWndClick(int, int nPointX, int nPointY)
+{
+    EmitWndGeneralEvent(WndEvent_MouseRelease, nPointX, nPointY);
+    if (m_pControl)
+        m_pControl->RefreshAudio();
+}
+
+// The bars
+
+void CPlaybackWnd::ReportSelected()
+{
+    EmitWndGeneralEvent(WndEvent_SetFocus);
+    EmitWndGeneralEvent(WndEvent_Selected);
+}
+
+void CPlaybackWnd::OnWndToolBarBtnClicked(int, int nBtnIndex)
+{
+    ReportSelected();
+    switch (nBtnIndex) {
+    case PlaybackBtn_Close:
+        return OnCloseBtnClicked();
+    case PlaybackBtn_Snapshot:
+        SnapPicture(true);
+        return;
+    case PlaybackBtn_LocalRecord:
+        ToggleLocalRecord();
+        return UpdateToolBarStatus();
+    case PlaybackBtn_Audio:
+        ToggleAudio();
+        return UpdateToolBarStatus();
+    case PlaybackBtn_InstantPlayback:
+        return EmitWndGeneralEvent(WndEvent_BackToLive);
+    case PlaybackBtn_VisualTrack:
+        return OnVisualTrackBtnClicked();
+    case PlaybackBtn_TrackNext:
+        return OnVisualTrackStepBtnClicked(TrackStepNext);
+    case PlaybackBtn_TrackPrevious:
+        return OnVisualTrackStepBtnClicked(TrackStepPrevious);
+    }
+}
+
+void CPlaybackWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
+{
+    if (!m_pControl)
+        return;
+    switch (nBtnIndex) {
+    case PlaybackBottomBtn_MapLocation:
+        return EmitWndGeneralEvent(WndEvent_LocateOnMap, QString::fromStdString(m_pControl->GetChannelId()),
+                                   GetSessionId());
+    case PlaybackBottomBtn_Thumbnail:
+        return OnSelectSearchItemClicked(SearchItem_Thumbnail);
+    case PlaybackBottomBtn_DetailedTag:
+        return AddDetailedTag();
+    case PlaybackBottomBtn_LinkChannel:
+        return ShowLinkChannelList(BottomBar(), m_vecLinkChannels);
+    }
+}
+
+void CPlaybackWnd::OnCloseBtnClicked()
+{
+    if (GetToolBarFlag())
+        return EmitWndGeneralEvent(WndEvent_CloseAlarmVideo);
+    if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
+        EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
+    UpdateBarsVisible(false);
+    EmitWndGeneralEvent(WndEvent_CloseWnd, true);
+}
+
+// Snapshots, clips and sound
+
+int CPlaybackWnd::SnapPicture(bool bNotify)
+{
+    return m_pControl ? m_pControl->SnapPic(false, bNotify) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::LocalRecord(bool bStart, int iSequence)
+{
+    return m_pControl ? m_pControl->LocalRecord(bStart, iSequence) : WndResult_InvalidWnd;
+}
+
+bool CPlaybackWnd::IsLocalRecording() const
+{
+    return m_pControl && m_pControl->IsLocalRecording();
+}
+
+void CPlaybackWnd::ToggleAudio()
+{
+    if (!m_pControl)
+        return;
+    const bool bOpen = !m_pControl->IsAudioOpen();
+    MarkTrackItem(TrackItem_Audio, bOpen);
+    m_pControl->OpenAudio(bOpen);
+    m_pControl->SetAudioRestore(m_pControl->IsAudioOpen());
+}
+
+std::optional<bool> CPlaybackWnd::QueryTrackItem(TrackItem_e eItem) const
+{
+    if (eItem == TrackItem_Audio)
+        return m_pControl && m_pControl->IsAudioOpen();
+    return CBaseVideoWnd::QueryTrackItem(eItem);
+}
+
+// Tags
+
+void CPlaybackWnd::AddDetailedTag()
+{
+    if (!m_pControl || m_pControl->GetVideoMode() != VideoMode_HostTags)
+        return OnMenuTag();
+    const qint64 tNow = m_pControl->GetPlayTime();
+    EmitWndGeneralEvent(WndEvent_DetailedTag, std::max<qint64>(tNow - m_pControl->GetWndInfo()->tFirstFrameTime, 0),
+                        tNow);
+}
+
+void CPlaybackWnd::OnMenuTag()
+{
+    if (m_pControl)
+        m_pControl->RequestRecordPlan();
+}
+
+void CPlaybackWnd::ShowTagDialog()
+{
+    if (!HasPlayObject() || !CheckTagRight())
+        return;
+
+    const bool bPaused = m_pControl->PausePlayback() == WndResult_Ok;
+    const qint64 tTime = m_pControl->GetPlayTime();
+    const QPointer<CPlaybackControl> pControl = m_pControl;
+    const int iPlayHandle = pControl->GetPlayHandle();
+    const std::optional<TagDetails_t> tag = AskTagDetails(tTime, false);
+
+    // The window may have been closed, or given another channel, while the dialog was open.
+    if (!pControl || pControl->GetPlayHandle() != iPlayHandle)
+        return;
+    if (tag)
+        pControl->AddTag(tag->strName.toStdString(), tag->strRemark.toStdString(), tTime, tag->iSecondsBefore,
+                         tag->iSecondsAfter);
+    if (bPaused)
+        pControl->ResumePlayback();
+}
+
+// The menu
+
+void CPlaybackWnd::InitRClickAction()
+{
+    if (!m_pControl)
+        return;
+    auto* pAction = new CPlaybackRClickAction(this, [this] { return GetMenuInfo(); });
+    pAction->SetInterfaceSetManager(m_pControl->GetInterfaceSetManager());
+    SetRClickAction(pAction);
+}
+
+std::optional<PlaybackMenuInfo_t> CPlaybackWnd::GetMenuInfo() const
+{
+    if (!m_pControl)
+        return std::nullopt;
+    const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
+
+    PlaybackMenuInfo_t menu;
+    FillMenuInfo(menu);
+    menu.eStreamType = m_pControl->GetStreamType();
+    menu.bMenuBlocked = m_pControl->IsRightsGranted();
+    menu.bMenuAllowed = m_pControl->IsPlaying();
+    menu.ePlayState = info.ePlayState;
+    menu.bShortMenu = info.bLocalFile;
+    menu.bStreamMenu = !info.strChannelId.empty() && !info.IsFileSource()
+                       && info.iAccessType != GroupLogical::AccessType::NationalStandard;
+    menu.bWallCapable = m_pControl->IsWallCapable();
+    menu.iWallState = info.bOnWall ? WallState_Decoding : WallState_Idle;
+    return menu;
+}
+
+void CPlaybackWnd::OnMenuConCapturePic()
+{
+    if (m_pControl)
+        m_pControl->ContinueSnapPic();
+}
+
+void CPlaybackWnd::OnMenuPlaybackMatrix()
+{
+    if (!m_pControl)
+        return;
+    if (m_pControl->HasEncryptedRecords())
+        return ShowNotice(tr("Failed to decode and send the video to the video wall. The video might be encrypted."));
+    EmitWndGeneralEvent(WndEvent_PlaybackOnVideoWall, !m_pControl->IsDecodingToWall());
+}
+
+} // namespace WindowModule

@@ -1,0 +1,380 @@
+#include "WindowModule/Window/PlaybackWnd.h"
+
+#include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Window/VisualTrackCheck.h"
+#include "WindowModule/WindowConfig.h"
+#include "api/ResultCode.h"
+#include "facade/ErrorCode.h"
+#include "facade/ProcessMemoryMonitor.h"
+#include "widgets/Skin.h"
+
+#include <QFileInfo>
+
+namespace WindowModule {
+
+using PlaybackLogical::RecordQueryParam_t;
+using PlaybackLogical::RecordSource_e;
+
+// Finding records
+
+int CPlaybackWnd::QueryRecord(RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+    if (!m_pControl->CanQueryChannelRecord(param.strChannelId)) {
+        SetSurfaceVisible(false);
+        ShowWndTip(tr("Failed to search for Bodra videos. Please go to the Sondra module to view the videos."));
+        return WndResult_Failed;
+    }
+
+    const bool bNewQuery = !param.bContinue;
+    PrepareQuery(param);
+    const int iResult = m_pControl->QueryRecord(param, bQueryTagLock, tPlayTime);
+    if (FollowDeviceSleep(param.eSource))
+        return WndResult_Ok;
+
+    if (iResult == PlaybackResult_NoDeviceRecords) {
+        const auto device = m_pControl->FindDevice();
+        ShowWndTip(device && device->IsSleepDevice() ? DrainedDeviceText()
+                                                     : m_pControl->UnderChannelName(tr("Offline")));
+    } else if (iResult == WndResult_Ok && bNewQuery && !param.bKeepPlayback) {
+        m_bOnMap = m_bVisualTrackAvailable = false;
+        m_pControl->RequestChannelLocation();
+        m_pControl->RequestLinkedChannelInfo();
+    }
+    return iResult;
+}
+
+void CPlaybackWnd::PrepareQuery(const RecordQueryParam_t& param)
+{
+    // A cloud file that the window held before must not pass its freedom from rights on to a channel.
+    m_pControl->SetRightsGranted(m_bLocalFile);
+    if (!param.bDrag && m_pControl->GetPlayState() != PlayState_Playing)
+        SetSurfaceVisible(false);
+    if (!param.bContinue) {
+        ClearWndTip();
+        SetThumbnail({});
+    }
+
+    m_bNoRecordPicture = m_pControl->IsRadarChannel(param.strChannelId);
+    if (m_bNoRecordPicture) {
+        SetCenterPixmap(WYGUI::SkinPixmap(RMX::GetSkinPath("WindowModule", "RadarChannel-default.png")));
+        SetSurfaceVisible(false);
+    }
+}
+
+/// True when the device is asleep. The server's records do not need it.
+bool CPlaybackWnd::FollowDeviceSleep(RecordSource_e eSource)
+{
+    if (eSource != RecordSource_e::Device) {
+        GetSleepDeviceControl()->SetIgnoreGroupNotify(true);
+        GetSleepDeviceControl()->ResetSleepState(true);
+        return false;
+    }
+
+    m_pControl->GetWndInfo()->eSource = eSource;
+    if (!InitSleepMask())
+        return false;
+    SetPlayStatus(PlayStatus_Failed);
+    ClearWndTip();
+    return true;
+}
+
+int CPlaybackWnd::QueryOssFileExist(const SyncPlaybackItem& file)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+    m_pControl->SetRightsGranted(true);
+    return m_pControl->QueryOssFileExist(file);
+}
+
+int CPlaybackWnd::SetOSSFilePlaybackInfo(const SyncPlaybackItem& file)
+{
+    return m_pControl ? m_pControl->SetPlayRecordFile(file) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::SetRecordList(const std::string& strChannelId,
+                                const std::vector<PlaybackLogical::Record_Info>& vecRecords)
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+    if (vecRecords.empty()) {
+        ShowFailure(tr("No videos"), PlayStatus_None);
+        return WndResult_Failed;
+    }
+    const int iResult = m_pControl->SetRecordFileList(strChannelId, vecRecords);
+    SetPlayStatus(PlayStatus_Stopped);
+    return iResult;
+}
+
+// Linked channels
+
+void CPlaybackWnd::SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown)
+{
+    m_vecLinkChannels = vecChannelIds;
+    m_iLinkChannel = iShown;
+    if (BottomBar())
+        FillLinkChannels(BottomBar(), m_vecLinkChannels, m_iLinkChannel);
+}
+
+void CPlaybackWnd::OnLinkChannelSelect(const QString& strChannelId)
+{
+    if (!m_pControl || strChannelId.toStdString() == m_pControl->GetChannelId())
+        return;
+    const int64_t tShown = m_pControl->GetPlayTime();
+    const int64_t tRequested = m_pControl->GetWndInfo()->tRequestedPlayTime;
+    SwitchLinkChannelByCode(strChannelId.toStdString(), m_pControl->GetRecordQueryParam(),
+                            tShown > 0 ? tShown : tRequested);
+}
+
+void CPlaybackWnd::SwitchLinkChannelByCode(const std::string& strChannelId, RecordQueryParam_t param, int64_t tPlayTime)
+{
+    if (!m_pControl)
+        return;
+    if (tPlayTime == 0)
+        tPlayTime = m_pControl->GetWndInfo()->tCurrentTime;
+    param.strChannelId = strChannelId;
+
+    UpdatePlayState(true);
+    RecordQueryParam_t firstSegment = param;
+    QueryRecord(firstSegment, false, tPlayTime);
+
+    const auto chosen = std::find(m_vecLinkChannels.begin(), m_vecLinkChannels.end(), strChannelId);
+    if (chosen != m_vecLinkChannels.end())
+        SetLinkChannels(m_vecLinkChannels, int(chosen - m_vecLinkChannels.begin()));
+    EmitWndGeneralEvent(WndEvent_PlaybackLinkSwitched, QVariant::fromValue(param));
+}
+
+// Starting
+
+int CPlaybackWnd::StartPlayback(const PlayParam_t& param, bool bRestart, bool bSilent)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+    if (Vicore::CProcessMemoryMonitor::Instance().IsMemoryExceedLimit()) {
+        ShowNotice(tr("Out of memory. Cannot play back video."));
+        return WndResult_Failed;
+    }
+    if (m_pControl->GetWndInfo()->eSource == RecordSource_e::Device && m_pControl->IsPlaybackRestricted()) {
+        ShowFailure(m_pControl->UnderChannelName(
+            Vicore::CErrorCode::GetErroCodeInfor({}, ResultCode::NoPermission, true, GetSessionId())));
+        return WndResult_InvalidWnd;
+    }
+    if (!m_pControl->HasRecordAtTime(param.tPlayTime, param.bBackward)) {
+        if (m_pControl->IsPlaying())
+            StopPlayback(false);
+        return ResultCode::NoRecords;
+    }
+    if (!bRestart && m_pControl->CanSeekTo(param))
+        return SeekTo(param.tPlayTime, param.bBackward);
+
+    if (!param.bKeepPicture)
+        ShowOpening();
+    const int iResult = m_pControl->StartPlayback(param, GetCell()->GetSurfaceRect(), bRestart, bSilent);
+    if (iResult == WndResult_Ok && !bRestart && GetWndStateRecord().bAudioOpen)
+        m_pControl->SetAudioRestore(true);
+    return FinishStart(iResult);
+}
+
+int CPlaybackWnd::OpenPlayback(const SyncPlaybackItem& file)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+    ShowOpening();
+    return FinishStart(m_pControl->StartFilePlayback(GetCell()->GetSurfaceRect(), file));
+}
+
+int CPlaybackWnd::OpenLocalFile(const QString& strPath)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+    GetCell()->SetPlayStatusLocalFileFlag();
+
+    if (const QFileInfo file(strPath); !file.isFile() || file.size() == 0) {
+        UpdatePlayState(true);
+        ShowFailure(tr("Invalid file"));
+        UpdateToolBarStatus();
+        return WndResult_NoChannelDetail;
+    }
+    m_pControl->ClearQueryInfo();
+    ShowOpening();
+    return FinishStart(m_pControl->OpenLocalFile(GetCell()->GetSurfaceRect(), strPath));
+}
+
+void CPlaybackWnd::ShowOpening()
+{
+    ClearCenterPixmap();
+    ClearWndTip();
+    SetPlayStatus(PlayStatus_Opening);
+}
+
+// A new play object knows nothing of how the last one was looked at.
+int CPlaybackWnd::FinishStart(int iResult)
+{
+    if (iResult != WndResult_Ok || !m_pControl)
+        return iResult;
+    m_bStreamShown = false;
+    LeaveFisheye();
+    RegisterZoom();
+    m_pControl->AddFisheyePlayInfo(GetCell()->GetVideoSize());
+    return WndResult_Ok;
+}
+
+// Stopping
+
+int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+
+    GetSleepDeviceControl()->ResetSleepState(bResetSleep);
+    GetVisualTrackCheck()->StopCheck(TrackItem_All);
+    UnregisterZoom();
+    LeaveFisheye();
+    RestoreProportion();
+    m_iTempCaptureId = -1;
+    m_bStreamShown = false;
+
+    if (!bKeepPicture) {
+        ClearWndTip();
+        ShowCenterPicture(true);
+        SetPlayStatus(PlayStatus_Stopped);
+        GetCell()->SetCornerToggleEnabled(false);
+    }
+    m_pControl->StopPlayback(bKeepPicture, !bSilent);
+    return WndResult_Ok;
+}
+
+int CPlaybackWnd::UpdatePlayState(bool bReset)
+{
+    StopPlayback(false, bReset);
+    m_bNoRecordPicture = false;
+    SetPlayStatus(PlayStatus_None);
+    if (bReset && m_pControl) {
+        m_pControl->ResetWndInfo();
+        GetCell()->SetPlayStatusFirstFrame({});
+        SetWndVideoRecord({});
+    }
+    UpdateBarsVisible(false);
+    return WndResult_Ok;
+}
+
+// Playing
+
+int CPlaybackWnd::PausePlayback(bool bShowStill)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+
+    const int iResult = m_pControl->PausePlayback();
+    if (IsFyndraSearchEnabled()) {
+        if (m_bStreamShown)
+            SetPlayStatus(PlayStatus_Playing);
+    } else if (bShowStill && m_pControl->IsPlaying()) {
+        GetCell()->SetPlayStatusZoomRect(GetZoomManager().GetZoomRect(GetCell()->GetVideoWndId()));
+        SetPlayStatus(PlayStatus_Paused);
+        if (m_pControl->GetSmartSearchState() == SmartSearch_Selecting)
+            CapturePausedFrame();
+    }
+    return iResult;
+}
+
+int CPlaybackWnd::ResumePlayback()
+{
+    if (!HasPlayObject())
+        return m_pControl ? WndResult_Failed : WndResult_InvalidWnd;
+    SetPlayStatus(m_bStreamShown ? PlayStatus_Playing : PlayStatus_Opening);
+    return m_pControl->ResumePlayback();
+}
+
+int CPlaybackWnd::StepFrame()
+{
+    return m_pControl ? ShowVideoIfDone(m_pControl->StepFrame()) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::SeekTo(int64_t tTime, bool bBackward)
+{
+    return m_pControl ? ShowVideoIfDone(m_pControl->SeekPlayback(tTime, bBackward)) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::ShowVideoIfDone(int iResult)
+{
+    if (iResult == WndResult_Ok)
+        SetPlayStatus(PlayStatus_Playing);
+    return iResult;
+}
+
+int CPlaybackWnd::SeekPlayPos(float fPos)
+{
+    return m_pControl ? m_pControl->SetPlayPos(fPos) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::SetLocalPlayPos(int64_t tTime)
+{
+    return m_pControl ? m_pControl->SetLocalPlayPos(tTime) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::SetPlayDirection(bool bBackward)
+{
+    return m_pControl ? m_pControl->SetPlayDirection(bBackward) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::SetPlayOption(int iSpeed)
+{
+    return m_pControl ? m_pControl->SetPlaySpeed(iSpeed) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::SwitchPlayMode(int iQuarterTurns)
+{
+    return m_pControl ? m_pControl->SwitchPlayMode(iQuarterTurns) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::ApplyPlayConfigMode(int iMode)
+{
+    return m_pControl ? m_pControl->ApplyPlayConfigMode(iMode) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::ApplyLocalConfigMode(bool bUseKept)
+{
+    return m_pControl ? m_pControl->ApplyAutoPlayConfigMode(bUseKept) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::GetPlayPos(float& fPos) const
+{
+    return m_pControl ? m_pControl->GetPlayPos(fPos) : WndResult_InvalidWnd;
+}
+
+int CPlaybackWnd::GetPlayTimeInRange(int64_t& tTime) const
+{
+    return m_pControl ? m_pControl->GetPlayTimeInRange(tTime) : WndResult_InvalidWnd;
+}
+
+bool CPlaybackWnd::HasPlayObject() const
+{
+    return m_pControl && m_pControl->HasPlayObject();
+}
+
+bool CPlaybackWnd::IsWndPlaying() const
+{
+    return m_pControl && GetWindowConfig() && GetWindowConfig()->HasCloseFlag(CloseFlag_KeepPlaybackRunning)
+           && !m_pControl->GetWndInfo()->bLocalFile && m_pControl->GetWndInfo()->bInstantPlayback;
+}
+
+void CPlaybackWnd::SetInstantPlayback()
+{
+    GetCell()->SetPlayStatusPlaybackFlag();
+    if (m_pControl)
+        m_pControl->GetWndInfo()->bInstantPlayback = true;
+}
+
+void CPlaybackWnd::UpdateWndInfo(int iStreamType, bool bKeepPrevious)
+{
+    if (m_pControl && bKeepPrevious)
+        m_pControl->GetWndInfo()->eSavedPlayState = m_pControl->GetPlayState();
+    EmitWndGeneralEvent(WndEvent_PlaybackStreamChange, iStreamType, bKeepPrevious);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "WindowModule/BottomBar/SearchListWidget.h"
+#include "WindowModule/Playback/PlaybackWndInfo.h"
+#include "WindowModule/Window/BaseVideoWnd.h"
+
+namespace WindowModule {
+
+class CPlaybackControl;
+class CPlaybackWndBottomBar;
+class CPlaybackWndToolBar;
+class CWndBar;
+struct PlaybackMenuInfo_t;
+
+/// Shows the recorded video of one channel; look-ups in the records are its control's. Without a control, operations
+/// give WndResult_InvalidWnd. Its sources lie in Playback/, one for each group below.
+class CPlaybackWnd : public CBaseVideoWnd
+{
+    Q_OBJECT
+
+public:
+    explicit CPlaybackWnd(QWidget* pParent = nullptr);
+    ~CPlaybackWnd() override;
+
+    // Set-up, and what the cell shows (PlaybackWnd.cpp)
+    WndType_e GetWndType() const override { return WndType_Playback; }
+    int SetPlaybackControl(CPlaybackControl* pControl);
+    CPlaybackControl* GetPlaybackControl() const;
+    CBaseVideoControl* GetVideoControl() const override;
+    int GetSessionId() const override;
+    void SetWndIndex(int iWndIndex) override;
+    void ReleaseWnd() override;
+    void SetProportionMode(int iMode) { SetDisplayScale(iMode); }
+    /// While it is clear, an end or a failure leaves only a tip.
+    void SetEmbeddedFlag(bool bOn) { m_bEventStatus = bOn; }
+    /// A number that the host keeps with the window.
+    void SetLinkState(int iState) { m_iLinkState = iState; }
+    int GetLinkState() const { return m_iLinkState; }
+
+    bool CheckChannelRight() override;
+    void OnWndInfoChanged(const PtzMarks_t& marks);
+    /// A channel or a device was changed: ends dewarping if this window's is no fisheye any more.
+    void ApplyChannelAndFisheye(const QString& strId);
+    void OnSleepMessage(SleepMessage_e eMessage) override;
+
+    /// iStatus is a PlayStatus_e.
+    virtual void SetPlayStatus(int iStatus);
+    void HidePlayStatus();
+    /// Has the present frame stand in for the video.
+    void CapturePausedFrame();
+    void ShowWndTip(const QString& strTip);
+    void ShowCenterPicture(bool bShow);
+    void SetThumbnail(const QPixmap& picture);
+
+    // Finding records and playing them (PlaybackWndPlay.cpp)
+    int QueryRecord(PlaybackLogical::RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
+    /// Returns the request's sequence number.
+    int QueryOssFileExist(const SyncPlaybackItem& file);
+    int SetOSSFilePlaybackInfo(const SyncPlaybackItem& file);
+    int SetRecordList(const std::string& strChannelId, const std::vector<PlaybackLogical::Record_Info>& vecRecords);
+    void SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown);
+    std::vector<std::string> GetLinkChannels() const { return m_vecLinkChannels; }
+    void SwitchLinkChannelByCode(const std::string& strChannelId, PlaybackLogical::RecordQueryParam_t param,
+                                 int64_t tPlayTime);
+
+    /// Seeks instead where the running stream holds the time. bRestart is for a change of stream.
+    int StartPlayback(const PlayParam_t& param, bool bRestart = false, bool bSilent = false);
+    int OpenPlayback(const SyncPlaybackItem& file);
+    int OpenLocalFile(const QString& strPath);
+    int StopPlayback(bool bKeepPicture, bool bResetSleep = false, bool bSilent = false);
+    /// Stops and empties the cell; with bReset the channel and its records are forgotten too.
+    int UpdatePlayState(bool bReset);
+    void OnCloseWnd() override { UpdatePlayState(true); }
+
+    int PausePlayback(bool bShowStill);
+    int ResumePlayback();
+    int StepFrame();
+    int SeekTo(int64_t tTime, bool bBackward = false);
+    int SeekPlayPos(float fPos);
+    /// 1 when it moved.
+    int SetLocalPlayPos(int64_t tTime);
+    int SetPlayDirection(bool bBackward);
+    int SetPlayOption(int iSpeed);
+    int SwitchPlayMode(int iQuarterTurns);
+    int ApplyPlayConfigMode(int iMode);
+    int ApplyLocalConfigMode(bool bUseKept);
+    int GetPlayPos(float& fPos) const;
+    int GetPlayTimeInRange(int64_t& tTime) const;
+    bool HasPlayObject() const;
+    /// An instant playback, which goes on while the window is hidden.
+    bool IsWndPlaying() const;
+    /// Marks what is played as an instant playback, whose cell offers no other file and which has no bottom bar.
+    void SetInstantPlayback();
+    /// Asks the host for another stream.
+    void UpdateWndInfo(int iStreamType, bool bKeepPrevious);
+
+    // The bars, which show under the pointer (PlaybackWndBars.cpp)
+    void CreateToolBar() override;
+    void DestroyToolBar() override;
+    void CreateBottomBar() override;
+    void DestroyBottomBar() override;
+    void UpdateToolBarStatus() override;
+    void UpdateBottomBarStatus() override;
+    void UpdateBarsVisible(bool bVisible);
+    /// The user begins or ends marking the area of a smart search.
+    void UpdateSmartSearchButton(bool bOn);
+
+    // Commands (PlaybackWndCommands.cpp)
+    /// After the area's settings have been handed over.
+    void InitRClickAction();
+    void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
+    void OnCloseBtnClicked();
+    int SnapPicture(bool bNotify) override;
+    int LocalRecord(bool bStart, int iSequence) override;
+    bool IsLocalRecording() const override;
+    void ToggleAudio();
+    void AddDetailedTag();
+    std::optional<bool> QueryTrackItem(TrackItem_e eItem) const override;
+
+    void OnMenuConCapturePic() override;
+    void OnMenuTag() override;
+    void OnMenuStreamType(int iStreamType) override { UpdateWndInfo(iStreamType, true); }
+    void OnMenuPlaybackMatrix() override;
+
+    // Searching from the picture (PlaybackWndSearch.cpp)
+    void ReportQuickSearchStart() { EmitWndGeneralEvent(WndEvent_FyndraCaptureRequest); }
+    /// Of a paused video; WndEvent_FyndraCaptureReady or WndEvent_FyndraCaptureFailed follows.
+    void SaveQuickSearchPicture();
+    /// Reports a rectangle of the shown picture, without its zoom, as the area of a thumbnail search.
+    void OnThumbnail(const QRect& rect);
+
+protected:
+    /// Before the control is handed over.
+    void SetLocalFileFlag(bool bLocalFile) { m_bLocalFile = bLocalFile; }
+
+    void OnWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
+    void OnEnterDelayed() override;
+    void OnLinkChannelSelect(const QString& strChannelId) override;
+    void enterEvent(QEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
+    void moveEvent(QMoveEvent* pEvent) override;
+
+private:
+    void OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+    void OnFirstPicture();
+    void OnStatus(int iStatus, const QString& strMessage);
+    void OnPauseFrameCaptured(int iResult, const QString& strPath);
+    void ShowFailure(const QString& strTip, int iStatus = PlayStatus_Failed);
+    bool InitSleepMask();
+    static QString DrainedDeviceText();
+
+    void PrepareQuery(const PlaybackLogical::RecordQueryParam_t& param);
+    bool FollowDeviceSleep(PlaybackLogical::RecordSource_e eSource);
+    void ShowOpening();
+    int FinishStart(int iResult);
+    int ShowVideoIfDone(int iResult);
+
+    CPlaybackWndBottomBar* BottomBar() const;
+    std::vector<CWndBar*> Bars() const;
+    void AddBar(CWndBar* pBar);
+    void PlaceBars();
+    bool MayShowBars() const;
+    void ShowToolBar(bool bShow);
+    void ShowBottomBar(bool bShow);
+    QString ToolBarTitle() const;
+    void UpdateVideoButtons(bool bVideo);
+    void UpdateTrackButtons();
+
+    void ReportSelected();
+    void OnWndToolBarBtnClicked(int nWndIndex, int nBtnIndex);
+    void OnWndBottomBarBtnClicked(int nWndIndex, int nBtnIndex);
+    std::optional<PlaybackMenuInfo_t> GetMenuInfo() const;
+    void ShowTagDialog();
+
+    void OnSearchBtnClicked(int nWndIndex, const QPoint& point);
+    void OnSelectSearchItemClicked(SearchItemType_e eKind);
+    void OnQuickSearchCaptured(int iResult, const QString& strPath);
+    void OnVisualTrackBtnClicked();
+    void OnVisualTrackStepBtnClicked(int iStep);
+
+    QPointer<CPlaybackControl> m_pControl;
+    QPointer<CPlaybackWndToolBar> m_pToolBar;
+    CSearchListWidget* m_pSearchList = nullptr;
+
+    std::vector<std::string> m_vecLinkChannels;
+    int m_iLinkChannel = -1; // the one that is shown
+    int m_iLinkState = -1;
+    bool m_bLocalFile = false;
+    bool m_bEventStatus = true;
+    bool m_bHovered = false;
+    bool m_bStreamShown = false;     // from the first picture of a start
+    bool m_bNoRecordPicture = false; // a radar channel shows a picture in place of video
+    bool m_bOnMap = false;
+    bool m_bVisualTrackAvailable = false;
+};
+
+} // namespace WindowModule

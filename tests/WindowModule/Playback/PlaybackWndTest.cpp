@@ -1,0 +1,267 @@
+#include "PlaybackTest.h"
+
+#include "WindowModule/Window/LocalVideoWnd.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/LocalSettings.h"
+#include "facade/QCommon.h"
+
+#include <QAbstractButton>
+#include <QDirIterator>
+
+using namespace WindowModule;
+using namespace PlaybackLogical;
+
+namespace {
+
+class PlaybackWndTest : public CPlaybackTest
+{
+protected:
+    /// Oldest first.
+    QStringList PlaybackLog()
+    {
+        Settle();
+        std::vector<UserLogical::OperationLog_t> entries;
+        UserManager()->GetUser()->GetOperationLog(50, entries);
+        QStringList lines;
+        for (const UserLogical::OperationLog_t& entry : entries) {
+            if (entry.strCode == "137")
+                lines.prepend((entry.bSuccess ? "ok " : "failed ") + QString::fromStdString(entry.strText));
+        }
+        return lines;
+    }
+
+    static QStringList FilesIn(const std::string& strFolder)
+    {
+        QStringList files;
+        for (QDirIterator file(QString::fromStdString(strFolder), QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();)
+            files << file.next();
+        return files;
+    }
+
+    /// Saves some seconds, and ends the clip by closing the window.
+    QString SaveClip()
+    {
+        Wnd& wnd = Play(Sample::MainGate, 3);
+        const int64_t tStart = Control(wnd).GetPlayTime();
+        EXPECT_EQ(wnd.LocalRecord(true, 0), 1);
+        wnd.SetPlayOption(4 * NormalSpeed);
+        EXPECT_TRUE(Reaches(wnd, tStart + 8, tStart + Hour));
+        wnd.OnCloseWnd();
+        EXPECT_TRUE(Noticed("Successfully saved video."));
+        return FilesIn(Vicore::ReadFileStorageConfig(Facade()).strRecordPath).value(0);
+    }
+
+    static WallTarget_t Matrix(int iOutput)
+    {
+        return {GroupLogical::DeviceType::Matrix, Sample::WallMatrix, {}, iOutput};
+    }
+};
+
+} // namespace
+
+TEST_F(PlaybackWndTest, PlaysPausesStepsSeeksAndReverses)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    CPlaybackControl& control = Control(wnd);
+    const int64_t tStart = GoodTime(wnd);
+    EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Playing);
+
+    EXPECT_EQ(wnd.SetPlayOption(3000), WndResult_Failed);
+    EXPECT_NE(wnd.SetPlayOption(128 * NormalSpeed), 0);
+    EXPECT_EQ(wnd.SetPlayOption(4 * NormalSpeed), 0);
+    ASSERT_TRUE(Reaches(wnd, tStart + 4, tStart + 120));
+
+    EXPECT_EQ(wnd.PausePlayback(true), 0);
+    EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Paused);
+    EXPECT_EQ(wnd.ResumePlayback(), 0);
+    EXPECT_EQ(Info(wnd).iSpeed, 4 * NormalSpeed);
+
+    EXPECT_EQ(wnd.StepFrame(), 0);
+    EXPECT_EQ(control.GetPlayState(), PlayState_FrameStep);
+    EXPECT_EQ(Info(wnd).iSpeed, NormalSpeed);
+
+    const int iHandle = control.GetPlayHandle();
+    EXPECT_EQ(wnd.StartPlayback(At(tStart + 1000, true)), 0);
+    EXPECT_EQ(control.GetPlayHandle(), iHandle) << "a time within the range is sought, not opened";
+    ASSERT_TRUE(Reaches(wnd, tStart + 900, tStart + 998));
+    EXPECT_EQ(wnd.LocalRecord(true, 0), WndResult_Failed);
+    EXPECT_TRUE(Noticed("You cannot open local video when playing backwards."));
+
+    wnd.PausePlayback(false);
+    int64_t tInRange = 0;
+    EXPECT_EQ(wnd.GetPlayTimeInRange(tInRange), 0);
+    EXPECT_NEAR(tInRange, control.GetPlayTime(), 2);
+
+    EXPECT_EQ(wnd.StartPlayback(At(Info(wnd).tRangeEnd + Hour)), ResultCode::NoRecords);
+    EXPECT_FALSE(wnd.HasPlayObject());
+    EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Stopped);
+}
+
+TEST_F(PlaybackWndTest, EveryStartAndStopIsLoggedOnce)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    wnd.SeekTo(GoodTime(wnd) + 100);
+    wnd.StopPlayback(false);
+    wnd.StopPlayback(false);
+    wnd.StartPlayback(At(GoodTime(wnd)));
+    wnd.StopPlayback(false);
+
+    const QStringList log = PlaybackLog();
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_TRUE(log[0].startsWith("ok Started playing the video: Device name [")) << qPrintable(log[0]);
+    EXPECT_TRUE(log[0].contains("channel name [Main Gate], channel number [1], video start time ["));
+    EXPECT_TRUE(log[1].startsWith("ok Stopped playing the video"));
+    EXPECT_TRUE(log[2].startsWith("failed Started"));
+    EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Stopped) << "late notices must not revive the window";
+}
+
+TEST_F(PlaybackWndTest, TheEndOfTheRangeReachesTheHost)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    wnd.SeekTo(Info(wnd).tRangeEnd - 1);
+    const QVariantList end{int(PlaybackNotice_e::Disconnected), 0};
+    EXPECT_TRUE(Eventually([&] { return Reported(PlaybackCtrlEvent_NotifyPlaybackState).contains(end); }));
+}
+
+TEST_F(PlaybackWndTest, ARestrictedUserMayNotPlayFromADevice)
+{
+    Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::bRestrictPlayback, true);
+    Vicore::CGlobalPlayInfo::Instance().UpdateUserFunctions({});
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::LoadingDock, 6, Source::Device));
+
+    EXPECT_EQ(wnd.StartPlayback(At(GoodTime(wnd))), WndResult_InvalidWnd);
+    EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Loading Dock\nNo permissions.");
+}
+
+TEST_F(PlaybackWndTest, OnlyTheUsersSnapshotsAreKept)
+{
+    const std::string strFolder = Vicore::ReadFileStorageConfig(Facade()).strPicturePath;
+    Wnd& wnd = Play(Sample::MainGate);
+    wnd.PausePlayback(true);
+    wnd.SetPlayStatus(PlayStatus_Ended);
+    EXPECT_GE(wnd.SnapPicture(true), 0);
+
+    ASSERT_TRUE(Noticed("Snapshot captured."));
+    EXPECT_EQ(notices.size(), 1);
+    EXPECT_EQ(FilesIn(strFolder).size(), 1);
+    EXPECT_TRUE(Eventually([] { return FilesIn(CBaseVideoWnd::GetVideoCaptureDir().toStdString()).isEmpty(); }));
+
+    Admin({"deny-channel", Administrator, Sample::MainGate, "snapshot"});
+    Settle();
+    EXPECT_LT(wnd.SnapPicture(true), 0);
+    EXPECT_TRUE(Noticed("Failed to capture images. You do not have permission to perform this operation."));
+}
+
+TEST_F(PlaybackWndTest, ASavedClipPlaysInALocalWindow)
+{
+    const QString strClip = SaveClip();
+    ASSERT_TRUE(strClip.endsWith(".dav"));
+
+    auto& wnd = AddWnd<CLocalVideoWnd>();
+    auto* pOpen = wnd.findChild<QAbstractButton*>("openFileBtn", Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(pOpen->isVisible());
+    pOpen->click();
+    EXPECT_EQ(Reported(WndEvent_OpenLocalFile).size(), 1);
+
+    ASSERT_EQ(wnd.OpenLocalFile(strClip), 0);
+    ASSERT_TRUE(Shows(wnd));
+    EXPECT_FALSE(pOpen->isVisible());
+    EXPECT_GE(Info(wnd).tRangeEnd, 6);
+
+    wnd.PausePlayback(false);
+    EXPECT_EQ(wnd.SetLocalPlayPos(Info(wnd).tRangeEnd + 1), WndResult_InvalidWnd);
+    EXPECT_EQ(wnd.SetLocalPlayPos(5), 1);
+    EXPECT_TRUE(Reaches(wnd, 4, 5));
+
+    wnd.OnCloseWnd();
+    EXPECT_TRUE(pOpen->isVisible());
+}
+
+TEST_F(PlaybackWndTest, AFileThatIsNoVideoIsInvalid)
+{
+    auto& wnd = AddWnd<CLocalVideoWnd>();
+    QFile file(RMX::QCommon::GetLocalDataDirPath() + "/broken.dav");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    EXPECT_EQ(wnd.OpenLocalFile(file.fileName()), WndResult_NoChannelDetail);
+    EXPECT_EQ(wnd.GetWndTip(), "Invalid file");
+
+    file.write("no video");
+    EXPECT_EQ(wnd.OpenLocalFile(file.fileName()), 0);
+    EXPECT_TRUE(Eventually([&] { return wnd.GetWndTip() == "Invalid file"; }));
+    EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Failed);
+}
+
+TEST_F(PlaybackWndTest, TagsAndLocksReachOtherWindowsAndLaterQueries)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    Wnd& other = AddWnd(1);
+    Query(other, Request(Sample::MainGate));
+    const int64_t tTime = TwoDaysAgo() + Hour;
+
+    Control(wnd).AddTag("Van", "blue", tTime, 5, 10);
+    EXPECT_TRUE(Noticed("Successfully tagged."));
+    EXPECT_EQ(Control(wnd).LockRecord(tTime, tTime - 1), WndResult_InvalidWnd);
+    EXPECT_TRUE(Noticed("Failed to lock: Invalid lock range."));
+    Control(wnd).LockRecord(tTime, tTime + 60);
+    ASSERT_TRUE(Eventually([&] { return Reported(PlaybackCtrlEvent_LockResult).size() == 2; }));
+    EXPECT_EQ(Reported(PlaybackCtrlEvent_LockResult)[1][1].value<Lock_Info_t>().strBeginTime,
+              QDateTime::fromSecsSinceEpoch(tTime).toString(Qt::ISODate).toStdString());
+
+    // Both lie in the first of two segments.
+    Wnd& later = AddWnd(2);
+    Query(later, Request(Sample::MainGate));
+    Settle();
+    EXPECT_EQ(Control(later).GetTagList().size(), 1u);
+    EXPECT_EQ(Control(later).GetLockList().size(), 1u);
+
+    Query(later, Request(Sample::CascadedCamera));
+    EXPECT_EQ(Control(later).LockRecord(tTime, tTime + 60), WndResult_Failed);
+    EXPECT_TRUE(Noticed("Does not support cascading of devices."));
+}
+
+TEST_F(PlaybackWndTest, TheWallTakesAndDropsAPlaybackThatPlaysOn)
+{
+    Wnd& idle = AddWnd(1);
+    EXPECT_EQ(Control(idle).StartPlaybackToTVWall(Matrix(1)), WndResult_InvalidWnd);
+
+    Wnd& wnd = Play(Sample::MainGate);
+    CPlaybackControl& control = Control(wnd);
+    ASSERT_EQ(control.StartPlaybackToTVWall(Matrix(1)), 0);
+    EXPECT_TRUE(notices.contains("Start Video on Wall"));
+    EXPECT_EQ(Admin({"wall-pushes"}), std::string(Sample::WallMatrix) + "\t1\t" + Sample::MainGate + '\n');
+
+    EXPECT_EQ(control.StopPlaybackToTVWall(false), 0);
+    ASSERT_EQ(control.StartPlaybackToTVWall(Matrix(2)), 0);
+    Settle();
+    EXPECT_EQ(notices.count("Stop decoding to wall"), 1);
+    EXPECT_TRUE(control.IsDecodingToWall());
+
+    Admin({"end-wall-push", Sample::WallMatrix, "2"});
+    EXPECT_TRUE(Eventually([&] { return !control.IsDecodingToWall(); }));
+    EXPECT_EQ(control.GetPlayState(), PlayState_Playing);
+    EXPECT_EQ(control.GetChannelId(), Sample::MainGate);
+
+    control.StartPlaybackToTVWall(Matrix(1));
+    wnd.StopPlayback(true);
+    EXPECT_EQ(Info(wnd).wall.iOutput, 1);
+    EXPECT_EQ(Admin({"wall-pushes"}), "");
+}
+
+TEST_F(PlaybackWndTest, VideoIsLinkedToAnEmergencyUnlessItIsEncrypted)
+{
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::MainGate));
+    Control(wnd).LinkEmergencyRecord("A-7", 1000, 2000);
+    ASSERT_TRUE(Noticed("Successfully linked the video to the emergency."));
+    EXPECT_EQ(Admin({"emergency-links"}), std::string("A-7\t") + Sample::MainGate + "\t1000\t2000\tsystem\n");
+
+    Admin({"fail", "link-record", "520"});
+    Control(wnd).LinkEmergencyRecord("A-8", 1000, 2000);
+    EXPECT_TRUE(Noticed("System exception."));
+
+    wnd.SetOSSFilePlaybackInfo({Sample::BodyCamera, "clip", {}, 1000, 60});
+    Control(wnd).LinkEmergencyRecord("A-9", 1000, 2000);
+    EXPECT_TRUE(notices.last().startsWith("Association failed."));
+}

@@ -1,0 +1,173 @@
+#include "PlaybackTest.h"
+
+#include "WindowModule/Playback/DragQueryRecordControl.h"
+
+using namespace WindowModule;
+using namespace PlaybackLogical;
+
+using RecordQueryTest = CPlaybackTest;
+
+TEST_F(RecordQueryTest, ALongRangeComesInSegmentsAndShowsAThumbnail)
+{
+    Wnd& wnd = AddWnd();
+    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
+    ASSERT_EQ(Query(wnd, Request(Sample::MainGate, 28)), 0);
+
+    std::vector<RecordDataNotice_e> kinds;
+    for (const QVariantList& result : Reported(PlaybackCtrlEvent_RecordQueryResult))
+        kinds.push_back(result[0].value<RecordQueryResultInfo_t>().eKind);
+    EXPECT_EQ(kinds, (std::vector{RecordDataNotice_e::Records, RecordDataNotice_e::RecordsAppended,
+                                  RecordDataNotice_e::RecordsAppended}));
+    EXPECT_GT(Info(wnd).tRangeEnd, TwoDaysAgo() + 24 * Hour);
+    EXPECT_EQ(Info(wnd).strChannelName, "Main Gate");
+
+    const auto isThumbnail = [](const QVariantList& event) {
+        return event[0].toInt() == PlaybackEvent_Thumbnail && !event[1].value<QPixmap>().isNull();
+    };
+    EXPECT_TRUE(Eventually([&] { return std::any_of(events.begin(), events.end(), isThumbnail); }));
+}
+
+TEST_F(RecordQueryTest, TheWindowSaysWhyThereIsNothingToPlay)
+{
+    Wnd& wnd = AddWnd();
+    EXPECT_EQ(Query(wnd, Request(Sample::SideStreet)), 0);
+    EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Side Street\nNo videos");
+    EXPECT_EQ(wnd.StartPlayback(At(TwoDaysAgo() + Hour)), ResultCode::NoRecords);
+
+    EXPECT_EQ(Query(wnd, Request(Sample::Corridor, 24, Source::Device)), PlaybackResult_NoDeviceRecords);
+    EXPECT_TRUE(wnd.GetWndTip().endsWith("\nOffline"));
+
+    RecordQueryParam_t request = Request(Sample::BodyCamera);
+    EXPECT_EQ(wnd.QueryRecord(request, false, 0), WndResult_Failed);
+    EXPECT_TRUE(wnd.GetWndTip().startsWith("Failed to search for Bodra videos."));
+
+    EXPECT_EQ(Query(wnd, Request(Sample::MainGate)), 0);
+    EXPECT_EQ(wnd.GetWndTip(), "");
+}
+
+TEST_F(RecordQueryTest, AnswersForAChannelThatWasReplacedOrClosedAreDropped)
+{
+    Wnd& wnd = AddWnd();
+    RecordQueryParam_t request = Request(Sample::MainGate);
+    wnd.QueryRecord(request, false, 0);
+    Query(wnd, Request(Sample::Lobby));
+    for (const Record_Info& record : Control(wnd).GetRecordList())
+        EXPECT_EQ(record.strChannelId, Sample::Lobby);
+
+    request = Request(Sample::MainGate);
+    wnd.QueryRecord(request, false, 0);
+    wnd.OnCloseWnd();
+    Settle();
+    EXPECT_FALSE(Control(wnd).IsInUse());
+    EXPECT_FALSE(Control(wnd).HasRecord());
+}
+
+TEST_F(RecordQueryTest, DraggingPastEitherEndFetchesMoreOnce)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    const int64_t tOldBegin = Info(wnd).tRangeBegin;
+    const int64_t tOldEnd = Info(wnd).tRangeEnd;
+
+    CDragQueryRecordControl drag;
+    drag.Init(&Area());
+    int iQueries = 0;
+    QObject::connect(&drag, &CDragQueryRecordControl::SgnQueryRecord, [&](int, RecordQueryParam_t& request, time_t) {
+        ++iQueries;
+        request.bDrag = true;
+        wnd.QueryRecord(request, false, 0);
+    });
+    drag.DragQueryRecord(0, TwoDaysAgo() + 23 * Hour, true);
+    drag.DragQueryRecord(0, TwoDaysAgo() + 23 * Hour + 1, true);
+    drag.DragQueryRecord(0, TwoDaysAgo() - Hour, false);
+
+    EXPECT_EQ(iQueries, 2);
+    ASSERT_TRUE(Eventually([&] { return Info(wnd).tRangeBegin < tOldBegin && Info(wnd).tRangeEnd > tOldEnd; }));
+    EXPECT_EQ(Control(wnd).GetPlayState(), PlayState_Playing);
+    const int64_t tNew = Info(wnd).tRangeEnd - 60;
+    EXPECT_EQ(wnd.StartPlayback(At(tNew)), 0);
+    EXPECT_TRUE(Reaches(wnd, tNew, tNew + 30));
+}
+
+TEST_F(RecordQueryTest, TrimmingKeepsTheWeekInView)
+{
+    Wnd& wnd = AddWnd();
+    RecordQueryParam_t request = Request(Sample::MainGate);
+    request.tRangeBegin = request.tRangeEnd - 8 * 24 * Hour;
+    Query(wnd, request);
+    ASSERT_EQ(Reported(PlaybackCtrlEvent_TrimRecords).size(), 1);
+
+    const int64_t tInView = Info(wnd).tRangeEnd - 60;
+    const int64_t tOldest = Info(wnd).tRangeBegin;
+    Control(wnd).DelRecordForInMaxRecordTime(tInView);
+    EXPECT_TRUE(Control(wnd).HasRecordAtTime(tInView));
+    EXPECT_FALSE(Control(wnd).HasRecordAtTime(tOldest));
+}
+
+TEST_F(RecordQueryTest, TheMonthOfAllSourcesIsReportedOnce)
+{
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::LoadingDock));
+    pArea->controlEvents.clear();
+
+    const QDateTime day = QDateTime::fromSecsSinceEpoch(TwoDaysAgo());
+    Control(wnd).QueryMonthRecord(day, Source::All);
+    ASSERT_TRUE(Eventually([&] { return !Reported(PlaybackCtrlEvent_RecordQueryResult).isEmpty(); }));
+    Settle();
+    EXPECT_EQ(Reported(PlaybackCtrlEvent_RecordQueryResult).size(), 1);
+    ASSERT_EQ(int(Info(wnd).vecMonthDays.size()), day.date().daysInMonth());
+    EXPECT_NE(Info(wnd).vecMonthDays[day.date().day() - 1], 0);
+}
+
+TEST_F(RecordQueryTest, AlarmLinkRecordsComeByChannel)
+{
+    Wnd& wnd = AddWnd();
+    Control(wnd).QueryAlarmLinkRecordFiles({Request(Sample::MainGate), Request(Sample::SideStreet)});
+    ASSERT_TRUE(Eventually([&] { return !Reported(PlaybackCtrlEvent_AlarmLinkRecords).isEmpty(); }));
+
+    const auto channels = Reported(PlaybackCtrlEvent_AlarmLinkRecords)[0][0].value<AlarmLinkRecordFileMap>();
+    ASSERT_EQ(channels.size(), 2u);
+    EXPECT_FALSE(channels.at(Sample::MainGate).empty());
+    EXPECT_TRUE(channels.at(Sample::SideStreet).empty());
+}
+
+TEST_F(RecordQueryTest, ARecordFileIsFoundByNameAndPlayed)
+{
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::MainGate));
+    const Record_Info record = Control(wnd).GetRecordList().at(1);
+    wnd.OnCloseWnd();
+
+    Control(wnd).QueryRecordByText(record.strFileName);
+    ASSERT_TRUE(Eventually([&] { return Control(wnd).GetChannelId() == Sample::MainGate; }));
+    EXPECT_EQ(Info(wnd).tRangeBegin, record.tBegin);
+
+    SyncPlaybackItem file{Sample::MainGate, record.strFileName, {}, record.tBegin, record.tEnd - record.tBegin};
+    const int iSequence = wnd.QueryOssFileExist(file);
+    ASSERT_TRUE(Eventually([&] { return !Reported(PlaybackCtrlEvent_OssFileResult).isEmpty(); }));
+    EXPECT_EQ(Reported(PlaybackCtrlEvent_OssFileResult)[0], (QVariantList{0, iSequence}));
+
+    file.tStartTime = record.tBegin + 100;
+    ASSERT_EQ(wnd.OpenPlayback(file), 0);
+    EXPECT_TRUE(Shows(wnd));
+    EXPECT_TRUE(Reaches(wnd, file.tStartTime, file.tStartTime + 30));
+
+    Query(wnd, Request(Sample::Lobby));
+    EXPECT_FALSE(Control(wnd).IsRightsGranted());
+}
+
+TEST_F(RecordQueryTest, SmartSearchTellsWhetherAnythingMoved)
+{
+    Wnd& wnd = AddWnd();
+    EXPECT_EQ(Control(wnd).StartSmartSearch({}), WndResult_InvalidWnd);
+
+    Query(wnd, Request(Sample::StoreRoom, 6, Source::Device));
+    EXPECT_EQ(Control(wnd).GetSmartSearchState(), SmartSearch_Ready);
+    Control(wnd).StartSmartSearch({});
+    EXPECT_TRUE(Noticed("Window 1. Channel: Store Room. IVS motion detection video is empty."));
+    EXPECT_EQ(Control(wnd).GetSmartSearchState(), SmartSearch_NotFound);
+
+    Query(wnd, Request(Sample::LoadingDock, 6, Source::Device));
+    Control(wnd).StartSmartSearch({});
+    EXPECT_TRUE(Noticed("Window 1. Channel: Loading Dock. IVS motion detection video search is complete."));
+    EXPECT_EQ(Control(wnd).GetSmartSearchState(), SmartSearch_Found);
+}

@@ -1,0 +1,97 @@
+#include "PlaybackTest.h"
+
+#include "WindowModule/Control/SyncPlaybackControl.h"
+
+using namespace WindowModule;
+
+namespace {
+
+class SyncPlaybackTest : public CPlaybackTest
+{
+protected:
+    void Start(Wnd& leader, int64_t tTime = 0)
+    {
+        sync.StartSyncPlayback(&leader, tTime, NormalSpeed, *Area().GetWndRegistry());
+    }
+
+    /// A time at which both windows have ten minutes of records ahead.
+    static int64_t CommonTime(const Wnd& a, const Wnd& b, int64_t tFrom)
+    {
+        const auto both = [&](int64_t t) { return Control(a).HasRecordAtTime(t) && Control(b).HasRecordAtTime(t); };
+        while (tFrom < Info(a).tRangeEnd && !(both(tFrom) && both(tFrom + 300) && both(tFrom + 600)))
+            tFrom += 600;
+        return tFrom;
+    }
+
+    bool AgreeWhenPaused(Wnd& a, Wnd& b)
+    {
+        sync.PauseSyncPlayback(&a, true);
+        return Eventually([&] { return Control(a).GetPlayTime() == Control(b).GetPlayTime(); })
+               && Control(b).GetPlayState() == PlayState_Paused;
+    }
+
+    CSyncPlaybackControl sync;
+    QSignalSpy events{&sync, &CSyncPlaybackControl::SignalSyncPlaybackEvent};
+};
+
+} // namespace
+
+TEST_F(SyncPlaybackTest, WindowsAgreeAfterSpeedSeekAndStep)
+{
+    Wnd& first = Play(Sample::MainGate, 0);
+    Wnd& second = AddWnd(1);
+    Query(second, Request(Sample::Lobby));
+    const int64_t tStart = CommonTime(first, second, TwoDaysAgo() + 9 * Hour);
+
+    Start(first, tStart);
+    ASSERT_TRUE(sync.IsSyncPlay());
+    ASSERT_TRUE(Shows(second));
+    sync.SetSyncPlaySpeed(4 * NormalSpeed);
+    ASSERT_TRUE(Reaches(second, tStart + 4, tStart + 300));
+    EXPECT_TRUE(AgreeWhenPaused(first, second));
+    EXPECT_EQ(sync.GetSyncPlaySpeed(), 4 * NormalSpeed);
+
+    const int64_t tEarlier = CommonTime(first, second, TwoDaysAgo() + Hour);
+    EXPECT_EQ(sync.SeekSyncPlayback(&second, tEarlier), 0);
+    ASSERT_TRUE(Reaches(first, tEarlier + 1, tEarlier + 300));
+    EXPECT_TRUE(AgreeWhenPaused(first, second));
+
+    sync.StepSyncPlayback(&first);
+    EXPECT_EQ(Control(second).GetPlayState(), PlayState_FrameStep);
+    const int64_t tStepped = Control(first).GetPlayTime();
+    sync.ResumeSyncPlayback(&first);
+    EXPECT_EQ(sync.GetSyncPlaySpeed(), NormalSpeed);
+    EXPECT_TRUE(Reaches(second, tStepped + 1, tStepped + 300));
+
+    sync.StopSyncPlayback(true, false);
+    EXPECT_EQ(notices.count("Pause Sync"), 1);
+    EXPECT_EQ(events.size(), 1);
+    first.PausePlayback(false);
+    const int64_t tAlone = Control(second).GetPlayTime();
+    EXPECT_TRUE(Reaches(second, tAlone + 1, tAlone + 300));
+}
+
+TEST_F(SyncPlaybackTest, AWindowWithoutRecordsAsksForThemAndDoesNotHoldTheOthersUp)
+{
+    Wnd& empty = AddWnd(0);
+    Query(empty, Request(Sample::SideStreet));
+    Start(empty, TwoDaysAgo() + Hour);
+    EXPECT_FALSE(sync.IsSyncPlay());
+    EXPECT_TRUE(notices.contains("Failed to play the video of this channel in sync. No videos are available."));
+
+    Wnd& leader = Play(Sample::MainGate, 1);
+    Start(leader);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0][1].toInt(), PlaybackCtrlEvent_QueryRecord);
+    EXPECT_EQ(events[0][2].value<PlaybackLogical::RecordQueryParam_t>().strChannelId, Sample::SideStreet);
+    EXPECT_GE(events[0][3].toLongLong(), GoodTime(leader) - 1);
+
+    sync.SetSyncPlaySpeed(2 * NormalSpeed);
+    EXPECT_EQ(sync.GetSyncPlaySpeed(), 2 * NormalSpeed);
+
+    Area().DestroyWnd(0, true);
+    EXPECT_EQ(sync.GetSyncGroupWnds(), std::vector{&leader});
+    sync.RemovePlaybackGroup(&leader);
+    sync.StopSyncIfGroupEmpty(false);
+    EXPECT_FALSE(sync.IsSyncPlay());
+}
