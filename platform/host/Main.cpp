@@ -48,6 +48,8 @@ int RunClient(int argc, char** argv)
 
     const QApplication application(argc, argv);
     QPluginLoader loader(QDir(QApplication::applicationDirPath()).filePath(ClientPlugin));
+    // The plugins that the client loads must share its singletons, which are defined in headers.
+    loader.setLoadHints(loader.loadHints() | QLibrary::ExportExternalSymbolsHint);
     const std::unique_ptr<QObject> pPlugin(loader.instance());
     auto* pClient = qobject_cast<WyPluginAPI::IWidget*>(pPlugin.get());
     if (!pClient) {
