@@ -27,7 +27,6 @@ ShownWidget_t ToWidget(const QJsonObject& json)
             json["text"].toString(),
             json["toolTip"].toString(),
             json["enabled"].toBool(),
-            json["windowHasMouse"].toBool(),
             json["window"].toVariant().toString(),
             QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt())};
 }
@@ -268,24 +267,6 @@ CClientDriver::Result CClientDriver::WaitUntilSteady(const QString& strTarget, S
         strTarget + " to take input");
 }
 
-/// A click is lost while another window or the window manager has the mouse, so this waits for the target's to get it.
-CClientDriver::Result CClientDriver::PointAt(const QString& strTarget, ShownWidget_t& widget) const
-{
-    // After a pop-up has closed, Qt may not report the mouse until the next click.
-    constexpr int PollsWithoutReport = 15;
-    int iSteadyPolls = 0;
-    return WaitUntil(
-        [&] {
-            const QRect previous = widget.screenRect;
-            widget = Find(strTarget).value_or(ShownWidget_t());
-            if (widget.bEnabled)
-                Xdotool(MoveTo(widget.screenRect.center()));
-            iSteadyPolls = widget.bEnabled && widget.screenRect == previous ? iSteadyPolls + 1 : 0;
-            return iSteadyPolls >= (widget.bWindowHasMouse ? 1 : PollsWithoutReport);
-        },
-        strTarget + " to take the mouse");
-}
-
 void CClientDriver::Screenshot(const QString& strPath) const
 {
     QProcess::execute("import", {"-silent", "-window", "root", strPath});
@@ -294,7 +275,7 @@ void CClientDriver::Screenshot(const QString& strPath) const
 CClientDriver::Result CClientDriver::Click(const QString& strTarget, int iButton, int iTimes) const
 {
     ShownWidget_t widget;
-    const Result result = PointAt(strTarget, widget);
+    const Result result = WaitUntilSteady(strTarget, widget);
     if (result)
         Xdotool(MoveTo(widget.screenRect.center())
                 << "click"
@@ -306,7 +287,7 @@ CClientDriver::Result CClientDriver::Drag(const QString& strTarget, const QPoint
 {
     constexpr int Steps = 10;
     ShownWidget_t widget;
-    const Result result = PointAt(strTarget, widget);
+    const Result result = WaitUntilSteady(strTarget, widget);
     if (!result)
         return result;
 

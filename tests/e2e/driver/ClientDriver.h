@@ -19,7 +19,6 @@ struct ShownWidget_t
     QString strToolTip;
     /// Also false until the window manager has put its window on the screen.
     bool bEnabled = false;
-    bool bWindowHasMouse = false;
     QString strWindowId;
     QRect screenRect;
 };
@@ -90,7 +89,6 @@ public:
 
 private:
     Result WaitUntilSteady(const QString& strTarget, ShownWidget_t& widget) const;
-    Result PointAt(const QString& strTarget, ShownWidget_t& widget) const;
     void KeepEvidence() const;
 
     QTemporaryDir m_scratch;

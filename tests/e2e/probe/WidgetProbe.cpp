@@ -7,19 +7,31 @@
 #include <QLocalSocket>
 #include <QWidget>
 #include <QWindow>
+#include <xcb/xcb.h>
 
 namespace {
 
+/// Asked of the X server: Qt's own idea can stay at (0, 0) when a busy window manager was slow to place the window.
+QPoint ScreenOrigin(const QWidget& window)
+{
+    static xcb_connection_t* const pConnection = xcb_connect(nullptr, nullptr);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(pConnection)).data->root;
+    const auto request = xcb_translate_coordinates(pConnection, window.internalWinId(), root, 0, 0);
+    const QScopedPointer<xcb_translate_coordinates_reply_t, QScopedPointerPodDeleter> pReply(
+        xcb_translate_coordinates_reply(pConnection, request, nullptr));
+    return pReply ? QPoint(pReply->dst_x, pReply->dst_y) : QPoint();
+}
+
 QJsonObject Describe(const QWidget& widget)
 {
-    const QPoint origin = widget.mapToGlobal(QPoint()) * widget.devicePixelRatioF();
+    const QPoint origin =
+        ScreenOrigin(*widget.window()) + widget.mapTo(widget.window(), QPoint()) * widget.devicePixelRatioF();
     const QSize size = widget.size() * widget.devicePixelRatioF();
     return {{"class", widget.metaObject()->className()},
             {"name", widget.objectName()},
             {"text", widget.isWindow() ? widget.windowTitle() : widget.property("text").toString()},
             {"toolTip", widget.toolTip()},
             {"enabled", widget.isEnabled() && widget.window()->windowHandle()->isExposed()},
-            {"windowHasMouse", widget.window()->underMouse() || widget.window() == QApplication::activePopupWidget()},
             {"window", static_cast<qint64>(widget.window()->internalWinId())},
             {"rect", QJsonArray{origin.x(), origin.y(), size.width(), size.height()}}};
 }
