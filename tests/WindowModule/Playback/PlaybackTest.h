@@ -4,6 +4,9 @@
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
+#include "facade/QCommon.h"
+
+#include <QDir>
 
 /// Playback windows in a player area on the sample site, with the test as their host.
 class CPlaybackTest : public CAreaTest
@@ -12,6 +15,17 @@ protected:
     using Wnd = WindowModule::CPlaybackWnd;
     using Source = PlaybackLogical::RecordSource_e;
     static constexpr int64_t Hour = 3600;
+
+    void SetUp() override
+    {
+        CAreaTest::SetUp();
+        // What one test leaves in the data folder must not reach the next.
+        QDir data(RMX::QCommon::GetLocalDataDirPath());
+        for (const char* szFolder : {"Picture", "Record", "Cache"})
+            QDir(data.filePath(szFolder)).removeRecursively();
+        data.remove("displayrect.dat");
+        data.remove("fisheye.dat");
+    }
 
     template <class Kind = Wnd>
     Kind& AddWnd(int iWndIndex = 0)

@@ -133,6 +133,7 @@ TEST_F(PlaybackWndTest, ARestrictedUserMayNotPlayFromADevice)
 
     EXPECT_EQ(wnd.StartPlayback(At(GoodTime(wnd))), WndResult_InvalidWnd);
     EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Loading Dock\nNo permissions.");
+    Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::bRestrictPlayback, false);
 }
 
 TEST_F(PlaybackWndTest, OnlyTheUsersSnapshotsAreKept)

@@ -5,6 +5,7 @@
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
+#include "api/preview/PreviewManager.h"
 #include "base/Log.h"
 
 #include <QFile>
@@ -259,6 +260,8 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
                   qUtf8Printable(param2.toString()));
         return ShowPictureNotice(param1.toString(), param2.toString());
     case PlaybackEvent_RecordSaved:
+        KLOG_INFO("Record Notification: param1=%s, param2=%s", qUtf8Printable(param1.toString()),
+                  param2.value<VideoLogical::RecordInfo_t>().strFile.c_str());
         return OnRecordFinished(param2);
     case PlaybackEvent_PauseFrameCaptured:
         return OnPauseFrameCaptured(param1.toInt(), param2.toString());

@@ -1,0 +1,228 @@
+#include "PlaybackTest.h"
+
+#include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
+#include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/SnapSearchInfo.h"
+#include "WindowModule/ToolBar/PlaybackWndToolBar.h"
+#include "WindowModule/Utils/CaptureWaterMarkDlg.h"
+#include "WindowModule/Utils/TagDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+
+using namespace WindowModule;
+using namespace PlaybackLogical;
+
+namespace {
+
+class PlaybackCommandsTest : public CPlaybackTest
+{
+protected:
+    void SetUp() override
+    {
+        CPlaybackTest::SetUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Contain()));
+        QCursor::setPos(Contain().geometry().bottomRight() + QPoint(50, 50));
+    }
+
+    template <class Bar>
+    static Bar* Shown(const Wnd& wnd)
+    {
+        const QList<Bar*> bars = wnd.findChildren<Bar*>();
+        const auto bar = std::find_if(bars.begin(), bars.end(), [](const Bar* pBar) { return pBar->isVisible(); });
+        return bar == bars.end() ? nullptr : *bar;
+    }
+
+    static CPlaybackWndToolBar& Hover(Wnd& wnd)
+    {
+        QCursor::setPos(wnd.mapToGlobal(wnd.rect().center()));
+        EXPECT_TRUE(Eventually([&] { return Shown<CPlaybackWndToolBar>(wnd); }));
+        return *Shown<CPlaybackWndToolBar>(wnd);
+    }
+
+    /// Runs the action on the next modal dialog or pop-up of that class.
+    template <class Popup>
+    void OnNext(std::function<void(Popup&)> action)
+    {
+        auto* pWatch = new QTimer(&Area());
+        QObject::connect(pWatch, &QTimer::timeout, [pWatch, action] {
+            QWidget* pTop = QApplication::activePopupWidget();
+            if (auto* pPopup = qobject_cast<Popup*>(pTop ? pTop : QApplication::activeModalWidget())) {
+                pWatch->stop();
+                action(*pPopup);
+            }
+        });
+        pWatch->start(10);
+    }
+};
+
+} // namespace
+
+TEST_F(PlaybackCommandsTest, TheBarsFollowThePointerAndThePlayState)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    EXPECT_FALSE(Shown<CPlaybackWndToolBar>(wnd));
+
+    CPlaybackWndToolBar& bar = Hover(wnd);
+    EXPECT_TRUE(bar.GetText().startsWith("Main Gate"));
+    EXPECT_FALSE(bar.IsBtnVisible(PlaybackBtn_InstantPlayback));
+    bar.GetButton(PlaybackBtn_Snapshot)->click();
+    EXPECT_TRUE(Noticed("Snapshot captured."));
+    EXPECT_FALSE(Reported(WndEvent_Selected).isEmpty());
+
+    bar.GetButton(PlaybackBtn_Audio)->click();
+    EXPECT_TRUE(Control(wnd).IsAudioOpen());
+    wnd.SetPlayDirection(true);
+    wnd.UpdateToolBarStatus();
+    EXPECT_FALSE(bar.IsBtnVisible(PlaybackBtn_LocalRecord));
+
+    PlayParam_t again = At(GoodTime(wnd));
+    again.bKeepPicture = true;
+    wnd.StartPlayback(again, true);
+    EXPECT_TRUE(Eventually([&] { return Control(wnd).IsAudioOpen(); })) << "the sound outlasts a change of stream";
+
+    QCursor::setPos(Contain().geometry().bottomRight() + QPoint(50, 50));
+    EXPECT_TRUE(Eventually([&] { return !Shown<CPlaybackWndToolBar>(wnd) && !Shown<CPlaybackWndBottomBar>(wnd); }));
+}
+
+TEST_F(PlaybackCommandsTest, AWindowWithoutRecordsCanOnlyBeClosed)
+{
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::SideStreet));
+    CPlaybackWndToolBar& bar = Hover(wnd);
+    EXPECT_FALSE(bar.IsBtnVisible(PlaybackBtn_Snapshot));
+    EXPECT_FALSE(Shown<CPlaybackWndBottomBar>(wnd));
+
+    bar.GetButton(PlaybackBtn_Close)->click();
+    EXPECT_FALSE(Control(wnd).IsInUse());
+    EXPECT_EQ(wnd.GetWndTip(), "");
+}
+
+TEST_F(PlaybackCommandsTest, ADetailedTagPausesAsksAndPlaysOn)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    Hover(wnd);
+    OnNext<CTagDialog>([&](CTagDialog& dialog) {
+        EXPECT_EQ(Control(wnd).GetPlayState(), PlayState_Paused);
+        dialog.accept();
+    });
+    Shown<CPlaybackWndBottomBar>(wnd)->GetButton(PlaybackBottomBtn_DetailedTag)->click();
+
+    ASSERT_TRUE(Noticed("Successfully tagged."));
+    EXPECT_EQ(Control(wnd).GetPlayState(), PlayState_Playing);
+    const Tag_Info_t tag = Control(wnd).GetTagList().at(0);
+    EXPECT_NEAR(tag.tTime, Control(wnd).GetPlayTime(), 30);
+    EXPECT_EQ(tag.strName.rfind("Main Gate_", 0), 0u);
+
+    OnNext<CTagDialog>([&](CTagDialog& dialog) {
+        wnd.OnCloseWnd();
+        dialog.accept();
+    });
+    wnd.OnMenuTag();
+    ASSERT_TRUE(Eventually([&] { return !Control(wnd).IsInUse(); }));
+    Settle();
+    EXPECT_EQ(notices.size(), 1) << "a window that was closed meanwhile tags nothing";
+}
+
+TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedAtTheSameTime)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    const int64_t tShown = Control(wnd).GetPlayTime();
+    wnd.SetLinkChannels({Sample::MainGate, Sample::Lobby}, 0);
+    Hover(wnd);
+    emit Shown<CPlaybackWndBottomBar>(wnd)->sgnChnlSelectChange(Sample::Lobby);
+
+    ASSERT_TRUE(Eventually([&] { return Control(wnd).GetChannelId() == Sample::Lobby && Control(wnd).HasRecord(); }));
+    EXPECT_NEAR(Info(wnd).tRequestedPlayTime, tShown, 30);
+    ASSERT_EQ(Reported(WndEvent_PlaybackLinkSwitched).size(), 1);
+    EXPECT_EQ(Reported(WndEvent_PlaybackLinkSwitched)[0][0].value<RecordQueryParam_t>().tRangeEnd,
+              TwoDaysAgo() + 24 * Hour);
+}
+
+TEST_F(PlaybackCommandsTest, TheMenuOffersWhatTheStateAllows)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    const auto items = [&] {
+        QStringList texts;
+        OnNext<QMenu>([&](QMenu& menu) {
+            for (const QAction* pItem : menu.actions())
+                texts << pItem->text();
+            menu.close();
+        });
+        emit wnd.sgnRClick(0, 10, 10);
+        return texts;
+    };
+    EXPECT_TRUE(items().contains("Detailed Tag"));
+    wnd.StopPlayback(false);
+    EXPECT_EQ(items(), QStringList{"Stream Type"});
+}
+
+TEST_F(PlaybackCommandsTest, DewarpingAndZoomComeBackAfterARestart)
+{
+    Wnd& fisheye = Play(Sample::Fisheye, 0);
+    const auto restart = [](Wnd& wnd) {
+        wnd.StopPlayback(false);
+        EXPECT_FALSE(wnd.GetCell()->IsFisheyeMode() || wnd.IsCellZoomMode());
+        wnd.StartPlayback(At(GoodTime(wnd)));
+    };
+    const int iCeiling = int(Common::FISH_MOUNT_MODE::Ceiling);
+    fisheye.OnMenuInstallMode(iCeiling);
+    EXPECT_TRUE(Control(fisheye).GetFisheyeState());
+    restart(fisheye);
+    ASSERT_TRUE(Eventually([&] { return Control(fisheye).GetFisheyeState() && fisheye.GetCell()->IsFisheyeMode(); }));
+    fisheye.OnMenuInstallMode(iCeiling);
+    EXPECT_FALSE(Control(fisheye).GetFisheyeState());
+
+    Wnd& plain = Play(Sample::MainGate, 1);
+    emit plain.GetCell()->SignalSingleWndEvent(1, ActiveEvent_Wheel, QPoint(50, 50), 1);
+    ASSERT_TRUE(plain.IsCellZoomMode());
+    restart(plain);
+    EXPECT_TRUE(Eventually([&] { return plain.IsCellZoomMode(); }));
+}
+
+TEST_F(PlaybackCommandsTest, OnlyAPausedPictureIsTakenForAQuickSearch)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    wnd.SaveQuickSearchPicture();
+    EXPECT_TRUE(Noticed("Failed to capture snapshot."));
+    EXPECT_EQ(Reported(WndEvent_FyndraCaptureFailed).size(), 1);
+
+    wnd.PausePlayback(false);
+    wnd.SaveQuickSearchPicture();
+    ASSERT_TRUE(Eventually([&] { return !Reported(WndEvent_FyndraCaptureReady).isEmpty(); }));
+    const auto info = Reported(WndEvent_FyndraCaptureReady)[0][0].value<SnapSearchInfo_t>();
+    EXPECT_TRUE(info.strPicPath.contains("/Cache/Fyndra/PlaybackSearch_"));
+    EXPECT_EQ(QImage(info.strPicPath).width(), info.iWidth);
+    EXPECT_NEAR(info.tmCapture, Control(wnd).GetPlayTime(), 1);
+}
+
+TEST_F(PlaybackCommandsTest, ASleepingCameraIsMaskedOnlyForItsOwnRecords)
+{
+    Wnd& wnd = AddWnd();
+    EXPECT_EQ(Query(wnd, Request(Sample::SleepingCamera, 6, Source::Device)), 0);
+    EXPECT_TRUE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
+    EXPECT_EQ(wnd.GetWndTip(), "");
+
+    Query(wnd, Request(Sample::SleepingCamera));
+    EXPECT_FALSE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
+    EXPECT_TRUE(Control(wnd).HasRecord());
+}
+
+TEST_F(PlaybackCommandsTest, WhereVideoIsMarkedASnapshotAsksForItsText)
+{
+    Admin({"set", "watermark-playback", "1"});
+    Settle();
+    Wnd& wnd = Play(Sample::MainGate);
+
+    OnNext<CaptureWaterMarkDlg>([](CaptureWaterMarkDlg& dialog) { dialog.reject(); });
+    EXPECT_LT(wnd.SnapPicture(true), 0);
+    EXPECT_EQ(Control(wnd).GetPlayState(), PlayState_Playing);
+
+    OnNext<CaptureWaterMarkDlg>([](CaptureWaterMarkDlg& dialog) {
+        dialog.findChild<QLineEdit*>()->setText("Case 12");
+        dialog.accept();
+    });
+    EXPECT_GE(wnd.SnapPicture(true), 0);
+    EXPECT_TRUE(Noticed("Snapshot captured."));
+}
