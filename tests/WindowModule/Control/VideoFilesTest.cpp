@@ -1,0 +1,123 @@
+#include "WindowModule/Control/Preview/PosReceipt.h"
+#include "WindowModule/Control/Preview/PreviewWndInfo.h"
+#include "WindowModule/Control/Video/SnapshotWatermark.h"
+#include "WindowModule/Control/Video/ViewFiles.h"
+#include "WindowModule/WindowConfig.h"
+#include "base/File.h"
+#include "facade/QCommon.h"
+
+#include <gmock/gmock.h>
+
+using namespace WindowModule;
+using Common::FISH_MOUNT_MODE;
+using Common::FISH_SHOWMODES_BASE;
+
+namespace {
+
+std::string FisheyePath()
+{
+    return RMX::QCommon::GetLocalDataDirPath().toStdString() + "/fisheye.dat";
+}
+
+FisheyeRecord_t Dewarped(const QString& strId, int iPan)
+{
+    return {strId,
+            {FISH_MOUNT_MODE::Wall, FISH_SHOWMODES_BASE::FourViews},
+            {10, 20, 300, 4, 3},
+            {640, 480},
+            {{1, 2, iPan}}};
+}
+
+} // namespace
+
+TEST(FisheyeFile, KeepsItsFormatAndTheOtherChannels)
+{
+    Common::RemoveFile(FisheyePath());
+    UpdateFisheyeFile(Dewarped("a", 100));
+    EXPECT_THAT(
+        *Common::ReadFile(FisheyePath()),
+        testing::StartsWith(";a-2-10-4-3-10-20-300-640-480\n##\n<Fisheye>\n\t<Channle id=\"a\">\n\t\t<eptz>\n"));
+
+    ASSERT_TRUE(SaveFisheyeCalibration("a", {1, 2, 3, 16, 9}));
+    UpdateFisheyeFile(Dewarped("b", 200));
+    UpdateFisheyeFile(Dewarped("a", 150));
+    ASSERT_EQ(LoadFisheyeFile("a")->vecEptz.size(), 1u);
+    EXPECT_EQ(LoadFisheyeFile("a")->vecEptz[0].iArg1, 150);
+    EXPECT_EQ(LoadFisheyeFile("b")->vecEptz[0].iArg1, 200);
+    EXPECT_EQ(LoadFisheyeCalibration("a")->uRadius, 3);
+
+    UpdateFisheyeFile({"a", {}, {}, {}, {}});
+    EXPECT_FALSE(LoadFisheyeFile("a"));
+}
+
+TEST(FisheyeFile, ADamagedDocumentCostsOnlyThePanes)
+{
+    Common::WriteFileAtomically(FisheyePath(), "junk;a-1-6-1-1-5-5-5-8-8\n##\n<Fish");
+    ASSERT_TRUE(LoadFisheyeFile("a"));
+    EXPECT_EQ(LoadFisheyeFile("a")->mode.eShow, FISH_SHOWMODES_BASE::OriginalPlusThree);
+    UpdateFisheyeFile(Dewarped("b", 200));
+    EXPECT_EQ(LoadFisheyeFile("b")->vecEptz.size(), 1u);
+}
+
+TEST(SnapshotWatermark, MarksAPortraitPictureAndLeavesOtherFilesAlone)
+{
+    const QTemporaryDir folder;
+    QImage picture(360, 640, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    picture.save(folder.filePath("a.png"));
+    ASSERT_TRUE(SaveSnapshotWithWatermark(folder.filePath("a.png"), "Confidential"));
+    EXPECT_NE(QImage(folder.filePath("a.png")), picture);
+
+    picture.save(folder.filePath("b.unknown"), "png");
+    EXPECT_FALSE(SaveSnapshotWithWatermark(folder.filePath("b.unknown"), "Confidential"));
+    EXPECT_EQ(QImage(folder.filePath("b.unknown")), picture);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST(PosReceipt, KeepsTheLatestLinesAndCutsLongColumns)
+{
+    CPosReceipt receipt;
+    receipt.SetEventNames({{36, "Coupon"}});
+    DeviceFuncLogical::PosEventRecord_t record;
+    record.strEventCode = "36";
+    record.strCouponCode = "A";
+
+    QString strText;
+    for (int i = 1; i <= 29; ++i) {
+        record.strItemName = i == 29 ? std::string(40, 'W') : "item" + std::to_string(i);
+        strText = receipt.BuildPosText({record});
+    }
+    const QStringList lines = strText.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 28);
+    EXPECT_EQ(lines.first().simplified().section(' ', 0, 2), "Coupon item2 (A)");
+    EXPECT_TRUE(lines.last().contains(QString("W") + QChar(0x2026)));
+}
+
+TEST(PreviewWndInfo, DerivesEventsAndBarFromTheDevice)
+{
+    using namespace GroupLogical;
+    struct Case_t
+    {
+        int iDeviceType;
+        quint64 uCapabilities;
+        const char* szDoor;
+        int iStreamState;
+        int iBarMask;
+    };
+    const Case_t cases[] = {
+        {DeviceType::Camera, 0, "", 0, 8},
+        {DeviceType::Camera, ChannelCapability::Movix | ChannelCapability::FaceDetection, "", 10, 264},
+        {DeviceType::Camera, ChannelCapability::PlateRecognition, "", 1, 1},
+        {DeviceType::EntranceCamera, 0, "", 1, 128},
+        {DeviceType::EntranceCamera, ChannelCapability::Movix, "door", 4, 40},
+    };
+    CWindowConfig config;
+    config.SetWndOptions(WndOption_EventPictures);
+    for (const Case_t& row : cases) {
+        PreviewWndInfo_t info;
+        info.iDeviceType = row.iDeviceType;
+        info.request.strAccessChannelId = row.szDoor;
+        EXPECT_EQ(info.DeriveStreamState(config, row.uCapabilities), row.iStreamState);
+        EXPECT_EQ(info.DeriveBottomBarMask(row.uCapabilities, false), row.iBarMask);
+    }
+}

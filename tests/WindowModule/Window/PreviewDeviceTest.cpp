@@ -1,0 +1,116 @@
+#include "LiveTest.h"
+
+#include "WindowModule/Audio/AudioSettingDialog.h"
+#include "WindowModule/Audio/VolumeSettingDialog.h"
+#include "WindowModule/RightBar/WndRightBar.h"
+#include "base/video/ReceiptBoard.h"
+#include "site/device/PtzCameras.h"
+
+using namespace WindowModule;
+using AudioTalkLogical::TalkKind_e;
+using AudioTalkLogical::TalkState_e;
+
+TEST_F(CLiveTest, OneWindowHasTheSoundAndNoneDuringATalk)
+{
+    Live_t other(Facade());
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    ASSERT_TRUE(other.Play(Sample::Lobby));
+    pLive->Click(LiveBtn_Audio);
+    EXPECT_TRUE(Control().IsAudioOpen());
+    other.Click(LiveBtn_Audio);
+    EXPECT_TRUE(other.control.IsAudioOpen());
+    EXPECT_FALSE(Control().IsAudioOpen());
+
+    AcceptNextDialog();
+    pLive->Click(LiveBtn_Talk);
+    ASSERT_TRUE(Logged("254", "Started voice talk on " + ChannelName()));
+    EXPECT_TRUE(Control().IsTalking()) << qPrintable(notices.join('|'));
+    EXPECT_FALSE(other.control.IsAudioOpen());
+    pLive->Click(LiveBtn_Audio);
+    EXPECT_TRUE(Told("Cannot open audio when in talk."));
+    EXPECT_FALSE(pLive->ToolBar()->IsBtnChecked(LiveBtn_Audio));
+
+    // The lobby camera has a speaker of its own, which gives it no say over the gate's talk.
+    EXPECT_EQ(other.control.CheckTalkCondition(true), VideoResult_ClientTalking);
+    EXPECT_EQ(other.control.StartTalk(false), ResultCode::NoTalkToStop);
+    EXPECT_EQ(Control().GetTalkState(), TalkState_e::Talking);
+
+    Wnd().CloseWnd();
+    EXPECT_TRUE(Eventually([&] { return Control().GetTalkState() == TalkState_e::Idle; }));
+}
+
+TEST_F(CLiveTest, ARefusedTalkFormatComesWithAdvice)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    Admin({"fail", "talk", std::to_string(ResultCode::TalkMediaRefused)});
+    Control().SetTalkMediaInfo({});
+    Wnd().StartWndTalk(true, TalkKind_e::Voice);
+    EXPECT_TRUE(Told("Recommended Parameters:\nSampling Frequency: "));
+    EXPECT_FALSE(Control().IsTalking());
+}
+
+TEST_F(CLiveTest, PlaysTheFirstFileOnTheBoundSpeaker)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    ASSERT_EQ(Control().GetBindTalkChannel(), Sample::LobbySpeaker);
+    AcceptNextDialog();
+    Wnd().PlayIPSpeakerAudio();
+    EXPECT_TRUE(Told("Successfully played the audio on channel "));
+
+    CAudioSettingDialog dialog;
+    dialog.SetAudioFileList({{"speaker", "1", "Bell"}});
+    dialog.findChild<QLineEdit*>("playTimeEdit")->clear();
+    EXPECT_FALSE(dialog.findChild<QAbstractButton*>("btnDialogOk")->isEnabled());
+}
+
+TEST_F(CLiveTest, AVolumeReadsBack)
+{
+    CVolumeSettingDialog popOver(&Wnd());
+    popOver.SetInterfaceSetManager(Facade());
+    popOver.SetDeviceInfo(Sample::YardSpeaker, -1);
+    auto* pSlider = popOver.findChild<QSlider*>("sliderSpeaker");
+    pSlider->setValue(9);
+    emit pSlider->sliderReleased();
+
+    pSlider->setValue(0);
+    popOver.ShowPopOver();
+    EXPECT_TRUE(Eventually([&] { return pSlider->value() == 9; }));
+}
+
+TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)
+{
+    const auto pan = [this] { return GetSite().Module<Site::CPtzCameras>().Pose(Sample::YardPtz).dPan; };
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    pLive->Click(LiveBtn_PtzControl);
+    EXPECT_TRUE(Wnd().GetSideBar()->isVisible());
+
+    const double start = pan();
+    QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {560, 180});
+    EXPECT_TRUE(Eventually([&] { return pan() > start; }));
+    QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {320, 180});
+    const auto pPtz = Facade()->GetDeviceFunctionManager()->GetPtzFunction(-1);
+    EXPECT_TRUE(Eventually([&] { return !pPtz->GetPtzCommandState(Sample::YardPtz).bMoving; }));
+
+    pLive->Click(LiveBtn_HomePosition);
+    EXPECT_TRUE(Told("Operation successful."));
+    Admin({"ptz-lock", "supervisor", "--channel", Sample::YardPtz});
+    pLive->Click(LiveBtn_HomePosition);
+    EXPECT_TRUE(Told("PTZ is locked by user supervisor."));
+
+    EXPECT_EQ(Control().TrackByRegion({0, 0, 5, 5}, {}), WndResult_Failed);
+    pLive->Click(LiveBtn_PtzControl);
+}
+
+TEST_F(CLiveTest, OnlyItsOwnTillsReceiptIsShown)
+{
+    PreviewParam_t param(PreviewOpenReq_t({Sample::ShopTill}, 1));
+    param.strCallbackId10 = Sample::Pos;
+    Wnd().SetPreviewParam(param);
+    ASSERT_EQ(Wnd().StartVideo(), 0);
+    ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
+
+    Admin({"receipt", "--channel", Sample::UnlinkedPos});
+    Admin({"receipt", "--channel", Sample::Pos});
+    EXPECT_TRUE(Eventually([] { return !Common::CReceiptBoard::Instance().Lines(Sample::Pos).isEmpty(); }));
+    EXPECT_TRUE(Common::CReceiptBoard::Instance().Lines(Sample::UnlinkedPos).isEmpty());
+}

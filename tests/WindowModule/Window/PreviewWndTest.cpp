@@ -1,0 +1,216 @@
+#include "LiveTest.h"
+
+#include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "facade/GlobalPlayInfo.h"
+#include "facade/LocalSettings.h"
+
+using namespace WindowModule;
+using VideoLogical::IvsOverlay_e;
+
+namespace {
+
+QFileInfoList FilesIn(const std::string& strFolder, const QString& strPattern)
+{
+    return QDir(QString::fromStdString(strFolder)).entryInfoList({strPattern}, QDir::Files);
+}
+
+} // namespace
+
+TEST_F(CLiveTest, PlaysCountsLogsAndCloses)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    EXPECT_EQ(Wnd().GetPlayStatus(), PlayStatus_Playing);
+    const QImage first = Wnd().GetCell()->GetLastFrame();
+    EXPECT_TRUE(Eventually([&] { return Wnd().GetCell()->GetLastFrame() != first; }));
+    EXPECT_TRUE(Eventually([&] { return pLive->ToolBar()->GetText().contains(QRegularExpression("^H.264, .*kbps")); }));
+    EXPECT_TRUE(Vicore::CGlobalPlayInfo::Instance().IsRunningPreview(Sample::MainGate, -1));
+    EXPECT_TRUE(Logged("134", "Started Preview: Device Name["));
+    EXPECT_EQ(Wnd().RefreshVideo(), VideoResult_Refused);
+
+    Wnd().CloseWnd();
+    EXPECT_FALSE(Control().IsInUse());
+    EXPECT_EQ(Wnd().GetPlayStatus(), PlayStatus_None);
+    EXPECT_FALSE(Vicore::CGlobalPlayInfo::Instance().IsRunningPreview(Sample::MainGate, -1));
+    EXPECT_TRUE(Logged("134", "Stopped Preview: "));
+}
+
+TEST_F(CLiveTest, AReplacedStreamsNoticesChangeNothing)
+{
+    ASSERT_EQ(pLive->Start(Sample::OfflineCamera), 0);
+    QThread::msleep(300); // its failure is on the way now
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    EXPECT_EQ(std::count_if(pLive->events.begin(), pLive->events.end(),
+                            [](const QVariantList& event) { return event[1].toInt() == WndEvent_StreamResult; }),
+              1);
+    EXPECT_EQ(Wnd().GetWndTip(), "");
+}
+
+TEST_F(CLiveTest, SaysWhyThereIsNoVideo)
+{
+    ASSERT_EQ(pLive->Start(Sample::OfflineCamera), 0);
+    ASSERT_TRUE(pLive->Hears(WndEvent_StreamResult));
+    EXPECT_EQ(Wnd().GetWndTip(), "Channel " + ChannelName() + " is offline");
+    EXPECT_EQ(Wnd().GetPlayStatus(), PlayStatus_Failed);
+    EXPECT_TRUE(pLive->ToolBar()->IsBtnVisible(LiveBtn_Close));
+    EXPECT_FALSE(pLive->ToolBar()->IsBtnVisible(LiveBtn_Snapshot));
+
+    EXPECT_EQ(pLive->Start(Sample::SleepingCamera), WndResult_Failed);
+    EXPECT_TRUE(Control().IsInUse());
+    EXPECT_FALSE(Control().GetPlayer());
+
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    Admin({"remove-device", GroupLogical::DeviceIdOfChannel(Sample::Corridor)});
+    EXPECT_TRUE(Eventually([&] { return Wnd().CheckChannelRight() || !Control().IsOpened(); }));
+    EXPECT_FALSE(Wnd().GetWndTip().isEmpty());
+}
+
+TEST_F(CLiveTest, ComesBackWithItsCamera)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    Admin({"device-offline", GroupLogical::DeviceIdOfChannel(Sample::Corridor)});
+    ASSERT_TRUE(Eventually([&] { return Wnd().GetPlayStatus() == PlayStatus_Failed; }));
+    EXPECT_FALSE(Vicore::CGlobalPlayInfo::Instance().IsRunningPreview(Sample::Corridor, -1));
+
+    Admin({"device-online", GroupLogical::DeviceIdOfChannel(Sample::Corridor)});
+    ASSERT_TRUE(Eventually([&] { return Wnd().GetPlayStatus() == PlayStatus_Playing; }));
+    EXPECT_EQ(Wnd().GetWndTip(), "");
+}
+
+TEST_F(CLiveTest, SwitchingTheStreamEndsTheRecording)
+{
+    const auto storage = Vicore::ReadFileStorageConfig(Facade());
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    const QSize mainSize = Control().GetPictureSize();
+    pLive->Click(LiveBtn_Snapshot);
+    EXPECT_TRUE(Told("Snapshot captured."));
+    EXPECT_EQ(QImage(FilesIn(storage.strPicturePath, "*.jpg").value(0).filePath()).size(), mainSize);
+
+    pLive->Click(LiveBtn_LocalRecord);
+    EXPECT_TRUE(pLive->ToolBar()->IsBtnChecked(LiveBtn_LocalRecord));
+    ASSERT_TRUE(Eventually([&] { return !FilesIn(storage.strRecordPath, "*.dav").isEmpty(); }));
+    Wnd().OnMenuStreamType(2);
+    EXPECT_TRUE(Wnd().findChild<CExchangeStreamWgt*>()->isVisible());
+    EXPECT_TRUE(Told("Successfully saved video."));
+    EXPECT_TRUE(Eventually([&] { return Control().GetStreamType() == 2 && Control().GetPictureSize() != mainSize; }));
+    EXPECT_FALSE(Wnd().findChild<CExchangeStreamWgt*>()->isVisible());
+
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    Wnd().OnMenuStreamType(2);
+    EXPECT_TRUE(Told("Channel " + ChannelName() + " has no sub stream 1 permission."));
+}
+
+TEST_F(CLiveTest, ClosingSavesARecordingUnderACleanName)
+{
+    using namespace LocalConfigLogical;
+    std::string strPath;
+    int iSize = 0;
+    ASSERT_TRUE(Control().GetLocalRecordInfo("../../x", "Gate", strPath, iSize, -1));
+    const std::string strFolder = Vicore::ReadFileStorageConfig(Facade()).strRecordPath;
+    EXPECT_EQ(strPath.find('/', strFolder.size()), std::string::npos) << strPath;
+
+    Facade()->GetLocalConfig()->GetFileStorageConfig()->Set(&FileStorageConfig_t::eRecordNaming,
+                                                            FileNaming_e::ChannelTime);
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    const QString strPattern = ChannelName() + "_*.dav";
+    ASSERT_EQ(Wnd().LocalRecord(true, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return !FilesIn(strFolder, strPattern).isEmpty(); }));
+    Wnd().CloseWnd();
+    EXPECT_TRUE(Told("Successfully saved video."));
+}
+
+TEST_F(CLiveTest, Tags)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    Wnd().ShowWndBars(true);
+    Wnd().GetPreviewBottomBar()->GetButton(LiveBottomBtn_QuickTag)->click();
+    EXPECT_TRUE(Told("Successfully tagged."));
+
+    notices.clear();
+    AcceptNextDialog();
+    Wnd().OnMenuTag();
+    EXPECT_TRUE(Told("Successfully tagged."));
+    EXPECT_EQ(Wnd().GetPlayStatus(), PlayStatus_Playing);
+
+    ASSERT_TRUE(pLive->Play(Sample::CascadedCamera));
+    Wnd().OnMenuTag();
+    EXPECT_TRUE(Told("Does not support cascading of devices."));
+}
+
+TEST_F(CLiveTest, AChannelLooksAsItWasLeft)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    ASSERT_TRUE(Control().IsIvsOverlayOn(IvsOverlay_e::Rule));
+    Wnd().OnMenuIvsOverlay(int(IvsOverlay_e::Rule), false);
+    Wnd().OnMenuAudioSelection(AudioInput_Second);
+    SendWheel(pLive->Surface(), {100, 100}, 120);
+    ASSERT_TRUE(Wnd().IsCellZoomMode());
+    const QRect zoomed = Wnd().MapRectToVideo(Wnd().rect(), Control().GetPictureSize());
+
+    ASSERT_TRUE(pLive->Play(Sample::Fisheye));
+    ASSERT_TRUE(Eventually([&] { return Control().IsFisheyeEnabled(); }));
+    Wnd().OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
+    Wnd().OnMenuFishShowModel(int(Common::FISH_SHOWMODES_BASE::FourViews), 0);
+    QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
+    SendMove(pLive->Surface(), {160, 100}, Qt::LeftButton);
+    QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {160, 100});
+    const int iPan = LoadFisheyeFile(Sample::Fisheye)->vecEptz.at(0).iArg1;
+
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    Wnd().OnMenuWindowMode(int(VideoLogical::SplitMode_e::OnePlusThree));
+
+    LogInAgain(Administrator);
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    EXPECT_FALSE(Control().IsIvsOverlayOn(IvsOverlay_e::Rule));
+    EXPECT_EQ(Control().GetAudioInputSelection(), AudioInput_Second);
+    EXPECT_EQ(Wnd().MapRectToVideo(Wnd().rect(), Control().GetPictureSize()), zoomed);
+
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    EXPECT_FALSE(Wnd().IsCellZoomMode());
+    EXPECT_TRUE(Eventually([&] { return Control().GetSplitMode() == int(VideoLogical::SplitMode_e::OnePlusThree); }));
+
+    ASSERT_TRUE(pLive->Play(Sample::Fisheye));
+    ASSERT_TRUE(Eventually([&] { return Wnd().GetCell()->IsFisheyeMode(); }));
+    FisheyeEptzList panes;
+    ASSERT_TRUE(Control().GetPlayer()->GetFisheyeEptzUpdateParams(panes));
+    EXPECT_EQ(panes.at(0).iArg1, iPan);
+
+    Wnd().OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
+    EXPECT_FALSE(Wnd().GetCell()->IsFisheyeMode());
+    EXPECT_FALSE(Control().HasFisheyeRecord());
+}
+
+TEST_F(CLiveTest, AnotherUsersChoiceLiftsNoMask)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    Wnd().OnMenuPrivacyRecover();
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    EXPECT_TRUE(Control().IsPrivacyMaskRemoved());
+
+    LogInAgain("visitor");
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    Wnd().OnMenuPrivacyRecover();
+    EXPECT_TRUE(Told("No permissions."));
+    EXPECT_FALSE(Control().IsPrivacyMaskRemoved());
+
+    EXPECT_LT(Wnd().LocalRecord(true, 0), 0);
+    EXPECT_TRUE(Told("Failed to save videos to the local PC."));
+    EXPECT_LT(Wnd().SnapPicture(true), 0);
+    EXPECT_EQ(Wnd().SnapPicture(false), 0);
+}
+
+TEST_F(CLiveTest, ALinkedChannelTakesTheWindow)
+{
+    PreviewParam_t param(PreviewOpenReq_t({Sample::Lobby}, 1));
+    param.strAccessChannelId = Sample::FrontDoor;
+    Wnd().SetPreviewParam(param);
+    ASSERT_EQ(Wnd().StartVideo(), 0);
+    Wnd().SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
+    ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
+
+    Wnd().ShowWndBars(true);
+    ASSERT_EQ(Wnd().GetPreviewBottomBar()->GetLinkChannelCount(), 2);
+    emit Wnd().GetPreviewBottomBar()->sgnChnlSelectChange(Sample::Corridor);
+    ASSERT_TRUE(pLive->Hears(WndEvent_LinkChannelSwitched));
+    EXPECT_EQ(Control().GetChannelId(), Sample::Corridor);
+    EXPECT_EQ(Wnd().GetPreviewParam()->iCurSelectLinkChannel, 1);
+}
