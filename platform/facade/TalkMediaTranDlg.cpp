@@ -2,7 +2,8 @@
 
 #include "widgets/WyComboBox.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 
 namespace Vicore {
 
@@ -48,12 +49,17 @@ QTalkMediaTranDlg::QTalkMediaTranDlg(QWidget* pParent)
         m_pBits->addItem(QString::number(iBits), iBits);
     SetOnvifEnabled(false);
 
-    auto* pForm = new QFormLayout(GetCentralWidget());
-    pForm->setContentsMargins(24, 16, 24, 8);
+    auto* pForm = new QGridLayout(GetCentralWidget());
+    pForm->setContentsMargins(24, 20, 24, 20);
     pForm->setSpacing(12);
-    pForm->addRow(tr("Sampling Frequency"), m_pRate);
-    pForm->addRow(tr("Sampling Bits"), m_pBits);
-    pForm->addRow(tr("Audio Format"), m_pEncoding);
+    pForm->setColumnStretch(1, 1);
+    for (const auto& [strName, pBox] :
+         {std::pair(tr("Sampling Frequency"), m_pRate), std::pair(tr("Sampling Bits"), m_pBits),
+          std::pair(tr("Audio Format"), m_pEncoding)}) {
+        const int iRow = pForm->count() / 2;
+        pForm->addWidget(new QLabel(strName), iRow, 0);
+        pForm->addWidget(pBox, iRow, 1);
+    }
     connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &QDialog::accept);
 }
 

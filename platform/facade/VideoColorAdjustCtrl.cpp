@@ -23,7 +23,7 @@ CVideoColorAdjustCtrl::CVideoColorAdjustCtrl(const VideoColor_t& color, QWidget*
     setFixedWidth(DialogWidth);
 
     auto* pForm = new QFormLayout(GetCentralWidget());
-    pForm->setContentsMargins(24, 16, 24, 8);
+    pForm->setContentsMargins(24, 20, 24, 20);
     pForm->setSpacing(16);
     for (const auto& [strName, pField] :
          {std::pair(tr("Brightness"), &VideoColor_t::iBrightness), std::pair(tr("Contrast"), &VideoColor_t::iContrast),

@@ -38,10 +38,11 @@ CAudioSettingDialog::CAudioSettingDialog(QWidget* pParent)
     m_pCountEdit->setText("1");
 
     auto* pLayout = new QVBoxLayout(GetCentralWidget());
-    pLayout->setContentsMargins(24, 12, 24, 0);
+    pLayout->setContentsMargins(24, 20, 24, 0);
     pLayout->setSpacing(8);
     for (QWidget* pWidget : std::initializer_list<QWidget*>{pFileLabel, m_pFileBox, m_pCountLabel, m_pCountEdit})
         pLayout->addWidget(pWidget);
+    pLayout->insertSpacing(pLayout->indexOf(m_pCountLabel), 12);
     pLayout->addStretch();
 
     connect(m_pCountEdit, &QLineEdit::textChanged, this, &CAudioSettingDialog::UpdateOkButton);

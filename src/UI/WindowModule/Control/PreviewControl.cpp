@@ -19,7 +19,6 @@ namespace {
 
 /// A camera ends a move by itself when the command is not repeated.
 constexpr auto PtzRepeatInterval = 8s;
-/// Just short of the two minutes after which such a device hangs up without a word.
 constexpr auto LowPowerTalkLimit = 116s;
 
 } // namespace

@@ -150,7 +150,7 @@ public:
     int StartWndTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
     void PlayIPSpeakerAudio();
     void StopIPSpeakerAudio();
-    /// A body camera's sound, which the camera cannot send during a talk.
+    /// Silences the window if it shows a body camera.
     void CloseAudioOfKind9();
     std::optional<bool> QueryTrackItem(TrackItem_e eItem) const override;
     bool ResumeTrackTalk() override;
