@@ -109,6 +109,7 @@ TEST_F(CLiveTest, OnlyItsOwnTillsReceiptIsShown)
     ASSERT_EQ(Wnd().StartVideo(), 0);
     ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
 
+    Wnd().OnMenuPosOverlay(true);
     Admin({"receipt", "--channel", Sample::UnlinkedPos});
     Admin({"receipt", "--channel", Sample::Pos});
     EXPECT_TRUE(Eventually([] { return !Common::CReceiptBoard::Instance().Lines(Sample::Pos).isEmpty(); }));

@@ -76,6 +76,14 @@ TEST_F(CLiveTest, ComesBackWithItsCamera)
     EXPECT_EQ(Wnd().GetWndTip(), "");
 }
 
+TEST_F(CLiveTest, StopsWhenTheViewingHoursEnd)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    Admin({"viewing-hours", Administrator, "0", "0"});
+    EXPECT_TRUE(Eventually([&] { return Wnd().GetWndTip().endsWith("not within the valid time period."); }));
+    EXPECT_FALSE(Control().IsOpened());
+}
+
 TEST_F(CLiveTest, SwitchingTheStreamEndsTheRecording)
 {
     const auto storage = Vicore::ReadFileStorageConfig(Facade());

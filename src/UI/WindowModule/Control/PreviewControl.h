@@ -162,8 +162,8 @@ public:
                       int iExtra);
     void ClearAlarmInfo();
     const PreviewAlarmInfo_t* GetAlarmInfo() const { return &m_alarm; }
-    void SetPosOverlay(bool bOn) { m_info.bPosOverlay = bOn; }
-    bool IsPosOverlay() const { return m_info.bPosOverlay; }
+    void SetPosOverlay(bool bOn) { m_bPosOverlay = bOn; }
+    bool IsPosOverlay() const { return m_bPosOverlay; }
     /// Has a thermal camera measure at a point of the picture.
     void QueryPointInfo(const QPoint& point, const QSize& picture);
     std::optional<QPoint> GetPointInfo() const;
@@ -338,6 +338,7 @@ private:
     std::optional<VideoLogical::VideoColor_t> m_color;
     std::optional<VideoLogical::PlayPriority_e> m_ePriority;
     PreviewAlarmInfo_t m_alarm;
+    bool m_bPosOverlay = false;
     CPosReceipt m_receipt;
     bool m_bTagWithoutPlan = false;
 

@@ -37,7 +37,7 @@ void CPreviewControl::ClearAlarmInfo()
 
 void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
 {
-    if (!m_info.bPosOverlay || param.vecRecords.empty()
+    if (!m_bPosOverlay || param.vecRecords.empty()
         || param.vecRecords.front().strPosChannelId != m_info.request.strCallbackId10.toStdString())
         return;
 

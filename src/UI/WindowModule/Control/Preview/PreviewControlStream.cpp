@@ -31,7 +31,6 @@ int CPreviewControl::OpenVideo(const PreviewOpenReq_t& request, const QRect& rcV
     m_info.iStreamType = std::max(request.iStreamType, int(StreamType_e::Main));
     m_info.iKeptStreamType = request.iReqStreamType;
     HoldChannel(request);
-    m_info.bPosOverlay = m_info.HasPosSource();
     RegisterSessionObservers();
 
     if (const int iResult = StartStream(rcVideo); iResult != WndResult_Ok) {

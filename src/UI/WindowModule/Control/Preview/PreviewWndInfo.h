@@ -76,7 +76,6 @@ struct PreviewWndInfo_t
     bool bTimedOut = false;
     bool bTalking = false;
     bool bLinkageTracking = false;
-    bool bPosOverlay = false;
     int iSplitMode = 0;
     int iSavedSplitMode = 0;
     std::optional<PointInfo_t> point;

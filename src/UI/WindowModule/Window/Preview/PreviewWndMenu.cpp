@@ -34,7 +34,7 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bLinkageTrack = video.bLinkageTracking;
     info.bZoomed = IsCellZoomMode();
     info.bPosItems = video.HasPosSource();
-    info.bPosOverlay = video.bPosOverlay;
+    info.bPosOverlay = m_pControl->IsPosOverlay();
     info.bAnprPictures = IsANPRPictureMode();
     info.bImgOverlayItem = m_pControl->GetStreamState() != 0;
     info.bImgOverlay = IsImgOverlayEnabled();
