@@ -10,7 +10,7 @@ namespace Vicore {
 /// Events on the plugin message bus. The comments name the first and the second value.
 namespace PluginEvent {
 enum : int {
-    SaveState = 0, ///< a tab has closed: widget id; during an exit "maximised:main window:x:y"
+    SaveState = 0,            ///< a tab has closed: widget id; during an exit "maximised:main window:x:y"
     OpenAlarmLinkVideo = 4,   ///< window name, CAlarmFrame::LinkVideoInfo
     RestoreMonitorCenter = 6, ///< the window's description as a string list
     GuardCurrentFolder = 7,
@@ -21,6 +21,7 @@ enum : int {
     OpenLocalVideo = 13, ///< nothing, file name
     OpenModule = 14,     ///< widget id
     JumpByMenuCode = 16, ///< widget id, menu code
+    KeyTalkStopped = 21, ///< the key
     KeyPress = 22,       ///< key, modifiers
     HotKey = 23,         ///< key, modifiers
     ApplicationActivated = 24,

@@ -1,7 +1,9 @@
 #include "WindowModule/Container/WindowContain.h"
 
 #include "WindowModule/Container/CellGeometry.h"
-#include "WindowModule/Factory/BaseWindowFactory.h"
+#include "WindowModule/Factory/LocalVideoWindowFactory.h"
+#include "WindowModule/Factory/PlaybackWindowFactory.h"
+#include "WindowModule/Factory/PreviewWindowFactory.h"
 #include "WindowModule/Split/CustomSplitButton.h"
 #include "WindowModule/WindowConfig.h"
 #include "widgets/Skin.h"
@@ -165,7 +167,7 @@ int CWindowContain::CreateWndAt(int iWndIndex)
 {
     if (iWndIndex < 0 || iWndIndex >= MaxWndCount || GetWndByIndex(iWndIndex))
         return WndResult_Failed;
-    CBaseWnd* pWnd = m_pFactory ? m_pFactory->CreateEmptyWnd(iWndIndex, this) : new CBaseWnd(this);
+    CBaseWnd* pWnd = EmptyWndFactory().CreateEmptyWnd(iWndIndex, this);
     if (!pWnd)
         return WndResult_Failed;
 
@@ -175,6 +177,21 @@ int CWindowContain::CreateWndAt(int iWndIndex)
     connect(pWnd, &CBaseWnd::SignalWndGeneralEvent, this, &CWindowContain::OnWndGeneralEvent);
     pWnd->SetAlarmWnd(IsAlarmWnd(iWndIndex));
     return WndResult_Ok;
+}
+
+// Asked anew for each window, because a host may hand its settings over after the container has been attached.
+CBaseWindowFactory& CWindowContain::EmptyWndFactory() const
+{
+    if (m_pFactory)
+        return *m_pFactory;
+    switch (m_pConfig ? m_pConfig->GetWndKind() : WndType_Preview) {
+    case WndType_Playback:
+        return CPlaybackWindowFactory::Instance();
+    case WndType_LocalVideo:
+        return CLocalVideoWindowFactory::Instance();
+    default:
+        return CPreviewWindowFactory::Instance();
+    }
 }
 
 void CWindowContain::SetUpEmptyWnd(CBaseWnd* pWnd) const

@@ -41,8 +41,8 @@ public:
     explicit CWindowContain(QWidget* pParent = nullptr);
     ~CWindowContain() override;
 
-    /// Also chooses the factory of empty windows, unless there is one.
     void SetWindowConfig(CWindowConfig* pConfig);
+    /// Without one, the settings' window kind chooses the factory of empty windows.
     void SetWndFactory(CBaseWindowFactory* pFactory) { m_pFactory = pFactory; }
 
     // Splits
@@ -167,6 +167,7 @@ private:
     void LayoutWnds();
     void ShowInCell(int iWndIndex, CBaseWnd* pWnd);
     void Park(CBaseWnd* pWnd) const;
+    CBaseWindowFactory& EmptyWndFactory() const;
     void SetUpEmptyWnd(CBaseWnd* pWnd) const;
     void Adopt(int iWndIndex, const CellEntry_t& entry);
     void SetMark(Marks& marks, int iWndIndex, bool bMarked);

@@ -4,6 +4,7 @@
 
 namespace WindowModule {
 
+class CBaseVideoWnd;
 class CBaseWnd;
 class CWindowContain;
 class CWindowManager;
@@ -24,6 +25,11 @@ public:
     /// Later, because the window may be the one that asked to be closed.
     virtual void DestroyWindow(CBaseWnd* pWnd);
     virtual void DestroyControl(CWndControl* pControl);
+
+protected:
+    static bool CanCreateWindow(int iWndIndex, const CWindowManager* pManager, const CWindowContain* pContain);
+    static CBaseWnd* Emptied(CBaseVideoWnd* pWnd, int iWndIndex);
+    static void ApplyAreaSettings(CBaseVideoWnd& wnd, const CWindowManager& manager);
 };
 
 } // namespace WindowModule

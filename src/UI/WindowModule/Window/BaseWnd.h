@@ -3,6 +3,7 @@
 #include "WindowModule/Menu/BaseMenuCmd.h"
 #include "WindowModule/WndEvents.h"
 #include "WindowModule/WndTypes.h"
+#include "api/group/Views.h"
 #include "facade/KeyboardWidget.h"
 
 #include <QPixmap>
@@ -17,6 +18,7 @@ namespace WindowModule {
 
 class CBaseShadeWnd;
 class CBaseWindowFactory;
+class CPreviewWnd;
 class CWindowConfig;
 class CWndRClickAction;
 
@@ -44,6 +46,10 @@ public:
     virtual int GetSessionId() const { return -1; }
     /// True while the window's live stream waits to be opened again; the window then still counts as busy.
     virtual bool IsStreamStoppedByHide() const { return false; }
+    /// What a door, speaker, intercom, map, scan or browser window shows: its id and its code.
+    virtual RMX::WndChannel_Info_t GetViewItem() const { return {}; }
+    /// The live window that another kind keeps inside itself.
+    virtual CPreviewWnd* GetInnerPreviewWnd() const { return nullptr; }
     /// True while a quick target search covers the window.
     virtual bool IsFyndraSearchEnabled() const { return false; }
 
@@ -54,6 +60,8 @@ public:
     virtual void OnCloseWnd() {}
     /// Stops what the user may no longer see, and says whether there was any.
     virtual bool CheckChannelRight() { return false; }
+    /// Whether event pictures show over the window; iMode is a Common::OverlayEnableType_e.
+    virtual void ApplyImageOverlayMode(int /*iMode*/) {}
     /// For the kinds that show a page.
     virtual void ExecuteJavaScript(const QString& /*strScript*/) {}
     /// Also runs once a second for the window under the pointer.

@@ -282,7 +282,12 @@ void CPreviewWnd::SetImgOverlayState(bool bOn)
 
 void CPreviewWnd::LoadImageOverlaySwitch()
 {
-    const int iEnableType = Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType();
+    ApplyImageOverlayMode(Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType());
+}
+
+void CPreviewWnd::ApplyImageOverlayMode(int iEnableType)
+{
+
     if (!m_pControl || iEnableType == Common::OverlayDisabled)
         return;
     SetImgOverlayState(iEnableType == Common::OverlayPerChannel

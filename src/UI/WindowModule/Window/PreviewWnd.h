@@ -80,6 +80,7 @@ public:
                          int iExtra);
     void SetImgOverlayState(bool bOn);
     void LoadImageOverlaySwitch();
+    void ApplyImageOverlayMode(int iEnableType) override;
 
     // Hidden windows stop their streams
     void SetStreamStoppedByHide(bool bStopped) { m_bStoppedByHide = bStopped; }

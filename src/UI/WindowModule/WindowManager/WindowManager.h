@@ -2,7 +2,9 @@
 
 #include "WindowModule/Control/WndControl.h"
 #include "WindowModule/Control/WndControlInfo.h"
+#include "WindowModule/Playback/PlaybackWndInfo.h"
 #include "WindowModule/PreviewParam.h"
+#include "WindowModule/Window/BaseWnd.h"
 #include "WindowModule/WindowConfig.h"
 #include "api/alarm/AlarmManager.h"
 #include "api/device/DeviceFunction.h"
@@ -19,10 +21,6 @@
 
 #include <map>
 
-namespace PlaybackLogical {
-struct RecordQueryParam_t;
-}
-
 namespace WindowModule {
 
 class CBaseVideoWnd;
@@ -33,7 +31,10 @@ class CPreviewTourControl;
 class CPreviewWnd;
 class CSyncPlaybackControl;
 class CWindowContain;
+class QAlarmManageAlarmOutListDlg;
+class QAlarmManageAudioLightListDlg;
 struct AreaViewInfo_t;
+struct PreviewWndInfo_t;
 struct TourChannel_t;
 
 /// What the manager hands to each window that a factory makes.
@@ -50,6 +51,14 @@ struct WndParam_t
 enum AutoStreamKind_e : int { AutoStream_Live = 1, AutoStream_Playback = 2 };
 enum EmapNodeKind_e : int { EmapNode_Device = 2, EmapNode_Channel = 3 };
 enum EmapChange_e : int { EmapChange_Added = 0, EmapChange_Deleted = 1, EmapChange_Modified = 2 };
+
+/// Where the dome of a multi-lens camera stands among its overview lenses.
+enum LensLayout_e : int {
+    LensLayout_OneOverview = 0,
+    LensLayout_DomeLast = 1,
+    LensLayout_DomeBetween = 2,
+    LensLayout_ThreeOverviews = 3,
+};
 
 /// The controller of one player area: opens, closes and exchanges its windows, keeps them in step with the logic
 /// layer's notices, and reports to the host. A session id below 1 stands for the current session. Results are
@@ -68,6 +77,11 @@ class CWindowManager : public QObject,
 
 public:
     using WndRegistry = std::map<int, CWndControlInfo>;
+    using RecordQueryParam_t = PlaybackLogical::RecordQueryParam_t;
+
+    static constexpr int AutoStream = int(VideoLogical::StreamType_e::Any);
+    static constexpr int MainStream = int(VideoLogical::StreamType_e::Main);
+    static constexpr int SubStream = int(VideoLogical::StreamType_e::Sub);
 
     explicit CWindowManager(QObject* pParent = nullptr);
     ~CWindowManager() override;
@@ -176,6 +190,8 @@ public:
     int ExchangeWndWithManager(int iWndIndex, int iOtherIndex, CWindowManager* pOther);
 
     // Sessions and channels (WindowManagerSession.cpp)
+    /// -1 without a facade.
+    int CurrentSession() const;
     bool HasMenuRight(const std::string& strCode) const;
     /// Empty for the current session.
     std::string GetSiteName(int iSessionId) const;
@@ -233,6 +249,156 @@ public:
     /// NoWndIndex runs it in every e-map window.
     int RunEmapScript(const QString& strScript, int iWndIndex = NoWndIndex);
 
+    // Opening live video (WindowManagerLive.cpp). A stream type is AutoStream, MainStream, SubStream or the third.
+    CPreviewWnd* GetPreviewWnd(int iWndIndex) const;
+    CPreviewControl* GetPreviewControl(int iWndIndex) const;
+    PreviewWndInfo_t* GetPreviewWndInfo(int iWndIndex) const;
+    PreviewParam_t* GetPreviewParamOf(int iWndIndex) const;
+    /// Where every live open ends.
+    int StartPreviewInWnd(int iWndIndex, const PreviewOpenReq_t& request);
+    int OpenPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType = AutoStream);
+    int OpenPreviewInWndEx(int iWndIndex, const SiteChannelInfo_t& channel, bool bInWndSnapNotice, int iStreamType);
+    int OpenAccessPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType,
+                               const QString& strAccessChannelId);
+    int OpenPreviewInWndWithId400(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType,
+                                  const QString& strSourceId);
+    int OpenPreviewInWndFocusMain(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType,
+                                  const QString& strPosId);
+    int OpenPreviewInWndWithTexts(int iWndIndex, const SiteChannelInfo_t& channel, const QString& strParam1,
+                                  const QString& strParam2);
+    /// Gives the window its channel without starting it.
+    int PrepareLiveWnd(int iWndIndex, const QString& strChannelId);
+    int ReopenPreviewInWnd(int iWndIndex, SiteChannelInfo_t device, int iStreamType, int iChannelNumber);
+    int OpenPosVideoInWnd(int iWndIndex, SiteChannelInfo_t terminal);
+    int OpenFishDomePair(qint64 iLinkId, int iSessionId = -1);
+    int OpenMultiChannelDevice(SiteChannelInfo_t channel, LensLayout_e eLayout, bool bAutoTracking);
+    /// An overview lens, in which the user marks what the dome is to follow.
+    void OpenCallbackPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iLens);
+    void OpenPreviewWithPriority(int iWndIndex, const SiteChannelInfo_t& channel);
+    /// Only in a split of two windows.
+    void OpenChannelPair(const SiteChannelInfo_t& overview, const QString& strDetailChannelId);
+
+    // Streams and the local video settings (WindowManagerStreams.cpp)
+    int GetAutoStreamType(int& iStreamType, bool bLive) const;
+    void GetFocusedMainStream(int& iStreamType) const;
+    /// Settles an automatic stream type; one that the caller chose is left alone.
+    int PrepareStreamType(PreviewOpenReq_t& request, bool& bAnprView);
+    int PrepareStreamTypeFor(const SiteChannelInfo_t& channel, int& iStreamType);
+    bool CheckStreamSupport(const SiteChannelInfo_t& channel, int iStreamType, bool bNotify);
+    /// For the host to call after it changed the split.
+    void ApplyStreamBySplit();
+    void ReapplyAutoStream();
+    void ApplyPlaybackStreamBySplit(int iWndIndex);
+    void ApplyPlayModeByWndCount(int iThreshold);
+    void ApplyPlayConfigModeAll();
+    void SetDisplayScale(int iMode);
+    void SetExternalPlayFlagAll(bool bOn);
+
+    // What the windows show (WindowManagerChannels.cpp). A window that is talking does not count as playing.
+    void GetPlayingWndIndexes(const QString& strChannelId, std::vector<int>& indexes, int iStateMask = 0) const;
+    void GetChannelWndIndexes(const SiteChannelInfo_t& accessChannel, std::vector<int>& indexes) const;
+    void GetUVSSWndIndexes(const QString& strChannelId, std::vector<int>& indexes) const;
+    void GetPlayingChannelsOfKinds(QMap<int, QString>& channels, const QVector<int>& wndTypes) const;
+    bool IsAnyWndOfKindsPlaying(const QVector<int>& wndTypes) const;
+    /// Each entry is "channel id,stream type".
+    void GetPlayingChannelStreamTypes(QStringList& entries) const;
+    void GetOpenChannelsBySession(std::map<int, std::vector<std::string>>& accessChannels) const;
+    /// NoWndIndex collects from every window.
+    void CollectChannelIds(QStringList& ids, QStringList& siteNames, int iWndIndex, bool bAllowDuplicates,
+                           bool bPreferLink) const;
+    int GetAreaViewInfo(AreaViewInfo_t& view) const;
+    /// Also notes the alarm windows, and fails on a window that no view can describe.
+    int GetAreaViewInfoStrict(AreaViewInfo_t& view) const;
+    /// The cameras of a door, lift, intercom or POS terminal.
+    std::vector<std::string> GetLinkedChannels(const SiteChannelInfo_t& device) const;
+
+    // Settings of the cameras that are shown (WindowManagerCameras.cpp)
+    /// Switches 3D positioning.
+    void SetVideoCallBackEnableByChannel(bool bOn, int iSessionId, const std::string& strChannelId);
+    /// Switches steering by the pointer.
+    void SetToolBarModeByChannel(bool bOn, int iSessionId, const std::string& strChannelId);
+    int HandleRemoteRecord(int iWndIndex, bool bStart);
+    void SetKeyWnds(const std::string& strKey, const std::vector<int>& indexes) { m_talkKeys[strKey] = indexes; }
+    bool GetKeyWnds(const std::string& strKey, std::vector<int>& indexes) const;
+    void StopTalkByKey(const QString& strKey);
+    void StopTalkByCamera(const QString& strCameraId);
+    int StopCurWndSound();
+    void CloseType9Audio();
+    // A mode is a Common::OverlayEnableType_e.
+    void SetIvsOverlayMode(int iMode);
+    void ApplyOverlayModeAll(int iMode);
+    void UpdateDisplayRects(int iSkippedIndex);
+    void UpdateDisplayRectsAndSize(int iWndIndex, int iWidth, int iHeight);
+
+    // Playback (WindowManagerPlayback.cpp). NoWndIndex stands for the focused window, except in the queries.
+    CPlaybackWnd* GetPlaybackWnd(int iWndIndex) const;
+    CPlaybackControl* GetPlaybackControl(int iWndIndex) const;
+    PlaybackWndInfo_t* GetPlaybackWndInfo(int iWndIndex) const;
+    int QueryRecord(int iWndIndex, RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
+    int QueryDoorLinkedRecord(int iWndIndex, const SiteChannelInfo_t& door, RecordQueryParam_t& param,
+                              int64_t tPlayTime);
+    int QueryLiftLinkedRecord(int iWndIndex, const SiteChannelInfo_t& lift, RecordQueryParam_t& param,
+                              int64_t tPlayTime);
+    int QueryPosLinkedRecord(int iWndIndex, const SiteChannelInfo_t& terminal, RecordQueryParam_t& param,
+                             int64_t tPlayTime);
+    int QueryIntercomLinkedRecord(int iWndIndex, const QString& strChannelId, RecordQueryParam_t& param,
+                                  int64_t tPlayTime);
+    int QueryOssFileExist(int iWndIndex, SyncPlaybackItem file);
+    int SetOSSFilePlaybackInfo(int iWndIndex, SyncPlaybackItem file);
+    int SetRecordListInWnd(int iWndIndex, const std::string& strChannelId,
+                           const std::vector<PlaybackLogical::Record_Info>& records, int iSessionId = -1);
+    int OpenPlayback(int iWndIndex, SyncPlaybackItem file);
+    /// In a local-file window.
+    int OpenLocalVideo(int iWndIndex, const QString& strPath);
+    /// In a playback window.
+    int OpenLocalFileInWnd(int iWndIndex, const QString& strPath, int iSessionId = -1);
+    int StartPlaybackInWnd(int iWndIndex, const PlayParam_t& param, bool bRestart = false, bool bSilent = false);
+    int StartPlaybackOrSync(int iWndIndex, const PlayParam_t& param);
+    /// Moves the whole synchronous group, unless bLeaveClock is set.
+    int PlayAtTime(int iWndIndex, int64_t tTime, bool bKeepPicture, bool bLeaveClock);
+    int StopPlaybackInWnd(int iWndIndex, bool bKeepPicture);
+    int StopPlaybackInWndKeepSync(int iWndIndex, bool bKeepPicture, bool bResetSleep);
+    int PausePlayback(int iWndIndex, bool bShowStill);
+    int ResumePlayback(int iWndIndex);
+    int StepFrameInWnd(int iWndIndex);
+    int SetPlayDirectionInWnd(int iWndIndex, bool bBackward);
+    int SeekPlayPosInWnd(int iWndIndex, float fPos);
+    int GetPlayPos(int iWndIndex, float& fPos) const;
+    int GetPlayTimeInRange(int iWndIndex, int64_t& tTime) const;
+    /// The stretch of records after, or before, the time.
+    bool FindRecordNear(int iWndIndex, int64_t tTime, bool bNext, int64_t& tBegin, int64_t& tEnd) const;
+    void SetSmartSearchInWnd(int iWndIndex, bool bOn);
+    QString GetPlaybackChannelTip(int iWndIndex, int iMaxLength = -1) const;
+    /// Level 7 is the normal speed, and each of the six levels to either side doubles or halves it.
+    static int SpeedFromLevel(int iLevel);
+    int SetPlaySpeedLevel(int iLevel, int iWndIndex);
+    int GetPlaybackLoad() const;
+    int CountOpenPlaybackWnds() const;
+    /// -1 asks about every kind. The flag is cleared when a busy window plays video.
+    bool HasBusyWnd(int iWndType, bool& bOnlyStillWnds) const;
+
+    // Synchronous playback
+    CSyncPlaybackControl* GetSyncPlaybackControl();
+    void DeleteSyncPlaybackControl();
+    bool IsSyncPlayback() const;
+    /// Fails until GetSyncPlaybackControl has run.
+    int StartSyncPlaybackInWnd(int iWndIndex, int64_t tTime, int iSpeed);
+    void StopSyncPlayback(bool bShowTip, bool bStopWnds);
+    void AddPlaybackGroup(CPlaybackWnd* pWnd);
+    /// Closes the window's playback; with bAdjust, a group that it leaves empty ends.
+    int LeaveSyncGroup(int iWndIndex, bool bAdjust);
+    void LimitSyncSpeedToNormal();
+    void ApplySyncDecodingLimits();
+
+    // Playback on a video wall (WindowManagerWall.cpp)
+    void PlaybackOnVideoWall(int iWndIndex, bool bStart);
+    void ResumeVideoWallPlayback(int iWndIndex);
+    void OnZ48DevSelected(const std::string& strDeviceId, const std::string& strOutputId, int iOutput, int iWndIndex,
+                          int iWallValue, int iSecondValue);
+    void OnDeccoChnlSelected(const std::string& strDeviceId, const std::string& strOutputId, int iOutput, int iWndIndex,
+                             int iWallValue);
+    void OnRudoChnlSelected(const std::string& strChannelId, int iWndIndex);
+
 signals:
     void sgnManagerEvent(WindowModule::Wnd_ManagerEvent_e eEvent, const QVariant& param1 = {},
                          const QVariant& param2 = {});
@@ -270,6 +436,8 @@ public slots:
     void OnUpdateVideoConfigState(const LocalConfigLogical::IVideoConfigObserver::Param& param);
     void OnEmapNotify(int iEventType, const QString& strJson);
 
+    void OnUpdateTalkState(int iTalkType, const QString& strCameraId, bool bTalkState);
+
 private:
     struct AreaControl_t
     {
@@ -289,7 +457,7 @@ private:
 
     // The logic layer; each gives null, or false, when something on the way is missing.
     bool HasAllManagers() const;
-    int CurrentSession() const;
+
     bool ResolveSession(int& iSessionId) const;
     std::shared_ptr<GroupLogical::IGroup> Group(int iSessionId = -1) const;
     std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction(int iSessionId = -1) const;
@@ -307,8 +475,12 @@ private:
     bool ShowsSomething(int iWndIndex) const;
     int WndCount() const;
     int FocusedIndex() const;
+    int TargetIndex(int iWndIndex) const { return iWndIndex < 0 ? FocusedIndex() : iWndIndex; }
+    /// Every registered window, or per-window control, of a class, by window index.
+    template <typename Object, typename Action>
+    void ForEach(Action action) const;
 
-    void MarkVideoShown(int iWndIndex);
+    int NoteOpened(int iWndIndex, int iResult);
     void ChangeServerConnection(bool bConnected);
     void EnterFullScreen();
     void LeaveFullScreen();
@@ -331,11 +503,70 @@ private:
     int NotifyEmapChannelStates(const std::string& strDeviceId, GroupLogical::ChannelKind_e eKind);
     void CallEmapPages(const char* szCall, const std::string& strJson);
 
+    // Live video
+    CPreviewWnd* CreatePreviewWnd(int iWndIndex, bool bActivate = true);
+    /// The live window at the index, or the one inside an intercom window.
+    CPreviewWnd* GetLivePart(int iWndIndex) const;
+    bool MayActivate(const PreviewOpenReq_t& request) const;
+    int ToolBarKindFor(const SiteChannelInfo_t& channel) const;
+    void ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& channel) const;
+    void ChooseCallBackType(CPreviewControl& control, PreviewParam_t& param) const;
+    int StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, bool bAnprView);
+    void SubscribeDeviceFunction(const SiteChannelInfo_t& channel) const;
+    void ShowMissingChannel(int iWndIndex);
+    void OpenLenses(const std::vector<GroupLogical::ChannelInfo_t>& lenses, LensLayout_e eLayout, int iSessionId);
+    void SyncTourStateToControls();
+    bool WantsMainStreamWhenEnlarged() const;
+    bool OffersStream(const GroupLogical::ChannelInfo_t& channel, int iStreamType, bool bNotify);
+    void SwitchLiveStream(CPreviewWnd& wnd, int iTarget);
+
+    // Channels and cameras
+    std::string AccessChannelIn(int iWndIndex) const;
+    int CollectViewItems(AreaViewInfo_t& view, bool bStrict) const;
+    void HandleAddToFavorites(int iWndIndex, bool bAllWnds);
+    void HandlePosLinkChange(const SiteChannelInfo_t& terminal);
+    void RefreshWndsOfDevice(const std::string& strDeviceId, int iSessionId);
+    bool RefreshLiveWnd(int iWndIndex, const std::string& strDeviceId);
+    void ForEachWndOfChannel(int iSessionId, const std::string& strChannelId,
+                             const std::function<void(CPreviewWnd&)>& action) const;
+    void ApplyPtzStateOnOpen(int iResult, int iWndIndex, const SiteChannelInfo_t& channel);
+    void RefreshPtzState(int iWndIndex);
+    int ClearPtzMarksOfDevice(const std::string& strDeviceId, int iSessionId);
+    void ForwardTrackingPoint(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
+    bool CheckRemoteRecordSupport(int iSessionId, const std::string& strChannelId) const;
+    void RefreshRemoteRecordCallback();
+    void SendTalkInfo(int iWndIndex) const;
+    void ShowAlarmOutDlg(const QString& strChannelId, int iSessionId);
+    void ShowAudioLightDlg(const QString& strChannelId);
+    void DeleteDialogs();
+
+    // Playback
+    static constexpr int ConfiguredPlayMode = -1;
+    CPlaybackWnd* CreatePlaybackWnd(int iWndIndex, int& iSessionId);
+    int WithPlaybackWnd(int iWndIndex, const std::function<int(CPlaybackWnd&)>& action) const;
+    int QueryLinkedRecord(int iWndIndex, SiteChannelInfo_t device, RecordQueryParam_t& param, int64_t tPlayTime,
+                          WndResult_e eNotLinked);
+    int SetWndSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream);
+    int SetGroupSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream);
+    void SwitchPlaybackStream(int iWndIndex, int iTarget);
+    int PlayModeForWndCount(int iThreshold) const;
+    std::vector<int> PlayingPlaybackIndexes() const;
+    void LimitSyncSpeed();
+    void RemoveFromSyncGroup(CBaseWnd* pWnd);
+    void OnPlaybackState(int iWndIndex, const QVariant& notice);
+    void HandlePlaybackStartDecode(int iWndIndex);
+    void UpdateVideoStateOnRecord(int iWndIndex, const QVariant& result, int iError);
+    void PushToWall(int iWndIndex, const WallTarget_t& target);
+
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     QPointer<QWidget> m_pContain;
     const std::shared_ptr<CWindowConfig> m_pConfig;
     WndRegistry m_registry;
     std::vector<AreaControl_t> m_areaControls;
+    CSyncPlaybackControl* m_pSyncPlayback = nullptr;
+    QPointer<QAlarmManageAlarmOutListDlg> m_pAlarmOutDlg;
+    QPointer<QAlarmManageAudioLightListDlg> m_pAudioLightDlg;
+    std::map<std::string, std::vector<int>> m_talkKeys; // the windows that talk under each key
     QTimer m_hoverTimer;
 
     WndParam_t m_wndParam;
@@ -345,7 +576,7 @@ private:
     bool m_bAutoStream = true;
     int m_iAutoStreamThreshold = 9;
     int m_iAutoStreamKinds = AutoStream_Live;
-    int m_iConstStreamType = int(VideoLogical::StreamType_e::Main);
+    int m_iConstStreamType = MainStream;
     bool m_bFocusedMainStream = false;
     bool m_bSoundEnabled = true;
     bool m_bPtzMarks = false;
@@ -359,6 +590,22 @@ private:
     WyPluginAPI::CObserverRegistration m_ptzObserver;
     std::map<int, WyPluginAPI::CObserverRegistration> m_siteObservers; // by attached session
 };
+
+template <typename Object, typename Action>
+void CWindowManager::ForEach(Action action) const
+{
+    for (const int iWndIndex : GetWndIndexes()) {
+        Object* pObject = nullptr;
+        if constexpr (std::is_base_of_v<QWidget, Object>) {
+            pObject = qobject_cast<Object*>(GetWnd(iWndIndex));
+        } else {
+            for (const ControlKind_e eKind : {ControlKind_Preview, ControlKind_Playback})
+                pObject = pObject ? pObject : qobject_cast<Object*>(GetWndControl(iWndIndex, eKind));
+        }
+        if (pObject)
+            action(*pObject);
+    }
+}
 
 template <typename Control>
 Control* CWindowManager::FindAreaControl() const

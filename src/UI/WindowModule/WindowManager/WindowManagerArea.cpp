@@ -57,10 +57,14 @@ void CWindowManager::SetAreaVideoState(bool bShown, bool bAskWindows)
     m_pConfig->GetAreaState()->bVideoShown = bAskWindows ? IsAnyVideoShown() : bShown;
 }
 
-void CWindowManager::MarkVideoShown(int iWndIndex)
+// Passes the result of an open through.
+int CWindowManager::NoteOpened(int iWndIndex, int iResult)
 {
-    SetAreaVideoState(true, false);
-    RepaintCell(iWndIndex);
+    if (iResult == WndResult_Ok) {
+        SetAreaVideoState(true, false);
+        RepaintCell(iWndIndex);
+    }
+    return iResult;
 }
 
 void CWindowManager::ChangeServerConnection(bool bConnected)
@@ -206,6 +210,8 @@ void CWindowManager::AdoptWnd(int iWndIndex, CWindowManager& former)
         pControl->setParent(this);
         ConnectControlSignals(pControl);
     }
+    if (&former != this)
+        former.RemoveFromSyncGroup(pWnd);
     pWnd->disconnect(&former);
     ConnectWndSignals(pWnd);
 }

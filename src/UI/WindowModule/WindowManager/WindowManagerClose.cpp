@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "base/Log.h"
 #include "facade/AlarmFrame.h"
 
@@ -52,14 +53,18 @@ int CWindowManager::CloseVideoInWnd(int iWndIndex)
         Vicore::CAlarmFrame::Instance().SetCloseLinkVideo(m_iAreaNumber - 1, iWndIndex);
         GetWnd(iWndIndex)->OnCloseWnd();
     }
+    if (eType == WndType_Playback)
+        ApplySyncDecodingLimits();
     UpdateAfterClose();
     return IsVideoKind(eType) ? WndResult_Ok : WndResult_Failed;
 }
 
-int CWindowManager::StopPreviewKeepWnd(int)
+int CWindowManager::StopPreviewKeepWnd(int iWndIndex)
 {
+    CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex);
+    const int iResult = pWnd ? pWnd->CloseVideo(false, false) : WndResult_Failed;
     UpdateAfterClose();
-    return WndResult_Failed;
+    return iResult;
 }
 
 int CWindowManager::CloseOtherWnd(int iWndIndex)

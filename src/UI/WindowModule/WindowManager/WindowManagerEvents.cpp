@@ -1,9 +1,12 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Utils/AlarmOutListDlg.h"
+#include "WindowModule/Utils/AudioLightListDlg.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "api/MenuRight.h"
 #include "base/Json.h"
-#include "base/Log.h"
+
 #include "facade/UIPluginMessage.h"
 
 namespace WindowModule {
@@ -13,6 +16,8 @@ void CWindowManager::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent,
 {
     if (eEvent == WndEvent_CloseWnd)
         HandleCloseWnd(iWndIndex, param1.toBool());
+    else if (eEvent == WndEvent_MouseRelease)
+        RefreshPtzState(iWndIndex);
     else if (HandleWndEvent(iWndIndex, eEvent, param1, param2))
         return;
     emit SignalWndGeneralEvent(iWndIndex, eEvent, param1, param2);
@@ -20,7 +25,7 @@ void CWindowManager::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent,
 
 // True for the events that end here, without reaching the host.
 bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1,
-                                    const QVariant& /*param2*/)
+                                    const QVariant& param2)
 {
     switch (eEvent) {
     case WndEvent_SetFocus:
@@ -31,6 +36,31 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
         m_wndParam.bAutoTracking = param1.toBool();
         if (!m_wndParam.bAutoTracking)
             OnUpdateVideoConfigState({LocalConfigLogical::VideoChange_e::DisplayScale});
+        return true;
+    case WndEvent_AddToFavorites:
+        HandleAddToFavorites(iWndIndex, param1.toBool());
+        return true;
+    case WndEvent_AlarmOutputControl:
+        ShowAlarmOutDlg(param1.toString(), param2.toInt());
+        return true;
+    case WndEvent_AudioLightControl:
+        ShowAudioLightDlg(param1.toString());
+        return true;
+    case WndEvent_TalkStopped:
+        if (CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex))
+            pWnd->ShowWndBars(iWndIndex == FocusedIndex() && pWnd->underMouse());
+        return true;
+    case WndEvent_TalkInfo:
+        SendTalkInfo(iWndIndex);
+        return true;
+    case WndEvent_StopKeyTalk:
+        StopTalkByKey(param1.toString());
+        return true;
+    case WndEvent_VideoOpened:
+        ApplyPtzStateOnOpen(param1.toInt(), iWndIndex, {param2.toString(), GetWndSessionId(iWndIndex)});
+        return true;
+    case WndEvent_PlaybackOnVideoWall:
+        PlaybackOnVideoWall(iWndIndex, param1.toBool());
         return true;
     case WndEvent_AlarmDetails:
         ShowAlarmDetails(param1.toString());
@@ -43,7 +73,54 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
 void CWindowManager::OnControlGeneralEvent(int iWndIndex, Control_GeneralEvent_e eEvent, const QVariant& param1,
                                            const QVariant& param2)
 {
+    switch (eEvent) {
+    case CtrlEvent_RemoteRecord:
+        HandleRemoteRecord(iWndIndex, param1.toBool());
+        return;
+    case CtrlEvent_PosLinkChanged:
+        return HandlePosLinkChange({param1.toString(), param2.toInt()});
+    case CtrlEvent_TourStopped:
+        SyncTourStateToControls();
+        break;
+    case PlaybackCtrlEvent_NotifyPlaybackState:
+        OnPlaybackState(iWndIndex, param1);
+        break;
+    case PlaybackCtrlEvent_RecordQueryResult:
+        UpdateVideoStateOnRecord(iWndIndex, param1, param2.toInt());
+        break;
+    default:
+        break;
+    }
     emit SignalControlGeneralEvent(iWndIndex, eEvent, param1, param2);
+}
+
+void CWindowManager::ShowAlarmOutDlg(const QString& strChannelId, int iSessionId)
+{
+    GroupLogical::DeviceInfo_t device;
+    if (!m_pContain || !ResolveSession(iSessionId) || !GetDeviceRecord(strChannelId, device, iSessionId))
+        return;
+    if (!m_pAlarmOutDlg)
+        m_pAlarmOutDlg = new QAlarmManageAlarmOutListDlg(m_pContain, m_pFacade);
+    m_pAlarmOutDlg->InitDeviceData(QString::fromStdString(device.strId), iSessionId);
+    m_pAlarmOutDlg->show();
+    m_pAlarmOutDlg->raise();
+}
+
+void CWindowManager::ShowAudioLightDlg(const QString& strChannelId)
+{
+    if (!m_pContain || !m_pFacade)
+        return;
+    if (!m_pAudioLightDlg)
+        m_pAudioLightDlg = new QAlarmManageAudioLightListDlg(m_pContain, m_pFacade);
+    m_pAudioLightDlg->InitChannelData(strChannelId);
+    m_pAudioLightDlg->show();
+    m_pAudioLightDlg->raise();
+}
+
+void CWindowManager::DeleteDialogs()
+{
+    delete m_pAlarmOutDlg;
+    delete m_pAudioLightDlg;
 }
 
 void CWindowManager::ShowAlarmDetails(const QString& strAlarmCode)

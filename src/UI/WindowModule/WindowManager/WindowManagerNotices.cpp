@@ -3,7 +3,6 @@
 #include "api/ResultCode.h"
 #include "facade/ErrorCode.h"
 #include "facade/GlobalPlayInfo.h"
-#include "facade/LocalSettings.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QJsonArray>
@@ -113,12 +112,15 @@ void CWindowManager::OnNotifyGroupManagerState(const GroupLogical::IGroupObserve
     }
 }
 
-void CWindowManager::ApplyChangedDevices(const std::vector<std::string>& deviceIds, EmapChange_e eChange, int)
+void CWindowManager::ApplyChangedDevices(const std::vector<std::string>& deviceIds, EmapChange_e eChange,
+                                         int iSessionId)
 {
     if (!GetWindowContain())
         return;
     for (const std::string& strDeviceId : deviceIds) {
         NotifyEmapDevInfoChange(eChange, strDeviceId);
+        if (eChange == EmapChange_Modified && ResolveSession(iSessionId))
+            RefreshWndsOfDevice(strDeviceId, iSessionId);
     }
     UpdateAfterClose();
 }
@@ -136,6 +138,8 @@ void CWindowManager::OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::
     case Notice::TalkReported:
         emit sgnManagerEvent(ManagerEvent_DeviceNotice11, param.iResult, param.bOn);
         return;
+    case Notice::TrackingPoint:
+        return ForwardTrackingPoint(param);
     case Notice::AutoTracking:
         return HandleAutoTrackingResult(param);
     case Notice::DevicesChanged:
@@ -156,6 +160,7 @@ void CWindowManager::HandleRemoteRecordStarted(const IDeviceFunctionObserver::Pa
             CGlobalPlayInfo::Instance().IncreaseRemoteRecord(param.strChannelId, param.iStreamType, param.iSessionId);
         ShowOutcome(param, tr("Start Remote Recording"), tr("Failed to start remote recording"));
     }
+    RefreshRemoteRecordCallback();
 }
 
 void CWindowManager::HandleRemoteRecordStopped(const IDeviceFunctionObserver::Param& param)
@@ -209,24 +214,19 @@ void CWindowManager::OnNotifyAlarmFunctionState(const AlarmLogical::IAlarmFuncti
     using Notice = AlarmLogical::AlarmNotice_e;
     if (param.eKind == Notice::ManualAlarmResult)
         return NotifyOperationDone(param.iSessionId, param.iResult, param.iSequence);
+
+    // Only one client may talk to a camera, and another one has begun to.
+    const bool bTalkNotice = param.eKind == Notice::TalkersChanged
+                             || (param.eKind == Notice::TalkStarted && param.iResult == ResultCode::Success);
+    const QString strClient = QString::fromStdString(param.strTalkerClient);
+    if (bTalkNotice && (param.uTalkerCount > 1 || (!strClient.isEmpty() && strClient != m_wndParam.strClientText)))
+        StopTalkByCamera(QString::fromStdString(param.strChannelId));
 }
 
 void CWindowManager::NotifyOperationDone(int iSessionId, int iResult, int iSequence)
 {
     if (m_operations.ClearSeq(iSequence) && iSequence == m_iPendingOperation && iResult == ResultCode::Success)
         emit sgnManagerEvent(ManagerEvent_OperationDone, iSessionId);
-}
-
-// Local settings
-
-void CWindowManager::OnUpdateVideoConfigState(const LocalConfigLogical::IVideoConfigObserver::Param& param)
-{
-    if (!m_pFacade)
-        return;
-    const LocalConfigLogical::VideoConfig_t config = Vicore::ReadVideoConfig(m_pFacade);
-    if (param.eKind == LocalConfigLogical::VideoChange_e::DisplayScale
-        && !m_pConfig->GetAreaState()->bIgnoreDisplayScale)
-        m_wndParam.iDisplayScale = config.iDisplayScale;
 }
 
 } // namespace WindowModule

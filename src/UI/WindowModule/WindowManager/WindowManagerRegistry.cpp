@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Factory/BaseWindowFactory.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
 
@@ -122,6 +123,9 @@ void CWindowManager::ConnectControlSignals(CWndControl* pControl)
 {
     connect(pControl, &CWndControl::SignalControlGeneralEvent, this, &CWindowManager::OnControlGeneralEvent,
             Qt::UniqueConnection);
+    if (const auto* pLive = qobject_cast<CPreviewControl*>(pControl))
+        connect(pLive, &CPreviewControl::SignalUpdateTalkState, this, &CWindowManager::OnUpdateTalkState,
+                Qt::UniqueConnection);
     pControl->SetWindowConfig(m_pConfig.get());
 }
 
@@ -159,6 +163,7 @@ void CWindowManager::DestroyWnd(int iWndIndex, bool bRefill)
 void CWindowManager::RemoveFromCell(int iWndIndex, CBaseWnd* pWnd)
 {
     pWnd->SetWndReleasing(true);
+    RemoveFromSyncGroup(pWnd);
     pWnd->ReleaseWnd();
     pWnd->disconnect(this);
     if (GetWindowContain())
@@ -181,6 +186,8 @@ void CWindowManager::ReleaseWindows()
     DestroyAllWnd();
     while (!m_areaControls.empty())
         DeleteAreaControl(m_areaControls.front().pControl);
+    DeleteSyncPlaybackControl();
+    DeleteDialogs();
 }
 
 // Area-wide controls

@@ -1,5 +1,6 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/PreviewTourControl.h"
 
 namespace WindowModule {
@@ -48,7 +49,14 @@ int CWindowManager::StartTour(const std::function<int(CPreviewTourControl&)>& st
     pTour->StopTour();
     CloseAllWnd();
     const int iResult = start(*pTour);
+    SyncTourStateToControls();
     return iResult;
+}
+
+// A tour would flood the operation log with its opens and closes.
+void CWindowManager::SyncTourStateToControls()
+{
+    ForEach<CPreviewControl>([this](CPreviewControl& control) { control.SetOperateLogOff(IsTouring()); });
 }
 
 } // namespace WindowModule

@@ -1,0 +1,198 @@
+#include "AreaTest.h"
+
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Control/PreviewTourControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/WindowManager/AreaViewInfo.h"
+#include "WindowModule/WindowManager/StreamStopCtrl.h"
+#include "facade/LocalIniFile.h"
+
+using namespace WindowModule;
+
+namespace {
+
+class LiveArea : public CAreaTest
+{
+protected:
+    CPreviewControl& Control(int iWndIndex) { return *Area().GetPreviewControl(iWndIndex); }
+
+    std::string ChannelIn(int iWndIndex)
+    {
+        return Area().GetPreviewControl(iWndIndex) ? Control(iWndIndex).GetChannelId() : std::string();
+    }
+
+    bool Plays(int iWndIndex)
+    {
+        return Eventually([&] {
+            return Area().GetPreviewControl(iWndIndex) && Control(iWndIndex).IsPlaying()
+                   && Area().GetPreviewWnd(iWndIndex)->GetPlayStatus() == PlayStatus_Playing;
+        });
+    }
+
+    /// Whether the cell's picture goes on changing.
+    bool Moves(int iWndIndex)
+    {
+        const auto* pCell = Area().GetPreviewWnd(iWndIndex)->GetCell();
+        const QImage before = pCell->GetLastFrame().copy();
+        return Eventually([&] { return !pCell->GetLastFrame().isNull() && pCell->GetLastFrame() != before; });
+    }
+
+    void Open(int iWndIndex, const char* szChannelId)
+    {
+        ASSERT_EQ(Area().OpenPreviewInWnd(iWndIndex, {szChannelId}), 0);
+        ASSERT_TRUE(Plays(iWndIndex));
+    }
+
+    bool OnStream(int iWndIndex, int iStreamType)
+    {
+        return Eventually([&] { return Control(iWndIndex).GetStreamType() == iStreamType; });
+    }
+};
+
+} // namespace
+
+TEST_F(LiveArea, VideoFollowsItsWindowThroughAnExchangeAndClosingAllIsReportedOnce)
+{
+    Open(0, Sample::MainGate);
+    Open(1, Sample::Lobby);
+    const CBaseWnd* pGate = Area().GetWnd(0);
+
+    ASSERT_EQ(Area().ExchangeWnd(0, 3), 0);
+    EXPECT_EQ(Area().GetWnd(3), pGate);
+    EXPECT_EQ(ChannelIn(3), Sample::MainGate);
+    EXPECT_TRUE(Moves(3));
+    EXPECT_FALSE(Area().IsWndBusy(0, false));
+
+    AreaViewInfo_t view;
+    ASSERT_EQ(Area().GetAreaViewInfo(view), 0);
+    ASSERT_EQ(view.items.size(), 2u);
+    EXPECT_EQ(view.items[1].at(0).strId, Sample::Lobby);
+    EXPECT_EQ(view.items[3].at(0).strId, Sample::MainGate);
+
+    Area().SetHadVideo(true);
+    Area().CloseAllWnd();
+    EXPECT_FALSE(Area().IsAnyVideoShown());
+    EXPECT_EQ(pArea->Heard(ManagerEvent_AllVideoClosed).size(), 1);
+}
+
+TEST_F(LiveArea, StreamsFollowTheSplitWhereTheCameraHasThem)
+{
+    Area().SetAutoStreamEnabled(true);
+    Area().SetAutoStreamThreshold(9);
+    Area().SetSplitByCount(9);
+    Open(0, Sample::Lobby);
+    Open(1, Sample::Corridor);
+    EXPECT_EQ(Control(0).GetStreamType(), CWindowManager::MainStream);
+
+    Area().SetSplitByCount(13);
+    Area().ApplyStreamBySplit();
+    EXPECT_TRUE(OnStream(0, CWindowManager::SubStream));
+    EXPECT_EQ(Control(1).GetStreamType(), CWindowManager::MainStream);
+    EXPECT_EQ(pArea->Heard(ManagerEvent_NoSubStream1), QVariantList{"Corridor"});
+
+    Area().SetSplitByCount(4);
+    Area().ApplyStreamBySplit();
+    EXPECT_TRUE(OnStream(0, CWindowManager::MainStream));
+}
+
+TEST_F(LiveArea, StreamsOutOfSightStopAndComeBack)
+{
+    Vicore::CLocalIniFile::WriteValue("time", "StopVideoStreamTime", 10);
+    CStreamStopCtrl stopper;
+    stopper.SetManager(&Area(), &Contain());
+    Open(0, Sample::MainGate);
+    Open(3, Sample::Lobby);
+
+    Area().SetSplitByCount(1);
+    stopper.StopHiddenWndStreams();
+    EXPECT_TRUE(Eventually([&] { return !Control(3).IsInUse(); }));
+    EXPECT_TRUE(Control(0).IsPlaying());
+
+    stopper.MarkHiddenPlayStatus();
+    stopper.StartHideStopTimer();
+    EXPECT_TRUE(Eventually([&] { return !Control(0).IsInUse(); }));
+    stopper.RestorePlayStatus();
+    stopper.RestoreHiddenStreams();
+    EXPECT_TRUE(Plays(0));
+    EXPECT_FALSE(Control(3).IsInUse());
+
+    Area().SetSplitByCount(4);
+    stopper.StopHiddenWndStreams();
+    EXPECT_TRUE(Plays(3));
+    EXPECT_EQ(ChannelIn(3), Sample::Lobby);
+    EXPECT_TRUE(Moves(3));
+}
+
+TEST_F(LiveArea, RemoteRecordingStartsStopsAndIsRefusedForAMobileDevice)
+{
+    Open(0, Sample::MainGate);
+    Area().HandleRemoteRecord(0, true);
+    EXPECT_TRUE(Eventually([&] { return Control(0).IsRemoteRecord(); }));
+    Area().HandleRemoteRecord(0, false);
+    EXPECT_TRUE(Eventually([&] { return !Control(0).IsRemoteRecord(); }));
+
+    Open(1, Sample::MobileCamera);
+    EXPECT_EQ(Area().HandleRemoteRecord(1, true), WndResult_InvalidWnd);
+    EXPECT_TRUE(
+        notices.contains("Failed to enable remote recording. The mobile device does not support this function."));
+}
+
+TEST_F(LiveArea, ATillShowsItsCameraUntilTheRightIsWithdrawn)
+{
+    EXPECT_EQ(Area().OpenPosVideoInWnd(0, {Sample::UnlinkedPos}), WndResult_PosWithoutChannels);
+    ASSERT_EQ(Area().OpenPosVideoInWnd(0, {Sample::Pos}), 0);
+    ASSERT_TRUE(Plays(0));
+    EXPECT_EQ(ChannelIn(0), Sample::ShopTill);
+    Open(1, Sample::Lobby);
+
+    Admin({"deny-channel", Administrator, "Shop Till"});
+    EXPECT_TRUE(Eventually([&] { return !Control(0).IsInUse(); }));
+    EXPECT_TRUE(Control(1).IsPlaying());
+}
+
+TEST_F(LiveArea, CamerasThatBelongTogetherOpenSideBySide)
+{
+    EXPECT_EQ(Area().OpenFishDomePair(99), WndResult_NoFishDomeLink);
+    ASSERT_EQ(Area().OpenFishDomePair(1), 0);
+    EXPECT_EQ(Contain().GetWndCount(), 2);
+    EXPECT_EQ(ChannelIn(0), Sample::Fisheye);
+    EXPECT_EQ(ChannelIn(1), Sample::RoofPtz);
+
+    Area().CloseAllWnd();
+    Area().SetSplitByCount(4);
+    ASSERT_EQ(Area().OpenMultiChannelDevice({Sample::ThreeLens}, LensLayout_DomeLast, false), 0);
+    EXPECT_EQ(ChannelIn(0), "1000011$1$0$0");
+    EXPECT_EQ(ChannelIn(1), "1000011$1$0$2");
+    EXPECT_EQ(ChannelIn(2), "1000011$1$0$1");
+}
+
+TEST_F(LiveArea, AChannelTourPagesThroughTheSplit)
+{
+    CPreviewTourControl& tour = *Area().GetTourControl();
+    int iCycle = 0;
+    QString strName;
+    EXPECT_EQ(Area().StartTourByIdInArea(99, &iCycle, &strName), WndResult_TourPlanNotFound);
+
+    std::vector<std::string> shown;
+    QObject host;
+    QObject::connect(&tour, &CPreviewTourControl::sgnTourOpenWnd, &host,
+                     [&](const std::map<int, RMX::WndChannel_Info_t>& channels) {
+                         for (const auto& entry : channels)
+                             shown.push_back(entry.second.strId);
+                     });
+    Area().SetSplitByCount(1);
+    ASSERT_EQ(Area().StartChannelTourInArea({{Sample::MainGate}, {Sample::Lobby}}, 600, CWindowManager::MainStream), 0);
+    ASSERT_TRUE(Eventually([&] { return shown.size() == 1; }));
+    tour.QueryTourValueB();
+    ASSERT_TRUE(Eventually([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown, (std::vector<std::string>{Sample::MainGate, Sample::Lobby}));
+
+    tour.PauseTour();
+    EXPECT_TRUE(Area().IsTouring());
+    EXPECT_FALSE(tour.IsTourActive());
+    tour.ResumeTour();
+    EXPECT_TRUE(tour.IsTourActive());
+    tour.StopTour();
+    EXPECT_FALSE(Area().IsTouring());
+}

@@ -1,0 +1,98 @@
+#include "../Playback/PlaybackTest.h"
+
+#include "WindowModule/Control/SyncPlaybackControl.h"
+#include "WindowModule/Window/LocalVideoWnd.h"
+#include "WindowModule/WindowManager/StreamStopCtrl.h"
+
+using namespace WindowModule;
+
+namespace {
+
+class PlaybackArea : public CPlaybackTest
+{
+protected:
+    Wnd& Find(int iWndIndex, const char* szChannelId)
+    {
+        auto request = Request(szChannelId);
+        const int iBefore = Reported(PlaybackCtrlEvent_QueryFinished).size();
+        EXPECT_EQ(Area().QueryRecord(iWndIndex, request, false, 0), 0);
+        EXPECT_TRUE(Eventually([&] { return Reported(PlaybackCtrlEvent_QueryFinished).size() > iBefore; }));
+        return *Area().GetPlaybackWnd(iWndIndex);
+    }
+};
+
+} // namespace
+
+TEST_F(PlaybackArea, AQueryReplacesLiveVideoAndPlaysSeeksAndChangesSpeed)
+{
+    EXPECT_EQ(Area().PausePlayback(0, false), WndResult_InvalidWnd);
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::Lobby}), 0);
+    const Wnd& wnd = Find(0, Sample::MainGate);
+    EXPECT_EQ(Area().GetPreviewControl(0), nullptr);
+
+    const int64_t tTime = GoodTime(wnd);
+    ASSERT_EQ(Area().StartPlaybackInWnd(0, At(tTime)), 0);
+    ASSERT_TRUE(Shows(wnd));
+    ASSERT_EQ(Area().PlayAtTime(0, tTime + 120, true, false), 0);
+    EXPECT_TRUE(Reaches(wnd, tTime + 118, tTime + 150));
+    EXPECT_EQ(Area().SetPlaySpeedLevel(9, 0), 0);
+    EXPECT_EQ(Info(wnd).iSpeed, 4 * NormalSpeed);
+
+    EXPECT_EQ(Area().StopPlaybackInWnd(0, false), 0);
+    EXPECT_EQ(Area().CountOpenPlaybackWnds(), 0);
+}
+
+TEST_F(PlaybackArea, HidingPausesOnlyWhatRanAndShowingResumesOnlyThat)
+{
+    for (const int i : {0, 1}) {
+        const Wnd& wnd = Find(i, Sample::MainGate);
+        ASSERT_EQ(Area().StartPlaybackInWnd(i, At(GoodTime(wnd))), 0);
+        ASSERT_TRUE(Shows(wnd));
+    }
+    const auto state = [this](int i) { return Area().GetPlaybackControl(i)->GetPlayState(); };
+    ASSERT_EQ(Area().PausePlayback(1, false), 0);
+
+    CStreamStopCtrl stopper;
+    stopper.SetManager(&Area(), &Contain());
+    stopper.OnHandleWndHideStopStream();
+    EXPECT_TRUE(Eventually([&] { return state(0) == PlayState_Paused; }));
+    stopper.RestoreHiddenStreams();
+    EXPECT_TRUE(Eventually([&] { return state(0) == PlayState_Playing; }));
+    EXPECT_EQ(state(1), PlayState_Paused);
+}
+
+TEST_F(PlaybackArea, MoreThanFourWindowsInStepFallBackToNormalSpeed)
+{
+    Area().SetSplitByCount(9);
+    for (int i = 0; i < 5; ++i)
+        Find(i, Sample::MainGate);
+    const CSyncPlaybackControl& sync = *Area().GetSyncPlaybackControl();
+    ASSERT_EQ(Area().StartSyncPlaybackInWnd(0, GoodTime(*Area().GetPlaybackWnd(0)), NormalSpeed), 0);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(Shows(*Area().GetPlaybackWnd(i)));
+
+    Area().SetPlaySpeedLevel(9, 0);
+    EXPECT_EQ(sync.GetSyncPlaySpeed(), NormalSpeed);
+
+    Area().LeaveSyncGroup(4, true);
+    Area().SetPlaySpeedLevel(9, 0);
+    EXPECT_EQ(sync.GetSyncPlaySpeed(), 4 * NormalSpeed);
+}
+
+TEST_F(PlaybackArea, ALocalFileGetsAWindowOfItsOwnKindAndKeepsIt)
+{
+    Find(0, Sample::MainGate);
+    Area().OpenLocalVideo(0, "missing.mp4");
+    const auto* pWnd = qobject_cast<CLocalVideoWnd*>(Area().GetWnd(0));
+    ASSERT_NE(pWnd, nullptr);
+    Area().OpenLocalVideo(0, "missing.mp4");
+    EXPECT_EQ(Area().GetWnd(0), pWnd);
+}
+
+TEST_F(PlaybackArea, ADoorPlaysBackItsLinkedCamera)
+{
+    auto request = Request("");
+    EXPECT_EQ(Area().QueryDoorLinkedRecord(0, {Sample::FireExit}, request, 0), WndResult_DoorNotLinked);
+    ASSERT_EQ(Area().QueryDoorLinkedRecord(0, {Sample::FrontDoor}, request, 0), 0);
+    EXPECT_EQ(Area().GetPlaybackControl(0)->GetChannelId(), Sample::Lobby);
+}
