@@ -13,6 +13,7 @@
 #include <QResource>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QStyle>
 #include <QWidget>
 
 #include <mutex>
@@ -137,7 +138,19 @@ bool ApplyStyleSheet(QWidget* widget, const QString& folder)
         return false;
     // Without this, a class derived from plain QWidget ignores the background that its sheet gives it.
     widget->setAttribute(Qt::WA_StyledBackground);
+    const bool wasPolished = widget->testAttribute(Qt::WA_WState_Polished);
     widget->setStyleSheet(text);
+    if (wasPolished)
+        return true;
+
+    // Qt leaves the new sheet to the widget's first polish, which skips children that have had theirs already.
+    for (QWidget* child : widget->findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_WState_Polished)) {
+            child->style()->polish(child);
+            QEvent change(QEvent::StyleChange);
+            QCoreApplication::sendEvent(child, &change);
+        }
+    }
     return true;
 }
 

@@ -76,6 +76,8 @@ void CSignalContainer::InitNavigation(Vicore::CInterfaceSetManager* pManager)
         m_pToolBar->SetLoginInfo(QString::fromStdString(login->strUserName),
                                  QString::fromStdString(login->strServerAddress));
     LoadScreenSolution();
+    // Dialogs that open before the window is shown centre themselves on it all the same.
+    setGeometry(NormalGeometry());
 }
 
 void CSignalContainer::ApplyMenuRights()
@@ -266,6 +268,7 @@ void CSignalContainer::OnGetPreSelectedWidgetId()
 void CSignalContainer::ShowModuleWidget(QWidget* pWidget)
 {
     // The current widget is not skipped: the shell hides it and opens it again to show another of its pages.
+    pWidget->setFocus();
     if (m_pCurrentWidget && m_pCurrentWidget != pWidget)
         m_pCurrentWidget->hide();
     m_pCurrentWidget = pWidget;
@@ -368,8 +371,12 @@ void CSignalContainer::ShowOnCursorScreen()
 void CSignalContainer::FitToCurrentScreen()
 {
     if (!IsPanelSettling())
-        PlaceWindow(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, GetFitSize(), screen()->availableGeometry()),
-                    false);
+        PlaceWindow(NormalGeometry(), false);
+}
+
+QRect CSignalContainer::NormalGeometry() const
+{
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, GetFitSize(), screen()->availableGeometry());
 }
 
 bool CSignalContainer::IsPanelSettling() const

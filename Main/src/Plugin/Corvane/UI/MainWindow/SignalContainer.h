@@ -120,6 +120,7 @@ private:
     // Size
     void LoadScreenSolution();
     void SetNormalSize(int iIndex);
+    QRect NormalGeometry() const;
     bool IsPanelSettling() const;
     void PlaceWindow(const QRect& area, bool bMaximized);
 
