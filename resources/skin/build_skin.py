@@ -17,6 +17,8 @@ SOURCE = Path(__file__).resolve().parent
 GLYPH_GRID = 16
 FRAME_RATE = 25
 FRAME_COUNT = 25
+# FFmpeg renders SVG with premultiplied alpha, which in a PNG would darken whatever is translucent.
+STRAIGHT_ALPHA = ["-vf", "format=gbrap,unpremultiply=inplace=1"]
 STATE_COLOURS = {"n": "icon-normal", "h": "brand-fg-hover", "p": "brand-fg-active", "d": "neutral-fg-disabled"}
 
 
@@ -160,7 +162,7 @@ class Artist:
 
 def rasterise(ffmpeg, frames, suffix, cache):
     """The PNG, animated PNG or GIF of some SVG frames. Results are kept, named after their contents."""
-    folder = cache / hashlib.sha1("".join(frames + [suffix]).encode()).hexdigest()
+    folder = cache / hashlib.sha1("".join(frames + [suffix] + STRAIGHT_ALPHA).encode()).hexdigest()
     result = folder / ("picture" + suffix)
     if result.exists():
         return result
@@ -171,9 +173,9 @@ def rasterise(ffmpeg, frames, suffix, cache):
     if suffix == ".gif":
         encoding = ["-vf", "split[a][b];[a]palettegen[p];[b][p]paletteuse=dither=none", "-gifflags", "0", "-f", "gif"]
     elif len(frames) > 1:
-        encoding = ["-plays", "0", "-f", "apng"]
+        encoding = [*STRAIGHT_ALPHA, "-plays", "0", "-f", "apng"]
     else:
-        encoding = ["-c:v", "png", "-f", "image2pipe"]
+        encoding = [*STRAIGHT_ALPHA, "-c:v", "png", "-f", "image2pipe"]
     subprocess.run([ffmpeg, "-v", "error", "-nostdin", "-y", "-framerate", str(FRAME_RATE), "-i", "%02d.svg",
                     *encoding, "partial"], cwd=folder, check=True)
     return (folder / "partial").rename(result)

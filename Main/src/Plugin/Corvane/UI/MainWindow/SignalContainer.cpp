@@ -268,7 +268,6 @@ void CSignalContainer::OnGetPreSelectedWidgetId()
 void CSignalContainer::ShowModuleWidget(QWidget* pWidget)
 {
     // The current widget is not skipped: the shell hides it and opens it again to show another of its pages.
-    pWidget->setFocus();
     if (m_pCurrentWidget && m_pCurrentWidget != pWidget)
         m_pCurrentWidget->hide();
     m_pCurrentWidget = pWidget;
@@ -278,8 +277,12 @@ void CSignalContainer::ShowModuleWidget(QWidget* pWidget)
     m_pToolBar->Tabs().GetWidgetInfo(pWidget, strWidgetId, strModuleId);
     m_pNavigationControl->LoadNavigation(strWidgetId, strModuleId);
     LayOutPage();
-    if (m_pCurrentWidget)
-        m_pCurrentWidget->show();
+    if (!m_pCurrentWidget)
+        return;
+    m_pCurrentWidget->show();
+    // Hiding a page passes its focus on to the title bar.
+    if (!m_pCurrentWidget->isAncestorOf(focusWidget()))
+        m_pCurrentWidget->setFocus();
 }
 
 void CSignalContainer::LayOutPage()

@@ -128,7 +128,7 @@ QWidget* CHomePage::CreateSideColumn()
     m_pOverview = Create<CVideoOverview>(pColumn, "wgtVideoOverview");
     Column(pColumn, 0,
            {CreateColumnTitle(pColumn, "wgtOverViewTitle", "lbOverview", tr("Overview")),
-            Column(Create(pColumn, "wgtOverview"), 0, {m_pOverview}, {20, 16, 24, 20}),
+            Column(Create(pColumn, "wgtOverview"), 0, {m_pOverview}, {20, 12, 24, 16}),
             CreateColumnTitle(pColumn, "wgtManagementTitle", "lbWizard", tr("Management")), CreateManagementList(),
             Stretch});
 
@@ -142,7 +142,7 @@ QWidget* CHomePage::CreateSideColumn()
 
 QWidget* CHomePage::CreateManagementList()
 {
-    QWidget* pList = Column(Create(nullptr, "wgtWizard"), 2, {}, {12, 8, 12, 8});
+    QWidget* pList = Column(Create(nullptr, "wgtWizard"), 0, {}, {12, 4, 12, 4});
     for (const ManagementRow_t& row : ManagementRows) {
         auto* pEntry = Create<CHomeManagerButton>(pList, row.pszName);
         pEntry->setText(tr(row.pszText));
