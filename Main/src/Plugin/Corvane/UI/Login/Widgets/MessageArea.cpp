@@ -1,6 +1,7 @@
 #include "Corvane/Login/Widgets/MessageArea.h"
 
 #include "Corvane/Login/Widgets/FormParts.h"
+#include "widgets/Skin.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@ CMessageArea::CMessageArea(QWidget* parent)
       m_pButtonRow(Row(Create(this, "wgtButton"), 8, {Stretch}))
 {
     setObjectName("msgWidget");
+    RMX::ApplyStyleSheet(this, "Corvane");
     setFixedWidth(ColumnWidth);
     m_pText->setTextFormat(Qt::PlainText);
     m_pText->setWordWrap(true);
