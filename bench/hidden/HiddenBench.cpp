@@ -1,6 +1,6 @@
+#include "../../tests/WindowModule/WindowManager/AreaTest.h"
 #include "Figure.h"
 #include "VideoBench.h"
-#include "WindowModule/WindowManager/AreaTest.h"
 #include "WindowModule/WindowManager/StreamStopCtrl.h"
 #include "site/group/Devices.h"
 

@@ -235,7 +235,7 @@ void CWindowManager::HandlePosLinkChange(const SiteChannelInfo_t& terminal)
 {
     const std::vector<std::string> links = GetLinkedChannels(terminal);
     ForEach<CPreviewControl>([&](const CPreviewControl& control) {
-        const bool bShowsTerminal = control.IsOpened() && control.IsPosOverlay()
+        const bool bShowsTerminal = control.IsOpened() && control.GetWndInfo()->HasPosSource()
                                     && control.GetWndInfo()->request.strCallbackId10 == terminal.strChannelId;
         if (bShowsTerminal && std::find(links.begin(), links.end(), control.GetChannelId()) == links.end())
             CloseVideoInWnd(control.GetWndIndex());
