@@ -137,6 +137,8 @@ inline constexpr auto VideoIntercom = Bit(15);
 inline constexpr auto AudioIntercom = Bit(16);
 inline constexpr auto SmartSearch = Bit(47);
 inline constexpr auto QuickTargetSearch = Bit(50);
+/// A display controller that takes a stream by channel; any other works like a decoder.
+inline constexpr auto ChannelPush = Bit(51);
 } // namespace DeviceCapability
 
 /// What a user may do with one channel.

@@ -1,6 +1,7 @@
 #include "logic/config/RemoteDeviceService.h"
 
 #include "site/config/BatteryCameras.h"
+#include "site/group/Devices.h"
 
 namespace RemoteConfigLogical {
 
@@ -10,8 +11,20 @@ using Site::CSite;
 namespace {
 
 constexpr std::chrono::milliseconds WakingTime{1200};
+constexpr std::chrono::seconds CountdownTime{10};
 
 } // namespace
+
+void CRemoteDeviceService::Start()
+{
+    CDeviceService::Start();
+    Subscribe<Site::DeviceSleep_t>([this](const Site::DeviceSleep_t& notice) {
+        if (notice.eKind == GroupLogical::SleepNotice_e::Countdown)
+            Later(CountdownTime, [notice](CSite& later) {
+                later.Module<CBatteryCameras>().EndCountdown(notice.strDeviceId, notice.strToken);
+            });
+    });
+}
 
 int CRemoteDeviceService::WakeUpDevices(const std::vector<std::string>& vecDeviceIds)
 {
@@ -35,6 +48,7 @@ int CRemoteDeviceService::SetSleepControl(const SleepControlRequest_t& stuReques
         Logic::RequireVisible(Session(), deviceId);
         site.Checkpoint("sleep-control");
         site.Module<CBatteryCameras>().Battery(deviceId);
+        site.Module<CBatteryCameras>().CallOffCountdown(deviceId);
 
         // After the answer, which takes the countdown off the screen.
         if (stuRequest.eControl == SleepControl_e::Sleep) {

@@ -11,6 +11,8 @@ class CRemoteDeviceService : public Logic::CDeviceService<IRemoteDevice>
 public:
     using CDeviceService::CDeviceService;
 
+    void Start() override;
+
     int WakeUpDevices(const std::vector<std::string>& vecDeviceIds) override;
     std::vector<WakeUpResult_t> GetWakeUpResults(int iSequence) const override { return m_results.Get(iSequence); }
     int SetSleepControl(const SleepControlRequest_t& stuRequest) override;

@@ -58,8 +58,25 @@ void CBatteryCameras::Sleep(const std::string& strDeviceId)
 
 void CBatteryCameras::AnnounceSleep(const std::string& strDeviceId)
 {
+    if (!Devices().Device(strDeviceId).IsOnline())
+        return;
+    const std::string strToken = std::to_string(CurrentTime());
+    Put("countdown", strDeviceId, Document({{"token", strToken}}));
+    GetSite().Publish(DeviceSleep_t{strDeviceId, SleepNotice_e::Countdown, strToken});
+}
+
+void CBatteryCameras::CallOffCountdown(const std::string& strDeviceId)
+{
+    Remove("countdown", strDeviceId);
+}
+
+void CBatteryCameras::EndCountdown(const std::string& strDeviceId, const std::string& strToken)
+{
+    if (Find("countdown", strDeviceId)["token"].asString() != strToken)
+        return;
+    CallOffCountdown(strDeviceId);
     if (Devices().Device(strDeviceId).IsOnline())
-        GetSite().Publish(DeviceSleep_t{strDeviceId, SleepNotice_e::Countdown, std::to_string(CurrentTime())});
+        Sleep(strDeviceId);
 }
 
 std::string CBatteryCameras::DeviceOption(const CArguments& arguments) const

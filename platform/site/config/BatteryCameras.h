@@ -5,7 +5,7 @@
 
 namespace Site {
 
-/// Cameras that sleep between uses. Documents: "battery" by device.
+/// Cameras that sleep between uses. Documents: "battery" and "countdown" by device.
 class CBatteryCameras : public CDocumentModule
 {
 public:
@@ -22,6 +22,9 @@ public:
     void Sleep(const std::string& strDeviceId);
     /// Starts the countdown of a camera that is awake.
     void AnnounceSleep(const std::string& strDeviceId);
+    void CallOffCountdown(const std::string& strDeviceId);
+    /// Puts the camera to sleep, unless the countdown with that token was called off.
+    void EndCountdown(const std::string& strDeviceId, const std::string& strToken);
 
 private:
     std::string DeviceOption(const CArguments& arguments) const;

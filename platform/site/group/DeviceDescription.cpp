@@ -34,6 +34,7 @@ constexpr Word_t<std::uint64_t> DeviceCapabilities[] = {
     {"audio-intercom", DeviceCapability::AudioIntercom},
     {"smart-search", DeviceCapability::SmartSearch},
     {"quick-target-search", DeviceCapability::QuickTargetSearch},
+    {"channel-push", DeviceCapability::ChannelPush},
 };
 
 constexpr Word_t<ChannelKind_e> ChannelKinds[] = {

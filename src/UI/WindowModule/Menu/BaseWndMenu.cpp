@@ -147,6 +147,7 @@ const CBaseWndMenu::Row_t* CBaseWndMenu::FindSubItem(int iMenuId)
 
 QAction* CBaseWndMenu::AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn)
 {
+    menu.ensurePolished(); // for its font
     const QString strText = tr(row.text.For(bOn));
     WYGUI::WyAction* pAction =
         menu.AddAction(RMX::QCommon::CheckStringWidth(menu.fontMetrics(), strText, MaxTextWidth));

@@ -24,8 +24,7 @@ using TvOutputs = std::map<int, TvOutputInfo_t>;
 /// Set for a display controller that is chosen by channel, and so is no splice-screen decoder.
 inline bool HasDeviceFlag(const GroupLogical::DeviceInfo_t& device)
 {
-    constexpr auto ChosenByChannel = GroupLogical::Bit(51);
-    return device.HasCapability(ChosenByChannel);
+    return device.HasCapability(GroupLogical::DeviceCapability::ChannelPush);
 }
 
 /// Whether a device of this type shows its pictures on splice screens.

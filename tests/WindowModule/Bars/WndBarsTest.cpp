@@ -1,0 +1,310 @@
+#include "BarTestSupport.h"
+
+#include "WindowModule/BottomBar/CustomBtnWidget.h"
+#include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/BottomBar/SearchListWidget.h"
+#include "WindowModule/CtrlBar/BasePlaybackCtrlBar.h"
+#include "WindowModule/RightBar/WndRightBar.h"
+#include "WindowModule/ToolBar/EmapWndToolBar.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "WindowModule/WindowConfig.h"
+
+#include "../GridTestSupport.h"
+
+#include <QComboBox>
+
+#include <numeric>
+
+using namespace WindowModule;
+using Ids = std::vector<int>;
+
+namespace {
+
+/// The ids of the buttons in sight, from left to right and from top to bottom.
+Ids InSight(const CWndBar& bar)
+{
+    std::map<int, int> byPlace;
+    for (int iId = 0; iId <= LiveBtn_LaserRanging; ++iId) {
+        if (bar.IsBtnVisible(iId) && bar.rect().contains(bar.GetButton(iId)->geometry()))
+            byPlace[bar.GetButton(iId)->x() + bar.GetButton(iId)->y()] = iId;
+    }
+    Ids ids;
+    for (const auto& entry : byPlace)
+        ids.push_back(entry.second);
+    return ids;
+}
+
+/// As a child, so that no window manager has a say in its size.
+template <class Bar>
+struct Shown_t
+{
+    explicit Shown_t(int iWidth, int iHeight = 32)
+    {
+        bar.resize(iWidth, iHeight);
+        window.resize(800, 300);
+        window.show();
+    }
+
+    QWidget window;
+    Bar bar{&window};
+};
+
+} // namespace
+
+class WndBarsTest : public CBarTest
+{
+};
+
+TEST_F(WndBarsTest, ToolBarLaysOutByIdFromTheRightAndDropsWhatDoesNotFit)
+{
+    Shown_t<CPreviewWndToolBar> shown(600);
+    CPreviewWndToolBar& bar = shown.bar;
+    bar.SetWndIndex(3);
+    bar.InitButtons({LiveBtn_Audio, 1, LiveBtn_Close, 27, LiveBtn_LocalRecord, LiveBtn_Snapshot, LiveBtn_Close});
+    EXPECT_EQ(InSight(bar), (Ids{10, 5, 4, 0}));
+
+    bar.SetBtnVisible(LiveBtn_Snapshot, false);
+    EXPECT_EQ(bar.GetButton(LiveBtn_LocalRecord)->x(), 600 - 64);
+    bar.resize(70, 32);
+    EXPECT_EQ(InSight(bar), (Ids{5, 0}));
+    EXPECT_EQ(bar.GetTextRect().width(), 0);
+
+    QSignalSpy clicks(&bar, &CWndBar::SignalBtnClicked);
+    Click(bar, "BTN_RECORD");
+    EXPECT_EQ(clicks.value(0), (QVariantList{3, 5}));
+    EXPECT_EQ(bar.SetBtnChecked(LiveBtn_Wiper, true), WndResult_InvalidWnd);
+}
+
+TEST_F(WndBarsTest, ToolBarMirrorsTheWindowsState)
+{
+    Shown_t<CPreviewWndToolBar> shown(600);
+    CPreviewWndToolBar& bar = shown.bar;
+    bar.InitButtons(bar.GetBtnList(ToolBarKind_Standard));
+    bar.SetText("Gate", "Gate");
+    ToolBarState_t state;
+    state.bPlaying = state.bTalkAvailable = state.bLocalRecording = state.bRestricted = true;
+
+    bar.UpdateBtnState(state);
+    EXPECT_FALSE(bar.IsBtnVisible(LiveBtn_InstantPlayback));
+    EXPECT_TRUE(bar.IsBtnChecked(LiveBtn_LocalRecord));
+    EXPECT_FALSE(bar.GetButton(LiveBtn_Talk)->isEnabled());
+    bar.ResetBtnState(state);
+    EXPECT_EQ(InSight(bar), (Ids{24, 10, 9, 5, 4, 0}));
+    bar.ResetBtnState({});
+    EXPECT_EQ(InSight(bar), Ids{0});
+    EXPECT_TRUE(bar.GetText().isEmpty());
+}
+
+TEST_F(WndBarsTest, EmapBarReportsADroppedWindowAndNothingElse)
+{
+    Shown_t<CEmapWndToolBar> shown(400);
+    shown.bar.SetWndIndex(5);
+    shown.bar.SetOwnerId(99);
+    QSignalSpy orders(&shown.bar, &CEmapWndToolBar::SgnChangeWndOrder);
+    SendDrop(&shown.bar, {{"CTreeWnd-Drag", "x"}});
+    SendDrop(&shown.bar, {{"SingleBaseWnd-Dragdrop", "2,77"}});
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders[0][0].toByteArray(), "2,77,5,99");
+}
+
+TEST_F(WndBarsTest, BottomBarsFollowTheAreaAndTheUsersRights)
+{
+    CWindowConfig config;
+    config.SetMapLocateEnabled(true);
+    config.SetThumbnailSearchEnabled(true);
+    Shown_t<CPreviewWndBottomBar> shown(600);
+    CPreviewWndBottomBar& live = shown.bar;
+    const CPlaybackWndBottomBar playback;
+    EXPECT_EQ(live.GetBtnList(BottomBarKind_Nothing, &config), Ids{});
+    EXPECT_EQ(live.GetBtnList(0x48, &config), (Ids{1, 14, 0, 16, 15, 9, 10, 11, 12}));
+    EXPECT_EQ(playback.GetBtnList(&config), (Ids{0, 2, 8, 10}));
+
+    live.InitButtons(live.GetBtnList(BottomBarKind_Alarm | BottomBarKind_Door, &config));
+    live.UpdateAlarmBtnState(true, true);
+    EXPECT_EQ(InSight(live), (Ids{0, 14, 15, 16}));
+    live.SetMapLocationOffered(true);
+    live.UpdateAlarmBtnState(false, true);
+    EXPECT_EQ(InSight(live), (Ids{1, 3, 4, 15}));
+
+    SwitchUser("visitor");
+    live.SetMapLocationOffered(false);
+    live.UpdateAlarmBtnState(true, true);
+    EXPECT_EQ(InSight(live), (Ids{0, 14, 15}));
+    EXPECT_EQ(playback.GetBtnList(&config), (Ids{2, 8, 10}));
+    config.SetWndKind(WndType_LocalVideo);
+    EXPECT_EQ(playback.GetBtnList(&config), Ids{1});
+}
+
+TEST_F(WndBarsTest, SoftTriggersThatDoNotFitMoveBehindMore)
+{
+    Shown_t<CPreviewWndBottomBar> shown(32 * 5);
+    CPreviewWndBottomBar& bar = shown.bar;
+    bar.InitButtons({LiveBottomBtn_QuickTag});
+    bar.SetCustomBtns({{"11", "A", "a"}, {"12", "B", "b"}, {"13", "C", "c"}, {"14", "D", "d"}});
+    EXPECT_TRUE(Child(bar, "d").isVisible());
+    EXPECT_FALSE(Child(bar, "BTN_CUSTROM_MORE").isVisible());
+
+    bar.resize(32 * 4, 32);
+    EXPECT_TRUE(Child(bar, "b").isVisible());
+    EXPECT_FALSE(Child(bar, "c").isVisible());
+    QSignalSpy clicks(&bar, &CWndBar::SignalBtnClicked);
+    Click(bar, "BTN_CUSTROM_MORE");
+    EXPECT_TRUE(bar.IsPopupVisible());
+    EXPECT_EQ(Child<CCustomBtnPopView>(bar).findChildren<QAbstractButton*>().size(), 2);
+    Click(Child<CCustomBtnPopView>(bar), "d");
+
+    RemoteConfigLogical::CustomButtonInfo_t trigger;
+    ASSERT_TRUE(bar.GetCustomBtnInfo(clicks.value(0).value(1).toInt(), trigger));
+    EXPECT_EQ(trigger.strId, "14");
+    bar.SetCustomBtns({});
+    EXPECT_FALSE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom, trigger));
+}
+
+TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)
+{
+    Shown_t<CPlaybackWndBottomBar> shown(600);
+    CPlaybackWndBottomBar& bar = shown.bar;
+    const auto fill = [&] {
+        bar.InitButtons(bar.GetBtnList(nullptr));
+        for (const char* szId : {Sample::MainGate, "unknown", Sample::Lobby})
+            bar.AddLinkChannel(Facade(), -1, szId);
+    };
+    QSignalSpy choices(&bar, &CWndBottomBar::sgnChnlSelectChange);
+    QObject::connect(&bar, &CWndBottomBar::sgnChnlSelectChange, fill);
+    fill();
+
+    Child<QComboBox>(bar).setCurrentIndex(1);
+    ASSERT_EQ(choices.size(), 1);
+    EXPECT_EQ(choices[0][0], Sample::Lobby);
+    EXPECT_EQ(bar.GetLinkChannelCount(), 2);
+
+    QSignalSpy clicks(&bar, &CWndBar::SignalBtnClicked);
+    bar.resize(150, 32);
+    EXPECT_FALSE(Child<QComboBox>(bar).isVisible());
+    Click(bar, "BTN_LINKCHANNEL_LIST");
+    EXPECT_EQ(clicks.value(0).value(1), CWndBottomBar::LinkChannelBtn);
+}
+
+TEST_F(WndBarsTest, SearchListReportsTheKindOfItsRow)
+{
+    CSearchListWidget list;
+    QSignalSpy kinds(&list, &CSearchListWidget::SignalSelectSearchItemClicked);
+    list.SetItems({SearchItem_Area});
+    list.SetItems({SearchItem_Thumbnail, SearchItemType_e(9), SearchItem_Tripwire});
+    ASSERT_EQ(list.actions().size(), 2);
+    EXPECT_EQ(list.actions()[0]->text(), "Search by Thumbnail");
+    list.actions()[0]->trigger();
+    EXPECT_EQ(kinds.value(0).value(0).value<SearchItemType_e>(), SearchItem_Thumbnail);
+}
+
+TEST_F(WndBarsTest, PtzColumnPagesThroughEveryButton)
+{
+    const std::map<int, std::vector<Ids>> pagesByHeight = {
+        {100, {{2, 3, 1}, {0, 4, 1}, {0, 5, 1}, {0, 6, 1}, {0, 7, 1}, {0, 8, 1}, {0, 9, 1}, {0, 10, 11}}},
+        {160, {{2, 3, 4, 5, 1}, {0, 6, 7, 8, 1}, {0, 8, 9, 10, 11}}},
+        {200, {{2, 3, 4, 5, 6, 1}, {0, 7, 8, 9, 10, 11}}},
+    };
+    for (const auto& [iHeight, pages] : pagesByHeight) {
+        Shown_t<CWndRightBar> shown(32, iHeight);
+        for (const Ids& page : pages) {
+            EXPECT_EQ(InSight(shown.bar), page);
+            shown.bar.GetButton(PtzBtn_PageDown)->click();
+        }
+        EXPECT_EQ(InSight(shown.bar), pages.back());
+        shown.bar.GetButton(PtzBtn_PageUp)->click();
+        EXPECT_EQ(InSight(shown.bar), pages[pages.size() - 2]);
+    }
+}
+
+TEST_F(WndBarsTest, PtzZoomStopsWhenTheColumnGoesUnderAHeldButton)
+{
+    using MonitorUI::PtzAction_e;
+    Shown_t<CWndRightBar> shown(32, 192);
+    std::vector<PtzAction_e> actions;
+    QObject::connect(&shown.bar, &CWndRightBar::SignalPtzFunc,
+                     [&](const MonitorUI::PtzFuncExecInfo_t& command) { actions.push_back(command.eAction); });
+    Click(shown.bar, "BTN_PTZ_SCALE_ADD");
+    QTest::mousePress(shown.bar.GetButton(PtzBtn_ZoomOut), Qt::LeftButton);
+    shown.bar.hide();
+    EXPECT_EQ(actions,
+              (std::vector{PtzAction_e::Press, PtzAction_e::Release, PtzAction_e::Press, PtzAction_e::Release}));
+}
+
+TEST_F(WndBarsTest, PtzTablesKeepClearOfTheScreensEdges)
+{
+    using MonitorUI::PtzPlacement_e;
+    const std::tuple<QPoint, QPoint, PtzPlacement_e> cases[] = {
+        {{500, 500}, {500, 500}, PtzPlacement_e::Beside},
+        {{1819, 779}, {1819, 743}, PtzPlacement_e::NearRightEdge},
+        {{1819, 979}, {1783, 979}, PtzPlacement_e::NearCorner},
+    };
+    for (const auto& [corner, anchor, ePlacement] : cases) {
+        MonitorUI::PtzFuncExecInfo_t command;
+        PlacePtzTable({corner - QPoint(36, 36 + 96), QSize(32, 96)}, {0, 0, 1920, 1080}, command);
+        EXPECT_EQ(command.anchor, anchor);
+        EXPECT_EQ(command.ePlacement, ePlacement);
+    }
+}
+
+TEST_F(WndBarsTest, ControlBarEnablesWhatThePlaybackCanDo)
+{
+    const auto state = [](
+                           PlayState_e eState, const std::function<void(CtrlBarState_t&)>& change = [](auto&) {}) {
+        CtrlBarState_t result{eState};
+        change(result);
+        return result;
+    };
+    const std::pair<CtrlBarState_t, Ids> cases[] = {
+        {state(PlayState_Stopped), {28, 29}},
+        {state(PlayState_Ended, [](auto& s) { s.bCanPlay = true; }), {6, 7, 8, 28, 29}},
+        {state(PlayState_Playing), {6, 7, 8, 9, 10, 12, 13, 28, 29}},
+        {state(PlayState_Playing, [](auto& s) { s.iSpeed = 4096, s.bSync = true; }), {6, 7, 8, 9, 12, 13}},
+        {state(PlayState_Paused, [](auto& s) { s.bBackward = true; }), {6, 7, 8, 9, 11, 12, 13, 28, 29}},
+        {state(PlayState_FrameStep, [](auto& s) { s.bBackward = true, s.bCanStepBack = false; }),
+         {6, 7, 8, 9, 12, 13, 28, 29}},
+        {state(PlayState_Playing, [](auto& s) { s.bCanRewind = false, s.eMode = CtrlBarState_t::Mode_NoSync; }),
+         {7, 9, 10, 12, 13}},
+        {state(PlayState_Playing, [](auto& s) { s.eMode = CtrlBarState_t::Mode_NoPlayback; }), {}},
+    };
+
+    CBasePlaybackCtrlBar bar;
+    bar.SetSectionBtnVisible(true);
+    const auto enabled = [&bar] {
+        Ids ids(CtrlBtn_NextSection + 1);
+        std::iota(ids.begin(), ids.end(), 0);
+        ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int iId) { return !bar.IsBtnEnabled(iId); }), ids.end());
+        return ids;
+    };
+    for (const auto& [given, ids] : cases) {
+        bar.UpdatePlayButtons(given);
+        EXPECT_EQ(enabled(), ids);
+    }
+    bar.SetLimitedMode();
+    bar.UpdatePlayButtons(state(PlayState_Playing));
+    EXPECT_EQ(enabled(), (Ids{7, 9}));
+    EXPECT_EQ(Child(bar, "playButton").toolTip(), "Pause");
+}
+
+TEST_F(WndBarsTest, ControlBarStepsTheSpeedWithinItsLimits)
+{
+    CBasePlaybackCtrlBar bar;
+    QSignalSpy clicks(&bar, &CBasePlaybackCtrlBar::sgnCtrlBtnClicked);
+    Click(bar, "btnSpeedInc");
+    Click(bar, "btnSpeedInc");
+    EXPECT_EQ(bar.GetBarText(), "4x");
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_EQ(clicks.last(), (QVariantList{13, 9}));
+    bar.SpeedUp(true);
+    bar.SpeedUp(true);
+    EXPECT_EQ(bar.GetBarText(), "8x");
+
+    bar.UpdatePlayState(PlayState_Playing, 128, false);
+    EXPECT_EQ(bar.GetBarText(), "1/8x");
+    bar.SetSpeedStyle(CBasePlaybackCtrlBar::SpeedStyle_Repeating);
+    QTest::mousePress(&Child(bar, "btnSpeedDec"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.GetBarText() == "1/64x"; }));
+    clicks.clear();
+    bar.SpeedDown();
+    EXPECT_TRUE(clicks.isEmpty());
+}

@@ -1,0 +1,186 @@
+#include "../Bars/BarTestSupport.h"
+#include "../GridTestSupport.h"
+
+#include "WindowModule/Control/Video/ViewFiles.h"
+#include "WindowModule/Menu/PlaybackMenu.h"
+#include "WindowModule/Menu/PreviewMenu.h"
+#include "WindowModule/Menu/PreviewRClickAction.h"
+#include "WindowModule/Menu/SimpleRClickActions.h"
+#include "WindowModule/WindowConfig.h"
+
+#include <QApplication>
+
+using namespace WindowModule;
+
+namespace {
+
+/// Those of the sub-menus too.
+QStringList Texts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* pAction : menu.actions()) {
+        if (!pAction->isSeparator())
+            texts << pAction->text();
+        if (pAction->menu())
+            texts << Texts(*pAction->menu());
+    }
+    return texts;
+}
+
+/// Right-clicks, and does `work` with the menu while it is open.
+void WithOpenMenu(CBaseWnd& wnd, const std::function<void(QMenu&)>& work)
+{
+    QTimer::singleShot(0, [&] {
+        if (const QPointer<QMenu> pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            work(*pMenu);
+            if (pMenu)
+                pMenu->close();
+        }
+    });
+    emit wnd.sgnRClick(0, 0, 0);
+    QCoreApplication::processEvents();
+}
+
+void ChooseLast(QMenu& menu)
+{
+    menu.setActiveAction(menu.actions().last());
+    QTest::keyClick(&menu, Qt::Key_Return);
+}
+
+} // namespace
+
+class WndMenuTest : public CBarTest
+{
+protected:
+    MenuContext_t Context() { return {Facade(), &m_config, true}; }
+
+    static PreviewMenuInfo_t Playing(const char* szChannelId)
+    {
+        PreviewMenuInfo_t info;
+        info.strChannelId = szChannelId;
+        info.bPlaying = true;
+        return info;
+    }
+
+    bool LiveOffers(const PreviewMenuInfo_t& info, const char* szText)
+    {
+        return Texts(CPreviewMenu(Context(), info)).contains(szText);
+    }
+
+    CWindowConfig m_config;
+};
+
+TEST_F(WndMenuTest, AnItemsStateChangesItsTextOrDisablesIt)
+{
+    CBaseWndMenu menu;
+    EXPECT_EQ(menu.AddMenuItem(MenuId_RemoteRecord, 1)->text(), "Stop Remote Recording");
+    EXPECT_EQ(menu.AddMenuItem(MenuId_VideoWall, WallState_Decoding)->text(), "Stop decoding to wall");
+    const QAction* pWall = menu.AddMenuItem(MenuId_VideoWall, WallState_Unavailable);
+    EXPECT_EQ(pWall->text(), "Playback on Video Wall");
+    EXPECT_FALSE(pWall->isEnabled());
+    EXPECT_EQ(menu.AddMenuItem(MenuId_AdjustLocalImage), nullptr);
+    EXPECT_EQ(menu.AddSubMenuItem(MenuId_AdjustLocalImage, nullptr), nullptr);
+
+    // An item that only hosts a sub-menu carries no data, which must not pass for id 0.
+    const QAction* pGroup = menu.AddMenuItem(MenuId_StreamType);
+    menu.SetActionVisible(MenuId_AudioSelection, false);
+    menu.SetActionVisible(MenuId_VideoWall, false);
+    EXPECT_TRUE(pGroup->isVisible());
+    EXPECT_FALSE(pWall->isVisible());
+}
+
+TEST_F(WndMenuTest, LiveMenuOffersWhatTheChannelHas)
+{
+    const std::tuple<const char*, const char*, const char*> itemWithAndWithout[] = {
+        {"Alarm Output Control", Sample::MainGate, Sample::Corridor},
+        {"Audio and Light Control", Sample::MainGate, Sample::Corridor},
+        {"Start Remote Recording", Sample::MainGate, Sample::CascadedCamera},
+        {"Start Remote Recording", Sample::Lobby, Sample::BodyCamera},
+        {"Time Sync", Sample::MainGate, Sample::CascadedCamera},
+        {"Enable Video Privacy Protection", Sample::Lobby, Sample::MainGate},
+        {"Device Intercom", Sample::LoadingDock, Sample::MainGate},
+        {"Wall Mount", Sample::Fisheye, Sample::OnvifFisheye},
+        {"1+3T", Sample::MainGate, Sample::Fisheye},
+        {"Rule Overlay", Sample::MainGate, Sample::Radar},
+        {"Adjust Device Image Parameter", Sample::MainGate, Sample::Anpr},
+        {"Panoramic Splicing", Sample::ThreeLens, Sample::MainGate},
+    };
+    for (const auto& [szText, szWith, szWithout] : itemWithAndWithout) {
+        EXPECT_TRUE(LiveOffers(Playing(szWith), szText)) << szText;
+        EXPECT_FALSE(LiveOffers(Playing(szWithout), szText)) << szText;
+    }
+
+    EXPECT_FALSE(LiveOffers(Playing(Sample::OnvifFisheye), "Ceiling Mount"));
+    ASSERT_TRUE(SaveFisheyeCalibration(Sample::OnvifFisheye, {4096, 4096, 4000, 1, 1}));
+    EXPECT_TRUE(LiveOffers(Playing(Sample::OnvifFisheye), "Ceiling Mount"));
+}
+
+TEST_F(WndMenuTest, LiveMenuFollowsTheStateTheAreaAndTheUser)
+{
+    PreviewMenuInfo_t stopped = Playing(Sample::MainGate);
+    stopped.bPlaying = false;
+    EXPECT_EQ(Texts(CPreviewMenu(Context(), stopped)),
+              (QStringList{"Stream Type", "Main Stream", "Sub Stream 1", "Sub Stream 2", "Alarm Output Control",
+                           "Set as Alarm Window"}));
+
+    const PreviewMenuInfo_t playing = Playing(Sample::MainGate);
+    EXPECT_FALSE(LiveOffers(playing, "Add to Favorites"));
+    m_config.SetMenuFlags(MenuFlag_Favorites);
+    EXPECT_TRUE(LiveOffers(playing, "Add to Favorites"));
+    SwitchUser("visitor");
+    EXPECT_FALSE(LiveOffers(playing, "Add to Favorites"));
+    EXPECT_FALSE(LiveOffers(playing, "Adjust Device Image Parameter"));
+
+    m_config.SetAreaKind(AreaKind_AlarmLink);
+    EXPECT_EQ(CPreviewMenu(Context(), playing).actions().size(), 2);
+}
+
+TEST_F(WndMenuTest, PlaybackMenuFollowsThePlayState)
+{
+    PlaybackMenuInfo_t info;
+    info.strChannelId = Sample::MainGate;
+    info.bWallCapable = true;
+    const auto texts = [&] { return Texts(CPlaybackMenu(Context(), info)); };
+    EXPECT_EQ(texts(),
+              (QStringList{"Stream Type", "Main Stream", "Sub Stream 1", "Sub Stream 2", "Set as Alarm Window"}));
+
+    info.ePlayState = PlayState_Paused;
+    EXPECT_TRUE(texts().contains("Detailed Tag"));
+    EXPECT_FALSE(texts().contains("Playback on Video Wall"));
+    m_config.SetMenuFlags(MenuFlag_VideoWall);
+    m_config.SetPlaybackMode(1);
+    EXPECT_FALSE(texts().contains("Detailed Tag"));
+    EXPECT_TRUE(texts().contains("Playback on Video Wall"));
+
+    info.bShortMenu = true;
+    EXPECT_EQ(texts(), (QStringList{"Video Adjustment", "Adjust Local Image", "Digital Zoom", "Set as Alarm Window"}));
+}
+
+TEST_F(WndMenuTest, SmallMenusOfferTheAlarmWindowAndADoorsOverlay)
+{
+    CBaseWnd wnd;
+    QStringList texts;
+    const auto read = [&](QMenu& menu) { texts = Texts(menu); };
+    WithOpenMenu(wnd, read);
+    EXPECT_TRUE(texts.isEmpty());
+
+    wnd.SetRClickTargetTypeEnabled(true);
+    QSignalSpy events(&wnd, &CBaseWnd::SignalWndGeneralEvent);
+    WithOpenMenu(wnd, ChooseLast);
+    EXPECT_EQ(events.size(), 1);
+
+    wnd.SetAlarmWnd(true);
+    wnd.SetRClickAction(new CDoorRClickAction(&wnd, [] { return CardMenuInfo_t{Sample::MainGate, -1, true, true}; }));
+    WithOpenMenu(wnd, read);
+    EXPECT_EQ(texts, (QStringList{"AI Overlay", "Stop Image Overlay", "Remove as Alarm Window"}));
+}
+
+TEST_F(WndMenuTest, AWindowMayCloseWhileItsMenuIsOpen)
+{
+    auto* pWnd = new CTestVideoWnd;
+    pWnd->SetWindowConfig(&m_config);
+    pWnd->SetRClickAction(new CPreviewRClickAction(pWnd, [] { return Playing(Sample::MainGate); }));
+    const QPointer<CBaseWnd> guard(pWnd);
+    WithOpenMenu(*pWnd, [&](QMenu&) { delete pWnd; });
+    EXPECT_TRUE(guard.isNull());
+}

@@ -1,0 +1,124 @@
+#include "../Bars/BarTestSupport.h"
+
+#include "WindowModule/Utils/PlaybackTVWall/MediaDevice.h"
+#include "WindowModule/Utils/PlaybackTVWall/PlaybackTvWallWnd.h"
+#include "api/playback/Playback.h"
+#include "facade/gatekit/ChannelRequests.h"
+#include "facade/tree/GroupManagerModel.h"
+
+#include <QPushButton>
+
+using namespace WindowModule;
+
+class PlaybackTvWallTest : public CBarTest
+{
+protected:
+    void TearDown() override
+    {
+        m_pDialog.reset();
+        Vicore::CBasicGroupModel::Instance().UnInitModel();
+        CBarTest::TearDown();
+    }
+
+    void Open()
+    {
+        Vicore::CBasicGroupModel::Instance().SetInterfaceSetManager(Facade());
+        m_pDialog = std::make_unique<CPlaybackTvWallWnd>();
+        m_pDialog->Init(Facade(), -1);
+        m_pDialog->SetWndIndex(7);
+        m_pDialog->show();
+        const auto record = [this](const char* szKind, const std::string& strChannel, int iWindowId, int iWndIndex) {
+            m_strChoice = QString::asprintf("%s %s %d %d", szKind, strChannel.c_str(), iWindowId, iWndIndex);
+        };
+        QObject::connect(m_pDialog.get(), &CPlaybackTvWallWnd::sgnOnMatrixChnlSelected,
+                         [=](const std::string&, const std::string& s, int a, int b) { record("matrix", s, a, b); });
+        QObject::connect(m_pDialog.get(), &CPlaybackTvWallWnd::sgnOnDeccoChnlSelected,
+                         [=](const std::string&, const std::string& s, int a, int b) { record("decoder", s, a, b); });
+        QObject::connect(m_pDialog.get(), &CPlaybackTvWallWnd::sgnOnRudoChnlSelected,
+                         [=](const std::string& s, int b) { record("channel", s, 0, b); });
+    }
+
+    QAbstractItemView& Devices() { return Child<QAbstractItemView>(*m_pDialog, "m_pTreeWnd"); }
+    QAbstractItemView& Channels() { return Child<QAbstractItemView>(*m_pDialog, "tableViewChannel"); }
+    QAbstractItemView& Windows() { return Child<QAbstractItemView>(*m_pDialog, "tableViewWnd"); }
+
+    /// What OK reports.
+    std::string Choose(const char* szDevice, const char* szChannel, const char* szWindow)
+    {
+        m_strChoice.clear();
+        m_pDialog->show();
+        ClickRow(Devices(), szDevice);
+        ClickRow(Channels(), szChannel);
+        ClickRow(Windows(), szWindow);
+        Click(*m_pDialog, "btnDialogOk");
+        return m_strChoice.toStdString();
+    }
+
+    std::unique_ptr<CPlaybackTvWallWnd> m_pDialog;
+    QString m_strChoice;
+};
+
+TEST_F(PlaybackTvWallTest, EachKindOfDeviceReportsItsOwnChoice)
+{
+    Open();
+    ASSERT_TRUE(m_pDialog->HasDevices());
+    EXPECT_EQ(Choose("Wall Matrix", "Control Room Wall", "3"), "matrix 4 4002 7");
+    EXPECT_EQ(Rows(Channels()), "Matrix Output 1|Matrix Output 2|Control Room Wall");
+    EXPECT_EQ(Choose("Wall Decoder", "Desk Monitor", "4"), "decoder 1000080&16 16003 7");
+    EXPECT_EQ(Rows(Channels()), "Desk Monitor|Supervisor Monitor");
+    EXPECT_EQ(Choose("Wall Controller", "Right Screen", "1"), "channel 1000082$2$0$1 0 7");
+
+    Click(*m_pDialog, "btnDialogCancel");
+    EXPECT_EQ(m_strChoice, "matrix  -1 -1");
+}
+
+TEST_F(PlaybackTvWallTest, AFailureLeavesTheDialogOpenAndNothingToChoose)
+{
+    Open();
+    EXPECT_EQ(Choose("Wall Decoder", "Supervisor Monitor", "2"), "");
+    EXPECT_TRUE(m_pDialog->isVisible());
+
+    ClickRow(Devices(), "Old Matrix");
+    EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");
+    EXPECT_EQ(Rows(Channels()) + Rows(Windows()), "");
+    Click(*m_pDialog, "btnDialogOk");
+    EXPECT_EQ(LastNotice().strText, "Please select a window first.");
+
+    Admin({"camera-login", Sample::RefusingMatrix, "service"}, "wrong");
+    ClickRow(Devices(), "Old Matrix");
+    EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");
+}
+
+TEST_F(PlaybackTvWallTest, OnlyAWallOperatorGetsALoginAndOnlyForAWallDevice)
+{
+    using namespace Gatekit;
+    const auto ask = [](const char* szDeviceId) {
+        return CGatekit::GetInstance().ExecuteFuncs(CTesselModule::PacketGetDeviceLogin(szDeviceId, -1));
+    };
+    EXPECT_NE(ask("1000001"), 0);
+    SwitchUser("visitor");
+    EXPECT_NE(ask(Sample::WallMatrix), 0);
+
+    Open();
+    ClickRow(Devices(), "Wall Matrix");
+    EXPECT_TRUE(LastNotice().strText.startsWith("Unable to connect the client"));
+}
+
+TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
+{
+    const DeviceSdk::LoginRequest_t matrix{"192.0.2.91", 37000, "admin", "", 0};
+    CVisitDevice kept;
+    ASSERT_EQ(kept.Login(matrix, GroupLogical::DeviceType::Matrix, false), 0);
+    ASSERT_EQ(kept.WaitForLogin(), 0);
+    EXPECT_EQ(kept.Login(matrix, GroupLogical::DeviceType::Matrix, false), -1);
+    for (int i = 0; i < 20; ++i)
+        CVisitDevice().Login(matrix, GroupLogical::DeviceType::Matrix, false);
+    EXPECT_EQ(kept.GetSplitWindowCount(0), 4);
+
+    CMediaDevice device(GroupLogical::DeviceType::Matrix, true);
+    EXPECT_FALSE(device.SetSpeed(2));
+    device.Open({GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 4002, "admin", "", 4});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return device.SetSpeed(2); }));
+    device.Close();
+    EXPECT_FALSE(device.SetSpeed(2));
+}

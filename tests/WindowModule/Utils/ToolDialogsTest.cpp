@@ -1,0 +1,177 @@
+#include "../Bars/BarTestSupport.h"
+#include "../GridTestSupport.h"
+
+#include "WindowModule/Control/Video/ViewFiles.h"
+#include "WindowModule/Utils/AlarmOutListDlg.h"
+#include "WindowModule/Utils/AudioLightListDlg.h"
+#include "WindowModule/Utils/CaptureWaterMarkDlg.h"
+#include "WindowModule/Utils/FishEyePaintLabel.h"
+#include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
+#include "WindowModule/Utils/TagDialog.h"
+#include "WindowModule/Utils/VideoColorAdjustCtrl.h"
+#include "site/group/ChannelControls.h"
+#include "widgets/WyItemViews.h"
+#include "widgets/WyLineEdit.h"
+#include "widgets/WySpinBox.h"
+#include "widgets/WyTextEdit.h"
+
+#include <QSlider>
+
+using namespace WindowModule;
+
+class ToolDialogsTest : public CBarTest
+{
+protected:
+    bool IsOn(const char* szChannelId) { return GetSite().Module<Site::CChannelControls>().IsSwitchedOn(szChannelId); }
+};
+
+TEST_F(ToolDialogsTest, TagDialogNamesTheFieldThatIsWrong)
+{
+    constexpr qint64 Hour = 3600;
+    struct Case_t
+    {
+        QString strName;
+        qint64 iBefore;
+        qint64 iAfter;
+        QString strRemark;
+        const char* szField; // null when the tag is accepted
+        const char* szHint;
+    };
+    const Case_t cases[] = {
+        {"  ", 5, 10, "", "nameEdit", "Please enter tag name."},
+        {"a<b", 5, 10, "", "nameEdit", "Cannot use special"},
+        {QString(71, 'x'), 5, 10, "", "nameEdit", "The name must not exceed 70"},
+        {"Van", 10 * Hour, 15 * Hour, "", "beforeTimeEdit", "The start and end time span"},
+        {"Van", 0, 24 * Hour + 1, "", "afterTimeEdit", "The start and end time span"},
+        {"Van", 5, 10, QString(256, 'x'), "teRemarks", "Remark must not exceed 255"},
+        {QString(70, 'x'), 24 * Hour, 0, " Two\nlines ", nullptr, nullptr},
+    };
+    for (const Case_t& given : cases) {
+        CTagDialog dialog;
+        dialog.show();
+        dialog.SetTagName(given.strName);
+        dialog.SetTagTime(1700000000, given.iBefore, given.iAfter, Sample::MainGate, -1);
+        Child<QTextEdit>(dialog).setPlainText(given.strRemark);
+        QTest::keyClick(&Child<QLineEdit>(dialog, "nameEdit"), Qt::Key_Return);
+
+        EXPECT_EQ(dialog.isVisible(), given.szField != nullptr) << given.strName.toStdString();
+        if (given.szField) {
+            const auto& field = dynamic_cast<WYGUI::WyFieldHint&>(Child<QWidget>(dialog, given.szField));
+            EXPECT_TRUE(field.errorHint().startsWith(given.szHint)) << given.szHint;
+            continue;
+        }
+        qint64 iBefore = -1, iAfter = -1;
+        dialog.GetTimeSpan(iBefore, iAfter);
+        EXPECT_EQ(std::tie(iBefore, iAfter), std::tie(given.iBefore, given.iAfter));
+        EXPECT_EQ(dialog.GetRemark(), "Two\nlines");
+    }
+    EXPECT_EQ(CTagDialog::InitTagInfo(Sample::MainGate, -1, Facade()).strUserName, Administrator);
+}
+
+TEST_F(ToolDialogsTest, WatermarkDialogTakesOnlyAShortPlainText)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"", true}, {QString(50, 'x'), true}, {QString(51, 'x'), false}, {"a>", false}};
+    for (const auto& [strText, bAccepted] : cases) {
+        CaptureWaterMarkDlg dialog;
+        dialog.show();
+        Child<QLineEdit>(dialog).setText(strText);
+        Click(dialog, "btnDialogOk");
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, bAccepted) << strText.toStdString();
+    }
+}
+
+TEST_F(ToolDialogsTest, ImageValuesAreKeptAndAFailedWriteIsSentAgain)
+{
+    const auto stored = [] {
+        CVideoColorAdjustCtrl dialog;
+        dialog.SetChannelId(Sample::MainGate);
+        EXPECT_EQ(dialog.GetImageConfig(), 0);
+        return std::pair(Child<QSlider>(dialog, "m_sliderContrast").value(),
+                         Child<QSlider>(dialog, "m_sliderSatura").value());
+    };
+    CVideoColorAdjustCtrl dialog;
+    dialog.SetChannelId(Sample::MainGate);
+    auto& contrast = Child<QSlider>(dialog, "m_sliderContrast");
+    const auto release = [&] {
+        emit contrast.sliderReleased();
+        QCoreApplication::processEvents();
+    };
+
+    contrast.setValue(80);
+    Admin({"device-offline", Sample::MainGate});
+    release();
+    EXPECT_FALSE(LastNotice().strText.isEmpty());
+    Admin({"device-online", Sample::MainGate});
+    release();
+    EXPECT_EQ(stored(), std::pair(80, 50));
+    Click(dialog, "btnDialogOther");
+    EXPECT_EQ(stored(), std::pair(50, 50));
+}
+
+TEST_F(ToolDialogsTest, AlarmOutputsAreSwitchedAndNeverThoseOfTheFormerDevice)
+{
+    QAlarmManageAlarmOutListDlg dialog(nullptr, Facade());
+    auto& table = Child<WYGUI::WyTableView>(dialog);
+    dialog.InitDeviceData("1000001", 0);
+    emit table.SignalPixmapClicked(table.model()->index(0, 1), WYGUI::ItemRole::Pixmap1Role);
+    EXPECT_TRUE(IsOn(Sample::GateFloodlight));
+    emit table.SignalPixmapClicked(table.model()->index(0, 1), WYGUI::ItemRole::Pixmap2Role);
+    EXPECT_FALSE(IsOn(Sample::GateFloodlight));
+
+    dialog.InitDeviceData("unknown", 0);
+    EXPECT_EQ(Rows(table), "");
+}
+
+TEST_F(ToolDialogsTest, SirensAndLightsAreSwitchedAndTheFailedOneIsNamed)
+{
+    QAlarmManageAudioLightListDlg dialog(nullptr, Facade());
+    auto& table = Child<WYGUI::WyTableView>(dialog);
+    const auto volume = [&](int iRow) { return &Child<QSlider>(*table.indexWidget(table.model()->index(iRow, 2))); };
+    dialog.InitChannelData(Sample::MainGate);
+    dialog.show();
+    Settle();
+    EXPECT_FALSE(volume(1)->isVisible());
+
+    Click(dialog, "btnAllTurnOn");
+    EXPECT_TRUE(IsOn(Sample::GateSiren) && IsOn(Sample::GateStrobe));
+    EXPECT_EQ(LastNotice().strText, "The operation was successful, but failed on some channels.");
+    EXPECT_TRUE(LastNotice().strDetail.startsWith(table.model()->index(2, 0).data().toString() + " : "));
+
+    volume(0)->setValue(17);
+    emit volume(0)->sliderReleased();
+    dialog.InitChannelData(Sample::MainGate);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return volume(0)->value() == 17; }));
+    dialog.InitChannelData("unknown");
+    EXPECT_EQ(Rows(table), "");
+}
+
+TEST_F(ToolDialogsTest, CalibrationStoresTheMarkedCircle)
+{
+    QImage picture(2048, 2048, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    ASSERT_TRUE(picture.save(COnvifFisheyeConfigPop::CapturePath()));
+    COnvifFisheyeConfigPop dialog;
+    dialog.SetChannelId(Sample::OnvifFisheye);
+    auto& label = Child<CFishEyePaintLabel>(dialog);
+    const auto drag = [&](const QPoint& from, const QPoint& to) {
+        QTest::mousePress(&label, Qt::LeftButton, {}, from);
+        SendMove(&label, to, Qt::LeftButton);
+        QTest::mouseRelease(&label, Qt::LeftButton, {}, to);
+    };
+
+    drag({115, 283}, {215, 200}); // the outer half of the left handle
+    EXPECT_EQ(label.GetFrame(), QRect(220, 4, 459, 559));
+    drag({220, 283}, {669, 283});
+    EXPECT_EQ(label.GetFrame().width(), 459);
+    drag({400, 300}, {797, 300});
+    Click(dialog, "btnDialogOk");
+    EXPECT_TRUE(LastNotice().strText.startsWith("Detected that the current location is too far away"));
+    EXPECT_FALSE(LoadFisheyeCalibration(Sample::OnvifFisheye));
+
+    Click(dialog, "btnDialogOther");
+    Click(dialog, "btnDialogOk");
+    const auto circle = LoadFisheyeCalibration(Sample::OnvifFisheye).value_or(VideoLogical::FisheyeCircle_t());
+    EXPECT_EQ(std::tuple(circle.uCentreX, circle.uCentreY, circle.uRadius, circle.uWidthRatio),
+              std::tuple(4096, 4096, 4044, 2048u));
+}
