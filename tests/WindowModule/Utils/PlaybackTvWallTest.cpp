@@ -117,7 +117,7 @@ TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
 
     CMediaDevice device(GroupLogical::DeviceType::Matrix, true);
     EXPECT_FALSE(device.SetSpeed(2));
-    device.Open({GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 4002, "admin", "", 4});
+    device.Open({Sample::WallMatrix, GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 4002, "admin", "", 4});
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.SetSpeed(2); }));
     device.Close();
     EXPECT_FALSE(device.SetSpeed(2));
