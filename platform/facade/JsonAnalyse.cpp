@@ -2,6 +2,8 @@
 
 #include "base/Json.h"
 
+#include <algorithm>
+
 namespace RMX {
 
 namespace {
@@ -33,6 +35,21 @@ std::string PackLocations(const std::vector<Location>& locations, std::string Lo
                        {"gpsX", place.dGpsX},
                        {"gpsY", place.dGpsY}});
     });
+}
+
+template <typename Record, typename FromObject>
+int ParseList(const std::string& strJson, const char* szIdKey, std::vector<Record>& records, FromObject fromObject)
+{
+    records.clear();
+    const Json::Value list = korm::ParseJson(strJson);
+    const auto idOf = [szIdKey](const Json::Value& object) {
+        return korm::JsonText(korm::JsonMember(object, szIdKey));
+    };
+    if (!list.isArray() || std::any_of(list.begin(), list.end(), [&](auto& object) { return idOf(object).empty(); }))
+        return -1;
+    for (const Json::Value& object : list)
+        records.push_back(fromObject(idOf(object), object));
+    return 0;
 }
 
 } // namespace
@@ -75,6 +92,22 @@ std::string CJsonAnalyse::packEMapCloseFlush(const QString& strChannelId)
 std::string CJsonAnalyse::packConnectCms(bool bConnected)
 {
     return korm::WriteJson(Object({{"connected", bConnected}}));
+}
+
+int CJsonAnalyse::parseEMapRequestDevStatusPar(const std::string& strJson, std::vector<EMapRequestDevStatus>& requests)
+{
+    return ParseList(strJson, "id", requests, [](const std::string& strId, const Json::Value& object) {
+        return EMapRequestDevStatus{strId, korm::JsonInt(korm::JsonMember(object, "state"))};
+    });
+}
+
+int CJsonAnalyse::parseEMapOpenVideoPar(const std::string& strJson, std::vector<EMapOpenVideo>& videos,
+                                        size_t uMaxCount)
+{
+    const int iResult = ParseList(strJson, "channelId", videos,
+                                  [](const std::string& strId, const Json::Value&) { return EMapOpenVideo{strId}; });
+    videos.resize(std::min(videos.size(), uMaxCount));
+    return iResult;
 }
 
 } // namespace RMX

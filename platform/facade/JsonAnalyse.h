@@ -26,6 +26,17 @@ struct NotifyEmapDevInfoChange
     int iOnline = 0;
 };
 
+struct EMapRequestDevStatus
+{
+    std::string strDeviceId;
+    int iState = 0; ///< what the id names: 2 a device, 3 a channel
+};
+
+struct EMapOpenVideo
+{
+    std::string strChannelId;
+};
+
 /// The JSON that the client exchanges with e-map pages.
 class CJsonAnalyse
 {
@@ -43,6 +54,12 @@ public:
     static std::string packEMapCloseFlush(const QString& strChannelId);
     /// {"connected"}
     static std::string packConnectCms(bool bConnected);
+
+    // What pages send. Each returns 0, or -1 and no records for a text of another form.
+    /// [{"id", "state"}, ...]
+    static int parseEMapRequestDevStatusPar(const std::string& strJson, std::vector<EMapRequestDevStatus>& requests);
+    /// [{"channelId"}, ...], of which the first uMaxCount are taken.
+    static int parseEMapOpenVideoPar(const std::string& strJson, std::vector<EMapOpenVideo>& videos, size_t uMaxCount);
 };
 
 } // namespace RMX

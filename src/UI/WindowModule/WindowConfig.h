@@ -51,10 +51,10 @@ enum WndOption_e : quint32 {
 };
 
 enum PanelBarFlag_e : quint32 {
-    PanelBar_HideControlBar = 1,
-    PanelBar_HideProgress = 2,
-    PanelBar_HideToolRow = 4,
-    PanelBar_HideLocalProgress = 16,
+    PanelBar_NoRecordProgress = 1,
+    PanelBar_NoBar = 2,
+    PanelBar_NoCalendar = 4,
+    PanelBar_DownloadNeedsPassword = 16,
 };
 
 enum MenuFlag_e : quint32 { MenuFlag_Favorites = 1, MenuFlag_AreaItems = 4, MenuFlag_VideoWall = 16 };

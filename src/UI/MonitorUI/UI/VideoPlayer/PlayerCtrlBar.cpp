@@ -1,0 +1,461 @@
+#include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
+
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Cover/WndBar.h"
+#include "facade/GlobalInfo.h"
+#include "widgets/Skin.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyComboBox.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace MonitorUI {
+
+using namespace WindowModule;
+using PlaybackLogical::RecordSource_e;
+
+namespace {
+
+constexpr int BarHeight = 48;
+constexpr int BtnSize = 32;
+constexpr int Gap = 4;
+constexpr int AutoPauseSeconds = 120;
+
+/// The parts that are no buttons; they share the buttons' numbers.
+enum Group_e : int { LeftGroup = 100, CtrlGroup, SplitGroup, TypeCombo, CountDown, CountDownCaption, CountDownStrip };
+
+/// A part that a mode does not name stays as it is. The download button shows only where it is offered.
+struct ModeRow_t
+{
+    std::vector<int> modes;
+    std::vector<int> shown;
+    std::vector<int> hidden;
+};
+
+const std::vector<ModeRow_t>& ModeRows()
+{
+    const auto searchAnd = [](std::vector<int> parts) {
+        parts.insert(parts.end(), {BTN_FACE_CUT, BTN_SMART, BTN_SMARTRECORD});
+        return parts;
+    };
+    const auto clipsAnd = [&](std::vector<int> parts) {
+        parts.insert(parts.end(), {BTN_LOCK, BTN_CUT});
+        return searchAnd(parts);
+    };
+    static const std::vector<ModeRow_t> rows = {
+        {{PanelMode_Embedded}, {}, {LeftGroup, CtrlGroup, SplitGroup}},
+        {{PanelMode_Live, PanelMode_LiveSecondary, PanelMode_SplitOnly}, {SplitGroup}, {LeftGroup, CtrlGroup}},
+        {{PanelMode_Playback}, {LeftGroup, CtrlGroup, SplitGroup, BTN_LOCK, BTN_CUT, BTN_DOWNLOAD}, searchAnd({})},
+        {{PanelMode_PlaybackWithoutLock},
+         {LeftGroup, CtrlGroup, SplitGroup, BTN_CUT, BTN_DOWNLOAD},
+         searchAnd({BTN_LOCK})},
+        {{PanelMode_LocalFile},
+         {CtrlGroup, BTN_ONEBACK},
+         {LeftGroup, SplitGroup, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_INCIDENTADD, BTN_SPLITSCREEN, BTN_SYNC}},
+        {{PanelMode_Compact}, {}, clipsAnd({BTN_SPLIT_16})},
+        {{PanelMode_Transport}, {CtrlGroup}, {LeftGroup, SplitGroup, BTN_SYNC}},
+        {{PanelMode_CloudFile},
+         {LeftGroup, BTN_FULLSCREEN},
+         clipsAnd({SplitGroup, BTN_INCIDENTADD, BIN_RETURN, TypeCombo, BTN_SYNC})},
+        {{PanelMode_ViewOnly}, {LeftGroup, CtrlGroup, SplitGroup}, clipsAnd({BTN_DOWNLOAD})},
+        {{PanelMode_FixedBar}, {CtrlGroup}, {LeftGroup, SplitGroup, BTN_FULLSCREEN, BTN_SYNC, BTN_ONEBACK}},
+        {{PanelMode_EventRecord, PanelMode_SearchRecord},
+         {LeftGroup, CtrlGroup},
+         clipsAnd({SplitGroup, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_SYNC})},
+        {{PanelMode_EventRecordDownload},
+         {LeftGroup, CtrlGroup, BTN_DOWNLOAD},
+         clipsAnd({SplitGroup, BTN_FULLSCREEN, BTN_SYNC})},
+        {{PanelMode_Minimal},
+         {CtrlGroup},
+         clipsAnd(
+             {LeftGroup, SplitGroup, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_SYNC, BTN_ONEBACK, BTN_ONEAHEAD, BTN_BACK})},
+        {{PanelMode_DriverMonitor},
+         {LeftGroup, CtrlGroup, BTN_NEXTSECTION, BTN_PLAY, BTN_STOP, BTN_ONEAHEAD, BTN_SPEEDDEC, BTN_SPEEDINC},
+         clipsAnd({SplitGroup, BIN_RETURN, BTN_FULLSCREEN, BTN_DOWNLOAD, BTN_INCIDENTADD, BTN_ROTATE, CountDown,
+                   BTN_BACK, BTN_SYNC, BTN_PREVSECTION, BTN_ONEBACK})},
+    };
+    return rows;
+}
+
+template <typename Widget>
+Widget* Named(Widget* pWidget, const char* szName)
+{
+    pWidget->setObjectName(szName);
+    return pWidget;
+}
+
+QHBoxLayout* NewRow(QWidget* pParent = nullptr)
+{
+    auto* pRow = new QHBoxLayout(pParent);
+    pRow->setContentsMargins({});
+    pRow->setSpacing(Gap);
+    return pRow;
+}
+
+CtrlBarState_t StateOf(const PlaybackWndInfo_t& info)
+{
+    CtrlBarState_t state;
+    state.ePlayState = info.ePlayState;
+    state.bCanPlay = true;
+    state.iSpeed = info.ePlayState == PlayState_Stopped ? NormalSpeed : info.iSpeed;
+    state.bBackward = info.bBackward;
+    return state;
+}
+
+} // namespace
+
+CPlayerCtrlBar::CPlayerCtrlBar(QWidget* pParent)
+    : QWidget(pParent), m_pCtrlWidget(new CBasePlaybackCtrlBar(this)), m_pTypeCombo(new WYGUI::WyComboBox(this))
+{
+    setObjectName("CPlayerCtrlBar");
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(BarHeight);
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_pTypeCombo->setObjectName("typeCombo");
+    m_pTypeCombo->setFixedWidth(160);
+    m_pTypeCombo->addItem(tr("Stored on Server"), 0);
+    m_pTypeCombo->addItem(tr("Stored on Device"), 1);
+    m_parts = {{TypeCombo, m_pTypeCombo}, {CtrlGroup, m_pCtrlWidget}};
+
+    CreateButtons();
+    CreateLayout();
+    InitCtrlBar();
+    RMX::ApplyStyleSheet(this, "MonitorUI/VideoPlayer");
+}
+
+void CPlayerCtrlBar::CreateButtons()
+{
+    constexpr auto Toggle = BarButtonRow_t::Toggle;
+    static constexpr BarButtonRow_t Rows[] = {
+        {BTN_FULLSCREEN, "BTN_FULLSCREEN", QT_TR_NOOP("Full Screen"), "20_general_fullscreen.svg"},
+        {BTN_SPLITSCREEN, "BTN_SPLITSCREEN", QT_TR_NOOP("Split Screen"), "20_video_customwindow.svg"},
+        {BTN_SPLIT_4, "BTN_SPLIT_4", QT_TR_NOOP("4 Windows"), "20_video_window_4.svg"},
+        {BTN_SPLIT_9, "BTN_SPLIT_9", QT_TR_NOOP("9 Windows"), "20_video_window_9.svg"},
+        {BTN_SPLIT_16, "BTN_SPLIT_16", QT_TR_NOOP("16 Windows"), "20_video_window_16.svg"},
+        {BTN_LOCK, "BTN_LOCK", QT_TR_NOOP("Lock Video"), "20_general_lock.svg", Toggle},
+        {BTN_CUT, "BTN_CUT", QT_TR_NOOP("Cut Video"), "20_video_cut.svg", Toggle},
+        {BTN_DOWNLOAD, "BTN_DOWNLOAD", QT_TR_NOOP("Download Video"), "20_general_download.svg"},
+        {BTN_SMART, "BTN_SMART", QT_TR_NOOP("Smart search on"), "20_general_smartsearch.svg", Toggle},
+        {BTN_SMARTRECORD, "BTN_SMARTRECORD", QT_TR_NOOP("Intelligent playback on"), "20_video_search.svg", Toggle},
+        {BTN_FACE_CUT, "BTN_FACE_CUT", QT_TR_NOOP("Download Alarm Linkage Video"), "20_general_alarm.svg", Toggle},
+        {BTN_INCIDENTADD, "BTN_INCIDENTADD", QT_TR_NOOP("Add Video Clip"), "20_general_add.svg", Toggle},
+        {BIN_RETURN, "BIN_RETURN", QT_TR_NOOP("Return"), "20_general_rodarrow_left.svg"},
+        {BTN_ROTATE, "btnRatote", QT_TR_NOOP("Pan"), "20_other_angle_0.svg"},
+        {BTN_PAUSE_PLAY, "BTN_PAUSE_PLAY", QT_TR_NOOP("Play"), "20_video_pause.svg", Toggle, "20_video_play.svg"},
+    };
+    for (const BarButtonRow_t& row : Rows) {
+        WYGUI::WyGhostButton* pButton = CreateBarButton(row, BtnSize, this);
+        if (row.szCheckedIcon)
+            pButton->SetNoCheckedStyle();
+        m_parts[row.iId] = pButton;
+    }
+    m_parts[BTN_AUTO_PAUSE] = Named(new WYGUI::WyCheckBox(this), "BTN_AUTO_PAUSE");
+    m_parts[BTN_AUTO_PAUSE]->setToolTip(tr("Auto-Pause Video"));
+
+    for (const auto& part : m_parts) {
+        const int iId = part.first;
+        if (QAbstractButton* pButton = Button(iId))
+            connect(pButton, &QAbstractButton::clicked, this, [this, iId](bool bOn) { OnBtnClicked(iId, bOn); });
+    }
+}
+
+QWidget* CPlayerCtrlBar::CreateGroup(int iPart, const char* szName, Ids ids)
+{
+    QWidget* pGroup = m_parts[iPart] = Named(new QWidget(this), szName);
+    QBoxLayout* pRow = NewRow(pGroup);
+    for (const int iId : ids)
+        pRow->addWidget(m_parts.at(iId));
+    return pGroup;
+}
+
+QWidget* CPlayerCtrlBar::CreateCountDown()
+{
+    m_parts[CountDownCaption] = new QLabel(tr("Auto-Pause Video"), this);
+    m_parts[CountDownStrip] = new QWidget(this);
+
+    auto* pLeft = Named(new QProgressBar, "progressBar");
+    pLeft->setRange(0, AutoPauseSeconds);
+    pLeft->setValue(AutoPauseSeconds);
+    pLeft->setTextVisible(false);
+    pLeft->setFixedSize(80, 4);
+    auto* pStrip = new QVBoxLayout(m_parts[CountDownStrip]);
+    pStrip->setContentsMargins(8, 0, 8, 0);
+    pStrip->setSpacing(0);
+    pStrip->addWidget(new QLabel(tr("%1S").arg(AutoPauseSeconds)));
+    pStrip->addWidget(pLeft);
+    return CreateGroup(CountDown, "countDownWidget",
+                       {BTN_AUTO_PAUSE, CountDownCaption, CountDownStrip, BTN_PAUSE_PLAY});
+}
+
+// The two sides are equally wide, which keeps the playback buttons in the middle whatever they hold.
+void CPlayerCtrlBar::CreateLayout()
+{
+    m_pLeftRow = NewRow();
+    m_pLeftRow->addWidget(CreateCountDown());
+    m_pLeftRow->addWidget(CreateGroup(
+        LeftGroup, "varWidget", {TypeCombo, BTN_LOCK, BTN_CUT, BTN_FACE_CUT, BIN_RETURN, BTN_SMART, BTN_SMARTRECORD}));
+    m_pLeftRow->addStretch(1);
+
+    m_pCtrlRow = NewRow();
+    m_pCtrlRow->addWidget(m_pCtrlWidget);
+
+    m_pHostRow = NewRow();
+    QBoxLayout* pRightRow = NewRow();
+    pRightRow->addStretch(1);
+    pRightRow->addLayout(m_pHostRow);
+    pRightRow->addWidget(
+        CreateGroup(SplitGroup, "splitWidget", {BTN_SPLIT_4, BTN_SPLIT_9, BTN_SPLIT_16, BTN_SPLITSCREEN}));
+    for (const int iId : {BTN_ROTATE, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_INCIDENTADD})
+        pRightRow->addWidget(m_parts.at(iId));
+
+    QBoxLayout* pRow = NewRow(this);
+    pRow->setContentsMargins(8, 0, 8, 0);
+    pRow->setSizeConstraint(QLayout::SetNoConstraint);
+    pRow->addLayout(m_pLeftRow, 1);
+    pRow->addLayout(m_pCtrlRow);
+    pRow->addLayout(pRightRow, 1);
+}
+
+void CPlayerCtrlBar::InitCtrlBar()
+{
+    for (const int iPart : Ids{TypeCombo, BIN_RETURN, BTN_INCIDENTADD, BTN_ROTATE, CountDown, CountDownCaption})
+        SetPartVisible(iPart, false);
+    SetPartVisible(BTN_DOWNLOAD, true);
+    Button(BTN_PAUSE_PLAY)->setChecked(true);
+    Button(BTN_AUTO_PAUSE)->setChecked(true);
+    for (const int iId : {BTN_SPLITSCREEN, BTN_FULLSCREEN})
+        Button(iId)->setCursor(Qt::PointingHandCursor);
+    SetRotateAngle(0);
+
+    connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::sgnCtrlBtnClicked, this, &CPlayerCtrlBar::SignalCtrlBtnClicked);
+    connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::DriverMonitorPlaybackBtnStatus, this,
+            &CPlayerCtrlBar::DriverMonitorPlaybackBtnStatus);
+    connect(m_pTypeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CPlayerCtrlBar::SignalTypeCombocurrentIndexChanged);
+    // Keys go on to the panel, or in full screen to the grid.
+    connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::sgnKeyPressed, this, [](QKeyEvent* pEvent) { pEvent->ignore(); });
+    connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::sgnCtrlBtnClicked, this, qOverload<>(&QWidget::setFocus));
+}
+
+void CPlayerCtrlBar::OnBtnClicked(int iId, bool bChecked)
+{
+    setFocus();
+    if (iId == BTN_FULLSCREEN)
+        SetFullScreenState(bChecked);
+    else if (iId == BTN_LOCK && bChecked)
+        Uncheck({BTN_CUT, BTN_FACE_CUT});
+    else if ((iId == BTN_CUT || iId == BTN_FACE_CUT) && bChecked)
+        Uncheck({BTN_LOCK});
+    else if (iId == BTN_AUTO_PAUSE)
+        SetPartVisible(CountDownStrip, bChecked);
+    if (iId == BTN_AUTO_PAUSE && bChecked)
+        SetPartVisible(CountDownCaption, true);
+
+    UpdateToolTips();
+    emit SignalCtrlBtnClicked(iId, bChecked);
+}
+
+// Single parts
+
+QAbstractButton* CPlayerCtrlBar::Button(int iId) const
+{
+    return qobject_cast<QAbstractButton*>(m_parts.at(iId));
+}
+
+void CPlayerCtrlBar::SetPartVisible(int iPart, bool bVisible)
+{
+    if (const auto part = m_parts.find(iPart); part == m_parts.end())
+        m_pCtrlWidget->SetBtnVisible(iPart, bVisible);
+    else
+        part->second->setVisible(bVisible && (iPart != BTN_DOWNLOAD || IsDownloadOffered()));
+}
+
+void CPlayerCtrlBar::SetEnabled(Ids ids, bool bEnabled)
+{
+    for (const int iId : ids)
+        Button(iId)->setEnabled(bEnabled);
+}
+
+void CPlayerCtrlBar::Uncheck(Ids ids)
+{
+    for (const int iId : ids)
+        Button(iId)->setChecked(false);
+}
+
+bool CPlayerCtrlBar::IsDownloadOffered() const
+{
+    return !m_bDownloadHidden && Vicore::CGlobalInfo::Instance().GetProcessType() != Vicore::ProcessType::Embedded;
+}
+
+void CPlayerCtrlBar::UpdateToolTips()
+{
+    const auto setTip = [this](int iId, const QString& strChecked, const QString& strUnchecked) {
+        Button(iId)->setToolTip(Button(iId)->isChecked() ? strChecked : strUnchecked);
+    };
+    setTip(BTN_SMART, tr("Smart search off"), tr("Smart search on"));
+    setTip(BTN_SMARTRECORD, tr("Intelligent playback off"), tr("Intelligent playback on"));
+    setTip(BTN_PAUSE_PLAY, tr("Play"), tr("Pause"));
+}
+
+// Which parts show
+
+void CPlayerCtrlBar::SetBarMode(int iMode)
+{
+    m_iMode = iMode;
+    if (iMode == PanelMode_Compact)
+        m_pTypeCombo->setFixedWidth(130);
+    if (iMode == PanelMode_DriverMonitor) {
+        m_pCtrlWidget->SetDriverMonitorMode(true);
+        SetSectionBtnsVisible(true);
+    }
+
+    for (const ModeRow_t& row : ModeRows()) {
+        if (std::find(row.modes.begin(), row.modes.end(), iMode) == row.modes.end())
+            continue;
+        for (const int iPart : row.shown)
+            SetPartVisible(iPart, true);
+        for (const int iPart : row.hidden)
+            SetPartVisible(iPart, false);
+    }
+    ResetCtrlBar();
+}
+
+void CPlayerCtrlBar::SetDownloadHidden(bool bHidden)
+{
+    m_bDownloadHidden = bHidden;
+    if (bHidden)
+        SetPartVisible(BTN_DOWNLOAD, false);
+}
+
+void CPlayerCtrlBar::HideBarParts()
+{
+    for (const int iPart : Ids{LeftGroup, SplitGroup, BTN_FULLSCREEN, BTN_INCIDENTADD})
+        SetPartVisible(iPart, false);
+}
+
+void CPlayerCtrlBar::SetCtrlWidgetMinimumSize(int iWidth, int iHeight)
+{
+    m_pCtrlWidget->setMinimumSize(iWidth, iHeight);
+}
+
+void CPlayerCtrlBar::SetCtrlAreaLeftMargin()
+{
+    m_pCtrlRow->setContentsMargins(96, 0, 0, 0);
+}
+
+void CPlayerCtrlBar::AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide)
+{
+    if (eSide == Qt::AlignLeft)
+        m_pLeftRow->insertWidget(m_pLeftRow->indexOf(m_parts.at(CountDown)), pWidget);
+    else
+        m_pHostRow->addWidget(pWidget);
+}
+
+// The focused window's state
+
+void CPlayerCtrlBar::ResetCtrlBar()
+{
+    m_pCtrlWidget->ResetPlayState();
+    SetEnabled({BTN_LOCK, BTN_CUT, BTN_FACE_CUT, BTN_INCIDENTADD, BTN_SMART, BTN_SMARTRECORD, BTN_DOWNLOAD, BTN_ROTATE},
+               false);
+    Uncheck({BTN_CUT, BTN_FACE_CUT, BTN_INCIDENTADD, BTN_SMART, BTN_SMARTRECORD});
+    UpdateToolTips();
+}
+
+// From the first update on, every mode has the same few parts; hosts that want more bring their own buttons.
+void CPlayerCtrlBar::ShowPlaybackParts()
+{
+    SetPartVisible(LeftGroup, true);
+    for (const int iPart :
+         Ids{SplitGroup, BTN_INCIDENTADD, BIN_RETURN, BTN_CUT, BTN_FACE_CUT, BTN_LOCK, BTN_SMART, BTN_SMARTRECORD})
+        SetPartVisible(iPart, false);
+
+    const bool bDriverMonitor = m_iMode == PanelMode_DriverMonitor;
+    SetPartVisible(BTN_FULLSCREEN, !bDriverMonitor);
+    if (!bDriverMonitor)
+        SetPartVisible(TypeCombo, false);
+    SetPartVisible(BTN_DOWNLOAD, !bDriverMonitor && m_iMode != PanelMode_Minimal && m_iMode != PanelMode_LocalFile);
+}
+
+void CPlayerCtrlBar::UpdateByPlaybackInfo(const CPlaybackControl* pControl, bool bSync)
+{
+    ShowPlaybackParts();
+    if (!pControl || !pControl->HasRecord())
+        return ResetCtrlBar();
+
+    const PlaybackWndInfo_t& info = *pControl->GetWndInfo();
+    if (info.eSource == RecordSource_e::LocalFile)
+        m_pCtrlWidget->SetLimitedMode();
+
+    CtrlBarState_t state = StateOf(info);
+    state.bSync = bSync;
+    state.bCanRewind =
+        info.eSource == RecordSource_e::Centre
+        || (info.eRecordLocation == GroupLogical::RecordLocation_e::Device
+            && info.iAccessType != GroupLogical::AccessType::Onvif && info.eSource != RecordSource_e::CloudFile);
+    state.bCanStepBack = info.bDirectionSupported;
+    m_pCtrlWidget->UpdatePlayButtons(state);
+
+    SetEnabled({BTN_ROTATE}, info.ePlayState == PlayState_Playing);
+    SetEnabled({BTN_LOCK, BTN_DOWNLOAD}, true);
+    SetEnabled({BTN_CUT, BTN_INCIDENTADD, BTN_FACE_CUT}, m_bClipRight);
+}
+
+void CPlayerCtrlBar::UpdateForLocalFile(const PlaybackWndInfo_t& info)
+{
+    SetPartVisible(BTN_FULLSCREEN, false);
+    SetPartVisible(BTN_DOWNLOAD, false);
+
+    CtrlBarState_t state = StateOf(info);
+    state.bCanRewind = info.bDirectionSupported && info.ePlayState != PlayState_Stopped;
+    m_pCtrlWidget->UpdatePlayButtons(state);
+}
+
+void CPlayerCtrlBar::DisablePlayButtons()
+{
+    for (const int iId : {BTN_PLAY, BTN_STOP, BTN_SPEEDDEC, BTN_SPEEDINC, BTN_SYNC, BTN_BACK})
+        m_pCtrlWidget->SetBtnEnabled(iId, false);
+}
+
+void CPlayerCtrlBar::SetFullScreenState(bool bFullScreen)
+{
+    auto* pButton = static_cast<WYGUI::WyGhostButton*>(Button(BTN_FULLSCREEN));
+    pButton->SetBackgroundImage(
+        RMX::IconPath(bFullScreen ? "20_general_exitfullscreen.svg" : "20_general_fullscreen.svg"));
+    pButton->setToolTip(bFullScreen ? tr("Exit Full Screen") : tr("Full Screen"));
+}
+
+void CPlayerCtrlBar::SetRotateAngle(int iQuarterTurns)
+{
+    static constexpr int Widths[] = {60, 70, 80, 80};
+    if (iQuarterTurns < 0 || iQuarterTurns >= int(std::size(Widths)))
+        return;
+    const int iDegrees = iQuarterTurns * 90;
+    auto* pButton = static_cast<WYGUI::WyGhostButton*>(Button(BTN_ROTATE));
+    pButton->SetBackgroundImage(RMX::IconPath(QString("20_other_angle_%1.svg").arg(iDegrees)));
+    pButton->setText(QString::number(iDegrees) + QChar(u'°'));
+    pButton->setFixedWidth(Widths[iQuarterTurns]);
+}
+
+void CPlayerCtrlBar::SetTypeComboIndex(int iIndex)
+{
+    const QSignalBlocker blocker(m_pTypeCombo);
+    if (iIndex >= 0 && iIndex < m_pTypeCombo->count())
+        m_pTypeCombo->setCurrentIndex(iIndex);
+}
+
+void CPlayerCtrlBar::ClearClipChecks()
+{
+    Uncheck({BTN_LOCK, BTN_CUT, BTN_FACE_CUT});
+}
+
+QPoint CPlayerCtrlBar::GetSplitBtnGlobalPos() const
+{
+    return Button(BTN_SPLITSCREEN)->mapToGlobal({21, 0});
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,591 @@
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+
+#include "MonitorUI/UI/VideoPlayer/FloatBarManager.h"
+#include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
+#include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Playback/DragQueryRecordControl.h"
+#include "WindowModule/Split/CustomSplitWidget.h"
+#include "WindowModule/Window/PlaybackWnd.h"
+#include "WindowModule/WindowManager/StreamStopCtrl.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "api/MenuRight.h"
+#include "facade/ExportDlg.h"
+#include "facade/SnapHelper.h"
+#include "facade/VerifyPasswordDlg.h"
+#include "facade/playback/PlaybackProgressModule.h"
+#include "widgets/Skin.h"
+#include "widgets/WyButtons.h"
+
+#include <QVBoxLayout>
+
+namespace MonitorUI {
+
+using namespace std::chrono_literals;
+using namespace WindowModule;
+using Vicore::QPlaybackProgressModule;
+
+namespace {
+
+constexpr auto ProgressInterval = 1s;
+constexpr int ProgressRowHeight = 64;
+constexpr int BarAreaPadding = 5;
+constexpr int BackButtonSize = 20;
+constexpr QPoint BackButtonFromCorner{30, 26};
+constexpr int DefaultPlaybackMode = 2;
+
+// The playback buttons get less room in a panel that is narrower than this.
+constexpr int NarrowWidth = 400;
+constexpr QSize WideCtrlArea{310, 32};
+constexpr QSize NarrowCtrlArea{120, 32};
+
+/// Besides SplitType_e: the layouts that the chooser's store keeps without offering them.
+enum StoredSplit_e : int { SplitType_Recent = 2, SplitType_Main = 3 };
+
+template <typename Layout>
+Layout* TightLayout(QWidget* pParent)
+{
+    auto* pLayout = new Layout(pParent);
+    pLayout->setContentsMargins({});
+    pLayout->setSpacing(0);
+    return pLayout;
+}
+
+} // namespace
+
+CPlayerWnd::CPlayerWnd(QWidget* pParent)
+    : QWidget(pParent),
+      m_pContain(new CWindowContain(this)),
+      m_pManager(new CWindowManager(this)),
+      m_pStreamStop(new CStreamStopCtrl(this)),
+      m_pDragQuery(new CDragQueryRecordControl(this)),
+      m_pSnapHelper(new Vicore::CSnapHelper(this)),
+      m_pBarArea(new QWidget(this)),
+      m_pLocalProgress(new CLocalProgress(m_pBarArea)),
+      m_pProgressRow(new QWidget(m_pBarArea)),
+      m_pCtrlBar(new CPlayerCtrlBar(m_pBarArea))
+{
+    setObjectName("CPlayerWnd");
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    CreateWidgets();
+    ConnectArea();
+    ConnectBars();
+    RMX::ApplyStyleSheet(this, "MonitorUI/VideoPlayer");
+}
+
+CPlayerWnd::~CPlayerWnd()
+{
+    // The host is half destroyed already.
+    disconnect();
+    StopAllWindows(true, false);
+    UnInit();
+    m_pContain->disconnect(this);
+    delete m_pManager;
+}
+
+void CPlayerWnd::CreateWidgets()
+{
+    m_pLocalProgress->hide();
+    m_pProgressRow->setObjectName("wgtProgress");
+    m_pProgressRow->setFixedHeight(ProgressRowHeight);
+    TightLayout<QHBoxLayout>(m_pProgressRow);
+
+    m_pBarArea->setObjectName("wgtBar");
+    m_pCtrlBarLayout = TightLayout<QVBoxLayout>(nullptr);
+    m_pCtrlBarLayout->addWidget(m_pCtrlBar);
+    auto* pBars = TightLayout<QVBoxLayout>(m_pBarArea);
+    pBars->addStretch();
+    pBars->addWidget(m_pLocalProgress);
+    pBars->addWidget(m_pProgressRow);
+    pBars->addLayout(m_pCtrlBarLayout);
+
+    auto* pColumn = TightLayout<QVBoxLayout>(this);
+    pColumn->addWidget(m_pContain, 1);
+    pColumn->addWidget(m_pBarArea);
+
+    auto* pBack = new WYGUI::WyGhostButton(this);
+    pBack->setObjectName("btnBackAlarmTime");
+    pBack->setToolTip(tr("Go Back to Event Video"));
+    pBack->setFixedSize(BackButtonSize, BackButtonSize);
+    pBack->setFocusPolicy(Qt::NoFocus);
+    pBack->SetBackgroundImage(RMX::GetSkinPath("public", "BackAlarmTime-n.svg"));
+    pBack->hide();
+    m_pBackButton = pBack;
+}
+
+void CPlayerWnd::ConnectArea()
+{
+    connect(m_pManager, &CWindowManager::sgnManagerEvent, this, &CPlayerWnd::OnManagerEvent);
+    connect(m_pManager, &CWindowManager::SignalWndGeneralEvent, this, &CPlayerWnd::OnWndGeneralEvent);
+    connect(m_pManager, &CWindowManager::SignalControlGeneralEvent, this, &CPlayerWnd::OnControlGeneralEvent);
+    connect(m_pContain, &CWindowContain::SignalWndGeneralEvent, this, &CPlayerWnd::OnWndGeneralEvent);
+    connect(m_pContain, &CWindowContain::sgnKeyPressed, this, &CPlayerWnd::OnkeyPress);
+    connect(m_pContain, &CWindowContain::sgnScreenFoucsChanged, this, &CPlayerWnd::OnScreenFoucsChanged);
+    m_pManager->SetWindowContain(m_pContain);
+
+    connect(m_pDragQuery, &CDragQueryRecordControl::SgnQueryRecord, this, &CPlayerWnd::OnQueryRecord);
+    connect(m_pSnapHelper, &Vicore::CSnapHelper::SignalGetThumbnailImageLocal, this, &CPlayerWnd::OnGetThumbnailImage);
+    // Queued, so that the window which asked has finished with its event before it gets a new top level.
+    connect(this, &CPlayerWnd::SignalWndFullScreen, this, &CPlayerWnd::OnDoFullScreen, Qt::QueuedConnection);
+}
+
+void CPlayerWnd::ConnectBars()
+{
+    connect(m_pCtrlBar, &CPlayerCtrlBar::SignalCtrlBtnClicked, this, &CPlayerWnd::OnPlayerCtrlBarClicked);
+    connect(m_pCtrlBar, &CPlayerCtrlBar::SignalTypeCombocurrentIndexChanged, this,
+            &CPlayerWnd::OnTypeCombocurrentIndexChanged);
+    connect(m_pCtrlBar, &CPlayerCtrlBar::DriverMonitorPlaybackBtnStatus, this,
+            &CPlayerWnd::DriverMonitorPlaybackBtnStatus);
+    connect(m_pLocalProgress, &CLocalProgress::SignalGetCurPlayTime, this, &CPlayerWnd::OnGetCurPlayTime);
+    connect(m_pLocalProgress, &CLocalProgress::SignalSetCurPlayPos, this, &CPlayerWnd::OnSetCurPlayTime);
+    connect(m_pLocalProgress, &CLocalProgress::SignalOssSeekPlayByPos, this, &CPlayerWnd::OnOssSeekPlayByPos);
+    connect(m_pBackButton, &QAbstractButton::clicked, this, &CPlayerWnd::OnBackAlarmTimeClicked);
+
+    m_progressTimer.setInterval(ProgressInterval);
+    connect(&m_progressTimer, &QTimer::timeout, this, &CPlayerWnd::OnTimeOut);
+}
+
+void CPlayerWnd::CreateProgressModule()
+{
+    using Module = QPlaybackProgressModule;
+    m_pProgress = new Module(m_pProgressRow);
+    m_pProgress->setFixedHeight(ProgressRowHeight);
+    m_pProgress->InitComponent(m_pFacade);
+    m_pProgress->InitProgressModule(m_pContain->GetWndCount());
+    m_pProgressRow->layout()->addWidget(m_pProgress);
+
+    const auto wire = [this](auto signal, auto slot) { connect(m_pProgress, signal, this, slot); };
+    wire(&Module::sgnProgressBarDoubleClicked, &CPlayerWnd::OnDbClickedProgressBar);
+    wire(&Module::sgnProgressBarSeekVideo, &CPlayerWnd::OnPlayProgressVideoSeek);
+    wire(&Module::sgnProgressBarMouseDragMove, &CPlayerWnd::OnPlayProgressMouseDragMove);
+    wire(&Module::sgnProgressBarPress, &CPlayerWnd::OnPlayProgressPress);
+    wire(&Module::sgnProgressBarMouseMove, &CPlayerWnd::SignalProgressBarMouseMove);
+    wire(&Module::sgnProgressBarMouseLeave, &CPlayerWnd::SignalProgressBarMouseLeave);
+    wire(&Module::sgnProgressBarLockVideo, &CPlayerWnd::OnLockCurrentRecord);
+    wire(&Module::sgnProgressBarLockMultiVideo, &CPlayerWnd::OnLockCurrentRecords);
+    wire(&Module::sgnProgressBarLockVideoCancel, &CPlayerWnd::OnResetProgressModeBtn);
+    wire(&Module::sgnProgressBarCutVideo, &CPlayerWnd::OnCutCurrentRecord);
+    wire(&Module::sgnProgressBarCutMuiltVideo, &CPlayerWnd::OnUserDownloadMulitVideo);
+    wire(&Module::sgnProgressBarCutVideoCancel, &CPlayerWnd::OnResetProgressModeBtn);
+    wire(&Module::sgnProgressBarIncidentVideo, &CPlayerWnd::OnProgressBarIncidentVideo);
+    wire(&Module::sgnProgressBarCancelIncidentVideo, &CPlayerWnd::OnResetProgressAddClipBtn);
+    wire(&Module::SgnShowCalendar, &CPlayerWnd::OnShowCalendar);
+    wire(&Module::SgnDatePageChanged, &CPlayerWnd::OnDatePageChanged);
+    wire(&Module::SgnCalendarOkBtnClick, &CPlayerWnd::OnCalendarOkBtnClick);
+    wire(&Module::SgnCellDoubleClicked, &CPlayerWnd::OnCellDoubleClicked);
+
+    m_pProgress->SetShowPrivacyMaskingFunc([this](int iWndIndex) {
+        const WndInfo* pInfo = InfoAt(iWndIndex);
+        return pInfo && HasPrivacyMask(*pInfo) && MayRemoveMask(*pInfo);
+    });
+    m_pProgress->SetGetRecrdFileFunc([this](int iWndIndex) {
+        const Control* pControl = ControlAt(iWndIndex);
+        return pControl ? pControl->GetRecordList() : std::vector<PlaybackLogical::Record_Info>();
+    });
+    if (m_pFloatBars)
+        m_pFloatBars->AddBar({m_pProgressRow->layout(), m_pProgress});
+}
+
+// Set-up
+
+void CPlayerWnd::SetWindowConfig(const CWindowConfig& config)
+{
+    m_pManager->SetWindowConfig(config);
+    m_pCtrlBar->SetRotateBtnVisible(config.IsCtrlBarOptionEnabled());
+    m_pCtrlBar->SetDownloadHidden(config.IsCtrlBarItemHidden());
+}
+
+void CPlayerWnd::SetWindowManagerFlag(bool bStopSound)
+{
+    m_pManager->SetSoundEnabled(bStopSound);
+}
+
+void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    if (!pFacade)
+        return;
+    m_pFacade = pFacade;
+    if (m_pProgress)
+        m_pProgress->InitComponent(pFacade);
+    m_pManager->SetInterfaceSetManager(pFacade);
+    if (Config().GetPlaybackMode() == 0)
+        Config().SetPlaybackMode(DefaultPlaybackMode);
+    m_pManager->Init();
+
+    m_pContain->SetSplitByCount(1, true);
+    m_pContain->SetCurWndIndex(0);
+    m_pStreamStop->SetManager(m_pManager, m_pContain);
+    m_pDragQuery->Init(m_pManager);
+    m_pCtrlBar->SetClipRight(m_pManager->HasMenuRight(MenuRight::VideoDownload));
+    m_pManager->GetSyncPlaybackControl();
+    m_pSnapHelper->InitComponent(pFacade);
+}
+
+void CPlayerWnd::UnInit()
+{
+    if (IsFullScreen())
+        ToggleFullScreen();
+    m_progressTimer.stop();
+    m_pManager->UnInit();
+    m_pDragQuery->Reset();
+    if (m_pProgress)
+        m_pProgress->DetachComponent();
+    if (m_pPasswordDlg)
+        m_pPasswordDlg->reject();
+    if (m_pExportDlg)
+        m_pExportDlg->UnInit();
+    m_pSnapHelper->DetachComponent();
+    m_pFacade = nullptr;
+}
+
+// Look-ups
+
+int CPlayerWnd::FocusedIndex() const
+{
+    return m_pContain->GetCurWndIndex();
+}
+
+CPreviewControl* CPlayerWnd::GetPreviewControl(int iWndIndex) const
+{
+    return m_pManager->GetPreviewControl(iWndIndex);
+}
+
+CPlaybackControl* CPlayerWnd::ControlAt(int iWndIndex) const
+{
+    return m_pManager->GetPlaybackControl(iWndIndex);
+}
+
+PlaybackWndInfo_t* CPlayerWnd::InfoAt(int iWndIndex) const
+{
+    return m_pManager->GetPlaybackWndInfo(iWndIndex);
+}
+
+CWindowConfig& CPlayerWnd::Config() const
+{
+    return *m_pManager->GetWindowConfig();
+}
+
+bool CPlayerWnd::IsLivePanel() const
+{
+    return Config().GetPanelMode() == PanelMode_Live || Config().GetPanelMode() == PanelMode_LiveSecondary;
+}
+
+// The bar area
+
+void CPlayerWnd::UpdateBarLayout()
+{
+    if (Config().HasPanelBarFlag(PanelBar_NoRecordProgress)) {
+        const bool bLocalFiles = Config().GetWndKind() == WndType_LocalVideo;
+        m_pProgressRow->hide();
+        m_pLocalProgress->setVisible(bLocalFiles);
+        SetBarHeight(bLocalFiles ? m_pLocalProgress->height() : 0);
+    } else {
+        if (!m_pProgress)
+            CreateProgressModule();
+        m_pProgressRow->show();
+        SetBarHeight(ProgressRowHeight);
+    }
+
+    if (Config().HasPanelBarFlag(PanelBar_NoBar))
+        m_pBarArea->hide();
+    if (m_pProgress && Config().HasPanelBarFlag(PanelBar_NoCalendar))
+        m_pProgress->SetCalendarVisible(false);
+    m_pCtrlBar->SetBarMode(Config().GetPanelMode());
+}
+
+void CPlayerWnd::SetBarHeight(int iRowHeight)
+{
+    m_pBarArea->setFixedHeight(m_pCtrlBar->height() + BarAreaPadding + iRowHeight);
+}
+
+void CPlayerWnd::UpdateBarForWnd(int iWndIndex)
+{
+    const WndInfo* pInfo = InfoAt(iWndIndex);
+    if (pInfo && IsLivePanel())
+        return;
+    if (pInfo)
+        ShowProgressRow(*pInfo);
+    if (pInfo && pInfo->bLocalFile)
+        m_pLocalProgress->SelectWnd(iWndIndex, pInfo->tRangeBegin, pInfo->tRangeEnd, FilePosition(iWndIndex));
+    else if (!pInfo || !pInfo->IsFileSource())
+        m_pLocalProgress->ResetLocalProgress(iWndIndex);
+    if (IsDriverMonitor())
+        ReportDriverMonitorFocus(iWndIndex);
+
+    const CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex);
+    if (!pWnd || !pInfo)
+        return;
+    m_pCtrlBar->SetRotateAngle(ControlAt(iWndIndex)->GetPlayMode());
+    if (IsDriverMonitor() && pWnd->GetLinkState() > 0)
+        m_pCtrlBar->SetTypeComboIndex(pWnd->GetLinkState());
+}
+
+void CPlayerWnd::ShowProgressRow(const WndInfo& info)
+{
+    const bool bTimeAxis = m_pProgress && info.bRecordsKnown;
+    if (IsFullScreen()) {
+        if (m_pFloatBars && m_pProgress)
+            m_pFloatBars->SetBarVisible(0, bTimeAxis);
+        return;
+    }
+    if (!m_pProgress && info.bRecordsKnown)
+        return;
+
+    if (m_pProgress)
+        m_pProgress->show(); // full screen may have left it hidden
+    m_pProgressRow->setVisible(bTimeAxis);
+    m_pLocalProgress->setVisible(!bTimeAxis && (info.bLocalFile || info.IsFileSource()));
+    SetBarHeight(bTimeAxis ? ProgressRowHeight : m_pLocalProgress->height());
+    ShowBackButton(bTimeAxis);
+}
+
+void CPlayerWnd::ReportDriverMonitorFocus(int iWndIndex)
+{
+    if (iWndIndex >= 0 && iWndIndex < m_pContain->GetWndCount()) {
+        if (m_pProgress)
+            m_pProgress->SetCurSel(iWndIndex);
+        m_pContain->SetCurWndIndex(iWndIndex);
+    }
+    emit SignalDriverMonitorWndIndexChanged(iWndIndex);
+    UpdatePlayCtrlBar();
+    emit SignalDriverMonitorTypeSpeedChanged(iWndIndex, InfoAt(iWndIndex) ? m_pCtrlBar->GetSpeedText() : "1x");
+}
+
+void CPlayerWnd::PlaceBackButton()
+{
+    if (m_pBackButton->parentWidget() == this)
+        m_pBackButton->move(QPoint(width(), height() - m_pCtrlBar->height()) - BackButtonFromCorner);
+}
+
+// It lies on the time axis, and so shows only together with it.
+void CPlayerWnd::ShowBackButton(bool bShow)
+{
+    PlaceBackButton();
+    m_pBackButton->setVisible(bShow && m_bBackButtonAllowed && !IsDriverMonitor() && m_pProgress
+                              && m_pProgressRow->isVisibleTo(this));
+    m_pBackButton->raise();
+}
+
+// Splits
+
+int CPlayerWnd::SetSplitCount(int iCount, bool bRelayout)
+{
+    m_pContain->SetSplitByCount(iCount, bRelayout);
+    AfterSplitChanged(iCount);
+
+    if (Config().GetPanelMode() == PanelMode_DriverMonitor) {
+        m_bExternalPlay = true;
+        for (int i = 0; i < m_pContain->GetWndCount(); ++i) {
+            PinWnd(i);
+            if (Control* pControl = ControlAt(i))
+                pControl->SetExternalPlayFlag(true);
+        }
+    }
+    return WndResult_Ok;
+}
+
+void CPlayerWnd::SetCustomSplit(const WndSplitLayout_t& layout)
+{
+    m_pContain->SetCustomSplit(&layout, true);
+    AfterSplitChanged(m_pContain->GetWndCount());
+}
+
+void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
+{
+    if (m_pProgress)
+        m_pProgress->InitProgressModule(m_pContain->GetWndCount());
+    if (FocusedIndex() >= m_pContain->GetWndCount())
+        m_pContain->SetCurWndIndex(0);
+    emit SignalWndSplitChanged(iAnnouncedCount);
+    m_pStreamStop->StopHiddenWndStreams();
+}
+
+/// A driver monitor's windows stay in their cells.
+void CPlayerWnd::PinWnd(int iWndIndex)
+{
+    if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex))
+        pWnd->SetDragEnabled(false);
+    if (CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex))
+        pWnd->SetEmbeddedFlag(false);
+}
+
+void CPlayerWnd::ShowSplitChooser(const QWidget* pAnchor)
+{
+    if (m_pSplitChooser && m_pSplitChooser->isVisible())
+        return m_pSplitChooser->hide();
+
+    const QPoint anchor = pAnchor ? pAnchor->mapToGlobal({pAnchor->width(), 0}) : m_pCtrlBar->GetSplitBtnGlobalPos();
+    // Made on first use, as most panels never show it.
+    if (!m_pSplitChooser) {
+        m_pSplitChooser = new QCustomSplitWidget(anchor, this);
+        connect(m_pSplitChooser, &QCustomSplitWidget::sgnCustomSplitChanged, this, &CPlayerWnd::OnCustomSplitChanged);
+    }
+    m_pSplitChooser->SetAnchorPos(anchor);
+    m_pSplitChooser->RebuildCustomButtons();
+    m_pSplitChooser->show();
+}
+
+const WndSplitLayout_t* CPlayerWnd::FindSplit(int iNumber, int iSplitType) const
+{
+    CWndSplitConfig& store = *m_pSplitChooser->GetSplitConfig();
+    const auto at = [iNumber](const auto& layouts, size_t uCount) {
+        return iNumber >= 0 && size_t(iNumber) < std::min(uCount, layouts.size()) ? &layouts[iNumber] : nullptr;
+    };
+    switch (iSplitType) {
+    case SplitType_Custom:
+        return m_pSplitChooser->GetChosenLayout(iNumber, iSplitType);
+    case SplitType_Recent:
+        return at(store.GetLastThree().layouts, store.GetLastThree().count);
+    case SplitType_Main:
+        return at(store.GetMainSplits(), store.GetMainSplits().size());
+    default:
+        return store.GetNormalSplit(iNumber);
+    }
+}
+
+void CPlayerWnd::RememberSplit(const WndSplitLayout_t& layout)
+{
+    CWndSplitConfig& store = *m_pSplitChooser->GetSplitConfig();
+    auto& [iCount, recent] = store.GetLastThree();
+    if (layout == recent[1]) {
+        std::swap(recent[0], recent[1]);
+    } else {
+        recent = {layout, recent[0], recent[1]};
+        iCount = std::min<int>(iCount + 1, recent.size());
+    }
+    store.SaveCustomSplit();
+}
+
+void CPlayerWnd::OnCustomSplitChanged(int nWndSplitNum, int nSplitType)
+{
+    const WndSplitLayout_t* pFound = m_pSplitChooser ? FindSplit(nWndSplitNum, nSplitType) : nullptr;
+    if (!pFound || pFound->count == m_pContain->GetWndCount())
+        return;
+    const WndSplitLayout_t layout = *pFound; // it may be one of the recent ones, which are about to move
+    RememberSplit(layout);
+    SetCustomSplit(layout);
+}
+
+// Full screen
+
+void CPlayerWnd::ToggleFullScreen()
+{
+    if (!m_pFloatBars) {
+        m_pFloatBars = std::make_unique<CFloatBarManager>();
+        m_pFloatBars->Init({{m_pCtrlBarLayout, m_pCtrlBar}}, m_pManager);
+        if (m_pProgress)
+            m_pFloatBars->AddBar({m_pProgressRow->layout(), m_pProgress});
+    }
+
+    m_pManager->SetFullScreen(!IsFullScreen());
+    m_pCtrlBar->SetFullScreenState(IsFullScreen());
+    if (IsFullScreen()) {
+        m_pFloatBars->SetBackButton(m_bBackButtonAllowed && !IsDriverMonitor() ? m_pBackButton : nullptr);
+        m_pFloatBars->EnterFullScreen();
+    } else {
+        m_pFloatBars->ExitFullScreen();
+        m_pBackButton->setParent(this);
+        if (const WndInfo* pInfo = InfoAt(FocusedIndex()); pInfo && !IsLivePanel())
+            ShowProgressRow(*pInfo);
+        activateWindow();
+        setFocus();
+    }
+    emit SignalFullScreenChanged(IsFullScreen());
+}
+
+// Closing
+
+int CPlayerWnd::ShowWndTip(int iWndIndex, const QString& strText)
+{
+    if (CBaseWnd* pWnd = m_pManager->GetWnd(iWndIndex)) {
+        pWnd->SetWndTip(strText);
+        pWnd->ClearCenterPixmap();
+    }
+    return WndResult_Ok;
+}
+
+int CPlayerWnd::CloseVideoInWnd(int iWndIndex)
+{
+    return m_pManager->CloseVideoInWnd(iWndIndex);
+}
+
+void CPlayerWnd::ClosePlaybackInWnd(int iWndIndex)
+{
+    Control* pControl = ControlAt(iWndIndex);
+    if (!pControl)
+        return;
+    pControl->SetRecordQueryOption(VideoLogical::StreamType_e::Any);
+    const WndInfo info = *pControl->GetWndInfo();
+    emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, QString::fromStdString(info.strChannelId));
+    m_pManager->LeaveSyncGroup(iWndIndex, true);
+    m_pDragQuery->ResetWndQuery(iWndIndex);
+    m_awaitedStarts.erase(iWndIndex);
+
+    if (Config().HasCloseFlag(CloseFlag_StopOnly))
+        OnUpdateTimeProgress(iWndIndex, info.tCurrentTime);
+    else
+        OnClearTimeProgress(iWndIndex);
+    if (iWndIndex == FocusedIndex())
+        m_pLocalProgress->ResetLocalProgress(iWndIndex);
+    UpdatePlayCtrlBar();
+    CheckProgressTimer();
+}
+
+void CPlayerWnd::StopAllWindows(bool bDestroyWnds, bool bKeepProgress)
+{
+    // Also those beyond the split, which are closed with the rest.
+    for (const int iWndIndex : m_pManager->GetWndIndexes()) {
+        const WndInfo* pInfo = InfoAt(iWndIndex);
+        if (!pInfo)
+            continue;
+        emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, QString::fromStdString(pInfo->strChannelId));
+        if (!bKeepProgress)
+            OnClearTimeProgress(iWndIndex);
+    }
+
+    if (m_pManager->IsSyncPlayback())
+        m_pManager->StopSyncPlayback(false, true);
+    m_pManager->CloseAllWnd(bDestroyWnds, bKeepProgress);
+    m_pDragQuery->ResetWndQuery(NoWndIndex);
+    m_awaitedStarts.clear();
+    m_pLocalProgress->ResetLocalProgress(FocusedIndex());
+    UpdatePlayCtrlBar();
+}
+
+// The widget
+
+void CPlayerWnd::showEvent(QShowEvent* pEvent)
+{
+    QWidget::showEvent(pEvent);
+    m_pManager->StopCurWndSound();
+    if (Config().GetPanelMode() == PanelMode_FixedBar) {
+        m_pProgressRow->show();
+        m_pBarArea->show();
+    }
+    m_pStreamStop->RestorePlayStatus();
+    m_pStreamStop->RestoreHiddenStreams();
+    m_pManager->SetAllWndHidden(false);
+}
+
+void CPlayerWnd::hideEvent(QHideEvent* pEvent)
+{
+    QWidget::hideEvent(pEvent);
+    // In full screen the grid is a window of its own, and stays in sight.
+    if (IsFullScreen())
+        return;
+    m_pStreamStop->MarkHiddenPlayStatus();
+    if (!isVisible())
+        m_pStreamStop->StartHideStopTimer();
+    m_pManager->SetAllWndHidden(true);
+}
+
+void CPlayerWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    QWidget::resizeEvent(pEvent);
+    const QSize area = width() < NarrowWidth ? NarrowCtrlArea : WideCtrlArea;
+    m_pCtrlBar->SetCtrlWidgetMinimumSize(area.width(), area.height());
+    PlaceBackButton();
+}
+
+} // namespace MonitorUI

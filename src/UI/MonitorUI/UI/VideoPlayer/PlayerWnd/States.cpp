@@ -1,0 +1,139 @@
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Window/PlaybackWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "base/Log.h"
+#include "facade/ErrorCode.h"
+
+// What the panel does when a playback reports on itself.
+
+namespace MonitorUI {
+
+using namespace std::chrono_literals;
+using namespace WindowModule;
+using PlaybackLogical::PlaybackNotice_e;
+
+namespace {
+constexpr auto AutoPauseDelay = 500ms;
+}
+
+void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, int iValue)
+{
+    const WndInfo* pInfo = InfoAt(iWndIndex);
+    if (!pInfo)
+        return;
+    const QString strChannelId = QString::fromStdString(pInfo->strChannelId);
+
+    switch (eState) {
+    case PlaybackNotice_e::RenderOver:
+        KLOG_INFO("STATE_PLAYBACK_RENDER_OVER");
+        return EndPlayback(iWndIndex, iValue);
+    case PlaybackNotice_e::Disconnected:
+        KLOG_INFO("STATE_PLAYBACK_RTSP_DISCONNECT");
+        return EndPlayback(iWndIndex, iValue);
+    case PlaybackNotice_e::Opened:
+    case PlaybackNotice_e::SeekDone:
+    case PlaybackNotice_e::ResumeResult:
+    case PlaybackNotice_e::SpeedResult:
+        StopOnError(iWndIndex, iValue);
+        emit SignalPlayerWndEvent(PlayerEvent_PlaybackResult, NoWndIndex, strChannelId);
+        return;
+    case PlaybackNotice_e::StopResult:
+        emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, strChannelId);
+        return;
+    case PlaybackNotice_e::NextFile:
+        return StopOnError(iWndIndex, iValue);
+    case PlaybackNotice_e::FirstFrame:
+        // It stood still before its stream was changed.
+        if (pInfo->eSavedPlayState == PlayState_Paused || pInfo->eSavedPlayState == PlayState_FrameStep)
+            m_pManager->StepFrameInWnd(iWndIndex);
+        return UpdatePlayCtrlBar();
+    case PlaybackNotice_e::FirstPicture:
+        return AutoPause(iWndIndex);
+    case PlaybackNotice_e::LocalFileOpened:
+        StopOnError(iWndIndex, iValue);
+        OnUpdateToolBarBtnStatus(iWndIndex);
+        UpdatePlayCtrlBar();
+        emit SignalPlayerWndEvent(PlayerEvent_LocalFileOpened, NoWndIndex);
+        return;
+    case PlaybackNotice_e::FileChecked:
+        return UpdatePlayCtrlBar();
+    case PlaybackNotice_e::FileEnded:
+        return OnFileEnded(iWndIndex);
+    case PlaybackNotice_e::FileLengthKnown:
+        return OnFileRangeKnown(iWndIndex);
+    case PlaybackNotice_e::Playing:
+        return OnFileDurationKnown(iWndIndex);
+    default:
+        return;
+    }
+}
+
+void CPlayerWnd::EndPlayback(int iWndIndex, int iError)
+{
+    if (!ControlAt(iWndIndex)->IsPlaying())
+        return;
+    m_tCloudBase = 0;
+    m_pManager->StopPlaybackInWndKeepSync(iWndIndex, false, false);
+    OnUpdateTimeProgress(iWndIndex, InfoAt(iWndIndex)->tRangeBegin);
+    CheckProgressTimer();
+    UpdatePlayCtrlBar();
+    if (iError != ResultCode::Success)
+        ShowErrorText(iWndIndex, iError);
+
+    if (IsDriverMonitor())
+        emit SignalDriverPlaybackFinishStatus(iWndIndex, true);
+    ReportSpeed(iWndIndex);
+}
+
+void CPlayerWnd::StopOnError(int iWndIndex, int iError)
+{
+    if (!ControlAt(iWndIndex)->IsPlaying())
+        return;
+    if (iError != ResultCode::Success) {
+        m_pManager->StopPlaybackInWndKeepSync(iWndIndex, false, false);
+        ShowErrorText(iWndIndex, iError);
+    }
+    UpdatePlayCtrlBar();
+    CheckProgressTimer();
+}
+
+void CPlayerWnd::ShowErrorText(int iWndIndex, int iError)
+{
+    CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex);
+    const WndInfo* pInfo = InfoAt(iWndIndex);
+    if (!pWnd || !pInfo)
+        return;
+
+    QString strText;
+    if (iError == ResultCode::DeviceOffline || iError == ResultCode::ChannelOffline)
+        strText = tr("Channel %1 is offline").arg(QString::fromStdString(pInfo->strChannelName));
+    else if (iError == ResultCode::WrongFileKey)
+        strText = tr("Failed to play. The secret key for file encryption does not match.");
+    else
+        strText = Vicore::CErrorCode::GetErroCodeInfor({}, iError, true, pInfo->iSessionId);
+
+    pWnd->UpdateBarsVisible(false);
+    pWnd->SetPlayStatus(PlayStatus_Failed);
+    pWnd->ShowWndTip(strText);
+}
+
+/// A window that was started only to show a picture pauses on it.
+void CPlayerWnd::AutoPause(int iWndIndex)
+{
+    const auto isOnlyShowing = [this](const Control* pControl) {
+        return pControl && !m_bExternalPlay && pControl->GetWndInfo()->eAfterQueryPlayState != PlayState_Playing;
+    };
+    const QPointer<Control> pControl = ControlAt(iWndIndex);
+    if (!isOnlyShowing(pControl))
+        return;
+
+    // By then the user may have pressed Play or Stop, or moved the window.
+    QTimer::singleShot(AutoPauseDelay, this, [this, pControl, isOnlyShowing] {
+        if (isOnlyShowing(pControl) && pControl->GetPlayState() == PlayState_Playing)
+            PausePlayBack(pControl->GetWndIndex());
+    });
+}
+
+} // namespace MonitorUI
