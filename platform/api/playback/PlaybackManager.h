@@ -37,6 +37,9 @@ public:
     virtual std::shared_ptr<IRecordLock> CreateRecordLock(int iSessionId) = 0;
     virtual void DestroyRecordLock(std::shared_ptr<IRecordLock>& pLock) = 0;
 
+    /// The key of an encrypted cloud file. The id of a channel's key is the channel's own. Returns a result code.
+    virtual int GetSecurityKey(int iSessionId, const std::string& strKeyId, std::string& strKey) = 0;
+
     // These two read video, so call them on a worker thread. They return a result code.
     /// The picture of a record at a time, or at its nearer end; of a local file when the record is one.
     virtual int GetThumbnail(int iSessionId, const Record_Info& record, int64_t tTime, QImage& picture) = 0;

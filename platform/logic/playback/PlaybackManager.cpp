@@ -7,6 +7,7 @@
 #include "logic/video/WeakList.h"
 #include "media/FootageTools.h"
 #include "site/group/Devices.h"
+#include "site/group/Sealing.h"
 #include "site/video/Recordings.h"
 
 #include <QDir>
@@ -122,6 +123,19 @@ int CPlaybackManager::GetThumbnail(int iSessionId, const Record_Info& record, in
     const bool bRead =
         Media::GrabPicture(footage.Spans().front(), tWithin * Second, settings, ThumbnailSize, picture) == 0;
     return bRead ? ResultCode::Success : ResultCode::ThumbnailFailed;
+}
+
+int CPlaybackManager::GetSecurityKey(int iSessionId, const std::string& strKeyId, std::string& strKey)
+{
+    const auto pSession = CSessions::Instance().Find(iSessionId);
+    if (!pSession)
+        return ResultCode::NotAvailable;
+    return pSession->Call([&](Site::CSite& site) {
+        RequirePlayback(*pSession, site, strKeyId, RecordSource_e::CloudFile);
+        if (!site.Module<Site::CDevices>().Device(strKeyId).HasEncryptedRecords())
+            throw Site::CError(ResultCode::NotFound, "There is no such key");
+        strKey = QByteArray::fromStdString(Site::Seal(site, strKeyId)).toHex().toStdString();
+    });
 }
 
 int CPlaybackManager::CutRecord(int iSessionId, const CutParam_t& param, const std::function<bool(int)>& onProgress)

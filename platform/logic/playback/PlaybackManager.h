@@ -24,6 +24,7 @@ public:
 
     int GetThumbnail(int iSessionId, const PlaybackLogical::Record_Info& record, int64_t tTime,
                      QImage& picture) override;
+    int GetSecurityKey(int iSessionId, const std::string& strKeyId, std::string& strKey) override;
     int CutRecord(int iSessionId, const PlaybackLogical::CutParam_t& param,
                   const std::function<bool(int)>& onProgress) override;
 

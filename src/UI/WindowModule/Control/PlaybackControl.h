@@ -184,6 +184,8 @@ public:
     bool GetNextRecordSection(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
     void UpdateRecordTimeRange();
     bool IsRangeAcrossDstChange() const;
+    /// Whether further segments of the query are still to be answered.
+    bool IsQueryRunning() const { return m_segments.HasPendingSegments(); }
     bool IsTimeQueried(int64_t tTime) const { return m_segments.IsTimeQueried(tTime); }
     /// Of the latest answer.
     TimeRange_t GetQueryRange() const { return m_segments.GetRecordTimeRange(); }

@@ -308,6 +308,8 @@ void CPlayerCtrlBar::SetBarMode(int iMode)
     m_iMode = iMode;
     if (iMode == PanelMode_Compact)
         m_pTypeCombo->setFixedWidth(130);
+    if (iMode == PanelMode_LocalFile)
+        m_pCtrlWidget->SetSpeedStyle(CBasePlaybackCtrlBar::SpeedStyle_Repeating);
     if (iMode == PanelMode_DriverMonitor) {
         m_pCtrlWidget->SetDriverMonitorMode(true);
         SetSectionBtnsVisible(true);

@@ -21,7 +21,7 @@ using namespace WindowModule;
 
 namespace {
 
-/// The first value of WndEvent_PtzState.
+/// The second value of WndEvent_PtzState.
 enum PtzStateCommand_e : int { Positioning_On = 1, Positioning_Off = 2, Steering_On = 3, Steering_Off = 4 };
 
 bool IsHeld(PlayState_e eState)
@@ -69,7 +69,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         ResumeAfterSearch(iWndIndex);
         return true;
     case WndEvent_PtzState:
-        OnPtzStatusEx(param1.toInt(), iWndIndex, param2.toString().toStdString());
+        OnPtzStatusEx(param2.toInt(), iWndIndex, param1.toString().toStdString());
         return true;
     case WndEvent_PlayRequested:
         OnPlayBtnClicked();
@@ -194,7 +194,7 @@ void CPlayerWnd::OnPtzStatusEx(int nCmd, int nWndNo, const std::string& strId)
     // Both modes want the mouse, so each ends the other, and the digital zoom.
     const int iSessionId = pControl->GetSessionId();
     if (nCmd == Positioning_On || nCmd == Steering_On) {
-        pWnd->HandleWndEvent(true);
+        pWnd->ToggleDigitalZoom(true);
         m_pManager->SetVideoCallBackEnableByChannel(nCmd == Positioning_On, iSessionId, strId);
         m_pManager->SetToolBarModeByChannel(nCmd == Steering_On, iSessionId, strId);
     } else if (nCmd == Positioning_Off) {
@@ -278,8 +278,6 @@ void CPlayerWnd::OnScreenFoucsChanged(int, int nNewWnd)
 {
     UpdateBarForWnd(nNewWnd);
     m_pManager->StopCurWndSound();
-    if (m_pProgress)
-        m_pProgress->SetCurSel(nNewWnd);
     if (InfoAt(nNewWnd))
         UpdatePlayCtrlBar();
     else

@@ -4,6 +4,7 @@
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "api/ResultCode.h"
 #include "api/playback/PlaybackManager.h"
 #include "base/Log.h"
 #include "facade/InterfaceSetManager.h"

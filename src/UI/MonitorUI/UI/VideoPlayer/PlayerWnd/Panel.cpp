@@ -304,6 +304,8 @@ void CPlayerWnd::UpdateBarForWnd(int iWndIndex)
     const WndInfo* pInfo = InfoAt(iWndIndex);
     if (pInfo && IsLivePanel())
         return;
+    if (m_pProgress)
+        m_pProgress->SetCurSel(iWndIndex);
     if (pInfo)
         ShowProgressRow(*pInfo);
     if (pInfo && pInfo->bLocalFile)
@@ -342,11 +344,8 @@ void CPlayerWnd::ShowProgressRow(const WndInfo& info)
 
 void CPlayerWnd::ReportDriverMonitorFocus(int iWndIndex)
 {
-    if (iWndIndex >= 0 && iWndIndex < m_pContain->GetWndCount()) {
-        if (m_pProgress)
-            m_pProgress->SetCurSel(iWndIndex);
+    if (iWndIndex >= 0 && iWndIndex < m_pContain->GetWndCount())
         m_pContain->SetCurWndIndex(iWndIndex);
-    }
     emit SignalDriverMonitorWndIndexChanged(iWndIndex);
     UpdatePlayCtrlBar();
     emit SignalDriverMonitorTypeSpeedChanged(iWndIndex, InfoAt(iWndIndex) ? m_pCtrlBar->GetSpeedText() : "1x");

@@ -4,6 +4,7 @@
 #include "WindowModule/Playback/DragQueryRecordControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "api/ResultCode.h"
 #include "facade/playback/PlaybackProgressModule.h"
 
 // What becomes of the answers to a record query.

@@ -3,6 +3,7 @@
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "api/ResultCode.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 

@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
+#include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Playback/DragQueryRecordControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"

@@ -1,0 +1,192 @@
+#include "pages/monitor/LiveView.h"
+
+#include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Control/PreviewTourControl.h"
+#include "WindowModule/Window/PlaybackWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/TimeConvert.h"
+
+#include <QAbstractButton>
+
+namespace Pages {
+
+using namespace MonitorUI;
+using namespace WindowModule;
+using GroupLogical::ChannelKind_e;
+
+namespace {
+
+constexpr int64_t InstantPlaybackSeconds = 30;
+constexpr int FisheyeUnits = 8192;
+
+CWindowConfig LiveConfig()
+{
+    CWindowConfig config;
+    config.SetPanelMode(PanelMode_Live);
+    config.SetPanelBarFlags(PanelBar_NoRecordProgress);
+    config.SetCtrlBarItemHidden(true);
+    config.SetFeatureFlags(Feature_Anpr | Feature_Entrance | Feature_Detection | Feature_Door | Feature_Face
+                           | Feature_Sites | Feature_Uvss);
+    config.SetWndOptions(WndOption_AnprPictures | WndOption_EventPictures | WndOption_AlarmLinkData);
+    config.SetMenuFlags(MenuFlag_Favorites | MenuFlag_AreaItems);
+    config.SetTargetTypeBtnEnabled(true);
+    config.SetMapLocateEnabled(true);
+    config.SetPanoramaMenuEnabled(false);
+    return config;
+}
+
+} // namespace
+
+CLiveView::CLiveView(Vicore::CInterfaceSetManager* pFacade, int iNumber, QWidget* pParent)
+    : CPlayerView(pFacade, LiveConfig(), pParent), m_iNumber(iNumber)
+{
+    setObjectName("liveView");
+    Manager().SetAreaNumber(iNumber);
+    Manager().SetFocusedMainStream(true);
+    Manager().SetPtzMarksEnabled(true);
+
+    connect(AddStripButton("btnSaveView", tr("Save View"), "20_monitor_saveview.svg"), &QAbstractButton::clicked, this,
+            &CLiveView::AskViewName);
+    CreateTourBar();
+
+    connect(&Player(), &CPlayerWnd::SignalWndSplitChanged, this, [this] { Manager().SetFishDomePair(false); });
+    connect(&Manager(), &CWindowManager::sgnManagerEvent, this,
+            [this](Wnd_ManagerEvent_e eEvent, const QVariant& ids, const QVariant& siteNames) {
+                if (eEvent == ManagerEvent_AddToFavorites)
+                    emit SignalAddToFavorites(ids.toStringList(), siteNames.toStringList());
+            });
+    // An alarm window whose video is closed is the first to take the next alarm's.
+    connect(&Manager(), &CWindowManager::SignalWndGeneralEvent, this, [this](int iWndIndex, Wnd_GeneralEvent_e eEvent) {
+        if (eEvent == WndEvent_CloseWnd || eEvent == WndEvent_CloseVideo)
+            Vicore::CAlarmFrame::Instance().SetCloseLinkVideo(m_iNumber - 1, iWndIndex);
+        else if (eEvent == WndEvent_CloseAll)
+            Tour().StopTour();
+    });
+}
+
+CLiveView::~CLiveView()
+{
+    Tour().StopTour();
+    Vicore::CAlarmFrame::Instance().DelAlarmFrames(m_iNumber - 1);
+}
+
+void CLiveView::CloseAll()
+{
+    Tour().StopTour();
+    CPlayerView::CloseAll();
+}
+
+// Opening
+
+void CLiveView::OpenChannel(int iWndIndex, const SiteChannelInfo_t& channel)
+{
+    Open(iWndIndex, channel, CWindowManager::AutoStream);
+}
+
+/// Chooses the kind of window that fits the channel.
+void CLiveView::Open(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType)
+{
+    switch (KindOf(channel)) {
+    case ChannelKind_e::Pos:
+        if (Manager().OpenPosVideoInWnd(iWndIndex, channel) == WndResult_PosWithoutChannels)
+            Notify(CPlayerWnd::tr("Please bind at least one video channel."));
+        return;
+    case ChannelKind_e::Door:
+    case ChannelKind_e::Lift:
+        // The panel sets its whole area up for a door, which is not meant for the cameras that follow.
+        Player().OpenVideo(iWndIndex, channel, iStreamType);
+        return Player().SetWindowConfig(LiveConfig());
+    default:
+        Player().OpenVideo(iWndIndex, channel, iStreamType);
+    }
+}
+
+void CLiveView::ShowAlarmVideo(const Vicore::CAlarmFrame::LinkVideoInfo_t& order)
+{
+    if (order.mapVideos.isEmpty())
+        return;
+    if (Tour().IsTourActive())
+        Tour().PauseTour();
+    Grid().RestoreShowAll();
+    GrowSplitTo(order.mapVideos.lastKey() + 1);
+    for (auto video = order.mapVideos.begin(); video != order.mapVideos.end(); ++video)
+        Open(video.key(), {QString::fromStdString(video->strCameraId), order.iSessionId, true}, video->iStreamType);
+}
+
+void CLiveView::OpenFishDomePair(const FishDomeLogical::FishDomeLink_t& link, int iSessionId)
+{
+    CloseAll();
+    Grid().SetFocusWnd(0);
+    if (Manager().OpenFishDomePair(link.llLinkId, iSessionId) != WndResult_Ok)
+        Notify(tr("Failed to open the fisheye and dome linkage."));
+}
+
+void CLiveView::OpenLenses(const Vicore::TreeChannel_t& channel, int iLensCount)
+{
+    CloseAll();
+    Player().SetSplitCount(4, true);
+    const LensLayout_e eLayout = iLensCount > 3    ? LensLayout_ThreeOverviews
+                                 : iLensCount == 3 ? LensLayout_DomeLast
+                                                   : LensLayout_OneOverview;
+    Manager().OpenMultiChannelDevice({QString::fromStdString(channel.strChannelId), channel.iSessionId}, eLayout,
+                                     false);
+}
+
+// Events
+
+void CLiveView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1, const QVariant& param2)
+{
+    switch (eEvent) {
+    case WndEvent_SetAlarmWnd:
+        return Manager().SetAlarmWnd(iWndIndex, param1.toBool());
+    case WndEvent_FisheyeSmartTrack:
+        return AimDome(iWndIndex, param1.toRect(), param2.toPoint());
+    // Both replace the window whose button is being clicked.
+    case WndEvent_InstantPlayback:
+        return QTimer::singleShot(0, this, [this, iWndIndex] { StartInstantPlayback(iWndIndex); });
+    case WndEvent_BackToLive:
+        return QTimer::singleShot(0, this, [this, iWndIndex] { EndInstantPlayback(iWndIndex); });
+    default:
+        CPlayerView::OnWndEvent(iWndIndex, eEvent, param1, param2);
+    }
+}
+
+void CLiveView::StartInstantPlayback(int iWndIndex)
+{
+    const CPreviewControl* pLive = Player().GetPreviewControl(iWndIndex);
+    if (!pLive)
+        return;
+    CPlayerWnd::RecordQueryParam_t param;
+    param.strChannelId = pLive->GetChannelId();
+    param.iSessionId = pLive->GetSessionId();
+    param.tRangeEnd = Vicore::CTimeConvert::GetInstance().UtcTimeToTimeline(QDateTime::currentSecsSinceEpoch(),
+                                                                            param.strChannelId, param.iSessionId);
+    param.tRangeBegin = param.tRangeEnd - InstantPlaybackSeconds;
+    Player().QueryRecord(iWndIndex, param, param.tRangeBegin);
+
+    if (PlaybackWndInfo_t* pInfo = Manager().GetPlaybackWndInfo(iWndIndex)) {
+        pInfo->eAfterQueryPlayState = PlayState_Playing;
+        Manager().GetPlaybackWnd(iWndIndex)->SetInstantPlayback();
+    }
+}
+
+void CLiveView::EndInstantPlayback(int iWndIndex)
+{
+    if (const PlaybackWndInfo_t* pInfo = Manager().GetPlaybackWndInfo(iWndIndex))
+        OpenChannel(iWndIndex, {QString::fromStdString(pInfo->strChannelId), pInfo->iSessionId});
+}
+
+void CLiveView::AimDome(int iWndIndex, const QRect& picture, const QPoint& point)
+{
+    const PreviewWndInfo_t* pInfo = Manager().GetPreviewWndInfo(iWndIndex);
+    if (!pInfo || !pInfo->bFishDomeLinked || picture.isEmpty())
+        return;
+    if (const auto pLinks = Facade()->GetFishDomeComponent()->GetFishDome(pInfo->request.iSessionID)) {
+        pLinks->AimDome(pInfo->iFishDomeLinkId, point.x() * FisheyeUnits / picture.width(),
+                        point.y() * FisheyeUnits / picture.height());
+    }
+}
+
+} // namespace Pages

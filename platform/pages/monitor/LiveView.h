@@ -1,0 +1,71 @@
+#pragma once
+
+#include "api/fishdome/FishDomeComponent.h"
+#include "api/group/Views.h"
+#include "facade/AlarmFrame.h"
+#include "pages/monitor/PlayerView.h"
+
+class QLabel;
+
+namespace WindowModule {
+class CPreviewTourControl;
+}
+
+namespace Pages {
+
+/// The live half of a monitor centre: cameras, doors and the like, saved views, and tours through both.
+class CLiveView : public CPlayerView
+{
+    Q_OBJECT
+
+public:
+    /// The number is that of the monitor centre, from 1.
+    CLiveView(Vicore::CInterfaceSetManager* pFacade, int iNumber, QWidget* pParent = nullptr);
+    ~CLiveView() override;
+
+    void ShowAlarmVideo(const Vicore::CAlarmFrame::LinkVideoInfo_t& order);
+    // Each of these two takes the whole area.
+    void OpenFishDomePair(const FishDomeLogical::FishDomeLink_t& link, int iSessionId);
+    void OpenLenses(const Vicore::TreeChannel_t& channel, int iLensCount);
+
+    // Views and tours (LiveViewTours.cpp)
+    void ShowView(const GroupLogical::View_t& view);
+    /// Returns a result code.
+    int SaveView(const QString& strName);
+    void StartChannelTour(const std::vector<Vicore::TreeChannel_t>& channels, int iSeconds);
+    void StartViewTour(const std::vector<std::string>& viewIds, int iSeconds);
+    void StartTourPlan(int iPlanId);
+
+signals:
+    void SignalViewSaved();
+    void SignalAddToFavorites(const QStringList& channelIds, const QStringList& siteNames);
+
+protected:
+    void OpenChannel(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel) override;
+    void OnWndEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1,
+                    const QVariant& param2) override;
+    void CloseAll() override;
+
+private:
+    void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
+    void StartInstantPlayback(int iWndIndex);
+    void EndInstantPlayback(int iWndIndex);
+    void AimDome(int iWndIndex, const QRect& picture, const QPoint& point);
+
+    // LiveViewTours.cpp
+    void CreateTourBar();
+    WindowModule::CPreviewTourControl& Tour() const;
+    void OnTourStarted(int iResult, const QString& strName);
+    void UpdateTourBar();
+    void ApplySplit(const RMX::Change_WndInfo_t& split);
+    void OpenItems(const std::map<int, RMX::WndChannel_Info_t>& items);
+    void AskViewName();
+
+    const int m_iNumber;
+    QWidget* m_pTourBar = nullptr;
+    QLabel* m_pTourLabel = nullptr;
+    QAbstractButton* m_pPauseTour = nullptr;
+    QString m_strTourName;
+};
+
+} // namespace Pages

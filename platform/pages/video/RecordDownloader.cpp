@@ -1,0 +1,173 @@
+#include "pages/video/RecordDownloader.h"
+
+#include "api/ResultCode.h"
+#include "api/group/GroupManager.h"
+#include "api/playback/PlaybackManager.h"
+#include "facade/DownloadTaskManager.h"
+#include "facade/ErrorCode.h"
+#include "facade/LocalSettings.h"
+#include "facade/StorageFilePathUtil.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSemaphore>
+
+namespace Pages {
+
+using namespace PlaybackLogical;
+using Vicore::CDownloadTaskManager;
+
+namespace {
+
+constexpr int ParallelDownloads = 2;
+constexpr int CancelPollMs = 100;
+constexpr int QueryTimeoutMs = 30000;
+
+/// Makes a record query into a blocking call, for a worker thread.
+class CRecordFinder : public IRecordDataObserver
+{
+public:
+    int Find(IPlaybackManager& manager, CRecordDownloader::Task& task, const std::atomic<bool>& bCancelled)
+    {
+        std::shared_ptr<IRecordQuery> pQuery = manager.CreateRecordQuery(task.iSessionId);
+        if (!pQuery)
+            return ResultCode::NotAvailable;
+        RecordQueryParam_t param;
+        param.strChannelId = task.strChannelId;
+        param.eSource = task.eSource;
+        param.eStreamType = task.eStreamType;
+        param.tBegin = param.tRangeBegin = task.tBegin;
+        param.tEnd = param.tRangeEnd = task.tEnd;
+
+        pQuery->AddObserver(this);
+        pQuery->QueryRecord(param);
+        for (int iWaited = 0; iWaited < QueryTimeoutMs && !bCancelled && !m_answered.tryAcquire(1, CancelPollMs);)
+            iWaited += CancelPollMs;
+        pQuery->RemoveObserver(this);
+
+        task.vecRecords = pQuery->GetRecordList();
+        manager.DestroyRecordQuery(pQuery);
+        return m_iResult;
+    }
+
+private:
+    void OnNotify(const Param& param) override
+    {
+        m_iResult = param.iResult;
+        m_answered.release();
+    }
+
+    QSemaphore m_answered;
+    int m_iResult = ResultCode::RequestTimedOut;
+};
+
+QString TimeText(int64_t tTime)
+{
+    return QDateTime::fromSecsSinceEpoch(tTime).toString("yyyyMMddHHmmss");
+}
+
+} // namespace
+
+CRecordDownloader::CRecordDownloader(Vicore::CInterfaceSetManager* pFacade, QObject* pParent)
+    : QObject(pParent), m_pFacade(pFacade)
+{
+    m_workers.setMaxThreadCount(ParallelDownloads);
+}
+
+CRecordDownloader::~CRecordDownloader()
+{
+    CancelAll();
+    m_workers.waitForDone();
+    for (const auto& running : m_running)
+        CDownloadTaskManager::GetInstance().FinishTask(running.first, CDownloadTaskManager::Outcome_e::Cancelled);
+}
+
+QString CRecordDownloader::ChannelName(const Task& task) const
+{
+    GroupLogical::ChannelInfo_t channel;
+    const auto pGroup = Vicore::GetGroup(m_pFacade, task.iSessionId);
+    const bool bKnown = pGroup && pGroup->GetChannelInfoByCode(task.strChannelId, channel);
+    return QString::fromStdString(bKnown ? channel.strName : task.strChannelId);
+}
+
+QString CRecordDownloader::ChoosePath(const Task& task, const QString& strFolder) const
+{
+    QString strName = QString::fromStdString(task.strFileName);
+    if (strName.isEmpty())
+        strName = QString("%1_%2_%3").arg(ChannelName(task), TimeText(task.tBegin), TimeText(task.tEnd));
+    // Neither a channel's name nor the user's may lead out of the folder, or hide the file.
+    strName.replace(QRegularExpression(R"(^\.|[/\\:*?"<>|\x00-\x1f])"), "_");
+
+    const QDir folder(strFolder.isEmpty()
+                          ? QString::fromStdString(Vicore::ReadFileStorageConfig(m_pFacade).strRecordPath)
+                          : strFolder);
+    folder.mkpath(".");
+    QSet<QString> taken;
+    for (const auto& running : m_running)
+        taken << running.second.strPath;
+
+    using Vicore::StorageFilePathUtil;
+    const QString strPath = folder.filePath(strName + '.' + WindowModule::DownloadSuffixes[task.eFormat]);
+    return StorageFilePathUtil::SameFilePathToReName(StorageFilePathUtil::GetClipFlilePath(strPath), taken);
+}
+
+void CRecordDownloader::Start(const Task& task, bool bFindRecords, const QString& strFolder)
+{
+    const Running_t running{ChoosePath(task, strFolder), std::make_shared<std::atomic<bool>>(false)};
+    const int iTaskId = CDownloadTaskManager::GetInstance().AddTask(ChannelName(task), running.strPath);
+    m_running[iTaskId] = running;
+    emit SignalBusyChanged(true);
+
+    m_workers.start([=] {
+        const int iResult = Run(iTaskId, task, bFindRecords, running);
+        QMetaObject::invokeMethod(this, [=] { Finish(iTaskId, iResult); });
+    });
+}
+
+int CRecordDownloader::Run(int iTaskId, Task task, bool bFindRecords, const Running_t& running)
+{
+    IPlaybackManager* pManager = m_pFacade->GetPlaybackManager();
+    if (!pManager || *running.pCancelled)
+        return ResultCode::Failed;
+    if (const int iResult = bFindRecords ? CRecordFinder().Find(*pManager, task, *running.pCancelled) : 0)
+        return iResult;
+
+    int iShown = 0;
+    const CutParam_t cut{task.vecRecords, task.tBegin, task.tEnd, running.strPath.toStdString(), task.bRemoveMask};
+    const int iResult = pManager->CutRecord(task.iSessionId, cut, [&](int iPercent) {
+        if (std::exchange(iShown, iPercent) != iPercent)
+            QMetaObject::invokeMethod(this,
+                                      [=] { CDownloadTaskManager::GetInstance().SetProgress(iTaskId, iPercent); });
+        return !*running.pCancelled;
+    });
+    if (iResult != ResultCode::Success)
+        QFile::remove(running.strPath);
+    return iResult;
+}
+
+void CRecordDownloader::Finish(int iTaskId, int iResult)
+{
+    using Outcome = CDownloadTaskManager::Outcome_e;
+    const Running_t running = m_running.extract(iTaskId).mapped();
+    const Outcome eOutcome = iResult == ResultCode::Success ? Outcome::Completed
+                             : *running.pCancelled          ? Outcome::Cancelled
+                                                            : Outcome::Failed;
+    CDownloadTaskManager::GetInstance().FinishTask(iTaskId, eOutcome);
+
+    WYGUI::WyMessageNotify& notifier = WYGUI::WyMessageNotify::Instance();
+    if (eOutcome == Outcome::Completed)
+        notifier.AddRecordNotification(tr("The video has been downloaded."), running.strPath);
+    else if (eOutcome == Outcome::Failed)
+        notifier.AddErrorNotification(Vicore::CErrorCode::GetErroCodeInfor({}, iResult),
+                                      tr("Failed to download the video"));
+    emit SignalBusyChanged(IsBusy());
+}
+
+void CRecordDownloader::CancelAll()
+{
+    for (const auto& running : m_running)
+        *running.second.pCancelled = true;
+}
+
+} // namespace Pages
