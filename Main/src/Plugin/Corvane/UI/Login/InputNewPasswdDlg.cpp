@@ -230,7 +230,11 @@ void CInputNewPasswdDlg::OnChangePswCallBack(const ILoginManagerObserver::Param&
         Wipe();
         return accept();
     }
-    ShowMessage(GetPasswordChangeErrorText(param.iResult, param.iAttemptsOrSeconds, param.iLockMinutes));
+    const QString text = GetPasswordChangeErrorText(param.iResult, param.iAttemptsOrSeconds, param.iLockMinutes);
+    if (param.iResult == ResultCode::PasswordUsedBefore)
+        RefuseOldPassword(text);
+    else
+        ShowMessage(text);
 }
 
 } // namespace Corvane

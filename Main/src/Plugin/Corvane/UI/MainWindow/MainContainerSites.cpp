@@ -234,6 +234,7 @@ VerificationCodeWidget& CMainContainer::SiteVerification()
     using Dialog = VerificationCodeWidget;
     m_pVerification = new Dialog(this);
     m_pVerification->Init(m_pInterfaceSetManager);
+    m_pVerification->m_bAllowQuestion = false;
     connect(m_pVerification, &Dialog::SignalClose, this, [this] { emit SignalVerifyClose(m_iSiteConnectId); });
     connect(m_pVerification, &Dialog::SignSendVerifyCodeByMail, this,
             [this] { emit SignalSendVerifyCodeByMail(m_iSiteConnectId); });

@@ -106,17 +106,17 @@ void CSiteItemWidget::UpdateOperations()
     m_pConnect->setVisible(m_eStatus != SiteState_e::Online);
 }
 
-bool CSiteItemWidget::Relogin(bool bNotify)
+int CSiteItemWidget::Relogin(bool bNotify)
 {
     const int iLoginId = m_pSiteControl->LoginSite(GetId());
     KLOG_DEBUG("Relogin m_id = %d, m_iLoginID = %d", GetId(), iLoginId);
     if (iLoginId <= 0)
-        return false;
+        return iLoginId;
     m_iLoginId = iLoginId;
     if (bNotify)
         m_pendingNotices.insert(iLoginId);
     SetLoginStatus(SiteState_e::LoggingIn);
-    return true;
+    return iLoginId;
 }
 
 void CSiteItemWidget::mousePressEvent(QMouseEvent* event)

@@ -34,8 +34,8 @@ public:
     void RefreshLoginStatus();
 
     // The reconnect cycle
-    /// False when the login did not start. With `bNotify` its failure is to be shown to the user.
-    bool Relogin(bool bNotify);
+    /// The login id; 0 or less when the login did not start. With `bNotify` its failure is to be shown to the user.
+    int Relogin(bool bNotify);
     /// Whether the outcome of that login is to be shown; true only once.
     bool TakeNotice(int iLoginId) { return m_pendingNotices.erase(iLoginId) > 0; }
     ReconnectState_e GetReconnectState() const { return m_eReconnectState; }

@@ -41,20 +41,24 @@ void CSiteListWidget::OnConnectSiteClicked(int iSiteId)
     CSiteItemWidget* pRow = FindItemWidgetById(iSiteId);
     if (!pRow)
         return;
-    if (!StartLogin(*pRow, true))
+    if (const int iResult = StartLogin(*pRow, true); iResult <= 0) {
+        KLOG_DEBUG("OnConnectBtnClicked Relogin fail iRet = %d", iResult);
         return ReconnectSites();
+    }
     m_iManualLoginId = pRow->GetLoginId();
+    KLOG_DEBUG("OnConnectBtnClicked m_id = %d, m_iLoginID = %d", iSiteId, m_iManualLoginId);
     emit SignalConnectSiteClicked(m_iManualLoginId, pRow->GetSiteInfo());
 }
 
-bool CSiteListWidget::StartLogin(CSiteItemWidget& row, bool bNotify)
+int CSiteListWidget::StartLogin(CSiteItemWidget& row, bool bNotify)
 {
-    if (row.Relogin(bNotify))
-        return true;
+    const int iLoginId = row.Relogin(bNotify);
+    if (iLoginId > 0)
+        return iLoginId;
     MarkOffline(row, State_e::RetryLater);
     if (bNotify)
         WYGUI::WyMessageNotify::Instance().AddTextNotification(FailureTitle(row));
-    return false;
+    return iLoginId;
 }
 
 bool CSiteListWidget::HasRowIn(State_e eState) const
@@ -72,7 +76,7 @@ void CSiteListWidget::ReconnectSites()
         if (iStarted == BatchSize || pRow->GetReconnectState() != State_e::Waiting)
             continue;
         pRow->SetReconnectState(State_e::LoggingIn);
-        iStarted += StartLogin(*pRow, !pRow->IsRetry());
+        iStarted += StartLogin(*pRow, !pRow->IsRetry()) > 0;
     }
     if (iStarted == 0 && HasRowIn(State_e::RetryLater) && !m_pRetryTimer->isActive())
         m_pRetryTimer->start();

@@ -57,7 +57,7 @@ private:
 
     // SiteListReconnect.cpp
     void OnConnectSiteClicked(int iSiteId);
-    bool StartLogin(CSiteItemWidget& row, bool bNotify);
+    int StartLogin(CSiteItemWidget& row, bool bNotify);
     bool HasRowIn(State_e eState) const;
     void ReconnectSites();
     void OnTimeoutReconnect();
