@@ -43,7 +43,7 @@ CBasePlaybackCtrlBar::CBasePlaybackCtrlBar(QWidget* pParent)
 
     CreateButtons();
     SetSectionBtnVisible(false);
-    ShowSpeed(NormalSpeed);
+    UpdateSpeedLabel(NormalSpeed);
     connect(&m_speedTimer, &QTimer::timeout, this, [this] { StepSpeed(m_iHeldBtn); });
 }
 
@@ -80,7 +80,7 @@ void CBasePlaybackCtrlBar::CreateButtons()
         pLayout->addWidget(pButton);
 
         if (iId == CtrlBtn_SlowDown || iId == CtrlBtn_SpeedUp) {
-            connect(pButton, &QAbstractButton::pressed, this, [this, iId] { OnSpeedBtnPressed(iId); });
+            connect(pButton, &QAbstractButton::pressed, this, [this, iId] { OnBnPressed(iId); });
             connect(pButton, &QAbstractButton::released, this, &CBasePlaybackCtrlBar::StopSpeedTimer);
         } else {
             connect(pButton, &QAbstractButton::clicked, this, [this, iId] { emit sgnCtrlBtnClicked(iId, 0); });
@@ -114,7 +114,7 @@ void CBasePlaybackCtrlBar::UpdatePlayButtons(const CtrlBarState_t& state)
 
     ShowDirection(bPlaying && !state.bBackward, bPlaying && state.bBackward);
     ShowSync(state.bSync);
-    ShowSpeed(state.iSpeed);
+    UpdateSpeedLabel(state.iSpeed);
     NotifyBtnStatus();
 }
 
@@ -142,14 +142,14 @@ void CBasePlaybackCtrlBar::UpdatePlayState(PlayState_e ePlayState, int iSpeed, b
     SetBtnEnabled(CtrlBtn_Rewind, ePlayState != PlayState_Stopped);
     EnableBtns({CtrlBtn_Stop, CtrlBtn_NextFrame, CtrlBtn_PreviousFrame, CtrlBtn_SlowDown, CtrlBtn_SpeedUp}, bRunning);
     ShowDirection(bPlaying && !bBackward, bPlaying && bBackward);
-    ShowSpeed(iSpeed);
+    UpdateSpeedLabel(iSpeed);
 }
 
 void CBasePlaybackCtrlBar::ResetPlayState()
 {
     ShowDirection(false, false);
     SetAllBtnEnabled(false);
-    ShowSpeed(NormalSpeed);
+    UpdateSpeedLabel(NormalSpeed);
     NotifyBtnStatus();
 }
 
@@ -235,7 +235,7 @@ void CBasePlaybackCtrlBar::SetSectionBtnVisible(bool bVisible)
 
 // The speed
 
-void CBasePlaybackCtrlBar::ShowSpeed(int iSpeed)
+void CBasePlaybackCtrlBar::UpdateSpeedLabel(int iSpeed)
 {
     if (iSpeed <= 0)
         iSpeed = NormalSpeed;
@@ -258,7 +258,7 @@ void CBasePlaybackCtrlBar::StepSpeed(int iBtnId)
     const int iStep = m_iSpeedStep + (iBtnId == CtrlBtn_SpeedUp ? 1 : -1);
     if (iStep < SlowestSpeedStep || iStep > FastestSpeedStep)
         return;
-    ShowSpeed(SpeedOfStep(iStep));
+    UpdateSpeedLabel(SpeedOfStep(iStep));
     emit sgnCtrlBtnClicked(iBtnId, iStep);
 }
 
@@ -275,7 +275,7 @@ void CBasePlaybackCtrlBar::SpeedDown()
 
 void CBasePlaybackCtrlBar::ResetSpeed()
 {
-    ShowSpeed(NormalSpeed);
+    UpdateSpeedLabel(NormalSpeed);
     SetBtnEnabled(CtrlBtn_SpeedUp, true);
 }
 
@@ -291,10 +291,10 @@ void CBasePlaybackCtrlBar::SetSpeedStyle(SpeedStyle_e eStyle)
     m_eSpeedStyle = eStyle;
     m_pSpacer->changeSize(eStyle == SpeedStyle_Repeating ? RepeatingStyleGap : 0, 0, QSizePolicy::Fixed);
     layout()->invalidate();
-    ShowSpeed(SpeedOfStep(m_iSpeedStep));
+    UpdateSpeedLabel(SpeedOfStep(m_iSpeedStep));
 }
 
-void CBasePlaybackCtrlBar::OnSpeedBtnPressed(int iId)
+void CBasePlaybackCtrlBar::OnBnPressed(int iId)
 {
     m_iHeldBtn = iId;
     if (m_eSpeedStyle == SpeedStyle_Repeating)

@@ -119,9 +119,9 @@ private:
     void UpdateRunningButtons(const CtrlBarState_t& state);
     void NotifyBtnStatus();
 
-    void OnSpeedBtnPressed(int iId);
+    void OnBnPressed(int iId);
     void StepSpeed(int iBtnId);
-    void ShowSpeed(int iSpeed);
+    void UpdateSpeedLabel(int iSpeed);
 
     std::map<int, QAbstractButton*> m_buttons;
     QLabel* const m_pSpeedLabel;
