@@ -88,6 +88,8 @@ QWidget* CEventPage::BuildDetailPanes()
     m_pDetail->CreateAlarmCard(AlarmCard_e::RealTime);
     m_pDetail->SetShowMode(AlarmShowMode_e::DetailPane);
     m_pDetail->Init(Facade());
+    m_pDetail->SetCardEmapParam(this);
+    m_pDetail->SetCardMapVisible(true);
     m_pRecord->CreateAlarmCard(AlarmCard_e::Detail);
     m_pRecord->Init(Facade());
     m_pSnapshots->Init(Facade());

@@ -26,10 +26,12 @@ CEventInfoDetailWnd::CEventInfoDetailWnd(QWidget* parent)
 
     qRegisterMetaType<IAlarmFunctionObserver::Param>();
     qRegisterMetaType<IDoorManagerObserver::Param>();
+    qRegisterMetaType<IDeviceFunctionObserver::Param>();
     qRegisterMetaType<IEntranceManagerObserver::Param>();
     qRegisterMetaType<IPersonManagerObserver::Param>();
     connect(this, &Self::SignalNotifyAlarmFunctionState, this, &Self::OnNotifyAlarmFunctionState);
     connect(this, &Self::SignalNotifyDoorManagerState, this, &Self::OnNotifyDoorManagerState);
+    connect(this, &Self::SignalNotifyDeviceFunctionState, this, &Self::OnNotifyDeviceFunctionState);
     connect(this, &Self::SignalNotifyEntranceManagerState, this, &Self::OnNotifyEntranceManagerState);
     connect(this, &Self::SignalNotifyPersonManagerState, this, &Self::OnNotifyPersonManagerState);
     connect(m_pDownLoadManager, &Vicore::CDownLoadManager::SignalDownLoadFinish, this, &Self::OnDownLoadFinish);
@@ -50,6 +52,8 @@ void CEventInfoDetailWnd::CreateAlarmCard(AlarmCard_e eCard)
         auto* pCard = new CRealAlarmInfo;
         connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::sgnViewContactClicked);
         connect(pCard, &CRealAlarmInfo::sgnShowMoreBtnClicked, this, &Self::OnShowMoreBtnClicked);
+        connect(pCard, &CRealAlarmInfo::sgnEmapDoubleClicked, this, &Self::SignalEmapDoubleClicked);
+        connect(this, &Self::sgnLayerInfo, pCard, &CRealAlarmInfo::OnUpdateLayerInfo);
         m_pAlarmInfo = pCard;
     } else {
         m_pAlarmInfo = new CAlarmInfo;
@@ -108,12 +112,14 @@ void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
         m_pAlarmInfo->SetCombinationAlarmInfo(stuRow.stuCombination);
     emit sgnUpdateAlarmDetailInfo(stuRow);
     QueryAlarmDetail();
+    LocateAlarm();
 }
 
 void CEventInfoDetailWnd::ClearAlarmInfo()
 {
     m_registration.DetachObservers();
     m_operSequence.Clear();
+    m_mapLocateRequests.clear();
     m_mapAlarmExtendInfo.clear();
     m_mapDownLoadTask.clear();
     m_struAlarmInfo.Clear();
@@ -178,6 +184,7 @@ void CEventInfoDetailWnd::RegisterSessionObservers()
     m_registration.DetachObservers();
     m_registration.AttachObserver(AlarmFunction(), this);
     m_registration.AttachObserver(DoorManager(), this);
+    m_registration.AttachObserver(DeviceFunction(), this);
     m_registration.AttachObserver(PersonManager(), this);
     m_registration.AttachObserver(EntranceManager(), this);
 }

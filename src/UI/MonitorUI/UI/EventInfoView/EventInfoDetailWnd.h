@@ -35,6 +35,7 @@ struct ExtendInfoPic_t
 class CEventInfoDetailWnd : public QWidget,
                             public AlarmLogical::IAlarmFunctionObserver,
                             public AccessControlLogical::IDoorManagerObserver,
+                            public DeviceFuncLogical::IDeviceFunctionObserver,
                             public ANPRMonitorLogical::IEntranceManagerObserver,
                             public AccessControlLogical::IPersonManagerObserver
 {
@@ -65,6 +66,10 @@ public:
     /// Shows or hides the "Device Info" button.
     void SetCardSectionVisible(bool bVisible);
     int GetDetailHeight() const;
+    // The map column, which only the detail pane has
+    void SetCardMapVisible(bool bVisible);
+    void SetCardMapTab(int iMap);
+    void SetCardEmapParam(QWidget* pOwner);
 
 signals:
     void sgnViewContactClicked();
@@ -72,6 +77,7 @@ signals:
     void sgnLayerInfo(const MonitorUI::EntranceAlarmInfoParam& struInfo, int iEventType);
     void sgnExtendPicDownloadFinish(const MonitorUI::ExtendInfoPic_t& struInfo);
     void SignalDetailHeightChanged();
+    void SignalEmapDoubleClicked(int iMapWndIndex);
     void SignalSetDetailHeigthFormExtendInfoState(bool bExtendInfo);
     void SignalParkingOverTimeDetailUpdate(int iResult);
 
@@ -88,6 +94,7 @@ signals:
     // From the logic's threads
     void SignalNotifyAlarmFunctionState(const AlarmLogical::IAlarmFunctionObserver::Param& struParam);
     void SignalNotifyDoorManagerState(const AccessControlLogical::IDoorManagerObserver::Param& struParam);
+    void SignalNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& struParam);
     void SignalNotifyEntranceManagerState(const ANPRMonitorLogical::IEntranceManagerObserver::Param& struParam);
     void SignalNotifyPersonManagerState(const AccessControlLogical::IPersonManagerObserver::Param& struParam);
 
@@ -162,6 +169,14 @@ private:
     void OnNotifyEntranceManagerState(const IEntranceManagerObserver::Param& param);
     void OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param);
 
+    // The alarm's place on the map (Detail/DetailMap.cpp)
+    CRealAlarmInfo* CardWithMap() const;
+    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
+    void LocateAlarm();
+    void LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition);
+    void OnNotify(const IDeviceFunctionObserver::Param& param) override;
+    void OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param);
+
     // Pictures (Detail/DetailPictures.cpp)
     static QString GetFilePath(const QString& strAddresses, Picture_e eType);
     /// Shows the record with the pictures that are on disk, and fetches the others.
@@ -181,6 +196,7 @@ private:
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
     std::multimap<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by file
     Vicore::COperSequence m_operSequence;
+    std::map<int, std::pair<int, std::string>> m_mapLocateRequests; ///< the alarm's index and channel
 
     WyPluginAPI::CObserverRegistration m_registration;
 };

@@ -55,7 +55,7 @@ CBaseAlarmInfo::CBaseAlarmInfo(const QString& strName, CAlarmFields* pFields, QW
 
 CBaseAlarmInfo::~CBaseAlarmInfo()
 {
-    UnInit();
+    CBaseAlarmInfo::UnInit();
 }
 
 void CBaseAlarmInfo::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)

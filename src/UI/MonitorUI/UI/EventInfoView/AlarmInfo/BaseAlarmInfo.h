@@ -31,11 +31,11 @@ class CBaseAlarmInfo : public QWidget,
 public:
     ~CBaseAlarmInfo() override;
 
-    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
-    void UnInit();
+    virtual void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
+    virtual void UnInit();
     /// Empties the card for the next alarm.
     virtual void Clear();
-    virtual int GetContentHeight() const;
+    int GetContentHeight() const;
 
     // The alarm itself
     virtual void OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm);

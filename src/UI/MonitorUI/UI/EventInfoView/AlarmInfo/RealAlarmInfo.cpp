@@ -4,6 +4,8 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmFields.h"
 #include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMapColumn.h"
 #include "widgets/Skin.h"
 #include "widgets/WyGlobal.h"
 
@@ -21,12 +23,15 @@ constexpr int PaneMargin = 20;
 constexpr int PaneRowSpacing = 12;
 constexpr int PaneMinimumHeight = 180;
 constexpr int PaneMaximumHeight = 384;
+constexpr double MapShare = 422.0 / 1096;
+constexpr int MapMinimumWidth = 178;
 
 } // namespace
 
 CRealAlarmInfo::CRealAlarmInfo(QWidget* parent)
     : CBaseAlarmInfo("CRealAlarmInfo", new CAlarmFields(CAlarmFields::Form_e::Narrow), parent),
-      m_pScrollArea(new QScrollArea)
+      m_pScrollArea(new QScrollArea),
+      m_pMaps(new CAlarmMapColumn)
 {
     auto* pContents = new QWidget;
     MakeColumn(0, pContents)->addWidget(Fields(), 0, Qt::AlignLeft | Qt::AlignTop);
@@ -37,14 +42,43 @@ CRealAlarmInfo::CRealAlarmInfo(QWidget* parent)
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->installEventFilter(this);
     MakeRow(0, this)->addWidget(m_pScrollArea);
+    layout()->addWidget(m_pMaps);
+    m_pMaps->hide();
 
     setAttribute(Qt::WA_StyledBackground);
     RMX::ApplyStyleSheet(this, AlarmInfoSkinFolder);
 
+    connect(m_pMaps, &CAlarmMapColumn::sgnEmapDoubleClicked, this, &CRealAlarmInfo::sgnEmapDoubleClicked);
     connect(Fields(), &CAlarmFields::SignalShowMoreClicked, this, &CRealAlarmInfo::sgnShowMoreBtnClicked);
     connect(Fields(), &CAlarmFields::SignalViewContactClicked, this, &CRealAlarmInfo::sgnViewContactClicked);
     connect(GetAlarmExtendInfo(), &CAlarmExtendInfo::SignalShowMoreBtnVisible, this,
             &CRealAlarmInfo::SetShowMoreBtnVisible);
+}
+
+void CRealAlarmInfo::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    CBaseAlarmInfo::SetInterfaceSetManager(pFacade);
+    for (CAlarmMap* pMap : m_pMaps->Maps())
+        pMap->Init(pFacade);
+}
+
+void CRealAlarmInfo::UnInit()
+{
+    for (CAlarmMap* pMap : m_pMaps->Maps())
+        pMap->CloseMap();
+    CBaseAlarmInfo::UnInit();
+}
+
+void CRealAlarmInfo::Clear()
+{
+    m_pMaps->Reset(false);
+    CBaseAlarmInfo::Clear();
+}
+
+void CRealAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
+{
+    CBaseAlarmInfo::OnUpdateAlarmInfo(stuAlarm);
+    m_pMaps->Reset(stuAlarm.stuCombination.bCombined);
 }
 
 void CRealAlarmInfo::SetShowMode(AlarmShowMode_e eMode)
@@ -73,6 +107,63 @@ void CRealAlarmInfo::SetShowMoreBtnVisible(bool bVisible)
 {
     if (m_eShowMode == AlarmShowMode_e::LinkagePopup)
         Fields()->SetShowMoreBtnVisible(bVisible);
+}
+
+// The maps
+
+void CRealAlarmInfo::SetMapVisible(bool bVisible)
+{
+    m_pMaps->setVisible(bVisible);
+    m_pMaps->UpdateMapState();
+}
+
+void CRealAlarmInfo::SetEmapParam(QWidget* pOwner)
+{
+    for (CAlarmMap* pMap : m_pMaps->Maps())
+        pMap->SetEmapParam(pOwner);
+}
+
+void CRealAlarmInfo::UpdateAlarmMap(bool bShow, int iMap)
+{
+    CAlarmMap* pMap = m_pMaps->Map(iMap);
+    if (!pMap)
+        return;
+
+    const AlarmDetailInfo_t& stuAlarm = Alarm();
+    AlarmLocation_t stuLocation{
+        stuAlarm.strSourceCode.toStdString(), stuAlarm.iAlarmType, stuAlarm.iSessionID, stuAlarm.fGpsX, stuAlarm.fGpsY,
+        stuAlarm.strHydrologyId.toStdString()};
+    if (iMap < int(Combination().alarmConfigurations.size())) {
+        const AlarmExtendFields_t& stuPart = Combination().alarmConfigurations[iMap];
+        stuLocation = {stuPart.sourceCode, stuPart.alarmTypeId, stuAlarm.iSessionID,
+                       stuPart.gpsX,       stuPart.gpsY,        stuPart.hydrologyMonitorId};
+    }
+    pMap->ShowAlarmPosition(bShow, stuLocation);
+    m_pMaps->UpdateMapState();
+}
+
+void CRealAlarmInfo::SelectMapTab(int iMap)
+{
+    if (CAlarmMap* pMap = m_pMaps->Map(iMap))
+        pMap->OnTabCurrentIndexChange(MapTab_e::ParkingLot);
+}
+
+void CRealAlarmInfo::OnUpdateLayerInfo(const EntranceAlarmInfoParam& stuParking, int iMap)
+{
+    if (CAlarmMap* pMap = m_pMaps->Map(iMap); pMap && !m_pMaps->isHidden())
+        pMap->OpenParkingLayer(stuParking);
+}
+
+// Sizes
+
+void CRealAlarmInfo::resizeEvent(QResizeEvent*)
+{
+    m_pMaps->setFixedWidth(std::max(MapMinimumWidth, int(width() * MapShare)));
+}
+
+void CRealAlarmInfo::showEvent(QShowEvent*)
+{
+    m_pMaps->UpdateMapState();
 }
 
 bool CRealAlarmInfo::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -1,0 +1,86 @@
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+
+#include "api/device/DeviceFunctionManager.h"
+#include "facade/InterfaceSetManager.h"
+
+namespace MonitorUI {
+
+CRealAlarmInfo* CEventInfoDetailWnd::CardWithMap() const
+{
+    return m_eShowMode == AlarmShowMode_e::DetailPane ? RealCard() : nullptr;
+}
+
+void CEventInfoDetailWnd::SetCardMapVisible(bool bVisible)
+{
+    if (CRealAlarmInfo* pCard = CardWithMap())
+        pCard->SetMapVisible(bVisible);
+}
+
+void CEventInfoDetailWnd::SetCardMapTab(int iMap)
+{
+    if (CRealAlarmInfo* pCard = CardWithMap())
+        pCard->SelectMapTab(iMap);
+}
+
+void CEventInfoDetailWnd::SetCardEmapParam(QWidget* pOwner)
+{
+    if (CRealAlarmInfo* pCard = RealCard())
+        pCard->SetEmapParam(pOwner);
+}
+
+std::shared_ptr<DeviceFuncLogical::IDeviceFunction> CEventInfoDetailWnd::DeviceFunction() const
+{
+    auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetDeviceFunctionManager() : nullptr;
+    return pManager ? pManager->GetDeviceFunction(GetSessionId()) : nullptr;
+}
+
+void CEventInfoDetailWnd::LocateAlarm()
+{
+    const AlarmDetailInfo_t& stuRow = m_struAlarmInfo;
+    m_mapLocateRequests.clear();
+    if (!CardWithMap())
+        return;
+
+    if (!stuRow.stuCombination.bCombined && !RefreshAlarmCardById(stuRow.strAlarmCode.toStdString()))
+        LocateAlarmChannel(stuRow.strSourceCode.toStdString(), 0, stuRow.fGpsX != 0 || stuRow.fGpsY != 0);
+
+    int iIndex = 0;
+    for (const AlarmExtendFields_t& stuAlarm : stuRow.stuCombination.alarmConfigurations)
+        LocateAlarmChannel(stuAlarm.sourceCode, iIndex++, stuAlarm.gpsX != 0 || stuAlarm.gpsY != 0);
+}
+
+void CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition)
+{
+    if (strChannelId.empty() || bHasPosition)
+        CardWithMap()->UpdateAlarmMap(!strChannelId.empty(), iIndex);
+    else if (const auto pDevices = DeviceFunction())
+        m_mapLocateRequests[pDevices->RequestChannelLocations({strChannelId})] = {iIndex, strChannelId};
+}
+
+void CEventInfoDetailWnd::OnNotify(const IDeviceFunctionObserver::Param& param)
+{
+    if (param.eKind == DeviceFuncLogical::DeviceNotice_e::ChannelQuery)
+        emit SignalNotifyDeviceFunctionState(param);
+}
+
+void CEventInfoDetailWnd::OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param)
+{
+    const auto request = m_mapLocateRequests.extract(param.iSequence);
+    const auto pDevices = DeviceFunction();
+    if (!request || !pDevices || !CardWithMap())
+        return;
+
+    // A parking alarm whose record has arrived meanwhile is on its parking layer already.
+    const auto& [iIndex, strChannelId] = request.mapped();
+    if (FindRecord<EntranceAlarmInfoParam>(m_struAlarmInfo.strAlarmCode.toStdString()))
+        return;
+
+    bool bLocated = false;
+    if (param.iResult == 0) {
+        for (const auto& stuLocation : pDevices->GetChannelLocations(param.iSequence))
+            bLocated = bLocated || stuLocation.strChannelId == strChannelId;
+    }
+    CardWithMap()->UpdateAlarmMap(bLocated, iIndex);
+}
+
+} // namespace MonitorUI

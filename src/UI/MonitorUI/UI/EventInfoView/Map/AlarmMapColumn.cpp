@@ -1,0 +1,81 @@
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMapColumn.h"
+
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
+
+namespace MonitorUI {
+
+namespace {
+
+constexpr int ToggleButtonWidth = 30;
+
+} // namespace
+
+CToggleMapBtn::CToggleMapBtn(const QString& strName, QWidget* pAnchor) : QPushButton(pAnchor)
+{
+    setObjectName(strName);
+    setFixedWidth(ToggleButtonWidth);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+CAlarmMapColumn::CAlarmMapColumn(QWidget* parent)
+    : QStackedWidget(parent),
+      m_maps{new CAlarmMap, new CAlarmMap},
+      m_pBtnLeft(new CToggleMapBtn("LeftBtn", this)),
+      m_pBtnRight(new CToggleMapBtn("RightBtn", this))
+{
+    setObjectName("wgtAlarmMap");
+    for (CAlarmMap* pMap : m_maps) {
+        addWidget(pMap);
+        connect(pMap, &CAlarmMap::sgnEmapDoubleClicked, this, [this] { emit sgnEmapDoubleClicked(currentIndex()); });
+    }
+    connect(m_pBtnLeft, &QPushButton::clicked, this, [this] { TurnTo(currentIndex() - 1); });
+    connect(m_pBtnRight, &QPushButton::clicked, this, [this] { TurnTo(currentIndex() + 1); });
+    UpdateToggleButtons();
+}
+
+void CAlarmMapColumn::Reset(bool bCombined)
+{
+    m_iMapCount = bCombined ? int(m_maps.size()) : 1;
+    for (CAlarmMap* pMap : m_maps)
+        pMap->Reset();
+    setCurrentIndex(0);
+    UpdateToggleButtons();
+}
+
+CAlarmMap* CAlarmMapColumn::Map(int iIndex) const
+{
+    return iIndex >= 0 && iIndex < m_iMapCount ? m_maps[iIndex] : nullptr;
+}
+
+void CAlarmMapColumn::UpdateMapState()
+{
+    for (CAlarmMap* pMap : m_maps)
+        pMap->SetEmapVisible(pMap == currentWidget());
+    // A page costs a browser process, so it waits until somebody can see it.
+    if (isVisible())
+        m_maps[currentIndex()]->OnTabCurrentIndexChange(MapTab_e::Emap);
+}
+
+void CAlarmMapColumn::resizeEvent(QResizeEvent* event)
+{
+    QStackedWidget::resizeEvent(event);
+    m_pBtnLeft->setGeometry(0, 0, ToggleButtonWidth, height());
+    m_pBtnRight->setGeometry(width() - ToggleButtonWidth, 0, ToggleButtonWidth, height());
+}
+
+void CAlarmMapColumn::TurnTo(int iIndex)
+{
+    setCurrentIndex(qBound(0, iIndex, m_iMapCount - 1));
+    UpdateMapState();
+    UpdateToggleButtons();
+}
+
+void CAlarmMapColumn::UpdateToggleButtons()
+{
+    m_pBtnLeft->setVisible(currentIndex() > 0);
+    m_pBtnRight->setVisible(currentIndex() < m_iMapCount - 1);
+    m_pBtnLeft->raise();
+    m_pBtnRight->raise();
+}
+
+} // namespace MonitorUI

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <array>
+
+namespace MonitorUI {
+
+class CAlarmMap;
+
+/// An arrow that lies along one edge of the maps and turns to the map on that side.
+class CToggleMapBtn : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    CToggleMapBtn(const QString& strName, QWidget* pAnchor);
+};
+
+/// The maps of an alarm card: one, or for a combined event one for each of its first two alarms.
+class CAlarmMapColumn : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CAlarmMapColumn(QWidget* parent = nullptr);
+
+    /// Resets the maps and turns to the first.
+    void Reset(bool bCombined);
+    const std::array<CAlarmMap*, 2>& Maps() const { return m_maps; }
+    /// Null for a map that the alarm does not have.
+    CAlarmMap* Map(int iIndex) const;
+    /// Loads the page of the map that is shown, and hides the other's.
+    void UpdateMapState();
+
+signals:
+    void sgnEmapDoubleClicked(int iIndex);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void TurnTo(int iIndex);
+    void UpdateToggleButtons();
+
+    std::array<CAlarmMap*, 2> m_maps;
+    CToggleMapBtn* m_pBtnLeft;
+    CToggleMapBtn* m_pBtnRight;
+    int m_iMapCount = 1;
+};
+
+} // namespace MonitorUI
