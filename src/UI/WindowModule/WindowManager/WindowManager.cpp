@@ -83,6 +83,7 @@ int CWindowManager::Init(bool bObservePtz)
         m_observers.AttachObserver(SiteManager(), this);
         AttachConnectedSites();
     }
+    CreateDoorControls();
     if (m_pConfig->GetAreaKind() != AreaKind_NoHoverRefresh)
         m_hoverTimer.start(HoverRefreshInterval);
     return WndResult_Ok;

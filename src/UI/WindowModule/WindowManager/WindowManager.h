@@ -24,6 +24,13 @@
 namespace WindowModule {
 
 class CBaseVideoWnd;
+class CDoorControl;
+class CDoorWnd;
+class CIPSpeakerWnd;
+class CLiftControl;
+class CTalkControl;
+class CVideoIntercomControl;
+class CVideoIntercomWnd;
 class CPlaybackControl;
 class CPlaybackWnd;
 class CPreviewControl;
@@ -249,6 +256,12 @@ public:
     /// NoWndIndex runs it in every e-map window.
     int RunEmapScript(const QString& strScript, int iWndIndex = NoWndIndex);
 
+    // Doors, lifts, intercoms and speakers (WindowManagerDoor.cpp). The controls are made on first use.
+    CDoorControl* GetDoorControl();
+    CLiftControl* GetLiftControl();
+    /// Its events go to the device talk that uses it, not to the host.
+    CTalkControl* GetTalkControl();
+    CVideoIntercomControl* GetIntercomControl();
     // Opening live video (WindowManagerLive.cpp). A stream type is AutoStream, MainStream, SubStream or the third.
     CPreviewWnd* GetPreviewWnd(int iWndIndex) const;
     CPreviewControl* GetPreviewControl(int iWndIndex) const;
@@ -502,6 +515,9 @@ private:
 
     int NotifyEmapChannelStates(const std::string& strDeviceId, GroupLogical::ChannelKind_e eKind);
     void CallEmapPages(const char* szCall, const std::string& strJson);
+
+    // Doors, lifts, intercoms and speakers
+    void CreateDoorControls();
 
     // Live video
     CPreviewWnd* CreatePreviewWnd(int iWndIndex, bool bActivate = true);

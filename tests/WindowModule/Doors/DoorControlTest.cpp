@@ -1,0 +1,47 @@
+#include "DoorsTest.h"
+
+using namespace WindowModule;
+
+TEST(DoorListTextTest, ListsTheDoorsAfterTheSiteLabel)
+{
+    EXPECT_EQ(DoorListText({}, {"Front Door", "Fire Exit"}), "Front Door\nFire Exit");
+    EXPECT_EQ(DoorListText("North", {"Gate"}), "Site: North\nGate");
+}
+
+TEST(DoorEventInfoTest, TravelsAsFiveTexts)
+{
+    const DoorEventInfo info{"Ann Lee", 1003, "Front Door", "05-01 10:00:00", "http://x/p.jpg"};
+    const QStringList list = DoorEventInfoToList(info);
+    EXPECT_EQ(list, QStringList({"Ann Lee", "Front Door", "05-01 10:00:00", "1003", "http://x/p.jpg"}));
+    DoorEventInfo back;
+    EXPECT_TRUE(DoorEventInfoFromList(list, back));
+    EXPECT_EQ(back.iEventType, 1003);
+    EXPECT_FALSE(DoorEventInfoFromList(list.mid(1), back));
+}
+
+using CDoorControlTest = CDoorAreaTest;
+
+TEST_F(CDoorControlTest, DoorCommandsNeedAKnownOnlineDoor)
+{
+    const int iSession = Area().CurrentSession();
+    EXPECT_EQ(Doors().ControlDoor({"1000040$7$0$9", iSession}, 1, 0), WndResult_Failed);
+    EXPECT_EQ(Doors().ControlDoor({SampleDoors::FireExit, iSession}, 1, 0), 0);
+    CSiteTest::Settle();
+    EXPECT_TRUE(GetSite().Module<Site::CDoors>().IsOpen(SampleDoors::FireExit));
+}
+
+TEST_F(CDoorControlTest, AnEmptyPictureAddressGivesThePlaceholderAtOnce)
+{
+    QPixmap picture;
+    EXPECT_EQ(Doors().GetDoorEventPhoto({SampleDoors::FrontDoor, -1}, {}, picture, 7), CDoorControl::DoorPhoto_Ready);
+    EXPECT_FALSE(picture.isNull());
+}
+
+TEST_F(CDoorControlTest, LinkedCamerasOfDoorsAndLifts)
+{
+    std::vector<std::string> ids;
+    EXPECT_TRUE(Doors().GetLinkedChannels({SampleDoors::FrontDoor, Area().CurrentSession()}, ids));
+    EXPECT_EQ(ids, std::vector<std::string>{"1000002$1$0$0"});
+    EXPECT_TRUE(Area().GetLiftControl()->GetLinkedChannels({SampleDoors::LiftA, Area().CurrentSession()}, ids));
+    EXPECT_EQ(ids, std::vector<std::string>{"1000004$1$0$0"});
+}
