@@ -1,0 +1,143 @@
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlForm.h"
+
+#include "widgets/Skin.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace Corvane {
+
+namespace {
+
+constexpr QSize InitialSize{788, 378};
+constexpr int MenuWidth = 260;
+constexpr int TitleHeight = 44;
+constexpr int LineHeight = 20;
+constexpr int SquareButton = 32;
+
+template <class Layout>
+Layout* NewLayout(QWidget* pOwner, const char* pszName, int iSpacing, const QMargins& margins)
+{
+    auto* pLayout = new Layout(pOwner);
+    pLayout->setObjectName(pszName);
+    pLayout->setSpacing(iSpacing);
+    pLayout->setContentsMargins(margins);
+    return pLayout;
+}
+
+QWidget* NewWidget(QWidget* pParent, const char* pszName)
+{
+    auto* pWidget = new QWidget(pParent);
+    pWidget->setObjectName(pszName);
+    return pWidget;
+}
+
+QLabel* NewLabel(QWidget* pParent, const char* pszName, const QString& strText)
+{
+    auto* pLabel = new QLabel(strText, pParent);
+    pLabel->setObjectName(pszName);
+    pLabel->setFixedHeight(LineHeight);
+    return pLabel;
+}
+
+WYGUI::WyGhostButton* NewBarButton(QWidget* pParent, const char* pszName)
+{
+    auto* pButton = new WYGUI::WyGhostButton({}, pParent);
+    pButton->setObjectName(pszName);
+    pButton->setFixedSize(SquareButton, SquareButton);
+    pButton->setFocusPolicy(Qt::NoFocus);
+    pButton->setIconSize({20, 20});
+    return pButton;
+}
+
+} // namespace
+
+void CAlarmLinkCtrlWidget::BuildForm()
+{
+    Form_t& form = *m_pForm;
+    resize(InitialSize);
+    setMinimumHeight(InitialSize.height());
+
+    auto* pRootLayout = NewLayout<QVBoxLayout>(this, "verticalLayout", 0, {});
+    form.pWgtRoot = NewWidget(this, "wgtRoot");
+    pRootLayout->addWidget(form.pWgtRoot);
+    auto* pColumns = NewLayout<QHBoxLayout>(form.pWgtRoot, "horizontalLayout", 0, {});
+
+    // The menu of groups
+    auto* pLeft = new QVBoxLayout;
+    pLeft->setObjectName("verticalLayout_5");
+    pLeft->setSpacing(0);
+    pColumns->addLayout(pLeft);
+    QWidget* pMenuTitle = NewWidget(form.pWgtRoot, "wgtMenuTitle");
+    pMenuTitle->setFixedSize(MenuWidth, TitleHeight);
+    NewLayout<QVBoxLayout>(pMenuTitle, "verticalLayout_3", 0, {20, 12, 20, 12})
+        ->addWidget(form.pLbMenu = NewLabel(pMenuTitle, "lbMenu", tr("Linked Action")));
+    form.pLbMenu->setProperty("role", "title");
+    pLeft->addWidget(pMenuTitle);
+    QWidget* pMenu = NewWidget(form.pWgtRoot, "wgtMenu");
+    pMenu->setFixedWidth(MenuWidth);
+    form.pListMenu = new WYGUI::WyListView(pMenu);
+    form.pListMenu->setObjectName("listMenu");
+    NewLayout<QVBoxLayout>(pMenu, "verticalLayout_4", 0, {20, 20, 20, 20})->addWidget(form.pListMenu);
+    pLeft->addWidget(pMenu);
+
+    // The rows of the chosen group
+    auto* pRight = new QVBoxLayout;
+    pRight->setObjectName("verticalLayout_7");
+    pRight->setSpacing(0);
+    pColumns->addLayout(pRight);
+    QWidget* pListTitle = NewWidget(form.pWgtRoot, "wgtListTitle");
+    pListTitle->setMinimumWidth(340);
+    pListTitle->setFixedHeight(TitleHeight);
+    auto* pTitleRow = NewLayout<QHBoxLayout>(pListTitle, "horizontalLayout_3", 12, {20, 0, 20, 0});
+    form.pLbListTitle = NewLabel(pListTitle, "lbListTitle", tr("Alarm Output"));
+    form.pLbListTitle->setProperty("role", "title");
+    pTitleRow->addWidget(form.pLbListTitle);
+    pTitleRow->addStretch();
+    form.pBtnAllOpen = new WYGUI::WyTextPushButton(tr("Open All"), pListTitle);
+    form.pBtnAllOpen->setObjectName("btnAllOpen");
+    form.pBtnAllOpen->setFixedHeight(LineHeight);
+    pTitleRow->addWidget(form.pBtnAllOpen);
+    form.pBtnAllClose = new WYGUI::WyTextPushButton(tr("Close All"), pListTitle);
+    form.pBtnAllClose->setObjectName("btnAllClose");
+    form.pBtnAllClose->setFixedHeight(LineHeight);
+    pTitleRow->addWidget(form.pBtnAllClose);
+    form.pWgtIPSpeakerOperation = NewWidget(pListTitle, "wgtIPSpeakerOperation");
+    auto* pBar = NewLayout<QHBoxLayout>(form.pWgtIPSpeakerOperation, "horizontalLayout_6", 6, {});
+    pBar->setContentsMargins(pBar->contentsMargins().left(), 6, 0, 6);
+    pBar->addWidget(form.pBtnBroadcastAll = NewBarButton(form.pWgtIPSpeakerOperation, "btnBroadcastAll"));
+    pBar->addWidget(form.pBtnPlayAudioAll = NewBarButton(form.pWgtIPSpeakerOperation, "btnPlayAudioAll"));
+    pBar->addWidget(form.pBtnStopPlayAudioAll = NewBarButton(form.pWgtIPSpeakerOperation, "btnStopPlayAudioAll"));
+    pBar->addSpacing(8);
+    pTitleRow->addWidget(form.pWgtIPSpeakerOperation);
+    pRight->addWidget(pListTitle);
+
+    QWidget* pContent = NewWidget(form.pWgtRoot, "wgtContent");
+    form.pListContent = new CAlarmListView(pContent);
+    form.pListContent->setObjectName("listContent");
+    NewLayout<QVBoxLayout>(pContent, "verticalLayout_6", 0, {20, 20, 20, 20})->addWidget(form.pListContent);
+    pRight->addWidget(pContent);
+}
+
+void CAlarmLinkCtrlWidget::FinishSpeakerBar()
+{
+    const struct
+    {
+        WYGUI::WyGhostButton* pButton;
+        const char* pszIcon;
+        QString strTip;
+    } buttons[] = {
+        {m_pForm->pBtnBroadcastAll, "20_general_broadcast.svg", tr("Broadcast")},
+        {m_pForm->pBtnPlayAudioAll, "20_general_play.svg", tr("Play Audio")},
+        {m_pForm->pBtnStopPlayAudioAll, "20_general_stop.svg", tr("Stop Playing")},
+    };
+    for (const auto& button : buttons) {
+        button.pButton->SetMainStyle();
+        button.pButton->SetBackgroundImage(RMX::IconPath(button.pszIcon));
+        button.pButton->setToolTip(button.strTip);
+        connect(button.pButton, &QPushButton::clicked, this, &CAlarmLinkCtrlWidget::OnIPSpeakerOperationBtnClicked);
+    }
+    m_pForm->pWgtIPSpeakerOperation->hide();
+}
+
+} // namespace Corvane
