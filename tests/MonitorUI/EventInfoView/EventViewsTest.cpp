@@ -5,6 +5,7 @@
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMapUrls.h"
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
+#include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
 #include "support/FacadeTest.h"
@@ -182,7 +183,14 @@ TEST_F(EventViews, RulesCanBeSwitchedOffAlsoOnASecondShowing)
     const AlarmDetailInfo_t stuRow = Raise("line-crossing");
     for (int iShowing = 0; iShowing < 2; ++iShowing) {
         ASSERT_TRUE(ShowSnapshots(stuRow, 3));
-        EXPECT_TRUE(HasRuleLine(ShownPicture()));
+        // Pictures are shown as they arrive, so the one with rules is looked for.
+        for (int iRow = 0; iRow < Thumbs().count(); ++iRow) {
+            if (Thumbs().ThumbAt(iRow)->m_strPicPath.contains("ivs-"))
+                Thumbs().setCurrentRow(iRow);
+        }
+        const auto* pPicture = m_pSnapshots->findChild<CPicWnd*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pPicture->GetPicPath().contains("ivs-"); }, TimeoutMs));
+        EXPECT_TRUE(HasRuleLine(ShownPicture())) << iShowing;
         Click(*m_pSnapshots, "btnRule");
         EXPECT_FALSE(HasRuleLine(ShownPicture()));
         EXPECT_FALSE(m_pSnapshots->IsPictureIdle());

@@ -1,4 +1,3 @@
-#include "MonitorUI/UI/EventInfoView/Private/PictureZoom.h"
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "api/alarm/IvsPictureFile.h"
 
@@ -53,14 +52,4 @@ TEST(IvsPicture, TheArrowOfAnAreaRulePointsInOrOut)
     EXPECT_TRUE(hasHeadBelow(QIvsPicRuleDrawer::Backward, above));
     EXPECT_TRUE(hasHeadBelow(QIvsPicRuleDrawer::BothWays, above));
     EXPECT_FALSE(hasHeadBelow(3, below));
-}
-
-TEST(PictureZoom, ThePointUnderTheMouseStaysThere)
-{
-    CPictureZoom zoom;
-    zoom.Reset({100, 0, 400, 200});
-    zoom.Zoom(4, QPoint(200, 50));
-    EXPECT_EQ(zoom.Rect(), QRect(0, -50, 800, 400));
-    zoom.Zoom(-9);
-    EXPECT_EQ(zoom.Rect(), QRect(100, 0, 400, 200));
 }

@@ -92,8 +92,8 @@ struct AlarmPic_t
 {
     QString strAlarmCode;
     QString strFilePath;
-    QString strUrl;
-    int iIndex = -1;
+    QString strUrl; ///< the picture's name on the file server, or its address
+    int iAlarmType = -1;
 };
 
 } // namespace MonitorUI

@@ -1,107 +1,315 @@
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 
+#include "MonitorUI/UI/EventInfoView/Private/FyndraPicState.h"
+#include "MonitorUI/UI/EventInfoView/Private/SearchRequest.h"
+#include "WindowModule/SnapSearchInfo.h"
+#include "api/MenuRight.h"
+#include "api/user/User.h"
+#include "api/user/UserManager.h"
+#include "facade/InterfaceSetManager.h"
 #include "widgets/Skin.h"
-#include "widgets/WyButtons.h"
+#include "widgets/WyMessageNotify.h"
+#include "widgets/WyStyleConfigMgr.h"
 
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace MonitorUI {
 
 namespace {
 
-constexpr QSize DownloadButtonSize{28, 28};
+constexpr QSize DownloadButtonSize{20, 20};
 constexpr int DownloadButtonMargin = 12;
 constexpr int ViewMargin = 10;
 
+QRect Centred(const QSize& size, const QSize& window)
+{
+    return {window.width() / 2 - size.width() / 2, window.height() / 2 - size.height() / 2, size.width(),
+            size.height()};
+}
+
+/// One zoom step: the picture point under the anchor stays under it.
+QRect Rescaled(const QRect& rect, const QPoint& ptAnchor, double dWidth, double dHeight)
+{
+    const int iLeft = int(ptAnchor.x() - (ptAnchor.x() - rect.left()) * dWidth / rect.width());
+    const int iTop = int(ptAnchor.y() - (ptAnchor.y() - rect.top()) * dHeight / rect.height());
+    return {iLeft, iTop, int(dWidth), int(dHeight)};
+}
+
 } // namespace
 
-CPicWnd::CPicWnd(ShowMode_e eMode, QWidget* parent) : QWidget(parent), m_eShowMode(eMode)
+CPicWnd::CPicWnd(QWidget* parent) : QWidget(parent)
 {
-    setObjectName("wgtPicWnd");
+    setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
-    auto* pButton = new WYGUI::WyFloatButton(this);
-    pButton->setObjectName("m_pDownloadButtn");
-    pButton->setToolTip(tr("Download"));
-    pButton->setFixedSize(DownloadButtonSize);
-    pButton->SetBackgroundImage(RMX::IconPath("20_general_download.svg"));
-    connect(pButton, &QPushButton::clicked, this, &CPicWnd::SignalDownloadPic);
-    m_pDownloadButton = pButton;
-    UpdateDownloadButton();
+void CPicWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    if (pFacade)
+        m_pInterfaceSetManager = pFacade;
+}
+
+void CPicWnd::SetChannelInfo(const std::string& strChannelId, qint64 nCaptureTime)
+{
+    m_strChannelId = strChannelId;
+    m_nCaptureTime = nCaptureTime;
+}
+
+void CPicWnd::SetBackgroundColor(bool bOn, const QString& strColorName)
+{
+    m_bBackground = bOn;
+    if (bOn)
+        m_clrBackground = WYGUI::WyStyleConfigMgr::Instance().GetColor(strColorName);
 }
 
 // The picture
 
-void CPicWnd::SetPicture(const QString& strPath, const QString& strSourcePath)
+void CPicWnd::SetPixmap(const QPixmap& pixmap)
 {
-    m_strPicPath = strPath;
-    m_strSourcePicPath = strSourcePath;
-    // Not through QPixmap, whose cache would miss that rules were drawn into the file within the second.
-    m_picture = QPixmap::fromImage(strPath.isEmpty() ? QImage() : QImage(strPath));
-    UpdateDownloadButton();
-    ZoomReset();
+    m_iPicWidth = pixmap.width();
+    m_iPicHeight = pixmap.height();
+    m_picture = pixmap;
+    m_bPlaceholder = false;
+    m_iZoom = MinZoom;
+    m_bAnchorSet = false;
+    m_rcPicture = GetFitRect();
+    SetDownloadButtonVisible(true);
+    update();
 }
 
 void CPicWnd::ClearPicture()
 {
-    SetPicture({}, {});
+    m_strPicPath.clear();
+    m_strSourcePicPath.clear();
+    m_strChannelId.clear();
+    m_picture = QPixmap();
+    m_iPicWidth = m_iPicHeight = 0;
+    m_bPlaceholder = false;
+    m_iZoom = MinZoom;
+    m_bAnchorSet = false;
+    m_rcPicture = GetFitRect();
+    m_nCaptureTime = 0;
+    m_bDragging = false;
+    SetDownloadButtonVisible(false);
+    ExitFyndraAndMatting();
+    repaint();
 }
 
-void CPicWnd::SetDownloadEnabled(bool bEnable)
+void CPicWnd::ShowEmptyPicture()
 {
-    m_bDownloadEnabled = bEnable;
-    UpdateDownloadButton();
-}
-
-void CPicWnd::UpdateDownloadButton()
-{
-    m_pDownloadButton->setVisible(m_bDownloadEnabled && !m_picture.isNull());
-    m_pDownloadButton->move(DownloadButtonMargin, height() - DownloadButtonMargin - DownloadButtonSize.height());
+    m_picture = WYGUI::SkinPixmap(RMX::GetSkinPath("Icon", "160_empty_picture.svg"));
+    m_bPlaceholder = true;
+    SetDownloadButtonVisible(false);
+    update();
 }
 
 // Where it lies
 
 QRect CPicWnd::GetFitRect() const
 {
-    return CPictureZoom::FitRect(m_picture.size(), size(), m_eShowMode == ShowMode_e::Fit);
+    QSize size = m_picture.size().scaled(this->size(), Qt::KeepAspectRatio);
+    const bool bFits = m_picture.width() <= width() && m_picture.height() <= height();
+    if (m_picture.isNull() || (m_iShowMode == Zoomable && bFits))
+        size = m_picture.size();
+    return Centred(size, this->size());
+}
+
+QRect CPicWnd::GetPictureRect() const
+{
+    if (m_iShowMode == Zoomable) {
+        QRect visible = m_rcPicture;
+        visible.setLeft(std::max(visible.left(), 0));
+        visible.setTop(std::max(visible.top(), 0));
+        visible.setRight(std::min(visible.right(), width() - 1));
+        visible.setBottom(std::min(visible.bottom(), height() - 1));
+        return visible;
+    }
+    return Centred(m_picture.size().scaled(size(), Qt::KeepAspectRatio), size());
 }
 
 bool CPicWnd::IsPictureInView() const
 {
-    return m_zoom.Rect().intersects(rect().adjusted(ViewMargin, ViewMargin, -ViewMargin, -ViewMargin));
+    return m_rcPicture.intersects(rect().adjusted(ViewMargin, ViewMargin, -ViewMargin, -ViewMargin));
+}
+
+// Zoom
+
+bool CPicWnd::CanChangePicture() const
+{
+    // The selection and the search results are laid over the picture as it is.
+    return !IsBusy();
+}
+
+void CPicWnd::ZoomIn(const QPoint& ptAnchor)
+{
+    if (!CanChangePicture() || m_rcPicture.isEmpty())
+        return;
+    m_ptAnchor = ptAnchor;
+    m_bAnchorSet = true;
+    const QRect fit = GetFitRect();
+    double dWidth = m_rcPicture.width() + double(float(0.25 * fit.width()));
+    double dHeight = m_rcPicture.height() + double(float(0.25 * fit.height()));
+    m_iZoom += ZoomStep;
+    if (m_iZoom > MaxZoom) {
+        m_iZoom = MaxZoom;
+        dWidth = m_rcPicture.width();
+        dHeight = m_rcPicture.height();
+    }
+    m_rcPicture = Rescaled(m_rcPicture, ptAnchor, dWidth, dHeight);
+    update();
+}
+
+void CPicWnd::ZoomOut(const QPoint& ptAnchor)
+{
+    if (!CanChangePicture() || m_iZoom == MinZoom || m_rcPicture.isEmpty())
+        return;
+    m_ptAnchor = ptAnchor;
+    m_bAnchorSet = true;
+    const QRect fit = GetFitRect();
+    const double dWidth = m_rcPicture.width() - double(float(0.25 * fit.width()));
+    const double dHeight = m_rcPicture.height() - double(float(0.25 * fit.height()));
+    m_iZoom -= ZoomStep;
+    m_rcPicture = Rescaled(m_rcPicture, ptAnchor, dWidth, dHeight);
+    if (m_iZoom <= MinZoom) {
+        m_iZoom = MinZoom;
+        m_rcPicture.setSize(fit.size());
+    }
+    update();
+}
+
+void CPicWnd::ZoomInCenter()
+{
+    if (!m_bAnchorSet) {
+        m_rcPicture = GetFitRect();
+        m_ptAnchor = m_rcPicture.center();
+    }
+    ZoomIn(m_ptAnchor);
+}
+
+void CPicWnd::ZoomOutCenter()
+{
+    if (!m_bAnchorSet) {
+        m_rcPicture = GetFitRect();
+        m_ptAnchor = m_rcPicture.center();
+    }
+    ZoomOut(m_ptAnchor);
 }
 
 void CPicWnd::ZoomReset()
 {
-    m_zoom.Reset(GetFitRect());
-    OnPictureMoved();
+    m_iZoom = MinZoom;
+    m_rcPicture = GetFitRect();
+    m_ptAnchor = m_rcPicture.center();
+    m_bAnchorSet = false;
+    update();
+}
+
+void CPicWnd::SaveZoomState()
+{
+    m_iSavedZoom = m_iZoom;
+    m_rcSavedPicture = m_rcPicture;
 }
 
 void CPicWnd::RestoreZoomState()
 {
-    m_zoom = m_savedZoom;
-    OnPictureMoved();
+    m_iZoom = m_iSavedZoom;
+    m_rcPicture = m_rcSavedPicture;
+    repaint();
 }
 
-bool CPicWnd::CanMovePicture() const
+// Work on the picture. The selection cover and the search overlay come with the quick target search; until one
+// is laid over the picture, nothing is under way on it.
+
+bool CPicWnd::IsMattingActive() const
 {
-    return m_eShowMode == ShowMode_e::Zoomable && !m_picture.isNull();
+    return false;
 }
 
-void CPicWnd::Zoom(int iSteps, std::optional<QPoint> ptAnchor)
+bool CPicWnd::IsBusy() const
 {
-    if (!CanMovePicture())
+    return IsMattingActive();
+}
+
+void CPicWnd::ExitFyndraAndMatting() {}
+
+void CPicWnd::ReleaseFyndraSearch() {}
+
+void CPicWnd::RestoreFyndraState(const FyndraPicState_t&) {}
+
+QRect CPicWnd::GetMattingSelectRect() const
+{
+    return {};
+}
+
+QRect CPicWnd::GetMattingVideoRect() const
+{
+    return {};
+}
+
+std::vector<QRect> CPicWnd::GetFyndraTargetRects() const
+{
+    return {};
+}
+
+// Search by picture
+
+void CPicWnd::GoToSearchCenter(const QVariant& vtRequest)
+{
+    WindowModule::SnapSearchInfo_t stuRequest;
+    if (vtRequest.canConvert<WindowModule::SnapSearchInfo_t>())
+        stuRequest = vtRequest.value<WindowModule::SnapSearchInfo_t>();
+    // A cut-out that could not be saved would search for nothing.
+    if (stuRequest.strCutPath.isEmpty())
         return;
-    m_zoom.Zoom(iSteps, ptAnchor);
-    OnPictureMoved();
+
+    auto* pUsers = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetUserManager() : nullptr;
+    if (!pUsers)
+        return;
+    const auto pUser = pUsers->GetUser(pUsers->GetSessionId());
+    if (!pUser || !pUser->HasMenuRight(MenuRight::SearchCenter))
+        return WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("No permissions."));
+
+    const std::string strJson =
+        SearchRequest::MakeQueryJson(stuRequest, QDateTime::currentMSecsSinceEpoch());
+    Vicore::CUIPluginMessage::Instance().PostEvent(SearchRequest::MakeMessage(strJson));
+    emit SignalGoToSearch();
 }
 
-void CPicWnd::OnPictureMoved()
+// The download button
+
+void CPicWnd::SetDownloadEnabled(bool bEnabled)
 {
-    update();
-    emit SignalPictureMoved();
+    if (!bEnabled) {
+        delete std::exchange(m_pDownloadButton, nullptr);
+        return;
+    }
+    if (!m_pDownloadButton) {
+        m_pDownloadButton = new QPushButton(this);
+        m_pDownloadButton->setFixedSize(DownloadButtonSize);
+        m_pDownloadButton->setToolTip(tr("Download"));
+        m_pDownloadButton->setObjectName("m_pDownloadButtn");
+        m_pDownloadButton->setStyleSheet("QPushButton { border: none; padding: 0px; image: url(:/public/download-n.svg); }"
+                                         "QPushButton:hover { image: url(:/public/download-h.svg); }"
+                                         "QPushButton:pressed { image: url(:/public/download-p.svg); }"
+                                         "QPushButton:disabled { image: url(:/public/download-d.svg); }");
+        connect(m_pDownloadButton, &QPushButton::clicked, this, &CPicWnd::SignalDownloadPic);
+    }
+    MoveDownloadButton();
+}
+
+void CPicWnd::MoveDownloadButton()
+{
+    if (m_pDownloadButton)
+        m_pDownloadButton->move(DownloadButtonMargin, height() - DownloadButtonMargin - m_pDownloadButton->height());
+}
+
+void CPicWnd::SetDownloadButtonVisible(bool bVisible)
+{
+    if (m_pDownloadButton)
+        m_pDownloadButton->setVisible(bVisible);
 }
 
 // Events
@@ -109,43 +317,97 @@ void CPicWnd::OnPictureMoved()
 void CPicWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), WYGUI::SkinColor("neutral-bg-0-normal"));
+    if (m_bBackground) {
+        painter.setPen(m_clrBackground);
+        painter.setBrush(m_clrBackground);
+        painter.drawRect(rect());
+    }
+    if (m_picture.isNull())
+        return ShowEmptyPicture();
+
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!m_picture.isNull())
-        return painter.drawPixmap(m_zoom.Rect(), m_picture);
-
-    const QPixmap placeholder = WYGUI::SkinPixmap(RMX::IconPath("160_empty_picture.svg"));
-    painter.drawPixmap(CPictureZoom::FitRect(placeholder.size(), size(), false), placeholder);
+    if (m_bPlaceholder)
+        return painter.drawPixmap(Centred(m_picture.size(), size()), m_picture);
+    if (m_iShowMode == Fit) {
+        const QPixmap scaled = m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawPixmap(Centred(scaled.size(), size()), scaled);
+    } else if (m_iShowMode == Zoomable) {
+        painter.drawPixmap(m_rcPicture, m_picture);
+    }
 }
 
-void CPicWnd::resizeEvent(QResizeEvent*)
+void CPicWnd::resizeEvent(QResizeEvent* event)
 {
-    UpdateDownloadButton();
-    ZoomReset();
+    QWidget::resizeEvent(event);
+    MoveDownloadButton();
+    if (!m_bPlaceholder && m_iZoom == MinZoom)
+        m_rcPicture = GetFitRect();
 }
 
-void CPicWnd::wheelEvent(QWheelEvent* event)
+void CPicWnd::showEvent(QShowEvent* event)
 {
-    Zoom(event->angleDelta().y() > 0 ? 1 : -1, event->position().toPoint());
+    QWidget::showEvent(event);
+    MoveDownloadButton();
+}
+
+void CPicWnd::HandleMousePress(QMouseEvent* event)
+{
+    m_bDragging = true;
+    m_ptLastDrag = event->pos();
+}
+
+void CPicWnd::HandleMouseRelease(QMouseEvent*)
+{
+    m_bDragging = false;
+}
+
+void CPicWnd::HandleMouseMove(QMouseEvent* event)
+{
+    if (!m_bDragging || !CanChangePicture())
+        return;
+    m_rcPicture.translate(event->pos() - m_ptLastDrag);
+    m_ptLastDrag = m_ptAnchor = event->pos();
+    m_bAnchorSet = true;
+    update();
+}
+
+void CPicWnd::HandleWheel(QWheelEvent* event)
+{
+    if (event->angleDelta().y() >= 1)
+        ZoomIn(event->position().toPoint());
+    else
+        ZoomOut(event->position().toPoint());
 }
 
 void CPicWnd::mousePressEvent(QMouseEvent* event)
 {
-    m_ptDrag = event->pos();
+    QWidget::mousePressEvent(event);
+    HandleMousePress(event);
+}
+
+void CPicWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    QWidget::mouseReleaseEvent(event);
+    HandleMouseRelease(event);
 }
 
 void CPicWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::NoButton || !CanMovePicture())
-        return;
-    m_zoom.Drag(std::exchange(m_ptDrag, event->pos()), event->pos());
-    OnPictureMoved();
+    QWidget::mouseMoveEvent(event);
+    HandleMouseMove(event);
 }
 
 void CPicWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    emit SiganlDbClickEvent();
-    event->ignore();
+    if (m_bDbClickEnabled)
+        emit SiganlDbClickEvent();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void CPicWnd::wheelEvent(QWheelEvent* event)
+{
+    QWidget::wheelEvent(event);
+    HandleWheel(event);
 }
 
 } // namespace MonitorUI

@@ -1,79 +1,146 @@
 #pragma once
 
-#include "MonitorUI/UI/EventInfoView/Private/PictureZoom.h"
-
 #include <QPixmap>
+#include <QVariant>
 #include <QWidget>
 
+#include <string>
+
 class QPushButton;
+struct FyndraPicState_t;
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
+namespace WindowModule {
+struct SnapSearchInfo_t;
+}
 
 namespace MonitorUI {
 
-/// Shows one picture of an event.
+/// Shows one event picture, which can be zoomed and dragged, and hands a part of it to the search module.
 class CPicWnd : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class ShowMode_e { Fit = 0, Zoomable = 1 };
+    enum ShowMode_e { Fit = 0, Zoomable = 1 };
 
-    explicit CPicWnd(ShowMode_e eMode, QWidget* parent = nullptr);
+    static constexpr int MinZoom = 100;
+    static constexpr int MaxZoom = 500;
+    static constexpr int ZoomStep = 25;
+
+    explicit CPicWnd(QWidget* parent = nullptr);
+
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
+    void SetShowMode(int iMode) { m_iShowMode = iMode; }
+    int GetShowMode() const { return m_iShowMode; }
+    void SetSessionID(int iSessionId) { m_iSessionId = iSessionId; }
+    void SetChannelInfo(const std::string& strChannelId, qint64 nCaptureTime);
+    void SetBackgroundColor(bool bOn, const QString& strColorName);
+    void SetDbClickEnabled(bool bEnabled) { m_bDbClickEnabled = bEnabled; }
+    /// A button in the lower left corner that asks for the picture to be saved.
+    void SetDownloadEnabled(bool bEnabled);
 
     // The picture
-    /// `strSourcePath` is the same picture without rules.
-    void SetPicture(const QString& strPath, const QString& strSourcePath);
-    void ClearPicture();
+    void SetPicPath(const QString& strPath) { m_strPicPath = strPath; }
     QString GetPicPath() const { return m_strPicPath; }
+    /// The same picture without rules, from which the search picture is cut.
+    void SetSourcePicPath(const QString& strPath) { m_strSourcePicPath = strPath; }
     QString GetSourcePicPath() const { return m_strSourcePicPath; }
-    /// Whether the picture has a download button in its corner.
-    void SetDownloadEnabled(bool bEnable);
+    void SetPixmap(const QPixmap& pixmap);
+    void ClearPicture();
+    void ShowEmptyPicture();
+    bool IsPlaceholderShown() const { return m_bPlaceholder; }
 
     // Where it lies
     QRect GetFitRect() const;
     /// The part of the window that the picture covers.
-    QRect GetPictureRect() const { return m_zoom.Rect() & rect(); }
+    QRect GetPictureRect() const;
+    /// The whole picture as zoomed and dragged, which may reach beyond the window.
+    QRect GetZoomedRect() const { return m_rcPicture; }
     bool IsPictureInView() const;
 
     // Zoom
-    void ZoomInCenter() { Zoom(1, {}); }
-    void ZoomOutCenter() { Zoom(-1, {}); }
+    void ZoomIn(const QPoint& ptAnchor);
+    void ZoomOut(const QPoint& ptAnchor);
+    void ZoomInCenter();
+    void ZoomOutCenter();
     void ZoomReset();
-    bool IsMaxZoom() const { return m_zoom.Percent() == CPictureZoom::MaxPercent; }
-    bool IsMinZoom() const { return m_zoom.Percent() == CPictureZoom::MinPercent; }
-    void SaveZoomState() { m_savedZoom = m_zoom; }
+    int GetZoom() const { return m_iZoom; }
+    bool IsMaxZoom() const { return m_iZoom == MaxZoom; }
+    bool IsMinZoom() const { return m_iZoom == MinZoom; }
+    void SaveZoomState();
     void RestoreZoomState();
+
+    // Work on the picture
+    bool IsMattingActive() const;
+    bool IsBusy() const;
+    bool IsIdle() const { return !IsBusy(); }
+    void ExitFyndraAndMatting();
+    void ReleaseFyndraSearch();
+    void RestoreFyndraState(const FyndraPicState_t& stuState);
+    QRect GetMattingSelectRect() const;
+    QRect GetMattingVideoRect() const;
+    std::vector<QRect> GetFyndraTargetRects() const;
+
+    // For an owner that forwards its mouse events
+    void HandleMousePress(QMouseEvent* event);
+    void HandleMouseMove(QMouseEvent* event);
+    void HandleMouseRelease(QMouseEvent* event);
+    void HandleWheel(QWheelEvent* event);
+
+    /// Posts a search by picture to the search module, when the user may search; `vtRequest` holds a
+    /// WindowModule::SnapSearchInfo_t. A request without a picture is not sent.
+    void GoToSearchCenter(const QVariant& vtRequest);
 
 signals:
     void SignalDownloadPic();
+    void SignalFyndraManuSearchEnable(bool bEnable);
+    void SignalMattingExit(int iMatType);
+    void SignalGoToSearch();
+    void SignalWiattingStateChange(bool bWaiting);
     void SiganlDbClickEvent();
-    /// The picture was zoomed, dragged or fitted anew.
-    void SignalPictureMoved();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    bool CanMovePicture() const;
-    void Zoom(int iSteps, std::optional<QPoint> ptAnchor);
-    void OnPictureMoved();
-    void UpdateDownloadButton();
+    bool CanChangePicture() const;
+    void MoveDownloadButton();
+    void SetDownloadButtonVisible(bool bVisible);
 
-    const ShowMode_e m_eShowMode;
+    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    QPushButton* m_pDownloadButton = nullptr;
     QPixmap m_picture;
+    QRect m_rcPicture;
+    QRect m_rcSavedPicture;
     QString m_strPicPath;
     QString m_strSourcePicPath;
-
-    CPictureZoom m_zoom;
-    CPictureZoom m_savedZoom;
-    QPoint m_ptDrag;
-
-    QPushButton* m_pDownloadButton;
-    bool m_bDownloadEnabled = false;
+    std::string m_strChannelId;
+    qint64 m_nCaptureTime = 0;
+    int m_iPicWidth = 0;
+    int m_iPicHeight = 0;
+    bool m_bPlaceholder = false;
+    int m_iShowMode = Fit;
+    int m_iSessionId = -1;
+    int m_iZoom = MinZoom;
+    int m_iSavedZoom = MinZoom;
+    bool m_bDragging = false;
+    QPoint m_ptLastDrag;
+    bool m_bBackground = false;
+    QColor m_clrBackground;
+    QPoint m_ptAnchor;
+    bool m_bAnchorSet = false;
+    bool m_bDbClickEnabled = false;
 };
 
 } // namespace MonitorUI

@@ -1,203 +1,225 @@
 #include "MonitorUI/UI/EventInfoView/Private/ThumbBrowser.h"
 
-#include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
-#include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
 #include "MonitorUI/UI/EventInfoView/Private/ImageHelper.h"
+#include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "api/alarm/AlarmTypeGroups.h"
+#include "base/Log.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
-#include <QBoxLayout>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace MonitorUI {
 
-using AlarmLogical::AlarmType::HasRulePictures;
-
 namespace {
 
-constexpr QSize ArrowSize{40, 32};
 constexpr QSize ToolSize{32, 32};
-constexpr int ToolRowHeight = 44;
 
 } // namespace
 
-CThumbBrowser::CThumbBrowser(const QString& strName, CPicWnd::ShowMode_e eMode, const QSize& thumbSize, QWidget* parent)
-    : CKeyboardWidget(parent),
-      m_pPicWnd(new CPicWnd(eMode, this)),
-      m_pThumbList(new CThumbList),
-      m_pThumbRow(new QWidget(this)),
-      m_pToolRow(new QWidget(this)),
-      m_pTools(MakeRow(4, m_pToolRow)),
-      m_pRuleButton(AddTool("btnRule", "20_general_ivssetting.svg", tr("AI Overlay"))),
-      m_pImageHelper(new CImageHelper(this)),
-      m_pLeft(MakeArrow("btnLeft", "20_general_arrow_left.svg", -1)),
-      m_pRight(MakeArrow("btnRight", "20_general_arrow_right.svg", 1))
+bool CThumbBrowser::HasRulePictures(int iAlarmType)
 {
-    setObjectName(strName);
-    QString strSheet;
-    if (RMX::loadStyleSheet(RMX::GetSkinPath("MonitorUI/EventInfoView/ThumbCtrl", "CThumbBrowser.qss"), strSheet))
-        setStyleSheet(strSheet);
-
-    m_pThumbRow->setObjectName("wgtThumb");
-    QBoxLayout* pThumbs = MakeRow(ThumbGap, m_pThumbRow);
-    pThumbs->addWidget(m_pLeft);
-    pThumbs->addWidget(m_pThumbList);
-    pThumbs->addWidget(m_pRight);
-    SetThumbSize(thumbSize);
-
-    m_pToolRow->setObjectName("wgtImgBtn");
-    m_pToolRow->setFixedHeight(ToolRowHeight);
-    m_pTools->setContentsMargins(12, 0, 12, 0);
-    m_pRuleButton->setCheckable(true);
-    m_pRuleButton->SetNoCheckedStyle();
-    m_pRuleButton->SetBackgroundCheckedImage(RMX::IconPath("20_general_ivssetting_disable.svg"));
-
-    connect(m_pRuleButton, &QPushButton::toggled, this, &CThumbBrowser::UpdateItemsPicMode);
-    connect(m_pThumbList, &QListWidget::currentRowChanged, this, &CThumbBrowser::ShowThumbItem);
-    connect(m_pImageHelper, &CImageHelper::sgnScaleFinished, this, &CThumbBrowser::OnPicThumbCreate);
-    CThumbBrowser::Clear();
+    return AlarmLogical::AlarmType::HasRulePictures(iAlarmType);
 }
 
-WYGUI::WyGhostButton* CThumbBrowser::AddTool(const QString& strName, const QString& strIcon, const QString& strTip)
+QString CThumbBrowser::MakeCopyPath(const QString& strFile, const QString& strFolder)
+{
+    const QFileInfo file(strFile);
+    const QString strCopyFolder = file.absolutePath() + QDir::separator() + strFolder;
+    if (!QFileInfo::exists(strCopyFolder))
+        QDir().mkpath(strCopyFolder);
+    return strCopyFolder + QDir::separator() + file.fileName();
+}
+
+WYGUI::WyGhostButton* CThumbBrowser::MakeTool(const QString& strName, const QString& strIcon, const QString& strTip)
 {
     auto* pButton = new WYGUI::WyGhostButton;
     pButton->setObjectName(strName);
-    pButton->setToolTip(strTip);
     pButton->setFixedSize(ToolSize);
+    pButton->setToolTip(strTip);
     pButton->SetMainStyle();
-    pButton->SetBackgroundImage(RMX::IconPath(strIcon));
-    m_pTools->addWidget(pButton);
+    pButton->SetBackgroundImage(RMX::GetSkinPath("Icon", strIcon));
     return pButton;
 }
 
-QPushButton* CThumbBrowser::MakeArrow(const QString& strName, const QString& strIcon, int iStep)
+QPushButton* CThumbBrowser::MakeArrow(QPushButton* pArrow, const QString& strName, const QString& strIcon)
 {
-    auto* pArrow = new WYGUI::WySubPushButton;
     pArrow->setObjectName(strName);
-    pArrow->setFixedSize(ArrowSize);
-    pArrow->SetBackgroundImage(RMX::IconPath(strIcon));
-    connect(pArrow, &QPushButton::clicked, this, [this, iStep] {
-        m_pThumbList->setCurrentRow(qBound(0, GetCurrentRow() + iStep, m_pThumbList->count() - 1));
-    });
+    if (auto* pHelper = dynamic_cast<WYGUI::WyPainterHelper*>(pArrow))
+        pHelper->SetBackgroundImage(RMX::GetSkinPath("Icon", strIcon));
     return pArrow;
 }
 
-void CThumbBrowser::SetThumbSize(const QSize& size)
+CThumbBrowser::CThumbBrowser(const QString& strName, const QSize& thumbSize, QWidget* parent)
+    : CKeyboardWidget(parent),
+      m_pPicWnd(new CPicWnd),
+      m_pThumbList(new CThumbList),
+      m_pImageHelper(new CImageHelper(m_pThumbList)),
+      m_pRuleButton(MakeTool("btnRule", "20_general_ivssetting.svg", tr("AI Overlay"))),
+      m_pLeft(MakeArrow(new WYGUI::WySubPushButton, "btnLeft", "20_general_arrow_left.svg")),
+      m_pRight(MakeArrow(new WYGUI::WySubPushButton, "btnRight", "20_general_arrow_right.svg")),
+      m_pThumbRow(new QWidget),
+      m_sizeThumb(thumbSize)
 {
-    m_sizeThumb = size;
-    m_pThumbRow->setFixedHeight(size.height());
+    setObjectName(strName);
+    m_pPicWnd->setObjectName("wgtPicWnd");
+    m_pThumbRow->setObjectName("wgtThumb");
+    m_pThumbList->SetDelegateAspectMode(Qt::IgnoreAspectRatio);
+
+    m_pRuleButton->setCheckable(true);
+    m_pRuleButton->SetCanDrawBorder(false);
+    m_pRuleButton->SetNoCheckedStyle();
+    m_pRuleButton->setProperty("CheckedStyle", "NoCheck");
+    m_pRuleButton->SetBackgroundCheckedImage(RMX::GetSkinPath("Icon", "20_general_ivssetting_disable.svg"));
+
+    connect(m_pLeft, &QPushButton::clicked, this, &CThumbBrowser::OnBtnClicked);
+    connect(m_pRight, &QPushButton::clicked, this, &CThumbBrowser::OnBtnClicked);
+    connect(m_pThumbList, &QListWidget::currentRowChanged, this, &CThumbBrowser::OnCurThumbChanged);
+    connect(m_pImageHelper, &CImageHelper::sgnScaleFinished, this, &CThumbBrowser::OnPicThumbCreate);
 }
 
-void CThumbBrowser::SetAlarmDetailInfo(const AlarmDetailInfo_t& stuAlarm, const std::string& strDeviceId)
-{
-    m_stuAlarm = stuAlarm;
-    m_strDeviceId = strDeviceId;
-}
-
-void CThumbBrowser::AddPicture(const QString& strFile, const QString& strSource)
-{
-    for (int iRow = 0; iRow < m_pThumbList->count(); ++iRow) {
-        if (m_pThumbList->ThumbAt(iRow)->withRules.strPath == strFile)
-            return;
-    }
-    if (!m_stuAlarm.listPicUrl.contains(strSource))
-        m_stuAlarm.listPicUrl.append(strSource);
-
-    const bool bRules = HasRulePictures(m_stuAlarm.iAlarmType);
-    auto* pItem = new CThumbItem;
-    pItem->strSource = strSource;
-    pItem->withRules.strPath = strFile;
-    pItem->plain.strPath = bRules ? KeepPlainCopy(strFile) : strFile;
-    pItem->SetPicMode(!IsIdle());
-    pItem->setSizeHint(m_sizeThumb + QSize(ThumbGap, 0));
-    m_pThumbList->addItem(pItem);
-
-    if (bRules)
-        m_pImageHelper->StartImageJob(pItem, strFile, m_sizeThumb, true);
-    else
-        m_pImageHelper->StartScaleJobByPath(pItem, strFile, m_sizeThumb);
-
-    m_pThumbRow->show();
-    if (GetCurrentRow() < 0)
-        m_pThumbList->setCurrentRow(0);
-    UpdateArrows();
-}
-
-QString CThumbBrowser::KeepPlainCopy(const QString& strFile) const
-{
-    // A file that was shown before has its rules drawn in. Its copy from then is the only plain picture left.
-    const QString strCopy = AlarmPictureCache::PathInSubfolder(strFile, "Ori");
-    if (QFile::exists(strCopy) && !QIvsPicRuleDrawer().DecodeIvsPic(strFile))
-        return strCopy;
-    return AlarmPictureCache::CopyPicture(strFile, strCopy) ? strCopy : QString();
-}
-
-void CThumbBrowser::Clear()
-{
-    m_pImageHelper->CancelJobs();
-    m_pThumbList->clear();
-    m_pThumbRow->hide();
-    m_stuAlarm.Clear();
-    ShowThumbItem();
-}
+CThumbBrowser::~CThumbBrowser() = default;
 
 int CThumbBrowser::GetCurrentRow() const
 {
     return m_pThumbList->currentRow();
 }
 
-bool CThumbBrowser::IsIdle() const
+QString CThumbBrowser::GetPicPathAt(int iRow) const
 {
-    return !m_pRuleButton->isChecked();
+    const CThumbItem* pItem = m_pThumbList->ThumbAt(iRow);
+    return pItem ? pItem->m_strPicPath : QString();
 }
 
-void CThumbBrowser::RequestDownload(bool bThumbViewer)
+int CThumbBrowser::PicModeNow() const
 {
-    if (const CThumbItem* pItem = m_pThumbList->CurrentThumb()) {
-        emit sgnDownloadPicToLocalEx(pItem->strSource, m_stuAlarm.listPicUrl.indexOf(pItem->strSource),
-                                     m_stuAlarm.iSessionID, bThumbViewer, m_stuAlarm);
-    }
+    return m_pPicWnd->IsBusy() || m_pRuleButton->isChecked() ? CThumbItem::PlainFirst : CThumbItem::RulesFirst;
 }
 
-void CThumbBrowser::OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain)
+CThumbItem* CThumbBrowser::CreateItem(const QString& strPicPath)
 {
-    // Clear cancels the jobs, so the item is still in the list.
-    auto* pItem = static_cast<CThumbItem*>(obj);
-    const bool bDrawnEarlier = plain.isNull() && !pItem->plain.strPath.isEmpty();
-    pItem->withRules.thumbnail = shown;
-    pItem->plain.thumbnail = bDrawnEarlier ? QPixmap(pItem->plain.strPath).scaled(m_sizeThumb) : plain;
-    m_pThumbList->viewport()->update();
-    if (pItem == m_pThumbList->CurrentThumb())
-        ShowThumbItem();
+    auto* pItem = new CThumbItem;
+    pItem->setSizeHint(m_sizeThumb);
+    pItem->m_strPicPath = strPicPath;
+    pItem->setData(CThumbItem::CheckMarkRole, false);
+    return pItem;
 }
 
-void CThumbBrowser::UpdateItemsPicMode()
+void CThumbBrowser::StartPictureJob(CThumbItem* pItem, int iAlarmType)
 {
-    for (int iRow = 0; iRow < m_pThumbList->count(); ++iRow)
-        m_pThumbList->ThumbAt(iRow)->SetPicMode(!IsIdle());
-    m_pThumbList->viewport()->update();
-    ShowThumbItem();
-}
-
-void CThumbBrowser::UpdateArrows()
-{
-    m_pLeft->setEnabled(GetCurrentRow() > 0);
-    m_pRight->setEnabled(GetCurrentRow() < m_pThumbList->count() - 1);
-}
-
-void CThumbBrowser::ShowThumbItem()
-{
-    const CThumbItem* pItem = m_pThumbList->CurrentThumb();
-    const bool bReady = pItem && !pItem->GetPicPixmap().isNull();
-    if (bReady)
-        m_pPicWnd->SetPicture(pItem->GetPicPath(), pItem->plain.strPath);
+    if (HasRulePictures(iAlarmType))
+        m_pImageHelper->StartImageJob(pItem, pItem->m_strPicPath, m_pPicWnd->size(), true);
     else
-        m_pPicWnd->ClearPicture();
-    m_pToolRow->setEnabled(bReady);
-    UpdateArrows();
+        m_pImageHelper->StartScaleJobByPath(pItem, pItem->m_strPicPath, m_pPicWnd->size());
+}
+
+void CThumbBrowser::KeepPlainCopy(CThumbItem* pItem, bool bReuseEarlierCopy)
+{
+    const QString strCopy = MakeCopyPath(pItem->m_strPicPath, "Ori");
+    // A picture shown before has had its rules drawn into the file; its copy from then is the only plain one left.
+    if (bReuseEarlierCopy && QFileInfo::exists(strCopy) && !QIvsPicRuleDrawer().DecodeIvsPic(pItem->m_strPicPath)
+        && QIvsPicRuleDrawer().DecodeIvsPic(strCopy)) {
+        pItem->m_strPlainPath = strCopy;
+        return;
+    }
+    if (QFileInfo::exists(strCopy))
+        QFile::remove(strCopy);
+    if (QFile::copy(pItem->m_strPicPath, strCopy))
+        pItem->m_strPlainPath = strCopy;
+    else
+        KLOG_ERROR("copy file failed filepath = %s", qUtf8Printable(pItem->m_strPicPath));
+}
+
+void CThumbBrowser::UpdateItemsPicMode(bool bRepaint)
+{
+    const int iMode = PicModeNow();
+    bool bShownAmongThem = false;
+    for (int iRow = 0; iRow < m_pThumbList->count(); ++iRow) {
+        if (CThumbItem* pItem = m_pThumbList->ThumbAt(iRow)) {
+            pItem->SetPicMode(iMode);
+            bShownAmongThem = bShownAmongThem || pItem == m_pThumbList->m_pShowItem;
+        }
+    }
+    if (bShownAmongThem)
+        ShowThumbItem(m_pThumbList->m_pShowItem, bRepaint);
+    m_pThumbList->viewport()->update();
+}
+
+void CThumbBrowser::ShowThumbItem(QListWidgetItem* pItem, bool bRepaint)
+{
+    if (!pItem)
+        return;
+    m_pThumbList->m_pShowItem = pItem;
+    auto* pThumb = pItem->type() == CThumbItem::ItemType ? static_cast<CThumbItem*>(pItem) : nullptr;
+    if (!pThumb || pThumb->GetPicPixmap().isNull())
+        return;
+    OnShowingPicture();
+    m_pPicWnd->SetPicPath(pThumb->GetPicPath());
+    m_pPicWnd->SetSourcePicPath(pThumb->m_strPlainPath);
+    // Not through QPixmap's cache, which would miss that the rules were drawn into the file within the second.
+    m_pPicWnd->SetPixmap(QPixmap::fromImage(QImage(pThumb->GetPicPath())));
+    if (bRepaint)
+        m_pPicWnd->repaint();
+}
+
+void CThumbBrowser::OnCurThumbChanged(int iRow)
+{
+    const int iCount = m_pThumbList->count();
+    if (iCount < 2) {
+        m_pLeft->setEnabled(false);
+        m_pRight->setEnabled(false);
+    } else if (iRow == 0) {
+        m_pLeft->setEnabled(false);
+        m_pRight->setEnabled(true);
+    } else {
+        m_pLeft->setEnabled(true);
+        m_pRight->setEnabled(iRow != iCount - 1);
+    }
+    m_pPicWnd->ExitFyndraAndMatting();
+    ShowThumbItem(m_pThumbList->item(iRow), true);
+}
+
+void CThumbBrowser::OnBtnClicked()
+{
+    const int iRow = std::max(0, GetCurrentRow());
+    if (sender() == m_pLeft && iRow > 0)
+        m_pThumbList->setCurrentRow(iRow - 1);
+    else if (sender() == m_pRight && iRow < m_pThumbList->count() - 1)
+        m_pThumbList->setCurrentRow(iRow + 1);
+    m_pThumbList->viewport()->update();
+}
+
+void CThumbBrowser::OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain, const QString&)
+{
+    if (m_bHasPlaceholder) {
+        delete m_pThumbList->takeItem(0);
+        m_bHasPlaceholder = false;
+    }
+    CThumbItem* pItem = nullptr;
+    for (int iRow = 0; iRow < m_pThumbList->count() && !pItem; ++iRow) {
+        if (m_pThumbList->ThumbAt(iRow) == obj)
+            pItem = m_pThumbList->ThumbAt(iRow);
+    }
+    if (!pItem)
+        return;
+    pItem->m_pixRule = shown;
+    pItem->m_pixPlain = plain;
+    m_pThumbList->viewport()->update();
+    if (pItem == m_pThumbList->m_pShowItem)
+        ShowThumbItem(pItem, true);
+}
+
+void CThumbBrowser::RemoveAllItems()
+{
+    m_pImageHelper->CancelJobs();
+    m_pThumbList->m_pShowItem = nullptr;
+    m_pThumbList->m_pHoverItem = nullptr;
+    while (m_pThumbList->count() > 0)
+        delete m_pThumbList->takeItem(0);
 }
 
 } // namespace MonitorUI

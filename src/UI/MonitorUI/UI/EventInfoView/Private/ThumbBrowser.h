@@ -1,10 +1,13 @@
 #pragma once
 
 #include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
-#include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "facade/KeyboardWidget.h"
 
-class QBoxLayout;
+#include <string>
+#include <vector>
+
+class QListWidgetItem;
+class QPushButton;
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -17,62 +20,64 @@ class WyGhostButton;
 namespace MonitorUI {
 
 class CImageHelper;
+class CPicWnd;
 class CThumbItem;
 class CThumbList;
 
-/// What the thumbnail strip and the viewer share: an alarm's pictures as thumbnails between two arrows, the current
-/// one shown large, and a row of tools that begins with the switch for the rules. The subclass lays them out.
+/// What the thumbnail strip and the viewer share: an alarm's pictures as thumbnails between two arrows, the shown
+/// one large in a picture window, and the switch for the rules. Each subclass lays them out in its own form.
 class CThumbBrowser : public RMX::CKeyboardWidget
 {
     Q_OBJECT
 
 public:
-    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade) { m_pInterfaceSetManager = pFacade; }
-    /// The alarm whose pictures follow. `strDeviceId` is the device of its source.
-    void SetAlarmDetailInfo(const AlarmDetailInfo_t& stuAlarm, const std::string& strDeviceId);
-    /// `strSource` is the picture's entry in the alarm's list. A file that is listed already is ignored.
-    virtual void AddPicture(const QString& strFile, const QString& strSource);
-    virtual void Clear();
+    /// Alarm types whose pictures are picture files with a rule block.
+    static bool HasRulePictures(int iAlarmType);
+    /// The file's namesake in the folder `strFolder` beside it, which is made when missing.
+    static QString MakeCopyPath(const QString& strFile, const QString& strFolder);
 
     int GetCurrentRow() const;
-    /// False while the operator works on the picture, so that a new alarm should not replace it.
-    bool IsIdle() const;
+    /// The picture file of a row; empty for a row that does not exist.
+    QString GetPicPathAt(int iRow) const;
 
 signals:
-    /// `iIndex` is the picture's position in the alarm's list.
+    void sgnAddItem(QListWidgetItem* pItem);
     void sgnDownloadPicToLocalEx(const QString& strUrl, int iIndex, int iSessionId, bool bThumbViewer,
                                  const MonitorUI::AlarmDetailInfo_t& stuParam);
 
 protected:
-    CThumbBrowser(const QString& strName, CPicWnd::ShowMode_e eMode, const QSize& thumbSize, QWidget* parent);
+    CThumbBrowser(const QString& strName, const QSize& thumbSize, QWidget* parent);
+    ~CThumbBrowser() override;
 
-    WYGUI::WyGhostButton* AddTool(const QString& strName, const QString& strIcon, const QString& strTip);
-    void SetThumbSize(const QSize& size);
-    void RequestDownload(bool bThumbViewer);
+    /// 1, the plain picture, while the operator works on the picture or has switched the rules off; else 0.
+    int PicModeNow() const;
+    CThumbItem* CreateItem(const QString& strPicPath);
+    void StartPictureJob(CThumbItem* pItem, int iAlarmType);
+    /// Takes the plain copy of the item's picture into "Ori" before any rules are drawn into it.
+    void KeepPlainCopy(CThumbItem* pItem, bool bReuseEarlierCopy);
+    void UpdateItemsPicMode(bool bRepaint);
+    void ShowThumbItem(QListWidgetItem* pItem, bool bRepaint);
+    void OnCurThumbChanged(int iRow);
+    void OnBtnClicked();
+    virtual void OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain, const QString& strPath);
+    void RemoveAllItems();
+    /// A picture is about to be shown large.
+    virtual void OnShowingPicture() {}
 
     CPicWnd* const m_pPicWnd;
     CThumbList* const m_pThumbList;
-    QWidget* const m_pThumbRow;
-    QWidget* const m_pToolRow;
-    QBoxLayout* const m_pTools;
+    CImageHelper* const m_pImageHelper;
     WYGUI::WyGhostButton* const m_pRuleButton;
+    QPushButton* const m_pLeft;
+    QPushButton* const m_pRight;
+    QWidget* const m_pThumbRow;
 
-    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
-    AlarmDetailInfo_t m_stuAlarm;
-    std::string m_strDeviceId;
-
-private:
-    QPushButton* MakeArrow(const QString& strName, const QString& strIcon, int iStep);
-    QString KeepPlainCopy(const QString& strFile) const;
-    void OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain);
-    void UpdateItemsPicMode();
-    void UpdateArrows();
-    void ShowThumbItem();
-
-    CImageHelper* m_pImageHelper;
-    QPushButton* m_pLeft;
-    QPushButton* m_pRight;
     QSize m_sizeThumb;
+    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    bool m_bHasPlaceholder = false;
+
+    static WYGUI::WyGhostButton* MakeTool(const QString& strName, const QString& strIcon, const QString& strTip);
+    static QPushButton* MakeArrow(QPushButton* pArrow, const QString& strName, const QString& strIcon);
 };
 
 } // namespace MonitorUI

@@ -1,18 +1,22 @@
 #include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
 
 #include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
-#include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
+#include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "MonitorUI/UI/VideoPlayer/FullScreenTip.h"
+#include "base/Log.h"
 #include "facade/QCommon.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
+#include "widgets/WyStyleConfigMgr.h"
 #include "widgets/WyWaterMarkManager.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QDateTime>
+#include <QDesktopWidget>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -28,151 +32,423 @@ namespace {
 
 constexpr QSize ThumbSize{180, 120};
 constexpr QSize CloseButtonSize{40, 32};
-constexpr int EdgeMargin = 32;
-constexpr int SideColumnWidth = 166;
+constexpr QSize ArrowSize{40, 32};
+constexpr int ThumbPitch = 204;
+constexpr int ThumbListSpare = 24;
 constexpr int ArrowsWidth = 200;
 /// Long enough for the window manager to have put the viewer on top.
 constexpr auto ActivationDelay = 300ms;
 
+QBoxLayout* Layout(QBoxLayout* pLayout, const char* szName, int iSpacing, const QMargins& margins = {})
+{
+    pLayout->setObjectName(szName);
+    pLayout->setSpacing(iSpacing);
+    pLayout->setContentsMargins(margins);
+    return pLayout;
+}
+
 } // namespace
 
-CThumbViewer::CThumbViewer(QWidget* parent)
-    : CThumbBrowser("CThumbViewer", CPicWnd::ShowMode_e::Zoomable, ThumbSize, parent),
-      m_pZoomOut(AddTool("btnZoomOut", "20_video_zoomout.svg", tr("Zoom out"))),
-      m_pZoomIn(AddTool("btnZoomIn", "20_video_zoomin.svg", tr("Zoom in"))),
-      m_pFullScreenTip(new CFullScreenTip(this))
+CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", ThumbSize, parent)
 {
-    // Not kept on top: that would hide the dialog in which a picture is saved.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
     BuildForm();
+    // Not kept on top, and opaque: a kept one would hide the dialog in which a picture is saved, and a translucent
+    // one is black without a compositor.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_MouseTracking);
+    setAttribute(Qt::WA_QuitOnClose, false);
     WYGUI::WyWaterMarkManager::Instance().CreateWaterMarkWidget(this);
+    m_clrBackground = WYGUI::WyStyleConfigMgr::Instance().GetColor("neutral-bg-transparent-normal");
+    if (!m_clrBackground.isValid() || m_clrBackground.alpha() < 255)
+        m_clrBackground = WYGUI::WyStyleConfigMgr::Instance().GetColor("neutral-bg-0-normal");
+    m_stuAlarm.iAlarmType = -1;
 
-    const QPushButton* pReset = AddTool("btnZoomReset", "20_video_scale_1v1.svg", tr("Reset"));
-    const QPushButton* pDownload = AddTool("btnDown", "20_general_download.svg", tr("Download"));
-    connect(m_pZoomOut, &QPushButton::clicked, m_pPicWnd, &CPicWnd::ZoomOutCenter);
-    connect(m_pZoomIn, &QPushButton::clicked, m_pPicWnd, &CPicWnd::ZoomInCenter);
-    connect(pReset, &QPushButton::clicked, m_pPicWnd, &CPicWnd::ZoomReset);
-    connect(pDownload, &QPushButton::clicked, this, &CThumbViewer::OnClickDownloadPic);
-    connect(m_pPicWnd, &CPicWnd::SignalPictureMoved, this, &CThumbViewer::UpdateToolButtons);
-    connect(m_pFullScreenTip, &CFullScreenTip::sgnKeyPressed, this, &CThumbViewer::keyPressEvent);
+    m_pPicWnd->SetShowMode(CPicWnd::Zoomable);
+    m_pPicWnd->SetBackgroundColor(true, "neutral-bg-0-normal");
+
+    connect(m_pCloseButton, &QPushButton::clicked, this, &CThumbViewer::OnCloseBtnClicked);
+    connect(m_pCloseButton, &QPushButton::clicked, this, &CThumbViewer::OnResetBtnClicked);
+    connect(this, &CThumbViewer::sgnAddItem, this, &CThumbViewer::OnAddItem, Qt::DirectConnection);
+    connect(m_pDownButton, &QPushButton::clicked, this, &CThumbViewer::OnClickDownloadPic);
+    connect(m_pRuleButton, &QPushButton::clicked, this, &CThumbViewer::OnClickRuleBtnClicked);
+    connect(m_pPicWnd, &CPicWnd::SignalWiattingStateChange, this, &CThumbViewer::UpdateToolButtons);
+    connect(m_pPicWnd, &CPicWnd::SignalGoToSearch, this, &CThumbViewer::OnGoToSearch);
+    connect(m_pZoomIn, &QPushButton::clicked, this, &CThumbViewer::OnZoomInBtnClicked);
+    connect(m_pZoomOut, &QPushButton::clicked, this, &CThumbViewer::OnZoomOutBtnClicked);
+    connect(m_pZoomReset, &QPushButton::clicked, this, &CThumbViewer::OnResetBtnClicked);
+
+    QString strSheet;
+    if (RMX::loadStyleSheet(RMX::GetSkinPath("MonitorUI/EventInfoView/ThumbCtrl", objectName() + ".qss"), strSheet))
+        setStyleSheet(strSheet);
+}
+
+CThumbViewer::~CThumbViewer()
+{
+    WYGUI::WyWaterMarkManager::Instance().DestroyWaterMarkWidget(this);
 }
 
 void CThumbViewer::BuildForm()
 {
-    auto* pClose = new WYGUI::WySubPushButton;
-    pClose->setObjectName("btnClose");
-    pClose->setToolTip(tr("Close"));
-    pClose->setFixedSize(CloseButtonSize);
-    pClose->SetBackgroundImage(RMX::IconPath("20_general_cross.svg"));
-    connect(pClose, &QPushButton::clicked, this, &QWidget::close);
+    resize(874, 751);
+    setWindowTitle(tr("CThumbViewer"));
+    QBoxLayout* pMain = Layout(new QVBoxLayout(this), "verticalLayout_2", 12, {0, 32, 0, 32});
 
-    auto* pGrid = new QGridLayout(this);
-    pGrid->setContentsMargins(EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin);
-    pGrid->setSpacing(ThumbGap);
-    pGrid->setColumnMinimumWidth(0, SideColumnWidth);
-    pGrid->setColumnMinimumWidth(2, SideColumnWidth);
-    pGrid->setColumnStretch(1, 1);
-    pGrid->addWidget(m_pPicWnd, 0, 1);
-    pGrid->addWidget(pClose, 0, 2, Qt::AlignRight | Qt::AlignTop);
-    pGrid->addWidget(m_pToolRow, 1, 0, 1, 3, Qt::AlignHCenter);
-    pGrid->addWidget(m_pThumbRow, 2, 0, 1, 3, Qt::AlignHCenter);
+    m_pCloseButton = new WYGUI::WySubPushButton;
+    MakeArrow(m_pCloseButton, "btnClose", "20_general_cross.svg");
+    m_pCloseButton->setFixedSize(CloseButtonSize);
+    m_pCloseButton->setToolTip(tr("Close"));
+    auto* pCloseColumn = new QWidget;
+    pCloseColumn->setObjectName("verticalWidget");
+    pCloseColumn->setFixedWidth(CloseButtonSize.width());
+    QBoxLayout* pClose = Layout(new QVBoxLayout(pCloseColumn), "verticalLayout", 0);
+    pClose->addWidget(m_pCloseButton);
+    pClose->addStretch();
+
+    QBoxLayout* pTop = Layout(new QHBoxLayout, "horizontalLayout", 134, {198, 0, 24, 0});
+    QBoxLayout* pPicture = Layout(new QVBoxLayout, "verticalLayout_4", 0, {0, 32, 0, 0});
+    pPicture->addWidget(m_pPicWnd);
+    pTop->addLayout(pPicture, 1);
+    pTop->addWidget(pCloseColumn);
+    pMain->addLayout(pTop, 1);
+
+    m_pZoomOut = MakeTool("btnZoomOut", "20_video_zoomout.svg", tr("Zoom out"));
+    m_pZoomIn = MakeTool("btnZoomIn", "20_video_zoomin.svg", tr("Zoom in"));
+    m_pZoomReset = MakeTool("btnZoomReset", "20_video_scale_1v1.svg", tr("Reset"));
+    m_pDownButton = MakeTool("btnDown", "20_general_download.svg", tr("Download"));
+    auto* pLine = new QWidget;
+    pLine->setObjectName("wgtLine");
+    pLine->setFixedSize(1, 32);
+    auto* pBar = new QWidget;
+    pBar->setObjectName("wgtBar");
+    QBoxLayout* pTools = Layout(new QHBoxLayout(pBar), "horizontalLayout_6", 8, {12, 0, 12, 0});
+    for (QWidget* pTool : std::initializer_list<QWidget*>{m_pRuleButton, pLine, m_pZoomOut, m_pZoomIn, m_pZoomReset,
+                                                         m_pDownButton})
+        pTools->addWidget(pTool);
+    auto* pBarContainer = new QWidget;
+    pBarContainer->setObjectName("wgtBarContainer");
+    pBarContainer->setFixedHeight(44);
+    QBoxLayout* pCentre = Layout(new QHBoxLayout(pBarContainer), "horizontalLayout_5", 0);
+    pCentre->addStretch();
+    pCentre->addWidget(pBar);
+    pCentre->addStretch();
+    pMain->addWidget(pBarContainer);
+
+    m_pLeft->setFixedSize(ArrowSize);
+    m_pRight->setFixedSize(ArrowSize);
+    m_pThumbRow->setFixedHeight(ThumbSize.height());
+    m_pThumbList->setFixedHeight(ThumbSize.height());
+    QBoxLayout* pThumbs = Layout(new QHBoxLayout(m_pThumbRow), "horizontalLayout_3", 10);
+    auto* pList = new QHBoxLayout;
+    pList->setObjectName("horizontalLayout_2");
+    pList->addWidget(m_pThumbList);
+    pThumbs->addStretch();
+    pThumbs->addWidget(m_pLeft);
+    pThumbs->addLayout(pList);
+    pThumbs->addWidget(m_pRight);
+    pThumbs->addStretch();
+    pMain->addWidget(m_pThumbRow);
 }
 
-void CThumbViewer::AddPicture(const QString& strFile, const QString& strSource)
+void CThumbViewer::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
 {
-    const QString strCopy = AlarmPictureCache::PathInSubfolder(strFile, "Thumb");
-    AlarmPictureCache::CopyPicture(strFile, strCopy);
-    CThumbBrowser::AddPicture(strCopy, strSource);
-    AdjustThumbListWidth();
+    if (pFacade)
+        m_pInterfaceSetManager = pFacade;
+    m_pPicWnd->SetInterfaceSetManager(pFacade);
 }
 
-void CThumbViewer::SetLocalPicture(const QString& strFile)
+void CThumbViewer::ClearViewer()
 {
-    Clear();
-    m_strLocalPicture = strFile;
-    m_pPicWnd->SetPicture(strFile, strFile);
-    m_pToolRow->setEnabled(true);
-    m_pRuleButton->hide();
-}
-
-void CThumbViewer::Clear()
-{
-    CThumbBrowser::Clear();
+    RemoveAllItems();
+    m_bOpen = false;
+    m_vecPicUrl.clear();
+    m_iCurrentIndex = 0;
+    m_iSessionId = -1;
+    m_stuAlarm = AlarmDetailInfo_t();
+    UpdateToolButtons();
+    m_pPicWnd->ClearPicture();
+    m_pPicWnd->repaint();
+    m_pPicWnd->ExitFyndraAndMatting();
     m_strLocalPicture.clear();
+    m_pThumbRow->show();
     m_pRuleButton->show();
 }
 
-void CThumbViewer::ShowViewer(const QWidget* pReference, bool bRulesShown, int iIndex)
+void CThumbViewer::ShowViewer(QWidget* pReference, bool bRulesShown, int iIndex)
 {
-    m_pRuleButton->setChecked(!bRulesShown);
-    m_pThumbList->setCurrentRow(iIndex);
-    setGeometry(pReference->screen()->geometry());
+    m_pPicWnd->ClearPicture();
+    const int iScreen = GetScreenIndex(pReference);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* pScreen = iScreen >= 0 ? screens.at(iScreen) : QGuiApplication::primaryScreen();
+    if (pScreen)
+        setGeometry(pScreen->geometry());
     showFullScreen();
-    m_pFullScreenTip->ShowTip(geometry());
+    setWindowState(Qt::WindowFullScreen);
+    setAttribute(Qt::WA_Mapped);
+    m_bOpen = true;
+    m_iCurrentIndex = iIndex;
+    m_pRuleButton->setChecked(!bRulesShown);
+
+    if (!m_pFullScreenTip) {
+        m_pFullScreenTip = new CFullScreenTip(this);
+        // The tip may have the keyboard while it is shown.
+        connect(m_pFullScreenTip, &CFullScreenTip::sgnKeyPressed, this, &CThumbViewer::keyPressEvent);
+    }
+    m_pFullScreenTip->ShowTip(QRect(mapToGlobal(QPoint(0, 0)), size()));
     QTimer::singleShot(ActivationDelay, this, [this] {
-        if (isVisible())
+        if (windowState().testFlag(Qt::WindowFullScreen))
             activateWindow();
     });
 }
 
-void CThumbViewer::paintEvent(QPaintEvent*)
+int CThumbViewer::GetScreenIndex(QWidget* pWidget)
 {
-    QPainter(this).fillRect(rect(), WYGUI::SkinColor("neutral-bg-0-normal"));
+    const QDesktopWidget* pDesktop = QApplication::desktop();
+    if (!pDesktop || !pWidget)
+        return -1;
+    const QRect available = pDesktop->availableGeometry(pWidget);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (int iScreen = 0; iScreen < screens.size(); ++iScreen) {
+        if (screens.at(iScreen)->geometry().contains(available))
+            return iScreen;
+    }
+    return -1;
+}
+
+void CThumbViewer::SetSessionID(int iSessionId)
+{
+    m_iSessionId = iSessionId;
+    m_pPicWnd->SetSessionID(iSessionId);
+}
+
+void CThumbViewer::SetAlarmDetailInfo(AlarmDetailInfo_t stuAlarm)
+{
+    m_stuAlarm = std::move(stuAlarm);
+    m_pPicWnd->SetChannelInfo(m_stuAlarm.strSourceCode.toStdString(), m_stuAlarm.nAlarmTime);
+}
+
+void CThumbViewer::SetCurrentPicture(const QString& strPicPath, const QString& strPlainPath)
+{
+    m_pPicWnd->SetPicPath(strPicPath);
+    m_pPicWnd->SetSourcePicPath(strPlainPath);
+    m_pPicWnd->SetPixmap(QPixmap::fromImage(QImage(strPicPath)));
+    m_pPicWnd->repaint();
+    m_strLocalPicture.clear();
+}
+
+void CThumbViewer::CreateImageThumbItem(const QString& strFile, int iAlarmType, const QString& strSource)
+{
+    const QString strCopy = MakeCopyPath(strFile, "Thumb");
+    if (QFileInfo::exists(strCopy))
+        QFile::remove(strCopy);
+    if (!QFile::copy(strFile, strCopy))
+        KLOG_ERROR("copy file failed filepath = %s", qUtf8Printable(strFile));
+
+    CThumbItem* pItem = CreateItem(strCopy);
+    pItem->m_strSource = strSource;
+    m_pThumbList->addItem(pItem);
+    emit sgnAddItem(pItem);
+    StartPictureJob(pItem, iAlarmType);
+}
+
+void CThumbViewer::SetLocalPicture(const QString& strFile)
+{
+    m_strLocalPicture = strFile;
+    m_pPicWnd->SetPicPath(strFile);
+    m_pPicWnd->SetSourcePicPath(strFile);
+    m_pPicWnd->SetPixmap(QPixmap::fromImage(QImage(strFile)));
+    m_pThumbRow->hide();
+    m_pRuleButton->hide();
+}
+
+void CThumbViewer::OnAddItem(QListWidgetItem* pItem)
+{
+    m_pThumbRow->show();
+    const int iRow = m_pThumbList->currentRow();
+    const int iCount = m_pThumbList->count();
+    if (iCount == m_iPicCount) {
+        AdjustThumbListWidth();
+        m_pThumbList->setCurrentRow(m_iCurrentIndex);
+        m_pThumbList->viewport()->update();
+    }
+
+    auto* pThumb = static_cast<CThumbItem*>(pItem);
+    pThumb->SetPicMode(PicModeNow());
+    KeepPlainCopy(pThumb, false);
+
+    const bool bSeveral = iCount > 1;
+    m_pLeft->setVisible(bSeveral);
+    m_pRight->setVisible(bSeveral);
+    if (bSeveral) {
+        m_pLeft->setEnabled(iRow != 0);
+        m_pRight->setEnabled(!(iRow == iCount - 1 && iRow != 0));
+    }
+}
+
+bool CThumbViewer::IsIdle() const
+{
+    if (m_pPicWnd->IsBusy())
+        return false;
+    return !m_pRuleButton->isChecked();
+}
+
+// Closing
+
+void CThumbViewer::HideViewer()
+{
+    m_bOpen = false;
+    m_pPicWnd->ClearPicture();
+    m_pPicWnd->repaint();
+    hide();
+    emit SgnThumbViewClose();
+}
+
+void CThumbViewer::CloseViewer()
+{
+    if (m_pFullScreenTip)
+        m_pFullScreenTip->HideTip();
+    HideViewer();
+}
+
+void CThumbViewer::OnCloseBtnClicked()
+{
+    CloseViewer();
+}
+
+void CThumbViewer::OnGoToSearch()
+{
+    HideViewer();
+}
+
+void CThumbViewer::UnInit()
+{
+    m_pPicWnd->ReleaseFyndraSearch();
+}
+
+void CThumbViewer::closeEvent(QCloseEvent* event)
+{
+    // The window manager closes it as the close button does.
+    CKeyboardWidget::closeEvent(event);
+    if (m_bOpen)
+        CloseViewer();
 }
 
 void CThumbViewer::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
-        close();
+        CloseViewer();
 }
 
-void CThumbViewer::resizeEvent(QResizeEvent*)
-{
-    AdjustThumbListWidth();
-}
-
-void CThumbViewer::closeEvent(QCloseEvent*)
-{
-    m_pFullScreenTip->HideTip();
-    Clear();
-    emit SgnThumbViewClose();
-}
+// Tools
 
 void CThumbViewer::AdjustThumbListWidth()
 {
-    const int iWanted = m_pThumbList->count() * (ThumbSize.width() + ThumbGap) - ThumbGap;
-    m_pThumbList->setFixedWidth(qBound(0, iWanted, std::max(0, width() - ArrowsWidth)));
-    for (QPushButton* pArrow : m_pThumbRow->findChildren<QPushButton*>())
-        pArrow->setVisible(m_pThumbList->count() > 1);
+    int iWidth = m_pThumbList->count() * ThumbPitch - ThumbListSpare;
+    if (iWidth + ArrowsWidth > width())
+        iWidth = width() - ArrowsWidth;
+    iWidth = std::max(iWidth, 0);
+    m_pThumbList->setMaximumWidth(iWidth + 2);
+    m_pThumbList->setFixedWidth(iWidth + 2);
+}
+
+void CThumbViewer::UpdateZoomButtons()
+{
+    if (m_pPicWnd->IsBusy()) {
+        for (QPushButton* pButton : {m_pZoomIn, m_pZoomOut, m_pZoomReset})
+            pButton->setEnabled(false);
+        return;
+    }
+    m_pZoomIn->setEnabled(!m_pPicWnd->IsMaxZoom());
+    m_pZoomOut->setEnabled(!m_pPicWnd->IsMinZoom());
+    m_pZoomReset->setEnabled(true);
 }
 
 void CThumbViewer::UpdateToolButtons()
 {
-    m_pZoomIn->setEnabled(!m_pPicWnd->IsMaxZoom());
-    m_pZoomOut->setEnabled(!m_pPicWnd->IsMinZoom());
+    m_pRuleButton->setEnabled(!m_pPicWnd->IsMattingActive());
+    UpdateZoomButtons();
+}
+
+void CThumbViewer::OnZoomInBtnClicked()
+{
+    m_pPicWnd->ZoomInCenter();
+    UpdateToolButtons();
+}
+
+void CThumbViewer::OnZoomOutBtnClicked()
+{
+    m_pPicWnd->ZoomOutCenter();
+    UpdateToolButtons();
+}
+
+void CThumbViewer::OnResetBtnClicked()
+{
+    m_pPicWnd->ZoomReset();
+    UpdateToolButtons();
+}
+
+void CThumbViewer::OnClickRuleBtnClicked()
+{
+    UpdateItemsPicMode(true);
+    UpdateToolButtons();
 }
 
 void CThumbViewer::OnClickDownloadPic()
 {
-    if (m_strLocalPicture.isEmpty())
-        RequestDownload(true);
-    else
-        SavePictureAs(m_strLocalPicture);
+    if (!m_strLocalPicture.isEmpty())
+        return SavePictureAs(m_strLocalPicture);
+
+    // The rows are in the order in which the pictures arrived, so the address comes with the item.
+    const CThumbItem* pItem = m_pThumbList->CurrentThumb();
+    if (!pItem)
+        return;
+    const auto itEntry = std::find(m_vecPicUrl.begin(), m_vecPicUrl.end(), pItem->m_strSource.toStdString());
+    if (itEntry == m_vecPicUrl.end())
+        return;
+    emit sgnDownloadPicToLocalEx(pItem->m_strSource, int(itEntry - m_vecPicUrl.begin()), m_iSessionId, true,
+                                 m_stuAlarm);
 }
 
-void CThumbViewer::SavePictureAs(QString strPicture)
+void CThumbViewer::SavePictureAs(const QString& strPicture)
 {
-    const QString strName = QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss") + ".jpg";
+    QString strName = QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
+    if (!strName.endsWith(".jpg"))
+        strName += ".jpg";
     const QString strTarget = QFileDialog::getSaveFileName(
         nullptr, tr("Save image"), RMX::QCommon::GetLocalDataDirPath() + "/Picture/" + strName, tr("Image (*.jpg)"));
     if (strTarget.isEmpty())
         return;
-
+    // The old file goes only once the new one is whole.
     if (AlarmPictureCache::CopyPicture(strPicture, strTarget))
         WYGUI::WyMessageNotify::Instance().AddPictureNotification(tr("Saved successfully."), strTarget, true);
-    else
-        WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Download failed."));
+}
+
+// Events
+
+void CThumbViewer::mouseMoveEvent(QMouseEvent* event)
+{
+    CKeyboardWidget::mouseMoveEvent(event);
+    if (m_pPicWnd->IsBusy())
+        m_pPicWnd->HandleMouseRelease(event);
+}
+
+void CThumbViewer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(m_clrBackground);
+    painter.setBrush(m_clrBackground);
+    painter.drawRect(rect());
+}
+
+void CThumbViewer::resizeEvent(QResizeEvent* event)
+{
+    CKeyboardWidget::resizeEvent(event);
+    AdjustThumbListWidth();
+}
+
+void CThumbViewer::wheelEvent(QWheelEvent* event)
+{
+    CKeyboardWidget::wheelEvent(event);
+    UpdateToolButtons();
 }
 
 } // namespace MonitorUI

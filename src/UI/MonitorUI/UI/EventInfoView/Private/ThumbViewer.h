@@ -13,39 +13,77 @@ class CThumbViewer : public CThumbBrowser
 
 public:
     explicit CThumbViewer(QWidget* parent = nullptr);
+    ~CThumbViewer() override;
 
-    /// Takes the picture without rules, and draws them on a copy of its own.
-    void AddPicture(const QString& strFile, const QString& strSource) override;
-    /// Shows one file that belongs to no alarm.
-    void SetLocalPicture(const QString& strFile);
-    void Clear() override;
-    QString GetAlarmCode() const { return m_stuAlarm.strAlarmCode; }
-
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
+    void ClearViewer();
     /// Opens on the screen of `pReference`, at the picture `iIndex`.
-    void ShowViewer(const QWidget* pReference, bool bRulesShown, int iIndex);
+    void ShowViewer(QWidget* pReference, bool bRulesShown, int iIndex);
+    void SetPicUrlList(const std::vector<std::string>& vecPicUrl) { m_vecPicUrl = vecPicUrl; }
+    void SetDeviceID(const std::string& strDeviceId) { m_strDeviceId = strDeviceId; }
+    void SetSessionID(int iSessionId);
+    void SetAlarmDetailInfo(AlarmDetailInfo_t stuAlarm);
+    /// The number of pictures that are going to be added.
+    void SetPicCount(int iCount) { m_iPicCount = iCount; }
+    void SetCurrentPicture(const QString& strPicPath, const QString& strPlainPath);
+    /// Adds a thumbnail of a copy of `strFile`; `strSource` is its entry in the alarm's list.
+    void CreateImageThumbItem(const QString& strFile, int iAlarmType, const QString& strSource = {});
+    /// Shows one file that belongs to no alarm; "Download" then saves that file.
+    void SetLocalPicture(const QString& strFile);
 
-    /// Asks where to, and tells how it went.
-    static void SavePictureAs(QString strPicture);
+    bool IsViewerShown() const { return m_bOpen; }
+    /// False while the operator works on the picture or has switched its rules off.
+    bool IsIdle() const;
+    void CloseViewer();
+    void UnInit();
+    /// The first screen that holds the widget's available area; -1 for none.
+    static int GetScreenIndex(QWidget* pWidget);
+
+    /// Asks where to, and tells how it went. The target is replaced only by a whole copy.
+    static void SavePictureAs(const QString& strPicture);
 
 signals:
     void SgnThumbViewClose();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildForm();
+    void OnCloseBtnClicked();
+    void OnAddItem(QListWidgetItem* pItem);
+    void OnClickDownloadPic();
+    void OnClickRuleBtnClicked();
+    void OnZoomInBtnClicked();
+    void OnZoomOutBtnClicked();
+    void OnResetBtnClicked();
+    void OnGoToSearch();
     void AdjustThumbListWidth();
     void UpdateToolButtons();
-    void OnClickDownloadPic();
+    void UpdateZoomButtons();
+    void HideViewer();
 
-    QPushButton* m_pZoomOut;
-    QPushButton* m_pZoomIn;
-    CFullScreenTip* m_pFullScreenTip;
+    bool m_bOpen = false;
+    int m_iCurrentIndex = 0;
+    QColor m_clrBackground;
+    std::vector<std::string> m_vecPicUrl;
+    int m_iSessionId = -1;
+    AlarmDetailInfo_t m_stuAlarm;
+    int m_iPicCount = 0;
+    CFullScreenTip* m_pFullScreenTip = nullptr;
+    std::string m_strDeviceId;
     QString m_strLocalPicture;
+
+    QPushButton* m_pCloseButton = nullptr;
+    QPushButton* m_pZoomOut = nullptr;
+    QPushButton* m_pZoomIn = nullptr;
+    QPushButton* m_pZoomReset = nullptr;
+    QPushButton* m_pDownButton = nullptr;
 };
 
 } // namespace MonitorUI
