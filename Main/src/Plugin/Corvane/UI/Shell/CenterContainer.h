@@ -27,6 +27,7 @@ class CAutoLockClient;
 class CAutoLogoutClient;
 class CCacheManager;
 class CClientPluginManager;
+class CLinkBusiness;
 class CLoginUI;
 class CMainContainer;
 class CSignalContainer;
@@ -245,6 +246,11 @@ private:
     void OnCloseIntegratedWnd();
     void OnHandleAlertUserNotify();
 
+    // The linkage hub, which owns the event pop-ups (LinkBusiness.cpp)
+    void CreateLinkBusiness();
+    void ReleaseLinkBusiness();
+    void OnAlarmWndShow();
+
     // Container windows and their tabs (Windows.cpp)
     bool CreatMainContainer();
     CSignalContainer* CreateContainer(bool bMain);
@@ -352,6 +358,7 @@ private:
     std::unique_ptr<CAutoLogoutClient> m_pAutoLogoutClient;
     std::unique_ptr<CStartClientManager> m_pStartClientManager;
     QPointer<CMainContainer> m_pMainContainer;
+    QPointer<CLinkBusiness> m_pLinkBusiness;
     QList<CSignalContainer*> m_listDetachedContainers;
     QPointer<QuickCommandUI::CQuickCommandConfigDlg> m_pQuickCommandDlg;
     QPointer<VerificationCodeWidget> m_pVerificationWidget;

@@ -1,5 +1,7 @@
 #include "Corvane/Shell/CenterContainer.h"
 
+#include "Corvane/LinkBusiness/LinkBusiness.h"
+
 #include "Corvane/MainWindow/Dialogs/MenuRightDlg.h"
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Shell/FacadeServices.h"
@@ -65,6 +67,14 @@ void CCenterContainer::OnNotifyPluginEvent(const PluginMsg_Param& struParam)
         return HandleModuleRightChanged(struParam.vtSecond.value<QVector<std::string>>());
     case PluginEvent::SiteRemoved:
         HandleSiteRemoved(struParam.vtFirst.toInt());
+        return NotifyAllModules(struParam);
+    case PluginEvent::CheckSharedViews:
+        if (m_pLinkBusiness)
+            m_pLinkBusiness->CheckUnReadShareView();
+        return NotifyAllModules(struParam);
+    case PluginEvent::CheckSharedFavorites:
+        if (m_pLinkBusiness)
+            m_pLinkBusiness->CheckUnReadShareFavorite();
         return NotifyAllModules(struParam);
     case PluginEvent::AskCloseWebBusiness:
         return OnCloseWebBussinessDialog(GetWebTypeToClose(struParam));
@@ -253,6 +263,8 @@ void CCenterContainer::HandleSiteRemoved(int iSiteId)
     for (Module* pModule : CollectModuleInterfaces())
         pModule->OnSiteRemoved(iSiteId);
     FacadeServices::UnbindSite(iSiteId);
+    if (m_pLinkBusiness)
+        m_pLinkBusiness->UnbindSite(iSiteId);
 }
 
 /// A file dialog may change the current folder, on which the paths of fonts and sounds rely.

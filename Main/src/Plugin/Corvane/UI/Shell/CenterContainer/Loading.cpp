@@ -1,5 +1,7 @@
 #include "Corvane/Shell/CenterContainer.h"
 
+#include "Corvane/LinkBusiness/LinkBusiness.h"
+
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Shell/FacadeServices.h"
 #include "Corvane/Shell/StartClientManager.h"
@@ -37,6 +39,8 @@ void CCenterContainer::HandleLoadMenuRight(int iResult)
     if (iResult == 0 && !bReceivedBefore) {
         KLOG_INFO("Success to get menu right");
         m_uLoadState |= MenuRightsReceived;
+        if (m_pLinkBusiness)
+            m_pLinkBusiness->UpdateBusinessByRight();
         return OnHandleSiteRight();
     }
 

@@ -1,5 +1,7 @@
 #include "Corvane/Shell/CenterContainer.h"
 
+#include "Corvane/LinkBusiness/LinkBusiness.h"
+
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Shell/Idle/AutoLockClient.h"
 #include "Corvane/Shell/ServerNotices.h"
@@ -208,6 +210,8 @@ void CCenterContainer::HandleMenuRightChanged()
         pContainer->ApplyMenuRights();
     if (m_pMainContainer && !m_bExiting)
         m_pMainContainer->UpdateMultiSiteRight();
+    if (m_pLinkBusiness && !m_bExiting)
+        m_pLinkBusiness->UpdateBusinessByRight();
 }
 
 void CCenterContainer::ExitClientByServerCause(LoginNotice_e eCause)
@@ -259,6 +263,8 @@ void CCenterContainer::OnLocked(bool bLocked)
         QTimer::singleShot(ExitDelayAfterUnlock, this, &CCenterContainer::OnExitTimeout);
     if (m_pAutoLockClient)
         m_pAutoLockClient->SetLocked(bLocked);
+    if (m_pLinkBusiness)
+        m_pLinkBusiness->SetPopupSuppressed(bLocked);
 }
 
 void CCenterContainer::OnExitTimeout()

@@ -179,6 +179,7 @@ void CCenterContainer::ReleaseMainWindow()
         CloseContainer(m_listDetachedContainers.first());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    ReleaseLinkBusiness();
     if (m_pMainContainer) {
         m_pMainContainer->UnInit();
         m_pMainContainer->CloseAllWidgets();

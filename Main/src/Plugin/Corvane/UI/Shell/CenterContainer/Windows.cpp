@@ -40,6 +40,7 @@ bool CCenterContainer::CreatMainContainer()
     if (!UserManager())
         return false;
     MigrateScreenLayout();
+    CreateLinkBusiness();
     return true;
 }
 

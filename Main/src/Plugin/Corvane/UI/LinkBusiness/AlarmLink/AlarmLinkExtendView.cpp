@@ -1,0 +1,44 @@
+// The one extra card that shows an alarm's extended data, chosen by its type.
+
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+#include "api/alarm/AlarmTypeGroups.h"
+
+namespace Corvane {
+
+using namespace MonitorUI;
+namespace AlarmType = AlarmLogical::AlarmType;
+
+namespace {
+
+/// The server's own intelligent alarms, which bring their fields and texts with them.
+constexpr AlarmType::Range_t ServerIntelligentAlarms{16000001, 16999999};
+
+} // namespace
+
+void QAlarmLinkVideoContent::AddExtendViewByAlarmType(int iAlarmType, const QString& strExtData,
+                                                      const std::string& strAlarmCode,
+                                                      const AlarmSubRecord_t& stuCombination)
+{
+    if (iAlarmType == AlarmType::WithoutDetails)
+        return;
+    if (AlarmType::Combined.Has(iAlarmType)) {
+        for (const AlarmExtendFields_t& stuPart : stuCombination.alarmConfigurations)
+            AddExtendViewByAlarmType(stuPart.alarmTypeId, QString::fromStdString(stuPart.extData),
+                                     stuPart.combinationAlarmCode, {});
+        return;
+    }
+    if (ServerIntelligentAlarms.Has(iAlarmType)) {
+        // The custom extended view of the server's intelligent alarms (CKivraCustomExtend) is made here.
+        return;
+    }
+    CBaseExentAlarmInfo* pView = EventCenterUI::CreateExtendView(iAlarmType, strExtData);
+    if (!pView)
+        return;
+    pView->SetAlarmId(strAlarmCode);
+    m_pUi->wgtDetail->AddExtendView(pView);
+}
+
+} // namespace Corvane

@@ -1,0 +1,181 @@
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
+
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyPageCtrl.h"
+#include "widgets/WyTabBars.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace Corvane {
+
+namespace {
+
+constexpr int Unbounded = QWIDGETSIZE_MAX;
+
+template <class Layout>
+Layout* MakeLayout(QWidget* pOwner, const char* szName, int iSpacing, QMargins margins = {})
+{
+    auto* pLayout = new Layout(pOwner);
+    pLayout->setObjectName(szName);
+    pLayout->setSpacing(iSpacing);
+    pLayout->setContentsMargins(margins);
+    return pLayout;
+}
+
+template <class Widget>
+Widget* MakeWidget(QWidget* pParent, const char* szName)
+{
+    auto* pWidget = new Widget(pParent);
+    pWidget->setObjectName(szName);
+    return pWidget;
+}
+
+void FixSize(QWidget* pWidget, int iWidth, int iHeight)
+{
+    pWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    pWidget->setFixedSize(iWidth, iHeight);
+}
+
+QString Tr(const char* szText)
+{
+    return QCoreApplication::translate("QAlarmLinkVideoContent", szText);
+}
+
+} // namespace
+
+void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
+{
+    if (pRoot->objectName().isEmpty())
+        pRoot->setObjectName("QAlarmLinkVideoContent");
+    pRoot->resize(840, 527);
+
+    verticalLayout_9 = MakeLayout<QVBoxLayout>(pRoot, "verticalLayout_9", 0);
+    horizontalLayout_2 = new QHBoxLayout;
+    horizontalLayout_2->setObjectName("horizontalLayout_2");
+    horizontalLayout_2->setSpacing(10);
+    horizontalLayout_2->setContentsMargins(32, 20, 32, 0);
+
+    wgtDetailEx = MakeWidget<QWidget>(pRoot, "wgtDetailEx");
+    auto* pDetailLayout = MakeLayout<QVBoxLayout>(wgtDetailEx, "verticalLayout_2", 0);
+    wgtDetail = MakeWidget<MonitorUI::CEventInfoDetailWnd>(wgtDetailEx, "wgtDetail");
+    wgtDetail->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    wgtDetail->setMinimumSize(310, 0);
+    wgtDetail->setMaximumSize(Unbounded, Unbounded);
+    pDetailLayout->addWidget(wgtDetail);
+    pDetailLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    horizontalLayout_2->addWidget(wgtDetailEx);
+
+    wgtAlarmInfo = MakeWidget<QWidget>(pRoot, "wgtAlarmInfo");
+    auto* pInfoLayout = MakeLayout<QVBoxLayout>(wgtAlarmInfo, "verticalLayout", 20, {0, 0, 0, 20});
+    wgtTabbar = MakeWidget<WYGUI::WyBlockTabBar>(wgtAlarmInfo, "wgtTabbar");
+    wgtTabbar->setMinimumSize(0, 32);
+    wgtTabbar->setMaximumSize(Unbounded, 32);
+    pInfoLayout->addWidget(wgtTabbar);
+
+    stackedWidget = MakeWidget<QStackedWidget>(wgtAlarmInfo, "stackedWidget");
+    m_pAlarmLinkVideoWndDlg = new QAlarmLinkVideoWndDlg;
+    m_pAlarmLinkVideoWndDlg->setObjectName("m_pAlarmLinkVideoWndDlg");
+    stackedWidget->addWidget(m_pAlarmLinkVideoWndDlg);
+    m_pCaptureWnd = new MonitorUI::CEventInfoCaptureWnd;
+    m_pCaptureWnd->setObjectName("m_pCaptureWnd");
+    stackedWidget->addWidget(m_pCaptureWnd);
+
+    wgtMap = new QWidget;
+    wgtMap->setObjectName("wgtMap");
+    wgtMap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    auto* pMapLayout = MakeLayout<QVBoxLayout>(wgtMap, "verticalLayout_8", 18);
+    wgtPage = MakeWidget<QWidget>(wgtMap, "wgtPage");
+    wgtPage->setFixedHeight(32);
+    auto* pPageLayout = MakeLayout<QHBoxLayout>(wgtPage, "horizontalLayout_3", 0);
+    pPageLayout->addItem(new QSpacerItem(313, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    wgtPageCtrl = MakeWidget<WYGUI::WyPageCtrl>(wgtPage, "wgtPageCtrl");
+    wgtPageCtrl->setFixedSize(129, 32);
+    pPageLayout->addWidget(wgtPageCtrl);
+    pPageLayout->addItem(new QSpacerItem(312, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pMapLayout->addWidget(wgtPage);
+    stackedWgt = MakeWidget<QStackedWidget>(wgtMap, "stackedWgt");
+    for (MonitorUI::CAlarmMap** ppMap : {&pageMapA, &pageMapB}) {
+        *ppMap = new MonitorUI::CAlarmMap;
+        (*ppMap)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        (*ppMap)->setMinimumSize(0, 0);
+        (*ppMap)->setMaximumSize(Unbounded, Unbounded);
+        stackedWgt->addWidget(*ppMap);
+    }
+    pageMapA->setObjectName("pageMapA");
+    pageMapB->setObjectName("pageMapB");
+    pMapLayout->addWidget(stackedWgt);
+    stackedWidget->addWidget(wgtMap);
+
+    wgtLinkControl = new QWidget;
+    wgtLinkControl->setObjectName("wgtLinkControl");
+    MakeLayout<QHBoxLayout>(wgtLinkControl, "horizontalLayout_4", 0);
+    stackedWidget->addWidget(wgtLinkControl);
+    pInfoLayout->addWidget(stackedWidget);
+    horizontalLayout_2->addWidget(wgtAlarmInfo);
+    verticalLayout_9->addLayout(horizontalLayout_2);
+
+    wgtBottombar = MakeWidget<QWidget>(pRoot, "wgtBottombar");
+    wgtBottombar->setFixedHeight(56);
+    auto* pBarLayout = MakeLayout<QHBoxLayout>(wgtBottombar, "horizontalLayout", 12, {12, 12, 12, 12});
+    for (WYGUI::WyCheckBox** ppBox : {&m_ckbNoPopUp, &m_ckbRefresh}) {
+        *ppBox = new WYGUI::WyCheckBox(wgtBottombar);
+        (*ppBox)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        (*ppBox)->setFixedHeight(20);
+        pBarLayout->addWidget(*ppBox);
+    }
+    m_ckbNoPopUp->setObjectName("m_ckbNoPopUp");
+    m_ckbRefresh->setObjectName("m_ckbRefresh");
+    pBarLayout->addItem(new QSpacerItem(261, 29, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    btnShowList = MakeWidget<WYGUI::WyTextPushButton>(wgtBottombar, "btnShowList");
+    btnShowList->setFixedHeight(20);
+    pBarLayout->addWidget(btnShowList);
+    btnLastAlarm = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "btnLastAlarm");
+    btnNextAlarm = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "btnNextAlarm");
+    for (WYGUI::WyPushButton* pButton : {btnLastAlarm, btnNextAlarm}) {
+        FixSize(pButton, 40, 32);
+        pButton->setFlat(false);
+        pBarLayout->addWidget(pButton);
+    }
+    btnTalk = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "btnTalk");
+    FixSize(btnTalk, 100, 32);
+    pBarLayout->addWidget(btnTalk);
+    m_pAlarmManageBtn = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "m_pAlarmManageBtn");
+    m_pAlarmManageBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pAlarmManageBtn->setMinimumSize(107, 32);
+    m_pAlarmManageBtn->setMaximumSize(Unbounded, 32);
+    m_pAlarmManageBtn->setFlat(false);
+    pBarLayout->addWidget(m_pAlarmManageBtn);
+    verticalLayout_9->addWidget(wgtBottombar);
+
+    retranslateUi(pRoot);
+    stackedWidget->setCurrentIndex(Page_Snapshot);
+}
+
+void Ui_QAlarmLinkVideoContent::retranslateUi(QWidget* pRoot)
+{
+    pRoot->setWindowTitle("QAlarmLinkVideoContent");
+    const auto both = [](QAbstractButton* pButton, const QString& strText) {
+        pButton->setText(strText);
+        pButton->setToolTip(strText);
+    };
+    both(m_ckbNoPopUp, Tr("Do not show this pop-up again"));
+    both(m_ckbRefresh, Tr("Pause Refresh"));
+    both(btnShowList, Tr("Show List"));
+    btnLastAlarm->setText({});
+    btnLastAlarm->setToolTip(Tr("Previous"));
+    btnNextAlarm->setText({});
+    btnNextAlarm->setToolTip(Tr("Next"));
+    btnTalk->setText(Tr("Enable Talk"));
+    btnTalk->setToolTip(Tr("Enable Talk"));
+    both(m_pAlarmManageBtn, Tr("Management"));
+}
+
+} // namespace Corvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "api/Observer.h"
+#include "api/localconfig/LocalConfig.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QWidget;
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
+namespace Corvane {
+
+class QAlarmLinkVideoContent;
+
+/// The owner of every event pop-up of a session: the alarm-linkage pop-up, the access-control remote-verification
+/// pop-up, and, while the user holds their rights, incoming intercom calls and maintenance alerts.
+class CLinkBusiness : public QObject, public LocalConfigLogical::IVideoConfigObserver
+{
+    Q_OBJECT
+
+public:
+    explicit CLinkBusiness(QObject* parent = nullptr);
+    ~CLinkBusiness() override;
+
+    // Life (LinkBusiness.cpp)
+    /// The pop-ups become children of `parent`, the main window. Nothing happens without both.
+    void Init(QWidget* parent, Vicore::CInterfaceSetManager* pManager);
+    /// Detaches and hides everything; the shell deletes the hub afterwards.
+    void UnInit();
+    /// While the client is locked nothing pops up; suppressing closes what is shown.
+    void SetPopupSuppressed(bool bSuppressed);
+    void UnbindSite(int iSiteId);
+    void CheckUnReadShareFavorite();
+    void CheckUnReadShareView();
+
+    // The businesses that follow the user's rights (LinkBusinessRights.cpp)
+    void UpdateBusinessByRight();
+
+    QAlarmLinkVideoContent* GetAlarmLinkVideoContent() const;
+
+signals:
+    void SignalUpdateVideoConfigState(LocalConfigLogical::IVideoConfigObserver::Param struParam);
+    void SignalAlarmShow();
+    void SignalIPSpeakerBroadcast(const QStringList& listChnlCode);
+
+private:
+    /// On a logic thread.
+    void OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param) override;
+    void OnUpdateVideoConfigState(LocalConfigLogical::IVideoConfigObserver::Param struParam);
+    LocalConfigLogical::IVideoConfig* VideoConfig() const;
+    void HandOverStreamThreshold();
+
+    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    QPointer<QWidget> m_pParentWidget;
+    QPointer<QAlarmLinkVideoContent> m_pAlarmLinkVideoContent;
+    // The remote-verification pop-up (CACSMessagePopupWnd), a child of the main window, and the right-bound
+    // intercom business (CVideoIntercomBusiness) and maintenance notifier (CMaintenanceAlertsNotify), children of
+    // the hub, are held here.
+
+    WyPluginAPI::CObserverRegistration m_registration;
+};
+
+} // namespace Corvane

@@ -1,0 +1,318 @@
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/LinkBusiness.h"
+#include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
+#include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "facade/UIPluginMessage.h"
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyTabBars.h"
+
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using namespace Corvane;
+using namespace Corvane::AlarmLinkRules;
+using MonitorUI::AlarmDetailInfo_t;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int TimeoutMs = 15000;
+
+TEST(AlarmLinkRules, SplitsByTheNumberOfLinkedCameras)
+{
+    const std::pair<int, int> cases[] = {{0, NoSplitMode}, {1, SplitMode_1}, {2, SplitMode_4}, {4, SplitMode_4},
+                                         {5, SplitMode_9}, {9, SplitMode_9}, {10, SplitMode_16},
+                                         {16, SplitMode_16}, {17, NoSplitMode}};
+    for (const auto& [iCount, iMode] : cases)
+        EXPECT_EQ(SplitModeForLinkCount(iCount), iMode) << iCount;
+    EXPECT_EQ(WndCountOfSplitMode(SplitMode_16), 16);
+    EXPECT_EQ(WndCountOfSplitMode(12), 0);
+}
+
+TEST(AlarmLinkRules, SubStreamsThatTheChannelLacksBecomeTheMainStream)
+{
+    EXPECT_EQ(FallbackStreamType(SubStream, 1), MainStream);
+    EXPECT_EQ(FallbackStreamType(SecondSubStream, 2), MainStream);
+    EXPECT_EQ(FallbackStreamType(SecondSubStream, 3), SecondSubStream);
+    EXPECT_EQ(FallbackStreamType(SubStream, 2), SubStream);
+    EXPECT_EQ(LinkStreamType(16, 9, MainStream), SubStream);
+    EXPECT_EQ(LinkStreamType(4, 9, MainStream), MainStream);
+}
+
+TEST(AlarmLinkRules, PictureAddressesAreKeptOnceAndComparedWhole)
+{
+    EXPECT_THAT(SplitPictureUrls("x;y;x"), ElementsAre("x", "y"));
+    EXPECT_TRUE(SplitPictureUrls({}).isEmpty());
+    EXPECT_EQ(AddPictureUrl("http://h/data.jpg", "http://h/a.jpg"), "http://h/data.jpg;http://h/a.jpg");
+    EXPECT_EQ(AddPictureUrl("x;y", "y"), "x;y");
+    EXPECT_EQ(AddPictureUrl({}, "x"), "x");
+}
+
+TEST(AlarmLinkRules, CacheFilesAreNamedAfterTheirAddress)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"http://h/p/a.jpg?size=1", PicType_DetailA, "a.jpg"},
+        {"http://h/p/a.jpg?size=1", PicType_CaptureFace, "Detection_size=1"},
+        {"p/q.jpg|extra", PicType_DetailB, "q.jpg"},
+        {"http://h/p/r.jpg", PicType_PersonFace, "Repository_r.jpg"},
+        {"http://h/p/r.jpg", 4, ""},
+        {"|x", PicType_DetailA, ""},
+    };
+    for (const auto& [szUrl, iType, szName] : cases)
+        EXPECT_EQ(CacheFileName(szUrl, iType), szName) << szUrl << " " << iType;
+}
+
+TEST(AlarmLinkRules, SavedPicturesFollowTheNamingRule)
+{
+    const PictureNameParts_t parts{"2024-03-05-07-08-09", "1000001$1$0$0", "Gate1", "NVR", "Root", 1};
+    EXPECT_EQ(SavedPictureName(5, parts), "Root_NVR_Gate1_1_2024-03-05-07-08-09");
+    EXPECT_EQ(SavedPictureName(0, parts), "2024-03-05-07-08-09_1000001$1$0$0_1");
+    EXPECT_EQ(SavedPictureName(8, parts), "Gate1_1_2024-03-05-07-08-09");
+    EXPECT_EQ(SavedPictureName(-1, parts), "Gate1_1_2024-03-05-07-08-09");
+}
+
+class AlarmLinkPopup : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+        Vicore::CAlarmCenterForUI::Instance().Init();
+        m_pMain = std::make_unique<QWidget>();
+        m_pMain->resize(1280, 800);
+        m_pMain->show();
+        m_pHub = std::make_unique<CLinkBusiness>();
+        m_pHub->Init(m_pMain.get(), Facade());
+        ASSERT_NE(Popup(), nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_pHub->UnInit();
+        m_pHub.reset();
+        m_pMain.reset();
+        Vicore::CAlarmCenterForUI::Instance().UnInit();
+        CFacadeTest::TearDown();
+    }
+
+    QAlarmLinkVideoContent* Popup() const { return m_pHub->GetAlarmLinkVideoContent(); }
+    QStandardItemModel& Model() const { return *Popup()->GetAlarmModel(); }
+    WindowModule::CWindowManager& Manager() const { return *Popup()->GetVideoPanel()->GetWindowManager(); }
+    template <class Widget>
+    Widget* Find(const char* szName) const
+    {
+        return Popup()->findChild<Widget*>(szName);
+    }
+
+    /// Hands the alarm to the pop-up as the event hub would.
+    static void Deliver(const AlarmLogical::AlarmInfo_t& stuInfo)
+    {
+        const Vicore::CAlarmEvent event(stuInfo);
+        emit Vicore::CAlarmCenterForUI::Instance().sgnAlarmEvent(&event);
+    }
+
+    static AlarmLogical::AlarmInfo_t MakeAlarm(const std::string& strCode, const std::string& strSource,
+                                               int iCameras = 1, int iType = 303)
+    {
+        AlarmLogical::AlarmInfo_t stuInfo;
+        stuInfo.strAlarmCode = strCode;
+        stuInfo.strSourceCode = strSource;
+        stuInfo.strSourceName = strSource;
+        stuInfo.iAlarmType = iType;
+        stuInfo.iSessionId = 1;
+        stuInfo.llTime = 1700000000;
+        for (int i = 0; i < iCameras; ++i)
+            stuInfo.vecLinkVideo.push_back({"1000001$1$0$0", i == 0 ? "North" : "", 1});
+        return stuInfo;
+    }
+
+    bool WaitForRows(int iRows) const
+    {
+        return QTest::qWaitFor([&] { return Model().rowCount() == iRows; }, TimeoutMs);
+    }
+
+    QStringList Column(int iColumn) const
+    {
+        QStringList list;
+        for (int i = 0; i < Model().rowCount(); ++i)
+            list << Model().index(i, iColumn).data().toString();
+        return list;
+    }
+
+    WindowModule::CPreviewControl* Control(int iWndIndex) const
+    {
+        return dynamic_cast<WindowModule::CPreviewControl*>(
+            Manager().GetWndControl(iWndIndex, WindowModule::ControlKind_Preview));
+    }
+
+    /// The windows that have a channel, and those of them that play.
+    std::pair<int, int> OpenWindows() const
+    {
+        std::pair<int, int> count;
+        for (int i = 0; i < Popup()->GetVideoPanel()->GetWndCount(); ++i) {
+            const WindowModule::CPreviewControl* pControl = Control(i);
+            count.first += pControl && !pControl->GetChannelId().empty();
+            count.second += pControl && pControl->IsPlaying();
+        }
+        return count;
+    }
+
+    std::unique_ptr<QWidget> m_pMain;
+    std::unique_ptr<CLinkBusiness> m_pHub;
+};
+
+} // namespace
+
+TEST_F(AlarmLinkPopup, TheSiteAlarmShowsWithItsLinkedCameras)
+{
+    const std::string strCode = Admin({"alarm", "intrusion"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->isVisible(); }, TimeoutMs));
+    ASSERT_TRUE(WaitForRows(1));
+    EXPECT_EQ(Model().index(0, 0).data().toString(), "1");
+    EXPECT_FALSE(Popup()->GetCurrentAlarmCode().isEmpty());
+
+    // Three cameras take four windows, and open in windows 0, 1 and 2; the third camera is offline.
+    EXPECT_EQ(Popup()->GetVideoPanel()->GetWndCount(), 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenWindows() == std::make_pair(3, 2); }, TimeoutMs));
+    EXPECT_EQ(Control(2)->GetChannelId(), "1000005$1$0$0");
+    EXPECT_TRUE(!Control(3) || Control(3)->GetChannelId().empty());
+}
+
+TEST_F(AlarmLinkPopup, OneRowPerSourceAndAtMostTen)
+{
+    Popup()->show();
+    for (int i = 0; i < 11; ++i)
+        ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("A" + std::to_string(i),
+                                                                              "S" + std::to_string(i)))),
+                  0);
+    EXPECT_EQ(Model().rowCount(), 10);
+    EXPECT_EQ(Column(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(Column(3).first(), "S1");
+    EXPECT_EQ(Popup()->GetAlarms().size(), 10);
+
+    // The same source, type and site replace their row.
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("B5", "S5"))), 0);
+    EXPECT_EQ(Model().rowCount(), 10);
+    EXPECT_EQ(Column(3).last(), "S5");
+    EXPECT_FALSE(Popup()->GetAlarms().contains("A5"));
+
+    // The current alarm and one in the table are refused.
+    EXPECT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("B5", "S99"))), -1);
+    EXPECT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("A7", "S98"))), -1);
+    EXPECT_EQ(Model().rowCount(), 10);
+}
+
+TEST_F(AlarmLinkPopup, LinkedChannelNamesAndTooManyCameras)
+{
+    auto stuInfo = MakeAlarm("N1", "S1", 3);
+    stuInfo.vecLinkVideo[2].strCameraName = "Gate";
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(stuInfo)), 0);
+    // The unnamed camera takes its name from the site.
+    EXPECT_THAT(Column(5).last().toStdString(), testing::StartsWith("North, "));
+    EXPECT_THAT(Column(5).last().toStdString(), testing::EndsWith(", Gate"));
+
+    // Seventeen cameras open nothing, but the row is filled so that it can be replaced later.
+    Popup()->GetVideoPanel()->CloseAllVideo();
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("N2", "S2", 17))), -1);
+    EXPECT_EQ(Column(3).last(), "S2");
+    QTest::qWait(200);
+    EXPECT_EQ(OpenWindows().first, 0);
+}
+
+TEST_F(AlarmLinkPopup, ABurstKeepsTheFiveNewestAndTheOldestOfThemEndsCurrent)
+{
+    for (int i = 0; i < 7; ++i)
+        Deliver(MakeAlarm("Q" + std::to_string(i), "S" + std::to_string(i)));
+    ASSERT_EQ(Popup()->GetPendingAlarms().size(), 5);
+    EXPECT_EQ(Popup()->GetPendingAlarms().first().strAlarmCode, "Q6");
+    ASSERT_TRUE(WaitForRows(5));
+    EXPECT_EQ(Popup()->GetCurrentAlarmCode(), "Q2");
+    EXPECT_FALSE(Popup()->GetAlarms().contains("Q1"));
+}
+
+TEST_F(AlarmLinkPopup, LockingClosesThePopupAndHoldsAlarmsBack)
+{
+    Deliver(MakeAlarm("L1", "S1"));
+    ASSERT_TRUE(Popup()->isVisible());
+    m_pHub->SetPopupSuppressed(true);
+    EXPECT_FALSE(Popup()->isVisible());
+    Deliver(MakeAlarm("L2", "S2"));
+    EXPECT_FALSE(Popup()->isVisible());
+    m_pHub->SetPopupSuppressed(false);
+    EXPECT_FALSE(Popup()->isVisible());
+}
+
+TEST_F(AlarmLinkPopup, AnAlarmWithoutCamerasIsDropped)
+{
+    Deliver(MakeAlarm("C0", "S0", 0));
+    EXPECT_FALSE(Popup()->isVisible());
+    EXPECT_TRUE(Popup()->GetPendingAlarms().isEmpty());
+}
+
+TEST_F(AlarmLinkPopup, PauseRefreshKeepsNewAlarmsOutUntilTheClose)
+{
+    Deliver(MakeAlarm("P1", "S1"));
+    ASSERT_TRUE(WaitForRows(1));
+    auto* pRefresh = Find<QCheckBox>("m_ckbRefresh");
+    pRefresh->click();
+    Deliver(MakeAlarm("P2", "S2"));
+    EXPECT_TRUE(Popup()->GetPendingAlarms().isEmpty());
+    Popup()->ClosePopup();
+    EXPECT_FALSE(pRefresh->isChecked());
+    EXPECT_EQ(Model().rowCount(), 0);
+}
+
+TEST_F(AlarmLinkPopup, PreviousAndNextSwitchTheCurrentAlarm)
+{
+    Popup()->show();
+    for (const char* szCode : {"R0", "R1", "R2"})
+        Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm(szCode, std::string("S") + szCode)));
+    auto* pLast = Find<QPushButton>("btnLastAlarm");
+    auto* pNext = Find<QPushButton>("btnNextAlarm");
+    EXPECT_TRUE(pLast->isEnabled());
+    EXPECT_FALSE(pNext->isEnabled());
+    pLast->click();
+    pLast->click();
+    EXPECT_EQ(Popup()->GetCurrentAlarmCode(), "R0");
+    EXPECT_FALSE(pLast->isEnabled());
+    EXPECT_TRUE(pNext->isEnabled());
+}
+
+TEST_F(AlarmLinkPopup, LiveViewModeSendsTheAlarmToTheMonitorCentre)
+{
+    Facade()->GetLocalConfig()->GetAlarmConfig()->Set(&LocalConfigLogical::AlarmConfig_t::eLinkMode,
+                                                      LocalConfigLogical::AlarmLinkMode_e::MonitorCenter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->GetLinkMode() != 0; }, TimeoutMs));
+
+    std::vector<Vicore::PluginMsg_Param> vecSent;
+    QObject receiver;
+    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalSyncMsg, &receiver,
+                     [&](const Vicore::PluginMsg_Param& message) { vecSent.push_back(message); });
+    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, &receiver,
+                     [&](const Vicore::PluginMsg_Param& message) { vecSent.push_back(message); });
+
+    auto stuCleared = MakeAlarm("M0", "S0");
+    stuCleared.eState = AlarmLogical::AlarmState_e::Cleared;
+    Deliver(stuCleared);
+    EXPECT_TRUE(Popup()->GetPendingAlarms().isEmpty());
+
+    Deliver(MakeAlarm("M1", "S1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vecSent.size() >= 2; }, TimeoutMs));
+    EXPECT_FALSE(Popup()->isVisible());
+    EXPECT_EQ(vecSent[0].iEventType, Vicore::PluginEvent::SwitchMenu);
+    EXPECT_EQ(vecSent[0].vtFirst.toStringList(), QStringList({"004001001", "MonitorCenter1", "MonitorCenterCtrl1"}));
+    EXPECT_EQ(vecSent[1].iEventType, Vicore::PluginEvent::OpenAlarmLinkVideo);
+    EXPECT_EQ(vecSent[1].vtFirst.toString(), "MonitorCenter1");
+}
