@@ -1,6 +1,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
 
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlWidget.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
@@ -114,7 +115,7 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
     pMapLayout->addWidget(stackedWgt);
     stackedWidget->addWidget(wgtMap);
 
-    wgtLinkControl = new QWidget;
+    wgtLinkControl = new CAlarmLinkCtrlWidget;
     wgtLinkControl->setObjectName("wgtLinkControl");
     MakeLayout<QHBoxLayout>(wgtLinkControl, "horizontalLayout_4", 0);
     stackedWidget->addWidget(wgtLinkControl);

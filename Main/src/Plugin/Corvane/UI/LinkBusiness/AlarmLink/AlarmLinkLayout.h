@@ -20,6 +20,7 @@ class WyTextPushButton;
 
 namespace Corvane {
 
+class CAlarmLinkCtrlWidget;
 class QAlarmLinkVideoWndDlg;
 
 /// The widgets of the alarm-linkage pop-up, addressed by their object names. Their parents own them.
@@ -40,8 +41,7 @@ struct Ui_QAlarmLinkVideoContent
     QStackedWidget* stackedWgt = nullptr;
     MonitorUI::CAlarmMap* pageMapA = nullptr;
     MonitorUI::CAlarmMap* pageMapB = nullptr;
-    /// The linkage control panel's page.
-    QWidget* wgtLinkControl = nullptr;
+    CAlarmLinkCtrlWidget* wgtLinkControl = nullptr;
     QWidget* wgtBottombar = nullptr;
     WYGUI::WyCheckBox* m_ckbNoPopUp = nullptr;
     WYGUI::WyCheckBox* m_ckbRefresh = nullptr;

@@ -4,6 +4,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlWidget.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
@@ -78,7 +79,9 @@ void QAlarmLinkVideoContent::InitContent()
             &QAlarmLinkVideoContent::OnViewContactClicked, Qt::UniqueConnection);
 
     ui.m_pCaptureWnd->Init(m_pInterfaceSetManager);
-    // The linkage control panel gets the facade here and relays SignalIPSpeakerBroadcast.
+    ui.wgtLinkControl->SetInterfaceSetManager(m_pInterfaceSetManager);
+    connect(ui.wgtLinkControl, &CAlarmLinkCtrlWidget::SignalIPSpeakerBroadcast, this,
+            &QAlarmLinkVideoContent::SignalIPSpeakerBroadcast, Qt::UniqueConnection);
 
     ui.btnLastAlarm->setIcon(QIcon(RMX::IconPath("20_general_triangulararrow_left.svg")));
     ui.btnNextAlarm->setIcon(QIcon(RMX::IconPath("20_general_triangulararrow_right.svg")));

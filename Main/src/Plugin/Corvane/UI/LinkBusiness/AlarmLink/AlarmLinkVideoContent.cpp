@@ -3,6 +3,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlWidget.h"
 #include "Corvane/LinkBusiness/AlarmLink/DownloadPicManager.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
@@ -311,10 +312,19 @@ void QAlarmLinkVideoContent::resizeEvent(QResizeEvent* event)
 
 // The linkage control panel lives on the page "wgtLinkControl".
 
-void QAlarmLinkVideoContent::ClearLinkControls() {}
+void QAlarmLinkVideoContent::ClearLinkControls()
+{
+    m_pUi->wgtLinkControl->ClearLinkControls();
+}
 
-void QAlarmLinkVideoContent::StopLinkControlTalk() {}
+void QAlarmLinkVideoContent::StopLinkControlTalk()
+{
+    m_pUi->wgtLinkControl->StopActiveTalk();
+}
 
-void QAlarmLinkVideoContent::ShowLinkControls(const AlarmRecord& /*stuAlarm*/) {}
+void QAlarmLinkVideoContent::ShowLinkControls(const AlarmRecord& stuAlarm)
+{
+    m_pUi->wgtLinkControl->SetAlarmInfo(stuAlarm);
+}
 
 } // namespace Corvane
