@@ -262,6 +262,13 @@ public:
     /// Its events go to the device talk that uses it, not to the host.
     CTalkControl* GetTalkControl();
     CVideoIntercomControl* GetIntercomControl();
+    CDoorWnd* GetDoorWnd(int iWndIndex) const;
+    CDoorWnd* GetOrCreateDoorWnd(int iWndIndex);
+    int OpenDoorWndAt(int iWndIndex, SiteChannelInfo_t door, int iOpenState, bool bExplicit);
+    /// The first camera of a door or a lift, live in the window; -1000003 when it has none.
+    int OpenDoorVideo(int iWndIndex, SiteChannelInfo_t door, int iStreamType = AutoStream);
+    int OpenLiftVideo(int iWndIndex, SiteChannelInfo_t lift, int iStreamType = AutoStream);
+    void SetDoorStateByChannel(const SiteChannelInfo_t& door, bool bOpen);
     // Opening live video (WindowManagerLive.cpp). A stream type is AutoStream, MainStream, SubStream or the third.
     CPreviewWnd* GetPreviewWnd(int iWndIndex) const;
     CPreviewControl* GetPreviewControl(int iWndIndex) const;
@@ -518,6 +525,10 @@ private:
 
     // Doors, lifts, intercoms and speakers
     void CreateDoorControls();
+    /// The window of the kind at the index; whatever else is there leaves the cell.
+    template <class Wnd>
+    Wnd* FindOrClearCell(int iWndIndex, WndType_e eType);
+    int OpenLinkedVideo(int iWndIndex, SiteChannelInfo_t channel, int iStreamType, bool bLift);
 
     // Live video
     CPreviewWnd* CreatePreviewWnd(int iWndIndex, bool bActivate = true);
