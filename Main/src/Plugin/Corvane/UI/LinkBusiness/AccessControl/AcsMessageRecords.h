@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace AccessControlLogical {
+struct DoorEvent_t;
+}
+
+namespace Corvane {
+
+/// The door event type of a request to verify a person remotely.
+inline constexpr int RemoteVerificationEvent = 13125;
+
+/// One waiting remote-verification request.
+struct AcsMessageInfo_t
+{
+    QString strDoorChannelId;
+    QString strDoorName;
+    QString strPersonId;
+    quint64 ullEventTime = 0;   ///< seconds since 1970
+    quint64 ullArrivalTime = 0; ///< seconds since 1970, by the client's clock
+    QString strFaceUrl;
+    QString strCaptureUrl;
+};
+
+/// The details of the person of a request.
+struct AcsPersonInfo_t
+{
+    QString strName;
+    QString strPersonId;
+    QString strCardNo; ///< as the device sent it
+    QString strDepartments;
+    QString strCertificateNo;
+    int iCertificateType = -1;
+    QString strTelephone;
+};
+
+/// The arrival time is the client's clock at the call.
+AcsMessageInfo_t MakeAcsMessage(const AccessControlLogical::DoorEvent_t& stuEvent);
+AcsPersonInfo_t MakeAcsPerson(const AccessControlLogical::DoorEvent_t& stuEvent);
+/// Same door, same person, same event time.
+bool IsSameAcsMessage(const AcsMessageInfo_t& first, const AcsMessageInfo_t& second);
+/// Empty for a type without a name.
+QString CertificateTypeName(int iType);
+
+} // namespace Corvane
