@@ -12,9 +12,12 @@
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyMessageNotify.h"
 #include "widgets/WyTabBars.h"
 
 #include <QCheckBox>
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -169,8 +172,32 @@ protected:
         return count;
     }
 
+    /// The texts of the notices shown since the fixture began.
+    QStringList Notices() const
+    {
+        QStringList list;
+        for (const QList<QVariant>& arguments : m_notices)
+            list << arguments.at(0).value<WYGUI::Notice_t>().strText;
+        return list;
+    }
+
+    bool WaitForNotice(const QString& strText) const
+    {
+        return QTest::qWaitFor([&] { return Notices().contains(strText); }, TimeoutMs);
+    }
+
+    QTabBar* TabBar() const
+    {
+        for (QTabBar* pBar : Popup()->findChildren<QTabBar*>("wgtTabbar")) {
+            if (pBar->count() == 4)
+                return pBar;
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<QWidget> m_pMain;
     std::unique_ptr<CLinkBusiness> m_pHub;
+    QSignalSpy m_notices{&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded};
 };
 
 } // namespace
@@ -315,4 +342,79 @@ TEST_F(AlarmLinkPopup, LiveViewModeSendsTheAlarmToTheMonitorCentre)
     EXPECT_EQ(vecSent[0].vtFirst.toStringList(), QStringList({"004001001", "MonitorCenter1", "MonitorCenterCtrl1"}));
     EXPECT_EQ(vecSent[1].iEventType, Vicore::PluginEvent::OpenAlarmLinkVideo);
     EXPECT_EQ(vecSent[1].vtFirst.toString(), "MonitorCenter1");
+}
+
+TEST_F(AlarmLinkPopup, AnEmergencyAlarmOffersATalkWithItsSource)
+{
+    auto* pTalk = Find<QPushButton>("btnTalk");
+    Admin({"alarm", "emergency"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTalk->isVisible(); }, TimeoutMs));
+    EXPECT_EQ(pTalk->text(), "Enable Talk");
+
+    // Somebody else talks already.
+    AudioTalkLogical::IAudioTalkManager* pManager = Facade()->GetTalkStream();
+    const int iOwner = 0;
+    ASSERT_GE(pManager->StartTalk("1000003", AudioTalkLogical::TalkType_e::Device, &iOwner,
+                                  WyPluginAPI::CurrentSession, AudioTalkLogical::TalkKind_e::Voice),
+              0);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pManager->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }, TimeoutMs));
+    pTalk->click();
+    EXPECT_TRUE(WaitForNotice("Another device is in audio talk."));
+    EXPECT_EQ(pTalk->text(), "Enable Talk");
+    pManager->StopTalk("1000003");
+
+    // An alarm of another type takes the button away.
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("T2", "S2"))), 0);
+    EXPECT_FALSE(pTalk->isVisible());
+}
+
+TEST_F(AlarmLinkPopup, ALatePictureBringsTheSnapshotTab)
+{
+    Popup()->show();
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("LP", "S1"))), 0);
+    ASSERT_NE(TabBar(), nullptr);
+    EXPECT_FALSE(TabBar()->isVisible());
+
+    AlarmLogical::IAlarmFunctionObserver::Param notice;
+    notice.eKind = AlarmLogical::AlarmNotice_e::PictureAdded;
+    notice.iSessionId = Facade()->GetUserManager()->GetSessionId();
+    notice.iObjectId = Facade()->GetAlarmManager()->GetAlarmFunction(notice.iSessionId)->GetObjectId();
+    notice.strAlarmCode = "LP";
+    notice.strPicture = "http://127.0.0.1:1/late.jpg";
+    static_cast<AlarmLogical::IAlarmFunctionObserver*>(Popup())->OnNotify(notice);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TabBar()->isVisible(); }, TimeoutMs));
+    EXPECT_TRUE(TabBar()->isTabVisible(Page_Snapshot));
+    EXPECT_FALSE(TabBar()->isTabVisible(Page_Map));
+    EXPECT_EQ(Popup()->GetAlarms()["LP"].listPicUrl, QStringList{"http://127.0.0.1:1/late.jpg"});
+}
+
+TEST_F(AlarmLinkPopup, ClosingForgetsTheRowsAndKeepsThePlace)
+{
+    Deliver(MakeAlarm("K1", "S1"));
+    ASSERT_TRUE(WaitForRows(1));
+    Popup()->move(100, 120);
+    QTest::qWait(100);
+    const QPoint place = Popup()->frameGeometry().topLeft();
+    Popup()->ClosePopup();
+    EXPECT_FALSE(Popup()->isVisible());
+    EXPECT_TRUE(Popup()->GetAlarms().isEmpty());
+    EXPECT_TRUE(Popup()->GetAlarmPicUrls("K1").isEmpty());
+
+    Deliver(MakeAlarm("K2", "S2"));
+    ASSERT_TRUE(Popup()->isVisible());
+    EXPECT_EQ(Popup()->frameGeometry().topLeft(), place);
+    ASSERT_TRUE(WaitForRows(1));
+}
+
+TEST_F(AlarmLinkPopup, TheSubStreamThresholdFollowsTheVideoSettings)
+{
+    LocalConfigLogical::IVideoConfig* pVideo = Facade()->GetLocalConfig()->GetVideoConfig();
+    ASSERT_TRUE(pVideo->Set(&LocalConfigLogical::VideoConfig_t::iSubStreamWndCount, 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Popup()->GetStreamSwitchWndCount() == 2; }, TimeoutMs));
+    EXPECT_EQ(Manager().GetAutoStreamThreshold(), 2);
+    // Another change of the video settings leaves it.
+    ASSERT_TRUE(pVideo->Set(&LocalConfigLogical::VideoConfig_t::bSmallBar, true));
+    QTest::qWait(200);
+    EXPECT_EQ(Popup()->GetStreamSwitchWndCount(), 2);
 }

@@ -279,8 +279,10 @@ void QAlarmLinkVideoContent::OnCloseBtmClicked()
     StopLinkControlTalk();
     ClearLinkControls();
 
-    if (m_pAlarmModel)
-        m_pAlarmModel->removeRows(0, m_pAlarmModel->rowCount());
+    // The records go with their rows: kept, they would add up over every close and refuse their alarms for good.
+    // The current alarm's code stays, so that its queued repetitions are still refused.
+    while (m_pAlarmModel && m_pAlarmModel->rowCount() > 0)
+        RemoveAlarmRow(m_pAlarmModel->rowCount() - 1);
     if (!m_bRefreshOnAlarm) {
         m_bRefreshOnAlarm = true;
         ui.m_ckbRefresh->setChecked(false);
