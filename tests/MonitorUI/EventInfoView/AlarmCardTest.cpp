@@ -214,6 +214,9 @@ TEST(EntranceCard, DurationsShowTheirTwoLargestUnits)
         {59, "--"}, {3599, "59min"}, {3600, "1 hr 0 min"}, {7500, "2 hr 5 min"}, {90000, "1 day(s) 1 hr"}};
     for (const auto& [iSeconds, strText] : cases)
         EXPECT_EQ(CEntranceInfo::FormatDuration(iSeconds).toStdString(), strText);
+    EXPECT_EQ(CEntranceInfo::FormatEntranceTime(0), "--");
+    EXPECT_EQ(CEntranceInfo::FormatEntranceTime(-5), "--");
+    EXPECT_NE(CEntranceInfo::FormatEntranceTime(1700000000), "--");
 }
 
 TEST(HyperText, AnAddressEndsBeforeTheFullStop)

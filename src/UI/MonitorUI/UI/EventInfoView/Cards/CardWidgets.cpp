@@ -94,11 +94,16 @@ void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMo
 }
 
 CInfoField::CInfoField(const QString& strName, const QString& strTitle)
-    : m_pTitle(MakeTextLabel("lb" + strName + "Title", TitleHeight, "caption")),
-      m_pValue(MakeTextLabel("lb" + strName, ValueHeight)),
+    : CInfoField(Names_t{"wgt" + strName, "lb" + strName + "Title", "lb" + strName}, strTitle)
+{
+}
+
+CInfoField::CInfoField(const Names_t& names, const QString& strTitle)
+    : m_pTitle(MakeTextLabel(names.strTitle, TitleHeight, "caption")),
+      m_pValue(MakeTextLabel(names.strValue, ValueHeight)),
       m_pValueRow(MakeRow(8))
 {
-    setObjectName("wgt" + strName);
+    setObjectName(names.strRow);
     setFixedHeight(CardFieldHeight);
     SetTitle(strTitle);
 
@@ -116,6 +121,12 @@ void CInfoField::SetTitle(const QString& strTitle)
 void CInfoField::SetValue(const QString& strValue)
 {
     ShowText(m_pValue, strValue);
+}
+
+void CInfoField::SetValue(const QString& strValue, const QString& strToolTip)
+{
+    ShowText(m_pValue, strValue);
+    m_pValue->setToolTip(WYGUI::PlainToolTip(strToolTip));
 }
 
 void CInfoField::AddIcon(QWidget* pIcon)
@@ -151,11 +162,10 @@ bool CFieldPair::eventFilter(QObject* pWatched, QEvent* pEvent)
     return QWidget::eventFilter(pWatched, pEvent);
 }
 
-CPlateRow::CPlateRow()
-    : m_pPlate(MakeTextLabel("lbPlateNum", ValueHeight, "title")),
-      m_pPicture(MakePictureLabel("lbCarPicture", PlatePictureSize))
+CPlateRow::CPlateRow(const QString& strRow, const QString& strPlate, const QString& strPicture)
+    : m_pPlate(MakeTextLabel(strPlate, ValueHeight, "title")), m_pPicture(MakePictureLabel(strPicture, PlatePictureSize))
 {
-    setObjectName("wgtPicNum");
+    setObjectName(strRow);
     setFixedHeight(PlateRowHeight);
 
     QBoxLayout* pLayout = MakeRow(ColumnSpacing, this);
@@ -168,6 +178,12 @@ CPlateRow::CPlateRow()
 void CPlateRow::SetPlate(const QString& strPlateNo)
 {
     ShowText(m_pPlate, OrUnrecognized(strPlateNo));
+}
+
+void CPlateRow::SetPlate(const QString& strPlateNo, const QString& strToolTip)
+{
+    ShowText(m_pPlate, OrUnrecognized(strPlateNo));
+    m_pPlate->setToolTip(WYGUI::PlainToolTip(strToolTip));
 }
 
 QString CPlateRow::GetPlateText() const

@@ -38,10 +38,21 @@ class CInfoField : public QWidget
     Q_OBJECT
 
 public:
+    /// The object names of a field whose names follow no one pattern.
+    struct Names_t
+    {
+        QString strRow;
+        QString strTitle;
+        QString strValue;
+    };
+
     explicit CInfoField(const QString& strName, const QString& strTitle = {});
+    CInfoField(const Names_t& names, const QString& strTitle);
 
     void SetTitle(const QString& strTitle);
     void SetValue(const QString& strValue);
+    /// With a tool tip of its own.
+    void SetValue(const QString& strValue, const QString& strToolTip);
     /// Puts a widget in front of the value.
     void AddIcon(QWidget* pIcon);
 
@@ -77,9 +88,11 @@ class CPlateRow : public QWidget
     Q_OBJECT
 
 public:
-    CPlateRow();
+    CPlateRow(const QString& strRow = "wgtPicNum", const QString& strPlate = "lbPlateNum",
+              const QString& strPicture = "lbCarPicture");
 
     void SetPlate(const QString& strPlateNo);
+    void SetPlate(const QString& strPlateNo, const QString& strToolTip);
     QString GetPlateText() const;
     /// A path that is no picture hides the picture.
     void SetPicture(const QString& strPath);

@@ -4,6 +4,8 @@
 #include "api/alarm/AlarmTypes.h"
 #include "facade/TimeConvert.h"
 
+#include <QDateTime>
+
 namespace MonitorUI {
 
 using AlarmLogical::ParkingRecord_e;
@@ -11,21 +13,21 @@ namespace AlarmType = AlarmLogical::AlarmType;
 
 CEntranceInfo::CEntranceInfo(QWidget* parent)
     : CPlateCard("CEntranceInfo", parent),
-      m_pOrganization(new CInfoField("ParkOrg", tr("Parking Lot Organization"))),
-      m_pParkingLot(new CInfoField("ParkingLotName", tr("Parking Lot"))),
+      m_pOrganization(new CInfoField({"WgtParkingOrg", "lbParkOrgTitle", "lbParkOrg"}, tr("Parking Lot Organization"))),
+      m_pParkingLot(new CInfoField({"wgtParkingLot", "lbParkingLotTitle", "lbParkingLotName"}, tr("Parking Lot"))),
       m_pAttribute(new CInfoField("VehicleAttr", tr("Vehicle Attribute"))),
       m_pNoRecordTime(new CInfoField("NoRecordTime", tr("No Entrance/Exit Record Duration"))),
-      m_pPosition(new CInfoField("PositionName", tr("Entrance/Exit Point"))),
+      m_pPosition(new CInfoField({"wgtEntrancePoint", "lbPositionTitle", "lbPositionName"}, tr("Entrance/Exit Point"))),
       m_pEntranceName(new CInfoField("EntranceName", tr("Entrance/Exit Name"))),
       m_pEntranceTime(new CInfoField("EntranceTime", tr("Entrance Time"))),
       m_pParkingDuration(new CInfoField("ParkingDuration", tr("Parking Duration"))),
       m_pParkingSpace(new CInfoField("ParkingSpaceID", tr("Parking Space ID")))
 {
     constexpr Heights_t OwnerSectionHeights{690, 430};
-    AddPair(m_pOrganization, m_pParkingLot);
-    AddPair(m_pAttribute, m_pNoRecordTime);
-    AddPair(m_pPosition, m_pEntranceName);
-    AddPair(m_pEntranceTime, m_pParkingDuration);
+    AddPair(m_pOrganization, m_pParkingLot, CardRowSpacing, "widget_01");
+    AddPair(m_pAttribute, m_pNoRecordTime, CardRowSpacing, "widget_08");
+    AddPair(m_pPosition, m_pEntranceName, CardRowSpacing, "widget_02");
+    AddPair(m_pEntranceTime, m_pParkingDuration, CardRowSpacing, "widget_03");
     AddRow(m_pParkingSpace);
     AddOwnerSection(OwnerSectionHeights, tr("Vehicle Info"));
 }
@@ -76,9 +78,7 @@ int CEntranceInfo::ShowAlarmRows(const EntranceAlarmInfoParam& stuInfo)
 
     switch (iType) {
     case AlarmType::ParkingOvertime:
-        m_pEntranceTime->SetValue(stuInfo.lEntranceTime > 0
-                                      ? Vicore::CTimeConvert::GetInstance().GetFormatLocalTime(stuInfo.lEntranceTime)
-                                      : OrDashes({}));
+        m_pEntranceTime->SetValue(FormatEntranceTime(stuInfo.lEntranceTime));
         return Pick({2 * CardRowPitch, CardRowPitch});
     case AlarmType::SpaceOvertime:
         return CardRowPitch;
@@ -112,6 +112,16 @@ QString CEntranceInfo::GetVehicleAttributeText(const EntranceAlarmInfoParam& stu
 QString CEntranceInfo::FormatParkingDuration(const EntranceAlarmInfoParam& stuInfo)
 {
     return QStringLiteral("%1(%2)").arg(FormatDuration(stuInfo.lParkingTime), FormatDuration(stuInfo.lStandardTime));
+}
+
+QString CEntranceInfo::FormatEntranceTime(qint64 llSeconds)
+{
+    if (llSeconds <= 0)
+        return OrDashes({});
+    // Seconds as an unsigned 32-bit count, as the entrance records carry them.
+    const QDateTime entered = QDateTime::fromSecsSinceEpoch(qint64(quint32(llSeconds)));
+    const Vicore::CTimeConvert& times = Vicore::CTimeConvert::GetInstance();
+    return times.GetFormatLocalTime(entered.toString(times.GetConfigTimeForamt()));
 }
 
 QString CEntranceInfo::FormatDuration(qint64 llSeconds)

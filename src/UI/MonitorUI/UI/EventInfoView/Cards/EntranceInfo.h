@@ -18,6 +18,8 @@ public:
 
     /// The two largest units of a duration; "--" below a minute.
     static QString FormatDuration(qint64 llSeconds);
+    /// "--" for a time that is not after 1970.
+    static QString FormatEntranceTime(qint64 llSeconds);
 
 private:
     // Each returns its share of the card's height.

@@ -44,9 +44,12 @@ CInfoField* CFieldCard::AddField(const QString& strName, const QString& strTitle
     return AddRow(new CInfoField(strName, strTitle));
 }
 
-void CFieldCard::AddPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing)
+CFieldPair* CFieldCard::AddPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing, const QString& strName)
 {
-    AppendRow(new CFieldPair(pFirst, pSecond, iVerticalSpacing));
+    auto* pPair = new CFieldPair(pFirst, pSecond, iVerticalSpacing);
+    pPair->setObjectName(strName);
+    AppendRow(pPair);
+    return pPair;
 }
 
 void CFieldCard::AppendRow(QWidget* pRow)

@@ -37,7 +37,8 @@ protected:
         return pRow;
     }
     CInfoField* AddField(const QString& strName, const QString& strTitle = {});
-    void AddPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing);
+    CFieldPair* AddPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing,
+                        const QString& strName = {});
 
 private:
     void AppendRow(QWidget* pRow);

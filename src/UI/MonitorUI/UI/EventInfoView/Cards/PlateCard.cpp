@@ -59,14 +59,19 @@ void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHea
     QBoxLayout* pRows = MakeColumn(CardRowSpacing, m_pSection);
     if (!strHeading.isEmpty())
         pRows->addWidget(MakeHeading("lbCarInfo", strHeading));
-    pRows->addWidget(new CFieldPair(m_pColor, m_pBrand));
-    pRows->addWidget(new CFieldPair(text("VehicleGroup", tr("Vehicle Group"), &Info::strVehicleGroup),
-                                    text("Remark", tr("Remarks"), &Info::strVehicleRemark)));
+    const auto pair = [pRows](const char* szName, QWidget* pFirst, QWidget* pSecond) {
+        auto* pPair = new CFieldPair(pFirst, pSecond);
+        pPair->setObjectName(szName);
+        pRows->addWidget(pPair);
+    };
+    pair("widget_04", m_pColor, m_pBrand);
+    pair("widget_05", text("VehicleGroup", tr("Vehicle Group"), &Info::strVehicleGroup),
+         text("Remark", tr("Remarks"), &Info::strVehicleRemark));
     pRows->addWidget(MakeHeading("lbCarOwner", tr("Owner Info")));
-    pRows->addWidget(new CFieldPair(text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
-                                    text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone)));
-    pRows->addWidget(new CFieldPair(text("Email", tr("Email Address"), &Info::strOwnerEmail),
-                                    text("Company", tr("Company"), &Info::strOwnerCompany)));
+    pair("widget_06", text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
+         text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone));
+    pair("widget_07", text("Email", tr("Email Address"), &Info::strOwnerEmail),
+         text("Company", tr("Company"), &Info::strOwnerCompany));
     pRows->addWidget(text("OwnerRemark", tr("Remarks"), &Info::strOwnerRemark));
 }
 

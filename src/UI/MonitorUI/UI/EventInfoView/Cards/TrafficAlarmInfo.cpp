@@ -27,26 +27,27 @@ void ShowIf(bool bShow, CInfoField* pField, const QString& strValue)
 
 CTrafficAlarmInfo::CTrafficAlarmInfo(QWidget* parent)
     : CFieldCard("CTrafficInfo", parent),
-      m_pPlateRow(AddRow(new CPlateRow)),
+      m_pPlateRow(AddRow(new CPlateRow("wgtNum", "lbNum", "lbPicture"))),
       m_pSpeed(AddField("Speed", tr("Vehicle Speed"))),
       m_pLane(AddField("Lane", tr("Lane No."))),
       m_pDirection(AddField("Direction", tr("Direction"))),
       m_pType(AddField("VehicleType", tr("Vehicle Type"))),
       m_pBrand(AddField("VehicleBrand", tr("Vehicle Brand"))),
       m_pColor(AddField("Color", tr("Vehicle Color"))),
-      m_pSection(AddField("SecName", tr("Section"))),
-      m_pRestriction(AddField("ResName", tr("Traffic Restriction Area")))
+      m_pSection(AddRow(new CInfoField({"wgtSectionName", "label_4", "lbSecName"}, tr("Section")))),
+      m_pRestriction(AddRow(new CInfoField({"wgtRestrictionName", "label_2", "lbResName"}, tr("Traffic Restriction Area"))))
 {}
 
 void CTrafficAlarmInfo::SetTrafficInfo(const TrafficInfo& stuInfo)
 {
     using Vicore::CDictionaryInfo;
 
-    m_pPlateRow->SetPlate(stuInfo.strPlateNo);
+    m_pPlateRow->SetPlate(stuInfo.strPlateNo, stuInfo.strPlateNo);
     if (!stuInfo.vecPicPath.isEmpty())
         m_pPlateRow->SetPicture(stuInfo.vecPicPath.first());
     ShowIf(!stuInfo.strSpeed.isEmpty(), m_pSpeed, stuInfo.strSpeed + "km/h");
-    ShowIf(true, m_pLane, OrDashes(stuInfo.strLaneNo));
+    m_pLane->SetValue(OrDashes(stuInfo.strLaneNo), stuInfo.strLaneNo);
+    m_pLane->show();
     ShowIf(!stuInfo.strDirection.isEmpty(), m_pDirection, GetDirectionText(stuInfo.strDirection));
 
     // A camera that cannot tell the type of vehicle tells none of the rest.
