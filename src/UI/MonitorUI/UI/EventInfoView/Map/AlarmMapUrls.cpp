@@ -31,7 +31,8 @@ QString Escaped(const std::string& strValue)
 /// Up to the parameters that all map pages take.
 QString PageUrl(const Vicore::CInterfaceSetManager* pFacade, int iSessionId)
 {
-    const auto pLogin = Vicore::GetLoginManager(pFacade, iSessionId);
+    // A session below 1 is the current one.
+    const auto pLogin = Vicore::GetLoginManager(pFacade, iSessionId >= 1 ? iSessionId : -1);
     UserLogical::CurrentLoginInfo_t stuLogin;
     if (!pLogin || pLogin->GetCurrentLoginInfo(stuLogin) != 0) {
         KLOG_ERROR("GetLoginInfo Failed.");

@@ -1,14 +1,13 @@
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoEmapWnd.h"
 
-#include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "api/user/LoginManager.h"
+#include "api/user/UserManager.h"
 #include "base/Log.h"
-#include "widgets/WyStyleConfigMgr.h"
-
-#include <QBoxLayout>
+#include "facade/InterfaceSetManager.h"
 
 namespace MonitorUI {
 
@@ -18,28 +17,76 @@ namespace {
 
 constexpr int MapWndIndex = 0;
 
+bool UsesPanelFlags(int iMode)
+{
+    return iMode == 0 || iMode == 1 || iMode == 2 || iMode == 5;
+}
+
 } // namespace
 
 CEventInfoEmapWnd::CEventInfoEmapWnd(QWidget* parent) : QWidget(parent)
 {
     setObjectName("EventInfoEmapWnd");
-    MakeColumn(0, this);
+}
+
+CEventInfoEmapWnd::~CEventInfoEmapWnd()
+{
+    m_registration.DetachObservers();
+}
+
+void CEventInfoEmapWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    m_pInterfaceSetManager = pFacade;
+    if (!pFacade || !pFacade->GetUserManager())
+        return;
+    m_registration.DetachObservers();
+    m_registration.AttachObserver(Vicore::GetLoginManager(pFacade), static_cast<UserLogical::ILoginManagerObserver*>(this));
+    m_bBound = true;
 }
 
 void CEventInfoEmapWnd::UnInit()
 {
-    Reset();
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->UnInit();
-    delete std::exchange(m_pPlayerWnd, nullptr);
-    m_pInterfaceSetManager = nullptr;
+    if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetUserManager())
+        return;
+    m_registration.DetachObservers();
+    ReleasePlayerWnd();
+    m_bBound = false;
 }
 
-void CEventInfoEmapWnd::Reset()
+void CEventInfoEmapWnd::ReleasePlayerWnd()
 {
-    SetAlarmLocation({});
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->StopAllWindows(false, false);
+    if (!m_pPlayerWnd)
+        return;
+    m_pPlayerWnd->StopAllWindows(false, false);
+    m_pPlayerWnd->UnInit();
+    m_pPlayerWnd->disconnect(this);
+    m_pPlayerWnd->setParent(nullptr);
+    delete std::exchange(m_pPlayerWnd, nullptr);
+}
+
+void CEventInfoEmapWnd::InitPlayerWnd(int iMode)
+{
+    if (!m_bBound)
+        return;
+
+    CWindowConfig config;
+    if (UsesPanelFlags(iMode)) {
+        config.SetCloseFlags(CloseFlag_StopOnly);
+        config.SetRClickMenuEnabled(false);
+    }
+    ReleasePlayerWnd();
+    m_pPlayerWnd = new CPlayerWnd(this);
+    config.SetPanelBarFlags(PanelBar_NoBar | PanelBar_NoRecordProgress);
+    config.SetPanelMode(PanelMode_Embedded);
+
+    m_pPlayerWnd->SetWindowConfig(config);
+    m_pPlayerWnd->UpdateBarLayout();
+    m_pPlayerWnd->resize(width(), height());
+    m_pPlayerWnd->SetInterfaceSetManager(m_pInterfaceSetManager);
+    m_pPlayerWnd->SetSplitCount(1, true);
+    m_pPlayerWnd->show();
+    connect(m_pPlayerWnd, &CPlayerWnd::SignalPlayerWndEvent, this, &CEventInfoEmapWnd::OnPlayerWndEvent);
+    connect(m_pPlayerWnd, &CPlayerWnd::SignalWndGeneralEvent, this, &CEventInfoEmapWnd::OnWndGeneralEvent);
 }
 
 void CEventInfoEmapWnd::SetAlarmLocation(const AlarmLocation_t& stuLocation)
@@ -48,60 +95,92 @@ void CEventInfoEmapWnd::SetAlarmLocation(const AlarmLocation_t& stuLocation)
     m_bLoaded = false;
 }
 
-void CEventInfoEmapWnd::OpenEmap()
+void CEventInfoEmapWnd::SetFrameLineColor(const QColor& color)
 {
-    if (std::exchange(m_bLoaded, true))
-        return;
-    const QString strUrl = GetEmapUrl(m_pInterfaceSetManager, m_stuLocation, true);
-    if (strUrl.isEmpty())
-        return KLOG_ERROR("EmapUrl is empty.");
-    if (const int iResult = OpenPage(strUrl))
-        KLOG_ERROR("Open Emap Failed,ret=%d.", iResult);
+    if (m_pPlayerWnd && m_pPlayerWnd->GetWindowManager())
+        m_pPlayerWnd->GetWindowManager()->GetWindowContain()->setProperty("frameLineClr", color);
 }
 
-bool CEventInfoEmapWnd::OpenParkingLayer()
+void CEventInfoEmapWnd::Reset()
 {
-    const QString strUrl = GetParkingLayerUrl(m_pInterfaceSetManager, m_stuLocation.iSessionId, m_stuParking);
+    m_bLoaded = false;
+    m_stuLocation = {};
+    if (m_pPlayerWnd) {
+        m_pPlayerWnd->StopAllWindows(false, false);
+        m_pPlayerWnd->SetSplitCount(1, true);
+    }
+}
+
+QString CEventInfoEmapWnd::GetEmapUrl() const
+{
+    return MonitorUI::GetEmapUrl(m_pInterfaceSetManager, m_stuLocation, m_bHideOverView);
+}
+
+QString CEventInfoEmapWnd::GetParkingLayerUrl() const
+{
+    return MonitorUI::GetParkingLayerUrl(m_pInterfaceSetManager, m_stuLocation.iSessionId, m_stuParking);
+}
+
+void CEventInfoEmapWnd::OnTabCurrentIndexChange(int iType)
+{
+    if (iType == 5) {
+        OpenParkingLayer(m_stuParking);
+        return;
+    }
+    if (iType != 4 || m_bLoaded)
+        return;
+    if (m_pPlayerWnd) {
+        const QString strUrl = GetEmapUrl();
+        if (strUrl.isEmpty())
+            KLOG_ERROR("EmapUrl is empty.");
+        else if (const int iResult = OpenPage(strUrl))
+            KLOG_ERROR("Open Emap Failed,ret=%d.", iResult);
+    }
+    m_bLoaded = true;
+}
+
+int CEventInfoEmapWnd::OpenParkingLayer(const EntranceAlarmInfoParam& stuParking)
+{
+    m_stuParking = stuParking;
+    if (!m_pPlayerWnd)
+        return NoPanel;
+    const QString strUrl = GetParkingLayerUrl();
     if (strUrl.isEmpty()) {
         KLOG_ERROR("LayerUrl is empty.");
-        return false;
+        return NoAddress;
     }
-    // The parking page stands for the map until the next location.
-    m_bLoaded = true;
-    const int iResult = OpenPage(strUrl);
-    if (iResult != 0)
+    if (const int iResult = OpenPage(strUrl)) {
         KLOG_ERROR("Open ParkingLayer Failed,ret=%d.", iResult);
-    return iResult == 0;
-}
-
-void CEventInfoEmapWnd::InitPlayerWnd()
-{
-    CWindowConfig config;
-    config.SetCloseFlags(CloseFlag_StopOnly);
-    config.SetRClickMenuEnabled(false);
-    config.SetPanelBarFlags(PanelBar_NoBar | PanelBar_NoRecordProgress);
-    config.SetPanelMode(PanelMode_Embedded);
-
-    m_pPlayerWnd = new CPlayerWnd;
-    layout()->addWidget(m_pPlayerWnd);
-    m_pPlayerWnd->SetWindowConfig(config);
-    m_pPlayerWnd->UpdateBarLayout();
-    m_pPlayerWnd->SetInterfaceSetManager(m_pInterfaceSetManager);
-    m_pPlayerWnd->SetSplitCount(1, true);
-    m_pPlayerWnd->GetWindowManager()->GetWindowContain()->SetFrameLineColor(
-        WYGUI::SkinColor("neutral-stroke-2-normal"));
-
-    connect(m_pPlayerWnd, &CPlayerWnd::SignalWndGeneralEvent, this, [this](int, Wnd_GeneralEvent_e eEvent) {
-        if (eEvent == WndEvent_DoubleClick)
-            emit sgnMapDoubleClicked();
-    });
+        return Refused;
+    }
+    return 0;
 }
 
 int CEventInfoEmapWnd::OpenPage(const QString& strUrl)
 {
-    if (!m_pPlayerWnd)
-        InitPlayerWnd();
+    // The page shows in window 0 as soon as a cell can hold a web page; until then the window names the page.
     return m_pPlayerWnd->ShowWndTip(MapWndIndex, strUrl.section('?', 0, 0));
+}
+
+void CEventInfoEmapWnd::OnWndGeneralEvent(int, Wnd_GeneralEvent_e eEvent, const QVariant&, const QVariant&)
+{
+    if (eEvent == WndEvent_DoubleClick)
+        emit sgnMapDoubleClicked();
+}
+
+void CEventInfoEmapWnd::OnNotify(const UserLogical::ILoginManagerObserver::Param& param)
+{
+    if (param.eKind == UserLogical::LoginNotice_e::ServerOffline)
+        emit sgnDisconnectCms();
+    else if (param.eKind == UserLogical::LoginNotice_e::Reconnected && param.iValue == 0)
+        emit sgnReconnectCms();
+}
+
+void CEventInfoEmapWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->resize(size());
 }
 
 } // namespace MonitorUI

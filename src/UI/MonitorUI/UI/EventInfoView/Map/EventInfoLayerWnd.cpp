@@ -14,20 +14,31 @@ namespace {
 
 constexpr auto SkinFolder = "MonitorUI/EventInfoView";
 constexpr int SpaceBorderWidth = 2;
+constexpr int ViewHeight = 450;
+constexpr auto LayerPictureType = Vicore::DownloadType_e::Capture;
 
 } // namespace
 
 CEventInfoLayerWnd::CEventInfoLayerWnd(QWidget* parent)
-    : QWidget(parent), m_pPages(new QStackedLayout(this)), m_pView(new QGraphicsView), m_pPlan(new QGraphicsPixmapItem)
+    : QWidget(parent),
+      m_pPages(new QStackedLayout(this)),
+      m_pEmptyPage(new WYGUI::WyEmptyPage),
+      m_pView(new QGraphicsView),
+      m_pPlan(new QGraphicsPixmapItem)
 {
+    Vicore::CGlobalPhotoManager::Instance().Init();
+    if (Vicore::CPhotoManager* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
+        connect(pPhotos, &Vicore::CPhotoManager::SignalDownLoadFinish, this, &CEventInfoLayerWnd::OnDownLoadFinish);
+
+    m_pEmptyPage->SetText(tr("No data"));
+    m_pEmptyPage->SetImage(RMX::GetSkinPath(SkinFolder, "NoLayer.png"));
+    m_pEmptyPage->setFixedHeight(ViewHeight);
+    m_pView->setFixedHeight(ViewHeight);
+    m_pPages->setContentsMargins(0, 0, 0, 0);
+    m_pPages->addWidget(m_pEmptyPage);
+    m_pPages->addWidget(m_pView);
     setObjectName("CEventInfoLayerWnd");
     RMX::ApplyStyleSheet(this, SkinFolder);
-
-    auto* pEmptyPage = new WYGUI::WyEmptyPage;
-    pEmptyPage->SetText(tr("No data"));
-    pEmptyPage->SetImage(RMX::GetSkinPath(SkinFolder, "NoLayer.png"));
-    m_pPages->addWidget(pEmptyPage);
-    m_pPages->addWidget(m_pView);
 
     m_pPlan->setFlag(QGraphicsItem::ItemIsMovable);
     m_pPlan->setCursor(Qt::OpenHandCursor);
@@ -37,7 +48,6 @@ CEventInfoLayerWnd::CEventInfoLayerWnd(QWidget* parent)
     m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Vicore::CGlobalPhotoManager::Instance().Init();
 }
 
 CEventInfoLayerWnd::~CEventInfoLayerWnd()
@@ -47,51 +57,77 @@ CEventInfoLayerWnd::~CEventInfoLayerWnd()
 
 void CEventInfoLayerWnd::SetLayerInfo(const EntranceLayerInfo& stuLayer, int iSessionId)
 {
-    ClearLayer();
     m_stuLayer = stuLayer;
+    ShowNoData(true);
+    LoadLayerPicture(stuLayer.strLayerPicUrl, iSessionId);
+}
 
-    constexpr auto Type = Vicore::DownloadType_e::Capture;
+void CEventInfoLayerWnd::LoadLayerPicture(const QString& strUrl, int iSessionId)
+{
     Vicore::CPhotoManager* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager();
-    if (!pPhotos || stuLayer.strLayerPicUrl.isEmpty()
-        || ShowLayerPicture(pPhotos->GetLocalPathByUrl(stuLayer.strLayerPicUrl, Type)))
+    if (strUrl.isEmpty() || !pPhotos)
         return;
-    connect(pPhotos, &Vicore::CPhotoManager::SignalDownLoadFinish, this, &CEventInfoLayerWnd::OnDownLoadFinish,
-            Qt::UniqueConnection);
-    m_iTaskId = pPhotos->DownloadPictureByUrl(stuLayer.strLayerPicUrl, Type, iSessionId);
+    const QString strLocalPath = pPhotos->GetLocalPathByUrl(strUrl, LayerPictureType);
+    if (ShowLayerPicture(strLocalPath))
+        return;
+    const int iTaskId = pPhotos->DownloadPictureByUrl(strUrl, LayerPictureType, iSessionId);
+    if (iTaskId >= 1)
+        m_mapTasks[iTaskId] = strLocalPath;
 }
 
 bool CEventInfoLayerWnd::ShowLayerPicture(const QString& strFile)
 {
-    ClearLayer();
+    ClearMarkers();
+    m_pPlan->setPixmap({});
     const QPixmap plan(strFile);
-    if (plan.isNull())
+    if (plan.isNull()) {
+        ShowNoData(true);
         return false;
+    }
 
     ShowNoData(false);
     m_pPlan->setPixmap(plan);
     m_pView->setSceneRect(plan.rect());
     ensurePolished();
-    m_pMarker = m_stuLayer.eItemType == LayerItem_e::EntrancePoint ? AddPointMarker() : AddSpaceMarker();
-    m_pMarker->setPos(m_stuLayer.dPosX, m_stuLayer.dPosY);
-    CenterOnItem();
+    if (m_stuLayer.eItemType == LayerItem_e::EntrancePoint)
+        m_pMarker = AddPointMarker();
+    else if (m_stuLayer.eItemType == LayerItem_e::ParkingSpace)
+        m_pMarker = AddSpaceMarker();
+    if (m_pMarker) {
+        m_pMarker->setPos(m_stuLayer.dPosX, m_stuLayer.dPosY);
+        CenterOnItem();
+    }
     return true;
 }
 
 void CEventInfoLayerWnd::ClearLayer()
 {
-    m_iTaskId = -1;
-    delete std::exchange(m_pMarker, nullptr);
+    ClearMarkers();
     m_pPlan->setPixmap({});
-    ShowNoData(true);
 }
 
-void CEventInfoLayerWnd::resizeEvent(QResizeEvent*)
+void CEventInfoLayerWnd::ClearMarkers()
 {
+    delete std::exchange(m_pMarker, nullptr);
+    for (QGraphicsItem* pChild : m_pPlan->childItems())
+        delete pChild;
+}
+
+void CEventInfoLayerWnd::SetViewHeight(int iHeight)
+{
+    m_pEmptyPage->setFixedHeight(iHeight);
+    m_pView->setFixedHeight(iHeight);
+}
+
+void CEventInfoLayerWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
     CenterOnItem();
 }
 
-void CEventInfoLayerWnd::showEvent(QShowEvent*)
+void CEventInfoLayerWnd::showEvent(QShowEvent* event)
 {
+    QWidget::showEvent(event);
     CenterOnItem();
 }
 
@@ -102,8 +138,12 @@ void CEventInfoLayerWnd::ShowNoData(bool bNoData)
 
 void CEventInfoLayerWnd::OnDownLoadFinish(int iTaskId, int iRet, const QString& strFilePath)
 {
-    if (iTaskId == m_iTaskId && iRet == 0)
+    if (iRet != 0)
+        return;
+    if (const auto itTask = m_mapTasks.find(iTaskId); itTask != m_mapTasks.end()) {
+        m_mapTasks.erase(itTask);
         ShowLayerPicture(strFilePath);
+    }
 }
 
 QGraphicsItem* CEventInfoLayerWnd::AddPointMarker() const
