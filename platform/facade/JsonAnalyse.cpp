@@ -52,6 +52,20 @@ int ParseList(const std::string& strJson, const char* szIdKey, std::vector<Recor
     return 0;
 }
 
+/// Null unless the text is an object that has every member, each of the right type.
+Json::Value ParseObject(const std::string& strJson, std::initializer_list<std::pair<const char*, bool>> numericMembers)
+{
+    Json::Value object = korm::ParseJson(strJson);
+    if (!object.isObject())
+        return {};
+    for (const auto& [szKey, bNumeric] : numericMembers) {
+        const Json::Value& member = object[szKey];
+        if (bNumeric ? !member.isNumeric() : !member.isString())
+            return {};
+    }
+    return object;
+}
+
 } // namespace
 
 using DeviceFuncLogical::ChnLocationDetailInfo;
@@ -108,6 +122,33 @@ int CJsonAnalyse::parseEMapOpenVideoPar(const std::string& strJson, std::vector<
                                   [](const std::string& strId, const Json::Value&) { return EMapOpenVideo{strId}; });
     videos.resize(std::min(videos.size(), uMaxCount));
     return iResult;
+}
+
+int CJsonAnalyse::parseMouseClickEvent(const std::string& strJson, MouseClickEvent& click)
+{
+    const Json::Value object = ParseObject(strJson, {{"x", true}, {"y", true}, {"button", true}});
+    if (object.isNull())
+        return -1;
+    click = {korm::JsonInt(object["x"]), korm::JsonInt(object["y"]), korm::JsonInt(object["button"])};
+    return 0;
+}
+
+int CJsonAnalyse::parseOperateIPSpeakerTalk(const std::string& strJson, OperateIPSpeakerTalk& request)
+{
+    const Json::Value object = ParseObject(strJson, {{"channelId", false}, {"operation", true}});
+    if (object.isNull() || object["channelId"].asString().empty())
+        return -1;
+    request = {object["channelId"].asString(), korm::JsonInt(object["operation"]), korm::JsonInt(object["talkMode"])};
+    return 0;
+}
+
+int CJsonAnalyse::parseOpenVoiceIntercom(const std::string& strJson, OpenVoiceIntercom& request)
+{
+    const Json::Value object = ParseObject(strJson, {{"deviceId", false}});
+    if (object.isNull())
+        return -1;
+    request = {object["deviceId"].asString(), object["channelId"].isString() ? object["channelId"].asString() : ""};
+    return 0;
 }
 
 } // namespace RMX

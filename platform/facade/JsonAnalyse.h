@@ -2,6 +2,7 @@
 
 #include "api/device/DeviceFunctionRecords.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <string>
@@ -37,6 +38,29 @@ struct EMapOpenVideo
     std::string strChannelId;
 };
 
+/// Where a page was clicked, in its own coordinates.
+struct MouseClickEvent
+{
+    int x = 0;
+    int y = 0;
+    int iButton = 0; ///< 1 left, 2 right
+};
+
+/// A page asks to start or stop talk to an IP speaker.
+struct OperateIPSpeakerTalk
+{
+    std::string strChannelId;
+    int iOperation = 0; ///< 0 stop, anything else start
+    int iTalkMode = 0;
+};
+
+/// A page asks to talk to a device.
+struct OpenVoiceIntercom
+{
+    std::string strDeviceId;
+    std::string strChannelId;
+};
+
 /// The JSON that the client exchanges with e-map pages.
 class CJsonAnalyse
 {
@@ -60,6 +84,15 @@ public:
     static int parseEMapRequestDevStatusPar(const std::string& strJson, std::vector<EMapRequestDevStatus>& requests);
     /// [{"channelId"}, ...], of which the first uMaxCount are taken.
     static int parseEMapOpenVideoPar(const std::string& strJson, std::vector<EMapOpenVideo>& videos, size_t uMaxCount);
+    /// {"x", "y", "button"}
+    static int parseMouseClickEvent(const std::string& strJson, MouseClickEvent& click);
+    /// {"channelId", "operation", "talkMode"}
+    static int parseOperateIPSpeakerTalk(const std::string& strJson, OperateIPSpeakerTalk& request);
+    /// {"deviceId", "channelId"}
+    static int parseOpenVoiceIntercom(const std::string& strJson, OpenVoiceIntercom& request);
 };
 
 } // namespace RMX
+
+Q_DECLARE_METATYPE(RMX::OperateIPSpeakerTalk)
+Q_DECLARE_METATYPE(RMX::OpenVoiceIntercom)

@@ -2,6 +2,7 @@
 
 #include "api/LogicalPlugin.h"
 #include "api/group/DeviceRecords.h"
+#include "api/group/MapRecords.h"
 #include "api/group/GroupObservers.h"
 
 #include <memory>
@@ -49,6 +50,8 @@ public:
     virtual bool QueryDeviceInfo(const std::string& strDeviceId, DeviceChannels_t& stuDevice) const = 0;
     virtual bool GetDepartrmentNameByCodeDev(const std::string& strDeviceId, std::string& strName) const = 0;
     virtual bool HasChannelRight(const std::string& strChannelId, ChannelRight_e eRight) const = 0;
+    /// False for a map that the site does not have.
+    virtual bool GetMapInfo(const std::string& strMapId, MapInfo_t& stuMap) const = 0;
 
     // Lists, in the order of the device tree
     virtual std::vector<Organization_t> GetOrganizations() const = 0;

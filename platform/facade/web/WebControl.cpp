@@ -49,10 +49,22 @@ bool CWebControl::CallPage(const QString& strName, const QString& strJson)
 
 void CWebControl::OnPageCall(const QString& strOperation, const QString& strData, const QString& strCallback)
 {
-    if (strOperation == "initComplete")
+    const std::string strJson = strData.toStdString();
+    if (strOperation == "initComplete") {
         emit SignalInitComplete();
-    else
+    } else if (strOperation == "closeChannelFlash") {
+        emit SignalEmapCloseChannelFlash(strData);
+    } else if (strOperation == "operateIPSpeakerTalk") {
+        RMX::OperateIPSpeakerTalk request;
+        if (RMX::CJsonAnalyse::parseOperateIPSpeakerTalk(strJson, request) == 0)
+            emit SignalOperateIPSpeakerTalk(request, strCallback);
+    } else if (strOperation == "openVoiceIntercom") {
+        RMX::OpenVoiceIntercom request;
+        if (RMX::CJsonAnalyse::parseOpenVoiceIntercom(strJson, request) == 0)
+            emit SignalOpenVoiceIntercom(request);
+    } else {
         emit SignalMainCall(strOperation, strData, strCallback);
+    }
 }
 
 } // namespace Vicore

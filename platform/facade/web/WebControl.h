@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facade/JsonAnalyse.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -33,6 +35,13 @@ signals:
     void SignalInitComplete();
     /// Every other call. The texts come from outside.
     void SignalMainCall(QString strOperation, QString strData, QString strCallback);
+    // Calls of map pages, read from their JSON; a call that cannot be read is dropped.
+    /// "closeChannelFlash", with the channel id as its data.
+    void SignalEmapCloseChannelFlash(QString strChannelId);
+    /// "operateIPSpeakerTalk"; the answer goes to the callback.
+    void SignalOperateIPSpeakerTalk(RMX::OperateIPSpeakerTalk struOperateInfo, QString strCallBackName);
+    /// "openVoiceIntercom"
+    void SignalOpenVoiceIntercom(RMX::OpenVoiceIntercom struParam);
 
 private:
     void OnPageCall(const QString& strOperation, const QString& strData, const QString& strCallback);

@@ -1,5 +1,7 @@
 #include "logic/group/Group.h"
 
+#include "site/emap/Emaps.h"
+
 #include "site/group/ChannelRights.h"
 
 #include <QCollator>
@@ -154,6 +156,17 @@ bool CGroup::GetDevInfoByCode(const std::string& strDeviceId, DeviceInfo_t& stuD
     return !strDeviceId.empty() && Read([&](const CView& view) {
         return view.CanSeeDevice(strDeviceId) && Take(view.devices.FindDevice(strDeviceId), stuDevice);
     });
+}
+
+bool CGroup::GetMapInfo(const std::string& strMapId, GroupLogical::MapInfo_t& stuMap) const
+{
+    const auto pSite = Session().GetSite();
+    std::optional<GroupLogical::MapInfo_t> map;
+    if (pSite)
+        ResultOf([&] { map = pSite->Module<Site::CEmaps>().FindMap(strMapId); });
+    if (map)
+        stuMap = *map;
+    return map.has_value();
 }
 
 bool CGroup::GetDevInfoByChnID(const std::string& strChannelId, DeviceInfo_t& stuDevice) const

@@ -30,6 +30,7 @@ public:
     bool QueryDeviceInfo(const std::string& strDeviceId, GroupLogical::DeviceChannels_t& stuDevice) const override;
     bool GetDepartrmentNameByCodeDev(const std::string& strDeviceId, std::string& strName) const override;
     bool HasChannelRight(const std::string& strChannelId, GroupLogical::ChannelRight_e eRight) const override;
+    bool GetMapInfo(const std::string& strMapId, GroupLogical::MapInfo_t& stuMap) const override;
 
     std::vector<GroupLogical::Organization_t> GetOrganizations() const override;
     std::vector<GroupLogical::DeviceInfo_t>

@@ -26,6 +26,8 @@ namespace WindowModule {
 class CBaseVideoWnd;
 class CDoorControl;
 class CDoorWnd;
+class CEmapControl;
+class CEmapWnd;
 class CIPSpeakerWnd;
 class CLiftControl;
 class CTalkControl;
@@ -269,6 +271,26 @@ public:
     int OpenDoorVideo(int iWndIndex, SiteChannelInfo_t door, int iStreamType = AutoStream);
     int OpenLiftVideo(int iWndIndex, SiteChannelInfo_t lift, int iStreamType = AutoStream);
     void SetDoorStateByChannel(const SiteChannelInfo_t& door, bool bOpen);
+
+    // E-map windows (WindowManagerEmap.cpp)
+    /// Replaces whatever the cell holds, an e-map window too.
+    CEmapWnd* CreateEmapWnd(int iWndIndex);
+    CEmapWnd* GetEmapWnd(int iWndIndex) const;
+    /// An empty text is looked up by the map id; with bTextIsAddress the text is the page's address.
+    int OpenEMapInWnd(int iWndIndex, const QString& strMapId, QString strText, bool bTextIsAddress,
+                      int iSessionId = -1);
+    /// ManagerEvent_MapNotFound and WndResult_MapNotFound for a map that the session does not have.
+    int LookupMapText(int iWndIndex, const QString& strMapId, QString& strText, int iSessionId);
+    /// In the first free window, after checking the user's right.
+    void LocateChannelOnMap(SiteChannelInfo_t& channel);
+    int LocateChannelInWnd(int iWndIndex, SiteChannelInfo_t channel);
+    /// Opens again the windows that show either map, and reloads their pages at the next ReloadMarkedEmapWnds.
+    void ReopenEmapWnds(const QString& strMapIdA, const QString& strMapIdB);
+    /// The windows of the new map open it again; those of the old one close.
+    void HandleEmapMapChange(const QString& strOldMapId, const QString& strNewMapId);
+    void RunScriptInRadarEmapWnds(const QString& strScript);
+    void ReloadMarkedEmapWnds();
+
     // Opening live video (WindowManagerLive.cpp). A stream type is AutoStream, MainStream, SubStream or the third.
     CPreviewWnd* GetPreviewWnd(int iWndIndex) const;
     CPreviewControl* GetPreviewControl(int iWndIndex) const;
@@ -521,6 +543,7 @@ private:
     void ApplyChangedDevices(const std::vector<std::string>& deviceIds, EmapChange_e eChange, int iSessionId);
 
     int NotifyEmapChannelStates(const std::string& strDeviceId, GroupLogical::ChannelKind_e eKind);
+    void ForEachEmapWnd(const std::function<void(int, CEmapWnd&, CEmapControl&)>& action) const;
     void CallEmapPages(const char* szCall, const std::string& strJson);
 
     // Doors, lifts, intercoms and speakers

@@ -65,6 +65,11 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
     case WndEvent_AlarmDetails:
         ShowAlarmDetails(param1.toString());
         return true;
+    case WndEvent_LocateOnMap: {
+        SiteChannelInfo_t channel{param1.toString(), param2.toInt()};
+        LocateChannelOnMap(channel);
+        return true;
+    }
     default:
         return false;
     }

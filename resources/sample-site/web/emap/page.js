@@ -1,0 +1,152 @@
+"use strict";
+
+// The client's calls arrive through window.webAPICaller(name, data); this page calls the client with corvane.call.
+
+const $ = selector => document.querySelector(selector);
+const query = new URLSearchParams(location.search);
+const route = location.hash.match(/^#\/(emapView|emapViewPosition)\/(.*)$/) || [];
+const locating = route[1] === "emapViewPosition";
+const markers = new Map();
+const PLAN_WIDTH = 1000;
+const PLAN_HEIGHT = 700;
+const TALK_CALLBACK = "onSpeakerTalk";
+let talkingId = "";
+let pendingTalkId = "";
+
+const client = (operation, data = "", callback = "") => window.corvane && corvane.call(operation, data, callback);
+
+async function request(name, body) {
+    const response = await fetch("/api/" + name, {method: "POST", body: JSON.stringify(body)}).catch(() => null);
+    if (!response || !response.ok) {
+        $("#error").hidden = false;
+        $("#error").textContent = response && response.status === 404 ? "Cannot find the map" : "The request failed.";
+        return null;
+    }
+    return response.json();
+}
+
+// The plan and its markers
+
+function place() {
+    const width = $("#plan").clientWidth;
+    const height = $("#plan").clientHeight;
+    const scale = Math.min(width / PLAN_WIDTH, height / PLAN_HEIGHT);
+    const left = (width - PLAN_WIDTH * scale) / 2;
+    const top = (height - PLAN_HEIGHT * scale) / 2;
+    Object.assign($("#picture").style, {left: left + "px", top: top + "px", width: PLAN_WIDTH * scale + "px"});
+    for (const marker of markers.values()) {
+        marker.element.style.left = left + marker.x * scale + "px";
+        marker.element.style.top = top + marker.y * scale + "px";
+    }
+}
+
+function addMarker(data) {
+    const element = document.createElement("div");
+    element.className = "marker " + data.kind;
+    element.dataset.id = data.id;
+    element.textContent = {camera: "C", speaker: "S", door: "D"}[data.kind] || "?";
+    const label = document.createElement("span");
+    label.className = "label";
+    label.textContent = data.name;
+    element.append(label);
+    element.title = data.name;
+    element.addEventListener("click", event => { event.stopPropagation(); onMarkerClick(data.id); });
+    $("#plan").append(element);
+    markers.set(data.id, Object.assign({element}, data));
+    setOnline(data.id, data.online);
+    if (locating && data.id === query.get("channelId"))
+        element.classList.add("located");
+}
+
+function setOnline(id, online) {
+    const marker = markers.get(id);
+    if (!marker)
+        return;
+    marker.online = online;
+    marker.element.classList.toggle("offline", !online);
+}
+
+function onMarkerClick(id) {
+    const marker = markers.get(id);
+    if (marker.kind === "camera")
+        client("openVedio", JSON.stringify([{channelId: id}]));
+    else if (marker.kind === "speaker")
+        toggleTalk(id);
+}
+
+// Talk to IP speakers
+
+function toggleTalk(id) {
+    const operation = talkingId === id ? 0 : 1;
+    pendingTalkId = id;
+    $("#status").textContent = operation ? "Starting talk..." : "Stopping talk...";
+    client("operateIPSpeakerTalk", {channelId: id, operation, talkMode: 0}, TALK_CALLBACK);
+}
+
+function showTalk(id) {
+    talkingId = id;
+    for (const marker of markers.values())
+        marker.element.classList.toggle("talking", marker.id === id);
+    $("#status").textContent = id ? "Talking to " + markers.get(id).name : "";
+}
+
+const handlers = {
+    devStateChange(states) {
+        for (const state of states || []) {
+            if (state.type === 2)
+                setOnline(state.id, state.state === 1);
+            else
+                markers.forEach(marker => marker.deviceId === state.id && setOnline(marker.id, state.state === 1));
+        }
+    },
+    markerUpdate() { load(); },
+    changeBridgeSource() { load(); },
+    connectCms(state) { $("#status").textContent = state && state.connected === false ? "Server disconnected" : ""; },
+    notifyTalkingStatus(status) {
+        if (status && status.talkingStatus === "0" && status.channelId === talkingId)
+            showTalk("");
+    },
+    [TALK_CALLBACK](answer) {
+        const succeeded = answer && answer.iResult === 0;
+        if (!succeeded)
+            $("#status").textContent = "The talk failed.";
+        else
+            showTalk(talkingId === pendingTalkId ? "" : pendingTalkId);
+    },
+};
+
+window.webAPICaller = (name, data) => {
+    if (Object.prototype.hasOwnProperty.call(handlers, name))
+        handlers[name](data);
+};
+
+// Mouse, as the client's window would see it
+
+const pointOf = event => ({x: Math.round(event.clientX), y: Math.round(event.clientY)});
+addEventListener("click", event => client("mouseClick", Object.assign(pointOf(event), {button: 1})));
+addEventListener("contextmenu", event => {
+    event.preventDefault();
+    client("mouseClick", Object.assign(pointOf(event), {button: 2}));
+});
+addEventListener("dblclick", event => client("mouseDoubleClick", Object.assign(pointOf(event), {button: 1})));
+document.documentElement.addEventListener("mouseenter", () => client("clientMouseEnter"));
+document.documentElement.addEventListener("mouseleave", () => client("clientMouseLeave"));
+addEventListener("resize", place);
+
+async function load() {
+    const body = locating ? {channelId: query.get("channelId") || ""} : {mapId: decodeURIComponent(route[2] || "")};
+    const answer = await request("list-map-markers", body);
+    if (!answer)
+        return;
+    $("#error").hidden = true;
+    document.title = $("#title").textContent = answer.map.name;
+    $("#picture").src = answer.map.image;
+    markers.forEach(marker => marker.element.remove());
+    markers.clear();
+    answer.markers.forEach(addMarker);
+    showTalk(markers.has(talkingId) ? talkingId : "");
+    place();
+}
+
+document.body.classList.toggle("hover-bar", query.get("hoverBar") === "1");
+load().then(() => client("initComplete"));

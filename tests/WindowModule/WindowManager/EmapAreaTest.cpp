@@ -1,0 +1,185 @@
+#include "AreaTest.h"
+
+#include "WindowModule/Emap/EmapWnd.h"
+#include "api/talk/AudioTalkManager.h"
+#include "api/user/User.h"
+#include "facade/UIPluginMessage.h"
+#include "facade/web/WebView.h"
+
+#include <QUrl>
+
+using namespace WindowModule;
+
+namespace {
+
+class EmapArea : public CAreaTest
+{
+protected:
+    CEmapWnd& OpenMap(int iWndIndex, const QString& strMapId = "1")
+    {
+        EXPECT_EQ(Area().OpenEMapInWnd(iWndIndex, strMapId, {}, false), WndResult_Ok);
+        EXPECT_TRUE(WaitForPage(iWndIndex));
+        return *Area().GetEmapWnd(iWndIndex);
+    }
+
+    bool WaitForPage(int iWndIndex)
+    {
+        return Eventually([&] { return WndEventCount(iWndIndex, WndEvent_PageReady) > 0; });
+    }
+
+    int WndEventCount(int iWndIndex, Wnd_GeneralEvent_e eEvent) const
+    {
+        return int(std::count_if(pArea->wndEvents.begin(), pArea->wndEvents.end(), [&](const QVariantList& event) {
+            return event[0].toInt() == iWndIndex && event[1].toInt() == eEvent;
+        }));
+    }
+
+    QVariantList PageCalls(const QString& strOperation) const
+    {
+        QVariantList data;
+        for (const QVariantList& event : pArea->wndEvents) {
+            if (event[1].toInt() == WndEvent_PageCall && event[2].toString() == strOperation)
+                data << event[3];
+        }
+        return data;
+    }
+
+    /// What the script gives in the page, once it has given it.
+    static QVariant Evaluate(CEmapWnd& wnd, const QString& strScript)
+    {
+        const auto pResult = std::make_shared<std::optional<QVariant>>();
+        wnd.GetWebView()->ExecuteJavaScript(strScript, [pResult](const QVariant& value) { *pResult = value; });
+        QTest::qWaitFor([&] { return pResult->has_value(); }, NoticeTimeoutMs);
+        return pResult->value_or(QVariant());
+    }
+
+    static QString MarkerClass(CEmapWnd& wnd, const char* szChannelId)
+    {
+        return Evaluate(wnd, QString("(document.querySelector('[data-id=\"%1\"]') || {}).className").arg(szChannelId))
+            .toString();
+    }
+};
+
+TEST_F(EmapArea, AMapShowsItsMarkersAndFollowsTheirDevices)
+{
+    CEmapWnd& wnd = OpenMap(1);
+    EXPECT_EQ(Area().GetWndType(1), WndType_Emap);
+    EXPECT_TRUE(Area().IsWndBusy(1, false));
+    EXPECT_EQ(Evaluate(wnd, "document.title").toString(), "Head Office");
+    EXPECT_EQ(MarkerClass(wnd, Sample::MainGate), "marker camera");
+    EXPECT_EQ(MarkerClass(wnd, Sample::YardSpeaker), "marker speaker");
+
+    Admin({"device-offline", "1000001"});
+    EXPECT_TRUE(Eventually([&] { return MarkerClass(wnd, Sample::MainGate).contains("offline"); }));
+    Admin({"device-online", "1000001"});
+    EXPECT_TRUE(Eventually([&] { return !MarkerClass(wnd, Sample::MainGate).contains("offline"); }));
+
+    // A camera asks the host for its video; the page's own data comes along unchanged.
+    Evaluate(wnd, QString("document.querySelector('[data-id=\"%1\"]').click()").arg(Sample::Lobby));
+    ASSERT_TRUE(Eventually([&] { return !PageCalls("openVedio").isEmpty(); }));
+    EXPECT_EQ(PageCalls("openVedio").first().toString(), QString(R"([{"channelId":"%1"}])").arg(Sample::Lobby));
+}
+
+TEST_F(EmapArea, AddressesNameTheMapOrThePlaceAndKeepTheirStructure)
+{
+    const CEmapWnd& wnd = OpenMap(0);
+    const QUrl map(wnd.GetEmapControl()->GetUrl());
+    EXPECT_EQ(map.fragment(), "/emapView/1");
+    EXPECT_EQ(map.path(), "/client-web/emap/");
+    EXPECT_EQ(QUrlQuery(map).queryItemValue("hoverBar"), "1");
+    EXPECT_EQ(QUrlQuery(map).queryItemValue("time").size(), 13);
+    EXPECT_TRUE(QUrlQuery(map).hasQueryItem("logLevel"));
+
+    ASSERT_EQ(Area().LocateChannelInWnd(2, {Sample::Lobby}), WndResult_Ok);
+    ASSERT_TRUE(WaitForPage(2));
+    const CEmapControl& located = *Area().GetEmapWnd(2)->GetEmapControl();
+    EXPECT_TRUE(located.GetUrl().endsWith("#/emapViewPosition/-1"));
+    EXPECT_EQ(QUrlQuery(QUrl(located.GetUrl())).queryItemValue("channelId", QUrl::FullyDecoded), Sample::Lobby);
+    EXPECT_EQ(located.GetMapId(), Sample::Lobby);
+    EXPECT_EQ(located.GetViewMode(), EmapView_Location);
+    EXPECT_EQ(Evaluate(*Area().GetEmapWnd(2), "document.querySelector('.located').dataset.id").toString(),
+              Sample::Lobby);
+
+    // Ids come from outside, and must not add parameters or move the fragment.
+    const EmapUrlParts_t parts{"127.0.0.1", 443, "u&x=1", "en", 1, "dark", 4};
+    const QUrl odd("https://" + EmapViewUrl(parts, "7#/other?&a=b"));
+    EXPECT_EQ(QUrlQuery(odd).queryItemValue("userId", QUrl::FullyDecoded), "u&x=1");
+    EXPECT_EQ(odd.fragment(QUrl::FullyDecoded), "/emapView/7#/other?&a=b");
+    EXPECT_FALSE(QUrlQuery(odd).hasQueryItem("x"));
+}
+
+TEST_F(EmapArea, AnUnknownMapOpensNothing)
+{
+    EXPECT_EQ(Area().OpenEMapInWnd(-1, "1", {}, false), WndResult_InvalidWnd);
+    EXPECT_EQ(Area().OpenEMapInWnd(3, "404", {}, false), WndResult_MapNotFound);
+    EXPECT_EQ(pArea->Heard(ManagerEvent_MapNotFound), QVariantList{3});
+    EXPECT_NE(Area().GetWndType(3), WndType_Emap);
+}
+
+TEST_F(EmapArea, TheWindowAnnouncesEachPageClosedOnce)
+{
+    CEmapWnd& wnd = OpenMap(0);
+    ASSERT_EQ(wnd.OpenEMap({}, wnd.GetEmapControl()->GetUrl(), true, -1), WndResult_Ok);
+    EXPECT_TRUE(wnd.GetEmapControl()->HasContent());
+    EXPECT_TRUE(wnd.GetEmapControl()->GetMapId().isEmpty());
+
+    QVariantList closed;
+    for (const QVariantList& event : pArea->controlEvents) {
+        if (event[1].toInt() == CtrlEvent_SourceClosed)
+            closed << event[2].toStringList().value(0);
+    }
+    // Opening announces the empty state, reopening the first map.
+    EXPECT_EQ(closed, (QVariantList{"", "1"}));
+}
+
+TEST_F(EmapArea, PageCallsAreHandledOrPassedOn)
+{
+    CEmapWnd& wnd = OpenMap(0);
+    QSignalSpy cellEvents(&wnd, &CBaseWnd::SignalSingleWndEvent);
+    QSignalSpy rightClicks(&wnd, &CBaseWnd::sgnBaseWndRClick);
+    QSignalSpy messages(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg);
+    pArea->wndEvents.clear();
+
+    wnd.onMainCall("mouseClick", "not json", {});
+    wnd.onMainCall("mouseClick", R"({"x": 10, "y": 20, "button": 2})", {});
+    EXPECT_EQ(cellEvents.size(), 1);
+    ASSERT_EQ(rightClicks.size(), 1);
+    EXPECT_EQ(rightClicks.first(), (QVariantList{0, 10, 20}));
+    EXPECT_TRUE(pArea->wndEvents.isEmpty());
+
+    for (const auto& [strText, bPush] : {std::pair{"0", false}, {"3", true}, {"off", false}, {"1", true}}) {
+        wnd.onMainCall("setRadarPointPush", strText, {});
+        EXPECT_EQ(wnd.IsRadarPointPush(), bPush) << strText;
+    }
+    EXPECT_EQ(PageCalls("setRadarPointPush").size(), 4);
+
+    wnd.onMainCall("closeWindow", {}, {});
+    EXPECT_TRUE(Eventually([&] { return Area().GetWndType(0) != WndType_Emap; }));
+}
+
+TEST_F(EmapArea, ASpeakerOnTheMapTalksUntilItsWindowCloses)
+{
+    auto* pTalk = Facade()->GetTalkStream();
+    pTalk->SetTalkMediaInfo({});
+    CEmapWnd& wnd = OpenMap(0);
+
+    Evaluate(wnd, QString("document.querySelector('[data-id=\"%1\"]').click()").arg(Sample::YardSpeaker));
+    ASSERT_TRUE(Eventually([&] {
+        return Evaluate(wnd, "document.querySelector('#status').textContent").toString().startsWith("Talking to");
+    }));
+    EXPECT_TRUE(MarkerClass(wnd, Sample::YardSpeaker).contains("talking"));
+    EXPECT_EQ(pTalk->GetTalkState(), AudioTalkLogical::TalkState_e::Talking);
+
+    std::vector<UserLogical::OperationLog_t> log;
+    ASSERT_TRUE(Eventually([&] {
+        Vicore::GetUser(Facade())->GetOperationLog(5, log);
+        return !log.empty() && log.front().strText == "Started voice talk on Yard Speaker";
+    }));
+    EXPECT_EQ(log.front().strCode, "254");
+
+    Area().DestroyWnd(0, true);
+    EXPECT_TRUE(notices.contains("Close the window to end talk."));
+    EXPECT_TRUE(Eventually([&] { return pTalk->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
+}
+
+} // namespace
