@@ -37,6 +37,10 @@ public:
     /// Closes whatever "Show More" opened.
     virtual void RefreshLayout() {}
 
+    /// A text that a card with pictures shows under them.
+    void SetCaption(const QString& strCaption) { m_strCaption = strCaption; }
+    const QString& GetCaption() const { return m_strCaption; }
+
     const std::vector<Picture_t>& GetPictures() const { return m_vecPictures; }
     void SetPictureFile(int iKey, const QString& strFilePath);
 
@@ -52,6 +56,7 @@ private:
     std::string m_strAlarmId;
     int m_iHeight = 0;
     std::vector<Picture_t> m_vecPictures;
+    QString m_strCaption;
 };
 
 } // namespace MonitorUI
