@@ -3,7 +3,9 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
 #include "Corvane/LinkBusiness/LinkBusiness.h"
+#include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -13,15 +15,20 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
+#include "api/alarm/AlarmTypeGroups.h"
 #include "widgets/WyTabBars.h"
 
 #include <QCheckBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
 #include <gmock/gmock.h>
+
+#include <set>
 
 using namespace Corvane;
 using namespace Corvane::AlarmLinkRules;
@@ -417,4 +424,67 @@ TEST_F(AlarmLinkPopup, TheSubStreamThresholdFollowsTheVideoSettings)
     ASSERT_TRUE(pVideo->Set(&LocalConfigLogical::VideoConfig_t::bSmallBar, true));
     QTest::qWait(200);
     EXPECT_EQ(Popup()->GetStreamSwitchWndCount(), 2);
+}
+
+TEST_F(AlarmLinkPopup, TheExtendedDataGetsTheViewOfItsType)
+{
+    Popup()->show();
+    const auto views = [&] {
+        std::set<std::string> setCodes;
+        for (const auto* pView : Find<MonitorUI::CEventInfoDetailWnd>("wgtDetail")
+                                     ->findChildren<MonitorUI::CBaseExentAlarmInfo*>()) {
+            if (!pView->GetAlarmId().empty())
+                setCodes.insert(pView->GetAlarmId());
+        }
+        return setCodes;
+    };
+
+    // A combined event shows one view for each of its alarms, under that alarm's code.
+    AlarmDetailInfo_t stuRow;
+    QObject receiver;
+    QObject::connect(&Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
+                     [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MonitorUI::MakeAlarmRow(pEvent->GetEventInfo()); });
+    m_pHub->SetPopupSuppressed(true);
+    Admin({"alarm", "combined"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !stuRow.strAlarmCode.isEmpty(); }, TimeoutMs));
+    m_pHub->SetPopupSuppressed(false);
+    Popup()->show();
+    ASSERT_EQ(Popup()->InsertAlarmInfo(stuRow), 0);
+    EXPECT_TRUE(Popup()->GetAlarms()[stuRow.strAlarmCode].stuCombination.bCombined);
+    const std::set<std::string> setParts = views();
+    ASSERT_EQ(setParts.size(), 2u);
+    EXPECT_THAT(*setParts.begin(), testing::StartsWith("gate-"));
+    EXPECT_THAT(*setParts.rbegin(), testing::StartsWith("yard-"));
+
+    // This type never has one.
+    auto stuPlain = MakeAlarm("X1", "S1", 1, AlarmLogical::AlarmType::WithoutDetails);
+    stuPlain.strExtData = R"({"animalMsgInfo": {"animalType": "Dog"}})";
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(stuPlain)), 0);
+    EXPECT_TRUE(views().empty());
+
+    // An intrusion panel's alarm always has one, even with nothing to read.
+    auto stuPanel = MakeAlarm("X2", "S2", 1, AlarmLogical::AlarmType::SubSystemDisarmed);
+    stuPanel.strExtData = "not json";
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(stuPanel)), 0);
+    EXPECT_EQ(views(), std::set<std::string>{"X2"});
+}
+
+TEST_F(AlarmLinkPopup, ManagementOpensTheEventCentreOnTheAlarmAndCloses)
+{
+    std::vector<Vicore::PluginMsg_Param> vecPosted;
+    QObject receiver;
+    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, &receiver,
+                     [&](const Vicore::PluginMsg_Param& message) { vecPosted.push_back(message); });
+    Popup()->show();
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("E1", "S1"))), 0);
+    Find<QPushButton>("m_pAlarmManageBtn")->click();
+    EXPECT_FALSE(Popup()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vecPosted.empty(); }, TimeoutMs));
+    EXPECT_EQ(vecPosted[0].iEventType, Vicore::PluginEvent::SwitchMenu);
+    EXPECT_EQ(vecPosted[0].vtFirst.toStringList(),
+              QStringList({"004002001", "EventCenter", "EventCenter", "realTimeEvent"}));
+    const QJsonObject jump = QJsonDocument::fromJson(vecPosted[0].vtSecond.toString().toUtf8()).object();
+    EXPECT_EQ(jump["name"].toString(), "realTimeEvent");
+    EXPECT_EQ(jump["extentData"]["query"]["alarmCode"].toString(), "E1");
+    EXPECT_EQ(jump["extentData"]["query"]["action"].toString(), "jumpToAlarmDetails");
 }
