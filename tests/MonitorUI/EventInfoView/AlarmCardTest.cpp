@@ -1,3 +1,4 @@
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
@@ -217,6 +218,19 @@ TEST(EntranceCard, DurationsShowTheirTwoLargestUnits)
     EXPECT_EQ(CEntranceInfo::FormatEntranceTime(0), "--");
     EXPECT_EQ(CEntranceInfo::FormatEntranceTime(-5), "--");
     EXPECT_NE(CEntranceInfo::FormatEntranceTime(1700000000), "--");
+}
+
+TEST(DetailWindow, HoldsOneCardOfAKnownType)
+{
+    CEventInfoDetailWnd window;
+    window.resize(300, 200);
+    EXPECT_EQ(window.GetDetailHeight(), 200);
+    EXPECT_EQ(window.CreateAlarmCard(2), -1);
+    EXPECT_EQ(window.findChild<CBaseAlarmInfo*>(), nullptr);
+    EXPECT_EQ(window.CreateAlarmCard(AlarmCard_e::Detail), 0);
+    const CBaseAlarmInfo* pCard = window.findChild<CBaseAlarmInfo*>();
+    EXPECT_EQ(window.CreateAlarmCard(AlarmCard_e::RealTime), 0);
+    EXPECT_EQ(window.findChildren<CBaseAlarmInfo*>(), QList<CBaseAlarmInfo*>{const_cast<CBaseAlarmInfo*>(pCard)});
 }
 
 TEST(HyperText, AnAddressEndsBeforeTheFullStop)

@@ -44,11 +44,13 @@ CEventInfoDetailWnd::~CEventInfoDetailWnd()
 
 // Set-up
 
-void CEventInfoDetailWnd::CreateAlarmCard(AlarmCard_e eCard)
+int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
 {
     if (m_pAlarmInfo)
-        return;
-    if (eCard == AlarmCard_e::RealTime) {
+        return 0;
+    if (iCardType != int(AlarmCard_e::RealTime) && iCardType != int(AlarmCard_e::Detail))
+        return -1;
+    if (iCardType == int(AlarmCard_e::RealTime)) {
         auto* pCard = new CRealAlarmInfo;
         connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::sgnViewContactClicked);
         connect(pCard, &CRealAlarmInfo::sgnShowMoreBtnClicked, this, &Self::OnShowMoreBtnClicked);
@@ -59,6 +61,7 @@ void CEventInfoDetailWnd::CreateAlarmCard(AlarmCard_e eCard)
         m_pAlarmInfo = new CAlarmInfo;
     }
     layout()->addWidget(m_pAlarmInfo);
+    m_pAlarmInfo->Clear();
 
     using Card = CBaseAlarmInfo;
     connect(m_pAlarmInfo, &Card::SignalContentHeightChanged, this, &Self::SignalDetailHeightChanged);
@@ -70,6 +73,7 @@ void CEventInfoDetailWnd::CreateAlarmCard(AlarmCard_e eCard)
     connect(this, &Self::sgnUpdateTrafficInfo, m_pAlarmInfo, &Card::OnUpdateTrafficAlarmInfo);
     connect(this, &Self::sgnUpdateAlarmRuleInfo, m_pAlarmInfo, &Card::OnUpdateAlarmRuleInfo);
     connect(this, &Self::sgnUpdateEntranceAlarmInfo, m_pAlarmInfo, &Card::OnUpdateEntranceAlarmInfo);
+    return 0;
 }
 
 void CEventInfoDetailWnd::SetShowMode(AlarmShowMode_e eMode)

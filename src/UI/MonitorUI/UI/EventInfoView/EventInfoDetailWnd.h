@@ -46,8 +46,9 @@ public:
     ~CEventInfoDetailWnd() override;
 
     // Set-up, in this order
-    /// A second call changes nothing.
-    void CreateAlarmCard(AlarmCard_e eCard);
+    /// 0, also when a card exists already, which stays; -1 for a type that is no AlarmCard_e.
+    int CreateAlarmCard(int iCardType);
+    int CreateAlarmCard(AlarmCard_e eCard) { return CreateAlarmCard(int(eCard)); }
     void SetShowMode(AlarmShowMode_e eMode);
     void Init(Vicore::CInterfaceSetManager* pFacade);
     void UnInit();
