@@ -1,6 +1,9 @@
 #include "Corvane/LinkBusiness/LinkBusiness.h"
 
+#include "Corvane/LinkBusiness/AccessControl/ACSMessagePopupWnd.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "Corvane/LinkBusiness/MaintenanceAlerts/MaintenanceAlertsNotify.h"
+#include "Corvane/LinkBusiness/VideoIntercom/VideoIntercomBusiness.h"
 #include "facade/InterfaceSetManager.h"
 
 namespace Corvane {
@@ -20,6 +23,21 @@ CLinkBusiness::~CLinkBusiness()
 QAlarmLinkVideoContent* CLinkBusiness::GetAlarmLinkVideoContent() const
 {
     return m_pAlarmLinkVideoContent;
+}
+
+CACSMessagePopupWnd* CLinkBusiness::GetACSMessagePopup() const
+{
+    return m_pACSMessagePopup;
+}
+
+CVideoIntercomBusiness* CLinkBusiness::GetVideoIntercomBusiness() const
+{
+    return m_pVideoIntercom;
+}
+
+CMaintenanceAlertsNotify* CLinkBusiness::GetMaintenanceAlertsNotify() const
+{
+    return m_pMaintenanceAlerts;
 }
 
 LocalConfigLogical::IVideoConfig* CLinkBusiness::VideoConfig() const
@@ -45,7 +63,8 @@ void CLinkBusiness::Init(QWidget* parent, Vicore::CInterfaceSetManager* pManager
     connect(m_pAlarmLinkVideoContent, &QAlarmLinkVideoContent::SignalIPSpeakerBroadcast, this,
             &CLinkBusiness::SignalIPSpeakerBroadcast);
 
-    // The remote-verification pop-up is made here, with the main window as its parent.
+    m_pACSMessagePopup = new CACSMessagePopupWnd(parent);
+    m_pACSMessagePopup->SetInterfaceSetManager(pManager);
 
     HandOverStreamThreshold();
 }
@@ -63,7 +82,11 @@ void CLinkBusiness::SetPopupSuppressed(bool bSuppressed)
         if (bSuppressed)
             m_pAlarmLinkVideoContent->ClosePopup();
     }
-    // The remote-verification pop-up is suppressed and closed here as well.
+    if (m_pACSMessagePopup) {
+        m_pACSMessagePopup->SetPopupSuppressed(bSuppressed);
+        if (bSuppressed)
+            m_pACSMessagePopup->ClosePopup();
+    }
 }
 
 void CLinkBusiness::UnbindSite(int iSiteId)
@@ -91,7 +114,14 @@ void CLinkBusiness::UnInit()
         m_pAlarmLinkVideoContent->UnInit();
         m_pAlarmLinkVideoContent->hide();
     }
-    // The remote-verification pop-up, the intercom business and the maintenance notifier are uninitialised here.
+    if (m_pACSMessagePopup) {
+        m_pACSMessagePopup->UnInit();
+        m_pACSMessagePopup->hide();
+    }
+    if (m_pVideoIntercom)
+        m_pVideoIntercom->UnInit();
+    if (m_pMaintenanceAlerts)
+        m_pMaintenanceAlerts->UnInit();
 }
 
 void CLinkBusiness::OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param)

@@ -15,6 +15,9 @@ class CInterfaceSetManager;
 
 namespace Corvane {
 
+class CACSMessagePopupWnd;
+class CMaintenanceAlertsNotify;
+class CVideoIntercomBusiness;
 class QAlarmLinkVideoContent;
 
 /// The owner of every event pop-up of a session: the alarm-linkage pop-up, the access-control remote-verification
@@ -42,6 +45,9 @@ public:
     void UpdateBusinessByRight();
 
     QAlarmLinkVideoContent* GetAlarmLinkVideoContent() const;
+    CACSMessagePopupWnd* GetACSMessagePopup() const;
+    CVideoIntercomBusiness* GetVideoIntercomBusiness() const;
+    CMaintenanceAlertsNotify* GetMaintenanceAlertsNotify() const;
 
 signals:
     void SignalUpdateVideoConfigState(LocalConfigLogical::IVideoConfigObserver::Param struParam);
@@ -58,9 +64,11 @@ private:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     QPointer<QWidget> m_pParentWidget;
     QPointer<QAlarmLinkVideoContent> m_pAlarmLinkVideoContent;
-    // The remote-verification pop-up (CACSMessagePopupWnd), a child of the main window, and the right-bound
-    // intercom business (CVideoIntercomBusiness) and maintenance notifier (CMaintenanceAlertsNotify), children of
-    // the hub, are held here.
+    /// A child of the main window.
+    QPointer<CACSMessagePopupWnd> m_pACSMessagePopup;
+    // Children of the hub, while the user holds their rights
+    QPointer<CVideoIntercomBusiness> m_pVideoIntercom;
+    QPointer<CMaintenanceAlertsNotify> m_pMaintenanceAlerts;
 
     WyPluginAPI::CObserverRegistration m_registration;
 };
