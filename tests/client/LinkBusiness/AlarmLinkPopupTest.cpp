@@ -488,3 +488,70 @@ TEST_F(AlarmLinkPopup, ManagementOpensTheEventCentreOnTheAlarmAndCloses)
     EXPECT_EQ(jump["extentData"]["query"]["alarmCode"].toString(), "E1");
     EXPECT_EQ(jump["extentData"]["query"]["action"].toString(), "jumpToAlarmDetails");
 }
+
+TEST_F(AlarmLinkPopup, ADisarmHoldsBackTheAlarmThatItWasOpenedFor)
+{
+    AlarmDetailInfo_t stuRow;
+    QObject receiver;
+    QObject::connect(&Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
+                     [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MonitorUI::MakeAlarmRow(pEvent->GetEventInfo()); });
+    Admin({"alarm", "intrusion"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->GetAlarms().contains(stuRow.strAlarmCode); }, TimeoutMs));
+    QAlarmLinkVideoWndDlg* pPanel = Popup()->GetVideoPanel();
+    emit pPanel->signalDisarmRequested({});
+
+    // A newer alarm becomes current while the dialog is open.
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("D2", "S2", 1, 4))), 0);
+    AlarmLogical::BlockAlarmParam_t stuBlock;
+    stuBlock.eType = AlarmLogical::DisarmType_e::Disable;
+    stuBlock.eMode = AlarmLogical::DisarmMode_e::ForPeriod;
+    stuBlock.uPeriod = 1;
+    stuBlock.eUnit = AlarmLogical::DisarmUnit_e::Minute;
+    emit pPanel->signalBlockEvent(stuBlock);
+
+    const auto held = [&] {
+        return QString::fromStdString(Admin({"alarm", "intrusion"})).contains("The source is disarmed");
+    };
+    EXPECT_TRUE(QTest::qWaitFor(held, TimeoutMs));
+    EXPECT_TRUE(Notices().isEmpty()) << qPrintable(Notices().join('|'));
+}
+
+TEST_F(AlarmLinkPopup, ARenamedTypeReachesTheCurrentAlarmAndItsRows)
+{
+    // Types of video channels can be renamed; intelligent ones cannot.
+    Admin({"alarm", "motion"});
+    ASSERT_TRUE(WaitForRows(1));
+    const QString strCode = Popup()->GetCurrentAlarmCode();
+    const int iType = Popup()->GetAlarms()[strCode].iAlarmType;
+    Admin({"alarm-type", std::to_string(iType), "Fence crossing"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Column(4).value(0) == "Fence crossing"; }, TimeoutMs))
+        << qPrintable(Column(4).join('|'));
+}
+
+TEST_F(AlarmLinkPopup, ThePicturesOfADetailAnswerAreFetchedOneAfterAnother)
+{
+    Popup()->show();
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("F1", "S1"))), 0);
+    AlarmLogical::IAlarmFunctionObserver::Param answer;
+    answer.eKind = AlarmLogical::AlarmNotice_e::FaceDetail;
+    answer.iSessionId = Facade()->GetUserManager()->GetSessionId();
+    answer.iObjectId = Facade()->GetAlarmManager()->GetAlarmFunction(answer.iSessionId)->GetObjectId();
+    answer.stuFace.strCapturePicUrl = "http://127.0.0.1:1/capture.jpg";
+    answer.stuFace.strFacePicUrl = "http://127.0.0.1:1/face.jpg";
+    auto* pObserver = static_cast<AlarmLogical::IAlarmFunctionObserver*>(Popup());
+
+    // An answer about another alarm is ignored.
+    answer.strAlarmCode = "other";
+    pObserver->OnNotify(answer);
+    QTest::qWait(100);
+    EXPECT_TRUE(Popup()->GetDownloadTasks().empty());
+
+    answer.strAlarmCode = "F1";
+    pObserver->OnNotify(answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Popup()->GetDownloadTasks().empty(); }, TimeoutMs));
+    ASSERT_EQ(Popup()->GetDownloadTasks().size(), 1u);
+    EXPECT_EQ(Popup()->GetDownloadTasks().begin()->second.iPicType, PicType_CaptureFace);
+    EXPECT_TRUE(Popup()->GetDownloadTasks().begin()->first.endsWith("/Cache/Alarm/Detection_capture.jpg"));
+    EXPECT_TRUE(WaitForNotice("Failed to download alarm linkage image."));
+    EXPECT_TRUE(Popup()->GetDownloadTasks().empty());
+}
