@@ -1,0 +1,542 @@
+#include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlgForm.h"
+
+#include "WebBusinessModule/AccessMainControl/CallWidgets.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyLineEdit.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace WebBusinessModule {
+
+namespace {
+
+/// A margin that keeps the style's.
+constexpr int Default = -1;
+
+template <class Layout>
+Layout* Lay(QWidget* pOwner, const char* pName, int iSpacing, QMargins margins)
+{
+    auto* pLayout = new Layout(pOwner);
+    pLayout->setObjectName(pName);
+    pLayout->setSpacing(iSpacing);
+    pLayout->setContentsMargins(margins);
+    return pLayout;
+}
+
+/// A nested layout without a widget of its own; a margin left to the style is none inside another layout.
+template <class Layout>
+Layout* Nest(QBoxLayout* pOuter, int iSpacing, QMargins margins = {})
+{
+    auto* pLayout = new Layout;
+    pLayout->setSpacing(iSpacing);
+    const auto own = [](int iMargin) { return iMargin == Default ? 0 : iMargin; };
+    pLayout->setContentsMargins(own(margins.left()), own(margins.top()), own(margins.right()), own(margins.bottom()));
+    pOuter->addLayout(pLayout);
+    return pLayout;
+}
+
+QWidget* Widget(QWidget* pParent, const char* pName)
+{
+    auto* pWidget = new QWidget(pParent);
+    pWidget->setObjectName(pName);
+    return pWidget;
+}
+
+QLabel* Label(QWidget* pParent, const char* pName)
+{
+    auto* pLabel = new QLabel(pParent);
+    pLabel->setObjectName(pName);
+    pLabel->setTextFormat(Qt::PlainText);
+    return pLabel;
+}
+
+QLabel* Icon(QWidget* pParent, const char* pName)
+{
+    QLabel* pLabel = Label(pParent, pName);
+    pLabel->setFixedSize(20, 20);
+    return pLabel;
+}
+
+template <class Button>
+Button* MakeButton(QWidget* pParent, const char* pName, QSize size = {40, 32})
+{
+    auto* pButton = new Button(pParent);
+    pButton->setObjectName(pName);
+    pButton->setFixedSize(size);
+    return pButton;
+}
+
+WYGUI::WyLineEdit* LineEdit(QWidget* pParent, const char* pName, QSize size)
+{
+    auto* pEdit = new WYGUI::WyLineEdit(pParent);
+    pEdit->setObjectName(pName);
+    pEdit->setFixedSize(size);
+    return pEdit;
+}
+
+QSpacerItem* Spacer(int iWidth, int iHeight, QSizePolicy::Policy eHorizontal, QSizePolicy::Policy eVertical)
+{
+    return new QSpacerItem(iWidth, iHeight, eHorizontal, eVertical);
+}
+
+QSpacerItem* Stretch(int iWidth = 40)
+{
+    return Spacer(iWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+void Limit(QWidget* pWidget, int iMinWidth, int iMaxWidth, int iHeight)
+{
+    pWidget->setMinimumWidth(iMinWidth);
+    pWidget->setMaximumWidth(iMaxWidth);
+    if (iHeight > 0)
+        pWidget->setFixedHeight(iHeight);
+}
+
+} // namespace
+
+void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
+{
+    auto* pRootLayout = Lay<QVBoxLayout>(pRoot, "verticalLayout_root", 0, {1, 0, 1, 1});
+    wgtRootVTCall = Widget(pRoot, "wgtRootVTCall");
+    wgtRootVTCall->setMinimumHeight(646);
+    pRootLayout->addWidget(wgtRootVTCall);
+    auto* pRow = Lay<QHBoxLayout>(wgtRootVTCall, "horizontalLayout_root", 0, {32, 20, 0, 20});
+    pRow->addWidget(Widget(wgtRootVTCall, "widget_2"));
+
+    // ---- Left column
+    wgtLeft = Widget(wgtRootVTCall, "wgtLeft");
+    wgtLeft->setFixedWidth(600);
+    pRow->addWidget(wgtLeft);
+    auto* pLeft = Lay<QVBoxLayout>(wgtLeft, "verticalLayout_left", 0, {});
+
+    QWidget* pTop = Widget(wgtLeft, "wgtTop");
+    auto* pTopRow = Lay<QHBoxLayout>(pTop, "horizontalLayout_top", 12, {0, 0, 0, 12});
+    lbTitle = Label(pTop, "lbTitle");
+    pTopRow->addWidget(lbTitle);
+    pTopRow->addItem(Stretch(198));
+    btnPortra = MakeButton<WYGUI::WySubPushButton>(pTop, "btnPortra");
+    btnPortra->setCheckable(true);
+    btnTrafo = MakeButton<WYGUI::WySubPushButton>(pTop, "btnTrafo");
+    btnTrafo->setCheckable(true);
+    pTopRow->addWidget(btnPortra);
+    pTopRow->addWidget(btnTrafo);
+    pLeft->addWidget(pTop);
+
+    stackedWidgetVideo = new QStackedWidget(wgtLeft);
+    stackedWidgetVideo->setObjectName("stackedWidgetVideo");
+    wgtPlayPortra = Widget(nullptr, "wgtPlayPortra");
+    wgtPlayTrafo = Widget(nullptr, "wgtPlayTrafo");
+    stackedWidgetVideo->addWidget(wgtPlayPortra);
+    stackedWidgetVideo->addWidget(wgtPlayTrafo);
+    pLeft->addWidget(stackedWidgetVideo);
+
+    QWidget* pBottom = Widget(wgtLeft, "wgtBottom");
+    pBottom->setFixedHeight(56);
+    auto* pBottomRow = Lay<QHBoxLayout>(pBottom, "horizontalLayout_bottom", 0, {0, 0, 12, 0});
+    stackedWidgetPortraBottom = new QStackedWidget(pBottom);
+    stackedWidgetPortraBottom->setObjectName("stackedWidgetPortraBottom");
+    pBottomRow->addWidget(stackedWidgetPortraBottom);
+
+    pageInvite = Widget(nullptr, "pageInvite");
+    auto* pInviteRow = Lay<QHBoxLayout>(pageInvite, "horizontalLayout_invite", 12, {0, 12, 0, 10});
+    pInviteRow->addItem(Spacer(200, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    btnAccept = MakeButton<WYGUI::WyPushButton>(pageInvite, "btnAccept", {80, 32});
+    btnReject = MakeButton<WYGUI::WyErrorButton>(pageInvite, "btnReject", {80, 32});
+    pInviteRow->addWidget(btnAccept);
+    pInviteRow->addWidget(btnReject);
+    pInviteRow->addItem(Stretch(59));
+    stackedWidgetPortraBottom->addWidget(pageInvite);
+
+    pageTalk = Widget(nullptr, "pageTalk");
+    auto* pTalkRow = Lay<QHBoxLayout>(pageTalk, "horizontalLayout_talk", 0, {12, 9, 11, 9});
+    wgtCapt = Widget(pageTalk, "wgtCapt");
+    auto* pCaptRow = Lay<QHBoxLayout>(wgtCapt, "horizontalLayout_capt", 12, {});
+    btnCapture = MakeButton<WYGUI::WyGhostButton>(wgtCapt, "btnCapture", {32, 32});
+    btnRecord = MakeButton<WYGUI::WyGhostButton>(wgtCapt, "btnRecord", {32, 32});
+    btnRecord->setCheckable(true);
+    pCaptRow->addWidget(btnCapture);
+    pCaptRow->addWidget(btnRecord);
+    pTalkRow->addWidget(wgtCapt);
+    pTalkRow->addItem(Stretch());
+    btnBye = MakeButton<WYGUI::WyErrorButton>(pageTalk, "btnBye", {80, 32});
+    pTalkRow->addWidget(btnBye);
+    pTalkRow->addItem(Stretch());
+    stackedWidgetPortraBottom->addWidget(pageTalk);
+
+    wgtSound = Widget(pBottom, "wgtSound");
+    wgtSound->setFixedWidth(152);
+    auto* pSoundRow = Lay<QHBoxLayout>(wgtSound, "horizontalLayout_sound", 5, {});
+    chkVolum = new QCheckBox(wgtSound);
+    chkVolum->setObjectName("chkVolum");
+    chkVolum->setFixedSize(20, 20);
+    sliderVolume = new CVolumeSlider(wgtSound);
+    sliderVolume->setObjectName("sliderVolume");
+    sliderVolume->setFixedWidth(120);
+    sliderVolume->setOrientation(Qt::Horizontal);
+    pSoundRow->addWidget(chkVolum);
+    pSoundRow->addWidget(sliderVolume);
+    pBottomRow->addWidget(wgtSound);
+    pLeft->addWidget(pBottom);
+
+    // ---- Right column
+    wgtRight = Widget(wgtRootVTCall, "wgtRight");
+    wgtRight->setMinimumWidth(352);
+    wgtRight->setMaximumWidth(432);
+    pRow->addWidget(wgtRight);
+    auto* pRight = Lay<QVBoxLayout>(wgtRight, "verticalLayout_right", 0, {});
+    stackedWidgetEntrance = new QStackedWidget(wgtRight);
+    stackedWidgetEntrance->setObjectName("stackedWidgetEntrance");
+    pRight->addWidget(stackedWidgetEntrance);
+
+    // Page 0: manual opening
+    pageRecordEmpty = Widget(nullptr, "pageRecordEmpty");
+    auto* pEmpty = Lay<QVBoxLayout>(pageRecordEmpty, "verticalLayout_empty", 20, {20, 0, 32, 0});
+    QWidget* pMode = Widget(pageRecordEmpty, "widget");
+    auto* pModeColumn = Lay<QVBoxLayout>(pMode, "verticalLayout_mode", 10, {});
+    lbModeSelect = Label(pMode, "lbModeSelect");
+    pModeColumn->addWidget(lbModeSelect);
+    auto* pRadios = Nest<QVBoxLayout>(pModeColumn, 12);
+    radioDirect = new WYGUI::WyRadioButton(pMode);
+    radioDirect->setObjectName("radioDirect");
+    radioCapture = new WYGUI::WyRadioButton(pMode);
+    radioCapture->setObjectName("radioCapture");
+    pRadios->addWidget(radioDirect);
+    pRadios->addWidget(radioCapture);
+    pEmpty->addWidget(pMode);
+
+    widgetSpace = Widget(pageRecordEmpty, "widgetSpace");
+    widgetSpace->setMinimumWidth(261);
+    auto* pSpaceColumn = Lay<QVBoxLayout>(widgetSpace, "verticalLayout_space", 4, {});
+    lbSpace = Label(widgetSpace, "lbSpace");
+    btnSpace = new WYGUI::WySwitchButton(widgetSpace);
+    btnSpace->setObjectName("btnSpace");
+    btnSpace->setFixedSize(40, 20);
+    pSpaceColumn->addWidget(lbSpace);
+    pSpaceColumn->addWidget(btnSpace);
+    pEmpty->addWidget(widgetSpace);
+
+    widgetPlatNo = Widget(pageRecordEmpty, "widgetPlatNo");
+    auto* pPlateColumn = Lay<QVBoxLayout>(widgetPlatNo, "verticalLayout_plate", 4, {});
+    label = Label(widgetPlatNo, "label");
+    pPlateColumn->addWidget(label);
+    auto* pPlateRow = Nest<QHBoxLayout>(pPlateColumn, 0);
+    lineEditPlatNo = LineEdit(widgetPlatNo, "lineEditPlatNo", {300, 32});
+    pPlateRow->addWidget(lineEditPlatNo);
+    pPlateRow->addItem(Stretch(187));
+    pEmpty->addWidget(widgetPlatNo);
+
+    QWidget* pEmptyButtons = Widget(pageRecordEmpty, "widget_3");
+    auto* pEmptyRow = Lay<QHBoxLayout>(pEmptyButtons, "horizontalLayout_empty", 12, {0, 0, 12, 0});
+    btnOpenGateEmpty = MakeButton<WYGUI::WySubPushButton>(pEmptyButtons, "btnOpenGateEmpty");
+    pEmptyRow->addWidget(btnOpenGateEmpty);
+    auto* pIgnoreColumn = Nest<QVBoxLayout>(pEmptyRow, 0, {Default, Default, 0, Default});
+    btnIgnoreEmpty = MakeButton<WYGUI::WySubPushButton>(pEmptyButtons, "btnIgnoreEmpty");
+    pIgnoreColumn->addWidget(btnIgnoreEmpty);
+    pEmptyRow->addItem(Stretch());
+    pEmpty->addWidget(pEmptyButtons);
+    pEmpty->addItem(Spacer(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    pEmpty->setStretch(4, 1);
+    stackedWidgetEntrance->addWidget(pageRecordEmpty);
+
+    // Page 1: entry record
+    pageRecordEntry = Widget(nullptr, "pageRecordEntry");
+    auto* pEntry = Lay<QVBoxLayout>(pageRecordEntry, "verticalLayout_entry", 20, {20, 0, 32, 0});
+    QWidget* pTopEnter = Widget(pageRecordEntry, "wgtTopEnter");
+    pTopEnter->setFixedSize(380, 266);
+    auto* pTopEnterColumn = Lay<QVBoxLayout>(pTopEnter, "verticalLayout_topEnter", 4, {});
+    QWidget* pEnterInfo = Widget(pTopEnter, "wgtEnterInfo");
+    pEnterInfo->setFixedHeight(24);
+    auto* pEnterInfoRow = Lay<QHBoxLayout>(pEnterInfo, "horizontalLayout_enterInfo", 4, {4, 0, 0, 0});
+    lbEnterIcon = Icon(pEnterInfo, "lbEnterIcon");
+    lbEnterText = Label(pEnterInfo, "lbEnterText");
+    Limit(lbEnterText, 100, 120, 24);
+    pEnterInfoRow->addWidget(lbEnterIcon);
+    pEnterInfoRow->addWidget(lbEnterText);
+    pEnterInfoRow->addItem(Spacer(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
+    pTopEnterColumn->addWidget(pEnterInfo);
+    wgtEntryTop = Widget(pTopEnter, "wgtEntryTop");
+    wgtEntryTop->setFixedSize(380, 238);
+    auto* pEntryGrid = Lay<QGridLayout>(wgtEntryTop, "gridLayout_entry", 0, {});
+    pEntryGrid->addItem(Spacer(20, 127, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
+    pEntryGrid->addItem(Spacer(171, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
+    lbEntry = Label(wgtEntryTop, "lbEntry");
+    lbEntry->setFixedSize(380, 238);
+    pEntryGrid->addWidget(lbEntry, 1, 1);
+    pEntryGrid->addItem(Spacer(171, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 2);
+    pEntryGrid->addItem(Spacer(20, 128, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 1);
+    pTopEnterColumn->addWidget(wgtEntryTop);
+    pEntry->addWidget(pTopEnter);
+
+    QWidget* pEntryBody = Widget(pageRecordEntry, "widget_5");
+    auto* pEntryBodyRow = Lay<QHBoxLayout>(pEntryBody, "horizontalLayout_entryBody", 0, {});
+    QWidget* pEntryColumnWidget = Widget(pEntryBody, "widget_6");
+    auto* pEntryColumn = Lay<QVBoxLayout>(pEntryColumnWidget, "verticalLayout_entryColumn", 20, {});
+    pEntryBodyRow->addWidget(pEntryColumnWidget);
+    pEntry->addWidget(pEntryBody);
+
+    QWidget* pEntryPlace = Widget(pEntryColumnWidget, "widget_8");
+    auto* pEntryPlaceColumn = Lay<QVBoxLayout>(pEntryPlace, "verticalLayout_entryPlace", 8, {});
+    auto* pSiteRow = Nest<QHBoxLayout>(pEntryPlaceColumn, 4);
+    lbSiteIconEntry = Icon(pEntryPlace, "lbSiteIconEntry");
+    lbSiteTextEntry = Label(pEntryPlace, "lbSiteTextEntry");
+    pSiteRow->addWidget(lbSiteIconEntry);
+    pSiteRow->addWidget(lbSiteTextEntry);
+    auto* pTimeRow = Nest<QHBoxLayout>(pEntryPlaceColumn, 4);
+    lbTimeIconEntry = Icon(pEntryPlace, "lbTimeIconEntry");
+    lbTimeTextEntry = Label(pEntryPlace, "lbTimeTextEntry");
+    pTimeRow->addWidget(lbTimeIconEntry);
+    pTimeRow->addWidget(lbTimeTextEntry);
+    QWidget* pAuthorityEntry = Widget(pEntryPlace, "widget_11");
+    Limit(pAuthorityEntry, 108, 120, 24);
+    auto* pAuthorityEntryColumn = Lay<QVBoxLayout>(pAuthorityEntry, "verticalLayout_authorityEntry", 0, {});
+    lbAuthorityEntry = Label(pAuthorityEntry, "lbAuthorityEntry");
+    Limit(lbAuthorityEntry, 108, 120, 24);
+    lbAuthorityEntry->setAlignment(Qt::AlignCenter);
+    pAuthorityEntryColumn->addWidget(lbAuthorityEntry);
+    pEntryPlaceColumn->addWidget(pAuthorityEntry);
+    pEntryColumn->addWidget(pEntryPlace);
+
+    QWidget* pEntryPlate = Widget(pEntryColumnWidget, "widget_9");
+    auto* pEntryPlateColumn = Lay<QVBoxLayout>(pEntryPlate, "verticalLayout_entryPlate", 8, {});
+    auto* pEntryPlateRow = Nest<QHBoxLayout>(pEntryPlateColumn, 0, {Default, Default, 0, Default});
+    lbCarEntry = Label(pEntryPlate, "lbCarEntry");
+    Limit(lbCarEntry, 97, 106, 0);
+    btnEditEntry = MakeButton<WYGUI::WyGhostButton>(pEntryPlate, "btnEditEntry", {32, 32});
+    pEntryPlateRow->addWidget(lbCarEntry);
+    pEntryPlateRow->addWidget(btnEditEntry);
+    auto* pEntryEditRow = Nest<QHBoxLayout>(pEntryPlateRow, 12, {0, Default, 0, Default});
+    lineEditCarEntry = LineEdit(pEntryPlate, "lineEditCarEntry", {180, 32});
+    lineEditCarEntry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    btnOKEntry = MakeButton<WYGUI::WyGhostButton>(pEntryPlate, "btnOKEntry", {32, 32});
+    btnCancelEntry = MakeButton<WYGUI::WyGhostButton>(pEntryPlate, "btnCancelEntry", {32, 32});
+    pEntryEditRow->addWidget(lineEditCarEntry);
+    pEntryEditRow->addWidget(btnOKEntry);
+    pEntryEditRow->addWidget(btnCancelEntry);
+    pEntryPlateRow->addItem(Stretch());
+    pEntryColumn->addWidget(pEntryPlate);
+
+    auto* pEntryFacts = Nest<QHBoxLayout>(pEntryColumn, 20);
+    auto* pEntryGroups = Nest<QVBoxLayout>(pEntryFacts, 6);
+    lbVehicleGroup = Label(pEntryColumnWidget, "lbVehicleGroup");
+    lbVehicleGroup->setMaximumHeight(17);
+    lbVehicleGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    lbVehicleGroup->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbVehicleGroupText = Label(pEntryColumnWidget, "lbVehicleGroupText");
+    lbVehicleGroupText->setMinimumWidth(180);
+    pEntryGroups->addWidget(lbVehicleGroup);
+    pEntryGroups->addWidget(lbVehicleGroupText);
+    auto* pEntryFuzzy = Nest<QVBoxLayout>(pEntryFacts, 8, {Default, 0, Default, 0});
+    lbFuzzyMatch = Label(pEntryColumnWidget, "lbFuzzyMatch");
+    lbFuzzyMatchText = Label(pEntryColumnWidget, "lbFuzzyMatchText");
+    pEntryFuzzy->addWidget(lbFuzzyMatch);
+    pEntryFuzzy->addWidget(lbFuzzyMatchText);
+
+    QWidget* pEntryOwner = Widget(pEntryColumnWidget, "widget_10");
+    auto* pEntryOwnerColumn = Lay<QVBoxLayout>(pEntryOwner, "verticalLayout_entryOwner", 8, {});
+    lbOwnerTitleEntry = Label(pEntryOwner, "lbOwnerTitleEntry");
+    lbOwnerEntry = Label(pEntryOwner, "lbOwnerEntry");
+    pEntryOwnerColumn->addWidget(lbOwnerTitleEntry);
+    pEntryOwnerColumn->addWidget(lbOwnerEntry);
+    pEntryColumn->addWidget(pEntryOwner);
+
+    QWidget* pEntryButtons = Widget(pEntryColumnWidget, "widget_12");
+    auto* pEntryButtonRow = Lay<QHBoxLayout>(pEntryButtons, "horizontalLayout_entryButtons", 12, {});
+    btnOpenGateEntry = MakeButton<WYGUI::WySubPushButton>(pEntryButtons, "btnOpenGateEntry");
+    btnIgnoreEntry = MakeButton<WYGUI::WySubPushButton>(pEntryButtons, "btnIgnoreEntry");
+    pEntryButtonRow->addWidget(btnOpenGateEntry);
+    pEntryButtonRow->addWidget(btnIgnoreEntry);
+    pEntryButtonRow->addItem(Stretch(70));
+    pEntryColumn->addWidget(pEntryButtons);
+    stackedWidgetEntrance->addWidget(pageRecordEntry);
+
+    // Page 2: exit record
+    pageRecordExit = Widget(nullptr, "pageRecordExit");
+    auto* pExit = Lay<QVBoxLayout>(pageRecordExit, "verticalLayout_exit", 20, {20, 0, 32, 0});
+    widget_13 = Widget(pageRecordExit, "widget_13");
+    widget_13->setFixedSize(380, 266);
+    auto* pPictures = Lay<QHBoxLayout>(widget_13, "horizontalLayout_pictures", 20, {});
+    QWidget* pExitLeftRoot = Widget(widget_13, "wgtExitLeftRoot");
+    pExitLeftRoot->setFixedHeight(266);
+    auto* pExitLeftColumn = Lay<QVBoxLayout>(pExitLeftRoot, "verticalLayout_exitLeft", 4, {});
+    QWidget* pLeftTop = Widget(pExitLeftRoot, "wgtLeftTop");
+    pLeftTop->setFixedHeight(24);
+    auto* pLeftTopRow = Lay<QHBoxLayout>(pLeftTop, "horizontalLayout_leftTop", 0, {4, 0, 0, 0});
+    lbExitIcon = Icon(pLeftTop, "lbExitIcon");
+    lbExitText = Label(pLeftTop, "lbExitText");
+    Limit(lbExitText, 100, 120, 24);
+    pLeftTopRow->addWidget(lbExitIcon);
+    pLeftTopRow->addWidget(lbExitText);
+    pLeftTopRow->addItem(Spacer(0, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
+    pExitLeftColumn->addWidget(pLeftTop);
+    wgtLeftPic = Widget(pExitLeftRoot, "wgtLeftPic");
+    wgtLeftPic->setFixedHeight(238);
+    auto* pLeftPicGrid = Lay<QGridLayout>(wgtLeftPic, "gridLayout_leftPic", 0, {});
+    lbExitLeft = Label(wgtLeftPic, "lbExitLeft");
+    lbExitLeft->setMinimumWidth(180);
+    lbExitLeft->setFixedHeight(238);
+    pLeftPicGrid->addWidget(lbExitLeft, 1, 1);
+    pExitLeftColumn->addWidget(wgtLeftPic);
+    pPictures->addWidget(pExitLeftRoot);
+
+    widget_24 = Widget(widget_13, "widget_24");
+    widget_24->setFixedHeight(266);
+    auto* pLastColumn = Lay<QVBoxLayout>(widget_24, "verticalLayout_last", 4, {});
+    QWidget* pRightTop = Widget(widget_24, "wgtRightTop");
+    pRightTop->setFixedHeight(24);
+    auto* pRightTopRow = Lay<QHBoxLayout>(pRightTop, "horizontalLayout_rightTop", 4, {4, 0, 0, 0});
+    lbLastIcon = Icon(pRightTop, "lbLastIcon");
+    lbLastText = Label(pRightTop, "lbLastText");
+    Limit(lbLastText, 100, 120, 24);
+    pRightTopRow->addWidget(lbLastIcon);
+    pRightTopRow->addWidget(lbLastText);
+    pRightTopRow->addItem(Stretch(82));
+    pLastColumn->addWidget(pRightTop);
+    QWidget* pLastPic = Widget(widget_24, "widget_25");
+    pLastPic->setFixedHeight(238);
+    auto* pLastGrid = Lay<QGridLayout>(pLastPic, "gridLayout_last", 0, {});
+    lbExitRight = Label(pLastPic, "lbExitRight");
+    Limit(lbExitRight, 180, 225, 238);
+    pLastGrid->addWidget(lbExitRight, 0, 1);
+    pLastColumn->addWidget(pLastPic);
+    pPictures->addWidget(widget_24);
+    pPictures->setStretch(0, 1);
+    pPictures->setStretch(1, 1);
+    pExit->addWidget(widget_13);
+
+    QWidget* pExitBody = Widget(pageRecordExit, "widget_14");
+    auto* pExitBodyRow = Lay<QHBoxLayout>(pExitBody, "horizontalLayout_exitBody", 0, {});
+    QWidget* pExitColumnWidget = Widget(pExitBody, "widget_15");
+    auto* pExitColumn = Lay<QVBoxLayout>(pExitColumnWidget, "verticalLayout_exitColumn", 20, {});
+    pExitBodyRow->addWidget(pExitColumnWidget);
+    pExit->addWidget(pExitBody);
+
+    QWidget* pExitPlace = Widget(pExitColumnWidget, "widget_17");
+    auto* pExitPlaceColumn = Lay<QVBoxLayout>(pExitPlace, "verticalLayout_exitPlace", 10, {});
+    auto* pPlaces = Nest<QHBoxLayout>(pExitPlaceColumn, 20);
+    auto* pExitPlaces = Nest<QVBoxLayout>(pPlaces, 8);
+    auto* pExitSiteRow = Nest<QHBoxLayout>(pExitPlaces, 4);
+    lbSiteIconExit = Icon(pExitPlace, "lbSiteIconExit");
+    lbSiteTextExit = Label(pExitPlace, "lbSiteTextExit");
+    pExitSiteRow->addWidget(lbSiteIconExit);
+    pExitSiteRow->addWidget(lbSiteTextExit);
+    auto* pExitTimeRow = Nest<QHBoxLayout>(pExitPlaces, 4);
+    lbTimeIconExit = Icon(pExitPlace, "lbTimeIconExit");
+    lbTimeTextExit = Label(pExitPlace, "lbTimeTextExit");
+    pExitTimeRow->addWidget(lbTimeIconExit);
+    pExitTimeRow->addWidget(lbTimeTextExit);
+    wgtRightDown = Widget(pExitPlace, "wgtRightDown");
+    auto* pLastPlaces = Lay<QVBoxLayout>(wgtRightDown, "verticalLayout_lastPlaces", 8, {});
+    auto* pLastSiteRow = Nest<QHBoxLayout>(pLastPlaces, 4);
+    IconSite = Icon(wgtRightDown, "IconSite");
+    lbSiteTextLast = Label(wgtRightDown, "lbSiteTextLast");
+    pLastSiteRow->addWidget(IconSite);
+    pLastSiteRow->addWidget(lbSiteTextLast);
+    auto* pLastTimeRow = Nest<QHBoxLayout>(pLastPlaces, 4);
+    IconTime = Icon(wgtRightDown, "IconTime");
+    lbTimeLast = Label(wgtRightDown, "lbTimeLast");
+    pLastTimeRow->addWidget(IconTime);
+    pLastTimeRow->addWidget(lbTimeLast);
+    pPlaces->addWidget(wgtRightDown);
+    QWidget* pAuthorityExit = Widget(pExitPlace, "widget_21");
+    Limit(pAuthorityExit, 108, 120, 24);
+    auto* pAuthorityExitRow = Lay<QHBoxLayout>(pAuthorityExit, "horizontalLayout_authorityExit", 0, {});
+    lbAuthorityExit = Label(pAuthorityExit, "lbAuthorityExit");
+    lbAuthorityExit->setAlignment(Qt::AlignCenter);
+    pAuthorityExitRow->addWidget(lbAuthorityExit);
+    pExitPlaceColumn->addWidget(pAuthorityExit);
+    pExitColumn->addWidget(pExitPlace);
+
+    QWidget* pExitPlate = Widget(pExitColumnWidget, "widget_18");
+    auto* pExitPlateColumn = Lay<QVBoxLayout>(pExitPlate, "verticalLayout_exitPlate", 8, {});
+    auto* pExitPlateRow = Nest<QHBoxLayout>(pExitPlateColumn, 8, {Default, Default, 0, Default});
+    lbCarExit = Label(pExitPlate, "lbCarExit");
+    Limit(lbCarExit, 97, 106, 0);
+    btnEditExit = MakeButton<WYGUI::WyGhostButton>(pExitPlate, "btnEditExit", {32, 32});
+    pExitPlateRow->addWidget(lbCarExit);
+    pExitPlateRow->addWidget(btnEditExit);
+    auto* pExitEditRow = Nest<QHBoxLayout>(pExitPlateRow, 12, {Default, Default, 0, Default});
+    lineEditCarExit = LineEdit(pExitPlate, "lineEditCarExit", {180, 32});
+    btnOKExit = MakeButton<WYGUI::WyGhostButton>(pExitPlate, "btnOKExit", {32, 32});
+    btnCancelExit = MakeButton<WYGUI::WyGhostButton>(pExitPlate, "btnCancelExit", {32, 32});
+    pExitEditRow->addWidget(lineEditCarExit);
+    pExitEditRow->addWidget(btnOKExit);
+    pExitEditRow->addWidget(btnCancelExit);
+    pExitPlateRow->addItem(Stretch());
+    pExitColumn->addWidget(pExitPlate);
+
+    auto* pExitFacts = Nest<QHBoxLayout>(pExitColumn, 20);
+    auto* pExitGroups = Nest<QVBoxLayout>(pExitFacts, 6, {Default, 0, Default, 0});
+    lbVehicleExitGroup = Label(pExitColumnWidget, "lbVehicleExitGroup");
+    lbVehicleExitGroup->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbVehicleExitGroupText = Label(pExitColumnWidget, "lbVehicleExitGroupText");
+    lbVehicleExitGroupText->setMinimumWidth(180);
+    pExitGroups->addWidget(lbVehicleExitGroup);
+    pExitGroups->addWidget(lbVehicleExitGroupText);
+    auto* pExitFuzzy = Nest<QVBoxLayout>(pExitFacts, 6, {Default, 0, Default, 0});
+    lbFuzzyExitMatch = Label(pExitColumnWidget, "lbFuzzyExitMatch");
+    lbFuzzyExitMatchText = Label(pExitColumnWidget, "lbFuzzyExitMatchText");
+    pExitFuzzy->addWidget(lbFuzzyExitMatch);
+    pExitFuzzy->addWidget(lbFuzzyExitMatchText);
+
+    auto* pOwnerAndDuration = Nest<QHBoxLayout>(pExitColumn, 20);
+    QWidget* pExitOwner = Widget(pExitColumnWidget, "widget_19");
+    auto* pExitOwnerColumn = Lay<QVBoxLayout>(pExitOwner, "verticalLayout_exitOwner", 8, {});
+    lbOwnerTitleExit = Label(pExitOwner, "lbOwnerTitleExit");
+    lbOwnerExit = Label(pExitOwner, "lbOwnerExit");
+    lbOwnerExit->setMinimumWidth(180);
+    pExitOwnerColumn->addWidget(lbOwnerTitleExit);
+    pExitOwnerColumn->addWidget(lbOwnerExit);
+    pOwnerAndDuration->addWidget(pExitOwner);
+    widget_20 = Widget(pExitColumnWidget, "widget_20");
+    auto* pDurationColumn = Lay<QVBoxLayout>(widget_20, "verticalLayout_duration", 8, {});
+    lbDurationTitle = Label(widget_20, "lbDurationTitle");
+    lbDuration = Label(widget_20, "lbDuration");
+    lbDuration->setMinimumWidth(180);
+    pDurationColumn->addWidget(lbDurationTitle);
+    pDurationColumn->addWidget(lbDuration);
+    pOwnerAndDuration->addWidget(widget_20);
+
+    QWidget* pExitButtons = Widget(pExitColumnWidget, "widget_22");
+    auto* pExitButtonRow = Lay<QHBoxLayout>(pExitButtons, "horizontalLayout_exitButtons", 12, {});
+    btnOpenGateExit = MakeButton<WYGUI::WySubPushButton>(pExitButtons, "btnOpenGateExit");
+    btnIgnoreExit = MakeButton<WYGUI::WySubPushButton>(pExitButtons, "btnIgnoreExit");
+    pExitButtonRow->addWidget(btnOpenGateExit);
+    pExitButtonRow->addWidget(btnIgnoreExit);
+    pExitButtonRow->addItem(Stretch(25));
+    pExitColumn->addWidget(pExitButtons);
+    stackedWidgetEntrance->addWidget(pageRecordExit);
+
+    retranslateUi();
+    // The designer's start pages; the dialog chooses its own at once.
+    stackedWidgetVideo->setCurrentIndex(1);
+    stackedWidgetPortraBottom->setCurrentIndex(0);
+    stackedWidgetEntrance->setCurrentIndex(2);
+}
+
+void Ui_VTCallByParkinglotDlg::retranslateUi()
+{
+    const auto tr = [](const char* pText) { return QCoreApplication::translate("CVTCallByParkinglotDlg", pText); };
+    lbModeSelect->setText(tr("Mode"));
+    radioDirect->setText(tr("Open without Recording Plate Info"));
+    radioCapture->setText(tr("Open and Record Plate Info"));
+    lbSpace->setText(tr("Count Parking Spaces"));
+    label->setText(tr("Plate No."));
+    lbEnterText->setText(tr("Entrance Info"));
+    lbVehicleGroup->setText(tr("Vehicle Attribute"));
+    lbFuzzyMatch->setText(tr("Fuzzy Match"));
+    lbOwnerTitleEntry->setText(tr("Owner Name"));
+    lbExitText->setText(tr("Exit Info"));
+    lbLastText->setText(tr("Entrance Info"));
+    lbVehicleExitGroup->setText(tr("Vehicle Attribute"));
+    lbFuzzyExitMatch->setText(tr("Fuzzy Match"));
+    lbOwnerTitleExit->setText(tr("Owner Name"));
+    lbDurationTitle->setText(tr("Parking Duration"));
+}
+
+} // namespace WebBusinessModule
