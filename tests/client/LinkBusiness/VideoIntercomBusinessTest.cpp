@@ -1,4 +1,5 @@
 #include "Corvane/LinkBusiness/VideoIntercom/VideoIntercomBusiness.h"
+#include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlg.h"
 #include "WebBusinessModule/AccessMainControl/VTCallDialog.h"
 #include "api/talk/AudioTalkManager.h"
 #include "site/access/Intercoms.h"
@@ -117,5 +118,28 @@ TEST_F(VideoIntercomCalls, ShowsADoorStationsCallAndEndsItWhenTheRightGoes)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pBusiness.isNull(); }, 10000));
     EXPECT_TRUE(bDialogSeen);
     EXPECT_TRUE(bBusyDuringCall);
+    EXPECT_FALSE(Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue());
+}
+
+TEST_F(VideoIntercomCalls, ShowsACarParkCallInItsOwnDialog)
+{
+    pBusiness->SetParkingLotEnabled(true);
+    bool bDialogSeen = false;
+    QTimer watcher;
+    watcher.setInterval(50);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<WebBusinessModule::CVTCallByParkinglotDlg*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        watcher.stop();
+        bDialogSeen = Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue();
+        pDialog->OnDisconnectCms(); // declines the ringing call, which closes the dialog
+    });
+    watcher.start();
+    const std::size_t uCalls = GetSite().Module<Site::CIntercoms>().All("call").size();
+    Admin({"call", "9001"});
+    EXPECT_EQ(LastOutcome(uCalls + 1), "declined as busy");
+    EXPECT_TRUE(bDialogSeen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pBusiness->IsInCall(); }, 5000));
     EXPECT_FALSE(Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue());
 }

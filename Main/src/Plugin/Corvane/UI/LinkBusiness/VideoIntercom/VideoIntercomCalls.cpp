@@ -2,11 +2,13 @@
 
 #include "Corvane/LinkBusiness/VideoIntercom/VideoIntercomBusiness.h"
 
+#include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlg.h"
 #include "WebBusinessModule/AccessMainControl/VTCallDialog.h"
 #include "api/talk/AudioTalkManager.h"
 #include "base/Log.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/events/EntranceEventCenter.h"
 
 namespace Corvane {
 
@@ -42,12 +44,40 @@ void CVideoIntercomBusiness::OpenDoorStationCall(const std::string& strCallerNum
 }
 
 void CVideoIntercomBusiness::OpenParkingLotCall(const std::string& strDeviceId, const std::string& strEntrance,
-                                                const std::string& strCallerNumber, const std::string&)
+                                                const std::string& strCallerNumber, const std::string& strCallerName)
 {
-    // The car-park call dialog belongs to the intercom call dialogs, which do not offer it yet: the call stays
-    // unanswered, as it does without the car-park right.
-    KLOG_WARNING("No dialog for the car-park call of %s from device %s (entrance %s)", strCallerNumber.c_str(),
-                 strDeviceId.c_str(), strEntrance.c_str());
+    auto* pDialog = new WebBusinessModule::CVTCallByParkinglotDlg(m_pParentWidget);
+    connect(this, &CVideoIntercomBusiness::SignalDeviceStatusChanged, pDialog,
+            &WebBusinessModule::CVTCallByParkinglotDlg::OnDeviceStatusChanged);
+    pDialog->Init(m_pInterfaceSetManager);
+    if (!pDialog->SetCallInfo(strDeviceId, strEntrance, strCallerNumber, strCallerName)) {
+        pDialog->UnInit();
+        delete pDialog;
+        return;
+    }
+
+    // As for a door station; the entrance event centre also tells of barriers that were open already.
+    AudioTalkLogical::IAudioTalkManager* pTalk = m_pInterfaceSetManager->GetTalkStream();
+    const QPointer<WebBusinessModule::CVTCallByParkinglotDlg> dialog(pDialog);
+    const QPointer<CVideoIntercomBusiness> self(this);
+    Vicore::CEntranceEventCenterManager& entrances = Vicore::CEntranceEventCenterManager::Instance();
+    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(true);
+    entrances.Init();
+    entrances.SetEnableVTDlgNotifyOpenSluiceResult(true);
+    m_pCallDialog = pDialog;
+    pDialog->activateWindow();
+    pDialog->exec();
+    if (dialog) {
+        pDialog->UnInit();
+        delete pDialog;
+    }
+    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
+    entrances.SetEnableVTDlgNotifyOpenSluiceResult(false);
+    entrances.UnInit();
+    if (pTalk)
+        pTalk->SetBindChannelTalk(false);
+    if (self)
+        FinishCall();
 }
 
 } // namespace Corvane
