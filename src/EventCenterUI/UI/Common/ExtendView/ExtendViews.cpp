@@ -58,8 +58,12 @@ void CSubSystemExtend::ParseExtData(const QString& strExtData)
     const auto text = [&mapInfo](const char* szKey) { return OrDashes(QString::fromStdString(mapInfo[szKey])); };
 
     Items items;
-    if (m_iAlarmType != AlarmType::SubSystemNetwork)
-        items.append({tr("Subsystem"), text("subsystemName")});
+    if (m_iAlarmType != AlarmType::SubSystemNetwork) {
+        // Nothing at all is "--"; a record without the subsystem's name shows none.
+        const auto itName = mapInfo.find("subsystemName");
+        const QString strName = itName == mapInfo.end() ? QString() : QString::fromStdString(itName->second);
+        items.append({tr("Subsystem"), mapInfo.empty() || itName != mapInfo.end() ? OrDashes(strName) : strName});
+    }
     if (const QStringList listTexts = GetAttributeTexts(); !listTexts.isEmpty())
         items.append({tr("Alarm Attribute"), OrDashes(listTexts.value(iAttribute))});
     if (m_iAlarmType == AlarmType::SubSystemArmed || m_iAlarmType == AlarmType::SubSystemDisarmed)
@@ -92,30 +96,62 @@ void CThirdPartyExtend::SetUserDefineFields(const std::vector<UserDefineField_t>
     SetItems(items);
 }
 
-CCrowAttributeInfo::CCrowAttributeInfo(ExtDataKind_e eKind, QWidget* parent)
-    : DynamicContentWidget("CCrowAttributeInfo", parent), m_eKind(eKind)
+namespace {
+
+bool IsPeopleKind(ExtDataKind_e eKind)
+{
+    return eKind == ExtDataKind_e::CrowdStatus || eKind == ExtDataKind_e::CrowdDensity
+           || eKind == ExtDataKind_e::CrowdNumber;
+}
+
+} // namespace
+
+CCrowAttributeInfo::CCrowAttributeInfo(QWidget* parent, unsigned int bPeople)
+    : DynamicContentWidget("CCrowAttributeInfo", parent), m_bPeople(bPeople)
 {}
+
+CCrowAttributeInfo::CCrowAttributeInfo(ExtDataKind_e eKind, QWidget* parent)
+    : CCrowAttributeInfo(parent, IsPeopleKind(eKind) ? 1 : 0)
+{
+    m_eKind = eKind;
+}
+
+void CCrowAttributeInfo::Read(ExtDataKind_e eKind, const QString& strJson)
+{
+    CCrowedMapAlarmInfo record;
+    record.SetExtDataType(eKind);
+    if (!ParseExtDataJson(strJson, &record))
+        return;
+    const CrowdInfo_t& stuInfo = record.GetCrowdInfo();
+    m_texts[0] = stuInfo.strRuleName;
+    m_texts[1] = stuInfo.strDensityLevel;
+    m_texts[2] = stuInfo.strLevelName;
+    m_texts[3] = stuInfo.strCount;
+    m_texts[4] = stuInfo.strPixelPercent;
+    UpdateLayout();
+}
+
+bool CCrowAttributeInfo::IsAllEmpty() const
+{
+    return std::all_of(std::begin(m_texts), std::end(m_texts), [](const QString& strText) { return strText.isEmpty(); });
+}
+
+void CCrowAttributeInfo::UpdateLayout()
+{
+    const QString titles[] = {tr("Area"), tr("Crowd Density Level"), tr("Crowd Level Name"),
+                              m_bPeople ? tr("Number of People") : tr("Vehicles"), tr("Proportion")};
+    Items items;
+    for (size_t i = 0; i < std::size(m_texts); ++i) {
+        if (!m_texts[i].isEmpty())
+            items.append({titles[i], m_texts[i]});
+    }
+    SetItems(items, items.isEmpty() ? QString() : tr("Attribute Info"));
+}
 
 bool CCrowAttributeInfo::ParseExtData(const QString& strExtData)
 {
-    CCrowedMapAlarmInfo record;
-    record.SetExtDataType(m_eKind);
-    ParseExtDataJson(strExtData, &record);
-
-    const CrowdInfo_t& stuInfo = record.GetCrowdInfo();
-    const bool bPeople = m_eKind == ExtDataKind_e::CrowdStatus || m_eKind == ExtDataKind_e::CrowdDensity
-                         || m_eKind == ExtDataKind_e::CrowdNumber;
-    Items items = {
-        {tr("Area"), stuInfo.strRuleName},
-        {tr("Crowd Density Level"), stuInfo.strDensityLevel},
-        {tr("Crowd Level Name"), stuInfo.strLevelName},
-        {bPeople ? tr("Number of People") : tr("Vehicles"), stuInfo.strCount},
-        {tr("Proportion"), stuInfo.strPixelPercent},
-    };
-    items.erase(std::remove_if(items.begin(), items.end(), [](const auto& item) { return item.second.isEmpty(); }),
-                items.end());
-    SetItems(items, tr("Attribute Info"));
-    return !items.isEmpty();
+    Read(m_eKind, strExtData);
+    return !IsAllEmpty();
 }
 
 CTheftDetectionInfo::CTheftDetectionInfo(QWidget* parent) : DynamicContentWidget("CTheftDetectionInfo", parent) {}

@@ -74,13 +74,32 @@ class CCrowAttributeInfo : public DynamicContentWidget
     Q_OBJECT
 
 public:
+    /// `bPeople` names the count a number of people, else of vehicles.
+    CCrowAttributeInfo(QWidget* parent, unsigned int bPeople);
+    /// The people flag that belongs to the kind.
     explicit CCrowAttributeInfo(MonitorUI::ExtDataKind_e eKind, QWidget* parent = nullptr);
 
-    /// False when the data holds none of the values.
+    // One read for each kind of record; a text without it changes nothing.
+    void ParseCrowdStatusInfo(const QString& strJson) { Read(MonitorUI::ExtDataKind_e::CrowdStatus, strJson); }
+    void ParseVehicleStatusInfo(const QString& strJson) { Read(MonitorUI::ExtDataKind_e::VehicleStatus, strJson); }
+    void ParseCrowdMapInfo22(const QString& strJson) { Read(MonitorUI::ExtDataKind_e::CrowdDensity, strJson); }
+    void ParseCrowdMapInfo23(const QString& strJson) { Read(MonitorUI::ExtDataKind_e::CrowdNumber, strJson); }
+    void ParseCongestionDetectionInfo(const QString& strJson) { Read(MonitorUI::ExtDataKind_e::Congestion, strJson); }
+    void ParseParkingUpperLimitInfo(const QString& strJson) { Read(MonitorUI::ExtDataKind_e::ParkingLimit, strJson); }
+    /// True while none of the five values has been read.
+    bool IsAllEmpty() const;
+
+    /// The read of the kind given at construction; false when the data holds none of the values.
     bool ParseExtData(const QString& strExtData);
 
 private:
-    MonitorUI::ExtDataKind_e m_eKind;
+    void Read(MonitorUI::ExtDataKind_e eKind, const QString& strJson);
+    void UpdateLayout();
+
+    MonitorUI::ExtDataKind_e m_eKind = MonitorUI::ExtDataKind_e::CrowdStatus;
+    unsigned int m_bPeople;
+    /// Area, density level, level name, number, proportion; empty for an absent value.
+    QString m_texts[5];
 };
 
 /// The card of a theft alarm.

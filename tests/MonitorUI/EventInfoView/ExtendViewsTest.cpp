@@ -1,0 +1,58 @@
+#include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
+#include "widgets/Skin.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace EventCenterUI;
+
+namespace {
+
+QStringList Texts(const QWidget& view)
+{
+    QStringList listTexts;
+    for (const QLabel* pLabel : view.findChildren<QLabel*>()) {
+        if (pLabel->isVisibleTo(&view))
+            listTexts << pLabel->text();
+    }
+    return listTexts;
+}
+
+} // namespace
+
+TEST(ExtendViews, TheCrowdViewNamesItsCountByTheKindOfAlarm)
+{
+    WYGUI::ApplySkinToApplication();
+    CCrowAttributeInfo people(nullptr, 1);
+    people.ParseCrowdMapInfo22(R"({"crowdMapInfo": {"personNum": "57"}})");
+    EXPECT_FALSE(people.IsAllEmpty());
+    EXPECT_EQ(Texts(people), QStringList({"Attribute Info", "Number of People", "57"}));
+
+    CCrowAttributeInfo vehicles(nullptr, 0);
+    vehicles.ParseParkingUpperLimitInfo(R"({"parkingUpperLimitInfo": {"vehicleQuantity": "12"}})");
+    EXPECT_TRUE(Texts(vehicles).contains("Vehicles"));
+
+    CCrowAttributeInfo empty(nullptr, 1);
+    empty.ParseCrowdStatusInfo(R"({"crowdStatusInfo": {}})");
+    EXPECT_TRUE(empty.IsAllEmpty());
+    empty.ParseCrowdStatusInfo(R"({"vehicleStatusInfo": {"ruleName": "Gate"}})");
+    EXPECT_TRUE(empty.IsAllEmpty());
+}
+
+TEST(ExtendViews, ASubsystemWithoutItsNameShowsNone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"alarmHostAlarmInfo": {"subsystemName": ""}})", "--"},
+        {R"({"alarmHostAlarmInfo": {"subsystemName": "Ground floor"}})", "Ground floor"},
+        {R"({"alarmHostAlarmInfo": {"userId": "12"}})", ""},
+    };
+    for (const auto& [szJson, szText] : cases) {
+        CSubSystemExtend view;
+        view.SetAlarmType(22072);
+        view.ParseExtData(szJson);
+        const QStringList listTexts = Texts(view);
+        const int iTitle = listTexts.indexOf("Subsystem");
+        ASSERT_GE(iTitle, 0) << szJson;
+        EXPECT_EQ(listTexts.value(iTitle + 1), szText) << szJson;
+    }
+}
