@@ -84,6 +84,7 @@ int CWindowManager::Init(bool bObservePtz)
         AttachConnectedSites();
     }
     CreateDoorControls();
+    CreateEventControls();
     if (m_pConfig->GetAreaKind() != AreaKind_NoHoverRefresh)
         m_hoverTimer.start(HoverRefreshInterval);
     return WndResult_Ok;

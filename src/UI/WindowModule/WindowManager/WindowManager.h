@@ -272,7 +272,8 @@ public:
     int OpenLiftVideo(int iWndIndex, SiteChannelInfo_t lift, int iStreamType = AutoStream);
     void SetDoorStateByChannel(const SiteChannelInfo_t& door, bool bOpen);
 
-    // E-map windows (WindowManagerEmap.cpp)
+    // E-map windows (WindowManagerEmap.cpp), and the area's controls for events, vehicles and tills
+    void CreateEventControls();
     /// Replaces whatever the cell holds, an e-map window too.
     CEmapWnd* CreateEmapWnd(int iWndIndex);
     CEmapWnd* GetEmapWnd(int iWndIndex) const;

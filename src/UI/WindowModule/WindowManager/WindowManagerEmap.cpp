@@ -2,10 +2,19 @@
 
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Emap/EmapWnd.h"
+#include "WindowModule/POS/POSControl.h"
 #include "api/MenuRight.h"
 #include "widgets/WyMessageNotify.h"
 
 namespace WindowModule {
+
+// The area's controls
+
+void CWindowManager::CreateEventControls()
+{
+    // The receipts are drawn in the stored style from the start.
+    GetAreaControl<CPOSControl>();
+}
 
 // Creating
 

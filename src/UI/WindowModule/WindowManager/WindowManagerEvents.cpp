@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/POS/POSControl.h"
 #include "WindowModule/Utils/AlarmOutListDlg.h"
 #include "WindowModule/Utils/AudioLightListDlg.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -64,6 +65,10 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
         return true;
     case WndEvent_AlarmDetails:
         ShowAlarmDetails(param1.toString());
+        return true;
+    case WndEvent_SetPosStyle:
+        if (auto* pPos = FindAreaControl<CPOSControl>(); pPos && m_pContain)
+            pPos->ShowStyleDialog(m_pContain);
         return true;
     case WndEvent_LocateOnMap: {
         SiteChannelInfo_t channel{param1.toString(), param2.toInt()};
