@@ -196,7 +196,6 @@ void CPOSVideoOverlapConfigCtrl::BuildForm()
 
     m_pDisplay->setObjectName("wgtDisplay");
     m_pDisplay->setAttribute(Qt::WA_StyledBackground);
-    m_pScene->setObjectName("m_pPOSDetailScene");
 
     auto* pConfig = new QWidget;
     pConfig->setObjectName("wgtPOSConfig");
