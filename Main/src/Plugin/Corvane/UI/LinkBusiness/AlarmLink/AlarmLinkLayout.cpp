@@ -45,11 +45,6 @@ void FixSize(QWidget* pWidget, int iWidth, int iHeight)
     pWidget->setFixedSize(iWidth, iHeight);
 }
 
-QString Tr(const char* szText)
-{
-    return QCoreApplication::translate("QAlarmLinkVideoContent", szText);
-}
-
 } // namespace
 
 void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
@@ -167,16 +162,16 @@ void Ui_QAlarmLinkVideoContent::retranslateUi(QWidget* pRoot)
         pButton->setText(strText);
         pButton->setToolTip(strText);
     };
-    both(m_ckbNoPopUp, Tr("Do not show this pop-up again"));
-    both(m_ckbRefresh, Tr("Pause Refresh"));
-    both(btnShowList, Tr("Show List"));
+    both(m_ckbNoPopUp, QCoreApplication::translate("QAlarmLinkVideoContent", "Do not show this pop-up again"));
+    both(m_ckbRefresh, QCoreApplication::translate("QAlarmLinkVideoContent", "Pause Refresh"));
+    both(btnShowList, QCoreApplication::translate("QAlarmLinkVideoContent", "Show List"));
     btnLastAlarm->setText({});
-    btnLastAlarm->setToolTip(Tr("Previous"));
+    btnLastAlarm->setToolTip(QCoreApplication::translate("QAlarmLinkVideoContent", "Previous"));
     btnNextAlarm->setText({});
-    btnNextAlarm->setToolTip(Tr("Next"));
-    btnTalk->setText(Tr("Enable Talk"));
-    btnTalk->setToolTip(Tr("Enable Talk"));
-    both(m_pAlarmManageBtn, Tr("Management"));
+    btnNextAlarm->setToolTip(QCoreApplication::translate("QAlarmLinkVideoContent", "Next"));
+    btnTalk->setText(QCoreApplication::translate("QAlarmLinkVideoContent", "Enable Talk"));
+    btnTalk->setToolTip(QCoreApplication::translate("QAlarmLinkVideoContent", "Enable Talk"));
+    both(m_pAlarmManageBtn, QCoreApplication::translate("QAlarmLinkVideoContent", "Management"));
 }
 
 } // namespace Corvane
