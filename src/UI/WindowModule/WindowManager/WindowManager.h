@@ -271,6 +271,14 @@ public:
     int OpenDoorVideo(int iWndIndex, SiteChannelInfo_t door, int iStreamType = AutoStream);
     int OpenLiftVideo(int iWndIndex, SiteChannelInfo_t lift, int iStreamType = AutoStream);
     void SetDoorStateByChannel(const SiteChannelInfo_t& door, bool bOpen);
+    CVideoIntercomWnd* GetIntercomWnd(int iWndIndex) const;
+    CVideoIntercomWnd* GetOrCreateIntercomWnd(int iSessionId, int iWndIndex);
+    /// The call card of an intercom device; strDevice is the channel to call.
+    int OpenIntercomCallInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strDevice,
+                              bool bWithVideo);
+    /// The live video of an intercom device, with the call buttons on its bottom bar.
+    int OpenIntercomVideoInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strChannelId,
+                               const QString& strDevice, bool bWithVideo);
 
     // E-map windows (WindowManagerEmap.cpp), and the area's controls for events, vehicles and tills
     void CreateEventControls();

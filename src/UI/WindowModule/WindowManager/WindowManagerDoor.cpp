@@ -1,10 +1,13 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Door/DoorControl.h"
 #include "WindowModule/Door/DoorWnd.h"
 #include "WindowModule/Talk/TalkControl.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
+#include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
 
 namespace WindowModule {
 
@@ -134,6 +137,90 @@ void CWindowManager::SetDoorStateByChannel(const SiteChannelInfo_t& door, bool b
         if (wnd.GetChannelId() == door.strChannelId && wnd.GetSessionId() == door.iSessionID)
             wnd.UpdateDoorOpenState(door, bOpen);
     });
+}
+
+// Video intercom
+
+CVideoIntercomWnd* CWindowManager::GetIntercomWnd(int iWndIndex) const
+{
+    CBaseWnd* pWnd = GetWnd(iWndIndex);
+    return pWnd && pWnd->GetWndType() == WndType_VideoIntercom ? qobject_cast<CVideoIntercomWnd*>(pWnd) : nullptr;
+}
+
+CVideoIntercomWnd* CWindowManager::GetOrCreateIntercomWnd(int iSessionId, int iWndIndex)
+{
+    if (!GetWindowContain())
+        return nullptr;
+    if (auto* pWnd = FindOrClearCell<CVideoIntercomWnd>(iWndIndex, WndType_VideoIntercom))
+        return pWnd;
+    auto* pWnd = new CVideoIntercomWnd(GetWindowContain());
+    CVideoIntercomControl* pIntercom = FindAreaControl<CVideoIntercomControl>();
+    pWnd->SetControl(pIntercom);
+    pWnd->SetWndIndex(iWndIndex);
+    CPreviewControl* pLive = pIntercom ? pIntercom->CreatePreviewControl(iWndIndex) : nullptr;
+    if (pLive) {
+        pLive->SetBottomBarMask(CallBackType_Intercom | CallBackType_NoBottomBar);
+        pWnd->SetPreviewControl(pLive);
+        ConnectControlSignals(pLive);
+    }
+    InstallWnd(iWndIndex, pWnd, ControlKind_Preview, pLive);
+    pWnd->ListenCallSite(iSessionId);
+    return pWnd;
+}
+
+int CWindowManager::OpenIntercomCallInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strDevice,
+                                          bool bWithVideo)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    const int iSessionId = call.iSessionID < 1 ? CurrentSession() : call.iSessionID;
+    ClearCellForIntercom(iWndIndex);
+    CVideoIntercomWnd* pWnd = GetOrCreateIntercomWnd(iSessionId, iWndIndex);
+    if (!pWnd)
+        return WndResult_Failed;
+    pWnd->CreateCallCard(bWithVideo);
+    pWnd->SetChannel(strDevice, iSessionId);
+    pWnd->InitRClickAction(bWithVideo);
+    m_pConfig->GetAreaState()->bVideoShown = true;
+    return WndResult_Ok;
+}
+
+int CWindowManager::OpenIntercomVideoInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strChannelId,
+                                           const QString& strDevice, bool bWithVideo)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    SiteChannelInfo_t channel{strChannelId, call.iSessionID};
+    if (channel.iSessionID < 1)
+        channel.iSessionID = CurrentSession();
+    if (channel.iSessionID < 1)
+        return WndResult_Failed;
+
+    PreviewOpenReq_t request(channel, AutoStream);
+    bool bAnprView = false;
+    PrepareStreamType(request, bAnprView);
+    request.strAccessChannelId = call.strChannelId;
+    request.bIntercomVideo = true;
+    const PreviewParam_t param(request);
+
+    ClearCellForIntercom(iWndIndex);
+    CVideoIntercomWnd* pWnd = GetOrCreateIntercomWnd(channel.iSessionID, iWndIndex);
+    if (!pWnd)
+        return WndResult_Failed;
+    pWnd->SetOpenInfo(param);
+    pWnd->SetChannel(strDevice, channel.iSessionID);
+    CPreviewWnd* pLive = pWnd->CreatePreviewWnd(param);
+    GetWindowContain()->ConnectWndSignals(pLive);
+    if (CPreviewControl* pControl = pWnd->GetPreviewControl())
+        ConnectControlSignals(pControl);
+    connect(pLive, &CBaseWnd::SignalWndGeneralEvent, this, &CWindowManager::OnWndGeneralEvent, Qt::UniqueConnection);
+    pLive->SetDisplayScale(m_wndParam.iDisplayScale);
+    pWnd->CreateCallCard(bWithVideo);
+    const int iResult = pWnd->PlayVideo();
+    pWnd->InitRClickAction(bWithVideo);
+    if (iResult == WndResult_Ok)
+        m_pConfig->GetAreaState()->bVideoShown = true;
+    return iResult;
 }
 
 } // namespace WindowModule

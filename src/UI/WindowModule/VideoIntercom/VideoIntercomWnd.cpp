@@ -1,0 +1,839 @@
+#include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
+
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Door/CapturePicWgt.h"
+#include "WindowModule/Door/CardWndParts.h"
+#include "WindowModule/Menu/SimpleRClickActions.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "WindowModule/VideoIntercom/IntercomShades.h"
+#include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/Window/WndDragDrop.h"
+#include "WindowModule/WindowConfig.h"
+#include "api/user/UserManager.h"
+#include "base/GlobalDataCenter.h"
+#include "base/Log.h"
+#include "facade/ErrorCode.h"
+#include "facade/GlobalInfo.h"
+#include "facade/InterfaceSetManager.h"
+#include "facade/LocalIniFile.h"
+#include "facade/ToolWnd.h"
+#include "widgets/WyGlobal.h"
+#include "widgets/WyMessageBox.h"
+#include "widgets/WyTimeMeter.h"
+
+#include <QDropEvent>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace WindowModule {
+
+using namespace AccessControlLogical;
+
+namespace {
+
+constexpr int FullVolume = MaxCallVolume;
+constexpr int SoundOnStream = 2; // the second first-stream notice opens the sound
+
+} // namespace
+
+CVideoIntercomWnd::CVideoIntercomWnd(QWidget* pParent) : CBaseWnd(pParent)
+{
+    m_pMeter = new WYGUI::WyTimeMeter(this);
+    connect(m_pMeter, &WYGUI::WyTimeMeter::SignalUpdateFormatTime, this, &CVideoIntercomWnd::OnUpdateFormatTime);
+    qRegisterMetaType<IVideoTalkCenterManagerObserver::Param>();
+    connect(this, &CVideoIntercomWnd::SignalNotifyVideoTalkCenterManagerState, this,
+            &CVideoIntercomWnd::OnNotifyVideoTalkCenterManagerState, Qt::QueuedConnection);
+    m_bImageOverlay = GlobalImageOverlayType() != Common::OverlayDisabled;
+}
+
+CVideoIntercomWnd::~CVideoIntercomWnd()
+{
+    m_callObservers.DetachObservers();
+    m_otherSiteObserver.DetachObservers();
+    for (QWidget* pTool : {static_cast<QWidget*>(m_pTalkTime), static_cast<QWidget*>(m_pNoResponse)}) {
+        if (pTool) {
+            Vicore::CToolWnd::Instance().DelToolWnd(pTool);
+            delete pTool;
+        }
+    }
+    m_pMeter->Stop();
+    KLOG_INFO("CVideoIntercomWnd Destroy");
+}
+
+int CVideoIntercomWnd::CurrentSessionId() const
+{
+    return m_pFacade && m_pFacade->GetUserManager() ? m_pFacade->GetUserManager()->GetSessionId() : -1;
+}
+
+std::shared_ptr<IVideoTalkCenterManager> CVideoIntercomWnd::CallManager(int iSiteId) const
+{
+    auto* pAccess = m_pFacade ? m_pFacade->GetAccessControlManager() : nullptr;
+    return pAccess ? pAccess->GetVideoTalkCenterManager(iSiteId) : nullptr;
+}
+
+void CVideoIntercomWnd::SetControl(CVideoIntercomControl* pControl)
+{
+    m_pControl = pControl;
+    m_pFacade = pControl ? pControl->GetInterfaceSetManager() : nullptr;
+}
+
+void CVideoIntercomWnd::ListenCallSite(int iSiteId)
+{
+    if (!m_pControl || iSiteId < 1 || iSiteId == CurrentSessionId() || iSiteId == m_iListenedSite)
+        return;
+    m_otherSiteObserver.DetachObservers();
+    m_otherSiteObserver.AttachObserver(CallManager(iSiteId), static_cast<IVideoTalkCenterManagerObserver*>(this));
+    m_pControl->ListenSite(iSiteId);
+    m_iListenedSite = iSiteId;
+}
+
+void CVideoIntercomWnd::CreateCallCard(bool bVideo)
+{
+    if (bVideo) {
+        if (m_pPreviewWnd && !layout()) {
+            auto* pLayout = new QHBoxLayout(this);
+            pLayout->setSpacing(0);
+            pLayout->setContentsMargins(0, 0, 0, 0);
+            pLayout->addWidget(m_pPreviewWnd);
+            connect(m_pPreviewWnd, &CBaseWnd::SignalSingleWndEvent, this, &CVideoIntercomWnd::OnSingleWndEvent);
+        }
+    } else if (!m_pCard) {
+        m_pCard = new CVideoIntercomCardWgt(this);
+        auto* pLayout = new QHBoxLayout(this);
+        pLayout->setSpacing(0);
+        pLayout->setContentsMargins(0, 0, 0, 0);
+        pLayout->addWidget(m_pCard);
+        m_pCard->SetControl(m_pControl);
+        m_pCard->SetWndIndex(GetWndIndex());
+        connect(m_pCard, &CVideoIntercomCardWgt::SingnalIntercomBtnClicked, this,
+                &CVideoIntercomWnd::OnCardWndBottonClicked);
+        connect(m_pCard, &CVideoIntercomCardWgt::signalDeviceStatue, this, &CVideoIntercomWnd::OnDeviceStateChanged);
+    }
+    if (m_pControl) {
+        m_callObservers.DetachObservers();
+        m_callObservers.AttachObserver(CallManager(CurrentSessionId()),
+                                       static_cast<IVideoTalkCenterManagerObserver*>(this));
+    }
+}
+
+void CVideoIntercomWnd::SetChannel(const QString& strChannelId, int iSiteId)
+{
+    m_strChannelId = strChannelId;
+    m_iSiteId = iSiteId;
+    if (!m_pCard)
+        return;
+    m_pCard->SetSiteId(iSiteId);
+    m_pCard->SetChannel(strChannelId);
+    OnDeviceStateChanged(m_pCard->IsOnline());
+}
+
+void CVideoIntercomWnd::SetDoorChannel(const QString& strDoorChannelId, int iSiteId)
+{
+    m_strDoorChannelId = strDoorChannelId;
+    m_iSiteId = iSiteId;
+    if (m_pCard) {
+        m_pCard->SetSiteId(iSiteId);
+        m_pCard->SetDoorChannel(strDoorChannelId);
+    }
+}
+
+void CVideoIntercomWnd::InitRClickAction(bool bVideo)
+{
+    const CWindowConfig* pConfig = GetWindowConfig();
+    if (m_pControl && (!pConfig || pConfig->IsRClickMenuEnabled()) && !m_bRClickAction) {
+        auto* pAction = new CVideoIntercomRClickAction(this, [this]() -> std::optional<CardMenuInfo_t> {
+            return CardMenuInfo_t{GetWindowChannel().strChannelId, GetSessionId(), GetCaptureCoverKind() != 0,
+                                  m_bImageOverlay};
+        });
+        pAction->SetInterfaceSetManager(m_pFacade);
+        pAction->SetMenuCmd(this);
+        SetRClickAction(pAction);
+        m_bRClickAction = true;
+    }
+    if (!bVideo && !m_pToolBar) {
+        m_pToolBar = CreateCloseToolBar(this, m_pFacade, GetWndIndex());
+        connect(m_pToolBar, &CPreviewWndToolBar::SignalBtnClicked, this, &CVideoIntercomWnd::OnWndToolBarBtnClicked);
+    }
+}
+
+CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
+{
+    if (m_pPreviewControl)
+        connect(
+            m_pPreviewControl, &CPreviewControl::sgnGeneralPreviewEvent, this,
+            [](GeneralPreviewEvent_e, const QVariant&, const QVariant&) {}, Qt::UniqueConnection);
+    if (!m_pPreviewWnd) {
+        m_pPreviewWnd = new CPreviewWnd(this);
+        connect(m_pPreviewWnd, &CPreviewWnd::sgnBottomBarBtnClicked, this,
+                &CVideoIntercomWnd::OnWndBottomBarBtnClicked);
+        connect(m_pPreviewWnd, &CPreviewWnd::sgnSetBottomToolBarVisible, this,
+                &CVideoIntercomWnd::SetBottomToolBarVisible);
+        connect(m_pPreviewWnd, &CPreviewWnd::sgnOnUpdateIntercomBtnState, this,
+                &CVideoIntercomWnd::OnUpdateIntercomBtnState);
+        connect(m_pPreviewWnd, &CPreviewWnd::sgnQuerySoftTriggerResult, this,
+                &CVideoIntercomWnd::OnQuerySoftTriggerResult);
+        connect(m_pPreviewWnd, &CBaseVideoWnd::SignalWindowMouseEvent, this, &CVideoIntercomWnd::OnWindowMouseEvent);
+    }
+    m_openInfo = info;
+    m_pPreviewWnd->SetPreviewParam(info);
+    if (m_pPreviewControl) {
+        // The call buttons live on the bottom bar of the intercom video.
+        m_pPreviewControl->SetBottomBarMask(CallBackType_Intercom);
+        m_pPreviewWnd->SetPreviewControl(m_pPreviewControl);
+    }
+    m_pPreviewWnd->SetWndIndexValue(GetWndIndex());
+    m_pPreviewWnd->SetWindowConfig(GetWindowConfig());
+    m_pPreviewWnd->InitRClickAction();
+    m_pPreviewWnd->SetMouseEventForwarding(true);
+    return m_pPreviewWnd;
+}
+
+int CVideoIntercomWnd::PlayVideo()
+{
+    return m_pPreviewWnd ? m_pPreviewWnd->StartVideo() : WndResult_Failed;
+}
+
+CNoResponseWgt* CVideoIntercomWnd::GetNoResponse() const
+{
+    return m_pNoResponse;
+}
+
+CTalkTimeCover* CVideoIntercomWnd::GetTalkTimeCover() const
+{
+    return m_pTalkTime;
+}
+
+QString CVideoIntercomWnd::GetChannelId() const
+{
+    return m_pCard ? m_pCard->GetChannelId() : QString();
+}
+
+int CVideoIntercomWnd::GetCaptureCoverKind() const
+{
+    return m_pCover ? CaptureHost_Door : 0;
+}
+
+SiteChannelInfo_t CVideoIntercomWnd::GetWindowChannel() const
+{
+    // A card without a door channel still calls the channel that it shows.
+    if (m_pCard && !m_pCard->GetChannelId().isEmpty())
+        return {m_pCard->GetChannelId(), m_pCard->GetSiteId()};
+    if (m_pCard && !m_strChannelId.isEmpty())
+        return {m_strChannelId, m_iSiteId};
+    return {m_openInfo.strChannelId, m_openInfo.iSessionID};
+}
+
+int CVideoIntercomWnd::GetSessionId() const
+{
+    return m_pCard ? m_pCard->GetSiteId() : m_iSiteId;
+}
+
+RMX::WndChannel_Info_t CVideoIntercomWnd::GetViewItem() const
+{
+    RMX::WndChannel_Info_t item;
+    item.strId = GetWindowChannel().strChannelId.toStdString();
+    item.iCode = m_pPreviewWnd ? RMX::ViewItem_IntercomVideo : RMX::ViewItem_IntercomCall;
+    item.iSessionId = GetSessionId();
+    return item;
+}
+
+bool CVideoIntercomWnd::IsStreamStoppedByHide() const
+{
+    return m_pPreviewWnd && m_pPreviewWnd->IsStreamStoppedByHide();
+}
+
+QString CVideoIntercomWnd::GetRingFilePath(const QString& strName)
+{
+    const QString strLanguage = Vicore::CGlobalInfo::Instance().GetClientStrLanguage() == "zh" ? "zh" : "en";
+    return QString("%1/Sound/sound_%2/%3.wav").arg(WYGUI::WyDir::GetCurrentPath(), strLanguage, strName);
+}
+
+// Starting and cancelling
+
+QWidget* CVideoIntercomWnd::CoverHost() const
+{
+    return m_pPreviewWnd ? static_cast<QWidget*>(m_pPreviewWnd) : const_cast<CVideoIntercomWnd*>(this);
+}
+
+void CVideoIntercomWnd::OnCardWndBottonClicked(bool bOpen)
+{
+    if (!m_pControl || m_bCall == bOpen)
+        return;
+    const SiteChannelInfo_t channel = GetWindowChannel();
+    const bool bResult = m_pControl->ToggleVideoCall(channel, bOpen);
+    if (bOpen) {
+        // Only an accepted request starts a call that its notices may end.
+        m_bCall = bResult && m_pControl->GetCallState() == CallState_Requested;
+        if (m_bCall && !m_pTalkTime) {
+            const QPoint position = m_pPreviewWnd ? QPoint(0, 20) : QPoint(width() / 2 - 50, height() / 2);
+            m_pTalkTime = new CTalkTimeCover(CoverHost());
+            m_pTalkTime->move(m_pPreviewWnd ? position : position);
+            Vicore::CToolWnd::Instance().AddToolWnd(m_pTalkTime, this, position);
+            static_cast<CBaseWnd*>(CoverHost())->AddChildCover(m_pTalkTime);
+        }
+    } else {
+        if (m_pTalkTime)
+            m_pTalkTime->HideShade();
+        if (m_pCard)
+            m_pCard->StopCallTime();
+    }
+    OnUpdateIntercomBtnState();
+}
+
+void CVideoIntercomWnd::OnUpdateIntercomBtnState()
+{
+    const int iState = m_pControl ? m_pControl->GetCallState() : CallState_None;
+    const bool bCalling = m_bCall && (iState == CallState_Requested || iState == CallState_Running);
+    if (m_pPreviewWnd) {
+        if (CPreviewWndBottomBar* pBar = m_pPreviewWnd->GetPreviewBottomBar()) {
+            pBar->SetBtnVisible(LiveBottomBtn_Call, true);
+            pBar->SetBtnVisible(LiveBottomBtn_HangUp, true);
+            pBar->SetBtnEnabled(LiveBottomBtn_Call, !bCalling);
+            pBar->SetBtnEnabled(LiveBottomBtn_HangUp, bCalling);
+        }
+    } else if (m_pCard) {
+        m_pCard->SetIntercomBtnEnabled(!bCalling, bCalling);
+    }
+}
+
+// Notices
+
+void CVideoIntercomWnd::OnNotify(const IVideoTalkCenterManagerObserver::Param& param)
+{
+    emit SignalNotifyVideoTalkCenterManagerState(param);
+}
+
+void CVideoIntercomWnd::ShowCallError(const QString& strFallback, int iCode) const
+{
+    ShowCallNotice(Vicore::CErrorCode::GetErroCodeInfor(strFallback, iCode, true, GetSessionId()));
+}
+
+void CVideoIntercomWnd::OnNotifyVideoTalkCenterManagerState(IVideoTalkCenterManagerObserver::Param struParam)
+{
+    if (!m_pControl)
+        return;
+    // The service's state is kept even between calls, else a service that went offline stays so.
+    if (struParam.eKind == CallNotice_e::ServiceState)
+        return HandleServiceState(struParam);
+    if (!m_bCall)
+        return;
+
+    switch (struParam.eKind) {
+    case CallNotice_e::StartResult:
+        return HandleStartResult(struParam);
+    case CallNotice_e::CallEnded:
+        m_iFirstStreams = 0;
+        m_bCall = false;
+        if (struParam.iResult == 0 && m_pControl->GetCallState() != CallState_None
+            && m_pControl->GetCallState() != CallState_NoAnswer)
+            ShowCallError(tr("Call ended"), 0);
+        HideTalkTimeCover();
+        EndOwnCall();
+        return ResetCall();
+    case CallNotice_e::EndResult:
+        if (struParam.iResult != 0)
+            ShowCallError(tr("Failed to end the video call"), struParam.iResult);
+        return m_pControl->ResetVideoCall(struParam.iSessionId);
+    case CallNotice_e::StatusChangeResult:
+        if (struParam.iResult != 0)
+            ShowCallError(tr("Failed to modify video intercom status"), struParam.iResult);
+        return;
+    case CallNotice_e::FarEndHungUp:
+        m_pControl->EndVideoCall(struParam.iSessionId);
+        return HideTalkTimeCover();
+    case CallNotice_e::Ringing:
+        return HandleAnswer(struParam);
+    case CallNotice_e::Busy:
+        return ShowNoResponse(struParam.iSessionId);
+    case CallNotice_e::FirstStream:
+        return OnVtFirstStreamReceiveNotify();
+    default:
+        return;
+    }
+}
+
+void CVideoIntercomWnd::HandleServiceState(const IVideoTalkCenterManagerObserver::Param& param)
+{
+    const int iOnline = param.bServiceOnline ? 1 : 0;
+    if (iOnline == m_pControl->GetServiceOnline())
+        return;
+    m_pControl->SetServiceOnline(iOnline);
+    const QString strName = QString::fromStdString(param.strServiceName);
+    if (iOnline)
+        ShowCallNotice(tr("Reconnecting video call service."));
+    else if (param.bCentralService)
+        ShowCallNotice(tr("Central video intercom service %1 is offline.").arg(strName));
+    else
+        ShowCallNotice(tr("Distributed video intercom service %1 is offline.").arg(strName));
+}
+
+void CVideoIntercomWnd::HandleStartResult(const IVideoTalkCenterManagerObserver::Param& param)
+{
+    if (param.iResult == 0) {
+        ShowTalkTimeCover();
+        if (m_pCard)
+            m_pCard->StopCallTime();
+        m_pMeter->Start();
+        m_pControl->SetCallState(CallState_Running);
+        return OnUpdateIntercomBtnState();
+    }
+    m_bCall = false;
+    // The process-wide busy mark belongs to this call, which is over.
+    EndOwnCall();
+    if (param.iResult == ResultCode::CallForwarded)
+        return;
+    if (param.iResult == ResultCode::CallMediaFailed) {
+        ShowCallError(tr("Failed to start video call"), param.iResult);
+        m_pControl->CancelVideoCall(GetWindowChannel().iSessionID);
+        return ResetCall();
+    }
+    const int iState = m_pControl->GetCallState();
+    if (iState == CallState_None || iState == CallState_NoAnswer || iState == CallState_Cancelled)
+        return;
+    ShowCallError(tr("Failed to start video call"), param.iResult);
+    ResetCall();
+}
+
+void CVideoIntercomWnd::HandleAnswer(const IVideoTalkCenterManagerObserver::Param& param)
+{
+    m_callIds = param.stuIds;
+    m_pControl->SetCallId(param.stuIds.iCallId);
+    m_pControl->SetSecondCallId(param.stuIds.iDialogId);
+    m_pMeter->Start();
+    if (IntercomRules::IsDoorStationClass(m_pControl->GetDeviceType(), m_pControl->GetDeviceCapability())) {
+        m_pControl->SetCallState(CallState_Running);
+        ShowTalkTimeCover();
+    } else {
+        m_pControl->SetCallState(CallState_Answered);
+        if (m_pTalkTime)
+            m_pTalkTime->HideShade();
+        m_pMeter->Start();
+    }
+    emit SignalNotifyVideoTalkStop(true);
+}
+
+void CVideoIntercomWnd::OnVtFirstStreamReceiveNotify()
+{
+    if (!m_pControl
+        || !IntercomRules::OpensSoundOnStream(m_pControl->GetDeviceType(), m_pControl->GetDeviceCapability()))
+        return;
+    if (++m_iFirstStreams == SoundOnStream) {
+        OpenSound();
+        KLOG_INFO("OnVtFirstStreamReceiveNotify OpenSound()");
+    }
+}
+
+void CVideoIntercomWnd::OpenSound()
+{
+    const auto pCalls = CallManager(GetWindowChannel().iSessionID);
+    if (!pCalls)
+        return;
+    if (pCalls->OpenSound() != 0)
+        return ShowCallNotice(tr("Failed to turn on the sound") + CVideoIntercomControl::tr("."));
+    int iVolume = 0;
+    if (pCalls->GetVolume(iVolume) != 0) {
+        ShowCallNotice(tr("Failed to get the volume") + CVideoIntercomControl::tr("."));
+        if (pCalls->SetVolume(FullVolume) != 0)
+            ShowCallNotice(tr("Failed to set the volume") + CVideoIntercomControl::tr("."));
+        return;
+    }
+    if (iVolume == 0)
+        pCalls->SetVolume(FullVolume);
+}
+
+void CVideoIntercomWnd::ShowTalkTimeCover()
+{
+    if (!m_pTalkTime)
+        return;
+    m_pTalkTime->ShowShade();
+}
+
+void CVideoIntercomWnd::HideTalkTimeCover()
+{
+    if (m_pTalkTime)
+        m_pTalkTime->HideShade();
+    if (m_pCard)
+        m_pCard->StopCallTime();
+}
+
+void CVideoIntercomWnd::ResetCall()
+{
+    if (m_pControl)
+        m_pControl->SetCallState(CallState_None);
+    OnUpdateIntercomBtnState();
+    if (m_pCard)
+        m_pCard->StopCallTime();
+}
+
+void CVideoIntercomWnd::EndOwnCall()
+{
+    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
+    m_pMeter->Stop();
+}
+
+void CVideoIntercomWnd::ShowNoResponse(int iSiteId)
+{
+    m_pControl->SetCallState(CallState_NoAnswer);
+    m_pControl->ResetVideoCall(iSiteId);
+    const QString strCallee = m_pControl->FindCalleeChannel(iSiteId, true);
+    if (strCallee.isEmpty())
+        return;
+    if (!m_pNoResponse) {
+        m_pNoResponse = new CNoResponseWgt(this);
+        connect(m_pNoResponse, &CNoResponseWgt::SgnNoResponseAccept, this, &CVideoIntercomWnd::OnNoResponseDlgSgn);
+        if (m_pCard)
+            connect(m_pNoResponse, &CNoResponseWgt::SgnResetWaitTimer, m_pCard,
+                    &CVideoIntercomCardWgt::OnBtnIntercomClicked);
+        Vicore::CToolWnd::Instance().AddToolWnd(m_pNoResponse, this, {0, 0});
+    }
+    m_pNoResponse->SetDeviceText(strCallee);
+    m_pNoResponse->setGeometry(rect());
+    HideTalkTimeCover();
+    if (isVisible())
+        m_pNoResponse->ShowShade();
+    static_cast<CBaseWnd*>(CoverHost())->AddChildCover(m_pNoResponse);
+}
+
+void CVideoIntercomWnd::OnNoResponseDlgSgn(bool bRedial)
+{
+    if (bRedial) {
+        OnCardWndBottonClicked(true);
+        if (m_bCall)
+            OnUpdateIntercomBtnState();
+    }
+    if (m_pNoResponse) {
+        m_pNoResponse->HideShade();
+        static_cast<CBaseWnd*>(CoverHost())->RemoveChildCover(m_pNoResponse);
+    }
+}
+
+void CVideoIntercomWnd::OnRejectInviteBtnClicked()
+{
+    if (!m_pFacade || !m_pControl)
+        return;
+    const auto pCalls = CallManager(GetWindowChannel().iSessionID);
+    if (!pCalls)
+        return;
+    CallInvitationInfo_t invitation;
+    if (pCalls->GetInvitationInfo(m_pControl->GetCallNumber().toStdString(), invitation) != 0)
+        return ShowCallNotice(tr("Failed to get call invitation information") + CVideoIntercomControl::tr("."));
+    CallDeclineInfo_t decline;
+    decline.strCallNumber = invitation.strCallNumber;
+    decline.stuIds = invitation.stuIds;
+    if (pCalls->DeclineInvitation(decline) != 0)
+        return ShowCallNotice(tr("Failed to decline call invitation") + CVideoIntercomControl::tr("."));
+    m_pControl->SetCallState(CallState_None);
+}
+
+void CVideoIntercomWnd::OnDeviceStateChanged(bool bOnline)
+{
+    if (bOnline)
+        ClearWndTip();
+    else
+        SetWndTip(tr("Device is offline"));
+}
+
+void CVideoIntercomWnd::OnUpdateFormatTime(const QString& strTime)
+{
+    if (m_pTalkTime && m_pTalkTime->isVisible())
+        m_pTalkTime->SetTimeText(strTime);
+}
+
+// The bottom bar of the video
+
+void CVideoIntercomWnd::OnWndBottomBarBtnClicked(int /*nWndIndex*/, int nBtnIndex)
+{
+    switch (nBtnIndex) {
+    case LiveBottomBtn_MapLocation:
+        if (m_pPreviewControl)
+            EmitWndGeneralEvent(WndEvent_LocateOnMap, QString::fromStdString(m_pPreviewControl->GetChannelId()),
+                                m_pPreviewControl->GetSessionId());
+        return;
+    case LiveBottomBtn_Unlock:
+    case LiveBottomBtn_UnlockSecond:
+        if (m_pControl)
+            m_pControl->Unlock(GetWindowChannel(), nBtnIndex == LiveBottomBtn_Unlock ? 0 : 1);
+        return;
+    case LiveBottomBtn_Call:
+        return OnCardWndBottonClicked(true);
+    case LiveBottomBtn_HangUp:
+        return OnCardWndBottonClicked(false);
+    default:
+        break;
+    }
+    if (nBtnIndex < LiveBottomBtn_FirstCustom || nBtnIndex > LiveBottomBtn_LastCustom || !m_pPreviewWnd
+        || !m_pPreviewControl)
+        return;
+    RemoteConfigLogical::CustomButtonInfo_t trigger;
+    if (CPreviewWndBottomBar* pBar = m_pPreviewWnd->GetPreviewBottomBar();
+        pBar && pBar->GetCustomBtnInfo(nBtnIndex, trigger))
+        m_pPreviewControl->RequestCustomButton(trigger.strId);
+}
+
+void CVideoIntercomWnd::SetBottomToolBarVisible(bool bVisible)
+{
+    CPreviewWndBottomBar* pBar = m_pPreviewWnd ? m_pPreviewWnd->GetPreviewBottomBar() : nullptr;
+    if (!pBar || !m_pPreviewControl)
+        return;
+    if (m_pPreviewControl->GetBottomBarMask() & CallBackType_NoBottomBar)
+        bVisible = false;
+    if (m_pControl) {
+        QString strFirst, strSecond;
+        const SiteChannelInfo_t channel = GetWindowChannel();
+        const int iDoors =
+            m_pControl->GetUnlockTexts(m_pPreviewControl->GetSessionId(), channel.strChannelId, strFirst, strSecond);
+        if (iDoors == 0) {
+            pBar->SetBtnVisible(LiveBottomBtn_Unlock, false);
+            pBar->SetBtnVisible(LiveBottomBtn_UnlockSecond, false);
+        } else if (iDoors == 1) {
+            pBar->SetBtnVisible(LiveBottomBtn_UnlockSecond, false);
+            pBar->SetBtnVisible(LiveBottomBtn_Unlock, true);
+            pBar->SetBtnToolTip(LiveBottomBtn_Unlock, strFirst);
+        } else if (iDoors >= 2) {
+            pBar->SetBtnVisible(LiveBottomBtn_Unlock, true);
+            pBar->SetBtnVisible(LiveBottomBtn_UnlockSecond, true);
+            pBar->SetBtnToolTip(LiveBottomBtn_Unlock, strFirst);
+            pBar->SetBtnToolTip(LiveBottomBtn_UnlockSecond, strSecond);
+        }
+    }
+    // The bar reports through this slot when it changes; it must not hear itself again.
+    const QSignalBlocker blocker(m_pPreviewWnd);
+    pBar->setVisible(bVisible);
+}
+
+void CVideoIntercomWnd::OnQuerySoftTriggerResult()
+{
+    if (m_pPreviewWnd)
+        m_pPreviewWnd->SetupBottomBar();
+}
+
+// Closing
+
+void CVideoIntercomWnd::CloseCall(bool bKeepCard)
+{
+    for (CBaseShadeWnd* pShade :
+         {static_cast<CBaseShadeWnd*>(m_pTalkTime), static_cast<CBaseShadeWnd*>(m_pNoResponse)}) {
+        if (!pShade)
+            continue;
+        pShade->HideShade();
+        static_cast<CBaseWnd*>(CoverHost())->RemoveChildCover(pShade);
+    }
+    if (m_bCall)
+        OnCardWndBottonClicked(false);
+    if (bKeepCard || !m_pCard) {
+        if (m_pPreviewWnd)
+            m_pPreviewWnd->CloseWnd();
+        return;
+    }
+    const SiteChannelInfo_t card{m_pCard->GetChannelId(), m_pCard->GetSiteId()};
+    m_pCard->Clear();
+    if (m_pCover) {
+        m_pCover->deleteLater();
+        m_pCover = nullptr;
+    }
+    if (m_pToolBar)
+        m_pToolBar->hide();
+    EmitWndGeneralEvent(WndEvent_ChannelClosed, WndType_Door, ChannelInfoToList(card));
+}
+
+void CVideoIntercomWnd::CloseWnd()
+{
+    if (m_iListenedSite > 0 && m_iListenedSite != CurrentSessionId()) {
+        m_otherSiteObserver.DetachObservers();
+        if (m_pControl)
+            m_pControl->UnlistenSite(m_iListenedSite);
+        m_iListenedSite = -1;
+    }
+    CloseCall(false);
+    for (QWidget* pTool : {static_cast<QWidget*>(m_pTalkTime), static_cast<QWidget*>(m_pNoResponse)}) {
+        if (pTool) {
+            Vicore::CToolWnd::Instance().DelToolWnd(pTool);
+            pTool->deleteLater();
+        }
+    }
+    m_pTalkTime = nullptr;
+    m_pNoResponse = nullptr;
+    if (m_pCard)
+        m_pCard->Release();
+    if (m_pPreviewWnd) {
+        m_pPreviewWnd->ReleaseWnd();
+        m_pPreviewWnd->deleteLater();
+        m_pPreviewWnd = nullptr;
+    }
+    m_pControl = nullptr;
+    m_pPreviewControl = nullptr;
+}
+
+// Own virtuals and menu commands
+
+void CVideoIntercomWnd::RequestClose()
+{
+    m_pMeter->Stop();
+    EmitWndGeneralEvent(WndEvent_CloseWnd);
+}
+
+void CVideoIntercomWnd::RequestCloseAll()
+{
+    if (WYGUI::WyMessageBox::ShowInformation(this, tr("Prompt Message"),
+                                             tr("Are you sure you want to close all windows?"),
+                                             WYGUI::WyMessageBox::OkCancel)
+        == WYGUI::WyMessageBox::Ok)
+        EmitWndGeneralEvent(WndEvent_CloseAll);
+}
+
+void CVideoIntercomWnd::ControlDoor(bool bOpen)
+{
+    if (m_pCard)
+        m_pCard->ControlDoor(bOpen);
+}
+
+void CVideoIntercomWnd::OnMenuShowCapture()
+{
+    const bool bDisabled = GlobalImageOverlayType() == Common::OverlayDisabled;
+    m_bImageOverlay = bDisabled ? false : !m_bImageOverlay;
+    const QString strChannelId =
+        m_pPreviewControl ? QString::fromStdString(m_pPreviewControl->GetChannelId()) : GetWindowChannel().strChannelId;
+    if (!m_bImageOverlay && m_pCover)
+        m_pCover->hide();
+    if (!strChannelId.isEmpty())
+        Vicore::CLocalIniFile::WriteValue(ImageOverlaySection, strChannelId, m_bImageOverlay ? "1" : "0",
+                                          ImageOverlayFile);
+}
+
+void CVideoIntercomWnd::SetWndIndex(int iWndIndex)
+{
+    LayoutCover();
+    if (m_pToolBar)
+        m_pToolBar->SetWndIndex(iWndIndex);
+    if (m_pCard)
+        m_pCard->SetWndIndex(iWndIndex);
+    if (m_pPreviewWnd)
+        m_pPreviewWnd->SetWndIndex(iWndIndex);
+    CBaseWnd::SetWndIndex(iWndIndex);
+}
+
+void CVideoIntercomWnd::SetAlarmWnd(bool bAlarmWnd)
+{
+    if (m_pPreviewWnd)
+        m_pPreviewWnd->SetAlarmWnd(bAlarmWnd);
+    CBaseWnd::SetAlarmWnd(bAlarmWnd);
+}
+
+// Tool bar and covers
+
+void CVideoIntercomWnd::LayoutCover()
+{
+    if (!m_pCover)
+        return;
+    m_pCover->ResizeByHost(size());
+    if (m_pCover->FitsHost(size()) && m_bImageOverlay) {
+        m_pCover->move(m_pCover->GetCoverPos(size()));
+        m_pCover->show();
+    } else {
+        m_pCover->hide();
+    }
+}
+
+void CVideoIntercomWnd::LayoutToolBar()
+{
+    LayoutCloseToolBar(m_pToolBar, this);
+}
+
+void CVideoIntercomWnd::HideBarsUnlessInside(bool bOwnBarToo)
+{
+    if (IsCursorInside(this))
+        return;
+    if (m_pPreviewWnd)
+        m_pPreviewWnd->UpdateToolBarState(false);
+    else if (bOwnBarToo && m_pToolBar)
+        m_pToolBar->hide();
+}
+
+void CVideoIntercomWnd::OnWndToolBarBtnClicked(int /*nWndIndex*/, int nBtnIndex)
+{
+    if (nBtnIndex == LiveBtn_Close)
+        RequestClose();
+}
+
+void CVideoIntercomWnd::OnSingleWndEvent(int /*iWndIndex*/, Wnd_ActiveEvent_e iEvent, const QVariant& /*param1*/,
+                                         const QVariant& /*param2*/)
+{
+    if (iEvent == ActiveEvent_Enter) {
+        if (m_pToolBar) {
+            m_pToolBar->show();
+            m_pToolBar->raise();
+        }
+        if (m_pPreviewWnd)
+            m_pPreviewWnd->UpdateToolBarState(true);
+        EmitWndGeneralEvent(WndEvent_MouseEnter);
+    } else if (iEvent == ActiveEvent_Leave) {
+        HideBarsUnlessInside(true);
+        EmitWndGeneralEvent(WndEvent_MouseLeave);
+    }
+}
+
+void CVideoIntercomWnd::enterEvent(QEvent* pEvent)
+{
+    if (m_pPreviewWnd) {
+        m_pPreviewWnd->UpdateToolBarState(true);
+    } else if (m_pToolBar) {
+        m_pToolBar->show();
+        m_pToolBar->raise();
+    }
+    CBaseWnd::enterEvent(pEvent);
+}
+
+void CVideoIntercomWnd::leaveEvent(QEvent* pEvent)
+{
+    HideBarsUnlessInside(true);
+    EmitWndGeneralEvent(WndEvent_MouseLeave);
+    CBaseWnd::leaveEvent(pEvent);
+}
+
+bool CVideoIntercomWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pToolBar && pEvent->type() == QEvent::Leave)
+        HideBarsUnlessInside(false);
+    return CBaseWnd::eventFilter(pWatched, pEvent);
+}
+
+void CVideoIntercomWnd::resizeEvent(QResizeEvent* pEvent)
+{
+    LayoutCover();
+    LayoutToolBar();
+    if (m_pNoResponse && m_pNoResponse->isVisible())
+        m_pNoResponse->setGeometry(rect());
+    CBaseWnd::resizeEvent(pEvent);
+}
+
+// Dragging the video to another cell
+
+void CVideoIntercomWnd::OnWindowMouseEvent(int iType, QEvent* pEvent, int64_t /*iVideoWndId*/)
+{
+    if (iType == SurfaceEvent_Press) {
+        const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
+        if (pMouse->button() != Qt::LeftButton || !m_pPreviewWnd)
+            return;
+        const QPixmap grab = m_pPreviewWnd->grab();
+        QPixmap picture(grab.size());
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setOpacity(0.5);
+        painter.drawPixmap(0, 0, grab);
+        painter.end();
+        ExecWndDrag(this, {GetWndIndex(), GetDragToken()},
+                    picture.scaled(grab.size() * 0.8, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    } else if (iType == SurfaceEvent_Drop) {
+        const auto* pDrop = static_cast<QDropEvent*>(pEvent);
+        if (!pDrop->mimeData())
+            return;
+        if (const std::optional<WndDrop_t> drop = ReadDrop(*pDrop->mimeData(), {GetWndIndex(), GetDragToken()}))
+            EmitSingleWndEvent(drop->eEvent, drop->param1, drop->param2);
+    }
+}
+
+} // namespace WindowModule

@@ -1,0 +1,148 @@
+#include "DoorsTest.h"
+
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/VideoIntercom/IntercomShades.h"
+#include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
+#include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "facade/GlobalInfo.h"
+#include "widgets/WyButtons.h"
+
+#include <QLabel>
+
+using namespace WindowModule;
+
+class CIntercomWndTest : public CDoorAreaTest
+{
+protected:
+    CVideoIntercomWnd* OpenCard(const char* szStation)
+    {
+        EXPECT_EQ(Area().OpenIntercomCallInWnd(0, {{}, -1}, szStation, false), 0);
+        return Area().GetIntercomWnd(0);
+    }
+
+    bool Busy() const { return Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue(); }
+};
+
+TEST_F(CIntercomWndTest, ACardCallsTheStationAndHangsUp)
+{
+    CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::TowerStation);
+    ASSERT_TRUE(pWnd);
+    EXPECT_EQ(pWnd->GetWndType(), WndType_VideoIntercom);
+    pWnd->SetDoorChannel(SampleDoors::TowerDoor, Area().CurrentSession());
+    CVideoIntercomCardWgt* pCard = pWnd->GetCard();
+    ASSERT_TRUE(pCard);
+    EXPECT_EQ(pCard->findChild<QLabel*>("lbChnlName")->text(), "Tower Door Station");
+    EXPECT_FALSE(pCard->Button("btnOpenDoor")->isHidden());
+    EXPECT_TRUE(pCard->Button("btnIntercom")->isEnabled());
+
+    for (int iCall = 0; iCall < 2; ++iCall) {
+        pCard->Button("btnIntercom")->click();
+        EXPECT_TRUE(pWnd->IsCalling());
+        EXPECT_TRUE(Busy());
+        EXPECT_FALSE(pCard->Button("btnIntercom")->isEnabled());
+        ASSERT_TRUE(Eventually([&] { return Intercom().GetCallState() == CallState_Running; }));
+        ASSERT_TRUE(pWnd->GetTalkTimeCover());
+        EXPECT_TRUE(Eventually([&] { return pWnd->GetTalkTimeCover()->isVisible(); }));
+
+        pCard->Button("btnCloseIntercom")->click();
+        ASSERT_TRUE(Eventually([&] { return !pWnd->IsCalling(); }));
+        EXPECT_EQ(Intercom().GetCallState(), CallState_None);
+        EXPECT_FALSE(Busy());
+        EXPECT_TRUE(pCard->Button("btnIntercom")->isEnabled());
+    }
+    EXPECT_TRUE(notices.contains("Call ended")) << notices.join("|").toStdString();
+
+    // The card's Unlock opens the station's door.
+    pCard->Button("btnOpenDoor")->click();
+    EXPECT_FALSE(pCard->Button("btnOpenDoor")->isEnabled());
+    EXPECT_TRUE(Eventually([&] { return GetSite().Module<Site::CDoors>().IsOpen(SampleDoors::TowerDoor); }));
+}
+
+TEST_F(CIntercomWndTest, AnUnansweredCallOffersARedial)
+{
+    CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::SilentStation);
+    ASSERT_TRUE(pWnd);
+    pWnd->OnCardWndBottonClicked(true);
+    ASSERT_TRUE(Eventually([&] { return pWnd->GetNoResponse() && pWnd->GetNoResponse()->isVisible(); }));
+    EXPECT_EQ(pWnd->GetNoResponse()->GetDeviceText(), "1000052");
+    ASSERT_TRUE(Eventually([&] { return !pWnd->IsCalling(); }));
+    EXPECT_FALSE(Busy());
+
+    pWnd->GetNoResponse()->GetRedialButton()->click();
+    EXPECT_FALSE(pWnd->GetNoResponse()->isVisible());
+    EXPECT_TRUE(pWnd->IsCalling());
+    EXPECT_EQ(Intercom().GetCallState(), CallState_Requested);
+}
+
+TEST_F(CIntercomWndTest, AStationWithoutANumberKeepsTheButtonUsable)
+{
+    CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::SpareStation);
+    ASSERT_TRUE(pWnd);
+    pWnd->OnCardWndBottonClicked(true);
+    pWnd->OnCardWndBottonClicked(true);
+    EXPECT_FALSE(pWnd->IsCalling());
+    EXPECT_EQ(notices.count("Failed to start video call:The number you are trying to call does not exist."), 2);
+}
+
+TEST_F(CIntercomWndTest, TheServiceStateIsKeptBetweenCalls)
+{
+    CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::TowerStation);
+    ASSERT_TRUE(pWnd);
+    Admin({"call-service", "offline"});
+    ASSERT_TRUE(Eventually([&] { return !Intercom().IsServiceOnline(); }));
+    EXPECT_TRUE(notices.filter("is offline.").size() == 1) << notices.join("|").toStdString();
+    pWnd->OnCardWndBottonClicked(true);
+    EXPECT_FALSE(pWnd->IsCalling());
+    EXPECT_TRUE(notices.contains("Video call service is offline."));
+    Admin({"call-service", "online"});
+    EXPECT_TRUE(Eventually([&] { return Intercom().IsServiceOnline(); }));
+}
+
+TEST_F(CIntercomWndTest, TheVideoCarriesTheCallAndUnlockButtons)
+{
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd);
+    ASSERT_TRUE(pWnd->GetPreviewWnd());
+    EXPECT_EQ(Area().GetPreviewControl(0), pWnd->GetPreviewControl());
+    EXPECT_FALSE(pWnd->GetCard());
+
+    // The bar is built anew as the video's state changes.
+    const auto bar = [pWnd] {
+        if (!pWnd->GetPreviewWnd()->GetPreviewBottomBar())
+            pWnd->GetPreviewWnd()->SetupBottomBar();
+        return pWnd->GetPreviewWnd()->GetPreviewBottomBar();
+    };
+    ASSERT_TRUE(bar());
+    pWnd->SetBottomToolBarVisible(true);
+    EXPECT_TRUE(bar()->IsBtnVisible(LiveBottomBtn_Unlock));
+    EXPECT_TRUE(bar()->IsBtnVisible(LiveBottomBtn_UnlockSecond));
+    EXPECT_EQ(bar()->GetButton(LiveBottomBtn_Unlock)->toolTip(), "Tower Door Unlock");
+
+    emit bar()->SignalBtnClicked(0, LiveBottomBtn_Call);
+    EXPECT_TRUE(pWnd->IsCalling());
+    pWnd->OnUpdateIntercomBtnState();
+    EXPECT_FALSE(bar()->GetButton(LiveBottomBtn_Call)->isEnabled());
+    EXPECT_TRUE(bar()->GetButton(LiveBottomBtn_HangUp)->isEnabled());
+    ASSERT_TRUE(Eventually([&] { return Intercom().GetCallState() == CallState_Running; }));
+    emit bar()->SignalBtnClicked(0, LiveBottomBtn_HangUp);
+    ASSERT_TRUE(Eventually([&] { return !pWnd->IsCalling(); }));
+    pWnd->OnUpdateIntercomBtnState();
+    EXPECT_TRUE(bar()->GetButton(LiveBottomBtn_Call)->isEnabled());
+
+    emit bar()->SignalBtnClicked(0, LiveBottomBtn_Unlock);
+    EXPECT_TRUE(Eventually([&] { return GetSite().Module<Site::CDoors>().IsOpen(SampleDoors::TowerDoor); }));
+}
+
+TEST_F(CIntercomWndTest, ClosingTheCellEndsTheCall)
+{
+    CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::TowerStation);
+    ASSERT_TRUE(pWnd);
+    pWnd->OnCardWndBottonClicked(true);
+    EXPECT_TRUE(Busy());
+    Area().ClearCellForIntercom(0);
+    EXPECT_FALSE(Area().GetIntercomWnd(0));
+    EXPECT_TRUE(Eventually([&] { return !Busy(); }));
+}
