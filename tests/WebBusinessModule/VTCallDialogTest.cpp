@@ -3,10 +3,12 @@
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 #include "WebBusinessModule/AccessMainControl/PortraLinkageElevatorWidget.h"
 #include "api/access/AccessControlManager.h"
+#include "api/config/RemoteConfigManager.h"
 #include "api/user/UserManager.h"
 #include "site/access/Doors.h"
 #include "support/FacadeTest.h"
 #include "support/NoticeRecorder.h"
+#include "support/SampleChannels.h"
 #include "widgets/WyMenu.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -278,4 +280,23 @@ TEST_F(VTCallDialog, AnotherStatusChangeDoesNotEndTheCall)
     EXPECT_EQ(m_pDialog->GetCallState(), State::Ringing);
     m_pDialog->OnDeviceStatusChanged("1000050", 0);
     EXPECT_EQ(m_pDialog->GetCallState(), State::Idle);
+}
+
+TEST_F(VTCallDialog, OpensTheLinkedCamerasOfItsOwnChannelsOnly)
+{
+    Ring({TowerNumber});
+    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
+    m_pDialog->show();
+    QMetaObject::invokeMethod(m_pDialog.get(), "OnOpenVideo");
+    // The tower's camera and the lobby camera linked to it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->GetOpenWndCount() == 2; }, NoticeTimeoutMs));
+
+    // Another window asks for the linked cameras of a door: its answer must not open them over the call.
+    auto pConfig = Manager<RemoteConfigLogical::IRemoteConfigManager>()->GetSystemConfig(-1);
+    CNoticeRecorder answers(pConfig);
+    pConfig->RequestLinkedChannels(Sample::FrontDoor);
+    answers.Take(RemoteConfigLogical::SystemConfigNotice_e::LinkedChannels);
+    Settle();
+    EXPECT_EQ(m_pDialog->GetOpenWndCount(), 2);
+    EXPECT_TRUE(m_pDialog->GetLinkChannelIds().empty());
 }

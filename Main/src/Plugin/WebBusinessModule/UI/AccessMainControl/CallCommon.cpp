@@ -61,7 +61,7 @@ int SplitCountFor(int iChannels)
     return LargestSplit;
 }
 
-QString RingSoundPath(const QString& strName)
+QString GetRingSoundPath(const QString& strName)
 {
     const QString strLanguage = Vicore::CGlobalInfo::Instance().GetClientStrLanguage() == "zh" ? "zh" : "en";
     return QString("%1/Sound/sound_%2/%3.wav").arg(WYGUI::WyDir::GetCurrentPath(), strLanguage, strName);

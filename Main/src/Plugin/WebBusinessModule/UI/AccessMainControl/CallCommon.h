@@ -50,7 +50,7 @@ QString DoorChannelOf(const QString& strDeviceId);
 int SplitCountFor(int iChannels);
 
 /// "<application>/Sound/sound_<en or zh>/<name>.wav".
-QString RingSoundPath(const QString& strName);
+QString GetRingSoundPath(const QString& strName);
 
 /// Names the widget by its class, then gives it the class's sheet of the call dialogs' skin folder.
 void ApplyClassStyleSheet(QWidget* pWidget);

@@ -140,9 +140,9 @@ void CVTCallByParkinglotDlg::InitUI()
     ui.sliderVolume->setSingleStep(VolumeStep);
     ui.sliderVolume->setSliderPosition(MaxCallVolume);
 
-    m_pRingInSound = new QSound(RingSoundPath("ringin"));
+    m_pRingInSound = new QSound(GetRingSoundPath("ringin"));
     m_pRingInSound->setLoops(QSound::Infinite);
-    m_pRingOutSound = new QSound(RingSoundPath("ringout"));
+    m_pRingOutSound = new QSound(GetRingSoundPath("ringout"));
     m_pRingOutSound->setLoops(QSound::Infinite);
 
     // The entrance pane

@@ -82,9 +82,9 @@ CVTCallDialog::CVTCallDialog(QWidget* pParent) : WyDialog(pParent)
     connect(this, &CVTCallDialog::SignalNotifySystemConfigState, this, &CVTCallDialog::OnNotifySystemConfigState,
             Qt::QueuedConnection);
 
-    m_pRingInSound = new QSound(RingSoundPath("ringin"));
+    m_pRingInSound = new QSound(GetRingSoundPath("ringin"));
     m_pRingInSound->setLoops(QSound::Infinite);
-    m_pRingOutSound = new QSound(RingSoundPath("ringout"));
+    m_pRingOutSound = new QSound(GetRingSoundPath("ringout"));
     m_pRingOutSound->setLoops(QSound::Infinite);
 }
 

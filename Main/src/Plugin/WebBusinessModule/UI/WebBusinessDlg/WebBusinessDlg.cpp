@@ -17,16 +17,22 @@ constexpr QSize ReferenceScreen(1920, 1080);
 
 } // namespace
 
-CWebBusinessDlg::CWebBusinessDlg(QWidget* pParent, DialogFlags flags) : WyDialog(pParent, flags), m_pContent(new QWidget)
+CWebBusinessDlg::CWebBusinessDlg(QWidget* pParent, DialogFlags flags)
+    : WyDialog(pParent, flags), m_pContent(new QWidget)
 {
     setObjectName("WebBusinessDlg");
     SetOpenDoubleClickTitle(true);
+    QWidget* pForm = GetCentralWidget();
 
     m_pContent->setObjectName("widget");
     auto* pContentLayout = new QVBoxLayout(m_pContent);
+    pContentLayout->setObjectName("verticalLayout_2");
+    pContentLayout->setSpacing(0);
     pContentLayout->setContentsMargins({});
-    auto* pLayout = new QVBoxLayout(GetCentralWidget());
-    pLayout->setContentsMargins(0, 1, 0, 1);
+    auto* pLayout = new QVBoxLayout(pForm);
+    pLayout->setObjectName("verticalLayout");
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(1, 1, 1, 1);
     pLayout->addWidget(m_pContent);
 
     connect(&m_closeTimer, &QTimer::timeout, this, &CWebBusinessDlg::OnCheckStatus);
