@@ -69,6 +69,7 @@ public:
     int GetDetailHeight() const;
     // The map column, which only the detail pane has
     void SetCardMapVisible(bool bVisible);
+    void SetCardMapToolsVisible(bool bVisible);
     void SetCardMapTab(int iMap);
     void SetCardEmapParam(QWidget* pOwner);
 

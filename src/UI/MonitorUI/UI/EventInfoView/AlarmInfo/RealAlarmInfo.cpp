@@ -117,6 +117,11 @@ void CRealAlarmInfo::SetMapVisible(bool bVisible)
     m_pMaps->UpdateMapState();
 }
 
+void CRealAlarmInfo::SetMapToolsVisible(bool bVisible)
+{
+    m_pMaps->SetToolsVisible(bVisible);
+}
+
 void CRealAlarmInfo::SetEmapParam(QWidget* pOwner)
 {
     for (CAlarmMap* pMap : m_pMaps->Maps())

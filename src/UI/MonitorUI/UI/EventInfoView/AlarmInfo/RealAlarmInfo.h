@@ -30,6 +30,8 @@ public:
 
     // The maps. `iMap` is the alarm's position in a combined event, else 0.
     void SetMapVisible(bool bVisible);
+    /// The arrows that turn between the maps of a combined event.
+    void SetMapToolsVisible(bool bVisible);
     void SetEmapParam(QWidget* pOwner);
     void UpdateAlarmMap(bool bShow, int iMap);
     /// Turns the map to its parking-lot page.

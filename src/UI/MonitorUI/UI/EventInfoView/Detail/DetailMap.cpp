@@ -16,6 +16,12 @@ void CEventInfoDetailWnd::SetCardMapVisible(bool bVisible)
         pCard->SetMapVisible(bVisible);
 }
 
+void CEventInfoDetailWnd::SetCardMapToolsVisible(bool bVisible)
+{
+    if (CRealAlarmInfo* pCard = CardWithMap())
+        pCard->SetMapToolsVisible(bVisible);
+}
+
 void CEventInfoDetailWnd::SetCardMapTab(int iMap)
 {
     if (CRealAlarmInfo* pCard = CardWithMap())

@@ -70,10 +70,16 @@ void CAlarmMapColumn::TurnTo(int iIndex)
     UpdateToggleButtons();
 }
 
+void CAlarmMapColumn::SetToolsVisible(bool bVisible)
+{
+    m_bToolsVisible = bVisible;
+    UpdateToggleButtons();
+}
+
 void CAlarmMapColumn::UpdateToggleButtons()
 {
-    m_pBtnLeft->setVisible(currentIndex() > 0);
-    m_pBtnRight->setVisible(currentIndex() < m_iMapCount - 1);
+    m_pBtnLeft->setVisible(m_bToolsVisible && currentIndex() > 0);
+    m_pBtnRight->setVisible(m_bToolsVisible && currentIndex() < m_iMapCount - 1);
     m_pBtnLeft->raise();
     m_pBtnRight->raise();
 }

@@ -33,6 +33,8 @@ public:
     CAlarmMap* Map(int iIndex) const;
     /// Loads the page of the map that is shown, and hides the other's.
     void UpdateMapState();
+    /// Whether the arrows are offered at all.
+    void SetToolsVisible(bool bVisible);
 
 signals:
     void sgnEmapDoubleClicked(int iIndex);
@@ -48,6 +50,7 @@ private:
     CToggleMapBtn* m_pBtnLeft;
     CToggleMapBtn* m_pBtnRight;
     int m_iMapCount = 1;
+    bool m_bToolsVisible = true;
 };
 
 } // namespace MonitorUI
