@@ -4,6 +4,7 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/PreviewTourControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/TimeConvert.h"
@@ -143,6 +144,12 @@ void CLiveView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVari
         return Manager().SetAlarmWnd(iWndIndex, param1.toBool());
     case WndEvent_FisheyeSmartTrack:
         return AimDome(iWndIndex, param1.toRect(), param2.toPoint());
+    case WndEvent_MouseSimulator:
+        return SetMouseSimulator(iWndIndex, param1.toList().value(0).toBool());
+    case WndEvent_ChannelCommand:
+        if (CPreviewWnd* pWnd = Manager().GetPreviewWnd(iWndIndex))
+            pWnd->StopPtzAction();
+        return;
     // Both replace the window whose button is being clicked.
     case WndEvent_InstantPlayback:
         return QTimer::singleShot(0, this, [this, iWndIndex] { StartInstantPlayback(iWndIndex); });
@@ -176,6 +183,20 @@ void CLiveView::EndInstantPlayback(int iWndIndex)
 {
     if (const PlaybackWndInfo_t* pInfo = Manager().GetPlaybackWndInfo(iWndIndex))
         OpenChannel(iWndIndex, {QString::fromStdString(pInfo->strChannelId), pInfo->iSessionId});
+}
+
+void CLiveView::SetMouseSimulator(int iWndIndex, bool bOn)
+{
+    CPreviewWnd* pWnd = Manager().GetPreviewWnd(iWndIndex);
+    if (!pWnd)
+        return;
+    if (bOn) {
+        // Ends 3D positioning and the digital zoom, in every window of the camera.
+        pWnd->OnPtz3DSiteStatus(PtzMouseUse_Steer);
+    } else {
+        pWnd->SetWndPtzMouseSim(false);
+        pWnd->UpdateToolBarStatus();
+    }
 }
 
 void CLiveView::AimDome(int iWndIndex, const QRect& picture, const QPoint& point)

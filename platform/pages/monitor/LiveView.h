@@ -50,6 +50,7 @@ private:
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
     void StartInstantPlayback(int iWndIndex);
     void EndInstantPlayback(int iWndIndex);
+    void SetMouseSimulator(int iWndIndex, bool bOn);
     void AimDome(int iWndIndex, const QRect& picture, const QPoint& point);
 
     // LiveViewTours.cpp

@@ -1,5 +1,6 @@
 #include "WindowModule/RightBar/WndRightBar.h"
 
+#include "MonitorUI/UI/PtzCtrlInWnd/PtzCtrlInWndControl.h"
 #include "base/Log.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
@@ -66,8 +67,16 @@ void PlacePtzTable(const QRect& column, const QRect& screen, MonitorUI::PtzFuncE
     command.ePlacement = bCorner ? PtzPlacement_e::NearCorner : PtzPlacement_e::NearRightEdge;
 }
 
-CWndRightBar::CWndRightBar(QWidget* pParent) : CWndBar(pParent)
+CWndRightBar::CWndRightBar(QWidget* pParent)
+    : CWndBar(pParent), m_pPtzControl(std::make_shared<MonitorUI::CPtzCtrlInWndControl>())
 {
+    using MonitorUI::CPtzCtrlInWndControl;
+    connect(this, &CWndRightBar::SignalPtzFunc, m_pPtzControl.get(), &CPtzCtrlInWndControl::ExecutePtzFunc);
+    connect(m_pPtzControl.get(), &CPtzCtrlInWndControl::sgnPtz3DSiteStatus, this, &CWndRightBar::sgnPtz3DSiteStatus);
+    connect(m_pPtzControl.get(), &CPtzCtrlInWndControl::sgnCruiseOrTrackStatus, this,
+            &CWndRightBar::sgnCruiseOrTrackStatus);
+    connect(m_pPtzControl.get(), &CPtzCtrlInWndControl::sgnNotifyUiChange, this, &CWndRightBar::OnNotifyUiChange);
+
     constexpr auto Toggle = BarButtonRow_t::Toggle;
     static constexpr BarButtonRow_t Rows[] = {
         {PtzBtn_PageUp, "BTN_PTZ_PRE_PAGE", QT_TR_NOOP("PgUp"), "16_general_triangulararrow_up.svg"},
@@ -95,6 +104,26 @@ CWndRightBar::CWndRightBar(QWidget* pParent) : CWndBar(pParent)
     setObjectName("CWndRightBar");
     RMX::ApplyStyleSheet(this, "WindowModule/RightBar");
     resize(BtnSize, m_iPerPage * BtnSize);
+}
+
+CWndRightBar::~CWndRightBar() = default;
+
+void CWndRightBar::SetWndInfo(int iWndIndex, int iSessionId, Vicore::CInterfaceSetManager* pFacade)
+{
+    SetWndIndex(iWndIndex);
+    m_pPtzControl->SetSessionId(iSessionId);
+    m_pPtzControl->SetInterfaceSetManager(pFacade);
+    m_pPtzControl->SetPopupParent(this);
+}
+
+void CWndRightBar::SetCameraId(const std::string& strCameraId)
+{
+    m_pPtzControl->SetCameraId(strCameraId);
+}
+
+bool CWndRightBar::IsCursorInPtzTable() const
+{
+    return m_pPtzControl && m_pPtzControl->IsCursorInPtzTable();
 }
 
 // States

@@ -3,6 +3,15 @@
 #include "MonitorUI/UI/PtzCtrlInWnd/PtzFuncExecInfo.h"
 #include "WindowModule/Cover/WndBar.h"
 
+#include <memory>
+
+namespace MonitorUI {
+class CPtzCtrlInWndControl;
+}
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
 namespace WindowModule {
 
 enum RIGHT_BTN_PTZ_TYPE : int {
@@ -27,13 +36,21 @@ std::vector<int> PtzPageButtons(int iPerPage, int iPage);
 void PlacePtzTable(const QRect& column, const QRect& screen, MonitorUI::PtzFuncExecInfo_t& command);
 
 /// The column of PTZ buttons at a live window's lower right, shown a page at a time. It has all its buttons from the
-/// start, and checks no rights.
+/// start, and checks no rights. Its PTZ control carries out the buttons and opens the preset, tour and pattern tables.
 class CWndRightBar : public CWndBar
 {
     Q_OBJECT
 
 public:
     explicit CWndRightBar(QWidget* pParent = nullptr);
+    ~CWndRightBar() override;
+
+    /// The session comes first: the control observes the PTZ object of that session.
+    void SetWndInfo(int iWndIndex, int iSessionId, Vicore::CInterfaceSetManager* pFacade);
+    void SetCameraId(const std::string& strCameraId);
+    /// Whether the pointer is over a preset, tour or pattern table that shows.
+    bool IsCursorInPtzTable() const;
+    MonitorUI::CPtzCtrlInWndControl* GetPtzControl() const { return m_pPtzControl.get(); }
 
     CoverType_e GetCoverType() const override { return CoverType_RightBar; }
     /// Also sets the tool tip that says what a click will do.
@@ -47,6 +64,9 @@ public:
 
 signals:
     void SignalPtzFunc(const MonitorUI::PtzFuncExecInfo_t& command);
+    /// 1 when 3D positioning is switched on, 3 when off.
+    void sgnPtz3DSiteStatus(int nCmd);
+    void sgnCruiseOrTrackStatus();
 
 protected:
     void OnBtnClicked(int iId) override;
@@ -61,6 +81,7 @@ private:
     int m_iPerPage = 3;
     int m_iPage = 0;
     DeviceFuncLogical::Ptz_Func_Def_e m_eHeldZoom = DeviceFuncLogical::Ptz_Func_Def_e::None;
+    const std::shared_ptr<MonitorUI::CPtzCtrlInWndControl> m_pPtzControl;
 };
 
 } // namespace WindowModule

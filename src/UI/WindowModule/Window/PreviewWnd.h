@@ -8,6 +8,10 @@
 
 class QJsonArray;
 
+namespace MonitorUI {
+class CPtzSimulateMouseWnd;
+}
+
 namespace WindowModule {
 
 class CExchangeStreamWgt;
@@ -136,6 +140,8 @@ public:
     /// It shows only while the camera's PTZ Control is on.
     void UpdateSideBarVisible(bool bShow);
     CWndRightBar* GetSideBar() const;
+    /// The bottom bar's Stop: ends the tour, the pattern recording and the pattern that run on the camera.
+    void StopPtzAction();
     void OnSleepMessage(SleepMessage_e eMessage) override;
 
     // Snapshots and recording (Preview/PreviewWndCapture.cpp)
@@ -308,6 +314,9 @@ private:
     void OnPictureRelease(const QPoint& point);
     void OnPointerMove(const QPoint& point);
     void OnPtzMouse(bool bMove, qint64 packedCommand);
+    /// Shows the gesture while the mouse steers the camera.
+    void FeedPtzSimulateWnd(bool bMove);
+    void HidePtzSimulateWnd();
     void OnPtzMouseWheel(int iSteps);
     void OnRectSelected(const QRect& rect);
     void OnSelectRange(const QRect& rcRange);
@@ -335,6 +344,7 @@ private:
     CExchangeStreamWgt* m_pExchangeCover = nullptr;
     CSwitchVideoWgt* m_pSwitchVideo = nullptr;
     CFishLinkCover* m_pFishLinkCover = nullptr;
+    QPointer<MonitorUI::CPtzSimulateMouseWnd> m_pPtzSimulateWnd;
     CustomButtons m_customButtons;
     bool m_bOnMap = false;
     bool m_bHasTrackPoints = false;

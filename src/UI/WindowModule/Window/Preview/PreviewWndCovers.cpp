@@ -1,5 +1,7 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
+#include "MonitorUI/UI/PtzCtrlInWnd/PtzCtrlInWndControl.h"
+
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
@@ -36,9 +38,21 @@ void CPreviewWnd::CreateSideBar()
 
     auto* pBar = new CWndRightBar;
     pBar->hide();
-    pBar->SetWndIndex(GetWndIndex());
+    pBar->SetWndInfo(GetWndIndex(), GetSessionId(), m_pControl->GetInterfaceSetManager());
+    pBar->SetCameraId(m_pControl->GetChannelId());
+    connect(pBar, &CWndRightBar::sgnPtz3DSiteStatus, this, &CPreviewWnd::OnPtz3DSiteStatus);
+    connect(pBar, &CWndRightBar::sgnCruiseOrTrackStatus, this, &CPreviewWnd::UpdatePtzStatusButton);
     SetSideBar(pBar);
     AddCover({}, pBar);
+}
+
+void CPreviewWnd::StopPtzAction()
+{
+    CreateSideBar();
+    if (CWndRightBar* pBar = GetSideBar()) {
+        pBar->SetCameraId(m_pControl->GetChannelId());
+        pBar->GetPtzControl()->StopRunningAction();
+    }
 }
 
 void CPreviewWnd::UpdateSideBarVisible(bool bShow)
@@ -50,6 +64,8 @@ void CPreviewWnd::UpdateSideBarVisible(bool bShow)
     if (!pBar)
         return;
 
+    // The window may show another camera than when the column was made.
+    pBar->SetCameraId(m_pControl ? m_pControl->GetChannelId() : std::string());
     PlaceSideBar();
     pBar->setVisible(bShow && pBar->height() <= height() - BarsHeight);
     if (pBar->isHidden())

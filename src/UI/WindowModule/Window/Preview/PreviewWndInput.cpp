@@ -1,10 +1,16 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
+#include "MonitorUI/UI/PtzCtrlInWnd/PtzSimulateMouseWnd.h"
 #include "WindowModule/Cell/PtzMouse.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "base/Log.h"
 #include "facade/GlobalPtzInfo.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QMouseEvent>
 
 namespace WindowModule {
 
@@ -220,6 +226,45 @@ void CPreviewWnd::OnPtzMouse(bool bMove, qint64 packedCommand)
 {
     const auto command = PtzMouseCommand_t::Unpack(packedCommand);
     m_pControl->PtzMove(DeviceFuncLogical::PtzDirection_e(command.eDirection), bMove, command.iSpeed);
+    FeedPtzSimulateWnd(bMove);
+}
+
+void CPreviewWnd::FeedPtzSimulateWnd(bool bMove)
+{
+    const auto send = [this](QEvent::Type eType) {
+        const Qt::MouseButtons buttons = eType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(eType, m_pPtzSimulateWnd->mapFromGlobal(QCursor::pos()), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(m_pPtzSimulateWnd, &event);
+    };
+    if (!bMove) {
+        if (m_pPtzSimulateWnd && m_pPtzSimulateWnd->IsPressed())
+            send(QEvent::MouseButtonRelease);
+        return HidePtzSimulateWnd();
+    }
+
+    if (!m_pPtzSimulateWnd) {
+        m_pPtzSimulateWnd = new MonitorUI::CPtzSimulateMouseWnd;
+        m_pPtzSimulateWnd->hide();
+        AddCover({}, m_pPtzSimulateWnd);
+    }
+    if (m_pPtzSimulateWnd->IsPressed())
+        return send(QEvent::MouseMove);
+
+    GetCell()->SetCoverRect(m_pPtzSimulateWnd, GetCell()->GetVideoRect());
+    KLOG_INFO("m_pPtzSimulateWnd.pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
+    m_pPtzSimulateWnd->ClearPress();
+    m_pPtzSimulateWnd->show();
+    m_pPtzSimulateWnd->raise();
+    send(QEvent::MouseButtonPress);
+}
+
+void CPreviewWnd::HidePtzSimulateWnd()
+{
+    if (m_pPtzSimulateWnd) {
+        m_pPtzSimulateWnd->ClearPress();
+        m_pPtzSimulateWnd->hide();
+    }
 }
 
 void CPreviewWnd::OnPtzMouseWheel(int iSteps)
@@ -250,10 +295,12 @@ void CPreviewWnd::SetWndPtz3DSite(bool bEnable)
 
 void CPreviewWnd::SetWndPtzMouseSim(bool bEnable)
 {
-    if (bEnable)
+    if (bEnable) {
         ToggleDigitalZoom(true);
-    else
+    } else {
         GetCell()->ResetCursor();
+        HidePtzSimulateWnd();
+    }
     GetCell()->SetPtzMouseMode(bEnable);
 }
 

@@ -50,7 +50,8 @@ void CPreviewWnd::HideBarsWhenLeft()
     // The pointer also counts as gone while it is over one of the bars' pop-ups.
     const CPreviewWndBottomBar* pBottomBar = GetPreviewBottomBar();
     const CWndRightBar* pSideBar = GetSideBar();
-    if (!(pBottomBar && pBottomBar->IsPopupVisible()) && !(pSideBar && pSideBar->IsZooming()))
+    if (!(pBottomBar && pBottomBar->IsPopupVisible())
+        && !(pSideBar && (pSideBar->IsZooming() || pSideBar->IsCursorInPtzTable())))
         ShowWndBars(false);
 }
 
