@@ -69,9 +69,9 @@ TEST_F(PtzControl, AHeldZoomIsSentAgainUntilItsRelease)
     EXPECT_EQ(pTimer->interval(), 5000);
     EXPECT_TRUE(Eventually([&] { return Pose().dZoom > zoom + 0.2; }));
 
-    QTest::qWait(300);
+    QTest::qWait(800);
     Execute(Function_e::ZoomIn, false, PtzAction_e::Press);
-    EXPECT_GT(pTimer->remainingTime(), 4800);
+    EXPECT_GT(pTimer->remainingTime(), 4500);
 
     Execute(Function_e::ZoomIn, false, PtzAction_e::Release);
     EXPECT_FALSE(pTimer->isActive());

@@ -161,9 +161,11 @@ TEST_F(PtzTables, ShowingAndHidingAreReported)
 
     // A click elsewhere takes the focus, and closes the table.
     owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     pTable->ShowAndFocus();
     ASSERT_TRUE(Eventually([&] { return pTable->hasFocus(); }));
     owner.activateWindow();
+    QApplication::setActiveWindow(&owner);
     EXPECT_TRUE(Eventually([&] { return pTable->isHidden(); }));
 }
 
