@@ -1,8 +1,10 @@
 #include "pages/monitor/LiveView.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/PreviewTourControl.h"
+#include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
@@ -53,6 +55,7 @@ CLiveView::CLiveView(Vicore::CInterfaceSetManager* pFacade, int iNumber, QWidget
     CreateTourBar();
 
     connect(&Player(), &CPlayerWnd::SignalWndSplitChanged, this, [this] { Manager().SetFishDomePair(false); });
+    ShowFyndraBar();
     connect(&Manager(), &CWindowManager::sgnManagerEvent, this,
             [this](Wnd_ManagerEvent_e eEvent, const QVariant& ids, const QVariant& siteNames) {
                 if (eEvent == ManagerEvent_AddToFavorites)
@@ -158,6 +161,27 @@ void CLiveView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVari
     default:
         CPlayerView::OnWndEvent(iWndIndex, eEvent, param1, param2);
     }
+}
+
+// Quick target search on the live picture: the bar speaks for live windows here, and offers itself while one plays.
+void CLiveView::ShowFyndraBar()
+{
+    MonitorUI::CFyndraBar* pBar = Player().GetCtrlBar()->GetFyndraBar();
+    pBar->SetPlayMode(WindowModule::SnapSource_Live);
+    Player().GetCtrlBar()->SetFyndraBarVisible(true);
+    const auto update = [this, pBar] {
+        const CPreviewControl* pLive = Player().GetPreviewControl(Grid().GetCurWndIndex());
+        if (pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Idle
+            || pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Drawing)
+            pBar->SwitchFyndraState(false);
+        pBar->UpdateBtnState(pLive && pLive->IsPlaying() ? 1 : 0);
+    };
+    connect(&Player(), &CPlayerWnd::SignalPlayerWndEvent, pBar, [update](PlayerWnd_Event_e eEvent) {
+        if (eEvent == PlayerEvent_FocusChanged || eEvent == PlayerEvent_LiveStarted
+            || eEvent == PlayerEvent_LiveStopped)
+            update();
+    });
+    update();
 }
 
 void CLiveView::StartInstantPlayback(int iWndIndex)

@@ -48,6 +48,7 @@ protected:
 
 private:
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
+    void ShowFyndraBar();
     void StartInstantPlayback(int iWndIndex);
     void EndInstantPlayback(int iWndIndex);
     void SetMouseSimulator(int iWndIndex, bool bOn);

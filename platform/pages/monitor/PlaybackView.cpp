@@ -50,6 +50,7 @@ CPlaybackView::CPlaybackView(Vicore::CInterfaceSetManager* pFacade, QWidget* pPa
     Manager().GetWindowConfig()->SetMovixSearchEnabled(true);
     Manager().GetWindowConfig()->SetAreaSearchEnabled(true);
     Player().GetCtrlBar()->SetSectionBtnsVisible(true);
+    Player().GetCtrlBar()->SetFyndraBarVisible(true);
     CreateQueryFields();
 
     m_pLock = AddModeButton(BTN_LOCK, "btnLockVideo", tr("Lock Video"), "20_general_lock.svg");
@@ -193,6 +194,12 @@ void CPlaybackView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const Q
         return param1.toBool() ? SearchMotion(iWndIndex, {}) : void();
     case WndEvent_PlaybackLinkSwitched:
         return Player().OnClearTimeProgress(iWndIndex);
+    // The rule of a tripwire or an area search is drawn on the picture.
+    case WndEvent_TripwireSearch:
+    case WndEvent_AreaSearch:
+        if (CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(iWndIndex))
+            pWnd->ShowMixLineAreaCover(eEvent == WndEvent_TripwireSearch ? 1 : 2);
+        return;
     default:
         CPlayerView::OnWndEvent(iWndIndex, eEvent, param1, param2);
     }

@@ -41,6 +41,7 @@ CBaseVideoWnd::~CBaseVideoWnd()
 {
     // The cell outlives this part of the object, and may still raise a leave event.
     m_pCell->disconnect(this);
+    ReleaseSearchViews();
 }
 
 void CBaseVideoWnd::SetWndIndex(int iWndIndex)
@@ -108,18 +109,21 @@ void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
     m_pCell->setGeometry(rect());
     PlaceMasks();
     UpdateVisualTrackCover();
+    PlaceSearchCovers();
 }
 
 void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
 {
     CBaseWnd::showEvent(pEvent);
     UpdateAudioState(true);
+    ShowSearchCovers(true);
 }
 
 void CBaseVideoWnd::hideEvent(QHideEvent* pEvent)
 {
     CBaseWnd::hideEvent(pEvent);
     DestroyAudioStateWidget();
+    ShowSearchCovers(false);
 }
 
 // The cell

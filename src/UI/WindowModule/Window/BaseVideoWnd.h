@@ -16,9 +16,16 @@ namespace Vicore {
 class CDeviceCommunicationObserver;
 }
 
+namespace MonitorUI {
+class CFrameMatting;
+class CMixLineAndAreaSearchCover;
+class CVisualTrackCover;
+} // namespace MonitorUI
+
 namespace WindowModule {
 
 class CBaseVideoControl;
+class CFyndraWnd;
 class CSingleWnd;
 class CVideoWndToolBar;
 class CWndBottomBar;
@@ -179,6 +186,31 @@ public:
     virtual void OnSleepMessage(SleepMessage_e /*eMessage*/) {}
     void SetOverlayVisible(bool bVisible);
 
+    // Searching on the picture: the quick target search window and the covers (BaseVideoWndSearch.cpp)
+    /// Created once, hidden, over the cell's picture.
+    CFyndraWnd* CreateFyndraWnd();
+    CFyndraWnd* GetFyndraWnd() const;
+    bool IsFyndraSearchEnabled() const override;
+    /// Lays the search window over the picture in place of the video surface, or takes it away again.
+    void ShowFyndraWnd(bool bShow);
+    void DestroyFyndraWnd();
+    /// Places the matting cover again: the search window's while its search runs, else the window's own.
+    void UpdateFyndraMatting();
+    void ResetFyndraSearch();
+    /// A new frame matting cover, which the caller keeps as the window's.
+    MonitorUI::CFrameMatting* ShowFrameMatting(int iMenuMask, bool bWithParent);
+    MonitorUI::CFrameMatting* GetFrameMatting() const;
+    bool IsMattingActive() const;
+    void PlaceMattingCover();
+    void PlaceMixLineCover();
+    MonitorUI::CMixLineAndAreaSearchCover* GetMixLineCover() const;
+    MonitorUI::CVisualTrackCover* ShowVisualTrackCover();
+    MonitorUI::CVisualTrackCover* GetVisualTrackCover() const;
+    void DestroyVisualTrackCover();
+    void SetVisualTrackVisible(bool bVisible);
+    /// Sizes the tracking cover to the picture, and tells it the digital zoom.
+    virtual void UpdateTrackCoverGeometry();
+
     // What the visual-tracking check asks of a window kind
     CVisualTrackCheck* GetVisualTrackCheck() const { return m_pVisualTrackCheck; }
     /// Nothing for an item that the kind does not have. The base knows only local recording.
@@ -277,7 +309,22 @@ protected:
     QPointer<CWndCover> m_pSideBar;
     int m_iTempCaptureId = -1; // the capture that will stand in for a paused picture
 
+    /// Takes a frame matting cover away: off its parent, off the cell and the tool windows, deleted later.
+    void DropFrameMatting();
+    void DropMixLineCover();
+    /// The covers of searches follow the window (BaseVideoWndSearch.cpp).
+    void PlaceSearchCovers();
+    void ShowSearchCovers(bool bShown);
+    static QSize SizeForPictureRect(const QRect& rect) { return rect.size(); }
+
+    QPointer<MonitorUI::CFrameMatting> m_pFrameMatting;
+    QPointer<MonitorUI::CMixLineAndAreaSearchCover> m_pMixLineCover;
+
 protected slots:
+    void OnMattingExit(int iMatType);
+    void OnSwitchVisualTrackPoint(const QVariant& param1, const QVariant& param2);
+    void OnFyndraWndEvent(int iWndIndex, WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1,
+                          const QVariant& param2);
     void OnSingleWndEvent(int iWndIndex, WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1,
                           const QVariant& param2);
 
@@ -295,6 +342,7 @@ private:
     template <class Mask>
     Mask* CreateMask();
     void PlaceMasks();
+    void ReleaseSearchViews();
 
     CSingleWnd* const m_pCell;
     CWndZoomManager m_zoomManager;
@@ -308,6 +356,8 @@ private:
     CSleepDeviceMask* m_pSleepDeviceMask = nullptr;
     CWillSleepMask* m_pWillSleepMask = nullptr;
     CWndOverlay* m_pOverlay = nullptr;
+    QPointer<CFyndraWnd> m_pFyndraWnd;
+    QPointer<MonitorUI::CVisualTrackCover> m_pVisualTrackCover;
 
     bool m_bShown = true;
     bool m_bSurfaceVisible = false;

@@ -4,6 +4,10 @@
 #include "WindowModule/Playback/PlaybackWndInfo.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+namespace MonitorUI {
+struct MixLineSearchRule_t;
+}
+
 namespace WindowModule {
 
 class CPlaybackControl;
@@ -129,6 +133,23 @@ public:
     /// Reports a rectangle of the shown picture, without its zoom, as the area of a thumbnail search.
     void OnThumbnail(const QRect& rect);
 
+    // Covers of the searches (Playback/PlaybackWndSearchCovers.cpp)
+    void ExitQuickSearch();
+    void StartQuickSearchMatting();
+    /// Shows the captured frame in the quick target search window. The value is not used.
+    void OpenFyndraWnd(const SnapSearchInfo_t& info, int iValue);
+    void ShowQuickSearchThumbnailCover();
+    /// A frame matting cover over the playing picture, for a search by thumbnail or by picture.
+    void ShowThumbnailCover();
+    void ExitFrameMatting();
+    /// A cover on which the rule of a smart search is drawn: 1 a line, 2 an area.
+    void ShowMixLineAreaCover(int nMode);
+    void EnableMixLineCover();
+    void DisableMixLineCover();
+    void SetMixLineCoverValue(int iDirection);
+    void ClearMixLineCover();
+    void GetMixLineCoverShape(MonitorUI::MixLineSearchRule_t& rule) const;
+
 protected:
     /// Before the control is handed over.
     void SetLocalFileFlag(bool bLocalFile) { m_bLocalFile = bLocalFile; }
@@ -176,6 +197,9 @@ private:
     void OnSearchBtnClicked(int nWndIndex, const QPoint& point);
     void OnSelectSearchItemClicked(SearchItemType_e eKind);
     void OnQuickSearchCaptured(int iResult, const QString& strPath);
+    void SearchByDrawnRect(const QRect& rect, int iKind);
+    void OnSearchByPicCaptured(int iResult, const QString& strPath);
+    void ConnectMattingSignals();
     void OnVisualTrackBtnClicked();
     void OnVisualTrackStepBtnClicked(int iStep);
 
@@ -193,6 +217,7 @@ private:
     bool m_bNoRecordPicture = false; // a radar channel shows a picture in place of video
     bool m_bOnMap = false;
     bool m_bVisualTrackAvailable = false;
+    bool m_bMixLineCoverEnabled = false;
 };
 
 } // namespace WindowModule

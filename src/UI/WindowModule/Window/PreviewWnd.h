@@ -151,6 +151,20 @@ public:
     /// Answered by WndEvent_FyndraCaptureReady or WndEvent_FyndraCaptureFailed.
     void CapturePreviewSearchPicture();
 
+    // Searching by the picture (Preview/PreviewWndSearch.cpp)
+    /// Freezes the picture under a frame matting cover, on which a rectangle is searched by.
+    void StartManuSnapSearch();
+    /// Ends the matting and goes back to live video.
+    void ExitManuSnapSearch();
+    using CBaseVideoWnd::ShowFrameMatting;
+    void ShowFrameMatting(bool bRecreate);
+    void CaptureManuSearchPicture();
+    /// Closes the live video and shows the captured frame in the quick target search window.
+    void OpenFyndraSearch(const SnapSearchInfo_t& info);
+    void CloseFyndraWnd();
+    void StartFyndraMatting();
+    void ShowCutImageError(int iResult);
+
     // Sound and talk (Preview/PreviewWndTalk.cpp)
     void OnSoundCommand();
     void OnTalkCommand(AudioTalkLogical::TalkKind_e eKind);
@@ -298,6 +312,8 @@ private:
     QString SnapshotFailureText(int iResult, const PictureInfo_t& picture) const;
     void OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& picture);
     void OnNotifyFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType, const QString& strPath);
+    void OnManualSearchCaptured(const QString& strPath);
+    void SearchByDrawnRect(const QRect& rect, Wnd_GeneralEvent_e eEvent);
     void ShowRecordFailure(bool bStarting, int iResult);
     void RequestTag(bool bQuick);
     void HandleTagRequest(bool bHasPlan);

@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Cover/WndBar.h"
 #include "facade/GlobalInfo.h"
@@ -108,7 +109,8 @@ CtrlBarState_t StateOf(const PlaybackWndInfo_t& info)
 } // namespace
 
 CPlayerCtrlBar::CPlayerCtrlBar(QWidget* pParent)
-    : QWidget(pParent), m_pCtrlWidget(new CBasePlaybackCtrlBar(this)), m_pTypeCombo(new WYGUI::WyComboBox(this))
+    : QWidget(pParent), m_pCtrlWidget(new CBasePlaybackCtrlBar(this)), m_pTypeCombo(new WYGUI::WyComboBox(this)),
+      m_pFyndraBar(new CFyndraBar(this))
 {
     setObjectName("CPlayerCtrlBar");
     setAttribute(Qt::WA_StyledBackground);
@@ -198,6 +200,7 @@ void CPlayerCtrlBar::CreateLayout()
     m_pLeftRow->addWidget(CreateCountDown());
     m_pLeftRow->addWidget(CreateGroup(
         LeftGroup, "varWidget", {TypeCombo, BTN_LOCK, BTN_CUT, BTN_FACE_CUT, BIN_RETURN, BTN_SMART, BTN_SMARTRECORD}));
+    m_pLeftRow->addWidget(m_pFyndraBar);
     m_pLeftRow->addStretch(1);
 
     m_pCtrlRow = NewRow();
@@ -236,6 +239,12 @@ void CPlayerCtrlBar::InitCtrlBar()
             &CPlayerCtrlBar::DriverMonitorPlaybackBtnStatus);
     connect(m_pTypeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CPlayerCtrlBar::SignalTypeCombocurrentIndexChanged);
+    m_pFyndraBar->setObjectName("wgtFyndra");
+    m_pFyndraBar->hide();
+    connect(m_pFyndraBar, &CFyndraBar::sgnManualBtnClicked, this, &CPlayerCtrlBar::sgnManualBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnStartFyndra, this, &CPlayerCtrlBar::sgnStartFyndra);
+    connect(m_pFyndraBar, &CFyndraBar::sgnFyndraManualBtnClicked, this, &CPlayerCtrlBar::sgnFyndraManualBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnExitFyndra, this, &CPlayerCtrlBar::sgnExitFyndra);
     // Keys go on to the panel, or in full screen to the grid.
     connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::sgnKeyPressed, this, [](QKeyEvent* pEvent) { pEvent->ignore(); });
     connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::sgnCtrlBtnClicked, this, qOverload<>(&QWidget::setFocus));
@@ -323,6 +332,8 @@ void CPlayerCtrlBar::SetBarMode(int iMode)
         for (const int iPart : row.hidden)
             SetPartVisible(iPart, false);
     }
+    if (iMode == PanelMode_Minimal || iMode == PanelMode_DriverMonitor)
+        SetFyndraBarVisible(false);
     ResetCtrlBar();
 }
 
@@ -366,6 +377,9 @@ void CPlayerCtrlBar::ResetCtrlBar()
                false);
     Uncheck({BTN_CUT, BTN_FACE_CUT, BTN_INCIDENTADD, BTN_SMART, BTN_SMARTRECORD});
     UpdateToolTips();
+    m_pFyndraBar->SwitchFyndraState(false);
+    m_pFyndraBar->SetFyndraDefaultState();
+    m_pFyndraBar->SetFyndraState(CFyndraBar::State_Idle);
 }
 
 // From the first update on, every mode has the same few parts; hosts that want more bring their own buttons.
@@ -402,6 +416,7 @@ void CPlayerCtrlBar::UpdateByPlaybackInfo(const CPlaybackControl* pControl, bool
     state.bCanStepBack = info.bDirectionSupported;
     m_pCtrlWidget->UpdatePlayButtons(state);
 
+    m_pFyndraBar->UpdateBtnState(int(info.ePlayState));
     SetEnabled({BTN_ROTATE}, info.ePlayState == PlayState_Playing);
     SetEnabled({BTN_LOCK, BTN_DOWNLOAD}, true);
     SetEnabled({BTN_CUT, BTN_INCIDENTADD, BTN_FACE_CUT}, m_bClipRight);
@@ -453,6 +468,67 @@ void CPlayerCtrlBar::SetTypeComboIndex(int iIndex)
 void CPlayerCtrlBar::ClearClipChecks()
 {
     Uncheck({BTN_LOCK, BTN_CUT, BTN_FACE_CUT});
+    m_pFyndraBar->SetFyndraDefaultState();
+}
+
+// Quick target search
+
+void CPlayerCtrlBar::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager)
+{
+    if (pManager)
+        m_pFyndraBar->SetInterfaceSetManager(pManager);
+}
+
+void CPlayerCtrlBar::SetDeviceID(const std::string& strDeviceId)
+{
+    m_pFyndraBar->SetDeviceID(strDeviceId);
+}
+
+void CPlayerCtrlBar::SetSessionID(int iSessionId)
+{
+    m_pFyndraBar->SetSessionID(iSessionId);
+}
+
+void CPlayerCtrlBar::SetFyndraState(int iState)
+{
+    m_pFyndraBar->SetFyndraState(iState);
+}
+
+void CPlayerCtrlBar::SetFyndraBtnEnabled(bool bEnabled)
+{
+    m_pFyndraBar->SetFyndraBtnEnabled(bEnabled);
+    if (!bEnabled)
+        m_pCtrlWidget->ResetPlayState();
+}
+
+void CPlayerCtrlBar::SetFyndraEnabled(bool bEnabled)
+{
+    if (bEnabled)
+        m_pFyndraBar->SetFyndraEnabled(true);
+    else
+        m_pCtrlWidget->ResetPlayState();
+}
+
+void CPlayerCtrlBar::SetManualBtnEnabled(bool bEnabled)
+{
+    m_pFyndraBar->SetManualBtnEnabled(bEnabled);
+}
+
+void CPlayerCtrlBar::SetFyndraDrawBtnEnabled(bool bEnabled)
+{
+    m_pFyndraBar->SetDrawRectBtnEnabled(bEnabled);
+}
+
+void CPlayerCtrlBar::SwitchFyndraState(bool bSearching)
+{
+    m_pFyndraBar->SwitchFyndraState(bSearching);
+    if (bSearching)
+        m_pCtrlWidget->ResetPlayState();
+}
+
+void CPlayerCtrlBar::SetFyndraBarVisible(bool bVisible)
+{
+    m_pFyndraBar->setVisible(bVisible);
 }
 
 QPoint CPlayerCtrlBar::GetSplitBtnGlobalPos() const

@@ -9,11 +9,17 @@
 class QBoxLayout;
 class QComboBox;
 
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
 namespace WindowModule {
 class CPlaybackControl;
 }
 
 namespace MonitorUI {
+
+class CFyndraBar;
 
 /// The ids that SignalCtrlBtnClicked carries.
 enum PlayerBtn_e : int {
@@ -110,12 +116,30 @@ public:
     void SetRewindChecked(bool bChecked) { m_pCtrlWidget->SetBtnChecked(BTN_BACK, bChecked); }
     void DisablePlayButtons();
 
+    // Quick target search, whose buttons sit in the left row; hidden until a host asks for them
+    CFyndraBar* GetFyndraBar() const { return m_pFyndraBar; }
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager);
+    void SetDeviceID(const std::string& strDeviceId);
+    void SetSessionID(int iSessionId);
+    /// A CFyndraBar::State_e.
+    void SetFyndraState(int iState);
+    void SetFyndraBtnEnabled(bool bEnabled);
+    void SetFyndraEnabled(bool bEnabled);
+    void SetManualBtnEnabled(bool bEnabled);
+    void SetFyndraDrawBtnEnabled(bool bEnabled);
+    void SwitchFyndraState(bool bSearching);
+    void SetFyndraBarVisible(bool bVisible);
+
 signals:
     /// The value is the new speed step for the speed buttons, and otherwise 1 for a button that is now checked.
     void SignalCtrlBtnClicked(int id, int value);
     void SignalTypeCombocurrentIndexChanged(int index);
     void DriverMonitorPlaybackBtnStatus(int stopButton, int playButton, int oneAheadButton, int nextSectionButton,
                                         int playButton_isEnable);
+    void sgnManualBtnClicked(int iPlayMode);
+    void sgnStartFyndra(int iPlayMode, QString strDeviceID);
+    void sgnFyndraManualBtnClicked(int iPlayMode);
+    void sgnExitFyndra(int iPlayMode);
 
 private:
     using Ids = std::initializer_list<int>;
@@ -138,6 +162,7 @@ private:
     std::map<int, QWidget*> m_parts; // buttons by their id, and the groups
     WindowModule::CBasePlaybackCtrlBar* const m_pCtrlWidget;
     QComboBox* const m_pTypeCombo;
+    CFyndraBar* const m_pFyndraBar;
     QBoxLayout* m_pLeftRow = nullptr;
     QBoxLayout* m_pCtrlRow = nullptr;
     QBoxLayout* m_pHostRow = nullptr;

@@ -57,6 +57,7 @@ enum PlayerWnd_Event_e : int {
 namespace MonitorUI {
 
 class CFloatBarManager;
+class CFyndraControl;
 class CLocalProgress;
 
 /// A cloud file, with the id under which the site keeps its key.
@@ -92,6 +93,7 @@ public:
     WindowModule::CWindowManager* GetWindowManager() const { return m_pManager; }
     WindowModule::CPreviewControl* GetPreviewControl(int iWndIndex) const;
     CPlayerCtrlBar* GetCtrlBar() const { return m_pCtrlBar; }
+    CFyndraControl* GetFyndraControl() const { return m_pFyndraControl; }
     /// Null in a panel without a time axis.
     Vicore::QPlaybackProgressModule* GetProgressModule() const { return m_pProgress; }
 
@@ -265,6 +267,14 @@ private:
     const WindowModule::WndSplitLayout_t* FindSplit(int iNumber, int iSplitType) const;
     void RememberSplit(const WindowModule::WndSplitLayout_t& layout);
     void UpdateBarForWnd(int iWndIndex);
+
+    // Quick target search (PlayerWnd/Search.cpp)
+    void ConnectFyndra();
+    void HandleFyndraEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1);
+    /// The bar's session and device are those of the focused window.
+    void UpdateFyndraTarget();
+    /// 1 when the focused window plays back, else 0.
+    int FocusedPlayMode() const;
     void ShowProgressRow(const WndInfo& info);
     void ReportDriverMonitorFocus(int iWndIndex);
     void SetBarHeight(int iRowHeight);
@@ -387,6 +397,7 @@ private:
     QWidget* const m_pProgressRow;
     Vicore::QPlaybackProgressModule* m_pProgress = nullptr;
     CPlayerCtrlBar* const m_pCtrlBar;
+    CFyndraControl* m_pFyndraControl = nullptr;
     QLayout* m_pCtrlBarLayout = nullptr;
     QAbstractButton* m_pBackButton = nullptr;
     bool m_bBackButtonAllowed = true;

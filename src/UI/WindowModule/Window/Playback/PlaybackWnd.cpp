@@ -265,6 +265,8 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
         return OnRecordFinished(param2);
     case PlaybackEvent_PauseFrameCaptured:
         return OnPauseFrameCaptured(param1.toInt(), param2.toString());
+    case PlaybackEvent_SearchCaptured:
+        return OnSearchByPicCaptured(param1.toInt(), param2.toString());
     case PlaybackEvent_FyndraCaptured:
         return OnQuickSearchCaptured(param1.toInt(), param2.toString());
 

@@ -4,6 +4,7 @@
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
 #include "WindowModule/WindowConfig.h"
 #include "api/ResultCode.h"
@@ -232,6 +233,8 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
 
     GetSleepDeviceControl()->ResetSleepState(bResetSleep);
     GetVisualTrackCheck()->StopCheck(TrackItem_All);
+    if (IsFyndraSearchEnabled())
+        GetFyndraWnd()->ResetSearch();
     UnregisterZoom();
     LeaveFisheye();
     RestoreProportion();

@@ -99,6 +99,8 @@ void CPreviewWnd::OnNotifyFyndraCapturePicture(int iResult, CaptureType_e eType,
         return EmitWndGeneralEvent(WndEvent_FyndraCaptureFailed, int(SnapSource_Live));
     }
 
+    if (eType == CaptureType_e::SearchByPicture)
+        return OnManualSearchCaptured(strPath);
     const SnapSearchInfo_t info = DescribeCapture(strPath);
     if (!QFile::exists(info.strPicPath))
         KLOG_ERROR("load strZoomPath image failed!");

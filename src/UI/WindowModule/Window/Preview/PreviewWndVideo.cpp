@@ -3,6 +3,7 @@
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
 
 namespace WindowModule {
@@ -171,6 +172,8 @@ void CPreviewWnd::ResetPicture()
 int CPreviewWnd::CloseWnd()
 {
     GetSleepDeviceControl()->ResetSleepState(true);
+    if (GetFyndraWnd() && IsFyndraSearchEnabled())
+        GetFyndraWnd()->ResetSearch();
     if (CloseVideo() != WndResult_Ok)
         ShowEmptyCell();
 

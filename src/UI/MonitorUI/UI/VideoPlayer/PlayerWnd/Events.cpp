@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
@@ -49,6 +50,7 @@ void CPlayerWnd::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
 bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                                 const QVariant& param2)
 {
+    HandleFyndraEvent(iWndIndex, eEvent, param1);
     switch (eEvent) {
     case WndEvent_CloseWnd:
         HandleCloseRequest(iWndIndex);
@@ -75,8 +77,12 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         OnPlayBtnClicked();
         return true;
     case WndEvent_FrameSearch:
-    case WndEvent_FyndraCaptureRequest:
         PauseForSearch();
+        return true;
+    case WndEvent_FyndraCaptureRequest:
+        // The picture is taken of the paused video.
+        PauseForSearch();
+        m_pFyndraControl->ClosePlaybackFyndra(FocusedIndex());
         return true;
     case WndEvent_ThumbnailSearch:
         if (WndInfo* pInfo = InfoAt(FocusedIndex()))
@@ -277,6 +283,7 @@ void CPlayerWnd::OnManagerEvent(Wnd_ManagerEvent_e eEvent, const QVariant& param
 void CPlayerWnd::OnScreenFoucsChanged(int, int nNewWnd)
 {
     UpdateBarForWnd(nNewWnd);
+    UpdateFyndraTarget();
     m_pManager->StopCurWndSound();
     if (InfoAt(nNewWnd))
         UpdatePlayCtrlBar();

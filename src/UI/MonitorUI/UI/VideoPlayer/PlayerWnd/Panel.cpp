@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 #include "MonitorUI/UI/VideoPlayer/FloatBarManager.h"
 #include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "WindowModule/Container/WindowContain.h"
@@ -144,6 +145,7 @@ void CPlayerWnd::ConnectBars()
 
     m_progressTimer.setInterval(ProgressInterval);
     connect(&m_progressTimer, &QTimer::timeout, this, &CPlayerWnd::OnTimeOut);
+    ConnectFyndra();
 }
 
 void CPlayerWnd::CreateProgressModule()
@@ -220,6 +222,9 @@ void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
     m_pCtrlBar->SetClipRight(m_pManager->HasMenuRight(MenuRight::VideoDownload));
     m_pManager->GetSyncPlaybackControl();
     m_pSnapHelper->InitComponent(pFacade);
+    m_pCtrlBar->SetInterfaceSetManager(pFacade);
+    m_pFyndraControl->SetInterfaceSetManager(pFacade);
+    m_pFyndraControl->SetWindowManager(m_pContain, m_pManager);
 }
 
 void CPlayerWnd::UnInit()
@@ -227,6 +232,7 @@ void CPlayerWnd::UnInit()
     if (IsFullScreen())
         ToggleFullScreen();
     m_progressTimer.stop();
+    m_pFyndraControl->Reset();
     m_pManager->UnInit();
     m_pDragQuery->Reset();
     if (m_pProgress)

@@ -1,0 +1,103 @@
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
+#include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/BaseVideoControl.h"
+#include "WindowModule/SnapSearchInfo.h"
+#include "WindowModule/Window/BaseVideoWnd.h"
+#include "WindowModule/Window/FyndraWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "api/group/ChannelId.h"
+
+namespace MonitorUI {
+
+using namespace WindowModule;
+
+namespace {
+
+const CBaseVideoControl* VideoControlAt(const CWindowManager* pManager, int iWndIndex)
+{
+    const CBaseVideoWnd* pWnd = pManager->GetVideoWnd(iWndIndex);
+    return pWnd ? pWnd->GetVideoControl() : nullptr;
+}
+
+} // namespace
+
+// The bar's buttons go to the control; the windows' events set the bar.
+
+void CPlayerWnd::ConnectFyndra()
+{
+    m_pFyndraControl = new CFyndraControl(this);
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnStartFyndra, this, [this](int iPlayMode, const QString& strDeviceId) {
+        const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
+        m_pFyndraControl->StartFyndra(iPlayMode, strDeviceId.toStdString(), pControl ? pControl->GetSessionId() : -1);
+    });
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnExitFyndra, this,
+            [this](int iPlayMode) { m_pFyndraControl->ExitFyndra(iPlayMode); });
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnManualBtnClicked, this, [this](int iPlayMode) {
+        const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
+        m_pFyndraControl->StartManualSearch(iPlayMode, pControl ? pControl->GetSessionId() : -1);
+    });
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnFyndraManualBtnClicked, this,
+            [this](int iPlayMode) { m_pFyndraControl->StartFyndraManual(iPlayMode); });
+}
+
+int CPlayerWnd::FocusedPlayMode() const
+{
+    return m_pManager->GetPlaybackWnd(FocusedIndex()) ? SnapSource_Playback : SnapSource_Live;
+}
+
+void CPlayerWnd::UpdateFyndraTarget()
+{
+    const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
+    m_pCtrlBar->SetSessionID(pControl ? pControl->GetSessionId() : -1);
+    m_pCtrlBar->SetDeviceID(pControl ? GroupLogical::DeviceIdOfChannel(pControl->GetChannelId()) : std::string());
+}
+
+void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1)
+{
+    CFyndraBar* pBar = m_pCtrlBar->GetFyndraBar();
+    switch (eEvent) {
+    case WndEvent_FirstStream:
+    case WndEvent_PlaybackChannel:
+        if (iWndIndex == FocusedIndex())
+            UpdateFyndraTarget();
+        return;
+    case WndEvent_MattingExit:
+        if (pBar->GetFyndraState() == CFyndraBar::State_Drawing) {
+            pBar->SetManualMode(false);
+            m_pFyndraControl->ExitManualSearch(FocusedPlayMode(), 1);
+        }
+        return;
+    case WndEvent_FyndraLeft:
+        m_pCtrlBar->SwitchFyndraState(false);
+        return;
+    case WndEvent_FyndraManualEnabled:
+        m_pCtrlBar->SetManualBtnEnabled(true);
+        return;
+    case WndEvent_FyndraExit:
+        m_pCtrlBar->SetFyndraEnabled(true);
+        m_pFyndraControl->ExitFyndra(FocusedPlayMode());
+        return;
+    case WndEvent_FyndraDrawingEnded:
+        m_pCtrlBar->SetFyndraState(CFyndraBar::State_Searching);
+        return;
+    case WndEvent_FyndraCaptureReady:
+        m_pCtrlBar->SwitchFyndraState(true);
+        return;
+    case WndEvent_FyndraCaptureFailed:
+        // The search never opened: the window and the split are left as they were before it.
+        if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex); pWnd && pWnd->GetFyndraWnd())
+            pWnd->GetFyndraWnd()->SetSearchEnabled(false);
+        m_pFyndraControl->RestoreShowMode();
+        m_pCtrlBar->SwitchFyndraState(false);
+        if (param1.toInt() == SnapSource_Playback)
+            ResumeAfterSearch(iWndIndex);
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace MonitorUI

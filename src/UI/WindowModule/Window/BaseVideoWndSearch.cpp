@@ -1,0 +1,345 @@
+#include "WindowModule/Window/BaseVideoWnd.h"
+
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
+#include "MonitorUI/UI/FyndraSearch/MixLineAndAreaSearchCover.h"
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Cover/WndCoverControl.h"
+#include "WindowModule/Window/FyndraWnd.h"
+#include "base/Log.h"
+#include "facade/ToolWnd.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QKeyEvent>
+
+namespace WindowModule {
+
+using MonitorUI::CFrameMatting;
+using MonitorUI::CMixLineAndAreaSearchCover;
+using MonitorUI::CVisualTrackCover;
+
+namespace {
+
+/// A selection is shown again when the picture changes its height by more than this.
+constexpr int SelectionReshowHeight = 100;
+
+/// Takes a cover that may float, or be a child, off everything that holds it.
+void Discard(QWidget* pCover)
+{
+    Vicore::CToolWnd::Instance().DelToolWnd(pCover);
+    pCover->hide();
+    pCover->setParent(nullptr);
+    pCover->deleteLater();
+}
+
+} // namespace
+
+CFyndraWnd* CBaseVideoWnd::GetFyndraWnd() const
+{
+    return m_pFyndraWnd;
+}
+
+CFrameMatting* CBaseVideoWnd::GetFrameMatting() const
+{
+    return m_pFrameMatting;
+}
+
+CMixLineAndAreaSearchCover* CBaseVideoWnd::GetMixLineCover() const
+{
+    return m_pMixLineCover;
+}
+
+CVisualTrackCover* CBaseVideoWnd::GetVisualTrackCover() const
+{
+    return m_pVisualTrackCover;
+}
+
+// The quick target search window
+
+CFyndraWnd* CBaseVideoWnd::CreateFyndraWnd()
+{
+    if (m_pFyndraWnd)
+        return m_pFyndraWnd;
+
+    m_pFyndraWnd = new CFyndraWnd(this);
+    connect(m_pFyndraWnd, &CBaseWnd::SignalSingleWndEvent, this, &CBaseVideoWnd::OnFyndraWndEvent);
+    connect(m_pFyndraWnd, &CFyndraWnd::SignalKeyPressed, this, &CBaseWnd::sgnKeyPressed, Qt::DirectConnection);
+    m_pFyndraWnd->setGeometry(m_pCell->GetVideoRect());
+    m_pFyndraWnd->hide();
+    return m_pFyndraWnd;
+}
+
+bool CBaseVideoWnd::IsFyndraSearchEnabled() const
+{
+    return m_pFyndraWnd && m_pFyndraWnd->IsSearchEnabled();
+}
+
+void CBaseVideoWnd::ShowFyndraWnd(bool bShow)
+{
+    if (!m_pFyndraWnd)
+        return;
+    if (bShow) {
+        m_pCell->SetSurfaceVisible(false);
+        m_pFyndraWnd->setGeometry(m_pCell->GetVideoRect());
+        m_pFyndraWnd->show();
+        m_pFyndraWnd->raise();
+    } else {
+        if (m_bSurfaceVisible && isVisible())
+            m_pCell->SetSurfaceVisible(true);
+        m_pFyndraWnd->hide();
+    }
+}
+
+void CBaseVideoWnd::DestroyFyndraWnd()
+{
+    if (CFyndraWnd* pWnd = m_pFyndraWnd) {
+        pWnd->ReleaseViews();
+        pWnd->setParent(nullptr);
+        pWnd->deleteLater();
+    }
+    m_pFyndraWnd = nullptr;
+}
+
+void CBaseVideoWnd::ReleaseSearchViews()
+{
+    if (m_pFyndraWnd)
+        m_pFyndraWnd->ReleaseViews();
+    DestroyVisualTrackCover();
+    for (QWidget* pCover : {static_cast<QWidget*>(m_pFrameMatting.data()), static_cast<QWidget*>(m_pMixLineCover.data())}) {
+        if (pCover)
+            Vicore::CToolWnd::Instance().DelToolWnd(pCover);
+    }
+}
+
+void CBaseVideoWnd::OnFyndraWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant&, const QVariant&)
+{
+    if (eEvent == ActiveEvent_DropTreeNode && IsFyndraSearchEnabled())
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Performing Fyndra...Please wait."));
+}
+
+void CBaseVideoWnd::UpdateFyndraMatting()
+{
+    if (IsFyndraSearchEnabled())
+        m_pFyndraWnd->UpdateMattingRect();
+    else
+        PlaceMattingCover();
+}
+
+void CBaseVideoWnd::ResetFyndraSearch()
+{
+    if (IsMattingActive())
+        m_pFrameMatting->ExitMatting();
+    if (!m_pFyndraWnd)
+        return;
+    if (m_pFyndraWnd->IsSearchEnabled())
+        m_pFyndraWnd->ResetSearch();
+    m_pFyndraWnd->ExitFrameMatting();
+}
+
+// The window's own frame matting
+
+CFrameMatting* CBaseVideoWnd::ShowFrameMatting(int iMenuMask, bool bWithParent)
+{
+    const bool bParented = !CWndCoverControl::CanEmbedCovers() || bWithParent;
+    auto* pCover = new CFrameMatting(bParented ? this : nullptr, 1);
+    pCover->SetMenuMask(iMenuMask);
+    connect(pCover, &CFrameMatting::SignalMattingExit, this, &CBaseVideoWnd::OnMattingExit);
+    const QPointer<CBaseVideoWnd> self(this);
+    pCover->SetSizeMapper([self](QSize size) { return self ? self->AdjustMattingSize(size) : size; });
+    return pCover;
+}
+
+void CBaseVideoWnd::OnMattingExit(int iMatType)
+{
+    EmitWndGeneralEvent(WndEvent_MattingExit, iMatType);
+}
+
+bool CBaseVideoWnd::IsMattingActive() const
+{
+    return m_pFrameMatting && m_pFrameMatting->IsMattingActive();
+}
+
+void CBaseVideoWnd::PlaceMattingCover()
+{
+    if (!IsMattingActive())
+        return;
+
+    CFrameMatting* pCover = m_pFrameMatting;
+    const QRect old = pCover->GetVideoRect();
+    const QRect video = m_pCell->GetVideoRect();
+    const QMargins margins = CFrameMatting::GetCoverMargins();
+    const QPoint pos = video.topLeft() - QPoint(margins.left(), margins.top());
+    const QRect coverRect(pos, CFrameMatting::GetCoverSize(video.size()));
+    if (pCover->GetEmbedMode() == 1 && CWndCoverControl::CanEmbedCovers() && !pCover->parent()) {
+        m_pCell->AddCover(coverRect, pCover);
+    } else if (pCover->GetEmbedMode() == 1 && CWndCoverControl::CanEmbedCovers() && pCover->parent() != this) {
+        m_pCell->SetCoverRect(pCover, coverRect);
+    } else if (pCover->isWindow()) {
+        pCover->move(m_pCell->mapToGlobal(pos));
+        Vicore::CToolWnd::Instance().AddToolWnd(pCover, m_pCell, pos);
+    } else {
+        pCover->move(m_pCell->mapTo(this, pos));
+    }
+    pCover->setFixedSize(coverRect.size());
+    const QRect inner(QPoint(margins.left(), margins.top()), video.size());
+    pCover->ScaleSelectRect(inner);
+    pCover->SetVideoRect(inner);
+    pCover->raise();
+    if (std::abs(video.height() - old.height()) > SelectionReshowHeight)
+        pCover->ShowSelection(pCover->GetSelectRect());
+}
+
+void CBaseVideoWnd::DropFrameMatting()
+{
+    if (CFrameMatting* pCover = m_pFrameMatting) {
+        m_pCell->RemoveCover(pCover);
+        Discard(pCover);
+    }
+    m_pFrameMatting = nullptr;
+}
+
+// The line and area cover of a smart search
+
+void CBaseVideoWnd::PlaceMixLineCover()
+{
+    if (!m_pMixLineCover)
+        return;
+
+    CMixLineAndAreaSearchCover* pCover = m_pMixLineCover;
+    const QRect video = m_pCell->GetVideoRect();
+    const QMargins margins = CMixLineAndAreaSearchCover::GetCoverMargins();
+    const QPoint pos = video.topLeft() - QPoint(margins.left(), margins.top());
+    const QRect coverRect(pos, CMixLineAndAreaSearchCover::GetCoverSize(video.size()));
+    if (CWndCoverControl::CanEmbedCovers() && !pCover->parent()) {
+        m_pCell->AddCover(coverRect, pCover);
+    } else if (CWndCoverControl::CanEmbedCovers() && pCover->parent() != this) {
+        m_pCell->SetCoverRect(pCover, coverRect);
+    } else if (pCover->isWindow()) {
+        pCover->move(m_pCell->mapToGlobal(pos));
+        Vicore::CToolWnd::Instance().AddToolWnd(pCover, m_pCell, pos);
+    } else {
+        pCover->move(m_pCell->mapTo(this, pos));
+    }
+    pCover->setFixedSize(coverRect.size());
+    const QRect inner(QPoint(margins.left(), margins.top()), video.size());
+    pCover->RestoreScaledShapes(inner);
+    pCover->SetVideoRect(inner);
+}
+
+void CBaseVideoWnd::DropMixLineCover()
+{
+    if (CMixLineAndAreaSearchCover* pCover = m_pMixLineCover) {
+        m_pCell->RemoveCover(pCover);
+        Discard(pCover);
+    }
+    m_pMixLineCover = nullptr;
+}
+
+// The visual tracking cover
+
+CVisualTrackCover* CBaseVideoWnd::ShowVisualTrackCover()
+{
+    if (!m_pVisualTrackCover) {
+        m_pVisualTrackCover = new CVisualTrackCover(this);
+        // Where covers can be children, one over the picture needs no compositor to be see-through.
+        if (CWndCoverControl::CanEmbedCovers())
+            m_pVisualTrackCover->setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+        connect(m_pVisualTrackCover, &CVisualTrackCover::SignalEnterTrackingPoint, this,
+                &CBaseVideoWnd::OnSwitchVisualTrackPoint);
+        m_pVisualTrackCover->SetEdgeShadeVisible(m_stateRecord.iTrackMode == 0);
+    }
+    CVisualTrackCover* pCover = m_pVisualTrackCover;
+    pCover->SetWndIndex(GetWndIndex());
+    const QRect video = m_pCell->GetVideoRect();
+    pCover->setFixedSize(video.size());
+    if (pCover->isWindow()) {
+        pCover->move(m_pCell->mapToGlobal(video.topLeft()));
+        Vicore::CToolWnd::Instance().AddToolWnd(pCover, m_pCell, video.topLeft());
+    } else {
+        pCover->move(m_pCell->mapTo(this, video.topLeft()));
+    }
+    pCover->installEventFilter(this);
+    return pCover;
+}
+
+void CBaseVideoWnd::DestroyVisualTrackCover()
+{
+    if (CVisualTrackCover* pCover = m_pVisualTrackCover) {
+        Vicore::CToolWnd::Instance().DelToolWnd(pCover);
+        pCover->UnInit();
+        pCover->setParent(nullptr);
+        pCover->deleteLater();
+    }
+    m_pVisualTrackCover = nullptr;
+}
+
+void CBaseVideoWnd::SetVisualTrackVisible(bool bVisible)
+{
+    if (!m_pVisualTrackCover)
+        return;
+    m_pVisualTrackCover->SetWndVisible(bVisible);
+    m_pVisualTrackCover->setVisible(bVisible);
+    if (bVisible) {
+        m_pVisualTrackCover->raise();
+        UpdateTrackCoverGeometry();
+    }
+}
+
+void CBaseVideoWnd::UpdateTrackCoverGeometry()
+{
+    CVisualTrackCover* pCover = m_pVisualTrackCover;
+    if (!pCover || !GetVideoControl())
+        return;
+
+    const QRect video = m_pCell->GetVideoRect();
+    pCover->setFixedSize(video.size());
+    if (pCover->isWindow())
+        pCover->move(m_pCell->mapToGlobal(video.topLeft()));
+    else
+        pCover->move(m_pCell->mapTo(this, video.topLeft()));
+    pCover->SetVideoRect(video);
+    pCover->InitBaseRect(video);
+
+    const QRect zoom = m_zoomManager.GetZoomRect(m_pCell->GetVideoWndId());
+    if (zoom.width() > 0 && zoom.height() > 0)
+        pCover->SetViewRect(zoom, double(video.width()) / zoom.width(), double(video.height()) / zoom.height());
+}
+
+void CBaseVideoWnd::OnSwitchVisualTrackPoint(const QVariant& param1, const QVariant& param2)
+{
+    const QPointer<CBaseVideoWnd> self(this);
+    EmitWndGeneralEvent(WndEvent_VisualTrackPoint, param1, param2);
+    if (self && m_pVisualTrackCover && !m_zoomManager.IsZoomed(m_pCell->GetVideoWndId()))
+        m_pVisualTrackCover->ResetTrackView(false);
+}
+
+// The covers follow the window
+
+void CBaseVideoWnd::PlaceSearchCovers()
+{
+    if (m_pFyndraWnd && m_pFyndraWnd->isVisible())
+        m_pFyndraWnd->setGeometry(m_pCell->GetVideoRect());
+    UpdateFyndraMatting();
+    if (m_pMixLineCover) {
+        m_pMixLineCover->SaveScaledShapes();
+        PlaceMixLineCover();
+    }
+    UpdateTrackCoverGeometry();
+}
+
+void CBaseVideoWnd::ShowSearchCovers(bool bShown)
+{
+    if (m_pFrameMatting && m_pFrameMatting->IsMattingActive()) {
+        m_pFrameMatting->SetWndShown(bShown);
+        if (bShown)
+            PlaceMattingCover();
+    }
+    if (m_pMixLineCover)
+        m_pMixLineCover->UpdateVisible(bShown);
+    if (m_pVisualTrackCover && !bShown)
+        m_pVisualTrackCover->hide();
+    else if (m_pVisualTrackCover && m_pVisualTrackCover->IsWndVisible())
+        m_pVisualTrackCover->show();
+}
+
+} // namespace WindowModule

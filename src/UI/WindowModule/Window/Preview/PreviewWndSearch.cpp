@@ -1,0 +1,168 @@
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/SnapSearchInfo.h"
+#include "WindowModule/Window/FyndraWnd.h"
+#include "base/Log.h"
+#include "facade/ToolWnd.h"
+
+namespace WindowModule {
+
+using MonitorUI::CFrameMatting;
+using VideoLogical::CaptureType_e;
+
+// A search by a rectangle drawn on the frozen picture
+
+void CPreviewWnd::StartManuSnapSearch()
+{
+    if (!m_pControl || !m_pControl->IsPlaying()) {
+        KLOG_ERROR("StartManuSnapSearch Failed!");
+        return;
+    }
+    ShowFrameMatting(true);
+    m_pFrameMatting->SetMattingType(1);
+    m_pFrameMatting->SetMenuMask(MonitorUI::MattingMenu_Searches);
+    SetSurfaceVisible(false);
+    GetCell()->SetPlayStatus(PlayStatus_Frozen);
+    CaptureManuSearchPicture();
+}
+
+void CPreviewWnd::ShowFrameMatting(bool bRecreate)
+{
+    if (m_pFrameMatting && bRecreate)
+        DropFrameMatting();
+    if (!m_pFrameMatting) {
+        m_pFrameMatting = ShowFrameMatting(MonitorUI::MattingMenu_Searches, true);
+        connect(m_pFrameMatting, &CFrameMatting::SignalFaceSearch, this,
+                [this](const QRect& rect) { SearchByDrawnRect(rect, WndEvent_FaceSearchByPic); });
+        connect(m_pFrameMatting, &CFrameMatting::SignalBodySearch, this,
+                [this](const QRect& rect) { SearchByDrawnRect(rect, WndEvent_BodySearchByPic); });
+        connect(m_pFrameMatting, &CFrameMatting::SignalVehicleSearch, this,
+                [this](const QRect& rect) { SearchByDrawnRect(rect, WndEvent_VehicleSearchByPic); });
+        connect(m_pFrameMatting, &CFrameMatting::SignalKeyPressed, this, &CBaseWnd::sgnKeyPressed,
+                Qt::DirectConnection);
+    }
+    if (!m_pControl)
+        return;
+
+    m_pFrameMatting->SetMattingEnabled(true);
+    m_pFrameMatting->SetMattingActive();
+    PlaceMattingCover();
+    ShowWndBars(false);
+    DestroySideBar();
+}
+
+void CPreviewWnd::CaptureManuSearchPicture()
+{
+    if (!m_pControl)
+        return;
+    if (m_pControl->CaptureSearchPicture(CaptureType_e::SearchByPicture, SearchCachePath("PreviewSearch")) < 0) {
+        OnNotifyFyndraCapturePicture(WndResult_Failed, CaptureType_e::SearchByPicture, {});
+        return;
+    }
+    if (m_pFrameMatting) {
+        const SnapSearchInfo_t info = DescribeCapture({});
+        m_pFrameMatting->SetFrameStamp({info.iWidth, info.iHeight});
+        m_pFrameMatting->SetSelectInfo(info);
+    }
+}
+
+void CPreviewWnd::OnManualSearchCaptured(const QString& strPath)
+{
+    if (!m_pFrameMatting)
+        return;
+
+    CloseVideo(true, false);
+    // Digital zoom shows a part of the picture; the search is by that part.
+    const SnapSearchInfo_t shown = DescribeCapture(strPath);
+    const QPixmap picture(shown.strPicPath);
+    if (picture.isNull()) {
+        KLOG_ERROR("load strZoomPath image failed!");
+        return;
+    }
+    GetCell()->GrabLastFrame(picture);
+    MonitorUI::MattingCaptureInfo_t capture = m_pFrameMatting->GetCaptureInfo();
+    capture.strSrcPath = shown.strPicPath;
+    m_pFrameMatting->SetCaptureInfo(capture);
+    m_pFrameMatting->SetFrameStamp(picture.size());
+    m_pFrameMatting->SetSelectInfo(shown);
+}
+
+void CPreviewWnd::SearchByDrawnRect(const QRect& rect, Wnd_GeneralEvent_e eEvent)
+{
+    if (!m_pFrameMatting)
+        return;
+
+    static const std::map<Wnd_GeneralEvent_e, const char*> Prefixes = {
+        {WndEvent_BodySearchByPic, "BodySearch_matting"},
+        {WndEvent_FaceSearchByPic, "FaceSearch_matting"},
+        {WndEvent_VehicleSearchByPic, "VehicleSearch_matting"}};
+    const SnapSearchInfo_t selection = m_pFrameMatting->GetSelectInfo();
+    MonitorUI::MattingCaptureInfo_t cut = m_pFrameMatting->GetCaptureInfo();
+    cut.strDstPath = MonitorUI::FyndraCacheFile(Prefixes.at(eEvent));
+    // The selection is in the shown picture; the cut is in the pixels of the picture that was captured.
+    const QSize picture = m_pFrameMatting->GetFrameStamp();
+    const QRect shown = GetCell()->GetVideoRect();
+    cut.rect = picture.isEmpty() || shown.isEmpty()
+                   ? QRect()
+                   : QRect(rect.x() * picture.width() / shown.width(), rect.y() * picture.height() / shown.height(),
+                           rect.width() * picture.width() / shown.width(),
+                           rect.height() * picture.height() / shown.height());
+    const int iResult = CFrameMatting::CutAndSaveImage(cut);
+    if (iResult != MonitorUI::CutResult_Saved)
+        return ShowCutImageError(iResult);
+
+    SnapSearchInfo_t info = selection;
+    info.iType = SnapSource_Live;
+    info.strCutPath = cut.strDstPath;
+    info.strPage = SearchPageOf(eEvent);
+    EmitWndGeneralEvent(eEvent, QVariant::fromValue(info));
+}
+
+void CPreviewWnd::ShowCutImageError(int iResult)
+{
+    if (iResult == MonitorUI::CutResult_TooLarge)
+        ShowNotice(tr("The image size must not exceed 4 MB. Please select again."));
+    else if (iResult == MonitorUI::CutResult_TooWide)
+        ShowNotice(tr("The image is larger than 1,000 * 1,000 px. Please select again."));
+}
+
+void CPreviewWnd::ExitManuSnapSearch()
+{
+    if (IsMattingActive()) {
+        m_pFrameMatting->ExitMatting();
+        StartVideo(true, false);
+    }
+    EmitWndGeneralEvent(WndEvent_Selected);
+}
+
+// Quick target search
+
+void CPreviewWnd::OpenFyndraSearch(const SnapSearchInfo_t& info)
+{
+    if (!GetFyndraWnd())
+        return;
+    CloseVideo(true, false);
+    ShowFyndraWnd(true);
+    GetFyndraWnd()->ShowCapture(info, -1);
+}
+
+void CPreviewWnd::CloseFyndraWnd()
+{
+    if (!GetFyndraWnd())
+        return;
+    GetFyndraWnd()->ResetSearch();
+    ShowFyndraWnd(false);
+    StartVideo(true, false);
+    EmitWndGeneralEvent(WndEvent_Selected);
+}
+
+void CPreviewWnd::StartFyndraMatting()
+{
+    if (GetFyndraWnd())
+        GetFyndraWnd()->StartFrameMatting();
+}
+
+} // namespace WindowModule
