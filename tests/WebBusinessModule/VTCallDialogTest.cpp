@@ -300,3 +300,19 @@ TEST_F(VTCallDialog, OpensTheLinkedCamerasOfItsOwnChannelsOnly)
     EXPECT_EQ(m_pDialog->GetOpenWndCount(), 2);
     EXPECT_TRUE(m_pDialog->GetLinkChannelIds().empty());
 }
+
+TEST_F(VTCallDialog, NoticesOnTheirWayAfterUnInitChangeNothing)
+{
+    Ring({TowerNumber});
+    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
+    m_pDialog->UnInit();
+    const State eState = m_pDialog->GetCallState();
+    for (const CallNotice_e eKind : {CallNotice_e::Ringing, CallNotice_e::StartResult, CallNotice_e::CallEnded}) {
+        CVTCallDialog::VideoTalkParam notice;
+        notice.eKind = eKind;
+        emit m_pDialog->SignalNotifyVideoTalkCenterManagerState(notice);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_pDialog->GetCallState(), eState);
+    m_pDialog.reset();
+}

@@ -539,8 +539,10 @@ void CVTCallByParkinglotDlg::PostFailure(const QString& strOperation, int iResul
 
 void CVTCallByParkinglotDlg::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
 {
+    // After UnInit only notices already on their way arrive, and nothing is left to act on.
     const int iType = static_cast<int>(param.eKind);
-    if (iType < static_cast<int>(CallNotice_e::CallEnded) || iType > static_cast<int>(CallNotice_e::OfflineNumbers))
+    if (!m_pInterfaceSetManager || iType < static_cast<int>(CallNotice_e::CallEnded)
+        || iType > static_cast<int>(CallNotice_e::OfflineNumbers))
         return;
     switch (param.eKind) {
     case CallNotice_e::CallEnded:

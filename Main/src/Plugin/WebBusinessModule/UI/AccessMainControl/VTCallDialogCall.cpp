@@ -625,8 +625,9 @@ void CVTCallDialog::PostFailure(const QString& strOperation, int iResult, int iC
 
 void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
 {
+    // After UnInit only notices already on their way arrive, and nothing is left to act on.
     const int iType = static_cast<int>(param.eKind);
-    if (!m_pPlayWnd || iType < static_cast<int>(CallNotice_e::StartResult)
+    if (!m_pInterfaceSetManager || !m_pPlayWnd || iType < static_cast<int>(CallNotice_e::StartResult)
         || iType > static_cast<int>(CallNotice_e::OfflineNumbers))
         return;
     const auto state = static_cast<VTCallState_e>(m_iCallState);
@@ -792,6 +793,8 @@ void CVTCallDialog::OnByeVtCallNotify()
 
 void CVTCallDialog::OnNotifyGroupManagerState(GroupParam param)
 {
+    if (!m_pInterfaceSetManager)
+        return;
     switch (param.eKind) {
     case GroupNotice_e::DeviceStatus:
         NotifyDevStateChanged(param.vecStatus);
@@ -835,6 +838,8 @@ void CVTCallDialog::NotifyDevStateChanged(std::vector<GroupLogical::IGroupObserv
 
 void CVTCallDialog::OnNotifyUserState(UserParam param)
 {
+    if (!m_pInterfaceSetManager)
+        return;
     if (m_iCallKind == static_cast<int>(VTCallKind_e::Party) && !m_strCallNumber.isEmpty()
         && QString::fromStdString(param.strUserId) == m_strTargetId) {
         HangUpRoutine();

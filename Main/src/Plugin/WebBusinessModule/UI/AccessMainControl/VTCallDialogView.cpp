@@ -433,7 +433,7 @@ void CVTCallDialog::GetChannelLinkInfo(const std::string& strChannelId)
 
 void CVTCallDialog::OnNotifySystemConfigState(SystemConfigParam param)
 {
-    if (param.eKind != RemoteConfigLogical::SystemConfigNotice_e::LinkedChannels
+    if (!m_pInterfaceSetManager || param.eKind != RemoteConfigLogical::SystemConfigNotice_e::LinkedChannels
         || param.iResult != ResultCode::Success)
         return;
     // Other windows ask for linked channels too, and their cameras must not cover the caller's video.
@@ -703,7 +703,7 @@ void CVTCallDialog::OnCloseLock()
 
 void CVTCallDialog::OnNotifyDoorManagerState(DoorParam param)
 {
-    if (param.iResult == ResultCode::Success)
+    if (!m_pInterfaceSetManager || param.iResult == ResultCode::Success)
         return;
     if (param.eKind == DoorNotice_e::ControlResult) {
         m_pOpenDoor->setEnabled(true);
