@@ -2,6 +2,7 @@
 
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/KivraCustomExtend.h"
 #include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "api/alarm/AlarmTypeGroups.h"
@@ -31,7 +32,13 @@ void QAlarmLinkVideoContent::AddExtendViewByAlarmType(int iAlarmType, const QStr
         return;
     }
     if (ServerIntelligentAlarms.Has(iAlarmType)) {
-        // The custom extended view of the server's intelligent alarms (CKivraCustomExtend) is made here.
+        auto* pDetails = new CKivraCustomExtend;
+        if (!pDetails->SetExtendData(strExtData)) {
+            delete pDetails;
+            return;
+        }
+        pDetails->SetAlarmId(strAlarmCode);
+        m_pUi->wgtDetail->AddExtendView(pDetails);
         return;
     }
     CBaseExentAlarmInfo* pView = EventCenterUI::CreateExtendView(iAlarmType, strExtData);

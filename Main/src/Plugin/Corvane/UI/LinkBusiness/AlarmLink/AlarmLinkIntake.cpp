@@ -3,6 +3,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/DeviceContactDlg.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "api/MenuRight.h"
 #include "api/user/UserManager.h"
@@ -47,7 +48,8 @@ void QAlarmLinkVideoContent::OnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent
     }
     if (bGranted)
         ShowAlarmDialog(*pAlarmEvent);
-    // The device contact dialog of an older alarm is hidden here.
+    if (m_pContactDlg && m_pContactDlg->isVisible())
+        m_pContactDlg->reject();
 }
 
 void QAlarmLinkVideoContent::QueueAlarmForMonitor(const Vicore::CAlarmEvent& event)

@@ -4,6 +4,8 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/DeviceContactDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/DownloadPicManager.h"
 #include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
@@ -11,6 +13,7 @@
 #include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
 #include "api/MenuRight.h"
+#include "api/device/DeviceFunctionManager.h"
 #include "api/group/GroupManager.h"
 #include "api/alarm/AlarmTypeGroups.h"
 #include "api/user/UserManager.h"
@@ -153,6 +156,8 @@ void QAlarmLinkVideoContent::UpdateChangeAlarmButtons()
     const int iRow = GetCurrentRow();
     m_pUi->btnLastAlarm->setEnabled(iRow > 0);
     m_pUi->btnNextAlarm->setEnabled(iRow >= 0 && iRow < m_pAlarmModel->rowCount() - 1);
+    if (m_pAlarmInfoTable)
+        m_pAlarmInfoTable->SetCurrentRow(iRow);
 }
 
 void QAlarmLinkVideoContent::AddSubSystemExtendView(const AlarmRecord& stuAlarm)
@@ -228,7 +233,11 @@ void QAlarmLinkVideoContent::OnChangeAlarmBtnClicked()
 
 void QAlarmLinkVideoContent::OnShowListBtnClicked()
 {
-    // The list pop-over shows and hides here, at ShowPopOver(12, 0.27, -220, 0).
+    if (!m_pAlarmInfoTable)
+        return;
+    if (m_pAlarmInfoTable->isVisible())
+        return m_pAlarmInfoTable->HidePopOver();
+    m_pAlarmInfoTable->ShowPopOver(WYGUI::WyPopOver::Position_e::Above, {-220, 0});
 }
 
 void QAlarmLinkVideoContent::OnRefreshBtnClicked()
@@ -342,12 +351,48 @@ void QAlarmLinkVideoContent::OnUpdateLayerInfo(const EntranceAlarmInfoParam& str
 
 void QAlarmLinkVideoContent::OnViewContactClicked()
 {
-    // The device contact query of the current alarm (its code and time) starts here.
+    if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetUserManager()
+        || !m_pInterfaceSetManager->GetDeviceFunctionManager())
+        return;
+    if (m_iContactSessionId < 1)
+        m_iContactSessionId = m_pInterfaceSetManager->GetUserManager()->GetSessionId();
+    const auto pDevices = m_pInterfaceSetManager->GetDeviceFunctionManager()->GetDeviceFunction(m_iContactSessionId);
+    if (!pDevices)
+        return;
+    const std::string strCode = m_strCurAlarmCode.toUtf8().toPercentEncoding().toStdString();
+    const int iSequence = pDevices->RequestDeviceContacts(strCode);
+    if (iSequence > 0 && m_pOperSequence)
+        m_pOperSequence->InsertSeq(iSequence);
 }
 
-void QAlarmLinkVideoContent::OnNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param&)
+void QAlarmLinkVideoContent::OnNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param)
 {
-    // The answer to the device contact query, whose sequence m_pOperSequence holds, is taken here.
+    if (!m_pOperSequence || !m_pOperSequence->HasSeqIn(param.iSequence)
+        || param.eKind != DeviceFuncLogical::DeviceNotice_e::DeviceContacts)
+        return;
+    if (param.iResult != 0)
+        return Notify(tr("Failed to search for device information"));
+    if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetUserManager()
+        || !m_pInterfaceSetManager->GetDeviceFunctionManager())
+        return;
+    const auto pDevices = m_pInterfaceSetManager->GetDeviceFunctionManager()->GetDeviceFunction(
+        m_pInterfaceSetManager->GetUserManager()->GetSessionId());
+    if (!pDevices)
+        return;
+    const std::vector<DeviceFuncLogical::DeviceContactInfo> vecDevices = pDevices->GetDeviceContacts(param.iSequence);
+
+    if (!m_pContactDlg) {
+        m_pContactDlg = new CDeviceContactDlg(this);
+        m_pContactDlg->hide();
+    }
+    // Laid out off screen first, so that it opens at the size of this answer.
+    m_pContactDlg->hide();
+    m_pContactDlg->setAttribute(Qt::WA_DontShowOnScreen);
+    m_pContactDlg->show();
+    m_pContactDlg->SetDeviceContactInfo(vecDevices);
+    m_pContactDlg->hide();
+    m_pContactDlg->setAttribute(Qt::WA_DontShowOnScreen, false);
+    m_pContactDlg->exec();
 }
 
 void QAlarmLinkVideoContent::OnDisarmRequested(const QVariant& /*vtParam*/)

@@ -4,6 +4,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlWidget.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
@@ -102,8 +103,11 @@ void QAlarmLinkVideoContent::InitAlarmTable()
         m_pAlarmModel->setHeaderData(i, Qt::Horizontal, tr(Headers[i]), Qt::EditRole);
         m_pAlarmModel->setHeaderData(i, Qt::Horizontal, HeaderAlignment, Qt::TextAlignmentRole);
     }
-    // The list pop-over (CAlarmInfoTableDlg) anchored to "btnShowList" is made here: it shows m_pAlarmModel with the
-    // wide time column when m_bShowZoneTime is set, and reports clicks to OnAlarmInfoTableClicked.
+    m_pAlarmInfoTable = new CAlarmInfoTableDlg(m_pUi->btnShowList);
+    m_pAlarmInfoTable->SetColumnWidth(m_bShowZoneTime);
+    m_pAlarmInfoTable->SetModel(m_pAlarmModel);
+    connect(m_pAlarmInfoTable, &CAlarmInfoTableDlg::SignalClicked, this,
+            &QAlarmLinkVideoContent::OnAlarmInfoTableClicked);
 }
 
 int QAlarmLinkVideoContent::GetCurrentRow() const

@@ -30,6 +30,8 @@ class COperSequence;
 
 namespace Corvane {
 
+class CAlarmInfoTableDlg;
+class CDeviceContactDlg;
 class CDownloadPicManager;
 class QAlarmLinkVideoWndDlg;
 struct Ui_QAlarmLinkVideoContent;
@@ -276,6 +278,9 @@ private:
     int m_iSessionId = -1;
     std::unique_ptr<Vicore::COperSequence> m_pOperSequence;
     QPointer<CDownloadPicManager> m_pDownloadPicManager;
+    QPointer<CAlarmInfoTableDlg> m_pAlarmInfoTable;
+    QPointer<CDeviceContactDlg> m_pContactDlg;
+    int m_iContactSessionId = -1;
 
     // Talk
     bool m_bTalkBtnShown = false;

@@ -1,6 +1,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
 
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/TemporaryDisarmDlg.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/SiteChannelInfo.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -158,9 +159,16 @@ void QAlarmLinkVideoWndDlg::OnWndGeneralEvent(int /*iWndIndex*/, Wnd_GeneralEven
     if (iEvent == WndEvent_MouseRelease && m_pManager) {
         m_pManager->StopCurWndSound();
     } else if (iEvent == WndEvent_TemporaryDisarm) {
-        // The temporary disarm dialog (EventCenterUI::QTemporaryDisarmDlg) opens here, reports through
-        // OnBlockEvent, and is kept as this panel's child.
         emit signalDisarmRequested(param2);
+        if (!m_pDisarmDlg) {
+            m_pDisarmDlg = new EventCenterUI::QTemporaryDisarmDlg(this);
+            connect(m_pDisarmDlg, &EventCenterUI::QTemporaryDisarmDlg::SignalBlockAlarm, this,
+                    &QAlarmLinkVideoWndDlg::OnBlockEvent);
+        }
+        // The value that comes with the request is the scope of the rights.
+        m_pDisarmDlg->InitDialog(param2.toInt());
+        m_pDisarmDlg->setModal(true);
+        m_pDisarmDlg->show();
     }
 }
 

@@ -10,6 +10,9 @@
 namespace Vicore {
 class CInterfaceSetManager;
 }
+namespace EventCenterUI {
+class QTemporaryDisarmDlg;
+}
 namespace WindowModule {
 class CWindowContain;
 class CWindowManager;
@@ -66,6 +69,7 @@ private:
     WindowModule::CWindowContain* m_pContain;
     WindowModule::CWindowManager* m_pManager = nullptr;
     QColor m_areaColor;
+    QPointer<EventCenterUI::QTemporaryDisarmDlg> m_pDisarmDlg;
 };
 
 } // namespace Corvane

@@ -1,0 +1,132 @@
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/DeviceContactDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/KivraCustomExtend.h"
+#include "Corvane/LinkBusiness/LinkBusiness.h"
+#include "facade/events/AlarmCenterForUI.h"
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
+#include "widgets/WyItemViews.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr int TimeoutMs = 15000;
+
+} // namespace
+
+/// The dialogs that the alarm pop-up opens from its list button, its details and its contact button.
+class PopupDialogs : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+        Vicore::CAlarmCenterForUI::Instance().Init();
+        m_pMain = std::make_unique<QWidget>();
+        m_pMain->resize(1280, 800);
+        m_pMain->show();
+        m_pHub = std::make_unique<CLinkBusiness>();
+        m_pHub->Init(m_pMain.get(), Facade());
+    }
+
+    void TearDown() override
+    {
+        m_pHub->UnInit();
+        m_pHub.reset();
+        m_pMain.reset();
+        Vicore::CAlarmCenterForUI::Instance().UnInit();
+        CFacadeTest::TearDown();
+    }
+
+    QAlarmLinkVideoContent* Popup() const { return m_pHub->GetAlarmLinkVideoContent(); }
+
+    static void Deliver(const std::string& strCode, int iType, const std::string& strExtData = {})
+    {
+        AlarmLogical::AlarmInfo_t stuInfo;
+        stuInfo.strAlarmCode = strCode;
+        stuInfo.strSourceCode = strCode;
+        stuInfo.strSourceName = strCode;
+        stuInfo.iAlarmType = iType;
+        stuInfo.iSessionId = 1;
+        stuInfo.llTime = 1700000000;
+        stuInfo.strExtData = strExtData;
+        stuInfo.vecLinkVideo.push_back({"1000001$1$0$0", "North", 1});
+        const Vicore::CAlarmEvent event(stuInfo);
+        emit Vicore::CAlarmCenterForUI::Instance().sgnAlarmEvent(&event);
+    }
+
+    std::unique_ptr<QWidget> m_pMain;
+    std::unique_ptr<CLinkBusiness> m_pHub;
+};
+
+TEST_F(PopupDialogs, TheListButtonShowsTheEventListAndItsRowsChooseTheAlarm)
+{
+    Deliver("A1", 303);
+    Deliver("A2", 303);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->GetAlarmModel()->rowCount() == 2; }, TimeoutMs));
+    auto* pTable = Popup()->findChild<CAlarmInfoTableDlg*>();
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->GetTable()->model(), Popup()->GetAlarmModel());
+
+    Popup()->findChild<QPushButton*>("btnShowList")->click();
+    EXPECT_TRUE(pTable->isVisible());
+    const QString strShown = Popup()->GetCurrentAlarmCode();
+    const int iOther = pTable->GetCurrentRow() == 0 ? 1 : 0;
+    emit pTable->GetTable()->SignalClicked(Popup()->GetAlarmModel()->index(iOther, 0));
+    EXPECT_NE(Popup()->GetCurrentAlarmCode(), strShown);
+    EXPECT_EQ(pTable->GetCurrentRow(), iOther);
+
+    Popup()->findChild<QPushButton*>("btnShowList")->click();
+    EXPECT_FALSE(pTable->isVisible());
+}
+
+TEST_F(PopupDialogs, TheServersIntelligentAlarmsShowTheirDetails)
+{
+    Deliver("K1", 16000001, R"({"regionDetectionMsg": {"ratio": 35}})");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->findChild<CKivraCustomExtend*>() != nullptr; }, TimeoutMs));
+    const auto* pItem = Popup()->findChild<CKivraCustomExtend*>()->findChild<CUserDefineItem*>();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(pItem->findChild<QLabel*>("lblValue")->text(), "35 %");
+}
+
+TEST_F(PopupDialogs, TheContactButtonShowsTheDeviceOwners)
+{
+    Admin({"alarm", "intrusion"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Popup()->GetCurrentAlarmCode().isEmpty(); }, TimeoutMs));
+    QPushButton* pContact = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            pContact = Popup()->findChild<QPushButton*>("btnContact");
+            return pContact && pContact->isVisibleTo(Popup());
+        },
+        TimeoutMs));
+
+    QStringList shown;
+    QTimer watcher;
+    watcher.setInterval(50);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<CDeviceContactDlg*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        watcher.stop();
+        auto* pTop = pDialog->findChild<CContactInfoWidget*>("wgtTop");
+        shown << pTop->findChild<QLabel*>("lbLocationText")->text();
+        shown << pTop->findChild<CContactBasicInfo*>("wgtOwner1")->findChild<QLabel*>("labEmail")->text();
+        shown << (pTop->findChild<QWidget*>("tabbarBtnGroup")->isVisibleTo(pTop) ? "tabs" : "no tabs");
+        pDialog->reject();
+    });
+    watcher.start();
+    pContact->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, TimeoutMs));
+    EXPECT_EQ(shown, QStringList({"1 Harbour Road, gatehouse", "maya.lindqvist@example.com", "tabs"}));
+}
