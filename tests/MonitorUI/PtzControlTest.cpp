@@ -112,6 +112,34 @@ TEST_F(PtzControl, ASwitchIsStoredOnceTheCameraConfirmsIt)
     EXPECT_TRUE(Mirrored(Function_e::Wiper, false));
     EXPECT_TRUE(Told("Failed to start wiper"));
     EXPECT_FALSE(State().bWiper);
+
+    // Only the start of a zoom is reported, and only once however long it is held.
+    Execute(Function_e::ZoomOut, false, PtzAction_e::Press);
+    EXPECT_TRUE(Told("Failed to control PTZ Zoom-"));
+    Execute(Function_e::ZoomOut, false, PtzAction_e::Release);
+    Execute(Function_e::Rotation, false);
+    EXPECT_TRUE(Told("Failed to stop auto rotation"));
+    EXPECT_EQ(notices.count("Failed to control PTZ Zoom-"), 1);
+}
+
+TEST_F(PtzControl, ListsThatCannotBeReadAreReported)
+{
+    Fail(ResultCode::TourListFailed);
+    Execute(Function_e::Tour, true);
+    EXPECT_TRUE(Told("Failed to get the tour information."));
+    EXPECT_TRUE(Eventually([&] { return pControl->GetCruiseTable()->isVisible(); }));
+    EXPECT_EQ(pControl->GetCruiseTable()->GetModel()->rowCount(), 0);
+
+    Fail(ResultCode::PatternListFailed);
+    Execute(Function_e::Pattern, true);
+    EXPECT_TRUE(Told(Vicore::CErrorCode::GetErroCodeInfor("Failed to acquire", ResultCode::PatternListFailed)));
+    Fail(RefusedCode);
+    Execute(Function_e::Pattern, true);
+    EXPECT_TRUE(Told("Failed to acquire."));
+
+    // Any other failure of a tour query still shows the list.
+    Execute(Function_e::Tour, true);
+    EXPECT_TRUE(Eventually([&] { return pControl->GetCruiseTable()->GetModel()->rowCount() == 1; }));
 }
 
 // The lock
@@ -256,12 +284,16 @@ TEST_F(PtzControl, StartingATourStopsTheRunningOneFirst)
     EXPECT_EQ(std::tie(third.id, third.bOn), std::tuple(2, true));
     EXPECT_EQ(Running(), 2);
 
-    // Recording a pattern stops the tour.
+    // Recording a pattern stops the tour, and the rotation.
+    Execute(Function_e::Rotation, true);
+    ASSERT_TRUE(Eventually([&] { return State().bAutoRotation; }));
     pControl->OnTraceClicked(Track_StartRecord, {4, {}});
     EXPECT_EQ(pControl->GetRecordingTrackId(), 4);
     EXPECT_EQ(Running(), -1);
     const auto stopped = answers.Take(PtzNotice_e::TourRun);
     EXPECT_EQ(std::tie(stopped.id, stopped.bOn), std::tuple(2, false));
+    EXPECT_FALSE(State().bAutoRotation);
+    EXPECT_TRUE(Mirrored(Function_e::Rotation, false));
 }
 
 TEST_F(PtzControl, APatternIsRecordedAndThenReplayed)

@@ -262,9 +262,10 @@ TEST_F(PtzWidgets, TheCoverDrawsTheGestureOnlyWhilePressed)
     window.resize(400, 300);
     CPtzSimulateMouseWnd cover(&window);
     cover.resize(400, 300);
+    // Over a red picture, which must show through.
     const auto paint = [&] {
         QImage image(cover.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        image.fill(Qt::red);
         cover.render(&image, {}, {}, QWidget::DrawChildren);
         return image;
     };
@@ -279,11 +280,11 @@ TEST_F(PtzWidgets, TheCoverDrawsTheGestureOnlyWhilePressed)
     const QImage drawn = paint();
     EXPECT_EQ(drawn.pixelColor(220, 150), QColor(Qt::white)); // the shaft, 40 long
     EXPECT_EQ(drawn.pixelColor(243, 150), QColor(Qt::white)); // the head, to 48
-    EXPECT_EQ(drawn.pixelColor(252, 150).alpha(), 0);
-    EXPECT_GT(drawn.pixelColor(200, 135).alpha(), 0); // the outer ring
+    EXPECT_EQ(drawn.pixelColor(252, 150), QColor(Qt::red));
+    EXPECT_NE(drawn.pixelColor(200, 135), QColor(Qt::red)); // the outer ring
 
     QMouseEvent release(QEvent::MouseButtonRelease, {280, 150}, Qt::LeftButton, Qt::NoButton, {});
     QCoreApplication::sendEvent(&cover, &release);
     EXPECT_FALSE(cover.IsPressed());
-    EXPECT_EQ(paint().pixelColor(220, 150).alpha(), 0);
+    EXPECT_EQ(paint().pixelColor(220, 150), QColor(Qt::red));
 }

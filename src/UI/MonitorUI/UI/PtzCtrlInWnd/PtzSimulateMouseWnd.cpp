@@ -94,20 +94,15 @@ void CPtzSimulateMouseWnd::mouseReleaseEvent(QMouseEvent*)
 
 void CPtzSimulateMouseWnd::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    if (!m_bPressed) {
-        // A child widget has nothing to erase to but the picture underneath.
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(rect(), Qt::transparent);
+    // The cover is a child of the picture, whose pixels are already in place: it only adds, and leaves them
+    // alone while nothing is pressed.
+    if (!m_bPressed)
         return;
-    }
 
+    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.resetTransform();
     painter.setBrush(Qt::NoBrush);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(rect(), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     painter.setPen(LinePen(QColor(255, 255, 255, InnerAlpha)));
     painter.drawEllipse(QPointF(m_centre), InnerRing, InnerRing);
