@@ -555,3 +555,41 @@ TEST_F(AlarmLinkPopup, ThePicturesOfADetailAnswerAreFetchedOneAfterAnother)
     EXPECT_TRUE(WaitForNotice("Failed to download alarm linkage image."));
     EXPECT_TRUE(Popup()->GetDownloadTasks().empty());
 }
+
+TEST_F(AlarmLinkPopup, ADeviceThatRefusesTheAudioParametersRecommendsOthers)
+{
+    AudioTalkLogical::IAudioTalkObserver::Param answer;
+    answer.eKind = AudioTalkLogical::TalkNotice_e::StartResult;
+    answer.iResult = -701;
+    answer.stuRecommended = {AudioTalkLogical::AudioEncoding_e::G711a, 16, 8000};
+    auto* pObserver = static_cast<AudioTalkLogical::IAudioTalkObserver*>(Popup());
+
+    // Another requester's answer is not the pop-up's.
+    answer.pOwner = &answer;
+    pObserver->OnNotify(answer);
+    QTest::qWait(100);
+    EXPECT_TRUE(Notices().isEmpty());
+
+    answer.pOwner = Popup();
+    pObserver->OnNotify(answer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Notices().isEmpty(); }, TimeoutMs));
+    const QStringList listLines = Notices().first().split('\n');
+    ASSERT_GE(listLines.size(), 5);
+    EXPECT_THAT(listLines.mid(listLines.size() - 4),
+                ElementsAre("Recommended Parameters:", "Sampling Frequency: 8000", "Sampling Bits: 16",
+                            "Audio Format: G711a"));
+    EXPECT_EQ(Find<QPushButton>("btnTalk")->text(), "Enable Talk");
+}
+
+TEST_F(AlarmLinkPopup, TheDisplayTimeClosesThePopupAndEachAlarmRestartsIt)
+{
+    ASSERT_TRUE(
+        Facade()->GetLocalConfig()->GetAlarmConfig()->Set(&LocalConfigLogical::AlarmConfig_t::iDisplaySeconds, 2));
+    Deliver(MakeAlarm("V1", "S1"));
+    ASSERT_TRUE(Popup()->isVisible());
+    QTest::qWait(1500);
+    Deliver(MakeAlarm("V2", "S2"));
+    QTest::qWait(1000);
+    EXPECT_TRUE(Popup()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Popup()->isVisible(); }, 3000));
+}
