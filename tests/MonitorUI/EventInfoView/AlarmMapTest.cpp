@@ -1,5 +1,7 @@
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 
@@ -47,6 +49,10 @@ TEST_F(AlarmMap, AnAlarmOfAnotherSiteShowsThePlaceholderAndOpensNothing)
     map.OnTabCurrentIndexChange(MapTab_e::Emap);
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0][0].toInt(), 4);
+    // The map page of the alarm's place opens in the panel's first window.
+    const auto* pPanel = map.findChild<CPlayerWnd*>();
+    ASSERT_TRUE(pPanel);
+    EXPECT_TRUE(pPanel->GetWindowManager()->GetEmapWnd(0));
     map.CloseMap();
 }
 

@@ -104,6 +104,8 @@ public:
     void ToggleFullScreen();
 
     int ShowWndTip(int iWndIndex, const QString& strText);
+    /// Shows a page by its address in a window of the split; -4 for a window outside it.
+    int OpenWebPageInWnd(int iWndIndex, const QString& strUrl, int iSessionId);
     int CloseVideoInWnd(int iWndIndex);
     void ClosePlaybackInWnd(int iWndIndex);
     void StopAllWindows(bool bDestroyWnds, bool bKeepProgress);

@@ -2,6 +2,7 @@
 
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/user/LoginManager.h"
@@ -158,8 +159,21 @@ int CEventInfoEmapWnd::OpenParkingLayer(const EntranceAlarmInfoParam& stuParking
 
 int CEventInfoEmapWnd::OpenPage(const QString& strUrl)
 {
-    // The page shows in window 0 as soon as a cell can hold a web page; until then the window names the page.
-    return m_pPlayerWnd->ShowWndTip(MapWndIndex, strUrl.section('?', 0, 0));
+    const int iResult = m_pPlayerWnd->OpenWebPageInWnd(MapWndIndex, strUrl, SessionId());
+    // The e-map window gives the keyboard back to the owner when the page has started and when it closes its view.
+    if (m_pOwner && m_pPlayerWnd->GetWindowManager()) {
+        if (CEmapWnd* pEmapWnd = m_pPlayerWnd->GetWindowManager()->GetEmapWnd(MapWndIndex))
+            pEmapWnd->SetFocusWidget(m_pOwner);
+    }
+    return iResult;
+}
+
+int CEventInfoEmapWnd::SessionId() const
+{
+    if (m_stuLocation.iSessionId >= 1)
+        return m_stuLocation.iSessionId;
+    const auto* pUsers = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetUserManager() : nullptr;
+    return pUsers ? pUsers->GetSessionId() : -1;
 }
 
 void CEventInfoEmapWnd::OnWndGeneralEvent(int, Wnd_GeneralEvent_e eEvent, const QVariant&, const QVariant&)

@@ -68,6 +68,8 @@ private:
     void OnPlayerWndEvent(WindowModule::PlayerWnd_Event_e, int, const QVariant&) {}
     void OnWndGeneralEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant&, const QVariant&);
     int OpenPage(const QString& strUrl);
+    /// The location's session, or the current one.
+    int SessionId() const;
     void ReleasePlayerWnd();
 
     CPlayerWnd* m_pPlayerWnd = nullptr;

@@ -510,6 +510,15 @@ int CPlayerWnd::ShowWndTip(int iWndIndex, const QString& strText)
     return WndResult_Ok;
 }
 
+int CPlayerWnd::OpenWebPageInWnd(int iWndIndex, const QString& strUrl, int iSessionId)
+{
+    constexpr int OutsideSplit = -4;
+    if (!m_pManager || !m_pManager->GetWindowContain() || iWndIndex < 0
+        || iWndIndex >= m_pManager->GetWindowContain()->GetWndCount())
+        return OutsideSplit;
+    return m_pManager->OpenEMapInWnd(iWndIndex, {}, strUrl, true, iSessionId);
+}
+
 int CPlayerWnd::CloseVideoInWnd(int iWndIndex)
 {
     return m_pManager->CloseVideoInWnd(iWndIndex);
