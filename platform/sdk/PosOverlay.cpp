@@ -24,8 +24,8 @@ int VantaSDK_SetPosStyle(const VantaPosStyle_t* pStyle)
     Common::ReceiptStyle_t style = board.Style();
     style.turnPages = pStyle->iOverlapPattern == TurnPages;
     style.fontSize = std::clamp(pStyle->iFontSize, 1, 3);
-    style.colour = QColor(std::clamp(pStyle->iRed, 0, 255), std::clamp(pStyle->iGreen, 0, 255),
-                          std::clamp(pStyle->iBlue, 0, 255));
+    style.colour =
+        QColor(std::clamp(pStyle->iRed, 0, 255), std::clamp(pStyle->iGreen, 0, 255), std::clamp(pStyle->iBlue, 0, 255));
     const auto fraction = [](int iPercent) { return std::clamp(iPercent, 0, 100) / Percent; };
     const double left = fraction(pStyle->iLeft);
     const double top = fraction(pStyle->iTop);

@@ -1,6 +1,9 @@
 #include "pages/monitor/LiveView.h"
 
 #include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
+#include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
+#include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/PreviewTourControl.h"
@@ -52,6 +55,8 @@ CLiveView::CLiveView(Vicore::CInterfaceSetManager* pFacade, int iNumber, QWidget
 
     connect(AddStripButton("btnSaveView", tr("Save View"), "20_monitor_saveview.svg"), &QAbstractButton::clicked, this,
             &CLiveView::AskViewName);
+    connect(AddStripButton("btnWebPage", tr("Web Page"), "20_monitor_webpage.svg"), &QAbstractButton::clicked, this,
+            &CLiveView::OpenWebPage);
     CreateTourBar();
 
     connect(&Player(), &CPlayerWnd::SignalWndSplitChanged, this, [this] { Manager().SetFishDomePair(false); });
@@ -104,6 +109,15 @@ void CLiveView::Open(int iWndIndex, const SiteChannelInfo_t& channel, int iStrea
         return Player().SetWindowConfig(LiveConfig());
     default:
         Player().OpenVideo(iWndIndex, channel, iStreamType);
+    }
+}
+
+void CLiveView::OpenWebPage()
+{
+    const int iWndIndex = Manager().GetFreeWndIndex();
+    if (CBaseWnd* pWnd = CBrowserWindowFactory::Instance().CreateWindow(iWndIndex, &Manager(), &Grid())) {
+        Grid().SetCurWndIndex(iWndIndex);
+        static_cast<CWebBrowserWnd*>(pWnd)->GetBrowser()->OnJumpSlot({});
     }
 }
 

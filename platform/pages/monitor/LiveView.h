@@ -47,6 +47,8 @@ protected:
     void CloseAll() override;
 
 private:
+    /// A browser window in the first free cell, with one empty page.
+    void OpenWebPage();
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
     void ShowFyndraBar();
     void StartInstantPlayback(int iWndIndex);

@@ -2,8 +2,8 @@
 
 #include "WindowModule/POS/POSControl.h"
 #include "WindowModule/POS/PosStyle.h"
-#include "base/video/ReceiptBoard.h"
 #include "api/user/UserManager.h"
+#include "base/video/ReceiptBoard.h"
 #include "facade/LocalIniFile.h"
 
 #include <QComboBox>

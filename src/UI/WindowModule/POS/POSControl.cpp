@@ -89,8 +89,8 @@ void CPOSControl::OnNotifyLinkResourceChange(const QString& strCode, int iSessio
 void CPOSControl::ApplyStoredStyle()
 {
     const PosStyle_t style = ReadPosStyle();
-    emit SignalPosStyleChanged(style.iOverlapPattern, style.iFontSize, style.textColor, style.position,
-                               style.iMargin, style.iTransparency);
+    emit SignalPosStyleChanged(style.iOverlapPattern, style.iFontSize, style.textColor, style.position, style.iMargin,
+                               style.iTransparency);
 }
 
 int CPOSControl::ShowStyleDialog(QWidget* pParent)

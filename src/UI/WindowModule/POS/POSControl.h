@@ -11,7 +11,6 @@
 
 namespace WindowModule {
 
-
 /// The tills of an area: how their receipts are drawn over video, the style dialog, and the notice that a till's
 /// cameras changed.
 class CPOSControl : public CWndControl, public DeviceFuncLogical::IPosObserver

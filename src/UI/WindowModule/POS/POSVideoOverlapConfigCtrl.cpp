@@ -69,8 +69,7 @@ void Fill(QComboBox* pBox, const NamedValue_t (&entries)[Count])
 /// The swatch: the picture's shape in the colour, keeping each pixel's alpha.
 QIcon Swatch(const QColor& color)
 {
-    QImage image =
-        QImage(RMX::GetSkinPath("public", "color.svg")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image = QImage(RMX::GetSkinPath("public", "color.svg")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (const int iAlpha = qAlpha(image.pixel(x, y)); iAlpha != 0) {
@@ -246,8 +245,8 @@ void CPOSVideoOverlapConfigCtrl::BuildForm()
 void CPOSVideoOverlapConfigCtrl::SetOverlapPattern(int iPattern)
 {
     m_iOverlapPattern = iPattern;
-    m_pPattern->setCurrentIndex(m_pPattern->findData(iPattern == PosPattern_Rolling ? PosPattern_Rolling
-                                                                                    : PosPattern_PageTurning));
+    m_pPattern->setCurrentIndex(
+        m_pPattern->findData(iPattern == PosPattern_Rolling ? PosPattern_Rolling : PosPattern_PageTurning));
 }
 
 void CPOSVideoOverlapConfigCtrl::SetOverlapTime(int iDuration, int iDelay)

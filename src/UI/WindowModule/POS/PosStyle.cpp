@@ -58,9 +58,9 @@ PosStyle_t ReadPosStyle()
                              Read(BlueKey, defaults.textColor.blue()));
     if (!style.textColor.isValid())
         style.textColor = defaults.textColor;
-    style.position = QRect(QPoint(Read(LeftKey, defaults.position.left()), Read(TopKey, defaults.position.top())),
-                           QPoint(Read(RightKey, defaults.position.right()),
-                                  Read(BottomKey, defaults.position.bottom())));
+    style.position =
+        QRect(QPoint(Read(LeftKey, defaults.position.left()), Read(TopKey, defaults.position.top())),
+              QPoint(Read(RightKey, defaults.position.right()), Read(BottomKey, defaults.position.bottom())));
     style.iMargin = Read(MarginKey, defaults.iMargin);
     style.iTransparency = Read(TransparencyKey, defaults.iTransparency);
     return style;
@@ -86,8 +86,8 @@ void WritePosStyle(const PosStyle_t& style)
 void ApplyPosStyle(int iOverlapPattern, int iFontSize, const QColor& textColor, const QRect& position, int iMargin,
                    int iTransparency)
 {
-    const VantaPosStyle_t style{iOverlapPattern, iFontSize,         textColor.red(),      textColor.green(),
-                                textColor.blue(), position.left(),  position.top(),       position.right(),
+    const VantaPosStyle_t style{iOverlapPattern,   iFontSize,       textColor.red(), textColor.green(),
+                                textColor.blue(),  position.left(), position.top(),  position.right(),
                                 position.bottom(), iMargin,         iTransparency};
     VantaSDK_SetPosStyle(&style);
 }

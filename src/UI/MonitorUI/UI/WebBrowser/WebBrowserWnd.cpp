@@ -1,0 +1,87 @@
+#include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
+
+#include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
+#include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
+#include "MonitorUI/UI/WebBrowser/WebTabWidget.h"
+
+#include <QHBoxLayout>
+
+namespace WindowModule {
+
+int CWebBrowserControl::CloseWebPage()
+{
+    EmitControlEvent(GetWndIndex(), CtrlEvent_SourceClosed,
+                     QStringList{m_strPageId, QString::number(m_iSessionId), QString()}, 1);
+    SetWndIndex(NoWndIndex);
+    m_strPageId.clear();
+    m_strUrl.clear();
+    m_bFlag = false;
+    m_iSessionId = -1;
+    return WndResult_Ok;
+}
+
+CWebBrowserWnd::CWebBrowserWnd(QWidget* pParent) : CBaseWnd(pParent), m_pBrowser(new BrowserWnd(this))
+{
+    setObjectName("CWebBrowserWnd");
+    auto* pLayout = new QHBoxLayout(this);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins({});
+    pLayout->addWidget(m_pBrowser);
+    connect(m_pBrowser, &BrowserWnd::sgnFavoriteClicked, this, &CWebBrowserWnd::OnFavoriteSave);
+    connect(m_pBrowser, &BrowserWnd::sgnCloseClicked, this, &CWebBrowserWnd::OnCloseClicked);
+}
+
+CBaseWindowFactory* CWebBrowserWnd::GetWindowFactory() const
+{
+    return &CBrowserWindowFactory::Instance();
+}
+
+int CWebBrowserWnd::SetWebBrowserControl(CWebBrowserControl* pControl)
+{
+    m_pControl = pControl;
+    return WndResult_Ok;
+}
+
+void CWebBrowserWnd::InitRClickAction()
+{
+    if (!GetRClickAction())
+        SetRClickAction(new CWebBrowserRClickAction(this));
+}
+
+void CWebBrowserWnd::GetPageList(QStringList& urls, QStringList& titles) const
+{
+    m_pBrowser->GetPageList(urls, titles);
+}
+
+void CWebBrowserWnd::OnFavoriteSave(const QString& strTitle, const QString& strUrl)
+{
+    EmitWndGeneralEvent(WndEvent_SaveFavoritePage, strTitle, strUrl);
+}
+
+void CWebBrowserWnd::OnCloseClicked()
+{
+    RequestClose();
+}
+
+void CWebBrowserWnd::ClearWnd()
+{
+    if (m_pControl)
+        m_pControl->CloseWebPage();
+    hide();
+}
+
+void CWebBrowserWnd::ReleaseWnd()
+{
+    ClearWnd();
+    m_pControl = nullptr;
+}
+
+int CWebBrowserRClickAction::DoAction(int nWndNum, int nPointX, int nPointY)
+{
+    const auto* pWnd = qobject_cast<const CWebBrowserWnd*>(GetWnd());
+    if (!pWnd || !pWnd->GetControl())
+        return WndResult_Failed;
+    return CEmptyRClickAction::DoAction(nWndNum, nPointX, nPointY);
+}
+
+} // namespace WindowModule
