@@ -64,7 +64,9 @@ void CPreviewWnd::UpdateSideBarVisible(bool bShow)
     if (!pBar)
         return;
 
-    // The window may show another camera than when the column was made.
+    // The window may show another camera, even of another site, than when the column was made.
+    if (m_pControl && pBar->GetPtzControl()->GetSessionId() != GetSessionId())
+        pBar->SetWndInfo(GetWndIndex(), GetSessionId(), m_pControl->GetInterfaceSetManager());
     pBar->SetCameraId(m_pControl ? m_pControl->GetChannelId() : std::string());
     PlaceSideBar();
     pBar->setVisible(bShow && pBar->height() <= height() - BarsHeight);
