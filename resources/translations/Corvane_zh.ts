@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name></name>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Tour is in progress now. Are you sure you want to stop tour and start recording?</source>
+        <translation>巡航正在进行。确定要停止巡航并开始录制吗？</translation>
+    </message>
+</context>
+<context>
     <name>CBaseVideoControl</name>
     <message>
         <source>Failed to play the audio. Please obtain the required permissions to play it.</source>
@@ -2465,6 +2476,25 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CAddPrePointDlg</name>
+    <message>
+        <source>Preset name must not be empty.</source>
+        <translation>预置点名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Special characters &amp; &apos; | &quot; &lt; &gt; % * are not allowed.</source>
+        <translation>不允许使用特殊字符 &amp; &apos; | &quot; &lt; &gt; % *。</translation>
+    </message>
+    <message>
+        <source>Preset name must not exceed 11 characters.</source>
+        <translation>预置点名称不能超过 11 个字符。</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CAlarmExtendInfo</name>
     <message>
         <source>Event A</source>
@@ -2638,6 +2668,80 @@
     <message>
         <source>Failed to view protocol</source>
         <translation>查看预案失败</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CCruiseSetDlg</name>
+    <message>
+        <source>Tour name must not be empty.</source>
+        <translation>巡航名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Special characters &lt; or &gt; are not allowed.</source>
+        <translation>不允许使用特殊字符 &lt; 或 &gt;。</translation>
+    </message>
+    <message>
+        <source>Special character &amp; is not allowed.</source>
+        <translation>不允许使用特殊字符 &amp;。</translation>
+    </message>
+    <message>
+        <source>Tour name must not exceed 10 characters.</source>
+        <translation>巡航名称不能超过 10 个字符。</translation>
+    </message>
+    <message>
+        <source>Modify Tour between Points</source>
+        <translation>修改点间巡航</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预置点</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CCruiseTableDlg</name>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add Tour between Points</source>
+        <translation>添加点间巡航</translation>
+    </message>
+    <message>
+        <source>Failed to start tour</source>
+        <translation>开始巡航失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Tour is running. Cannot modify preset.</source>
+        <translation>巡航正在运行，无法修改预置点。</translation>
     </message>
 </context>
 <context>
@@ -2998,6 +3102,29 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CPrePointTableDlg</name>
+    <message>
+        <source>Go</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Add Preset</source>
+        <translation>添加预置点</translation>
+    </message>
+    <message>
+        <source>Change Preset</source>
+        <translation>修改预置点</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CProtocolDetail</name>
     <message>
         <source>Protocol Content</source>
@@ -3006,6 +3133,231 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CPtzCtrlInWndControl</name>
+    <message>
+        <source>PTZ control: Tour is in progress.</source>
+        <translation>云台控制：巡航正在进行。</translation>
+    </message>
+    <message>
+        <source>PTZ control: Scanning is in progress.</source>
+        <translation>云台控制：扫描正在进行。</translation>
+    </message>
+    <message>
+        <source>PTZ control: Pattern is in progress.</source>
+        <translation>云台控制：巡迹正在进行。</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user %1 in lower domain %2.</source>
+        <translation>云台已被下级域 %2 的用户 %1 锁定。</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user %1.</source>
+        <translation>云台已被用户 %1 锁定。</translation>
+    </message>
+    <message>
+        <source>Failed to add preset</source>
+        <translation>添加预置点失败</translation>
+    </message>
+    <message>
+        <source>Failed to locate preset</source>
+        <translation>转到预置点失败</translation>
+    </message>
+    <message>
+        <source>Failed to save tour</source>
+        <translation>保存巡航失败</translation>
+    </message>
+    <message>
+        <source>Failed to control PTZ Zoom+</source>
+        <translation>云台变倍+控制失败</translation>
+    </message>
+    <message>
+        <source>Failed to control PTZ Zoom-</source>
+        <translation>云台变倍-控制失败</translation>
+    </message>
+    <message>
+        <source>Failed to delete tour</source>
+        <translation>删除巡航失败</translation>
+    </message>
+    <message>
+        <source>Failed to get the tour information.</source>
+        <translation>获取巡航信息失败。</translation>
+    </message>
+    <message>
+        <source>Failed to turn on the light</source>
+        <translation>开灯失败</translation>
+    </message>
+    <message>
+        <source>Failed to turn off the light</source>
+        <translation>关灯失败</translation>
+    </message>
+    <message>
+        <source>Failed to start wiper</source>
+        <translation>开启雨刷失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop wiper</source>
+        <translation>关闭雨刷失败</translation>
+    </message>
+    <message>
+        <source>Failed to start auto rotation</source>
+        <translation>开启自动旋转失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop auto rotation</source>
+        <translation>停止自动旋转失败</translation>
+    </message>
+    <message>
+        <source>Failed to lock PTZ: PTZ is locked by user %1.</source>
+        <translation>锁定云台失败：云台已被用户 %1 锁定。</translation>
+    </message>
+    <message>
+        <source>Failed to lock PTZ: PTZ is locked by user %1 in lower domain %2.</source>
+        <translation>锁定云台失败：云台已被下级域 %2 的用户 %1 锁定。</translation>
+    </message>
+    <message>
+        <source>Failed to lock PTZ</source>
+        <translation>锁定云台失败</translation>
+    </message>
+    <message>
+        <source>Failed to unlock PTZ: PTZ is locked by user %1.</source>
+        <translation>解锁云台失败：云台已被用户 %1 锁定。</translation>
+    </message>
+    <message>
+        <source>Failed to unlock PTZ: PTZ is locked by user %1 in lower domain %2.</source>
+        <translation>解锁云台失败：云台已被下级域 %2 的用户 %1 锁定。</translation>
+    </message>
+    <message>
+        <source>Failed to unlock PTZ</source>
+        <translation>解锁云台失败</translation>
+    </message>
+    <message>
+        <source>Failed to search for lock status</source>
+        <translation>查询锁定状态失败</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user %1 with level %2 in lower domain %3. Your PTZ lock has expired.</source>
+        <translation>云台已被下级域 %3 中级别为 %2 的用户 %1 锁定。您的云台锁定已失效。</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user %1 with level %2. Your PTZ lock has expired.</source>
+        <translation>云台已被级别为 %2 的用户 %1 锁定。您的云台锁定已失效。</translation>
+    </message>
+    <message>
+        <source>PTZ is locked by user %1. Your PTZ lock has expired.</source>
+        <translation>云台已被用户 %1 锁定。您的云台锁定已失效。</translation>
+    </message>
+    <message>
+        <source>Failed to delete preset</source>
+        <translation>删除预置点失败</translation>
+    </message>
+    <message>
+        <source>Failed to start tour</source>
+        <translation>开始巡航失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop tour</source>
+        <translation>停止巡航失败</translation>
+    </message>
+    <message>
+        <source>Failed to start pattern recording</source>
+        <translation>开始巡迹录制失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop pattern recording</source>
+        <translation>停止巡迹录制失败</translation>
+    </message>
+    <message>
+        <source>Failed to start pattern</source>
+        <translation>开始巡迹失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop pattern</source>
+        <translation>停止巡迹失败</translation>
+    </message>
+    <message>
+        <source>Failed to acquire</source>
+        <translation>获取失败</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Tour is running. Cannot add preset.</source>
+        <translation>巡航正在运行，无法添加预置点。</translation>
+    </message>
+    <message>
+        <source>Tour is running. Cannot go to preset.</source>
+        <translation>巡航正在运行，无法转到预置点。</translation>
+    </message>
+    <message>
+        <source>Tour is running. Cannot modify preset.</source>
+        <translation>巡航正在运行，无法修改预置点。</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the preset?</source>
+        <translation>确定要删除该预置点吗？</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CPtzTableFrame</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Synchronize from device</source>
+        <translation>从设备同步</translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+    <message>
+        <source>You do not have permission to perform this operation</source>
+        <translation>您没有执行此操作的权限</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CTrackTableDlg</name>
+    <message>
+        <source>After the pattern is added, you need to record a video to save it.</source>
+        <translation>添加巡迹后，需要录制才能保存。</translation>
+    </message>
+    <message>
+        <source>Start Recording</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Failed to start pattern recording</source>
+        <translation>开始巡迹录制失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Failed to start pattern</source>
+        <translation>开始巡迹失败</translation>
     </message>
 </context>
 <context>
