@@ -187,6 +187,7 @@ private:
     void ShowDoorStationLayout(const GroupLogical::DeviceInfo_t& stuDevice);
     void ShowPartyLayout(const QString& strCallerText);
     void StopRingTones();
+    void FitToPanels();
 
     // Video, sound, doors
     void BuildForm();

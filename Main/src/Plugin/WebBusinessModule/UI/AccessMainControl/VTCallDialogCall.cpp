@@ -214,6 +214,7 @@ void CVTCallDialog::ShowDoorStationLayout(const DeviceInfo_t& stuDevice)
     } else {
         m_pRight->hide();
     }
+    FitToPanels();
     HideCallingLabels(true);
     m_pPlayWnd->show();
     m_pVideoTool->show();
@@ -228,6 +229,14 @@ void CVTCallDialog::ShowPartyLayout(const QString& strCallerText)
     m_pPlayWnd->hide();
     m_pRight->hide();
     m_pVideoTool->hide();
+    FitToPanels();
+}
+
+void CVTCallDialog::FitToPanels()
+{
+    // Without the resident panel the dialog is as wide as the call itself.
+    GetCentralWidget()->layout()->activate();
+    resize(m_pRight->isHidden() ? minimumSizeHint().width() : std::max(width(), minimumWidth()), height());
 }
 
 bool CVTCallDialog::SetCallInfo(const std::string& strCallNumber, const std::string& strCallerName)
