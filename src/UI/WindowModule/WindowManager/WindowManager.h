@@ -271,6 +271,11 @@ public:
     int OpenDoorVideo(int iWndIndex, SiteChannelInfo_t door, int iStreamType = AutoStream);
     int OpenLiftVideo(int iWndIndex, SiteChannelInfo_t lift, int iStreamType = AutoStream);
     void SetDoorStateByChannel(const SiteChannelInfo_t& door, bool bOpen);
+    CIPSpeakerWnd* GetSpeakerWnd(int iWndIndex) const;
+    CIPSpeakerWnd* GetOrCreateSpeakerWnd(int iWndIndex);
+    int OpenSpeakerWndAt(int iWndIndex, SiteChannelInfo_t speaker, bool bFlag);
+    /// Every speaker window of the device hears of it.
+    void SetSpeakerDeviceState(const QString& strDeviceId, bool bOnline);
     CVideoIntercomWnd* GetIntercomWnd(int iWndIndex) const;
     CVideoIntercomWnd* GetOrCreateIntercomWnd(int iSessionId, int iWndIndex);
     /// The call card of an intercom device; strDevice is the channel to call.

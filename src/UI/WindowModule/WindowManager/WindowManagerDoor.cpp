@@ -4,6 +4,7 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Door/DoorControl.h"
 #include "WindowModule/Door/DoorWnd.h"
+#include "WindowModule/IPSpeaker/IPSpeakerWnd.h"
 #include "WindowModule/Talk/TalkControl.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
@@ -137,6 +138,48 @@ void CWindowManager::SetDoorStateByChannel(const SiteChannelInfo_t& door, bool b
         if (wnd.GetChannelId() == door.strChannelId && wnd.GetSessionId() == door.iSessionID)
             wnd.UpdateDoorOpenState(door, bOpen);
     });
+}
+
+// IP speakers
+
+CIPSpeakerWnd* CWindowManager::GetSpeakerWnd(int iWndIndex) const
+{
+    CBaseWnd* pWnd = GetWnd(iWndIndex);
+    return pWnd && pWnd->GetWndType() == WndType_IPSpeaker ? qobject_cast<CIPSpeakerWnd*>(pWnd) : nullptr;
+}
+
+CIPSpeakerWnd* CWindowManager::GetOrCreateSpeakerWnd(int iWndIndex)
+{
+    if (!GetWindowContain())
+        return nullptr;
+    if (auto* pSpeaker = FindOrClearCell<CIPSpeakerWnd>(iWndIndex, WndType_IPSpeaker))
+        return pSpeaker;
+    auto* pSpeaker = new CIPSpeakerWnd(GetWindowContain());
+    pSpeaker->SetWndIndex(iWndIndex);
+    InstallWnd(iWndIndex, pSpeaker);
+    return pSpeaker;
+}
+
+int CWindowManager::OpenSpeakerWndAt(int iWndIndex, SiteChannelInfo_t speaker, bool bFlag)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (speaker.iSessionID < 1)
+        speaker.iSessionID = CurrentSession();
+    CIPSpeakerWnd* pSpeaker = GetOrCreateSpeakerWnd(iWndIndex);
+    if (!pSpeaker)
+        return WndResult_Failed;
+    pSpeaker->SetInterfaceSetManager(m_pFacade);
+    const int iResult = pSpeaker->OpenIPSpeaker(speaker, bFlag);
+    if (iResult != WndResult_Ok)
+        return iResult;
+    emit SignalWndGeneralEvent(iWndIndex, WndEvent_SpeakerWndChanged, 0, 0);
+    return WndResult_Ok;
+}
+
+void CWindowManager::SetSpeakerDeviceState(const QString& strDeviceId, bool bOnline)
+{
+    ForEach<CIPSpeakerWnd>([&](CIPSpeakerWnd& wnd) { wnd.SetDeviceState(strDeviceId, bOnline); });
 }
 
 // Video intercom

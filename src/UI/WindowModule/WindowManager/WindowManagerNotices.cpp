@@ -91,6 +91,9 @@ void CWindowManager::OnNotifyGroupManagerState(const GroupLogical::IGroupObserve
         for (const auto& status : param.vecStatus) {
             NotifyEmapDevStateChange(param.eKind == Notice::DeviceStatus ? EmapNode_Device : EmapNode_Channel,
                                      QString::fromStdString(status.strId));
+            if (param.eKind == Notice::DeviceStatus)
+                SetSpeakerDeviceState(QString::fromStdString(status.strId),
+                                      status.eStatus == GroupLogical::DeviceStatus_e::Online);
         }
         break;
     case Notice::DevicesLoaded:

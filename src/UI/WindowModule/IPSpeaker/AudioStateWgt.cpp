@@ -1,0 +1,224 @@
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
+
+#include "WindowModule/Audio/VolumeSettingDialog.h"
+#include "WindowModule/Cover/WndCoverControl.h"
+#include "widgets/Skin.h"
+#include "widgets/WyButtons.h"
+#include "widgets/WyItemViews.h"
+#include "widgets/WyPopOver.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace WindowModule {
+
+namespace {
+
+constexpr int BadgeHeight = 24;
+constexpr int MaxCoverWidth = 316;
+constexpr QColor BadgeColour(0, 5, 15, 153);
+constexpr QSize VolumeSize(264, 96);
+
+/// Covers float as tool windows only where they cannot be children of the video; a translucent tool window is
+/// black without a compositor.
+Qt::WindowFlags CoverFlags()
+{
+    return CWndCoverControl::CanEmbedCovers() ? Qt::FramelessWindowHint : Qt::FramelessWindowHint | Qt::Tool;
+}
+
+QWidget* AddRoot(QWidget* pCover)
+{
+    auto* pLayout = new QVBoxLayout(pCover);
+    pLayout->setObjectName("verticalLayout_6");
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    auto* pRoot = new QWidget(pCover);
+    pRoot->setObjectName("wgtRoot");
+    pLayout->addWidget(pRoot);
+    return pRoot;
+}
+
+} // namespace
+
+// The badge
+
+CAudioStateWgt::CAudioStateWgt(QWidget* pParent) : CWndCover(pParent)
+{
+    setWindowFlags(CoverFlags());
+    setAttribute(Qt::WA_TranslucentBackground);
+    setObjectName("CAudioStateWgt");
+    setFixedHeight(BadgeHeight);
+    setMaximumWidth(MaxCoverWidth);
+    QWidget* pRoot = AddRoot(this);
+    auto* pRow = new QHBoxLayout(pRoot);
+    pRow->setObjectName("horizontalLayout");
+    pRow->setSpacing(7);
+    pRow->setContentsMargins(7, 0, 7, 0);
+    auto* pIcon = new WYGUI::WyGhostButton(pRoot);
+    pIcon->setObjectName("btnIcon");
+    pIcon->SetMainStyle();
+    pIcon->setCheckable(false);
+    pIcon->setFixedSize(20, 20);
+    m_pIcon = pIcon;
+    m_pText = new QLabel(pRoot);
+    m_pText->setObjectName("lbText");
+    m_pText->setAlignment(Qt::AlignCenter);
+    pRow->addWidget(m_pIcon);
+    pRow->addWidget(m_pText);
+    SetAudioState(AudioState_Talking);
+    RMX::ApplyStyleSheet(this, "WindowModule");
+}
+
+void CAudioStateWgt::SetAudioState(int iState)
+{
+    if (iState == AudioState_Talking) {
+        m_pText->setText(tr("Talking"));
+        m_pIcon->setIcon(QIcon(RMX::IconPath("20_general_microphone.svg")));
+        setFixedSize(70, BadgeHeight);
+    } else if (iState == AudioState_Broadcasting) {
+        m_pText->setText(tr("Broadcasting"));
+        m_pIcon->setIcon(QIcon(RMX::IconPath("20_general_broadcast.svg")));
+        setFixedSize(130, BadgeHeight);
+    }
+    update();
+}
+
+QString CAudioStateWgt::GetText() const
+{
+    return m_pText->text();
+}
+
+void CAudioStateWgt::paintEvent(QPaintEvent* pEvent)
+{
+    CWndCover::paintEvent(pEvent);
+    QPainter painter(this);
+    painter.fillRect(rect(), BadgeColour);
+}
+
+// The operation list
+
+CIPSpeakerOperationWgt::CIPSpeakerOperationWgt(QWidget* pParent) : CWndCover(pParent)
+{
+    setWindowFlags(CoverFlags());
+    setAttribute(Qt::WA_TranslucentBackground);
+    setObjectName("CIPSpeakerOperationWgt");
+    setMinimumHeight(24);
+    setMaximumWidth(MaxCoverWidth);
+    QWidget* pRoot = AddRoot(this);
+    auto* pColumn = new QVBoxLayout(pRoot);
+    pColumn->setObjectName("verticalLayout");
+    pColumn->setContentsMargins(2, 3, 2, 0);
+    m_pList = new WYGUI::WyListView(pRoot);
+    m_pList->setObjectName("listView");
+    m_pList->setMouseTracking(true);
+    m_pList->setAttribute(Qt::WA_Hover);
+    pColumn->addWidget(m_pList);
+    m_pModel = new QStandardItemModel(this);
+    m_pList->setModel(m_pModel);
+    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pList->setSelectionMode(QAbstractItemView::MultiSelection);
+    connect(m_pList, &QListView::pressed, this, &CIPSpeakerOperationWgt::OnItemPress);
+    m_pList->installEventFilter(this);
+    m_pList->viewport()->installEventFilter(this);
+    RMX::ApplyStyleSheet(this, "WindowModule");
+}
+
+void CIPSpeakerOperationWgt::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+{
+    m_pFacade = pFacade;
+    if (!m_pVolume) {
+        m_pVolume = new CVolumeSettingDialog(m_pList);
+        m_pVolume->resize(VolumeSize);
+        m_pVolume->hide();
+    }
+    m_pVolume->SetInterfaceSetManager(pFacade);
+}
+
+void CIPSpeakerOperationWgt::SetChannel(const std::string& strChannelId, int iSiteId)
+{
+    m_strChannelId = strChannelId;
+    m_iSiteId = iSiteId;
+}
+
+void CIPSpeakerOperationWgt::FillItems(int iProtocol)
+{
+    constexpr int OnvifProtocol = 99;
+    m_pModel->clear();
+    const bool bOnvif = iProtocol == OnvifProtocol;
+    const QStringList rows =
+        bOnvif ? QStringList{tr("Talk"), tr("Broadcast")}
+               : QStringList{tr("Talk"), tr("Broadcast"), tr("Play Audio"), tr("Stop Playing"), tr("Volume Control")};
+    for (int i = 0; i < rows.size(); ++i) {
+        auto* pItem = new QStandardItem(rows[i]);
+        pItem->setEditable(false);
+        if (i >= Op_PlayAudio)
+            pItem->setSelectable(false);
+        m_pModel->appendRow(pItem);
+    }
+    setFixedSize(300, bOnvif ? 78 : 186);
+    MarkRows();
+}
+
+void CIPSpeakerOperationWgt::SetOperationState(bool bTalk, bool bBroadcast)
+{
+    m_bTalk = bTalk;
+    m_bBroadcast = bBroadcast;
+    MarkRows();
+}
+
+void CIPSpeakerOperationWgt::MarkRows()
+{
+    QItemSelectionModel* pSelection = m_pList->selectionModel();
+    const std::pair<int, bool> marks[] = {{Op_Talk, m_bTalk}, {Op_Broadcast, m_bBroadcast}};
+    for (const auto& [iRow, bOn] : marks) {
+        const QModelIndex index = m_pModel->index(iRow, 0);
+        if (index.isValid())
+            pSelection->select(index, bOn ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+    }
+}
+
+void CIPSpeakerOperationWgt::OnItemPress(const QModelIndex& index)
+{
+    if (index.row() != Op_Volume) {
+        emit sgnIPSpeakerOperation(index.row());
+        hide();
+        return;
+    }
+    MarkRows();
+    if (m_pVolume && m_pVolume->isHidden())
+        ShowVolume();
+}
+
+void CIPSpeakerOperationWgt::ShowVolume()
+{
+    if (!m_pVolume)
+        return;
+    m_pVolume->SetDeviceInfo(m_strChannelId, m_iSiteId);
+    m_pVolume->ShowPopOver(WYGUI::WyPopOver::Position_e::Below, QPoint(m_pVolume->width() - width(), -5));
+}
+
+bool CIPSpeakerOperationWgt::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if ((pWatched == m_pList || pWatched == m_pList->viewport()) && pEvent->type() == QEvent::HoverMove) {
+        const QPoint point = static_cast<QHoverEvent*>(pEvent)->pos();
+        const QPoint inViewport = pWatched == m_pList ? m_pList->viewport()->mapFrom(m_pList, point) : point;
+        if (m_pList->visualRect(m_pModel->index(Op_Volume, 0)).contains(inViewport))
+            ShowVolume();
+        else if (m_pVolume && m_pList->visualRect(m_pModel->index(Op_StopPlaying, 0)).contains(inViewport))
+            m_pVolume->hide();
+    }
+    return CWndCover::eventFilter(pWatched, pEvent);
+}
+
+void CIPSpeakerOperationWgt::hideEvent(QHideEvent* pEvent)
+{
+    if (m_pVolume && m_pVolume->isVisible())
+        m_pVolume->hide();
+    CWndCover::hideEvent(pEvent);
+}
+
+} // namespace WindowModule

@@ -1,0 +1,165 @@
+#include "DoorsTest.h"
+
+#include "WindowModule/Door/CardWndParts.h"
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
+#include "WindowModule/IPSpeaker/IPSpeakerWgt.h"
+#include "WindowModule/IPSpeaker/IPSpeakerWnd.h"
+#include "api/talk/AudioTalkManager.h"
+#include "api/user/User.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QListView>
+#include <QSlider>
+
+using namespace WindowModule;
+
+TEST(ElideTitleTest, KeepsWhatFitsAndCutsFourBeforeTheFirstMiss)
+{
+    const QFontMetrics metrics(QFont("Lato", 10));
+    EXPECT_EQ(ElideTitle("Yard", 1000, metrics), "Yard");
+    const QString strLong = "A speaker with a very long name indeed";
+    const int iWidth = metrics.horizontalAdvance(strLong.left(20));
+    const QString strShown = ElideTitle(strLong, iWidth, metrics);
+    EXPECT_TRUE(strShown.endsWith("...")) << strShown.toStdString();
+    EXPECT_EQ(strShown.size(), 21 - 4 + 3);
+    EXPECT_TRUE(ElideTitle(strLong, 1, metrics).isEmpty());
+}
+
+TEST(SpeakerCoversTest, BadgeAndOperationList)
+{
+    CAudioStateWgt badge;
+    EXPECT_EQ(badge.GetText(), "Talking");
+    EXPECT_EQ(badge.size(), QSize(70, 24));
+    badge.SetAudioState(AudioState_Broadcasting);
+    EXPECT_EQ(badge.size(), QSize(130, 24));
+    badge.SetAudioState(2);
+    EXPECT_EQ(badge.GetText(), "Broadcasting");
+    EXPECT_EQ(badge.GetCoverType(), CoverType_AudioState);
+
+    CIPSpeakerOperationWgt list;
+    list.FillItems(99);
+    EXPECT_EQ(list.GetModel()->rowCount(), 2);
+    EXPECT_EQ(list.height(), 78);
+    list.FillItems(1);
+    EXPECT_EQ(list.GetModel()->rowCount(), 5);
+    EXPECT_EQ(list.size(), QSize(300, 186));
+    list.SetOperationState(true, false);
+    EXPECT_TRUE(list.GetListView()->selectionModel()->isRowSelected(0, {}));
+    EXPECT_FALSE(list.GetListView()->selectionModel()->isRowSelected(1, {}));
+
+    QSignalSpy operations(&list, &CIPSpeakerOperationWgt::sgnIPSpeakerOperation);
+    list.show();
+    list.OnItemPress(list.GetModel()->index(CIPSpeakerOperationWgt::Op_Volume, 0));
+    EXPECT_TRUE(operations.isEmpty());
+    EXPECT_TRUE(list.isVisible());
+    list.OnItemPress(list.GetModel()->index(CIPSpeakerOperationWgt::Op_PlayAudio, 0));
+    ASSERT_EQ(operations.size(), 1);
+    EXPECT_EQ(operations[0][0].toInt(), CIPSpeakerOperationWgt::Op_PlayAudio);
+    EXPECT_FALSE(list.isVisible());
+}
+
+class CSpeakerWndTest : public CDoorAreaTest
+{
+protected:
+    void SetUp() override
+    {
+        CDoorAreaTest::SetUp();
+        // Settings once chosen skip the format dialog.
+        Talks()->SetTalkMediaInfo({});
+    }
+
+    AudioTalkLogical::IAudioTalkManager* Talks() { return Manager<AudioTalkLogical::IAudioTalkManager>(); }
+
+    CIPSpeakerWnd* Open(const char* szSpeaker, int iWndIndex)
+    {
+        EXPECT_EQ(Area().OpenSpeakerWndAt(iWndIndex, {szSpeaker, -1}, false), 0);
+        return Area().GetSpeakerWnd(iWndIndex);
+    }
+
+    QStringList LogTexts()
+    {
+        std::vector<UserLogical::OperationLog_t> entries;
+        UserManager()->GetUser()->GetOperationLog(20, entries);
+        QStringList texts;
+        for (const auto& entry : entries)
+            texts << QString::fromStdString(entry.strText);
+        return texts;
+    }
+};
+
+TEST_F(CSpeakerWndTest, TalkIsLoggedAndASecondSpeakerIsRefused)
+{
+    CIPSpeakerWnd* pYard = Open(SampleDoors::YardSpeaker, 0);
+    CIPSpeakerWnd* pRoof = Open("1000063$21$0$0", 1);
+    ASSERT_TRUE(pYard && pRoof);
+    EXPECT_EQ(pYard->GetWndType(), WndType_IPSpeaker);
+    EXPECT_EQ(pYard->GetChannelId(), SampleDoors::YardSpeaker);
+    CIPSpeakerWgt* pPanel = pYard->GetPanel();
+    EXPECT_TRUE(pPanel->IsOnline());
+    EXPECT_TRUE(pYard->GetWndTip().isEmpty());
+    ASSERT_TRUE(Eventually([&] { return pPanel->MicrophoneSlider()->value() == 4; }));
+    EXPECT_EQ(pPanel->SpeakerSlider()->value(), 7);
+
+    pPanel->TalkButton()->click();
+    ASSERT_TRUE(Eventually([&] { return LogTexts().contains("Started voice talk on Yard Speaker"); }));
+    EXPECT_TRUE(pPanel->IsOwnTalk());
+
+    pRoof->GetPanel()->TalkButton()->click();
+    EXPECT_FALSE(pRoof->GetPanel()->TalkButton()->isChecked());
+    EXPECT_TRUE(notices.contains("Other device is using audio talk.")) << notices.join("|").toStdString();
+
+    // Closing the window ends its own talk.
+    Area().HandleCloseWnd(0, false);
+    EXPECT_TRUE(notices.contains("Close the window to end talk."));
+    EXPECT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
+    EXPECT_TRUE(LogTexts().contains("Stopped voice talk on Yard Speaker"));
+}
+
+TEST_F(CSpeakerWndTest, ASecondSpeakerInTheSameCellHearsItsResults)
+{
+    Open(SampleDoors::YardSpeaker, 0);
+    CIPSpeakerWnd* pWnd = Open("1000063$21$0$0", 0);
+    ASSERT_TRUE(pWnd);
+    EXPECT_EQ(pWnd->GetChannelId(), "1000063$21$0$0");
+    pWnd->GetPanel()->BroadcastButton()->click();
+    ASSERT_TRUE(Eventually([&] { return LogTexts().contains("Started broadcasting on Roof Speaker"); }));
+    pWnd->GetPanel()->BroadcastButton()->click();
+    EXPECT_TRUE(Eventually([&] { return LogTexts().contains("Stopped broadcasting on Roof Speaker"); }));
+    EXPECT_FALSE(pWnd->GetPanel()->IsOwnTalk());
+}
+
+TEST_F(CSpeakerWndTest, AnOnvifSpeakerOffersTalkAndBroadcastOnly)
+{
+    CIPSpeakerWnd* pWnd = Open(SampleDoors::DockSpeaker, 0);
+    ASSERT_TRUE(pWnd);
+    Contain().resize(1600, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pWnd->GetPanel()->GetDeviceProtocol(), 99);
+    EXPECT_FALSE(pWnd->GetPanel()->PlayButton()->isVisible());
+    EXPECT_FALSE(pWnd->GetPanel()->SliderArea()->isVisible());
+    EXPECT_TRUE(pWnd->GetPanel()->BroadcastButton()->isVisible());
+}
+
+TEST_F(CSpeakerWndTest, AnOfflineSpeakerShowsATipUntilItIsBack)
+{
+    Admin({"device-offline", "1000060"});
+    CSiteTest::Settle();
+    CIPSpeakerWnd* pWnd = Open(SampleDoors::YardSpeaker, 0);
+    ASSERT_TRUE(pWnd);
+    EXPECT_EQ(pWnd->GetWndTip(), "Channel Yard Speaker is offline");
+    EXPECT_FALSE(pWnd->GetPanel()->TalkButton()->isEnabled());
+    Admin({"device-online", "1000060"});
+    EXPECT_TRUE(Eventually([&] { return pWnd->GetWndTip().isEmpty(); }));
+    EXPECT_TRUE(pWnd->GetPanel()->TalkButton()->isEnabled());
+}
+
+TEST_F(CSpeakerWndTest, EveryOpeningReportsTheCloseFirst)
+{
+    QSignalSpy events(&Area(), &CWindowManager::SignalWndGeneralEvent);
+    Open(SampleDoors::YardSpeaker, 0);
+    QList<int> kinds;
+    for (const QVariantList& event : events)
+        kinds << event[1].toInt();
+    EXPECT_LT(kinds.indexOf(WndEvent_ChannelClosed), kinds.indexOf(WndEvent_ChannelOpened)) << kinds.size();
+}
