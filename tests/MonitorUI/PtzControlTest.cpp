@@ -254,6 +254,16 @@ TEST_F(PtzControl, ARunningTourKeepsPresetsAndPatternsBack)
     EXPECT_EQ(Ptz()->GetPresets(Camera).size(), 3u);
 }
 
+TEST_F(PtzControl, ATourThatIsNoLongerListedIsForgotten)
+{
+    pControl->OnCruiseClicked(Cruise_Start, {1, "Yard Round", {}});
+    ASSERT_EQ(Running(), 1);
+    GetSite().Module<Site::CPtzCameras>().DeleteTour(Camera, Administrator, 1);
+    Execute(Function_e::Tour, true);
+    EXPECT_TRUE(Eventually([&] { return Running() == -1; }));
+    EXPECT_FALSE(State().bCruiseRunning);
+}
+
 TEST_F(PtzControl, AStartThatFailsLeavesNothingRunning)
 {
     QSignalSpy status(pControl.get(), &CPtzCtrlInWndControl::sgnCruiseOrTrackStatus);
