@@ -2,6 +2,12 @@
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/DeviceContactDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/KivraCustomExtend.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/TemporaryDisarmDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "api/alarm/AlarmTypes.h"
+#include "site/alarm/Alarms.h"
+#include "support/SampleChannels.h"
 #include "Corvane/LinkBusiness/LinkBusiness.h"
 #include "facade/events/AlarmCenterForUI.h"
 #include "support/FacadeTest.h"
@@ -129,4 +135,27 @@ TEST_F(PopupDialogs, TheContactButtonShowsTheDeviceOwners)
     pContact->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, TimeoutMs));
     EXPECT_EQ(shown, QStringList({"1 Harbour Road, gatehouse", "maya.lindqvist@example.com", "tabs"}));
+}
+
+TEST_F(PopupDialogs, AWindowsDisarmRequestHoldsTheAlarmSourceBack)
+{
+    Admin({"alarm", "intrusion"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Popup()->GetCurrentAlarmCode().isEmpty(); }, TimeoutMs));
+    auto* pManager = Popup()->GetVideoPanel()->GetWindowManager();
+    emit pManager->SignalWndGeneralEvent(0, WindowModule::WndEvent_TemporaryDisarm, QString(Sample::MainGate),
+                                         UserManager()->GetSessionId());
+    auto* pDialog = Popup()->findChild<EventCenterUI::QTemporaryDisarmDlg*>();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_TRUE(pDialog->isVisible());
+    EXPECT_TRUE(pDialog->isModal());
+
+    emit pDialog->SignalOkButtonClicked();
+    EXPECT_FALSE(pDialog->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            // Disabled for everybody, not only for this user.
+            return GetSite().Module<Site::CAlarms>().IsDisarmed(Sample::MainGate, AlarmLogical::AlarmType::Intrusion,
+                                                               {});
+        },
+        TimeoutMs));
 }
