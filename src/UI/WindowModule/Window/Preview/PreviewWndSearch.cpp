@@ -131,8 +131,12 @@ void CPreviewWnd::ShowCutImageError(int iResult)
 
 void CPreviewWnd::ExitManuSnapSearch()
 {
-    if (IsMattingActive()) {
+    // A right click ends the matting before the host hears of it; the picture is frozen all the same.
+    const bool bFrozen = m_pFrameMatting;
+    if (IsMattingActive())
         m_pFrameMatting->ExitMatting();
+    if (bFrozen) {
+        DropFrameMatting();
         StartVideo(true, false);
     }
     EmitWndGeneralEvent(WndEvent_Selected);

@@ -1,0 +1,109 @@
+#include "../WindowManager/AreaTest.h"
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/SnapSearchInfo.h"
+#include "WindowModule/Window/FyndraWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+using namespace WindowModule;
+using MonitorUI::CFyndraControl;
+
+namespace {
+
+/// Searching by the live picture, with the test as the panel that hosts the area.
+class LiveFyndra : public CAreaTest
+{
+protected:
+    void SetUp() override
+    {
+        CAreaTest::SetUp();
+        m_control.SetInterfaceSetManager(Facade());
+        m_control.SetWindowManager(&Contain(), &Area());
+    }
+
+    void TearDown() override
+    {
+        m_control.Reset();
+        CAreaTest::TearDown();
+    }
+
+    CPreviewWnd& Open(const char* szChannelId)
+    {
+        EXPECT_EQ(Area().OpenPreviewInWnd(0, {szChannelId}), 0);
+        EXPECT_TRUE(Eventually([&] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); }));
+        // A picture can be taken once a frame has been decoded.
+        EXPECT_TRUE(Eventually([&] { return !Area().GetPreviewWnd(0)->GetCell()->GetLastFrame().isNull(); }));
+        Contain().SetCurWndIndex(0);
+        return *Area().GetPreviewWnd(0);
+    }
+
+    int Count(Wnd_GeneralEvent_e eEvent) const
+    {
+        return int(std::count_if(pArea->wndEvents.begin(), pArea->wndEvents.end(),
+                                 [eEvent](const QVariantList& event) { return event[1].toInt() == eEvent; }));
+    }
+
+    static void Shoot(const char* szName)
+    {
+        if (const QByteArray folder = qgetenv("CORVANE_SHOT_DIR"); !folder.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString("%1/%2.png").arg(folder, szName));
+    }
+
+    CFyndraControl m_control;
+};
+
+TEST_F(LiveFyndra, TheLiveVideoStopsUnderTheSearchAndComesBackAfterIt)
+{
+    CPreviewWnd& wnd = Open(Sample::Plaza);
+    m_control.StartFyndra(SnapSource_Live, "1000017", -1);
+    ASSERT_TRUE(Eventually([&] { return Count(WndEvent_FyndraCaptureReady) == 1; }));
+    CFyndraWnd* pFyndra = wnd.GetFyndraWnd();
+    ASSERT_TRUE(pFyndra && pFyndra->isVisible());
+    EXPECT_FALSE(Area().GetPreviewControl(0)->IsPlaying());
+    ASSERT_TRUE(Eventually([&] { return pFyndra->GetSearchOverlay()->GetTargetRects().size() == 3; }));
+    QTest::qWait(100);
+    Shoot("live-fyndra-targets");
+
+    m_control.ExitFyndra(SnapSource_Live);
+    EXPECT_FALSE(pFyndra->isVisible());
+    EXPECT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
+    EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
+}
+
+TEST_F(LiveFyndra, ADrawnRectangleIsCutFromTheFrozenPicture)
+{
+    CPreviewWnd& wnd = Open(Sample::Plaza);
+    m_control.StartManualSearch(SnapSource_Live, -1);
+    MonitorUI::CFrameMatting* pCover = wnd.GetFrameMatting();
+    ASSERT_TRUE(pCover && pCover->IsMattingActive());
+    ASSERT_TRUE(Eventually([&] { return !pCover->GetCaptureInfo().strSrcPath.isEmpty(); }));
+    EXPECT_FALSE(Area().GetPreviewControl(0)->IsPlaying());
+    EXPECT_EQ(pCover->GetVideoRect().size(), wnd.GetCell()->GetVideoRect().size());
+    QTest::qWait(100);
+    Shoot("live-manual-search");
+
+    // The shown picture is smaller than the frame; a rectangle across it is too wide a cut.
+    emit pCover->SignalFaceSearch(QRect(0, 0, wnd.GetCell()->GetVideoRect().width() - 1, 50));
+    EXPECT_TRUE(notices.contains("The image is larger than 1,000 * 1,000 px. Please select again."));
+    EXPECT_EQ(Count(WndEvent_FaceSearchByPic), 0);
+
+    emit pCover->SignalFaceSearch(QRect(20, 20, 100, 120));
+    ASSERT_EQ(Count(WndEvent_FaceSearchByPic), 1);
+    const auto info = pArea->wndEvents.last()[2].value<SnapSearchInfo_t>();
+    EXPECT_EQ(info.strPage, SearchPage::Face);
+    EXPECT_TRUE(QFileInfo(info.strCutPath).fileName().startsWith("FaceSearch_matting_"));
+
+    pCover->ExitMatting();
+    EXPECT_EQ(Count(WndEvent_MattingExit), 1);
+    m_control.ExitManualSearch(SnapSource_Live, 1);
+    EXPECT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
+    EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
+}
+
+} // namespace
