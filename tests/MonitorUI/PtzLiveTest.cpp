@@ -1,9 +1,11 @@
 #include "../WindowModule/Window/LiveTest.h"
 
+#include "MonitorUI/UI/PtzCtrlInWnd/CruiseTableDlg.h"
 #include "MonitorUI/UI/PtzCtrlInWnd/PrePointTableDlg.h"
 #include "MonitorUI/UI/PtzCtrlInWnd/PtzCtrlInWndControl.h"
 #include "MonitorUI/UI/PtzCtrlInWnd/PtzInWndTable.h"
 #include "MonitorUI/UI/PtzCtrlInWnd/PtzSimulateMouseWnd.h"
+#include "WindowModule/BottomBar/CustomBtnPtzStatus.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "facade/GlobalPtzInfo.h"
@@ -84,9 +86,19 @@ TEST_F(PtzLive, TheMouseGestureShowsOverThePictureUntilTheRelease)
 
 TEST_F(PtzLive, TheBottomBarsStopEndsTheTour)
 {
+    pLive->ToolBar();
+    // The tour takes its name from the table.
+    Ptz().ExecutePtzFunc({DeviceFuncLogical::Ptz_Func_Def_e::Tour, MonitorUI::PtzAction_e::Click, true});
+    ASSERT_TRUE(Eventually([&] { return Ptz().GetCruiseTable() && Ptz().GetCruiseTable()->GetCruiseName(1) != ""; }));
     Ptz().OnCruiseClicked(MonitorUI::Cruise_Start, {1, "Yard Round", {}});
     EXPECT_EQ(Ptz().GetRunningCruiseId(), 1);
+    auto* pStatus = Wnd().findChild<CCustomBtnPtzStatus*>();
+    ASSERT_TRUE(pStatus);
+    EXPECT_TRUE(pStatus->isVisible());
+    EXPECT_EQ(pStatus->findChild<QLabel*>("labelTitle")->text(), "Yard Round");
+
     Wnd().StopPtzAction();
+    EXPECT_FALSE(pStatus->isVisible());
     EXPECT_EQ(Ptz().GetRunningCruiseId(), -1);
     const auto pFunctions = Facade()->GetDeviceFunctionManager()->GetDeviceFunction(-1);
     const int iStatus = pFunctions->RequestPtzStatus({Camera});
