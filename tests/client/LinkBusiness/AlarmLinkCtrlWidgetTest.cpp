@@ -9,7 +9,12 @@
 #include "support/SampleChannels.h"
 #include "widgets/WyMessageNotify.h"
 
+#include "WindowModule/Audio/AudioSettingDialog.h"
+#include "widgets/WyCustomDialog.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -284,4 +289,45 @@ TEST_F(AlarmLinkCtrl, BroadcastNeedsItsRightAndLeavesOnvifSpeakersOut)
     ChooseGroup(LinkGroup_e::AlarmOutput);
     panel.findChild<QPushButton*>("btnBroadcastAll")->click();
     EXPECT_EQ(broadcast.size(), 1);
+}
+
+TEST_F(AlarmLinkCtrl, PlaysAChosenAudioFileAndStopsIt)
+{
+    panel.SetAlarmInfo(Intrusion());
+    ChooseGroup(LinkGroup_e::IPSpeaker);
+
+    // The audio file dialog runs its own event loop: a timer chooses from there.
+    int iDialogs = 0;
+    bool bCancel = false;
+    QTimer chooser;
+    chooser.setInterval(50);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<WindowModule::CAudioSettingDialog*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        ++iDialogs;
+        if (bCancel)
+            return pDialog->reject();
+        pDialog->findChild<QLineEdit*>("playTimeEdit")->setText("2");
+        pDialog->GetButton(WYGUI::WyCustomDialog::Ok)->click();
+    });
+    chooser.start();
+
+    const auto playing = [this](const char* pszSpeaker) {
+        return GetSite().Module<Site::CSpeakers>().Find("playing", pszSpeaker);
+    };
+    Click(LinkGroup_e::IPSpeaker, "Yard Speaker", ItemRole::Pixmap3Role);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !playing(Sample::YardSpeaker).isNull(); }, NoticeTimeoutMs));
+    EXPECT_EQ(playing(Sample::YardSpeaker)["count"].asInt(), 2);
+    EXPECT_EQ(iDialogs, 1);
+
+    Click(LinkGroup_e::IPSpeaker, "Yard Speaker", ItemRole::Pixmap4Role);
+    EXPECT_TRUE(playing(Sample::YardSpeaker).isNull());
+
+    // Cancelling sends nothing.
+    bCancel = true;
+    Click(LinkGroup_e::IPSpeaker, "Yard Speaker", ItemRole::Pixmap3Role);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iDialogs == 2; }, NoticeTimeoutMs));
+    Settle();
+    EXPECT_TRUE(playing(Sample::YardSpeaker).isNull());
 }
