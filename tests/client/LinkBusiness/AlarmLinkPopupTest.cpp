@@ -6,6 +6,7 @@
 #include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+#include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -592,4 +593,27 @@ TEST_F(AlarmLinkPopup, TheDisplayTimeClosesThePopupAndEachAlarmRestartsIt)
     QTest::qWait(1000);
     EXPECT_TRUE(Popup()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Popup()->isVisible(); }, 3000));
+}
+
+TEST_F(AlarmLinkPopup, LatePicturesJoinTheSnapshotsOnce)
+{
+    const auto thumbs = [&] { return Popup()->findChild<MonitorUI::CThumbList*>()->count(); };
+    Admin({"alarm", "intrusion"});
+    ASSERT_TRUE(WaitForRows(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbs() == 2; }, TimeoutMs));
+    Admin({"alarm-picture"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thumbs() == 3; }, TimeoutMs));
+    QTest::qWait(500);
+    EXPECT_EQ(thumbs(), 3);
+
+    // An alarm that came without pictures gets its tab with the first.
+    Admin({"alarm", "motion"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Column(4).size() == 2; }, TimeoutMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbs() == 0; }, TimeoutMs));
+    EXPECT_FALSE(TabBar()->isTabVisible(Page_Snapshot) && TabBar()->isVisible());
+    Admin({"alarm-picture"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thumbs() == 1; }, TimeoutMs));
+    EXPECT_TRUE(TabBar()->isVisible() && TabBar()->isTabVisible(Page_Snapshot));
+    QTest::qWait(500);
+    EXPECT_EQ(thumbs(), 1);
 }

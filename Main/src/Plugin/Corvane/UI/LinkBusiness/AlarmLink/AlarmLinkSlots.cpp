@@ -79,6 +79,7 @@ void QAlarmLinkVideoContent::ResetDetailViews()
     ui.pageMapA->Reset();
     ui.pageMapB->Reset();
     ui.m_pCaptureWnd->ClearAlarmPictures();
+    m_strPicturesGivenFor.clear();
     ClearLinkControls();
     ui.wgtPageCtrl->SetCurrentPage(0);
     ui.stackedWgt->setCurrentIndex(0);
@@ -127,8 +128,12 @@ void QAlarmLinkVideoContent::UpdateTabsForCurrentAlarm()
     const bool bMapTab = m_bMapTabAllowed && pAlarm->iAlarmType != ParkingEntranceAlarm
                          && (!bParking || m_bFunction100);
     const bool bSnapshotTab = !pAlarm->listPicUrl.isEmpty();
-    if (bSnapshotTab)
+    // Once it has the alarm, even without pictures, the pane follows those that the site adds by itself; handed
+    // again, they would show twice.
+    if (m_strPicturesGivenFor != pAlarm->strAlarmCode) {
+        m_strPicturesGivenFor = pAlarm->strAlarmCode;
         ui.m_pCaptureWnd->SetAlarmPictures(*pAlarm);
+    }
 
     const auto showVideo = [&] {
         ui.wgtTabbar->SetCurrentTabIndex(Page_Video);

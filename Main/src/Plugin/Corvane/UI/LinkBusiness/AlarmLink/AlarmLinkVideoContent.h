@@ -249,6 +249,8 @@ private:
     int m_iCurAlarmType = -1;
     int m_iCurSessionId = -1;
     QString m_strCurSourceCode;
+    /// The alarm whose pictures the snapshot pane has.
+    QString m_strPicturesGivenFor;
     /// The alarm that a disarm dialog was opened for, which later alarms do not replace.
     struct DisarmTarget_t
     {
