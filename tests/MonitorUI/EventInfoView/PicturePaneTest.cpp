@@ -3,6 +3,8 @@
 #include "MonitorUI/UI/EventInfoView/Private/SearchRequest.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbCtrl.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "base/Json.h"
 #include "facade/UIPluginMessage.h"
@@ -102,6 +104,19 @@ TEST_F(PicturePane, TheStripTakesEachPictureOnceAndAPlaceholderGivesWay)
     EXPECT_EQ(mapPaths[2], m_folder.filePath("second.jpg").toStdString());
     EXPECT_TRUE(strip.findChild<QPushButton*>("btnRight")->isEnabled());
 
+    // A rectangle being drawn keeps the rules and the viewer away, until it ends.
+    auto* pBar = strip.findChild<CFyndraBar*>("wgtFyndra");
+    ASSERT_TRUE(pBar);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip.findChild<CPicWnd*>()->GetPicPath() == strFirst; }, TimeoutMs));
+    emit pBar->sgnManualBtnClicked(1);
+    EXPECT_TRUE(strip.findChild<CPicWnd*>()->IsMattingActive());
+    EXPECT_FALSE(strip.IsPictureIdle());
+    EXPECT_FALSE(strip.findChild<QPushButton*>("btnFull")->isEnabled());
+    EXPECT_EQ(pList->ThumbAt(0)->GetPicMode(), CThumbItem::PlainFirst);
+    emit pBar->sgnExitFyndra(1);
+    EXPECT_TRUE(strip.IsPictureIdle());
+    EXPECT_TRUE(strip.findChild<QPushButton*>("btnFull")->isEnabled());
+
     // "AI Overlay" off makes the picture busy for a new alarm.
     strip.findChild<QPushButton*>("btnRule")->click();
     EXPECT_FALSE(strip.IsPictureIdle());
@@ -199,4 +214,45 @@ TEST_F(PicturePane, ASearchByPictureNamesItsKindAndCarriesThePicture)
     EXPECT_EQ(stuMessage.vtFirst.toStringList(),
               QStringList({"004003001", "SearchCenter", "SearchCenter", "explorer"}));
     EXPECT_EQ(gone.size(), 1);
+}
+
+TEST_F(PicturePane, ASelectionOnAZoomedPictureCutsWhatTheUserMarked)
+{
+    // Red up to x = 120 of the file, blue beyond.
+    QImage picture(400, 200, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 120; ++x)
+            picture.setPixelColor(x, y, Qt::red);
+    }
+    const QString strFile = m_folder.filePath("zoomed.png");
+    picture.save(strFile);
+
+    CPicWnd window;
+    window.SetShowMode(CPicWnd::Zoomable);
+    window.SetInterfaceSetManager(Facade());
+    window.resize(400, 200);
+    window.show();
+    window.SetSourcePicPath(strFile);
+    window.SetPixmap(QPixmap(strFile));
+    window.ZoomIn({200, 100});
+    window.ZoomIn({200, 100});
+    ASSERT_EQ(window.GetZoomedRect(), QRect(-100, -50, 600, 300));
+
+    window.StartMattingManual();
+    EXPECT_TRUE(window.IsMattingActive());
+    EXPECT_TRUE(window.IsBusy());
+    QSignalSpy posted(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg);
+    auto* pCover = window.findChild<CFrameMatting*>();
+    ASSERT_TRUE(pCover);
+    emit pCover->SignalBodySearch(QRect(100, 100, 30, 30));
+    ASSERT_TRUE(posted.size() == 1 || posted.wait(TimeoutMs));
+
+    const QString strJson = posted[0][0].value<Vicore::PluginMsg_Param>().vtSecond.toString();
+    const Json::Value query = korm::ParseJson(strJson.toStdString())["extentData"]["query"];
+    EXPECT_EQ(query["tabTargetName"].asString(), "2");
+    QImage cut;
+    cut.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(query["imageData"].asString())), "JPG");
+    ASSERT_FALSE(cut.isNull());
+    EXPECT_GT(cut.pixelColor(cut.width() / 2, cut.height() / 2).blue(), 200);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
+
 #include <QRect>
 #include <QString>
+#include <QVector>
 
 #include <string>
-#include <vector>
 
 /// The quick target search on one picture window, saved so that it can be shown again.
 struct FyndraPicState_t
@@ -16,5 +18,5 @@ struct FyndraPicState_t
     std::string strChannelId;
     QRect rcMattingSelect;
     QRect rcMattingVideo;
-    std::vector<QRect> vecTargetRects;
+    QVector<MonitorUI::FyndraTarget_t> vecTargetRects;
 };

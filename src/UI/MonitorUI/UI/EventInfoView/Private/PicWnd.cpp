@@ -2,10 +2,13 @@
 
 #include "MonitorUI/UI/EventInfoView/Private/FyndraPicState.h"
 #include "MonitorUI/UI/EventInfoView/Private/SearchRequest.h"
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "api/MenuRight.h"
 #include "api/user/User.h"
 #include "api/user/UserManager.h"
+#include "base/Log.h"
 #include "facade/InterfaceSetManager.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
@@ -21,6 +24,12 @@ namespace MonitorUI {
 namespace {
 
 constexpr QSize DownloadButtonSize{20, 20};
+/// What the cover offers: a search of a face, a body or a vehicle, but no search by thumbnail.
+constexpr int MattingMenuMask = 14;
+constexpr int ManualMatting = 1;
+constexpr int FyndraMatting = 2;
+/// The cover is shown anew when the picture grows or shrinks by more than this.
+constexpr int ReselectHeightChange = 100;
 constexpr int DownloadButtonMargin = 12;
 constexpr int ViewMargin = 10;
 
@@ -76,6 +85,7 @@ void CPicWnd::SetPixmap(const QPixmap& pixmap)
     m_iZoom = MinZoom;
     m_bAnchorSet = false;
     m_rcPicture = GetFitRect();
+    UpdateOverlayRect();
     SetDownloadButtonVisible(true);
     update();
 }
@@ -91,6 +101,7 @@ void CPicWnd::ClearPicture()
     m_iZoom = MinZoom;
     m_bAnchorSet = false;
     m_rcPicture = GetFitRect();
+    UpdateOverlayRect();
     m_nCaptureTime = 0;
     m_bDragging = false;
     SetDownloadButtonVisible(false);
@@ -159,6 +170,7 @@ void CPicWnd::ZoomIn(const QPoint& ptAnchor)
         dHeight = m_rcPicture.height();
     }
     m_rcPicture = Rescaled(m_rcPicture, ptAnchor, dWidth, dHeight);
+    UpdateOverlayRect();
     update();
 }
 
@@ -177,6 +189,7 @@ void CPicWnd::ZoomOut(const QPoint& ptAnchor)
         m_iZoom = MinZoom;
         m_rcPicture.setSize(fit.size());
     }
+    UpdateOverlayRect();
     update();
 }
 
@@ -204,6 +217,7 @@ void CPicWnd::ZoomReset()
     m_rcPicture = GetFitRect();
     m_ptAnchor = m_rcPicture.center();
     m_bAnchorSet = false;
+    UpdateOverlayRect();
     update();
 }
 
@@ -217,41 +231,247 @@ void CPicWnd::RestoreZoomState()
 {
     m_iZoom = m_iSavedZoom;
     m_rcPicture = m_rcSavedPicture;
+    UpdateOverlayRect();
     repaint();
 }
 
-// Work on the picture. The selection cover and the search overlay come with the quick target search; until one
-// is laid over the picture, nothing is under way on it.
+// Work on the picture
 
 bool CPicWnd::IsMattingActive() const
 {
-    return false;
+    return m_pFrameMatting && m_pFrameMatting->IsMattingActive();
+}
+
+bool CPicWnd::IsOverlayEnabled() const
+{
+    return m_pFyndraSearch && m_pFyndraSearch->IsSearchEnabled();
 }
 
 bool CPicWnd::IsBusy() const
 {
-    return IsMattingActive();
+    return IsMattingActive() || (IsOverlayEnabled() && m_pFyndraSearch->IsWaiting());
 }
 
-void CPicWnd::ExitFyndraAndMatting() {}
+void CPicWnd::UpdateOverlayRect()
+{
+    if (IsOverlayEnabled())
+        m_pFyndraSearch->SetPictureRect(m_rcPicture);
+}
 
-void CPicWnd::ReleaseFyndraSearch() {}
+WindowModule::SnapSearchInfo_t CPicWnd::CaptureRecord() const
+{
+    WindowModule::SnapSearchInfo_t stuRecord;
+    stuRecord.tmCapture = m_nCaptureTime;
+    stuRecord.strChannelId = QString::fromStdString(m_strChannelId);
+    return stuRecord;
+}
 
-void CPicWnd::RestoreFyndraState(const FyndraPicState_t&) {}
+void CPicWnd::PlaceFrameMatting(const QRect& rcPicture)
+{
+    const QSize video(rcPicture.width() - 1, rcPicture.height() - 1);
+    const QMargins margins = CFrameMatting::GetCoverMargins();
+    m_pFrameMatting->setFixedSize(CFrameMatting::GetCoverSize(video));
+    m_pFrameMatting->SetVideoRect(QRect(QPoint(margins.left(), margins.top()), video));
+    m_pFrameMatting->move(rcPicture.left() - margins.left(), rcPicture.top() - margins.top());
+}
+
+void CPicWnd::ShowFrameMatting()
+{
+    if (!m_pFrameMatting) {
+        m_pFrameMatting = new CFrameMatting(this, 1);
+        m_pFrameMatting->setWindowFlags(windowFlags());
+        connect(m_pFrameMatting, &CFrameMatting::SignalMattingExit, this, &CPicWnd::SignalMattingExit);
+        connect(m_pFrameMatting, &CFrameMatting::SignalFaceSearch, this, &CPicWnd::OnFaceSearchByPic);
+        connect(m_pFrameMatting, &CFrameMatting::SignalVehicleSearch, this, &CPicWnd::OnVehicleSearchByPic);
+        connect(m_pFrameMatting, &CFrameMatting::SignalBodySearch, this, &CPicWnd::OnBodySearchByPic);
+    }
+    PlaceFrameMatting(GetPictureRect());
+    m_pFrameMatting->SetMattingEnabled(true);
+    m_pFrameMatting->raise();
+    m_pFrameMatting->SetSelectInfo(CaptureRecord());
+    m_pFrameMatting->SetMattingActive();
+}
+
+void CPicWnd::StartMattingManual()
+{
+    ShowFrameMatting();
+    m_pFrameMatting->SetMattingType(ManualMatting);
+    m_pFrameMatting->SetMenuMask(MattingMenuMask);
+}
+
+void CPicWnd::StartMattingFyndra()
+{
+    ShowFrameMatting();
+    m_pFrameMatting->SetMattingType(FyndraMatting);
+    m_pFrameMatting->SetMenuMask(MattingMenuMask);
+}
+
+void CPicWnd::SetMattingEnabled(bool bEnabled)
+{
+    if (IsMattingActive())
+        m_pFrameMatting->SetMattingEnabled(bEnabled);
+}
+
+void CPicWnd::CreateFyndraSearch()
+{
+    if (m_pFyndraSearch)
+        return;
+    m_pFyndraSearch = m_iShowMode == Zoomable ? new CFyndraSearchEx(this) : new CFyndraSearch(this);
+    m_pFyndraSearch->SetInterfaceSetManager(m_pInterfaceSetManager);
+    connect(m_pFyndraSearch, &CFyndraSearch::SignalJumpFyndraSearch, this, &CPicWnd::OnJumpFyndraSearch);
+    connect(m_pFyndraSearch, &CFyndraSearch::SignalFyndraManuSearchEnable, this,
+            &CPicWnd::SignalFyndraManuSearchEnable);
+    connect(m_pFyndraSearch, &CFyndraSearch::SignalWiattingStateChange, this, &CPicWnd::SignalWiattingStateChange);
+    connect(m_pFyndraSearch, &CFyndraSearch::SingalMouseRelaseEvent, this, &CPicWnd::OnFyndraWndMouseRelaseEvent);
+}
+
+void CPicWnd::StartFyndraSearch(const std::string& strDeviceId)
+{
+    CreateFyndraSearch();
+    m_pFyndraSearch->SetSearchEnabled(true);
+    const QRect area = m_iShowMode == Fit ? GetPictureRect() : rect();
+    m_pFyndraSearch->setGeometry(area);
+    m_pFyndraSearch->setFixedSize(area.size());
+    m_pFyndraSearch->SetVideoRect(QRect(QPoint(0, 0), area.size()));
+    m_pFyndraSearch->SetOverlayVisible(true);
+    m_pFyndraSearch->SetCaptureInfo(CaptureRecord());
+    m_pFyndraSearch->SetCaptureSize(m_iPicWidth, m_iPicHeight);
+    m_pFyndraSearch->StartFyndarSeach(m_strSourcePicPath, strDeviceId, m_iSessionId);
+    UpdateOverlayRect();
+}
+
+void CPicWnd::ShowFyndraTargets(const QVector<FyndraTarget_t>& vecTargets)
+{
+    CreateFyndraSearch();
+    m_pFyndraSearch->SetSearchEnabled(true);
+    const QRect area = GetPictureRect();
+    m_pFyndraSearch->setGeometry(area);
+    m_pFyndraSearch->setFixedSize(area.size());
+    m_pFyndraSearch->SetVideoRect(QRect(QPoint(0, 0), area.size()));
+    m_pFyndraSearch->SetOverlayVisible(true);
+    m_pFyndraSearch->SetCaptureSize(m_iPicWidth, m_iPicHeight);
+    m_pFyndraSearch->SetCaptureInfo(CaptureRecord());
+    m_pFyndraSearch->SetImagePath(m_strSourcePicPath);
+    UpdateOverlayRect();
+    m_pFyndraSearch->SetTargets(vecTargets);
+}
+
+void CPicWnd::ExitFyndraAndMatting()
+{
+    if (IsMattingActive())
+        m_pFrameMatting->ExitMatting();
+    if (IsOverlayEnabled()) {
+        m_pFyndraSearch->ResetView();
+        m_pFyndraSearch->hide();
+    }
+}
+
+void CPicWnd::ReleaseFyndraSearch()
+{
+    if (m_pFyndraSearch)
+        m_pFyndraSearch->ResetInterfaceSetManager();
+}
+
+void CPicWnd::RestoreMatting(int iMattingType, const FyndraPicState_t& stuState)
+{
+    ShowFrameMatting();
+    m_pFrameMatting->SetMattingType(iMattingType);
+    m_pFrameMatting->SetMenuMask(MattingMenuMask);
+    if (!stuState.rcMattingSelect.isEmpty()) {
+        m_pFrameMatting->SetSelectRect(stuState.rcMattingSelect);
+        m_pFrameMatting->ShowSelection(stuState.rcMattingVideo);
+    }
+}
+
+void CPicWnd::RestoreFyndraState(const FyndraPicState_t& stuState)
+{
+    switch (stuState.iFyndraState) {
+    case 0:
+        ExitFyndraAndMatting();
+        break;
+    case 1:
+        RestoreMatting(ManualMatting, stuState);
+        break;
+    case 2:
+        ShowFyndraTargets(stuState.vecTargetRects);
+        break;
+    case 3:
+        ShowFyndraTargets(stuState.vecTargetRects);
+        RestoreMatting(FyndraMatting, stuState);
+        break;
+    default:
+        break;
+    }
+}
 
 QRect CPicWnd::GetMattingSelectRect() const
 {
-    return {};
+    return m_pFrameMatting ? m_pFrameMatting->GetSelectRect() : QRect();
 }
 
 QRect CPicWnd::GetMattingVideoRect() const
 {
-    return {};
+    return m_pFrameMatting ? m_pFrameMatting->GetVideoRect() : QRect();
 }
 
-std::vector<QRect> CPicWnd::GetFyndraTargetRects() const
+QVector<FyndraTarget_t> CPicWnd::GetFyndraTargetRects() const
 {
-    return {};
+    return m_pFyndraSearch ? m_pFyndraSearch->GetTargetRects() : QVector<FyndraTarget_t>();
+}
+
+void CPicWnd::OnFyndraWndMouseRelaseEvent()
+{
+    m_bDragging = false;
+}
+
+void CPicWnd::SearchBySelection(const QRect& rect, const char* szPage)
+{
+    if (!m_pFrameMatting)
+        return;
+    QRect rcPicture = GetPictureRect();
+    WindowModule::SnapSearchInfo_t stuRequest = m_pFrameMatting->GetSelectInfo();
+    QRect rcSelection = rect;
+    if (m_iShowMode == Zoomable) {
+        // The part of the zoomed picture that is scrolled out of the window lies before the selection.
+        rcPicture = m_rcPicture.translated(-m_rcPicture.topLeft());
+        const int dx = -m_rcPicture.left();
+        const int dy = -m_rcPicture.top();
+        rcSelection.translate(dx > 0 ? dx : 0, dy > 0 ? dy : 0);
+    }
+    stuRequest.strCutPath = CFrameMatting::SaveMattingPicture(rcSelection, rcPicture, m_strSourcePicPath);
+    stuRequest.strPage = szPage;
+    GoToSearchCenter(QVariant::fromValue(stuRequest));
+}
+
+void CPicWnd::OnFaceSearchByPic(const QRect& rect)
+{
+    SearchBySelection(rect, WindowModule::SearchPage::Face);
+}
+
+void CPicWnd::OnBodySearchByPic(const QRect& rect)
+{
+    SearchBySelection(rect, WindowModule::SearchPage::Body);
+}
+
+void CPicWnd::OnVehicleSearchByPic(const QRect& rect)
+{
+    SearchBySelection(rect, WindowModule::SearchPage::Vehicle);
+}
+
+void CPicWnd::OnJumpFyndraSearch(int iObjectType, const QString& strPath)
+{
+    if (!m_pFyndraSearch)
+        return;
+    const std::map<int, const char*> pages = {{FyndraTarget_Face, WindowModule::SearchPage::Face},
+                                              {FyndraTarget_Body, WindowModule::SearchPage::Body},
+                                              {FyndraTarget_Vehicle, WindowModule::SearchPage::Vehicle}};
+    const auto itPage = pages.find(iObjectType);
+    if (itPage == pages.end())
+        return;
+    WindowModule::SnapSearchInfo_t stuRequest = m_pFyndraSearch->GetCaptureInfo();
+    stuRequest.strCutPath = strPath;
+    stuRequest.strPage = itPage->second;
+    GoToSearchCenter(QVariant::fromValue(stuRequest));
 }
 
 // Search by picture
@@ -342,6 +562,23 @@ void CPicWnd::resizeEvent(QResizeEvent* event)
     MoveDownloadButton();
     if (!m_bPlaceholder && m_iZoom == MinZoom)
         m_rcPicture = GetFitRect();
+    if (m_iShowMode != Fit)
+        return;
+
+    // The cover and the overlay follow the fitted picture.
+    if (IsOverlayEnabled())
+        ShowFyndraTargets(m_pFyndraSearch->GetTargetRects());
+    if (IsMattingActive()) {
+        const int iOldHeight = m_pFrameMatting->GetVideoRect().height();
+        const QRect rcPicture = GetPictureRect();
+        const QMargins margins = CFrameMatting::GetCoverMargins();
+        m_pFrameMatting->setFixedSize(CFrameMatting::GetCoverSize(QSize(rcPicture.width() - 1, rcPicture.height() - 1)));
+        m_pFrameMatting->move(rcPicture.left() - margins.left(), rcPicture.top() - margins.top());
+        const QRect video(QPoint(margins.left(), margins.top()), QSize(rcPicture.width() - 1, rcPicture.height() - 1));
+        m_pFrameMatting->ScaleSelectRect(video);
+        if (std::abs(video.height() - iOldHeight) > ReselectHeightChange)
+            m_pFrameMatting->ShowSelection(video);
+    }
 }
 
 void CPicWnd::showEvent(QShowEvent* event)
@@ -368,6 +605,7 @@ void CPicWnd::HandleMouseMove(QMouseEvent* event)
     m_rcPicture.translate(event->pos() - m_ptLastDrag);
     m_ptLastDrag = m_ptAnchor = event->pos();
     m_bAnchorSet = true;
+    UpdateOverlayRect();
     update();
 }
 

@@ -19,6 +19,10 @@ struct SnapSearchInfo_t;
 
 namespace MonitorUI {
 
+class CFrameMatting;
+class CFyndraSearch;
+struct FyndraTarget_t;
+
 /// Shows one event picture, which can be zoomed and dragged, and hands a part of it to the search module.
 class CPicWnd : public QWidget
 {
@@ -74,16 +78,22 @@ public:
     void SaveZoomState();
     void RestoreZoomState();
 
-    // Work on the picture
+    // Work on the picture: a rectangle drawn over it, or the device's quick target search
     bool IsMattingActive() const;
+    /// While a rectangle is drawn or a search waits for its result.
     bool IsBusy() const;
     bool IsIdle() const { return !IsBusy(); }
+    /// Type 1 for a rectangle of its own, 2 for one drawn within a search.
+    void StartMattingManual();
+    void StartMattingFyndra();
+    void StartFyndraSearch(const std::string& strDeviceId);
     void ExitFyndraAndMatting();
+    void SetMattingEnabled(bool bEnabled);
     void ReleaseFyndraSearch();
     void RestoreFyndraState(const FyndraPicState_t& stuState);
     QRect GetMattingSelectRect() const;
     QRect GetMattingVideoRect() const;
-    std::vector<QRect> GetFyndraTargetRects() const;
+    QVector<FyndraTarget_t> GetFyndraTargetRects() const;
 
     // For an owner that forwards its mouse events
     void HandleMousePress(QMouseEvent* event);
@@ -104,6 +114,12 @@ signals:
     void SiganlDbClickEvent();
 
 protected:
+    void OnJumpFyndraSearch(int iObjectType, const QString& strPath);
+    void OnBodySearchByPic(const QRect& rect);
+    void OnFaceSearchByPic(const QRect& rect);
+    void OnVehicleSearchByPic(const QRect& rect);
+    void OnFyndraWndMouseRelaseEvent();
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -115,10 +131,21 @@ protected:
 
 private:
     bool CanChangePicture() const;
+    bool IsOverlayEnabled() const;
+    void UpdateOverlayRect();
+    void ShowFrameMatting();
+    void PlaceFrameMatting(const QRect& rcPicture);
+    void RestoreMatting(int iMattingType, const FyndraPicState_t& stuState);
+    void CreateFyndraSearch();
+    void ShowFyndraTargets(const QVector<FyndraTarget_t>& vecTargets);
+    void SearchBySelection(const QRect& rect, const char* szPage);
+    WindowModule::SnapSearchInfo_t CaptureRecord() const;
     void MoveDownloadButton();
     void SetDownloadButtonVisible(bool bVisible);
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
+    CFyndraSearch* m_pFyndraSearch = nullptr;
+    CFrameMatting* m_pFrameMatting = nullptr;
     QPushButton* m_pDownloadButton = nullptr;
     QPixmap m_picture;
     QRect m_rcPicture;

@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "api/alarm/AlarmTypeGroups.h"
 #include "base/Log.h"
 #include "widgets/Skin.h"
@@ -57,6 +58,7 @@ QPushButton* CThumbBrowser::MakeArrow(QPushButton* pArrow, const QString& strNam
 CThumbBrowser::CThumbBrowser(const QString& strName, const QSize& thumbSize, QWidget* parent)
     : CKeyboardWidget(parent),
       m_pPicWnd(new CPicWnd),
+      m_pFyndraBar(new CFyndraBar),
       m_pThumbList(new CThumbList),
       m_pImageHelper(new CImageHelper(m_pThumbList)),
       m_pRuleButton(MakeTool("btnRule", "20_general_ivssetting.svg", tr("AI Overlay"))),
@@ -67,6 +69,7 @@ CThumbBrowser::CThumbBrowser(const QString& strName, const QSize& thumbSize, QWi
 {
     setObjectName(strName);
     m_pPicWnd->setObjectName("wgtPicWnd");
+    m_pFyndraBar->setObjectName("wgtFyndra");
     m_pThumbRow->setObjectName("wgtThumb");
     m_pThumbList->SetDelegateAspectMode(Qt::IgnoreAspectRatio);
 
@@ -97,7 +100,16 @@ QString CThumbBrowser::GetPicPathAt(int iRow) const
 
 int CThumbBrowser::PicModeNow() const
 {
-    return m_pPicWnd->IsBusy() || m_pRuleButton->isChecked() ? CThumbItem::PlainFirst : CThumbItem::RulesFirst;
+    const bool bPlain =
+        m_pPicWnd->IsBusy() || m_pFyndraBar->GetFyndraState() != CFyndraBar::State_Idle || m_pRuleButton->isChecked();
+    return bPlain ? CThumbItem::PlainFirst : CThumbItem::RulesFirst;
+}
+
+bool CThumbBrowser::IsPictureWorkIdle() const
+{
+    if (m_pPicWnd->IsBusy() || m_pFyndraBar->GetFyndraState() != CFyndraBar::State_Idle)
+        return false;
+    return !m_pRuleButton->isChecked();
 }
 
 CThumbItem* CThumbBrowser::CreateItem(const QString& strPicPath)
@@ -147,6 +159,8 @@ void CThumbBrowser::UpdateItemsPicMode(bool bRepaint)
     if (bShownAmongThem)
         ShowThumbItem(m_pThumbList->m_pShowItem, bRepaint);
     m_pThumbList->viewport()->update();
+    if (m_pPicWnd->IsMattingActive())
+        m_pFyndraBar->SetFyndraBtnEnabled(false);
 }
 
 void CThumbBrowser::ShowThumbItem(QListWidgetItem* pItem, bool bRepaint)
@@ -158,6 +172,7 @@ void CThumbBrowser::ShowThumbItem(QListWidgetItem* pItem, bool bRepaint)
     if (!pThumb || pThumb->GetPicPixmap().isNull())
         return;
     OnShowingPicture();
+    m_pFyndraBar->UpdateBtnState(1);
     m_pPicWnd->SetPicPath(pThumb->GetPicPath());
     m_pPicWnd->SetSourcePicPath(pThumb->m_strPlainPath);
     // Not through QPixmap's cache, which would miss that the rules were drawn into the file within the second.
@@ -180,6 +195,7 @@ void CThumbBrowser::OnCurThumbChanged(int iRow)
         m_pRight->setEnabled(iRow != iCount - 1);
     }
     m_pPicWnd->ExitFyndraAndMatting();
+    m_pFyndraBar->SwitchFyndraState(false);
     ShowThumbItem(m_pThumbList->item(iRow), true);
 }
 

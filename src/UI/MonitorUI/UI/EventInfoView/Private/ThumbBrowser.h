@@ -19,6 +19,7 @@ class WyGhostButton;
 
 namespace MonitorUI {
 
+class CFyndraBar;
 class CImageHelper;
 class CPicWnd;
 class CThumbItem;
@@ -51,6 +52,8 @@ protected:
 
     /// 1, the plain picture, while the operator works on the picture or has switched the rules off; else 0.
     int PicModeNow() const;
+    /// False while a rectangle is drawn, a search runs or the rules are switched off.
+    bool IsPictureWorkIdle() const;
     CThumbItem* CreateItem(const QString& strPicPath);
     void StartPictureJob(CThumbItem* pItem, int iAlarmType);
     /// Takes the plain copy of the item's picture into "Ori" before any rules are drawn into it.
@@ -65,6 +68,7 @@ protected:
     virtual void OnShowingPicture() {}
 
     CPicWnd* const m_pPicWnd;
+    CFyndraBar* const m_pFyndraBar;
     CThumbList* const m_pThumbList;
     CImageHelper* const m_pImageHelper;
     WYGUI::WyGhostButton* const m_pRuleButton;

@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
@@ -44,6 +45,12 @@ CThumbCtrl::CThumbCtrl(QWidget* parent) : CThumbBrowser("CThumbCtrl", ThumbSize,
     connect(m_pPicWnd, &CPicWnd::SiganlDbClickEvent, this, &CThumbCtrl::OnBtnFullClicked);
     connect(m_pFullButton, &QPushButton::clicked, this, &CThumbCtrl::OnBtnFullClicked);
     connect(m_pRuleButton, &QPushButton::clicked, this, &CThumbCtrl::OnClickRuleBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnManualBtnClicked, this, &CThumbCtrl::OnManualBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnStartFyndra, this, &CThumbCtrl::OnStartFyndraSearch);
+    connect(m_pFyndraBar, &CFyndraBar::sgnFyndraManualBtnClicked, this, &CThumbCtrl::OnFyndraManualBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnExitFyndra, this, &CThumbCtrl::OnExitFyndraSearch);
+    connect(m_pPicWnd, &CPicWnd::SignalFyndraManuSearchEnable, this, &CThumbCtrl::OnFyndraManuSearchEnable);
+    connect(m_pPicWnd, &CPicWnd::SignalMattingExit, this, &CThumbCtrl::OnMattingExit);
 
     SetShowMode(PictureOnTop);
     m_pPicWnd->SetDbClickEnabled(true);
@@ -96,6 +103,7 @@ void CThumbCtrl::BuildForm()
     m_pFullButton = MakeTool("btnFull", "20_general_fullscreen.svg", tr("Full Screen"));
     QBoxLayout* pButtons = Layout(new QHBoxLayout(m_pImgBtn), "horizontalLayout_2", 4);
     pButtons->setContentsMargins(12, 0, 12, 0);
+    pButtons->addWidget(m_pFyndraBar);
     pButtons->addWidget(m_pRuleButton);
     pButtons->addSpacerItem(new QSpacerItem(272, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     pButtons->addWidget(m_pDownButton);
@@ -127,12 +135,14 @@ void CThumbCtrl::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
         return;
     m_pInterfaceSetManager = pFacade;
     m_pPicWnd->SetInterfaceSetManager(pFacade);
+    m_pFyndraBar->SetInterfaceSetManager(pFacade);
 }
 
 void CThumbCtrl::SetSessionID(int iSessionId)
 {
     m_pPicWnd->SetSessionID(iSessionId);
     m_iSessionId = iSessionId;
+    m_pFyndraBar->SetSessionID(iSessionId);
 }
 
 void CThumbCtrl::SetChannelInfo(const std::string& strChannelId, qint64 nCaptureTime)
@@ -140,6 +150,12 @@ void CThumbCtrl::SetChannelInfo(const std::string& strChannelId, qint64 nCapture
     m_strChannelId = strChannelId;
     m_nCaptureTime = nCaptureTime;
     m_pPicWnd->SetChannelInfo(strChannelId, nCaptureTime);
+}
+
+void CThumbCtrl::SetDeviceID(const std::string& strDeviceId)
+{
+    m_strDeviceId = strDeviceId;
+    m_pFyndraBar->SetDeviceID(strDeviceId);
 }
 
 void CThumbCtrl::SetDownloadEnabled(bool bEnable)
@@ -151,9 +167,7 @@ void CThumbCtrl::SetDownloadEnabled(bool bEnable)
 
 bool CThumbCtrl::IsPictureIdle() const
 {
-    if (m_pPicWnd->IsBusy())
-        return false;
-    return !m_pRuleButton->isChecked();
+    return IsPictureWorkIdle();
 }
 
 bool CThumbCtrl::IsThumbViewerShown() const
@@ -174,7 +188,7 @@ void CThumbCtrl::CloseThumbViewer()
 
 void CThumbCtrl::SaveFyndraState(FyndraPicState_t& stuState) const
 {
-    stuState.iFyndraState = 0;
+    stuState.iFyndraState = m_pFyndraBar->GetFyndraState();
     stuState.nCaptureTime = m_nCaptureTime;
     stuState.strPicPath = m_pPicWnd->GetSourcePicPath();
     stuState.strChannelId = m_strChannelId;
@@ -185,12 +199,30 @@ void CThumbCtrl::SaveFyndraState(FyndraPicState_t& stuState) const
 
 void CThumbCtrl::RestoreFyndraState(const FyndraPicState_t& stuState)
 {
+    switch (stuState.iFyndraState) {
+    case CFyndraBar::State_Idle:
+        m_pFyndraBar->SwitchFyndraState(false);
+        m_pFyndraBar->UpdateBtnState(1);
+        break;
+    case CFyndraBar::State_Drawing:
+        m_pFyndraBar->SetManualMode(true);
+        break;
+    case CFyndraBar::State_Searching:
+        m_pFyndraBar->SwitchFyndraState(true);
+        break;
+    case CFyndraBar::State_SearchDrawing:
+        m_pFyndraBar->SetFyndraManualState(true);
+        break;
+    default:
+        break;
+    }
     m_pPicWnd->RestoreFyndraState(stuState);
 }
 
 void CThumbCtrl::UnInit()
 {
     m_pPicWnd->ReleaseFyndraSearch();
+    m_pFyndraBar->ResetInterfaceSetManager();
     if (m_pThumbViewer)
         m_pThumbViewer->UnInit();
 }
@@ -352,6 +384,57 @@ void CThumbCtrl::OnBtnFullClicked()
 void CThumbCtrl::OnThumbViewClose()
 {
     m_strViewerAlarmCode.clear();
+}
+
+// Quick target search
+
+void CThumbCtrl::EnableButtonsByMatting()
+{
+    const bool bFree = !m_pPicWnd->IsMattingActive();
+    m_pRuleButton->setEnabled(bFree);
+    m_pFullButton->setEnabled(bFree);
+}
+
+void CThumbCtrl::OnStartFyndraSearch(int, const QString& strDeviceID)
+{
+    m_pFyndraBar->SwitchFyndraState(true);
+    m_pPicWnd->StartFyndraSearch(strDeviceID.toStdString());
+    UpdateItemsPicMode(false);
+}
+
+void CThumbCtrl::OnFyndraManualBtnClicked(int)
+{
+    m_pPicWnd->StartMattingFyndra();
+    UpdateItemsPicMode(false);
+    EnableButtonsByMatting();
+}
+
+void CThumbCtrl::OnManualBtnClicked(int)
+{
+    m_pPicWnd->StartMattingManual();
+    UpdateItemsPicMode(false);
+    EnableButtonsByMatting();
+}
+
+void CThumbCtrl::OnExitFyndraSearch(int)
+{
+    m_pPicWnd->ExitFyndraAndMatting();
+    UpdateItemsPicMode(false);
+}
+
+void CThumbCtrl::OnMattingExit(int iMatType)
+{
+    if (iMatType == 1)
+        m_pFyndraBar->SetFyndraEnabled(true);
+    else if (iMatType == 2 && m_pFyndraBar->GetFyndraState() == CFyndraBar::State_SearchDrawing)
+        m_pFyndraBar->SetFyndraState(CFyndraBar::State_Searching);
+    EnableButtonsByMatting();
+    UpdateItemsPicMode(false);
+}
+
+void CThumbCtrl::OnFyndraManuSearchEnable(bool bEnable)
+{
+    m_pFyndraBar->SetManualBtnEnabled(bEnable);
 }
 
 } // namespace MonitorUI

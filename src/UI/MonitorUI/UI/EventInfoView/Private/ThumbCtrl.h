@@ -28,7 +28,7 @@ public:
     void SetChannelInfo(const std::string& strChannelId, qint64 nCaptureTime);
     void SetPicUrlList(const std::vector<std::string>& vecPicUrl) { m_vecPicUrl = vecPicUrl; }
     void SetSecondId(const std::string& strSecondId) { m_strSecondId = strSecondId; }
-    void SetDeviceID(const std::string& strDeviceId) { m_strDeviceId = strDeviceId; }
+    void SetDeviceID(const std::string& strDeviceId);
     /// Without it, "Download" sits in the row of picture buttons; with it, in the corner of the picture.
     void SetDownloadEnabled(bool bEnable);
     void SetShowMode(int iMode);
@@ -73,6 +73,16 @@ private:
     void OnBtnFullClicked();
     void OnClickRuleBtnClicked();
     void OnThumbViewClose();
+
+    // Quick target search and rectangles, started from the bar
+    void OnManualBtnClicked(int iPlayMode);
+    void OnStartFyndraSearch(int iPlayMode, const QString& strDeviceID);
+    void OnFyndraManualBtnClicked(int iPlayMode);
+    void OnExitFyndraSearch(int iPlayMode);
+    void OnFyndraManuSearchEnable(bool bEnable);
+    void OnMattingExit(int iMatType);
+    /// "AI Overlay" and "Full Screen" would disturb a rectangle being drawn.
+    void EnableButtonsByMatting();
 
     QWidget* m_pRound = nullptr;
     QWidget* m_pPicture = nullptr;

@@ -3,6 +3,7 @@
 #include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "MonitorUI/UI/VideoPlayer/FullScreenTip.h"
 #include "base/Log.h"
 #include "facade/QCommon.h"
@@ -18,6 +19,7 @@
 #include <QDesktopWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -76,6 +78,12 @@ CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", Thum
     connect(m_pZoomIn, &QPushButton::clicked, this, &CThumbViewer::OnZoomInBtnClicked);
     connect(m_pZoomOut, &QPushButton::clicked, this, &CThumbViewer::OnZoomOutBtnClicked);
     connect(m_pZoomReset, &QPushButton::clicked, this, &CThumbViewer::OnResetBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnManualBtnClicked, this, &CThumbViewer::OnManualBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnStartFyndra, this, &CThumbViewer::OnStartFyndraSearch);
+    connect(m_pFyndraBar, &CFyndraBar::sgnFyndraManualBtnClicked, this, &CThumbViewer::OnFyndraManualBtnClicked);
+    connect(m_pFyndraBar, &CFyndraBar::sgnExitFyndra, this, &CThumbViewer::OnExitFyndraSearch);
+    connect(m_pPicWnd, &CPicWnd::SignalFyndraManuSearchEnable, m_pFyndraBar, &CFyndraBar::SetManualBtnEnabled);
+    connect(m_pPicWnd, &CPicWnd::SignalMattingExit, this, &CThumbViewer::OnMattingExit);
 
     QString strSheet;
     if (RMX::loadStyleSheet(RMX::GetSkinPath("MonitorUI/EventInfoView/ThumbCtrl", objectName() + ".qss"), strSheet))
@@ -121,7 +129,7 @@ void CThumbViewer::BuildForm()
     auto* pBar = new QWidget;
     pBar->setObjectName("wgtBar");
     QBoxLayout* pTools = Layout(new QHBoxLayout(pBar), "horizontalLayout_6", 8, {12, 0, 12, 0});
-    for (QWidget* pTool : std::initializer_list<QWidget*>{m_pRuleButton, pLine, m_pZoomOut, m_pZoomIn, m_pZoomReset,
+    for (QWidget* pTool : std::initializer_list<QWidget*>{m_pFyndraBar, m_pRuleButton, pLine, m_pZoomOut, m_pZoomIn, m_pZoomReset,
                                                          m_pDownButton})
         pTools->addWidget(pTool);
     auto* pBarContainer = new QWidget;
@@ -154,6 +162,13 @@ void CThumbViewer::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
     if (pFacade)
         m_pInterfaceSetManager = pFacade;
     m_pPicWnd->SetInterfaceSetManager(pFacade);
+    m_pFyndraBar->SetInterfaceSetManager(pFacade);
+}
+
+void CThumbViewer::SetDeviceID(const std::string& strDeviceId)
+{
+    m_pFyndraBar->SetDeviceID(strDeviceId);
+    m_strDeviceId = strDeviceId;
 }
 
 void CThumbViewer::ClearViewer()
@@ -168,6 +183,7 @@ void CThumbViewer::ClearViewer()
     m_pPicWnd->ClearPicture();
     m_pPicWnd->repaint();
     m_pPicWnd->ExitFyndraAndMatting();
+    m_pFyndraBar->SwitchFyndraState(false);
     m_strLocalPicture.clear();
     m_pThumbRow->show();
     m_pRuleButton->show();
@@ -218,6 +234,7 @@ void CThumbViewer::SetSessionID(int iSessionId)
 {
     m_iSessionId = iSessionId;
     m_pPicWnd->SetSessionID(iSessionId);
+    m_pFyndraBar->SetSessionID(iSessionId);
 }
 
 void CThumbViewer::SetAlarmDetailInfo(AlarmDetailInfo_t stuAlarm)
@@ -253,6 +270,7 @@ void CThumbViewer::CreateImageThumbItem(const QString& strFile, int iAlarmType, 
 void CThumbViewer::SetLocalPicture(const QString& strFile)
 {
     m_strLocalPicture = strFile;
+    m_pFyndraBar->SetFyndraBtnEnabled(true);
     m_pPicWnd->SetPicPath(strFile);
     m_pPicWnd->SetSourcePicPath(strFile);
     m_pPicWnd->SetPixmap(QPixmap::fromImage(QImage(strFile)));
@@ -286,9 +304,7 @@ void CThumbViewer::OnAddItem(QListWidgetItem* pItem)
 
 bool CThumbViewer::IsIdle() const
 {
-    if (m_pPicWnd->IsBusy())
-        return false;
-    return !m_pRuleButton->isChecked();
+    return IsPictureWorkIdle();
 }
 
 // Closing
@@ -322,6 +338,71 @@ void CThumbViewer::OnGoToSearch()
 void CThumbViewer::UnInit()
 {
     m_pPicWnd->ReleaseFyndraSearch();
+    m_pFyndraBar->ResetInterfaceSetManager();
+}
+
+// Quick target search and rectangles. Showing the item again resets the zoom, so each step keeps it.
+
+void CThumbViewer::EndPictureDrag()
+{
+    QMouseEvent release(QEvent::MouseButtonRelease, {}, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    m_pPicWnd->HandleMouseRelease(&release);
+}
+
+void CThumbViewer::OnManualBtnClicked(int)
+{
+    if (!m_pPicWnd->IsPictureInView()) {
+        m_pFyndraBar->SetManualMode(false);
+        KLOG_ERROR("Not Have Invail Rect");
+        return;
+    }
+    m_pPicWnd->SaveZoomState();
+    m_pPicWnd->StartMattingManual();
+    UpdateItemsPicMode(false);
+    UpdateToolButtons();
+    m_pPicWnd->RestoreZoomState();
+}
+
+void CThumbViewer::OnFyndraManualBtnClicked(int)
+{
+    m_pPicWnd->SaveZoomState();
+    m_pPicWnd->StartMattingFyndra();
+    UpdateItemsPicMode(false);
+    UpdateToolButtons();
+    m_pPicWnd->RestoreZoomState();
+}
+
+void CThumbViewer::OnStartFyndraSearch(int, const QString& strDeviceID)
+{
+    m_pFyndraBar->SwitchFyndraState(true);
+    m_pPicWnd->SaveZoomState();
+    m_pPicWnd->StartFyndraSearch(strDeviceID.toStdString());
+    UpdateItemsPicMode(false);
+    UpdateToolButtons();
+    m_pPicWnd->RestoreZoomState();
+}
+
+void CThumbViewer::OnExitFyndraSearch(int)
+{
+    m_pPicWnd->SaveZoomState();
+    m_pPicWnd->ExitFyndraAndMatting();
+    EndPictureDrag();
+    UpdateItemsPicMode(false);
+    UpdateToolButtons();
+    m_pPicWnd->RestoreZoomState();
+}
+
+void CThumbViewer::OnMattingExit(int iMatType)
+{
+    if (iMatType == 1)
+        m_pFyndraBar->SetFyndraEnabled(true);
+    else if (iMatType == 2 && m_pFyndraBar->GetFyndraState() == CFyndraBar::State_SearchDrawing)
+        m_pFyndraBar->SetFyndraState(CFyndraBar::State_Searching);
+    m_pPicWnd->SaveZoomState();
+    UpdateItemsPicMode(false);
+    UpdateToolButtons();
+    EndPictureDrag();
+    m_pPicWnd->RestoreZoomState();
 }
 
 void CThumbViewer::closeEvent(QCloseEvent* event)
@@ -427,7 +508,8 @@ void CThumbViewer::SavePictureAs(const QString& strPicture)
 void CThumbViewer::mouseMoveEvent(QMouseEvent* event)
 {
     CKeyboardWidget::mouseMoveEvent(event);
-    if (m_pPicWnd->IsBusy())
+    const int iState = m_pFyndraBar->GetFyndraState();
+    if (m_pPicWnd->IsBusy() || iState == CFyndraBar::State_Drawing || iState == CFyndraBar::State_SearchDrawing)
         m_pPicWnd->HandleMouseRelease(event);
 }
 

@@ -20,7 +20,7 @@ public:
     /// Opens on the screen of `pReference`, at the picture `iIndex`.
     void ShowViewer(QWidget* pReference, bool bRulesShown, int iIndex);
     void SetPicUrlList(const std::vector<std::string>& vecPicUrl) { m_vecPicUrl = vecPicUrl; }
-    void SetDeviceID(const std::string& strDeviceId) { m_strDeviceId = strDeviceId; }
+    void SetDeviceID(const std::string& strDeviceId);
     void SetSessionID(int iSessionId);
     void SetAlarmDetailInfo(AlarmDetailInfo_t stuAlarm);
     /// The number of pictures that are going to be added.
@@ -63,6 +63,14 @@ private:
     void OnZoomOutBtnClicked();
     void OnResetBtnClicked();
     void OnGoToSearch();
+    // Quick target search and rectangles; each keeps the zoom of the picture
+    void OnManualBtnClicked(int iPlayMode);
+    void OnStartFyndraSearch(int iPlayMode, const QString& strDeviceID);
+    void OnFyndraManualBtnClicked(int iPlayMode);
+    void OnExitFyndraSearch(int iPlayMode);
+    void OnMattingExit(int iMatType);
+    void EndPictureDrag();
+
     void AdjustThumbListWidth();
     void UpdateToolButtons();
     void UpdateZoomButtons();
