@@ -34,17 +34,17 @@ TEST(AcsRecords, ComeFromTheDoorEvent)
         EXPECT_EQ(MakeAcsPerson(event).strDepartments, row.strJoined);
     }
     EXPECT_EQ(MakeAcsPerson(event).iCertificateType, 3);
-    EXPECT_EQ(CertificateTypeName(3), "Driver's License");
-    EXPECT_EQ(CertificateTypeName(7), "");
-    EXPECT_EQ(CertificateTypeName(-1), "");
+    EXPECT_EQ(CACSMessagePopupWnd::GetCertificateTypeName(3), "Driver's License");
+    EXPECT_EQ(CACSMessagePopupWnd::GetCertificateTypeName(7), "");
+    EXPECT_EQ(CACSMessagePopupWnd::GetCertificateTypeName(-1), "");
 
     // The arrival time takes no part in sameness; the event time does.
     AcsMessageInfo_t first = MakeAcsMessage(event);
     AcsMessageInfo_t second = first;
     second.ullArrivalTime += 5;
-    EXPECT_TRUE(IsSameAcsMessage(first, second));
+    EXPECT_TRUE(CACSMessagePopupWnd::IsSameMessage(first, second));
     second.ullEventTime += 1;
-    EXPECT_FALSE(IsSameAcsMessage(first, second));
+    EXPECT_FALSE(CACSMessagePopupWnd::IsSameMessage(first, second));
 }
 
 TEST(RemoteLinkWindowCount, ChoosesTheSplitForTheChannels)

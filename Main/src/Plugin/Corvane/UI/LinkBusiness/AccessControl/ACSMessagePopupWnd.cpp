@@ -261,7 +261,7 @@ void CACSMessagePopupWnd::OnTimeOut()
     const int iWaiting = m_pendingList.size() - 1;
     m_pForm->pLblRemoteNum->setText(iWaiting > 0 ? QString::number(iWaiting) : QString());
     m_pForm->pLblRemoteNum->setVisible(iWaiting > 0);
-    if (!IsSameAcsMessage(m_pendingList.first(), m_shownMessage))
+    if (!IsSameMessage(m_pendingList.first(), m_shownMessage))
         ShowCurrentMessage();
 }
 
@@ -283,7 +283,7 @@ void CACSMessagePopupWnd::ShowCurrentMessage()
     UpdateButtons();
 
     const AcsMessageInfo_t message = m_pendingList.first();
-    if (IsSameAcsMessage(message, m_shownMessage)) {
+    if (IsSameMessage(message, m_shownMessage)) {
         m_shownMessage = message;
         return;
     }
@@ -368,7 +368,7 @@ void CACSMessagePopupWnd::ShowPersonInfo(const QString& strPersonId)
     SetValue(form.pLblTel, person.strTelephone);
     QString strCertificate;
     if (!person.strCertificateNo.isEmpty()) {
-        const QString strType = CertificateTypeName(person.iCertificateType);
+        const QString strType = GetCertificateTypeName(person.iCertificateType);
         strCertificate = strType.isEmpty() ? person.strCertificateNo : strType + "-" + person.strCertificateNo;
     }
     SetValue(form.pLblCertificateNo, strCertificate);

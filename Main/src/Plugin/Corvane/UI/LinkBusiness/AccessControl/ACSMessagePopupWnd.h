@@ -53,6 +53,12 @@ public:
     const AcsMessageInfo_t& GetShownMessage() const { return m_shownMessage; }
     bool IsTicking() const;
 
+    // The records (AcsMessageRecords.cpp)
+    /// Same door, same person, same event time.
+    static bool IsSameMessage(const AcsMessageInfo_t& first, const AcsMessageInfo_t& second);
+    /// Empty for a type without a name.
+    static QString GetCertificateTypeName(int iType);
+
 signals:
     void SignalNotifyDoorManagerState(AccessControlLogical::IDoorManagerObserver::Param struParam);
     void SignalNotifySystemConfigState(RemoteConfigLogical::ISystemConfigObserver::Param struParam);

@@ -1,5 +1,7 @@
 #include "Corvane/LinkBusiness/AccessControl/AcsMessageRecords.h"
 
+#include "Corvane/LinkBusiness/AccessControl/ACSMessagePopupWnd.h"
+
 #include "api/access/DoorRecords.h"
 #include "facade/QCommon.h"
 
@@ -53,13 +55,13 @@ AcsPersonInfo_t MakeAcsPerson(const AccessControlLogical::DoorEvent_t& stuEvent)
             Text(person.strTelephone)};
 }
 
-bool IsSameAcsMessage(const AcsMessageInfo_t& first, const AcsMessageInfo_t& second)
+bool CACSMessagePopupWnd::IsSameMessage(const AcsMessageInfo_t& first, const AcsMessageInfo_t& second)
 {
     return first.strDoorChannelId == second.strDoorChannelId && first.strPersonId == second.strPersonId
            && first.ullEventTime == second.ullEventTime;
 }
 
-QString CertificateTypeName(int iType)
+QString CACSMessagePopupWnd::GetCertificateTypeName(int iType)
 {
     if (iType < 0 || iType >= int(std::size(CertificateNames)))
         return {};

@@ -38,9 +38,5 @@ struct AcsPersonInfo_t
 /// The arrival time is the client's clock at the call.
 AcsMessageInfo_t MakeAcsMessage(const AccessControlLogical::DoorEvent_t& stuEvent);
 AcsPersonInfo_t MakeAcsPerson(const AccessControlLogical::DoorEvent_t& stuEvent);
-/// Same door, same person, same event time.
-bool IsSameAcsMessage(const AcsMessageInfo_t& first, const AcsMessageInfo_t& second);
-/// Empty for a type without a name.
-QString CertificateTypeName(int iType);
 
 } // namespace Corvane

@@ -375,6 +375,11 @@ void QAlarmLinkVideoContent::OnNotifyDeviceFunctionState(const DeviceFuncLogical
     if (!m_pOperSequence || !m_pOperSequence->HasSeqIn(param.iSequence)
         || param.eKind != DeviceFuncLogical::DeviceNotice_e::DeviceContacts)
         return;
+    HandleDeviceContactResult(param);
+}
+
+void QAlarmLinkVideoContent::HandleDeviceContactResult(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param)
+{
     if (param.iResult != 0)
         return Notify(tr("Failed to search for device information"));
     if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetUserManager()

@@ -144,6 +144,7 @@ protected:
     void OnDownLoadFinish(int iTaskId, int iError, const QString& strLocalPath);
     void OnNotifyAlarmFunctionState(const AlarmLogical::IAlarmFunctionObserver::Param& struParam);
     void OnNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& struParam);
+    void HandleDeviceContactResult(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
     void OnAlarmPicDownloadFinish(const MonitorUI::AlarmPic_t& /*struPic*/) {}
     void OnWindowDoubleClicked(int /*iType*/, int /*iIndex*/) {}
 
