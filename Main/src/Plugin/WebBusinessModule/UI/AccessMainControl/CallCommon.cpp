@@ -15,6 +15,9 @@
 #include "widgets/WyPainterHelper.h"
 
 #include <QAbstractButton>
+#include <QSound>
+
+#include <map>
 
 namespace WebBusinessModule {
 
@@ -65,6 +68,18 @@ QString GetRingSoundPath(const QString& strName)
 {
     const QString strLanguage = Vicore::CGlobalInfo::Instance().GetClientStrLanguage() == "zh" ? "zh" : "en";
     return QString("%1/Sound/sound_%2/%3.wav").arg(WYGUI::WyDir::GetCurrentPath(), strLanguage, strName);
+}
+
+QSound* RingTone(const QString& strName)
+{
+    static std::map<QString, QSound*> tones;
+    const QString strPath = GetRingSoundPath(strName);
+    QSound*& pTone = tones[strPath];
+    if (!pTone) {
+        pTone = new QSound(strPath);
+        pTone->setLoops(QSound::Infinite);
+    }
+    return pTone;
 }
 
 void ApplyClassStyleSheet(QWidget* pWidget)

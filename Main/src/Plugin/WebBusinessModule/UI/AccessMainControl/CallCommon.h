@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class QSound;
 class QWidget;
 class QAbstractButton;
 
@@ -51,6 +52,9 @@ int SplitCountFor(int iChannels);
 
 /// "<application>/Sound/sound_<en or zh>/<name>.wav".
 QString GetRingSoundPath(const QString& strName);
+/// The tone of that name, looping until stopped. It belongs to the process: Qt's sample cache can wait for ever
+/// when a sound is deleted while its file is still loading, so the tones are made once and never deleted.
+QSound* RingTone(const QString& strName);
 
 /// Names the widget by its class, then gives it the class's sheet of the call dialogs' skin folder.
 void ApplyClassStyleSheet(QWidget* pWidget);

@@ -107,8 +107,7 @@ CVTCallByParkinglotDlg::CVTCallByParkinglotDlg(QWidget* pParent)
 CVTCallByParkinglotDlg::~CVTCallByParkinglotDlg()
 {
     m_registrations.DetachObservers();
-    delete m_pRingInSound;
-    delete m_pRingOutSound;
+    StopRingTones();
 }
 
 void CVTCallByParkinglotDlg::InitUI()
@@ -140,10 +139,8 @@ void CVTCallByParkinglotDlg::InitUI()
     ui.sliderVolume->setSingleStep(VolumeStep);
     ui.sliderVolume->setSliderPosition(MaxCallVolume);
 
-    m_pRingInSound = new QSound(GetRingSoundPath("ringin"));
-    m_pRingInSound->setLoops(QSound::Infinite);
-    m_pRingOutSound = new QSound(GetRingSoundPath("ringout"));
-    m_pRingOutSound->setLoops(QSound::Infinite);
+    m_pRingInSound = RingTone("ringin");
+    m_pRingOutSound = RingTone("ringout");
 
     // The entrance pane
     ui.btnIgnoreEmpty->hide();
@@ -394,7 +391,7 @@ void CVTCallByParkinglotDlg::UnInit()
     for (QSound** ppSound : {&m_pRingInSound, &m_pRingOutSound}) {
         if (*ppSound) {
             (*ppSound)->stop();
-            delete std::exchange(*ppSound, nullptr);
+            *ppSound = nullptr;
         }
     }
     m_pPortraPlayWnd->UnInit();

@@ -82,17 +82,14 @@ CVTCallDialog::CVTCallDialog(QWidget* pParent) : WyDialog(pParent)
     connect(this, &CVTCallDialog::SignalNotifySystemConfigState, this, &CVTCallDialog::OnNotifySystemConfigState,
             Qt::QueuedConnection);
 
-    m_pRingInSound = new QSound(GetRingSoundPath("ringin"));
-    m_pRingInSound->setLoops(QSound::Infinite);
-    m_pRingOutSound = new QSound(GetRingSoundPath("ringout"));
-    m_pRingOutSound->setLoops(QSound::Infinite);
+    m_pRingInSound = RingTone("ringin");
+    m_pRingOutSound = RingTone("ringout");
 }
 
 CVTCallDialog::~CVTCallDialog()
 {
     m_registrations.DetachObservers();
-    delete m_pRingInSound;
-    delete m_pRingOutSound;
+    StopRingTones();
     delete m_pTalkTimeCover;
 }
 
@@ -313,7 +310,7 @@ void CVTCallDialog::UnInit()
     for (QSound** ppSound : {&m_pRingInSound, &m_pRingOutSound}) {
         if (*ppSound) {
             (*ppSound)->stop();
-            delete std::exchange(*ppSound, nullptr);
+            *ppSound = nullptr;
         }
     }
     if (m_pTalkTimeCover) {
