@@ -66,6 +66,7 @@ CLiveView::CLiveView(Vicore::CInterfaceSetManager* pFacade, int iNumber, QWidget
                 if (eEvent == ManagerEvent_AddToFavorites)
                     emit SignalAddToFavorites(ids.toStringList(), siteNames.toStringList());
             });
+    connect(&Manager(), &CWindowManager::SignalControlGeneralEvent, this, &CLiveView::OnDoorControlEvent);
     // An alarm window whose video is closed is the first to take the next alarm's.
     connect(&Manager(), &CWindowManager::SignalWndGeneralEvent, this, [this](int iWndIndex, Wnd_GeneralEvent_e eEvent) {
         if (eEvent == WndEvent_CloseWnd || eEvent == WndEvent_CloseVideo)
@@ -103,6 +104,13 @@ void CLiveView::Open(int iWndIndex, const SiteChannelInfo_t& channel, int iStrea
             Notify(CPlayerWnd::tr("Please bind at least one video channel."));
         return;
     case ChannelKind_e::Door:
+        if (Manager().OpenDoorWndAt(iWndIndex, channel, 0, false) == WndResult_Ok)
+            Grid().SetCurWndIndex(iWndIndex);
+        return;
+    case ChannelKind_e::Speaker:
+        if (Manager().OpenSpeakerWndAt(iWndIndex, channel, false) == WndResult_Ok)
+            Grid().SetCurWndIndex(iWndIndex);
+        return;
     case ChannelKind_e::Lift:
         // The panel sets its whole area up for a door, which is not meant for the cameras that follow.
         Player().OpenVideo(iWndIndex, channel, iStreamType);

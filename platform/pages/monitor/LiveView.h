@@ -27,6 +27,10 @@ public:
     // Each of these two takes the whole area.
     void OpenFishDomePair(const FishDomeLogical::FishDomeLink_t& link, int iSessionId);
     void OpenLenses(const Vicore::TreeChannel_t& channel, int iLensCount);
+    /// True for a device that can be called; then OpenIntercom can call it.
+    bool IsCallable(const Vicore::TreeChannel_t& channel) const;
+    /// Calls the device from its card, or from its video.
+    void OpenIntercom(const Vicore::TreeChannel_t& channel, bool bVideo);
 
     // Views and tours (LiveViewTours.cpp)
     void ShowView(const GroupLogical::View_t& view);
@@ -55,6 +59,11 @@ private:
     void EndInstantPlayback(int iWndIndex);
     void SetMouseSimulator(int iWndIndex, bool bOn);
     void AimDome(int iWndIndex, const QRect& picture, const QPoint& point);
+
+    // LiveViewDoors.cpp
+    void OnDoorControlEvent(int iWndIndex, WindowModule::Control_GeneralEvent_e eEvent, const QVariant& param1,
+                            const QVariant& param2);
+    void ShowDoorEventPicture(const WindowModule::SiteChannelInfo_t& door, const QVariant& event);
 
     // LiveViewTours.cpp
     void CreateTourBar();

@@ -42,13 +42,14 @@ protected:
     static void Notify(const QString& strText);
 
     virtual void CloseAll();
+    /// The first free one from the focus on; with none free, or with one enlarged, the focused one.
+    int FindWndToOpen() const;
 
 private:
     void AddSplitButtons();
     void OnManagerEvent(WindowModule::Wnd_ManagerEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void OnFullScreenChanged(bool bFullScreen);
     void TakeFromOtherArea(int iWndIndex, quint64 uSourceToken);
-    int FindWndToOpen() const;
 
     Vicore::CInterfaceSetManager* const m_pFacade;
     QFrame* const m_pStrip;

@@ -231,6 +231,10 @@ void CResourcePanel::FillChannelMenu(QMenu& menu)
 /// The ways to open a camera together with those that it works with.
 void CResourcePanel::AddCameraActions(QMenu& menu, const TreeChannel_t& channel)
 {
+    if (m_live.IsCallable(channel)) {
+        menu.addAction(tr("Call"), this, [=] { m_live.OpenIntercom(channel, false); });
+        menu.addAction(tr("Call with Video"), this, [=] { m_live.OpenIntercom(channel, true); });
+    }
     FishDomeLogical::FishDomeLink_t link;
     if (m_live.Manager().FishDomeQuery(channel.strChannelId, link, channel.iSessionId))
         menu.addAction(tr("Open Fisheye and Dome"), this, [=] { m_live.OpenFishDomePair(link, channel.iSessionId); });

@@ -54,6 +54,10 @@ enum PlayerWnd_Event_e : int {
 
 } // namespace WindowModule
 
+namespace WindowModule {
+class CDeviceTalk;
+}
+
 namespace MonitorUI {
 
 class CFloatBarManager;
@@ -188,6 +192,8 @@ public slots:
                             WindowModule::Notify_Type_e eNotifyType = WindowModule::NotifyType_Text,
                             const QString& strPath = {});
     void OnPtzStatusEx(int nCmd, int nWndNo, const std::string& strId);
+    /// Talks with the device in the calling dialog.
+    void OnDeviceTalk(const QString& strDeviceID);
 
     // PageBridge.cpp
     int OnMainCall(int iWndIndex, const QString& szCallOperate, const QString& szExternData);
@@ -400,6 +406,7 @@ private:
     Vicore::QPlaybackProgressModule* m_pProgress = nullptr;
     CPlayerCtrlBar* const m_pCtrlBar;
     CFyndraControl* m_pFyndraControl = nullptr;
+    WindowModule::CDeviceTalk* m_pDeviceTalk = nullptr;
     QLayout* m_pCtrlBarLayout = nullptr;
     QAbstractButton* m_pBackButton = nullptr;
     bool m_bBackButtonAllowed = true;

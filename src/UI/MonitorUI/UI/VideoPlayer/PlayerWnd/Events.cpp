@@ -97,6 +97,9 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
     case WndEvent_PageReady:
         OnEmapInitComplete();
         return true;
+    case WndEvent_DeviceTalk:
+        OnDeviceTalk(param1.toString());
+        return false;
 
     case WndEvent_MouseRelease:
     case WndEvent_Selected:

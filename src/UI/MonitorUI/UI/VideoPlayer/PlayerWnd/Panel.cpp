@@ -7,6 +7,7 @@
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Playback/DragQueryRecordControl.h"
 #include "WindowModule/Split/CustomSplitWidget.h"
+#include "WindowModule/Talk/DeviceTalk.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/WindowManager/StreamStopCtrl.h"
 #include "WindowModule/WindowManager/WindowManager.h"
@@ -225,6 +226,16 @@ void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
     m_pCtrlBar->SetInterfaceSetManager(pFacade);
     m_pFyndraControl->SetInterfaceSetManager(pFacade);
     m_pFyndraControl->SetWindowManager(m_pContain, m_pManager);
+    if (!m_pDeviceTalk) {
+        m_pDeviceTalk = new WindowModule::CDeviceTalk(this);
+        m_pDeviceTalk->SetTalkControl(m_pManager->GetTalkControl());
+    }
+}
+
+void CPlayerWnd::OnDeviceTalk(const QString& strDeviceID)
+{
+    if (m_pDeviceTalk)
+        m_pDeviceTalk->StartDeviceTalk(strDeviceID, {}, m_pContain);
 }
 
 void CPlayerWnd::UnInit()
@@ -233,6 +244,9 @@ void CPlayerWnd::UnInit()
         ToggleFullScreen();
     m_progressTimer.stop();
     m_pFyndraControl->Reset();
+    // Its own talk ends with it, while the area's talk control still exists.
+    delete m_pDeviceTalk;
+    m_pDeviceTalk = nullptr;
     m_pManager->UnInit();
     m_pDragQuery->Reset();
     if (m_pProgress)
