@@ -35,6 +35,8 @@ QLabel* NewLabel(QWidget* pParent, const char* pszName, const QSize& size, const
     pLabel->setObjectName(pszName);
     pLabel->setFixedSize(size);
     pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Doors and persons are named by devices and their users.
+    pLabel->setTextFormat(Qt::PlainText);
     return pLabel;
 }
 
