@@ -617,3 +617,22 @@ TEST_F(AlarmLinkPopup, LatePicturesJoinTheSnapshotsOnce)
     QTest::qWait(500);
     EXPECT_EQ(thumbs(), 1);
 }
+
+TEST_F(AlarmLinkPopup, TheSettingsDecideWhetherThePopupShowsAndRaisesTheMainWindow)
+{
+    LocalConfigLogical::IAlarmConfig* pConfig = Facade()->GetLocalConfig()->GetAlarmConfig();
+    ASSERT_TRUE(pConfig->Set(&LocalConfigLogical::AlarmConfig_t::bRaiseMainWindow, true));
+    QTest::qWait(200);
+    QSignalSpy raised(m_pHub.get(), &CLinkBusiness::SignalAlarmShow);
+    Deliver(MakeAlarm("G1", "S1"));
+    EXPECT_EQ(raised.count(), 1);
+
+    // "Do not show this pop-up again" is kept in the settings.
+    auto* pNoPopup = Find<QCheckBox>("m_ckbNoPopUp");
+    pNoPopup->click();
+    EXPECT_FALSE(pConfig->Get().bPopupEnabled);
+    Popup()->ClosePopup();
+    Deliver(MakeAlarm("G2", "S2"));
+    EXPECT_FALSE(Popup()->isVisible());
+    EXPECT_EQ(raised.count(), 1);
+}

@@ -108,6 +108,9 @@ void QAlarmLinkVideoContent::QueueAlarmForTable(const Vicore::CAlarmEvent& event
 {
     const AlarmLogical::AlarmInfo_t& stuInfo = event.GetEventInfo();
     AlarmRecord stuAlarm = MakeAlarmRow(stuInfo);
+    // Such an alarm is refused at the table; its pictures would stay filed under no code.
+    if (stuAlarm.strAlarmCode.isEmpty())
+        return;
     // The pictures join the record when it enters the table, with those that arrive meanwhile.
     stuAlarm.listPicUrl.clear();
     AddAlarmPicUrls(stuAlarm.strAlarmCode, QString::fromStdString(stuInfo.strPictureUrls));
