@@ -91,6 +91,7 @@ void CPlayerWnd::UpdatePlayCtrlBar()
     if (const CBaseWnd* pWnd = m_pManager->GetWnd(FocusedIndex()); pWnd && pWnd->IsFyndraSearchEnabled())
         return;
 
+    UpdateFyndraTarget();
     const Control* pControl = FocusedControl();
     if (pControl && pControl->GetWndInfo()->bLocalFile)
         m_pCtrlBar->UpdateForLocalFile(*pControl->GetWndInfo());
