@@ -316,3 +316,24 @@ TEST_F(VTCallDialog, NoticesOnTheirWayAfterUnInitChangeNothing)
     EXPECT_EQ(m_pDialog->GetCallState(), eState);
     m_pDialog.reset();
 }
+
+TEST_F(VTCallDialog, TheRoomPrefixComesFromTheCallNumber)
+{
+    CPortraLinkageElevatorWidget panel;
+    panel.SetInterfaceSetManager(Facade());
+    auto* pPlot = panel.findChild<QLabel*>("lbPlot");
+    const QString strBlank = pPlot->text();
+    const std::tuple<const char*, const char*, QString> cases[] = {
+        {"8001", "", strBlank}, // no "#": the typed text alone
+        {"#5", "#5", strBlank}, // its only "#" first: the whole number
+        {"3#4#5#101", "3#4#5#", "3 Building 4 Unit"},
+    };
+    for (const auto& [pNumber, pPrefix, strPlot] : cases) {
+        GroupLogical::DeviceInfo_t device;
+        device.strCallNumber = pNumber;
+        panel.SetChannelInfo(device);
+        EXPECT_EQ(panel.GetRoomPrefix(), pPrefix) << pNumber;
+        EXPECT_EQ(pPlot->text(), strPlot) << pNumber;
+    }
+    panel.UnInit();
+}
