@@ -47,6 +47,19 @@ TEST(AcsRecords, ComeFromTheDoorEvent)
     EXPECT_FALSE(CACSMessagePopupWnd::IsSameMessage(first, second));
 }
 
+TEST(AcsRecords, ExpireAMinuteAfterTheyArrived)
+{
+    QList<AcsMessageInfo_t> messages;
+    for (const quint64 ullArrival : {1000, 1001, 1039})
+        messages.append({"door", "", "", 0, ullArrival, "", ""});
+    RemoveExpiredMessages(messages, 1061);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0].ullArrivalTime, 1001u); // 60 seconds exactly is not yet too old
+    RemoveExpiredMessages(messages, 1099);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].ullArrivalTime, 1039u);
+}
+
 TEST(RemoteLinkWindowCount, ChoosesTheSplitForTheChannels)
 {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 4}, {4, 4}, {5, 6}, {7, 8}, {9, 9},

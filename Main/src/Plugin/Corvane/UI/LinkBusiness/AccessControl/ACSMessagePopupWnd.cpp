@@ -29,7 +29,6 @@ using RemoteConfigLogical::ISystemConfigObserver;
 namespace {
 
 constexpr int TickMs = 500;
-constexpr quint64 MessageLifeSeconds = 60;
 constexpr int ValueWidth = 180;
 constexpr QSize DialogSize{988, 550};
 constexpr auto PlaceholderFace = "160_empty_face.svg";
@@ -244,11 +243,8 @@ void CACSMessagePopupWnd::AddMessage(const AcsMessageInfo_t& message, const AcsP
 void CACSMessagePopupWnd::OnTimeOut()
 {
     const quint64 ullNow = quint64(QDateTime::currentSecsSinceEpoch());
-    const auto expired = [ullNow](const AcsMessageInfo_t& message) {
-        return ullNow > message.ullArrivalTime && ullNow - message.ullArrivalTime > MessageLifeSeconds;
-    };
-    m_viewedList.erase(std::remove_if(m_viewedList.begin(), m_viewedList.end(), expired), m_viewedList.end());
-    m_pendingList.erase(std::remove_if(m_pendingList.begin(), m_pendingList.end(), expired), m_pendingList.end());
+    RemoveExpiredMessages(m_viewedList, ullNow);
+    RemoveExpiredMessages(m_pendingList, ullNow);
 
     if (m_pendingList.isEmpty()) {
         if (m_viewedList.isEmpty()) {

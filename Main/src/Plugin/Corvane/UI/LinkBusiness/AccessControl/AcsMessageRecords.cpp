@@ -29,6 +29,14 @@ QString Text(const std::string& strText)
 
 } // namespace
 
+void RemoveExpiredMessages(QList<AcsMessageInfo_t>& messages, quint64 ullNow)
+{
+    const auto expired = [ullNow](const AcsMessageInfo_t& message) {
+        return ullNow > message.ullArrivalTime && ullNow - message.ullArrivalTime > AcsMessageLifeSeconds;
+    };
+    messages.erase(std::remove_if(messages.begin(), messages.end(), expired), messages.end());
+}
+
 AcsMessageInfo_t MakeAcsMessage(const AccessControlLogical::DoorEvent_t& stuEvent)
 {
     return {Text(stuEvent.strChannelId),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace AccessControlLogical {
@@ -34,6 +35,12 @@ struct AcsPersonInfo_t
     int iCertificateType = -1;
     QString strTelephone;
 };
+
+/// A request waits this long after its arrival.
+inline constexpr quint64 AcsMessageLifeSeconds = 60;
+
+/// Drops the requests that arrived more than a minute before `ullNow` (seconds since 1970).
+void RemoveExpiredMessages(QList<AcsMessageInfo_t>& messages, quint64 ullNow);
 
 /// The arrival time is the client's clock at the call.
 AcsMessageInfo_t MakeAcsMessage(const AccessControlLogical::DoorEvent_t& stuEvent);
