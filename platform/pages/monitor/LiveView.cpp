@@ -1,6 +1,7 @@
 #include "pages/monitor/LiveView.h"
 
 #include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
 #include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
 #include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
@@ -165,6 +166,8 @@ void CLiveView::OpenLenses(const Vicore::TreeChannel_t& channel, int iLensCount)
 void CLiveView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1, const QVariant& param2)
 {
     switch (eEvent) {
+    case WndEvent_VisualTrack:
+        return ToggleTrackingPoints(iWndIndex);
     case WndEvent_SetAlarmWnd:
         return Manager().SetAlarmWnd(iWndIndex, param1.toBool());
     case WndEvent_FisheyeSmartTrack:
@@ -204,6 +207,22 @@ void CLiveView::ShowFyndraBar()
             update();
     });
     update();
+}
+
+// The camera's tracking points over its picture; a click on one reaches the host as WndEvent_VisualTrackPoint.
+void CLiveView::ToggleTrackingPoints(int iWndIndex)
+{
+    CPreviewWnd* pWnd = Manager().GetPreviewWnd(iWndIndex);
+    const CPreviewControl* pLive = Player().GetPreviewControl(iWndIndex);
+    if (!pWnd || !pLive)
+        return;
+    if (pWnd->GetVisualTrackCover())
+        return pWnd->DestroyVisualTrackCover();
+
+    MonitorUI::CVisualTrackCover* pCover = pWnd->ShowVisualTrackCover();
+    pCover->Init(Facade(), pLive->GetSessionId());
+    pCover->RequestTrackingPoints(QString::fromStdString(pLive->GetChannelId()), pLive->GetSessionId());
+    pWnd->SetVisualTrackVisible(true);
 }
 
 void CLiveView::StartInstantPlayback(int iWndIndex)

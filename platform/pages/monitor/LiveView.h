@@ -55,6 +55,7 @@ private:
     void OpenWebPage();
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
     void ShowFyndraBar();
+    void ToggleTrackingPoints(int iWndIndex);
     void StartInstantPlayback(int iWndIndex);
     void EndInstantPlayback(int iWndIndex);
     void SetMouseSimulator(int iWndIndex, bool bOn);
