@@ -109,6 +109,30 @@ TEST_F(PlaybackFyndra, APlayingVideoGivesNoCaptureAndTheSplitComesBack)
     EXPECT_TRUE(Reported(WndEvent_FyndraCaptureReady).isEmpty());
 }
 
+TEST_F(PlaybackFyndra, ARectangleDrawnOnThePlayingPictureIsCutFromAFreshCapture)
+{
+    Wnd& wnd = Play(Sample::Plaza);
+    wnd.ShowThumbnailCover();
+    MonitorUI::CFrameMatting* pCover = wnd.GetFrameMatting();
+    ASSERT_TRUE(pCover && pCover->IsMattingActive());
+    EXPECT_EQ(Reported(WndEvent_FrameSearch).size(), 1);
+    EXPECT_EQ(pCover->GetMenuMask(), MonitorUI::MattingMenu_Searches);
+
+    emit pCover->SignalBodySearch(QRect(100, 50, 80, 160));
+    ASSERT_TRUE(Eventually([&] { return !Reported(WndEvent_BodySearchByPic).isEmpty(); }));
+    const auto info = Reported(WndEvent_BodySearchByPic)[0][0].value<SnapSearchInfo_t>();
+    EXPECT_EQ(info.strPage, SearchPage::Body);
+    EXPECT_EQ(info.strChannelId, Sample::Plaza);
+    // The shown picture is smaller than the frame, so the cut is larger than the drawn rectangle.
+    const QImage cut(info.strCutPath);
+    EXPECT_EQ(cut.size(), info.rcTarget.size());
+    EXPECT_GT(cut.width(), 80);
+
+    wnd.ExitFrameMatting();
+    EXPECT_FALSE(wnd.IsMattingActive());
+    EXPECT_EQ(Reported(WndEvent_MattingExit).size(), 1);
+}
+
 TEST_F(PlaybackFyndra, TheRuleOfASmartSearchIsDrawnOverThePicture)
 {
     Wnd& wnd = Play(Sample::Plaza);

@@ -46,8 +46,10 @@ void CPlaybackWnd::OnSelectSearchItemClicked(SearchItemType_e eKind)
         EmitWndGeneralEvent(WndEvent_TripwireSearch);
     else if (eKind == SearchItem_Area && bPlaying)
         EmitWndGeneralEvent(WndEvent_AreaSearch);
-    else if (eKind == SearchItem_Thumbnail)
+    else if (eKind == SearchItem_Thumbnail) {
         EmitWndGeneralEvent(WndEvent_ThumbnailSearch, false);
+        ShowThumbnailCover();
+    }
     else if (eKind == SearchItem_Movix)
         EmitWndGeneralEvent(WndEvent_MovixSearch);
 }
