@@ -56,3 +56,20 @@ TEST(ExtendViews, ASubsystemWithoutItsNameShowsNone)
         EXPECT_EQ(listTexts.value(iTitle + 1), szText) << szJson;
     }
 }
+
+TEST(ExtendViews, AnotherSystemsFieldsStandInAGrid)
+{
+    CThirdPartyExtend view;
+    view.SetColumnCount(0);
+    view.SetUserDefineFields({{"System", "Fire panel", false}, {"Zone", "", false}, {"No such key", "4", true}});
+    EXPECT_EQ(view.findChild<QWidget*>("wgtExtInfo")->height(), 208);
+    EXPECT_EQ(view.height(), 228);
+    EXPECT_EQ(view.GetCardHeight(), 228);
+    const QStringList listTexts = Texts(view);
+    for (const char* szText : {"System", "Fire panel", "Zone", "--", "No such key", "4"})
+        EXPECT_TRUE(listTexts.contains(szText)) << szText;
+
+    CThirdPartyExtend empty;
+    empty.SetUserDefineFields({});
+    EXPECT_EQ(empty.height(), 20);
+}

@@ -2,8 +2,11 @@
 
 #include "api/alarm/AlarmTypeGroups.h"
 #include "base/Log.h"
+#include "widgets/Skin.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace EventCenterUI {
@@ -85,15 +88,105 @@ QStringList CSubSystemExtend::GetAttributeTexts() const
     }
 }
 
-CThirdPartyExtend::CThirdPartyExtend(QWidget* parent) : DynamicContentWidget("CThirdPartyExtend", parent) {}
+namespace {
+
+constexpr int ItemPitch = 76; ///< an item of 56 px and the 20 px to the next row
+constexpr int RowGap = 20;
+/// Outside data decides the number of fields, and every field is a widget.
+constexpr size_t MaxFields = 200;
+
+void ApplySheet(QWidget* pWidget)
+{
+    QString strSheet;
+    if (RMX::loadStyleSheet(RMX::GetSkinPath("EventCenterUI", pWidget->objectName() + ".qss"), strSheet))
+        pWidget->setStyleSheet(strSheet);
+}
+
+} // namespace
+
+CUserDefineItem::CUserDefineItem(QWidget* parent) : QWidget(parent), m_pKey(new QLabel), m_pValue(new QLabel)
+{
+    setMinimumHeight(48);
+    QBoxLayout* pLayout = MakeColumn(4, this);
+    pLayout->setObjectName("verticalLayout");
+    m_pKey->setObjectName("lblKey");
+    m_pKey->setFixedHeight(20);
+    m_pKey->setTextFormat(Qt::PlainText);
+    m_pKey->setProperty("role", "caption");
+    m_pValue->setObjectName("lblValue");
+    m_pValue->setMinimumHeight(24);
+    m_pValue->setWordWrap(true);
+    m_pValue->setTextFormat(Qt::PlainText);
+    pLayout->addWidget(m_pKey);
+    pLayout->addWidget(m_pValue);
+    setObjectName("CUserDefineItem");
+    ApplySheet(this);
+}
+
+void CUserDefineItem::SetKeyValue(const QString& strKey, const QString& strValue)
+{
+    m_pKey->setText(strKey);
+    m_pKey->setToolTip(strKey);
+    m_pValue->setText(strValue);
+    m_pValue->setToolTip(strValue);
+}
+
+CThirdPartyExtend::CThirdPartyExtend(QWidget* parent) : CBaseExentAlarmInfo(parent), m_pExtInfo(new QWidget)
+{
+    QBoxLayout* pLayout = MakeColumn(RowGap, this);
+    pLayout->setObjectName("verticalLayout");
+    pLayout->setContentsMargins(0, RowGap, 0, 0);
+    m_pExtInfo->setObjectName("wgtExtInfo");
+    m_pExtInfo->setMinimumSize(0, 0);
+    auto* pGrid = new QGridLayout(m_pExtInfo);
+    pGrid->setObjectName("gridLayout_2");
+    pGrid->setHorizontalSpacing(12);
+    pGrid->setVerticalSpacing(RowGap);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pExtInfo);
+    setObjectName("CThirdPartyExtend");
+    ApplySheet(this);
+}
 
 void CThirdPartyExtend::SetUserDefineFields(const std::vector<UserDefineField_t>& vecFields)
 {
-    Items items;
-    for (const UserDefineField_t& field : vecFields)
-        items.append(
-            {field.needI18n ? QObject::tr(field.fieldName.toUtf8()) : field.fieldName, OrDashes(field.fieldValue)});
-    SetItems(items);
+    if (&vecFields != &m_vecFields)
+        m_vecFields.assign(vecFields.begin(), vecFields.begin() + std::min(vecFields.size(), MaxFields));
+    UpdateItems();
+    update();
+}
+
+void CThirdPartyExtend::UpdateItems()
+{
+    auto* pGrid = qobject_cast<QGridLayout*>(m_pExtInfo->layout());
+    if (!pGrid) {
+        pGrid = new QGridLayout(m_pExtInfo);
+        pGrid->setHorizontalSpacing(12);
+        pGrid->setVerticalSpacing(RowGap);
+        pGrid->setContentsMargins(0, 0, 0, 0);
+    }
+    m_iColumnCount = std::max(m_iColumnCount, 1);
+
+    const int iCount = int(m_vecFields.size());
+    for (int i = 0; i < iCount; ++i) {
+        const UserDefineField_t& field = m_vecFields[size_t(i)];
+        auto* pItem = new CUserDefineItem(m_pExtInfo);
+        const QString strKey =
+            field.needI18n ? QCoreApplication::translate("QObject", field.fieldName.toUtf8().constData()) : field.fieldName;
+        pItem->SetKeyValue(strKey, OrDashes(field.fieldValue));
+        pGrid->addWidget(pItem, i / m_iColumnCount, i % m_iColumnCount);
+    }
+
+    const int iRows = (iCount + m_iColumnCount - 1) / m_iColumnCount;
+    const int iHeight = iRows == 0 ? RowGap : iRows * ItemPitch;
+    m_pExtInfo->setFixedHeight(iHeight - RowGap);
+    setFixedHeight(iHeight);
+    SetCardHeight(iHeight);
+}
+
+void CThirdPartyExtend::showEvent(QShowEvent*)
+{
+    setFixedHeight(m_pExtInfo->height() + RowGap);
 }
 
 namespace {

@@ -57,8 +57,23 @@ private:
     int m_iAlarmType = 0;
 };
 
-/// The card of an alarm that another system raised.
-class CThirdPartyExtend : public DynamicContentWidget
+/// One field of another system's alarm: its name above its value.
+class CUserDefineItem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CUserDefineItem(QWidget* parent = nullptr);
+
+    void SetKeyValue(const QString& strKey, const QString& strValue);
+
+private:
+    QLabel* m_pKey;
+    QLabel* m_pValue;
+};
+
+/// The card of an alarm that another system raised: its own fields, in a grid.
+class CThirdPartyExtend : public MonitorUI::CBaseExentAlarmInfo
 {
     Q_OBJECT
 
@@ -66,6 +81,18 @@ public:
     explicit CThirdPartyExtend(QWidget* parent = nullptr);
 
     void SetUserDefineFields(const std::vector<MonitorUI::UserDefineField_t>& vecFields);
+    /// Takes effect at the next layout.
+    void SetColumnCount(int iColumns) { m_iColumnCount = iColumns; }
+    void UpdateItems();
+
+protected:
+    void resizeEvent(QResizeEvent*) override {}
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_pExtInfo;
+    std::vector<MonitorUI::UserDefineField_t> m_vecFields;
+    int m_iColumnCount = 1;
 };
 
 /// The card of an alarm about the number or density of people or vehicles.
