@@ -14,6 +14,7 @@ class CPtzSimulateMouseWnd;
 
 namespace WindowModule {
 
+class CAudioStateWgt;
 class CExchangeStreamWgt;
 class CFishLinkCover;
 class CPreviewControl;
@@ -236,6 +237,11 @@ protected:
     void leaveEvent(QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
+    // The badge of a running talk or broadcast (Preview/PreviewWndAudioState.cpp)
+    void CreateAudioStateWidget() override;
+    void DestroyAudioStateWidget() override;
+    void UpdateAudioState(bool bShow) override;
+
 private:
     using PictureInfo_t = PreviewLogical::IPreviewObserver::PictureInfo_t;
 
@@ -360,6 +366,7 @@ private:
     CExchangeStreamWgt* m_pExchangeCover = nullptr;
     CSwitchVideoWgt* m_pSwitchVideo = nullptr;
     CFishLinkCover* m_pFishLinkCover = nullptr;
+    CAudioStateWgt* m_pAudioState = nullptr;
     QPointer<MonitorUI::CPtzSimulateMouseWnd> m_pPtzSimulateWnd;
     CustomButtons m_customButtons;
     bool m_bOnMap = false;

@@ -32,6 +32,9 @@ void CPreviewWnd::OnGeneralPreviewEvent(GeneralPreviewEvent_e eEvent, const QVar
 
     if (!HandleStreamEvent(eEvent, param1, param2))
         HandleFeatureEvent(eEvent, param1, param2);
+    if (eEvent == PreviewEvent_TalkStartResult || eEvent == PreviewEvent_TalkStopResult
+        || eEvent == PreviewEvent_TalkError)
+        UpdateAudioState(true);
     for (const auto& [eOwn, eRelayed] : RelayedEvents) {
         if (eOwn == eEvent)
             EmitWndGeneralEvent(eRelayed, param1, param2);

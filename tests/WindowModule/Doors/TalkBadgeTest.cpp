@@ -1,0 +1,36 @@
+#include "../Window/LiveTest.h"
+
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
+
+using namespace WindowModule;
+
+namespace {
+
+CAudioStateWgt* FindBadge()
+{
+    for (QWidget* pWidget : QApplication::allWidgets()) {
+        if (auto* pBadge = qobject_cast<CAudioStateWgt*>(pWidget))
+            return pBadge;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(CLiveTest, ATalkingWindowShowsItsBadgeWhileItsBarsAreAway)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    EXPECT_FALSE(FindBadge());
+    AcceptNextDialog();
+    pLive->Click(LiveBtn_Talk);
+    ASSERT_TRUE(Eventually([&] { return Control().IsTalking(); })) << qPrintable(notices.join('|'));
+
+    Wnd().ShowWndBars(false);
+    ASSERT_TRUE(Eventually([] { return FindBadge() && FindBadge()->isVisible(); }));
+    EXPECT_EQ(FindBadge()->GetText(), "Talking");
+
+    Wnd().CloseWnd();
+    ASSERT_TRUE(Eventually([&] { return !Control().IsTalking(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!FindBadge() || !FindBadge()->isVisible());
+}
