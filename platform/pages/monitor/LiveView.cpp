@@ -104,6 +104,11 @@ void CLiveView::Open(int iWndIndex, const SiteChannelInfo_t& channel, int iStrea
         if (Manager().OpenPosVideoInWnd(iWndIndex, channel) == WndResult_PosWithoutChannels)
             Notify(CPlayerWnd::tr("Please bind at least one video channel."));
         return;
+    case ChannelKind_e::Scanner: {
+        SiteChannelInfo_t scanner = channel;
+        Manager().OpenUVSSWndAt(iWndIndex, scanner);
+        return;
+    }
     case ChannelKind_e::Door:
         if (Manager().OpenDoorWndAt(iWndIndex, channel, 0, false) == WndResult_Ok)
             Grid().SetCurWndIndex(iWndIndex);

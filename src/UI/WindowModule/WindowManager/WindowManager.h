@@ -28,6 +28,7 @@ class CDoorControl;
 class CDoorWnd;
 class CEmapControl;
 class CEmapWnd;
+class CUVSSWnd;
 class CIPSpeakerWnd;
 class CLiftControl;
 class CTalkControl;
@@ -304,6 +305,10 @@ public:
     void HandleEmapMapChange(const QString& strOldMapId, const QString& strNewMapId);
     void RunScriptInRadarEmapWnds(const QString& strScript);
     void ReloadMarkedEmapWnds();
+    /// Reuses a scan window at the index.
+    CUVSSWnd* GetOrCreateUVSSWnd(int iWndIndex);
+    /// Shows the scanner's placeholder until a scan comes.
+    int OpenUVSSWndAt(int iWndIndex, SiteChannelInfo_t& channel);
 
     // Opening live video (WindowManagerLive.cpp). A stream type is AutoStream, MainStream, SubStream or the third.
     CPreviewWnd* GetPreviewWnd(int iWndIndex) const;

@@ -3,7 +3,10 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/POS/POSControl.h"
+#include "WindowModule/UVSS/UVSSControl.h"
+#include "WindowModule/UVSS/UVSSWnd.h"
 #include "api/MenuRight.h"
+#include "facade/InterfaceSetManager.h"
 #include "widgets/WyMessageNotify.h"
 
 namespace WindowModule {
@@ -110,6 +113,38 @@ int CWindowManager::LocateChannelInWnd(int iWndIndex, SiteChannelInfo_t channel)
     if (!pWnd)
         return WndResult_Failed;
     return NoteOpened(iWndIndex, pWnd->LocateChannel({channel.strChannelId, channel.iSessionID}));
+}
+
+// Under-vehicle scan windows
+
+CUVSSWnd* CWindowManager::GetOrCreateUVSSWnd(int iWndIndex)
+{
+    CWindowContain* pContain = GetWindowContain();
+    if (!pContain)
+        return nullptr;
+    if (auto* pWnd = qobject_cast<CUVSSWnd*>(GetWnd(iWndIndex)))
+        return pWnd;
+    DestroyWnd(iWndIndex, false);
+
+    auto* pWnd = new CUVSSWnd(pContain);
+    pWnd->SetUVSSControl(GetAreaControl<CUVSSControl>());
+    InstallWnd(iWndIndex, pWnd);
+    pWnd->InitBars();
+    return pWnd;
+}
+
+int CWindowManager::OpenUVSSWndAt(int iWndIndex, SiteChannelInfo_t& channel)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (!m_pFacade || !m_pFacade->GetUserManager() || !ResolveSession(channel.iSessionID))
+        return WndResult_Failed;
+    CUVSSWnd* pWnd = GetOrCreateUVSSWnd(iWndIndex);
+    if (!pWnd)
+        return WndResult_Failed;
+    pWnd->SetScanSource(channel);
+    pWnd->CheckScanChannel();
+    return WndResult_Ok;
 }
 
 // Maps that changed on the server
