@@ -160,6 +160,7 @@ TEST_F(AlarmLinkCtrl, ListsTheAlarmsLinkedDevicesInTheirGroups)
     EXPECT_EQ(panel.GetCurrentGroup(), LinkGroup_e::AlarmOutput);
     EXPECT_EQ(panel.findChild<QLabel*>("lbListTitle")->text(), "Alarm Output");
     EXPECT_TRUE(panel.findChild<QWidget*>("btnAllOpen")->isVisible());
+    EXPECT_FALSE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
     EXPECT_THAT(Buttons(LinkGroup_e::AlarmOutput, "Gate Floodlight"), ElementsAre(436, 437));
 
     // A light has no volume, so its Open and Close keep their slots.

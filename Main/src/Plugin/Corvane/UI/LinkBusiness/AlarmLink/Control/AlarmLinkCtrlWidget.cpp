@@ -28,6 +28,8 @@ struct GroupRow_t
     const char* pszText;
 };
 
+constexpr int RowSpacing = 4;
+
 /// A slider that is dragged sends many settings; their failures share one notice.
 constexpr auto VolumeNoticeKey = "AlarmLinkVolume";
 
@@ -94,6 +96,7 @@ CAlarmLinkCtrlWidget::CAlarmLinkCtrlWidget(QWidget* parent)
     m_pForm->pListContent->setItemDelegate(pDelegate);
     m_pForm->pListContent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pForm->pListContent->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pForm->pListContent->setSpacing(RowSpacing);
     connect(m_pForm->pListContent, &WYGUI::WyListView::SignalPixmapClicked, this,
             &CAlarmLinkCtrlWidget::OnListViewBtnClicked);
 
@@ -211,6 +214,7 @@ void CAlarmLinkCtrlWidget::RefreshLinkList()
     AddAlarmOutputRows(controls.vecOutputs);
     if (!AddAudioLightRows(controls.vecAudioLights))
         return;
+    m_bSpeakerBarWanted = false;
     m_pForm->pWgtIPSpeakerOperation->hide();
     if (!AddSpeakerRows(controls.vecSpeakers))
         return;
@@ -302,7 +306,7 @@ bool CAlarmLinkCtrlWidget::AddSpeakerRows(const std::vector<AlarmLinkChannel_t>&
         if (!device.IsOnvif()) {
             SetLinkButton(pItem, StopPlayingButton);
             SetLinkButton(pItem, SpeakerVolumeButton);
-            m_pForm->pWgtIPSpeakerOperation->show();
+            m_bSpeakerBarWanted = true;
         }
         pModel->appendRow(pItem);
     }
@@ -320,6 +324,8 @@ void CAlarmLinkCtrlWidget::OnMenuListClicked(const QModelIndex& index)
     const bool bSwitchable = eGroup == LinkGroup_e::AlarmOutput || eGroup == LinkGroup_e::AudioLight;
     m_pForm->pBtnAllOpen->setVisible(bSwitchable);
     m_pForm->pBtnAllClose->setVisible(bSwitchable);
+    // Its buttons act on the speakers only, and beside "Open All" and "Close All" the title would not fit.
+    m_pForm->pWgtIPSpeakerOperation->setVisible(m_bSpeakerBarWanted && eGroup == LinkGroup_e::IPSpeaker);
     HidePopOvers();
 }
 

@@ -30,7 +30,7 @@ constexpr int NameIndent = 6;
 constexpr int NameWidth = 130;
 constexpr int BoxRadius = 4;
 constexpr int SlotCount = 5;
-constexpr int RowHeight = 40;
+constexpr int RowHeight = 32; /// the buttons fill the row, as their geometry expects
 
 constexpr ItemRole IconRoles[SlotCount] = {ItemRole::Pixmap1Role, ItemRole::Pixmap2Role, ItemRole::Pixmap3Role,
                                            ItemRole::Pixmap4Role, ItemRole::Pixmap5Role};
