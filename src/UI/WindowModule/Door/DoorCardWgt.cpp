@@ -50,6 +50,7 @@ QString DoorPictureName(int iMode, int iOpenState)
 CDoorCardWgt::CDoorCardWgt(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("CDoorCardWgt");
+    setAttribute(Qt::WA_StyledBackground);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setContentsMargins(0, 0, 0, 0);
     auto* pWidget = new QWidget(this);

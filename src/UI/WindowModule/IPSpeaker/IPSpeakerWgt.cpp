@@ -63,6 +63,7 @@ QSlider* MakeSlider(QWidget* pParent, const char* szName)
 CIPSpeakerWgt::CIPSpeakerWgt(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("CIPSpeakerWgt");
+    setAttribute(Qt::WA_StyledBackground);
     auto* pOuter = new QHBoxLayout(this);
     pOuter->setObjectName("horizontalLayout_2");
     pOuter->setSpacing(0);

@@ -34,6 +34,7 @@ bool FindDevice(GroupLogical::IGroup& group, const std::string& strId, GroupLogi
 CVideoIntercomCardWgt::CVideoIntercomCardWgt(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("CVideoIntercomCardWgt");
+    setAttribute(Qt::WA_StyledBackground);
     auto* pOuter = new QVBoxLayout(this);
     pOuter->setSpacing(0);
     pOuter->setContentsMargins(11, 11, 11, 11);
