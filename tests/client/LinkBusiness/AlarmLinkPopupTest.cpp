@@ -11,21 +11,21 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "api/alarm/AlarmTypeGroups.h"
 #include "facade/UIPluginMessage.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
-#include "api/alarm/AlarmTypeGroups.h"
 #include "widgets/WyTabBars.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStackedWidget>
-#include <QTabBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -42,9 +42,9 @@ constexpr int TimeoutMs = 15000;
 
 TEST(AlarmLinkRules, SplitsByTheNumberOfLinkedCameras)
 {
-    const std::pair<int, int> cases[] = {{0, NoSplitMode}, {1, SplitMode_1}, {2, SplitMode_4}, {4, SplitMode_4},
-                                         {5, SplitMode_9}, {9, SplitMode_9}, {10, SplitMode_16},
-                                         {16, SplitMode_16}, {17, NoSplitMode}};
+    const std::pair<int, int> cases[] = {{0, NoSplitMode},   {1, SplitMode_1},   {2, SplitMode_4},
+                                         {4, SplitMode_4},   {5, SplitMode_9},   {9, SplitMode_9},
+                                         {10, SplitMode_16}, {16, SplitMode_16}, {17, NoSplitMode}};
     for (const auto& [iCount, iMode] : cases)
         EXPECT_EQ(SplitModeForLinkCount(iCount), iMode) << iCount;
     EXPECT_EQ(WndCountOfSplitMode(SplitMode_16), 16);
@@ -229,8 +229,8 @@ TEST_F(AlarmLinkPopup, OneRowPerSourceAndAtMostTen)
 {
     Popup()->show();
     for (int i = 0; i < 11; ++i)
-        ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("A" + std::to_string(i),
-                                                                              "S" + std::to_string(i)))),
+        ASSERT_EQ(Popup()->InsertAlarmInfo(
+                      MonitorUI::MakeAlarmRow(MakeAlarm("A" + std::to_string(i), "S" + std::to_string(i)))),
                   0);
     EXPECT_EQ(Model().rowCount(), 10);
     EXPECT_EQ(Column(0), QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
@@ -362,11 +362,11 @@ TEST_F(AlarmLinkPopup, AnEmergencyAlarmOffersATalkWithItsSource)
     // Somebody else talks already.
     AudioTalkLogical::IAudioTalkManager* pManager = Facade()->GetTalkStream();
     const int iOwner = 0;
-    ASSERT_GE(pManager->StartTalk("1000003", AudioTalkLogical::TalkType_e::Device, &iOwner,
-                                  WyPluginAPI::CurrentSession, AudioTalkLogical::TalkKind_e::Voice),
+    ASSERT_GE(pManager->StartTalk("1000003", AudioTalkLogical::TalkType_e::Device, &iOwner, WyPluginAPI::CurrentSession,
+                                  AudioTalkLogical::TalkKind_e::Voice),
               0);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pManager->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }, TimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pManager->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }, TimeoutMs));
     pTalk->click();
     EXPECT_TRUE(WaitForNotice("Another device is in audio talk."));
     EXPECT_EQ(pTalk->text(), "Enable Talk");
@@ -432,8 +432,8 @@ TEST_F(AlarmLinkPopup, TheExtendedDataGetsTheViewOfItsType)
     Popup()->show();
     const auto views = [&] {
         std::set<std::string> setCodes;
-        for (const auto* pView : Find<MonitorUI::CEventInfoDetailWnd>("wgtDetail")
-                                     ->findChildren<MonitorUI::CBaseExentAlarmInfo*>()) {
+        for (const auto* pView :
+             Find<MonitorUI::CEventInfoDetailWnd>("wgtDetail")->findChildren<MonitorUI::CBaseExentAlarmInfo*>()) {
             if (!pView->GetAlarmId().empty())
                 setCodes.insert(pView->GetAlarmId());
         }
@@ -443,8 +443,9 @@ TEST_F(AlarmLinkPopup, TheExtendedDataGetsTheViewOfItsType)
     // A combined event shows one view for each of its alarms, under that alarm's code.
     AlarmDetailInfo_t stuRow;
     QObject receiver;
-    QObject::connect(&Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
-                     [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MonitorUI::MakeAlarmRow(pEvent->GetEventInfo()); });
+    QObject::connect(
+        &Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
+        [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MonitorUI::MakeAlarmRow(pEvent->GetEventInfo()); });
     m_pHub->SetPopupSuppressed(true);
     Admin({"alarm", "combined"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !stuRow.strAlarmCode.isEmpty(); }, TimeoutMs));
@@ -494,8 +495,9 @@ TEST_F(AlarmLinkPopup, ADisarmHoldsBackTheAlarmThatItWasOpenedFor)
 {
     AlarmDetailInfo_t stuRow;
     QObject receiver;
-    QObject::connect(&Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
-                     [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MonitorUI::MakeAlarmRow(pEvent->GetEventInfo()); });
+    QObject::connect(
+        &Vicore::CAlarmCenterForUI::Instance(), &Vicore::CAlarmCenterForUI::sgnAlarmEvent, &receiver,
+        [&](const Vicore::CAlarmEvent* pEvent) { stuRow = MonitorUI::MakeAlarmRow(pEvent->GetEventInfo()); });
     Admin({"alarm", "intrusion"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->GetAlarms().contains(stuRow.strAlarmCode); }, TimeoutMs));
     QAlarmLinkVideoWndDlg* pPanel = Popup()->GetVideoPanel();
@@ -576,9 +578,8 @@ TEST_F(AlarmLinkPopup, ADeviceThatRefusesTheAudioParametersRecommendsOthers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Notices().isEmpty(); }, TimeoutMs));
     const QStringList listLines = Notices().first().split('\n');
     ASSERT_GE(listLines.size(), 5);
-    EXPECT_THAT(listLines.mid(listLines.size() - 4),
-                ElementsAre("Recommended Parameters:", "Sampling Frequency: 8000", "Sampling Bits: 16",
-                            "Audio Format: G711a"));
+    EXPECT_THAT(listLines.mid(listLines.size() - 4), ElementsAre("Recommended Parameters:", "Sampling Frequency: 8000",
+                                                                 "Sampling Bits: 16", "Audio Format: G711a"));
     EXPECT_EQ(Find<QPushButton>("btnTalk")->text(), "Enable Talk");
 }
 

@@ -87,7 +87,8 @@ protected:
 
 TEST_F(DownloadPicManager, SavesThePictureUnderTheNameOfTheRule)
 {
-    SetNaming(LocalConfigLogical::FileNaming_e::OrganisationDeviceChannelTime, LocalConfigLogical::PictureFormat_e::Jpeg);
+    SetNaming(LocalConfigLogical::FileNaming_e::OrganisationDeviceChannelTime,
+              LocalConfigLogical::PictureFormat_e::Jpeg);
     const QString strUrl = SamplePicture();
     s_strChosen = m_folder.filePath("chosen.jpg");
     m_manager.DownloadPicToLocal(strUrl, Channel, "ignored", 0, false, 303, WyPluginAPI::CurrentSession);
@@ -107,7 +108,8 @@ TEST_F(DownloadPicManager, SavesThePictureUnderTheNameOfTheRule)
 
 TEST_F(DownloadPicManager, AnUnknownChannelIsNamedWithDashesAndBmpIsWrittenAsBmp)
 {
-    SetNaming(LocalConfigLogical::FileNaming_e::TimeOrganisationDeviceChannel, LocalConfigLogical::PictureFormat_e::Bmp);
+    SetNaming(LocalConfigLogical::FileNaming_e::TimeOrganisationDeviceChannel,
+              LocalConfigLogical::PictureFormat_e::Bmp);
     const QString strUrl = SamplePicture();
     s_strChosen = m_folder.filePath("chosen.bmp");
     m_manager.DownloadPicToLocal(strUrl, "nowhere", "Gate", 1, false, 303, WyPluginAPI::CurrentSession);

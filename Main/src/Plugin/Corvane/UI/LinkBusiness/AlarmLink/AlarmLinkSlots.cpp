@@ -13,9 +13,9 @@
 #include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
 #include "api/MenuRight.h"
+#include "api/alarm/AlarmTypeGroups.h"
 #include "api/device/DeviceFunctionManager.h"
 #include "api/group/GroupManager.h"
-#include "api/alarm/AlarmTypeGroups.h"
 #include "api/user/UserManager.h"
 #include "base/Log.h"
 #include "base/SensitiveWordsGuard.h"
@@ -112,9 +112,9 @@ void QAlarmLinkVideoContent::ShowAlarmPositions(const AlarmRecord& stuAlarm)
         }
         return;
     }
-    m_pUi->pageMapA->ShowAlarmPosition(true, {stuAlarm.strSourceCode.toStdString(), stuAlarm.iAlarmType,
-                                              stuAlarm.iSessionID, stuAlarm.fGpsX, stuAlarm.fGpsY,
-                                              stuAlarm.strHydrologyId.toStdString()});
+    m_pUi->pageMapA->ShowAlarmPosition(true,
+                                       {stuAlarm.strSourceCode.toStdString(), stuAlarm.iAlarmType, stuAlarm.iSessionID,
+                                        stuAlarm.fGpsX, stuAlarm.fGpsY, stuAlarm.strHydrologyId.toStdString()});
 }
 
 void QAlarmLinkVideoContent::UpdateTabsForCurrentAlarm()
@@ -125,8 +125,8 @@ void QAlarmLinkVideoContent::UpdateTabsForCurrentAlarm()
     Ui_QAlarmLinkVideoContent& ui = *m_pUi;
     const bool bParking = AlarmType::Parking.Has(pAlarm->iAlarmType);
     const bool bLinkTab = pAlarm->bLinkControl;
-    const bool bMapTab = m_bMapTabAllowed && pAlarm->iAlarmType != ParkingEntranceAlarm
-                         && (!bParking || m_bFunction100);
+    const bool bMapTab =
+        m_bMapTabAllowed && pAlarm->iAlarmType != ParkingEntranceAlarm && (!bParking || m_bFunction100);
     const bool bSnapshotTab = !pAlarm->listPicUrl.isEmpty();
     // Once it has the alarm, even without pictures, the pane follows those that the site adds by itself; handed
     // again, they would show twice.

@@ -41,9 +41,9 @@ constexpr int SourceCodeRole = Qt::UserRole + 1;
 constexpr int ExtDataRole = Qt::UserRole + 2;
 constexpr int SourceTypeRole = Qt::UserRole + 1;
 
-const char* const Headers[] = {QT_TR_NOOP("No."),          QT_TR_NOOP("Event Time"), QT_TR_NOOP("Site Name"),
-                               QT_TR_NOOP("Event Source"), QT_TR_NOOP("Event Type"),
-                               QT_TR_NOOP("Name of Linked Channel")};
+const char* const Headers[] = {QT_TR_NOOP("No."),        QT_TR_NOOP("Event Time"),
+                               QT_TR_NOOP("Site Name"),  QT_TR_NOOP("Event Source"),
+                               QT_TR_NOOP("Event Type"), QT_TR_NOOP("Name of Linked Channel")};
 
 } // namespace
 
@@ -52,8 +52,8 @@ void QAlarmLinkVideoContent::InitContent()
     Ui_QAlarmLinkVideoContent& ui = *m_pUi;
     ui.m_pCaptureWnd->SetDownloadEnabled(false);
 
-    for (const char* szTab : {QT_TR_NOOP("Video"), QT_TR_NOOP("Snapshot"), QT_TR_NOOP("Map"),
-                              QT_TR_NOOP("Linkage Control")})
+    for (const char* szTab :
+         {QT_TR_NOOP("Video"), QT_TR_NOOP("Snapshot"), QT_TR_NOOP("Map"), QT_TR_NOOP("Linkage Control")})
         ui.wgtTabbar->AddTab(tr(szTab));
     ui.wgtTabbar->SetCurrentTabIndex(Page_Video);
     ui.wgtTabbar->hide();

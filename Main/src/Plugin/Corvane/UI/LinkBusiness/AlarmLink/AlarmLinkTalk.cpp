@@ -2,8 +2,8 @@
 
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
-#include "api/user/UserManager.h"
 #include "api/group/GroupManager.h"
+#include "api/user/UserManager.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 #include "facade/InterfaceSetManager.h"
@@ -94,7 +94,7 @@ int QAlarmLinkVideoContent::Talk(bool bStart)
     }
     if (eState == TalkState_e::Talking) {
         Notify(strTalking == m_strEmergencyDevId.toStdString() ? tr("Device is in an audio talk.")
-                                                                : tr("Another device is in audio talk."));
+                                                               : tr("Another device is in audio talk."));
         return Refused;
     }
     if (eState == TalkState_e::Broadcasting) {
@@ -116,8 +116,7 @@ int QAlarmLinkVideoContent::Talk(bool bStart)
             return Refused;
         pTalk->SetTalkMediaInfo(dialog.GetMediaInfo());
     }
-    return pTalk->StartTalk(m_strEmergencyDevId.toStdString(), TalkType_e::Device, this, iSession,
-                            TalkKind_e::Voice);
+    return pTalk->StartTalk(m_strEmergencyDevId.toStdString(), TalkType_e::Device, this, iSession, TalkKind_e::Voice);
 }
 
 void QAlarmLinkVideoContent::OnNotifyTalkState(const IAudioTalkObserver::Param& struParam)

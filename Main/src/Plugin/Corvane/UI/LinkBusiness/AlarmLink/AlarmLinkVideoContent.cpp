@@ -66,8 +66,7 @@ QAlarmLinkVideoContent::QAlarmLinkVideoContent(QWidget* parent)
     qRegisterMetaType<AudioTalkLogical::IAudioTalkObserver::Param>("AudioTalkLogical::IAudioTalkObserver::Param");
     using Self = QAlarmLinkVideoContent;
     connect(this, &Self::sgnUpdateAlarmConfigState, this, &Self::OnUpdateAlarmConfigState, Qt::QueuedConnection);
-    connect(this, &Self::SignalNotifyAlarmFunctionState, this, &Self::OnNotifyAlarmFunctionState,
-            Qt::QueuedConnection);
+    connect(this, &Self::SignalNotifyAlarmFunctionState, this, &Self::OnNotifyAlarmFunctionState, Qt::QueuedConnection);
     connect(this, &Self::SignalNotifyDeviceFunctionState, this, &Self::OnNotifyDeviceFunctionState,
             Qt::QueuedConnection);
     connect(this, &Self::SignalNotifyTalkState, this, &Self::OnNotifyTalkState, Qt::QueuedConnection);
@@ -136,8 +135,8 @@ std::shared_ptr<AlarmLogical::IAlarmFunction> QAlarmLinkVideoContent::AlarmFunct
 
 LocalConfigLogical::IAlarmConfig* QAlarmLinkVideoContent::AlarmConfig() const
 {
-    LocalConfigLogical::ILocalConfig* pConfig = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig()
-                                                                        : nullptr;
+    LocalConfigLogical::ILocalConfig* pConfig =
+        m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig() : nullptr;
     return pConfig ? pConfig->GetAlarmConfig() : nullptr;
 }
 

@@ -153,8 +153,8 @@ void QAlarmLinkVideoWndDlg::UpdateWndPos()
     }
 }
 
-void QAlarmLinkVideoWndDlg::OnWndGeneralEvent(int /*iWndIndex*/, Wnd_GeneralEvent_e iEvent,
-                                              const QVariant& /*param1*/, const QVariant& param2)
+void QAlarmLinkVideoWndDlg::OnWndGeneralEvent(int /*iWndIndex*/, Wnd_GeneralEvent_e iEvent, const QVariant& /*param1*/,
+                                              const QVariant& param2)
 {
     if (iEvent == WndEvent_MouseRelease && m_pManager) {
         m_pManager->StopCurWndSound();

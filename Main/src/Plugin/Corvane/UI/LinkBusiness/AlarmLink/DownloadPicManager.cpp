@@ -76,8 +76,8 @@ void CDownloadPicManager::UnInit()
 
 bool CDownloadPicManager::ReadStorageConfig(int& iFormat, std::string& strFolder, int& iNaming) const
 {
-    LocalConfigLogical::ILocalConfig* pConfig = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig()
-                                                                        : nullptr;
+    LocalConfigLogical::ILocalConfig* pConfig =
+        m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig() : nullptr;
     if (!pConfig)
         return false;
     iFormat = int(PictureFormat_e::Jpeg);
@@ -123,10 +123,10 @@ void CDownloadPicManager::DownloadPicToLocal(const QString& strUrl, const QStrin
 
     const QString strCaption = tr("Save image");
     const QString strFilter = iFormat == int(PictureFormat_e::Bmp) ? tr("Image (*.bmp)") : tr("Image (*.jpg)");
-    const QString strChosen = s_pfnSaveDialog ? s_pfnSaveDialog(strCaption, strProposal, strFilter)
-                                              : QFileDialog::getSaveFileName(nullptr, strCaption, strProposal,
-                                                                             strFilter, nullptr,
-                                                                             QFileDialog::DontUseNativeDialog);
+    const QString strChosen = s_pfnSaveDialog
+                                  ? s_pfnSaveDialog(strCaption, strProposal, strFilter)
+                                  : QFileDialog::getSaveFileName(nullptr, strCaption, strProposal, strFilter, nullptr,
+                                                                 QFileDialog::DontUseNativeDialog);
     if (strChosen.isEmpty())
         return;
     m_strPicPath = QFileInfo(strChosen).absolutePath();
@@ -139,8 +139,8 @@ void CDownloadPicManager::DownloadPicToLocal(const QString& strUrl, const QStrin
     DownloadPicByUrl(strUrl, strChosen, iSessionID, bIvs, iAlarmType, false);
 }
 
-int CDownloadPicManager::DownloadPicByUrl(const QString& strUrl, const QString& strFilePath, int iSessionID,
-                                          bool bIvs, int iAlarmType, bool bReDownload)
+int CDownloadPicManager::DownloadPicByUrl(const QString& strUrl, const QString& strFilePath, int iSessionID, bool bIvs,
+                                          int iAlarmType, bool bReDownload)
 {
     if (!m_pDownloadMgr) {
         KLOG_ERROR("m_pDownloadMgr is null.");

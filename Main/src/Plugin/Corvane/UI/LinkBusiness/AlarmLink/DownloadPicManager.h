@@ -37,8 +37,8 @@ public:
     void DownloadPicToLocal(const QString& strUrl, const QString& strChannelId, const QString& strChannelName,
                             int iIndex, bool bIvs, int iAlarmType, int iSessionID);
     /// 0 when issued, -2 without a download manager.
-    int DownloadPicByUrl(const QString& strUrl, const QString& strFilePath, int iSessionID, bool bIvs,
-                         int iAlarmType, bool bReDownload);
+    int DownloadPicByUrl(const QString& strUrl, const QString& strFilePath, int iSessionID, bool bIvs, int iAlarmType,
+                         bool bReDownload);
     /// The proposed name with its extension; iPicNo counts from 1.
     QString GetFileName(const QString& strUrl, const QString& strChannelId, QString strChannelName, int iPicNo,
                         int iSessionID);
