@@ -15,6 +15,8 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -86,6 +88,8 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     CPlaybackWnd& wnd = Play(Sample::Plaza);
     QAbstractButton* pStart = Bar().Button(CFyndraBar::Btn_Fyndra);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pStart->isEnabled() && pStart->isVisible(); }, TimeoutMs));
+    if (const QByteArray folder = qgetenv("CORVANE_SHOT_DIR"); !folder.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString("%1/player-idle.png").arg(folder.constData()));
 
     pStart->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Bar().GetFyndraState() == CFyndraBar::State_Searching; }, TimeoutMs));
@@ -96,6 +100,9 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pFyndra->GetSearchOverlay()->GetTargetRects().size() == 1; }, TimeoutMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Bar().Button(CFyndraBar::Btn_FyndraManual)->isEnabled(); }, TimeoutMs));
     EXPECT_FALSE(pStart->isVisible());
+    QTest::qWait(100);
+    if (const QByteArray folder = qgetenv("CORVANE_SHOT_DIR"); !folder.isEmpty())
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString("%1/player-fyndra.png").arg(folder.constData()));
 
     QAbstractButton* pExit = Bar().Button(CFyndraBar::Btn_ExitFyndra);
     ASSERT_TRUE(pExit->isVisible());

@@ -6,7 +6,10 @@
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Window/FyndraWnd.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 using namespace WindowModule;
@@ -66,6 +69,11 @@ TEST_F(PlaybackFyndra, TheCapturedFrameShowsTheDevicesTargetsAndAPickedOneIsHand
     MonitorUI::CFyndraSearch* pOverlay = pFyndra->GetSearchOverlay();
     ASSERT_TRUE(Eventually([&] { return pOverlay->GetTargetRects().size() == 3; }));
     EXPECT_EQ(pOverlay->GetVideoRect(), pFyndra->rect());
+    // Pointing at the car offers its search button and its badge.
+    const QPoint inCar = pOverlay->GetTargetRects().first().rcDisplay.center();
+    QMouseEvent move(QEvent::MouseMove, inCar, pOverlay->mapToGlobal(inCar), Qt::NoButton, {}, {});
+    QApplication::sendEvent(pOverlay, &move);
+    EXPECT_TRUE(pOverlay->findChild<QPushButton*>("btnSearch")->isVisible());
     QTest::qWait(100);
     Shoot("playback-fyndra-targets");
 
@@ -84,6 +92,12 @@ TEST_F(PlaybackFyndra, TheCapturedFrameShowsTheDevicesTargetsAndAPickedOneIsHand
     MonitorUI::CFrameMatting* pCover = pFyndra->GetFrameMatting();
     ASSERT_TRUE(pCover && pCover->IsMattingActive());
     EXPECT_EQ(pCover->GetVideoRect(), QRect(QPoint(15, 15), pFyndra->size()));
+    QTest::mousePress(pCover, Qt::LeftButton, {}, {60, 60});
+    QMouseEvent drag(QEvent::MouseMove, {260, 300}, pCover->mapToGlobal(QPoint(260, 300)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(pCover, &drag);
+    QTest::mouseRelease(pCover, Qt::LeftButton, {}, {260, 300});
+    EXPECT_EQ(pCover->GetState(), MonitorUI::CFrameMatting::State_Selected);
     QTest::qWait(100);
     Shoot("playback-fyndra-drawing");
     emit pCover->SignalBodySearch(QRect(40, 30, 120, 200));

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -225,6 +226,10 @@ CFrameMatting::CFrameMatting(QWidget* pParent, int iKind) : CWndCover(pParent), 
         m_pBtnOperator->setObjectName("m_pBtnOpterator");
         m_pBtnOperator->setFixedSize(ButtonSide, ButtonSide);
         m_pBtnOperator->setCursor(Qt::PointingHandCursor);
+        QIcon icon(RMX::GetSkinPath("MonitorUI/Fyndra", "MattingOperator-n.svg"));
+        icon.addFile(RMX::GetSkinPath("MonitorUI/Fyndra", "MattingOperator-h.svg"), {}, QIcon::Active);
+        m_pBtnOperator->setIcon(icon);
+        m_pBtnOperator->setIconSize({ButtonSide, ButtonSide});
         connect(m_pBtnOperator, &CFrameMattingButton::SignalReleased, this, &CFrameMatting::OnOptBtnClick);
         m_pBtnOperator->hide();
     }

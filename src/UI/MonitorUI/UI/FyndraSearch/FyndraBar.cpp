@@ -10,13 +10,30 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 
 namespace MonitorUI {
 
 namespace {
+
 constexpr int Spacing = 12;
 constexpr QSize FyndraBtnSize(102, 32);
 constexpr QSize SmallBtnSize(20, 20);
+
+/// The pictures of a plain button, by state, from the files "<name>-n.svg" and so on.
+void SetStateIcons(QAbstractButton* pButton, const QString& strName)
+{
+    const auto path = [&](const char* szState) {
+        return RMX::GetSkinPath("MonitorUI/Fyndra", QString("%1-%2.svg").arg(strName, szState));
+    };
+    QIcon icon(path("n"));
+    icon.addFile(path("h"), {}, QIcon::Active);
+    icon.addFile(path("p"), {}, QIcon::Selected);
+    icon.addFile(path("d"), {}, QIcon::Disabled);
+    pButton->setIcon(icon);
+    pButton->setIconSize(SmallBtnSize);
+}
+
 } // namespace
 
 CFyndraBar::CFyndraBar(QWidget* pParent) : QWidget(pParent)
@@ -52,8 +69,10 @@ CFyndraBar::CFyndraBar(QWidget* pParent) : QWidget(pParent)
     m_pBtnManual->SetCanDrawBorder(false);
     m_pBtnExitFyndra->setFixedSize(SmallBtnSize);
     m_pBtnExitFyndra->setToolTip(tr("Exit Fyndra"));
+    SetStateIcons(m_pBtnExitFyndra, "ExitFyndra");
     m_pBtnFyndraManual->setFixedSize(SmallBtnSize);
     m_pBtnFyndraManual->setToolTip(tr("Fyndra Draw Rectangle on Image"));
+    SetStateIcons(m_pBtnFyndraManual, "FyndraManuSearch");
     for (const int iId : {Btn_Fyndra, Btn_Manual, Btn_ExitFyndra, Btn_FyndraManual}) {
         QAbstractButton* pButton = Button(iId);
         pButton->setCursor(Qt::PointingHandCursor);

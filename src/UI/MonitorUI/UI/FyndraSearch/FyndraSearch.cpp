@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
@@ -138,6 +139,10 @@ void CFyndraSearch::InitUI()
     m_pSearchBtn->setFixedSize(SearchButtonSide, SearchButtonSide);
     m_pSearchBtn->setCursor(Qt::PointingHandCursor);
     m_pSearchBtn->setToolTip(tr("Search"));
+    QIcon searchIcon(RMX::GetSkinPath("MonitorUI/Fyndra", "btnSearch-n.svg"));
+    searchIcon.addFile(RMX::GetSkinPath("MonitorUI/Fyndra", "btnSearch-h.svg"), {}, QIcon::Active);
+    m_pSearchBtn->setIcon(searchIcon);
+    m_pSearchBtn->setIconSize({SearchButtonSide, SearchButtonSide});
     m_pSearchBtn->hide();
 
     m_pTypeBadge = new QWidget(this);
@@ -496,6 +501,8 @@ void CFyndraSearch::ShowBadge(const FyndraTarget_t& target, const QRect& display
     m_pTypeBadge->move(display.topRight().x() - BadgeSize.width(), display.top());
     m_pTypeBadge->show();
     if (const char* szType = TargetTypeName(target.iType)) {
+        m_pTypeLabel->setPixmap(WYGUI::SkinPixmap(
+            RMX::GetSkinPath("MonitorUI/Fyndra", QString("Target%1.svg").arg(szType)), {BadgeLabelSide, BadgeLabelSide}));
         m_pTypeLabel->setProperty("TargetType", szType);
         m_pTypeLabel->style()->unpolish(m_pTypeLabel);
         m_pTypeLabel->style()->polish(m_pTypeLabel);
