@@ -1,5 +1,7 @@
 #include "DoorsTest.h"
 
+#include "WindowModule/Control/PreviewControl.h"
+
 using namespace WindowModule;
 
 TEST(DoorListTextTest, ListsTheDoorsAfterTheSiteLabel)
@@ -44,4 +46,31 @@ TEST_F(CDoorControlTest, LinkedCamerasOfDoorsAndLifts)
     EXPECT_EQ(ids, std::vector<std::string>{"1000002$1$0$0"});
     EXPECT_TRUE(Area().GetLiftControl()->GetLinkedChannels({SampleDoors::LiftA, Area().CurrentSession()}, ids));
     EXPECT_EQ(ids, std::vector<std::string>{"1000004$1$0$0"});
+}
+
+TEST_F(CDoorControlTest, ADoorListOfTheCurrentSiteNamesItsDoorsOnePerLine)
+{
+    AccessControlLogical::IDoorManagerObserver::Param notice;
+    notice.eKind = AccessControlLogical::DoorNotice_e::DoorList;
+    notice.iResult = AccessControlLogical::DoorListToShow;
+    notice.iSessionId = Area().CurrentSession();
+    notice.vecDoors = {{SampleDoors::FrontDoor, "Front Door"}, {SampleDoors::FireExit, "Fire Exit"}};
+    GetSite().Publish(notice);
+    ASSERT_TRUE(Eventually([&] { return !ControlEvents(CtrlEvent_DoorList).empty(); }));
+    EXPECT_EQ(ControlEvents(CtrlEvent_DoorList).front().first.toString(), "Front Door\nFire Exit");
+
+    // A failed command of the current site is shown by the window that sent it.
+    notice.eKind = AccessControlLogical::DoorNotice_e::ControlResult;
+    notice.iResult = ResultCode::DoorModeForbids;
+    GetSite().Publish(notice);
+    CSiteTest::Settle();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join("|").toStdString();
+}
+
+TEST_F(CDoorControlTest, ADoorOrALiftOpensItsFirstCamera)
+{
+    EXPECT_EQ(Area().OpenLiftVideo(0, {SampleDoors::LiftA, -1}), 0);
+    ASSERT_TRUE(Area().GetPreviewControl(0));
+    EXPECT_EQ(Area().GetPreviewControl(0)->GetChannelId(), "1000004$1$0$0");
+    EXPECT_EQ(Area().OpenDoorVideo(1, {SampleDoors::FireExit, -1}), WndResult_DoorNotLinked);
 }

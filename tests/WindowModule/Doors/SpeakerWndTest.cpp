@@ -163,3 +163,15 @@ TEST_F(CSpeakerWndTest, EveryOpeningReportsTheCloseFirst)
         kinds << event[1].toInt();
     EXPECT_LT(kinds.indexOf(WndEvent_ChannelClosed), kinds.indexOf(WndEvent_ChannelOpened)) << kinds.size();
 }
+
+TEST_F(CSpeakerWndTest, AChosenAudioFilePlaysOnTheSpeaker)
+{
+    CIPSpeakerWnd* pWnd = Open(SampleDoors::YardSpeaker, 0);
+    ASSERT_TRUE(pWnd);
+    Gatekit::IPSpeakerControlReq_t request;
+    request.vecEntries.push_back({SampleDoors::YardSpeaker, "1", 1});
+    request.eOperation = Gatekit::IPSpeakerOperation_e::Play;
+    pWnd->GetPanel()->OnSelectAudioFileInfo(request);
+    EXPECT_TRUE(notices.contains("Successfully played the audio on channel Yard Speaker."))
+        << notices.join("|").toStdString();
+}
