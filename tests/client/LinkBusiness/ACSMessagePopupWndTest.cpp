@@ -62,8 +62,8 @@ TEST(AcsRecords, ExpireAMinuteAfterTheyArrived)
 
 TEST(RemoteLinkWindowCount, ChoosesTheSplitForTheChannels)
 {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 4}, {4, 4}, {5, 6}, {7, 8}, {9, 9},
-                                         {10, 13}, {13, 13}, {16, 16}, {17, 0}, {20, 0}};
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1},   {2, 4},   {4, 4},   {5, 6},  {7, 8},
+                                         {9, 9}, {10, 13}, {13, 13}, {16, 16}, {17, 0}, {20, 0}};
     for (const auto& [iChannels, iWindows] : cases)
         EXPECT_EQ(RemoteLinkWindowCount(iChannels), iWindows) << iChannels;
 }
@@ -118,7 +118,8 @@ TEST_F(RemoteVerification, ShowsRequestsOneAtATimeAndStepsThroughThem)
     ASSERT_TRUE(popup.isVisible());
     ASSERT_TRUE(Shows(Sample::FrontDoor));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Text("lblRemoteNum") == "2"; }, 5000));
-    EXPECT_THAT(Text("lblName").toStdString(), testing::AllOf(testing::HasSubstr("Maya"), testing::HasSubstr("Lindqvist")));
+    EXPECT_THAT(Text("lblName").toStdString(),
+                testing::AllOf(testing::HasSubstr("Maya"), testing::HasSubstr("Lindqvist")));
     EXPECT_EQ(Text("lblDepartment"), "Security,Facilities");
     EXPECT_EQ(Text("lblCertificateNo"), "ID Card-ID-4471-2290");
     EXPECT_FALSE(Button("m_pBtnPre")->isEnabled());

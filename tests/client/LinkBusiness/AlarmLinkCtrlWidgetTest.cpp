@@ -14,10 +14,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <gmock/gmock.h>
 
 using namespace Corvane;
@@ -268,13 +268,13 @@ TEST_F(AlarmLinkCtrl, ClosingThePopUpStopsATalkWhoseRowARefreshDropped)
     ChooseGroup(LinkGroup_e::IPSpeaker);
     Click(LinkGroup_e::IPSpeaker, "Yard Speaker", ItemRole::Pixmap2Role);
     auto* pTalk = Facade()->GetTalkStream();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pTalk->GetTalkState() != AudioTalkLogical::TalkState_e::Idle; },
-                                NoticeTimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pTalk->GetTalkState() != AudioTalkLogical::TalkState_e::Idle; }, NoticeTimeoutMs));
 
     panel.SetAlarmInfo(Intrusion());
     panel.StopActiveTalk();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pTalk->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; },
-                                NoticeTimeoutMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pTalk->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }, NoticeTimeoutMs));
 }
 
 TEST_F(AlarmLinkCtrl, BroadcastNeedsItsRightAndLeavesOnvifSpeakersOut)

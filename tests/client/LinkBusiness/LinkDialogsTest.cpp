@@ -71,7 +71,8 @@ TEST(DisarmEndTime, MayLieUpToSevenDaysAhead)
     EXPECT_EQ(CheckDisarmEndTime(now, now), "");
     EXPECT_EQ(CheckDisarmEndTime(now.addDays(7), now), "");
     EXPECT_EQ(CheckDisarmEndTime(now.addDays(7).addSecs(1), now), "Disarming can be set to last up to 7 days.");
-    EXPECT_EQ(CheckDisarmEndTime(now.addSecs(-1), now), "The disarming time must not be earlier than the current time.");
+    EXPECT_EQ(CheckDisarmEndTime(now.addSecs(-1), now),
+              "The disarming time must not be earlier than the current time.");
 }
 
 class TemporaryDisarm : public CFacadeTest
@@ -182,8 +183,8 @@ DeviceFuncLogical::DeviceContactInfo Device(const char* pszHeading, int iOwners)
 {
     DeviceFuncLogical::DeviceContactInfo device{pszHeading, "", {}};
     for (int i = 0; i < iOwners; ++i)
-        device.vecOwners.push_back({"Owner " + std::to_string(i + 1), Encoded("555-0101"),
-                                    i == 0 ? Encoded("owner@example.com") : "", ""});
+        device.vecOwners.push_back(
+            {"Owner " + std::to_string(i + 1), Encoded("555-0101"), i == 0 ? Encoded("owner@example.com") : "", ""});
     return device;
 }
 

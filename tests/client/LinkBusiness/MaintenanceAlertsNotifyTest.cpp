@@ -1,5 +1,5 @@
-#include "Corvane/LinkBusiness/MaintenanceAlerts/AlertNotifyWorker.h"
 #include "Corvane/LinkBusiness/MaintenanceAlerts/MaintenanceAlertsNotify.h"
+#include "Corvane/LinkBusiness/MaintenanceAlerts/AlertNotifyWorker.h"
 #include "base/Json.h"
 #include "facade/UIPluginMessage.h"
 #include "support/FacadeTest.h"
@@ -90,8 +90,9 @@ TEST_F(MaintenanceAlerts, ShowAlertsOneASecondAndProcessOpensTheirPage)
 
     std::vector<Vicore::PluginMsg_Param> posted;
     QObject receiver;
-    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, &receiver,
-                     [&](const Vicore::PluginMsg_Param& param) { posted.push_back(param); }, Qt::QueuedConnection);
+    QObject::connect(
+        &Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, &receiver,
+        [&](const Vicore::PluginMsg_Param& param) { posted.push_back(param); }, Qt::QueuedConnection);
     emit WYGUI::WyMessageNotify::Instance().SgnDealWithExtData(R"({"type": "another feature"})");
     emit WYGUI::WyMessageNotify::Instance().SgnDealWithExtData(notice.strExtData);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !posted.empty(); }, 5000));

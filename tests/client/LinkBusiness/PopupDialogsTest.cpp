@@ -1,16 +1,16 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
+#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/DeviceContactDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/KivraCustomExtend.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/TemporaryDisarmDlg.h"
-#include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/LinkBusiness.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/alarm/AlarmTypes.h"
-#include "site/alarm/Alarms.h"
-#include "support/SampleChannels.h"
-#include "Corvane/LinkBusiness/LinkBusiness.h"
 #include "facade/events/AlarmCenterForUI.h"
+#include "site/alarm/Alarms.h"
 #include "support/FacadeTest.h"
+#include "support/SampleChannels.h"
 #include "widgets/Skin.h"
 #include "widgets/WyItemViews.h"
 
@@ -155,7 +155,7 @@ TEST_F(PopupDialogs, AWindowsDisarmRequestHoldsTheAlarmSourceBack)
         [&] {
             // Disabled for everybody, not only for this user.
             return GetSite().Module<Site::CAlarms>().IsDisarmed(Sample::MainGate, AlarmLogical::AlarmType::Intrusion,
-                                                               {});
+                                                                {});
         },
         TimeoutMs));
 }

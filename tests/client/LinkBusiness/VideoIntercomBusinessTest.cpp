@@ -38,8 +38,8 @@ protected:
     /// How the site saw the last call end.
     std::string LastOutcome(std::size_t uCalls)
     {
-        std::string strOutcome;
-        QTest::qWaitFor(
+        std::string strOutcome = "no call ended";
+        (void)QTest::qWaitFor(
             [&] {
                 const auto calls = GetSite().Module<Site::CIntercoms>().All("call");
                 if (calls.size() < uCalls)
@@ -84,8 +84,7 @@ TEST_F(VideoIntercomCalls, DeclinesCallsItCannotTake)
     ASSERT_GE(pTalk->StartTalk(Sample::YardSpeaker, AudioTalkLogical::TalkType_e::Device, this, -1,
                                AudioTalkLogical::TalkKind_e::Voice),
               0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pTalk->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; },
-                                5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTalk->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }, 5000));
     Admin({"call", "1#2#101"});
     EXPECT_EQ(LastOutcome(3), "declined as busy");
     ASSERT_FALSE(added.isEmpty());

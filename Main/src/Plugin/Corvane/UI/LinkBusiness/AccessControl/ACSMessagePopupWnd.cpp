@@ -359,7 +359,8 @@ void CACSMessagePopupWnd::ShowPersonInfo(const QString& strPersonId)
 
     const AcsPersonInfo_t& person = *found;
     SetElided(form.pLblName, person.strName.isEmpty() ? tr("Unknown") : person.strName);
-    SetValue(form.pLblCardNo, WYGUI::WySingleton<Vicore::CGlobalInfo>::Instance().GetACSCardNoConvert(person.strCardNo));
+    SetValue(form.pLblCardNo,
+             WYGUI::WySingleton<Vicore::CGlobalInfo>::Instance().GetACSCardNoConvert(person.strCardNo));
     SetValue(form.pLblStuffID, person.strPersonId);
     SetValue(form.pLblTel, person.strTelephone);
     QString strCertificate;
@@ -478,8 +479,7 @@ void CACSMessagePopupWnd::OnNotifyDoorManagerState(IDoorManagerObserver::Param s
 void CACSMessagePopupWnd::OnNotifySystemConfigState(ISystemConfigObserver::Param struParam)
 {
     if (struParam.eKind != RemoteConfigLogical::SystemConfigNotice_e::LinkedChannels || struParam.iResult != 0
-        || QString::fromStdString(struParam.strChannelId) != m_strRequestedDoor
-        || struParam.iSequence != m_iRequestSeq)
+        || QString::fromStdString(struParam.strChannelId) != m_strRequestedDoor || struParam.iSequence != m_iRequestSeq)
         return;
     UpdateLinkChannels();
 }
@@ -501,8 +501,8 @@ void CACSMessagePopupWnd::OnDownLoadFinish(int, int nRet, QString strFilePath)
     if (nRet != 0)
         return;
     if (strFilePath == m_strPendingFacePath) {
-        if (const QPixmap picture = LoadPicture(strFilePath, m_pForm->pLbFace, m_pForm->pLbFace->maximumHeight(),
-                                                Qt::SmoothTransformation);
+        if (const QPixmap picture =
+                LoadPicture(strFilePath, m_pForm->pLbFace, m_pForm->pLbFace->maximumHeight(), Qt::SmoothTransformation);
             !picture.isNull())
             m_pForm->pLbFace->setPixmap(picture);
     } else if (strFilePath == m_strPendingCapturePath) {

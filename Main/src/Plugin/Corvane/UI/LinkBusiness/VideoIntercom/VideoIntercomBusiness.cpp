@@ -33,9 +33,8 @@ bool MayCall(const GroupLogical::DeviceInfo_t& device)
 
 const std::set<int>& IntercomCallerTypes()
 {
-    static const std::set<int> types{AccessTerminal,   ManagementStation, DoorStation,   IndoorMonitor,
-                                     FenceStation,     EmergencyStation,  EmergencyPhone, IntercomPhone,
-                                     ConfirmStation,   VillaStation};
+    static const std::set<int> types{AccessTerminal,   ManagementStation, DoorStation,   IndoorMonitor,  FenceStation,
+                                     EmergencyStation, EmergencyPhone,    IntercomPhone, ConfirmStation, VillaStation};
     return types;
 }
 
@@ -127,8 +126,7 @@ void CVideoIntercomBusiness::OnNotifyGroupManagerState(GroupLogical::IGroupObser
 
 // Invitations
 
-void CVideoIntercomBusiness::HandleCallInvitation(const std::string& strCallerNumber,
-                                                  const std::string& strCallerName)
+void CVideoIntercomBusiness::HandleCallInvitation(const std::string& strCallerNumber, const std::string& strCallerName)
 {
     const auto pCenter = VideoTalkCenter();
     if (!pCenter || strCallerNumber.empty() || !m_pParentWidget)

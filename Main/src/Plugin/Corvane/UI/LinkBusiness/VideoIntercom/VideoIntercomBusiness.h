@@ -55,7 +55,8 @@ public:
     bool GetParkingLotDeviceId(const std::string& strCallerNumber, std::string& strDeviceId) const;
 
 signals:
-    void SignalNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param struParam);
+    void
+    SignalNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param struParam);
     void SignalNotifyGroupManagerState(GroupLogical::IGroupObserver::Param struParam);
     /// Passed on to the call dialog, which ends a call whose device went offline.
     void SignalDeviceStatusChanged(QString strDeviceId, int iStatus);

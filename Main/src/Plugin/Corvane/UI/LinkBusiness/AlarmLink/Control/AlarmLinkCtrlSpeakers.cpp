@@ -78,8 +78,8 @@ std::vector<std::string> CAlarmLinkCtrlWidget::PlayableSpeakers() const
 
 void CAlarmLinkCtrlWidget::BroadcastAllSpeakers()
 {
-    const auto pUser = m_pFacade && m_pFacade->GetUserManager() ? m_pFacade->GetUserManager()->GetUser(CurrentSessionId())
-                                                                : nullptr;
+    const auto pUser =
+        m_pFacade && m_pFacade->GetUserManager() ? m_pFacade->GetUserManager()->GetUser(CurrentSessionId()) : nullptr;
     if (!pUser || !pUser->HasMenuRight(MenuRight::IPSpeakerBroadcast))
         return ShowNotice(tr("You do not have permission to perform this operation"));
     if (!SiteGroup())

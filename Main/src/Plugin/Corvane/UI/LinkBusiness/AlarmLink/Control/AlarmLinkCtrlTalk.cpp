@@ -54,8 +54,8 @@ void CAlarmLinkCtrlWidget::StartTalk(const std::string& strChannelId, int iTalkK
     if (!pGroup || !pGroup->GetDevInfoByChnID(strChannelId, device))
         return;
 
-    m_iTalkHandle = Talk()->StartTalk(strChannelId, TalkTypeOfDevice(device.iType), this, m_iSiteSession,
-                                      TalkKind_e(iTalkKind));
+    m_iTalkHandle =
+        Talk()->StartTalk(strChannelId, TalkTypeOfDevice(device.iType), this, m_iSiteSession, TalkKind_e(iTalkKind));
     m_mapTalking[strChannelId] = true;
     if (m_iTalkHandle >= 0)
         m_strTalkChannel = strChannelId;
@@ -155,8 +155,8 @@ void CAlarmLinkCtrlWidget::OnTalkStopResult(const IAudioTalkObserver::Param& par
             m_strTalkChannel.clear();
         return WriteTalkOperationLog(true, false, int(param.eTalkKind), param.strId);
     }
-    ShowNotice(Vicore::CErrorCode::GetErroCodeInfor(tr("Failed to stop audio talk"), param.iResult, true,
-                                                    m_iSiteSession));
+    ShowNotice(
+        Vicore::CErrorCode::GetErroCodeInfor(tr("Failed to stop audio talk"), param.iResult, true, m_iSiteSession));
     WriteTalkOperationLog(false, false, int(param.eTalkKind), param.strId);
 }
 
@@ -203,8 +203,8 @@ void CAlarmLinkCtrlWidget::WriteTalkOperationLog(bool bSuccess, bool bStart, int
         return;
 
     const bool bVoice = TalkKind_e(iTalkKind) == TalkKind_e::Voice;
-    UserLogical::OperationLog_t entry{bVoice ? TalkLogCode : BroadcastLogCode,
-                                      QDateTime::currentSecsSinceEpoch(), {}, true};
+    UserLogical::OperationLog_t entry{
+        bVoice ? TalkLogCode : BroadcastLogCode, QDateTime::currentSecsSinceEpoch(), {}, true};
     GroupLogical::ChannelInfo_t channel;
     GroupLogical::DeviceInfo_t device;
     QString strName;

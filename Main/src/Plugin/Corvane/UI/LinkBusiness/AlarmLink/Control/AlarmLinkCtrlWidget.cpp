@@ -131,7 +131,8 @@ void CAlarmLinkCtrlWidget::SetInterfaceSetManager(Vicore::CInterfaceSetManager* 
 
     m_deviceRegistration.DetachObservers();
     m_pObservedDevice = CurrentDeviceFunction();
-    m_deviceRegistration.AttachObserver(m_pObservedDevice, static_cast<DeviceFuncLogical::IDeviceFunctionObserver*>(this));
+    m_deviceRegistration.AttachObserver(m_pObservedDevice,
+                                        static_cast<DeviceFuncLogical::IDeviceFunctionObserver*>(this));
     if (auto* pTalk = Talk()) {
         m_talkRegistration.DetachObservers();
         m_talkRegistration.AttachObserver(pTalk, static_cast<AudioTalkLogical::IAudioTalkObserver*>(this));
@@ -340,8 +341,7 @@ void CAlarmLinkCtrlWidget::SendChannelControl(const Request_t& request, LinkGrou
         ReportFailedChannels(vecFailures, eGroup);
 }
 
-void CAlarmLinkCtrlWidget::ReportFailedChannels(const std::vector<ChannelControlRsp>& vecFailures,
-                                                LinkGroup_e eGroup)
+void CAlarmLinkCtrlWidget::ReportFailedChannels(const std::vector<ChannelControlRsp>& vecFailures, LinkGroup_e eGroup)
 {
     const QStandardItemModel* pModel = GetGroupModel(eGroup);
     if (vecFailures.empty() || !pModel)

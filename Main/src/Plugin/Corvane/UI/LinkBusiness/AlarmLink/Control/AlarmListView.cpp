@@ -62,8 +62,7 @@ QVector<QRect> LinkButtonSquares(const QRect& row, int iMode, const QVector<bool
     const ButtonGeometry_t& geometry = iMode == int(LinkButtonMode_e::Always) ? AlwaysButtons : HoverButtons;
     const int iCount = int(std::count(vecPresent.begin(), vecPresent.end(), true));
     const int iWidth = iCount * geometry.iSize + (iCount > 0 ? (iCount - 1) * geometry.iGap : 0);
-    QRect square(row.right() - iWidth - geometry.iMargin, row.top() + geometry.iMargin, geometry.iSize,
-                 geometry.iSize);
+    QRect square(row.right() - iWidth - geometry.iMargin, row.top() + geometry.iMargin, geometry.iSize, geometry.iSize);
     for (int i = 0; i < vecPresent.size(); ++i) {
         if (!vecPresent[i])
             continue;
@@ -76,8 +75,7 @@ QVector<QRect> LinkButtonSquares(const QRect& row, int iMode, const QVector<bool
 QString ElidedRowName(const QString& strText, int iWidth)
 {
     const QFontMetrics metrics(QFont("Arial", 14));
-    return metrics.horizontalAdvance(strText) >= iWidth ? metrics.elidedText(strText, Qt::ElideRight, iWidth)
-                                                        : strText;
+    return metrics.horizontalAdvance(strText) >= iWidth ? metrics.elidedText(strText, Qt::ElideRight, iWidth) : strText;
 }
 
 CAlarmListView::CAlarmListView(QWidget* parent) : WyListView(parent) {}
@@ -166,8 +164,7 @@ void CAlarmListViewDelegate::PaintButton(QPainter* painter, const QRect& square,
     const ItemPixmapValue value = PixmapValueOf(index, eIconRole);
     const QSize iconSize = value.value(ItemPixmapValue::Size).toSize();
     const QRect iconRect(square.left() + (square.width() - iconSize.width()) / 2,
-                         square.top() + (square.height() - iconSize.height()) / 2, iconSize.width(),
-                         iconSize.height());
+                         square.top() + (square.height() - iconSize.height()) / 2, iconSize.width(), iconSize.height());
 
     const auto& style = WYGUI::WyStyleConfigMgr::Instance();
     QColor background = style.GetNeutralBg2Normal();
@@ -195,8 +192,9 @@ void CAlarmListViewDelegate::PaintButton(QPainter* painter, const QRect& square,
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    const bool bActive = (eIconRole == ItemRole::ActivePixmap1Role && index.data(ItemRole::ActiveMark1Role).isValid())
-                         || (eIconRole == ItemRole::ActivePixmap2Role && index.data(ItemRole::ActiveMark2Role).isValid());
+    const bool bActive =
+        (eIconRole == ItemRole::ActivePixmap1Role && index.data(ItemRole::ActiveMark1Role).isValid())
+        || (eIconRole == ItemRole::ActivePixmap2Role && index.data(ItemRole::ActiveMark2Role).isValid());
     if (bActive) {
         // A running talk or broadcast keeps its button lit, whether or not the mouse is on it.
         painter->setPen(WYGUI::SkinColor("brand-fg-normal"));

@@ -44,8 +44,8 @@ public:
 
 public slots:
     WYGUI::struTreeViewData::WyItemDataRole mouseEvent(QMouseEvent* pMouseEvent, QAbstractItemView* pView,
-                                                        const QStyleOptionViewItem& optionItem,
-                                                        const QModelIndex& miItem) override;
+                                                       const QStyleOptionViewItem& optionItem,
+                                                       const QModelIndex& miItem) override;
 
 private:
     bool ShowsButtons(const QStyleOptionViewItem& option, const QModelIndex& index) const;

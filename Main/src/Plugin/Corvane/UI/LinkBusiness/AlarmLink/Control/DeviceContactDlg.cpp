@@ -234,7 +234,10 @@ void CContactInfoWidget::OnTabbarCurrentChanged(int iIndex)
 // The dialog
 
 CDeviceContactDlg::CDeviceContactDlg(QWidget* parent)
-    : WyDialog(parent, CloseButton), m_pTop(new CContactInfoWidget), m_pLine(new QWidget), m_pBottom(new CContactInfoWidget)
+    : WyDialog(parent, CloseButton),
+      m_pTop(new CContactInfoWidget),
+      m_pLine(new QWidget),
+      m_pBottom(new CContactInfoWidget)
 {
     SetTitle(tr("Device Info"));
     QWidget* pCentral = GetCentralWidget();

@@ -90,16 +90,17 @@ std::vector<KivraRow_t> ReadKivraRows(const QString& strExtData, int& iExtraLine
     if (CKivraCustomExtend::GetChildValue(root, "openIntelliMsg", section))
         AddTargets(section, rows, iExtraLines);
     if (CKivraCustomExtend::GetChildValue(root, "actionCountMsg", section))
-        rows.push_back({Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Quantity")),
-                        ChildText(section, "actionCount")});
+        rows.push_back(
+            {Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Quantity")), ChildText(section, "actionCount")});
     if (CKivraCustomExtend::GetChildValue(root, "objectCountMsg", section)) {
-        rows.push_back({Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Object Type")),
-                        ChildText(section, "objectType")});
-        rows.push_back({Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Quantity")), ChildText(section, "count")});
+        rows.push_back(
+            {Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Object Type")), ChildText(section, "objectType")});
+        rows.push_back(
+            {Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Quantity")), ChildText(section, "count")});
     }
     if (CKivraCustomExtend::GetChildValue(root, "objectDetectionMsg", section))
-        rows.push_back({Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Object Type")),
-                        ChildText(section, "objectType")});
+        rows.push_back(
+            {Label(QT_TRANSLATE_NOOP("Corvane::CKivraCustomExtend", "Object Type")), ChildText(section, "objectType")});
     if (CKivraCustomExtend::GetChildValue(root, "objectStatusMsg", section)) {
         ptree status;
         const bool bFound = CKivraCustomExtend::GetChildValue(section, "objectStatus", status);
@@ -121,7 +122,8 @@ std::vector<KivraRow_t> ReadKivraRows(const QString& strExtData, int& iExtraLine
 
 // Row item
 
-CUserDefineItem::CUserDefineItem(QWidget* parent) : QWidget(parent), m_pKey(new QLabel(this)), m_pValue(new QLabel(this))
+CUserDefineItem::CUserDefineItem(QWidget* parent)
+    : QWidget(parent), m_pKey(new QLabel(this)), m_pValue(new QLabel(this))
 {
     setObjectName("CUserDefineItem");
     setWindowTitle("CUserDefineItem");

@@ -99,8 +99,7 @@ QTemporaryDisarmDlg::QTemporaryDisarmDlg(QWidget* parent) : WyCustomDialog(OkCan
     InitControls();
     connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &QTemporaryDisarmDlg::OnBtnOK);
     connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &QTemporaryDisarmDlg::OnBtnCancel);
-    connect(m_pModeGroup, &QButtonGroup::idClicked, this,
-            &QTemporaryDisarmDlg::OnRadioBtnClicked);
+    connect(m_pModeGroup, &QButtonGroup::idClicked, this, &QTemporaryDisarmDlg::OnRadioBtnClicked);
     setObjectName("QTemporaryDisarmDlg");
     RMX::ApplyStyleSheet(this, "EventCenterUI");
 }
@@ -203,8 +202,9 @@ void QTemporaryDisarmDlg::InitControls()
     m_pDisarmDateTime->hide();
     m_pDisarmDateTime->setDisplayFormat("yyyy-MM-dd hh:mm:ss");
     m_pRemark->clear();
-    m_pRemark->setRegExpValidator(RemarkPattern, Message(QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg",
-                                                                           "Special characters < or > are not allowed.")));
+    m_pRemark->setRegExpValidator(
+        RemarkPattern,
+        Message(QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg", "Special characters < or > are not allowed.")));
     m_pRemark->setLimitText(RemarkLimit, Message(QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg",
                                                                    "Remark must not exceed %1 characters."))
                                              .arg(RemarkLimit));
@@ -293,14 +293,14 @@ void QTemporaryDisarmDlg::OnBtnOK()
     }
 
     if (param.strRemark.size() > std::size_t(RemarkLimit)) {
-        m_pRemark->showErrorHint(Message(QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg",
-                                                           "Remark must not exceed %1 characters."))
-                                     .arg(RemarkLimit));
+        m_pRemark->showErrorHint(
+            Message(QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg", "Remark must not exceed %1 characters."))
+                .arg(RemarkLimit));
         return m_pRemark->setFocus();
     }
     if (m_pRemark->errorState()) {
-        m_pRemark->showErrorHint(
-            Message(QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg", "Special characters < or > are not allowed.")));
+        m_pRemark->showErrorHint(Message(
+            QT_TRANSLATE_NOOP("EventCenterUI::QTemporaryDisarmDlg", "Special characters < or > are not allowed.")));
         return m_pRemark->setFocus();
     }
     emit SignalBlockAlarm(param);
