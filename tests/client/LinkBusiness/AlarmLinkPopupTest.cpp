@@ -2,6 +2,8 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/DownloadPicManager.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "Corvane/LinkBusiness/LinkBusiness.h"
 #include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
@@ -26,6 +28,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -636,4 +639,23 @@ TEST_F(AlarmLinkPopup, TheSettingsDecideWhetherThePopupShowsAndRaisesTheMainWind
     Deliver(MakeAlarm("G2", "S2"));
     EXPECT_FALSE(Popup()->isVisible());
     EXPECT_EQ(raised.count(), 1);
+}
+
+TEST_F(AlarmLinkPopup, ASavedSnapshotIsAnnouncedWithItsPicture)
+{
+    static QString s_strTarget;
+    QTemporaryDir folder;
+    s_strTarget = folder.filePath("saved.jpg");
+    CDownloadPicManager::SetSaveDialog([](const QString&, const QString&, const QString&) { return s_strTarget; });
+    Admin({"alarm", "intrusion"});
+    ASSERT_TRUE(WaitForRows(1));
+    const AlarmDetailInfo_t stuCurrent = Popup()->GetAlarms()[Popup()->GetCurrentAlarmCode()];
+    ASSERT_FALSE(stuCurrent.listPicUrl.isEmpty());
+
+    // The pane sends no record of its own: the picture belongs to the current alarm.
+    emit Find<MonitorUI::CEventInfoCaptureWnd>("m_pCaptureWnd")
+        ->sgnDownloadPicToLocalEx(stuCurrent.listPicUrl.first(), 0, stuCurrent.iSessionID, false, {});
+    EXPECT_TRUE(WaitForNotice("Download complete."));
+    EXPECT_FALSE(QImage(s_strTarget).isNull());
+    CDownloadPicManager::SetSaveDialog(nullptr);
 }
