@@ -146,3 +146,24 @@ TEST_F(CIntercomWndTest, ClosingTheCellEndsTheCall)
     EXPECT_FALSE(Area().GetIntercomWnd(0));
     EXPECT_TRUE(Eventually([&] { return !Busy(); }));
 }
+
+TEST_F(CIntercomWndTest, AVideoCallLeavesItsCellCleanly)
+{
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd());
+    pWnd->OnCardWndBottonClicked(true);
+    ASSERT_TRUE(Eventually([&] { return Intercom().GetCallState() == CallState_Running; }));
+
+    Area().HandleCloseWnd(0, false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Area().GetIntercomWnd(0));
+    EXPECT_TRUE(Eventually([&] { return !Busy() && Intercom().GetCallState() == CallState_None; }));
+
+    // The cell takes the next call at once.
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    ASSERT_TRUE(Area().GetIntercomWnd(0));
+    Area().GetIntercomWnd(0)->OnCardWndBottonClicked(true);
+    EXPECT_TRUE(Area().GetIntercomWnd(0)->IsCalling());
+}

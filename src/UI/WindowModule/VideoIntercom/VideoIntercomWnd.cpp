@@ -648,7 +648,11 @@ void CVideoIntercomWnd::CloseWnd()
             m_pControl->UnlistenSite(m_iListenedSite);
         m_iListenedSite = -1;
     }
+    const bool bHadCall = m_bCall;
     CloseCall(false);
+    // The window that would hear the end of the call is going; the area's state must not stay cancelled.
+    if (bHadCall && m_pControl && m_pControl->GetCallState() == CallState_Cancelled)
+        m_pControl->SetCallState(CallState_None);
     for (QWidget* pTool : {static_cast<QWidget*>(m_pTalkTime), static_cast<QWidget*>(m_pNoResponse)}) {
         if (pTool) {
             Vicore::CToolWnd::Instance().DelToolWnd(pTool);
