@@ -541,12 +541,13 @@ void QAlarmLinkVideoContent::HandleDetailAnswer(const AlarmLogical::IAlarmFuncti
         const QString strPerson = GetFilePath(stuPerson.personFaceImageUrl, Rules::PicType_PersonFace);
         if (strCapture.isEmpty() && strPerson.isEmpty())
             return;
-        // The person's picture follows the capture's download.
-        if (!IsLocalFileExist(strCapture)) {
+        // The person's picture follows the capture's download; without a capture it comes at once.
+        if (!strCapture.isEmpty() && !IsLocalFileExist(strCapture)) {
             AddDownLoadTask({Rules::PicType_CaptureFace, stuPerson.captureFaceImageUrl, strCapture, iSession});
             return;
         }
-        stuPerson.strCaptureFaceFile = strCapture;
+        if (!strCapture.isEmpty())
+            stuPerson.strCaptureFaceFile = strCapture;
         FetchDetailPicture(Rules::PicType_PersonFace, stuPerson.personFaceImageUrl, iSession,
                            stuPerson.strPersonFaceFile);
         break;
