@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +94,24 @@ TEST_F(FyndraSearchOverlay, TheTargetsOfALargeFrameAreScaledBackAndSortedByArea)
     // A bigger picture maps the same targets anew.
     m_pOverlay->UpdateVideoRect({0, 0, 1920, 1080});
     EXPECT_NEAR(ofType(FyndraTarget_Vehicle).rcPicture.left() / 2, m_pOverlay->GetTargetRects()[0].rcDisplay.left(), 2);
+}
+
+TEST_F(FyndraSearchOverlay, TheWaitingAnimationStepsWhileTheDeviceSearches)
+{
+    QMovie movie(RMX::GetSkinPath("MonitorUI/Fyndra") + "FyndraSearching.png", "apng");
+    ASSERT_GT(movie.frameCount(), 1);
+
+    // A search that is never answered leaves the animation running.
+    Admin({"fail", "target-search", "--withhold"});
+    const QLabel* pLabel = nullptr;
+    m_pOverlay->StartFyndarSeach(m_strFrame, Plaza, -1);
+    for (const QLabel* pChild : m_pOverlay->findChildren<QLabel*>()) {
+        if (pChild->objectName().isEmpty() && pChild->isVisible())
+            pLabel = pChild;
+    }
+    ASSERT_TRUE(pLabel);
+    EXPECT_EQ(pLabel->geometry(), FyndraGeometry::WaitingLabelRect({960, 540}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pLabel->pixmap() && !pLabel->pixmap()->isNull(); }, TimeoutMs));
 }
 
 TEST_F(FyndraSearchOverlay, AFailedOrImpossibleSearchEndsTheWaitWithANotice)
