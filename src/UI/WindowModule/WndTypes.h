@@ -27,6 +27,7 @@ enum WndResult_e : int {
     WndResult_ChannelNotFound = -1000016,
     WndResult_DeviceNotFound = -1000017,
     WndResult_NoFishDomeLink = -1000018,
+    WndResult_AnprChannelFailed = -1000019,
     WndResult_UnsupportedProtocol = -1000021,
     WndResult_TourPlanNotFound = -1000024,
 };
