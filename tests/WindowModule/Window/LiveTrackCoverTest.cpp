@@ -46,6 +46,12 @@ TEST_F(LiveTrackCover, TheCamerasTrackingPointsFollowThePictureAndAClickReportsT
     ASSERT_EQ(clicks.size(), 1);
     EXPECT_EQ(clicks[0].toStringList().value(0), "1000002$1$0$0");
 
+    // The edges are shaded only beside the bars.
+    wnd.ShowWndBars(true);
+    ASSERT_TRUE(Eventually([&] { return pCover->GetTopMargin() > 0; }));
+    wnd.ShowWndBars(false);
+    EXPECT_TRUE(Eventually([&] { return pCover->GetTopMargin() == 0; }));
+
     // A bigger window gives the points the scale of the bigger picture.
     Contain().SetShowMode(ShowMode_Single);
     ASSERT_TRUE(Eventually([&] { return pCover->width() > video.width(); }));

@@ -304,6 +304,8 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    /// Follows the bars for the tracking cover's margins.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     QPointer<CWndCover> m_pBottomBar;
     QPointer<CWndCover> m_pSideBar;
@@ -343,6 +345,7 @@ private:
     Mask* CreateMask();
     void PlaceMasks();
     void ReleaseSearchViews();
+    void UpdateTrackCoverMargins();
 
     CSingleWnd* const m_pCell;
     CWndZoomManager m_zoomManager;

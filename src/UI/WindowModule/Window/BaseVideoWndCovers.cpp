@@ -17,6 +17,9 @@ void CBaseVideoWnd::AddCover(const QRect& rect, CWndCover* pCover)
 {
     m_pCell->AddCover(rect, pCover);
     ConnectCoverReCreate(pCover);
+    // The tracking cover keeps clear of the bars (BaseVideoWndSearch.cpp).
+    if (pCover->GetCoverType() == CoverType_ToolBar || pCover->GetCoverType() == CoverType_BottomBar)
+        pCover->installEventFilter(this);
 }
 
 void CBaseVideoWnd::ReleaseCover(CWndCover* pCover)

@@ -282,7 +282,38 @@ void CBaseVideoWnd::SetVisualTrackVisible(bool bVisible)
     if (bVisible) {
         m_pVisualTrackCover->raise();
         UpdateTrackCoverGeometry();
+        UpdateTrackCoverMargins();
     }
+}
+
+void CBaseVideoWnd::UpdateTrackCoverMargins()
+{
+    int iTop = 0;
+    int iBottom = 0;
+    for (const CWndCover* pCover : findChildren<CWndCover*>()) {
+        if (!pCover->isVisible())
+            continue;
+        if (pCover->GetCoverType() == CoverType_ToolBar)
+            iTop = pCover->height();
+        else if (pCover->GetCoverType() == CoverType_BottomBar)
+            iBottom = pCover->height();
+    }
+    m_pVisualTrackCover->SetTopMargin(iTop);
+    m_pVisualTrackCover->SetBottomMargin(iBottom);
+}
+
+bool CBaseVideoWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const bool bShown = pEvent->type() == QEvent::Show;
+    const auto* pCover = qobject_cast<const CWndCover*>(pWatched);
+    if (m_pVisualTrackCover && pCover && (bShown || pEvent->type() == QEvent::Hide)) {
+        const int iHeight = bShown ? pCover->height() : 0;
+        if (pCover->GetCoverType() == CoverType_ToolBar)
+            m_pVisualTrackCover->SetTopMargin(iHeight);
+        else if (pCover->GetCoverType() == CoverType_BottomBar)
+            m_pVisualTrackCover->SetBottomMargin(iHeight);
+    }
+    return CBaseWnd::eventFilter(pWatched, pEvent);
 }
 
 void CBaseVideoWnd::UpdateTrackCoverGeometry()

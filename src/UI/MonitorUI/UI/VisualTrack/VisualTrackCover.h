@@ -73,6 +73,8 @@ public:
     void SetEdgeShadeVisible(bool bVisible) { m_bEdgeShade = bVisible; }
     void SetTopMargin(int iMargin);
     void SetBottomMargin(int iMargin);
+    int GetTopMargin() const { return m_iTopMargin; }
+    int GetBottomMargin() const { return m_iBottomMargin; }
 
     // Geometry. The first video rectangle becomes the base, later ones give the scale.
     void SetVideoRect(const QRect& rect);
