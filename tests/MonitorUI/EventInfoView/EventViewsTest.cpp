@@ -13,6 +13,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
@@ -213,6 +214,16 @@ TEST_F(EventViews, ADeadAddressIsTriedTwiceAndDoesNotShiftTheOthers)
 
     ASSERT_TRUE(notices.size() == 1 || notices.wait(TimeoutMs));
     EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "Failed to download alarm linkage image.");
+}
+
+TEST_F(EventViews, ADownloadThatCannotStartKeepsNoOtherPictureBack)
+{
+    AlarmDetailInfo_t stuRow = Raise("line-crossing");
+    // Taken for a web address, which the download manager refuses to fetch.
+    stuRow.listPicUrl.prepend("ftp://http-archive:21/x.jpg");
+    // Fetched anew, not shown from the cache of an earlier test.
+    QDir(CEventInfoCaptureWnd::GetLocalFilePathByName("x").section('/', 0, -2)).removeRecursively();
+    ASSERT_TRUE(ShowSnapshots(stuRow, 3));
 }
 
 TEST_F(EventViews, TheViewerOpensAtTheCurrentPictureZoomsAndClosesWithEscape)
