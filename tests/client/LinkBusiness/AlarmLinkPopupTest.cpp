@@ -2,6 +2,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
+#include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/DownloadPicManager.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "Corvane/LinkBusiness/LinkBusiness.h"
@@ -658,4 +659,16 @@ TEST_F(AlarmLinkPopup, ASavedSnapshotIsAnnouncedWithItsPicture)
     EXPECT_TRUE(WaitForNotice("Download complete."));
     EXPECT_FALSE(QImage(s_strTarget).isNull());
     CDownloadPicManager::SetSaveDialog(nullptr);
+}
+
+TEST_F(AlarmLinkPopup, ShowListOpensTheTableAndTheCloseHidesIt)
+{
+    Deliver(MakeAlarm("SL", "S1"));
+    ASSERT_TRUE(WaitForRows(1));
+    Find<QPushButton>("btnShowList")->click();
+    auto* pList = Popup()->findChild<CAlarmInfoTableDlg*>();
+    ASSERT_NE(pList, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, TimeoutMs));
+    Popup()->ClosePopup();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }, TimeoutMs));
 }

@@ -286,7 +286,8 @@ void QAlarmLinkVideoContent::OnAlarmMgrBtnClicked()
 void QAlarmLinkVideoContent::OnCloseBtmClicked()
 {
     Ui_QAlarmLinkVideoContent& ui = *m_pUi;
-    // The list pop-over hides here.
+    if (m_pAlarmInfoTable && m_pAlarmInfoTable->isVisible())
+        m_pAlarmInfoTable->HidePopOver();
     GetVideoPanel()->CloseAllVideo();
     if (ui.m_pCaptureWnd->IsViewerShown())
         ui.m_pCaptureWnd->CloseThumbViewer();
