@@ -10,6 +10,7 @@
 #include "facade/UIPluginMessage.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
+#include "widgets/WyMessageNotify.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -255,4 +256,24 @@ TEST_F(PicturePane, ASelectionOnAZoomedPictureCutsWhatTheUserMarked)
     cut.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(query["imageData"].asString())), "JPG");
     ASSERT_FALSE(cut.isNull());
     EXPECT_GT(cut.pixelColor(cut.width() / 2, cut.height() / 2).blue(), 200);
+}
+
+TEST_F(PicturePane, AUserWithoutTheSearchRightIsToldSoAndNothingIsSent)
+{
+    SwitchUser("visitor");
+    WindowModule::SnapSearchInfo_t stuRequest;
+    stuRequest.strPage = WindowModule::SearchPage::Face;
+    stuRequest.strCutPath = Picture("cut.jpg");
+
+    CPicWnd window;
+    window.SetInterfaceSetManager(Facade());
+    QSignalSpy posted(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg);
+    QSignalSpy gone(&window, &CPicWnd::SignalGoToSearch);
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    window.GoToSearchCenter(QVariant::fromValue(stuRequest));
+    Settle();
+    EXPECT_EQ(posted.size(), 0);
+    EXPECT_EQ(gone.size(), 0);
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "No permissions.");
 }
