@@ -72,8 +72,17 @@ TEST_F(LiveFyndra, TheLiveVideoStopsUnderTheSearchAndComesBackAfterIt)
 
     m_control.ExitFyndra(SnapSource_Live);
     EXPECT_FALSE(pFyndra->isVisible());
+    EXPECT_FALSE(wnd.IsFyndraSearchEnabled());
     EXPECT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
     EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
+}
+
+TEST_F(LiveFyndra, ASearchForAnotherKindOfWindowLeavesTheAreaAsItWas)
+{
+    CPreviewWnd& wnd = Open(Sample::Plaza);
+    m_control.StartFyndra(SnapSource_Playback, {}, -1);
+    EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
+    EXPECT_FALSE(wnd.GetFyndraWnd());
 }
 
 TEST_F(LiveFyndra, ADrawnRectangleIsCutFromTheFrozenPicture)

@@ -81,6 +81,11 @@ void CFyndraControl::StartFyndra(int iPlayMode, const std::string& strDeviceId, 
     const int iWndIndex = FocusedIndex();
     if (iWndIndex < 0)
         return;
+    // Without a window of that kind no picture would come, and the area would stay enlarged.
+    const bool bHasWnd = iPlayMode == SnapSource_Live ? m_pManager->GetPreviewWnd(iWndIndex) != nullptr
+                                                      : m_pManager->GetPlaybackWnd(iWndIndex) != nullptr;
+    if (!bHasWnd)
+        return;
     m_iSessionId = iSessionId;
     m_strDeviceId = strDeviceId;
     EnlargeFocused();
