@@ -288,6 +288,8 @@ public:
 
     // E-map windows (WindowManagerEmap.cpp), and the area's controls for events, vehicles and tills
     void CreateEventControls();
+    /// Whether the window wants detections and faces follows the channel that it shows.
+    void RefreshEventSubscriptions(int iWndIndex);
     /// Replaces whatever the cell holds, an e-map window too.
     CEmapWnd* CreateEmapWnd(int iWndIndex);
     CEmapWnd* GetEmapWnd(int iWndIndex) const;

@@ -1,6 +1,8 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/POS/POSControl.h"
 #include "WindowModule/UVSS/UVSSControl.h"
@@ -17,6 +19,33 @@ void CWindowManager::CreateEventControls()
 {
     // The receipts are drawn in the stored style from the start.
     GetAreaControl<CPOSControl>();
+    if (m_pConfig->HasFeatureFlag(Feature_Detection))
+        GetAreaControl<CDetectionEventControl>();
+    if (m_pConfig->HasFeatureFlag(Feature_Face))
+        GetAreaControl<CFaceControl>();
+}
+
+void CWindowManager::RefreshEventSubscriptions(int iWndIndex)
+{
+    auto* pDetection = FindAreaControl<CDetectionEventControl>();
+    auto* pFace = FindAreaControl<CFaceControl>();
+    if (!pDetection && !pFace)
+        return;
+    const CPreviewControl* pLive = GetPreviewControl(iWndIndex);
+    const std::string strChannelId = pLive && pLive->IsOpened() ? pLive->GetChannelId() : std::string();
+    const bool bDetections = !strChannelId.empty() && pLive->HasStreamState(StreamState_Detection);
+    const bool bFaces = !strChannelId.empty() && pLive->HasStreamState(StreamState_Face);
+
+    // A window keeps what its buttons chose while it shows the same channel.
+    if (DetectionWndEntry_t entry; pDetection && !bDetections) {
+        pDetection->RemoveWnd(iWndIndex);
+    } else if (pDetection && (!pDetection->GetWndEntry(iWndIndex, entry) || entry.strChannelId != strChannelId)) {
+        pDetection->SetWndEntry(iWndIndex, {strChannelId});
+    }
+    if (std::string strShown; pFace && !bFaces)
+        pFace->RemoveWnd(iWndIndex);
+    else if (pFace && (pFace->GetWndEntry(iWndIndex, strShown) != WndResult_Ok || strShown != strChannelId))
+        pFace->SetWndEntry(iWndIndex, strChannelId);
 }
 
 // Creating

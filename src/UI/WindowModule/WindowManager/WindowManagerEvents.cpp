@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/POS/POSControl.h"
 #include "WindowModule/Utils/AlarmOutListDlg.h"
 #include "WindowModule/Utils/AudioLightListDlg.h"
@@ -15,6 +16,7 @@ namespace WindowModule {
 void CWindowManager::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                                        const QVariant& param2)
 {
+    RefreshEventSubscriptions(iWndIndex);
     if (eEvent == WndEvent_CloseWnd)
         HandleCloseWnd(iWndIndex, param1.toBool());
     else if (eEvent == WndEvent_MouseRelease)
@@ -65,6 +67,10 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
         return true;
     case WndEvent_AlarmDetails:
         ShowAlarmDetails(param1.toString());
+        return true;
+    case WndEvent_TargetTypeSwitched:
+        if (auto* pDetection = FindAreaControl<CDetectionEventControl>())
+            pDetection->SetWndSubscription(iWndIndex, param1.toInt(), param2.toBool());
         return true;
     case WndEvent_SetPosStyle:
         if (auto* pPos = FindAreaControl<CPOSControl>(); pPos && m_pContain)

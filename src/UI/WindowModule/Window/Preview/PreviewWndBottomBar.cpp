@@ -11,6 +11,12 @@ namespace {
 constexpr int IntercomBarMask = BottomBarKind_Alarm | BottomBarKind_Intercom;
 const std::vector<int> TargetTypeButtons = {LiveBottomBtn_Human, LiveBottomBtn_Vehicle, LiveBottomBtn_NonVehicle};
 
+/// The detection kind of a target-type button: person, motor vehicle, non-motor vehicle.
+int TargetTypeKind(int iBtnId)
+{
+    return iBtnId == LiveBottomBtn_Human ? 0 : iBtnId == LiveBottomBtn_Vehicle ? 1 : 2;
+}
+
 } // namespace
 
 // Building and showing
@@ -165,6 +171,12 @@ void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
         return EmitChannelEvent(WndEvent_TemporaryDisarm);
     case LiveBottomBtn_StopPtzAction:
         return EmitChannelEvent(WndEvent_ChannelCommand);
+    case LiveBottomBtn_Human:
+    case LiveBottomBtn_Vehicle:
+    case LiveBottomBtn_NonVehicle:
+        if (const CPreviewWndBottomBar* pBar = GetPreviewBottomBar())
+            EmitWndGeneralEvent(WndEvent_TargetTypeSwitched, TargetTypeKind(nBtnIndex), !pBar->IsBtnChecked(nBtnIndex));
+        return;
     default:
         return OnCustomButton(nBtnIndex);
     }

@@ -1,0 +1,261 @@
+#include "WindowModule/Detection/DetectionEventControl.h"
+
+#include "facade/events/FaceEventCenter.h"
+
+#include <mutex>
+
+namespace WindowModule {
+
+using DeviceFuncLogical::DetectionKind_e;
+
+namespace {
+
+bool IsKnownKind(int iKind)
+{
+    return iKind >= int(DetectionKind_e::Person) && iKind <= int(DetectionKind_e::NonMotorVehicle);
+}
+
+} // namespace
+
+// Detections
+
+CDetectionEventControl::CDetectionEventControl(QObject* pParent) : CWndControl(pParent)
+{
+    qRegisterMetaType<Vicore::DetectionEventInfo_t>("Vicore::DetectionEventInfo_t");
+    connect(this, &CDetectionEventControl::SignalDetectionEvent, this, &CDetectionEventControl::OnDetectionEvent,
+            Qt::QueuedConnection);
+}
+
+int CDetectionEventControl::Init()
+{
+    if (!GetInterfaceSetManager() || m_bCentreInited)
+        return WndResult_Ok;
+    Vicore::CTargetEventCenterManager::Instance().Init();
+    m_bCentreInited = true;
+    connect(&Vicore::CTargetEventCenterManager::Instance(), &Vicore::CTargetEventCenter::SignalTargetEvent, this,
+            &CDetectionEventControl::OnTargetEvent, Qt::UniqueConnection);
+    return WndResult_Ok;
+}
+
+void CDetectionEventControl::UnInit()
+{
+    // Every Init of the counted centre has its UnInit.
+    if (!std::exchange(m_bCentreInited, false))
+        return;
+    disconnect(&Vicore::CTargetEventCenterManager::Instance(), &Vicore::CTargetEventCenter::SignalTargetEvent, this,
+               &CDetectionEventControl::OnTargetEvent);
+    Vicore::CTargetEventCenterManager::Instance().UnInit();
+}
+
+void CDetectionEventControl::SetWndEntry(int iWndIndex, const DetectionWndEntry_t& entry)
+{
+    const std::unique_lock lock(m_lock);
+    m_table[iWndIndex] = entry;
+}
+
+void CDetectionEventControl::RemoveWnd(int iWndIndex)
+{
+    const std::unique_lock lock(m_lock);
+    m_table.erase(iWndIndex);
+}
+
+void CDetectionEventControl::SetWndSubscription(int iWndIndex, int iKind, bool bOff)
+{
+    const std::unique_lock lock(m_lock);
+    const auto entry = m_table.find(iWndIndex);
+    if (entry == m_table.end() || !IsKnownKind(iKind))
+        return;
+    bool* const flags[] = {&entry->second.bHumanOff, &entry->second.bMotorVehicleOff,
+                           &entry->second.bNonMotorVehicleOff};
+    *flags[iKind] = bOff;
+}
+
+int CDetectionEventControl::SwapWnd(int iFirst, int iSecond)
+{
+    const std::unique_lock lock(m_lock);
+    SwapTableEntries(m_table, iFirst, iSecond);
+    return WndResult_Ok;
+}
+
+int CDetectionEventControl::ExchangeWndWith(int iOwnIndex, int iOtherIndex, CDetectionEventControl* pOther)
+{
+    if (!pOther || pOther == this)
+        return WndResult_Ok;
+    const std::unique_lock own(m_lock);
+    const std::unique_lock other(pOther->m_lock);
+    ExchangeTableEntries(m_table, iOwnIndex, pOther->m_table, iOtherIndex);
+    return WndResult_Ok;
+}
+
+void CDetectionEventControl::ExchangeWndState(int iWndIndex, CWndControl& other, int iOtherIndex)
+{
+    auto* pOther = qobject_cast<CDetectionEventControl*>(&other);
+    if (pOther == this)
+        SwapWnd(iWndIndex, iOtherIndex);
+    else
+        ExchangeWndWith(iWndIndex, iOtherIndex, pOther);
+}
+
+bool CDetectionEventControl::Wants(const DetectionWndEntry_t& entry, int iKind)
+{
+    switch (DetectionKind_e(iKind)) {
+    case DetectionKind_e::Person:
+        return !entry.bHumanOff;
+    case DetectionKind_e::MotorVehicle:
+        return !entry.bMotorVehicleOff;
+    case DetectionKind_e::NonMotorVehicle:
+        return !entry.bNonMotorVehicleOff;
+    default:
+        return false;
+    }
+}
+
+bool CDetectionEventControl::GetSubscribedWnds(const std::string& strChannelId, int iKind,
+                                               std::vector<int>& indexes) const
+{
+    const std::shared_lock lock(m_lock);
+    for (const auto& [iWndIndex, entry] : m_table) {
+        if (entry.strChannelId == strChannelId && Wants(entry, iKind))
+            indexes.push_back(iWndIndex);
+    }
+    return true;
+}
+
+bool CDetectionEventControl::HasNoSubscriber(const std::string& strChannelId, int iKind) const
+{
+    std::vector<int> indexes;
+    GetSubscribedWnds(strChannelId, iKind, indexes);
+    return indexes.empty();
+}
+
+bool CDetectionEventControl::GetWndEntry(int iWndIndex, DetectionWndEntry_t& entry) const
+{
+    const std::shared_lock lock(m_lock);
+    const auto found = m_table.find(iWndIndex);
+    if (found == m_table.end())
+        return false;
+    entry = found->second;
+    return true;
+}
+
+std::string CDetectionEventControl::GetLocalPicPathByUrl(const std::string& strUrl)
+{
+    return Vicore::CTargetEventCenter::GetLocalPicPathByUrl(QString::fromStdString(strUrl)).toStdString();
+}
+
+void CDetectionEventControl::OnTargetEvent(Vicore::CTargetEvent* pTargetEvent)
+{
+    if (!pTargetEvent)
+        return;
+    const Vicore::DetectionEventInfo_t info = pTargetEvent->GetEventInfo();
+    const int iKind = int(info.eKind);
+    const std::string strChannelId = IsKnownKind(iKind) ? info.stuDetection.strChannelId : std::string();
+    if (!HasNoSubscriber(strChannelId, iKind))
+        emit SignalDetectionEvent(info);
+}
+
+void CDetectionEventControl::OnDetectionEvent(const Vicore::DetectionEventInfo_t& struInfo)
+{
+    Vicore::DetectionEventInfo_t info = struInfo;
+    void* pDetection = IsKnownKind(int(info.eKind)) ? &info.stuDetection : nullptr;
+    emit SgnNotifyDetectionEvent(int(info.eKind), pDetection, WndResult_Ok, info.iSessionId);
+}
+
+// Faces
+
+int CFaceControl::Init()
+{
+    CWndControl::Init();
+    if (m_bCentreInited)
+        return WndResult_Ok;
+    Vicore::CFaceEventCenter& centre = Vicore::CFaceEventCenter::Instance();
+    centre.Init();
+    m_bCentreInited = true;
+    qRegisterMetaType<DeviceFuncLogical::FaceInfo_t>("DeviceFuncLogical::FaceInfo_t");
+    connect(&centre, &Vicore::CFaceEventCenter::sgnFaceEvent, this, &CFaceControl::OnFaceEvent, Qt::UniqueConnection);
+    connect(&centre, &Vicore::CFaceEventCenter::sgnShowLatestFace, this, &CFaceControl::sgnShowLatestFace,
+            Qt::UniqueConnection);
+    return WndResult_Ok;
+}
+
+void CFaceControl::UnInit()
+{
+    if (std::exchange(m_bCentreInited, false)) {
+        Vicore::CFaceEventCenter::Instance().disconnect(this);
+        Vicore::CFaceEventCenter::Instance().UnInit();
+    }
+    CWndControl::UnInit();
+}
+
+void CFaceControl::SetWndEntry(int iWndIndex, const std::string& strChannelId)
+{
+    const std::unique_lock lock(m_lock);
+    m_table[iWndIndex] = strChannelId;
+}
+
+void CFaceControl::RemoveWnd(int iWndIndex)
+{
+    const std::unique_lock lock(m_lock);
+    m_table.erase(iWndIndex);
+}
+
+int CFaceControl::SwapWnd(int iFirst, int iSecond)
+{
+    const std::unique_lock lock(m_lock);
+    SwapTableEntries(m_table, iFirst, iSecond);
+    return WndResult_Ok;
+}
+
+int CFaceControl::ExchangeWndWith(int iOwnIndex, int iOtherIndex, CFaceControl* pOther)
+{
+    if (!pOther || pOther == this)
+        return WndResult_Ok;
+    const std::unique_lock own(m_lock);
+    const std::unique_lock other(pOther->m_lock);
+    ExchangeTableEntries(m_table, iOwnIndex, pOther->m_table, iOtherIndex);
+    return WndResult_Ok;
+}
+
+void CFaceControl::ExchangeWndState(int iWndIndex, CWndControl& other, int iOtherIndex)
+{
+    auto* pOther = qobject_cast<CFaceControl*>(&other);
+    if (pOther == this)
+        SwapWnd(iWndIndex, iOtherIndex);
+    else
+        ExchangeWndWith(iWndIndex, iOtherIndex, pOther);
+}
+
+int CFaceControl::GetWndEntry(int iWndIndex, std::string& strChannelId) const
+{
+    const std::shared_lock lock(m_lock);
+    const auto found = m_table.find(iWndIndex);
+    if (found == m_table.end())
+        return WndResult_Failed;
+    strChannelId = found->second;
+    return WndResult_Ok;
+}
+
+bool CFaceControl::GetSubscribedWnds(const std::string& strChannelId, std::vector<int>& indexes) const
+{
+    const std::shared_lock lock(m_lock);
+    for (const auto& [iWndIndex, strId] : m_table) {
+        if (strId == strChannelId)
+            indexes.push_back(iWndIndex);
+    }
+    return true;
+}
+
+bool CFaceControl::HasNoSubscriber(const std::string& strChannelId) const
+{
+    std::vector<int> indexes;
+    GetSubscribedWnds(strChannelId, indexes);
+    return indexes.empty();
+}
+
+void CFaceControl::OnFaceEvent(Vicore::CFaceEvent* pFaceEvent)
+{
+    if (pFaceEvent && !HasNoSubscriber(pFaceEvent->GetEventInfo().strChannelId))
+        Vicore::CFaceEventCenter::Instance().DownloadFacePicture(pFaceEvent);
+}
+
+} // namespace WindowModule
