@@ -1,8 +1,8 @@
+#include "pages/search/SearchPage.h"
 #include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "facade/UIPluginMessage.h"
 #include "pages/frame/PageModule.h"
-#include "pages/search/SearchPage.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 
@@ -55,7 +55,8 @@ TEST_F(SearchPage, ShowsThePictureAndTheKindOfSearchItWasOpenedWithAndLaterGiven
     EXPECT_EQ(pPage->GetPictureSize(), QSize(200, 120));
 
     // Once open, it hears the relayed bus event.
-    pPage->OnEvent(Vicore::PluginEvent::SwitchMenu, QStringList({"004003001", "SearchCenter", "SearchCenter", "explorer"}),
+    pPage->OnEvent(Vicore::PluginEvent::SwitchMenu,
+                   QStringList({"004003001", "SearchCenter", "SearchCenter", "explorer"}),
                    Request(WindowModule::SearchPage::Body));
     EXPECT_EQ(pPage->GetTabTypeName(), "1");
     EXPECT_EQ(pPage->GetTabTargetName(), "2");

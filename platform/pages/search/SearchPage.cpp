@@ -22,7 +22,8 @@ QString KindText(const QString& strType, const QString& strTarget)
 {
     if (strType == "2")
         return CSearchPage::tr("Search for vehicles by image");
-    return strTarget == "2" ? CSearchPage::tr("Search for bodies by image") : CSearchPage::tr("Search for faces by image");
+    return strTarget == "2" ? CSearchPage::tr("Search for bodies by image")
+                            : CSearchPage::tr("Search for faces by image");
 }
 
 } // namespace
@@ -77,8 +78,8 @@ void CSearchPage::ShowRequest(const QByteArray& json)
     if (m_picture.isNull())
         m_pPicture->setText(tr("The picture cannot be shown."));
     else
-        m_pPicture->setPixmap(QPixmap::fromImage(
-            m_picture.scaled(PictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        m_pPicture->setPixmap(
+            QPixmap::fromImage(m_picture.scaled(PictureBox, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 
     const qint64 tCapture = query["captureTime"].toVariant().toLongLong();
     QStringList details;

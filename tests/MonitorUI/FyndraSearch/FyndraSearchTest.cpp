@@ -1,5 +1,5 @@
-#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 #include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "facade/QCommon.h"
@@ -88,7 +88,8 @@ TEST_F(FyndraSearchOverlay, TheTargetsOfALargeFrameAreScaledBackAndSortedByArea)
     // The picked target's cut-out comes from the whole frame.
     const QString strCut = m_pOverlay->SaveMattingPicture(ofType(FyndraTarget_Vehicle).rcDisplay);
     EXPECT_TRUE(QFileInfo(strCut).fileName().startsWith("FyndraSearch_matting_"));
-    EXPECT_EQ(QFileInfo(strCut).absolutePath(), QFileInfo(RMX::QCommon::GetLocalDataDirPath() + "/Cache/Fyndra").absoluteFilePath());
+    EXPECT_EQ(QFileInfo(strCut).absolutePath(),
+              QFileInfo(RMX::QCommon::GetLocalDataDirPath() + "/Cache/Fyndra").absoluteFilePath());
     EXPECT_NEAR(QImage(strCut).width(), ofType(FyndraTarget_Vehicle).rcDisplay.width() * 4, 4);
 
     // A bigger picture maps the same targets anew.
@@ -191,7 +192,8 @@ TEST_F(FyndraHandOff, EachSearchOpensTheSearchModuleWithItsTabsAndThePicture)
         ASSERT_TRUE(QTest::qWaitFor([&] { return posted.count() == 1; }, TimeoutMs)) << row.szPage;
         const auto message = posted[0][0].value<Vicore::PluginMsg_Param>();
         EXPECT_EQ(message.iEventType, Vicore::PluginEvent::SwitchMenu);
-        EXPECT_EQ(message.vtFirst.toStringList(), QStringList({"004003001", "SearchCenter", "SearchCenter", "explorer"}));
+        EXPECT_EQ(message.vtFirst.toStringList(),
+                  QStringList({"004003001", "SearchCenter", "SearchCenter", "explorer"}));
 
         const QJsonObject data = QJsonDocument::fromJson(message.vtSecond.toString().toUtf8()).object();
         EXPECT_EQ(data["name"].toString(), "explorer");

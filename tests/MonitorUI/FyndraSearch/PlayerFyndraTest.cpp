@@ -68,7 +68,8 @@ protected:
         param.tRangeEnd = param.tRangeBegin + 24 * 3600;
         m_pPlayer->QueryRecord(0, param, param.tRangeBegin + 60);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return Manager().GetPlaybackControl(0) && Manager().GetPlaybackControl(0)->HasRecord(); }, TimeoutMs));
+            [&] { return Manager().GetPlaybackControl(0) && Manager().GetPlaybackControl(0)->HasRecord(); },
+            TimeoutMs));
         m_pPlayer->OnPlayerCtrlBarClicked(BTN_PLAY, 0);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
@@ -109,8 +110,8 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     pExit->click();
     EXPECT_FALSE(pFyndra->isVisible());
     EXPECT_EQ(Bar().GetFyndraState(), CFyndraBar::State_Idle);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.GetPlaybackControl()->GetPlayState() == PlayState_Playing; },
-                                TimeoutMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return wnd.GetPlaybackControl()->GetPlayState() == PlayState_Playing; }, TimeoutMs));
 }
 
 TEST_F(PlayerFyndra, InDeviceComparisonOnlyACameraThatSearchesItselfIsOffered)
@@ -132,8 +133,8 @@ TEST_F(PlayerFyndra, InDeviceComparisonOnlyACameraThatSearchesItselfIsOffered)
     ASSERT_EQ(starts.count(), 1);
     EXPECT_EQ(starts[0][1].toString(), "1000017");
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd.GetFyndraWnd() && wnd.GetFyndraWnd()->isVisible(); }, TimeoutMs));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return wnd.GetFyndraWnd()->GetSearchOverlay()->GetTargetRects().size() == 3; }, TimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.GetFyndraWnd()->GetSearchOverlay()->GetTargetRects().size() == 3; },
+                                TimeoutMs));
 }
 
 } // namespace

@@ -93,8 +93,8 @@ TEST_F(PlaybackFyndra, TheCapturedFrameShowsTheDevicesTargetsAndAPickedOneIsHand
     ASSERT_TRUE(pCover && pCover->IsMattingActive());
     EXPECT_EQ(pCover->GetVideoRect(), QRect(QPoint(15, 15), pFyndra->size()));
     QTest::mousePress(pCover, Qt::LeftButton, {}, {60, 60});
-    QMouseEvent drag(QEvent::MouseMove, {260, 300}, pCover->mapToGlobal(QPoint(260, 300)), Qt::NoButton,
-                     Qt::LeftButton, {});
+    QMouseEvent drag(QEvent::MouseMove, {260, 300}, pCover->mapToGlobal(QPoint(260, 300)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(pCover, &drag);
     QTest::mouseRelease(pCover, Qt::LeftButton, {}, {260, 300});
     EXPECT_EQ(pCover->GetState(), MonitorUI::CFrameMatting::State_Selected);

@@ -1,7 +1,7 @@
+#include "WindowModule/Window/FyndraWnd.h"
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
 #include "WindowModule/SnapSearchInfo.h"
-#include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/Window/WndDragDrop.h"
 #include "widgets/Skin.h"
 

@@ -36,7 +36,8 @@ protected:
     CPreviewWnd& Open(const char* szChannelId)
     {
         EXPECT_EQ(Area().OpenPreviewInWnd(0, {szChannelId}), 0);
-        EXPECT_TRUE(Eventually([&] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); }));
+        EXPECT_TRUE(
+            Eventually([&] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); }));
         // A picture can be taken once a frame has been decoded.
         EXPECT_TRUE(Eventually([&] { return !Area().GetPreviewWnd(0)->GetCell()->GetLastFrame().isNull(); }));
         Contain().SetCurWndIndex(0);

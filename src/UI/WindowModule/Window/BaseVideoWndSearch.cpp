@@ -105,7 +105,8 @@ void CBaseVideoWnd::ReleaseSearchViews()
     if (m_pFyndraWnd)
         m_pFyndraWnd->ReleaseViews();
     DestroyVisualTrackCover();
-    for (QWidget* pCover : {static_cast<QWidget*>(m_pFrameMatting.data()), static_cast<QWidget*>(m_pMixLineCover.data())}) {
+    for (QWidget* pCover :
+         {static_cast<QWidget*>(m_pFrameMatting.data()), static_cast<QWidget*>(m_pMixLineCover.data())}) {
         if (pCover)
             Vicore::CToolWnd::Instance().DelToolWnd(pCover);
     }

@@ -262,7 +262,7 @@ void CFyndraWnd::dragEnterEvent(QDragEnterEvent* pEvent)
         return;
     }
     const QMimeData* pData = pEvent->mimeData();
-    const char* const formats[] = {DragFormat::TreeNode,     DragFormat::EventItem,  DragFormat::FavoriteNode,
+    const char* const formats[] = {DragFormat::TreeNode,    DragFormat::EventItem,  DragFormat::FavoriteNode,
                                    DragFormat::HistoryNode, DragFormat::SearchNode, DragFormat::LocalFile};
     const bool bOfInterest = pData
                              && (std::any_of(std::begin(formats), std::end(formats),

@@ -87,7 +87,8 @@ QString FyndraCacheFile(const QString& strPrefix)
 {
     const QString strFolder = RMX::QCommon::GetLocalDataDirPath() + "/Cache/Fyndra/";
     QDir().mkpath(strFolder);
-    return QString("%1%2_%3.jpg").arg(strFolder, strPrefix, QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
+    return QString("%1%2_%3.jpg")
+        .arg(strFolder, strPrefix, QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
 }
 
 // The selection
@@ -198,8 +199,7 @@ bool FrameMattingWgt::LimitSize(int iWidthMode, int iHeightMode)
 
 CFrameMattingButton::CFrameMattingButton(FrameMattingWgt* pHolder, QWidget* pParent)
     : QPushButton(pParent), m_pHolder(pHolder)
-{
-}
+{}
 
 void CFrameMattingButton::mousePressEvent(QMouseEvent* pEvent)
 {
@@ -476,8 +476,7 @@ void CFrameMatting::mousePressEvent(QMouseEvent* pEvent)
             repaint();
         } else if (m_iState == State_Selected) {
             m_bDragging = true;
-            m_ptDragOffset = pEvent->globalPos()
-                             - QPoint(Trunc(m_holder.Rect().left()), Trunc(m_holder.Rect().top()));
+            m_ptDragOffset = pEvent->globalPos() - QPoint(Trunc(m_holder.Rect().left()), Trunc(m_holder.Rect().top()));
         }
     }
     emit SignalPressPressEvent(pEvent->pos());

@@ -248,8 +248,7 @@ void CFyndraBar::OnBtnClicked()
     switch (id.value()) {
     case Btn_Fyndra:
         if (m_pBtnFyndra && MayStart())
-            emit sgnStartFyndra(m_iPlayMode,
-                                m_bDeviceAnalysis ? QString::fromStdString(m_strDeviceId) : QString());
+            emit sgnStartFyndra(m_iPlayMode, m_bDeviceAnalysis ? QString::fromStdString(m_strDeviceId) : QString());
         return;
     case Btn_ExitFyndra:
         if (m_pBtnExitFyndra) {
@@ -285,8 +284,8 @@ bool CFyndraBar::MayStart()
         return true;
 
     GroupLogical::IGroupManager* pGroups = m_pFacade->GetGroupManager();
-    const auto pGroup = pGroups ? pGroups->GetGroup(m_iSessionId == -1 ? pUsers->GetSessionId() : m_iSessionId)
-                                : nullptr;
+    const auto pGroup =
+        pGroups ? pGroups->GetGroup(m_iSessionId == -1 ? pUsers->GetSessionId() : m_iSessionId) : nullptr;
     if (!pGroup)
         return false;
 

@@ -225,7 +225,8 @@ void CFyndraControl::OpenOnCapture(int iWndIndex, const QVariant& param)
 {
     if (!param.isValid() || !m_pManager)
         return;
-    const SnapSearchInfo_t info = param.canConvert<SnapSearchInfo_t>() ? param.value<SnapSearchInfo_t>() : SnapSearchInfo_t();
+    const SnapSearchInfo_t info =
+        param.canConvert<SnapSearchInfo_t>() ? param.value<SnapSearchInfo_t>() : SnapSearchInfo_t();
     if (info.iType == SnapSource_Live) {
         if (CPreviewWnd* pWnd = m_pManager->GetPreviewWnd(iWndIndex))
             pWnd->OpenFyndraSearch(info);

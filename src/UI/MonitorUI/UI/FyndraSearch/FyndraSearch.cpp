@@ -501,8 +501,9 @@ void CFyndraSearch::ShowBadge(const FyndraTarget_t& target, const QRect& display
     m_pTypeBadge->move(display.topRight().x() - BadgeSize.width(), display.top());
     m_pTypeBadge->show();
     if (const char* szType = TargetTypeName(target.iType)) {
-        m_pTypeLabel->setPixmap(WYGUI::SkinPixmap(
-            RMX::GetSkinPath("MonitorUI/Fyndra", QString("Target%1.svg").arg(szType)), {BadgeLabelSide, BadgeLabelSide}));
+        m_pTypeLabel->setPixmap(
+            WYGUI::SkinPixmap(RMX::GetSkinPath("MonitorUI/Fyndra", QString("Target%1.svg").arg(szType)),
+                              {BadgeLabelSide, BadgeLabelSide}));
         m_pTypeLabel->setProperty("TargetType", szType);
         m_pTypeLabel->style()->unpolish(m_pTypeLabel);
         m_pTypeLabel->style()->polish(m_pTypeLabel);

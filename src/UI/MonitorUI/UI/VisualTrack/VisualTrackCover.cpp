@@ -49,8 +49,8 @@ QPolygonF CornersOf(const QRectF& rect)
 
 // Geometry
 
-TrackingPointInfo TrackGeometry::ToPixels(TrackingPointInfo point, const QRect& base, const QRect& view,
-                                          double dViewX, double dViewY)
+TrackingPointInfo TrackGeometry::ToPixels(TrackingPointInfo point, const QRect& base, const QRect& view, double dViewX,
+                                          double dViewY)
 {
     if (base.isEmpty() || !base.isValid())
         return point;
@@ -80,7 +80,7 @@ void TrackGeometry::ArrangeTrackingPoints(TrackingPointInfoVec& points)
     std::vector<TrackingPointInfo> right(walk.begin() + uHalf, walk.end());
 
     points.clear();
-    const auto append = [&points](std::vector<TrackingPointInfo>& side, const int (&aSlots)[4]) {
+    const auto append = [&points](std::vector<TrackingPointInfo>& side, const int(&aSlots)[4]) {
         std::stable_sort(side.begin(), side.end(),
                          [](const TrackingPointInfo& a, const TrackingPointInfo& b) { return a.dY < b.dY; });
         for (size_t k = 0; k < side.size(); ++k) {
@@ -344,8 +344,8 @@ void CVisualTrackCover::PaintPoint(QPainter& painter, const TrackingPointInfo& p
         }
         const QRectF image(topLeft, QSizeF(icon.size()));
         const QPointF c = image.center();
-        const QPolygonF diamond({{c.x() - w / 2, c.y()}, {c.x(), c.y() - h / 2}, {c.x() + w / 2, c.y()},
-                                 {c.x(), c.y() + h / 2}});
+        const QPolygonF diamond(
+            {{c.x() - w / 2, c.y()}, {c.x(), c.y() - h / 2}, {c.x() + w / 2, c.y()}, {c.x(), c.y() + h / 2}});
         painter.drawPolygon(diamond, Qt::OddEvenFill);
         UpdatePointRegion(point, diamond);
         painter.drawPixmap(image, icon, QRectF(icon.rect()));

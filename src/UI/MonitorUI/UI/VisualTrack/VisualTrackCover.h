@@ -35,7 +35,8 @@ inline constexpr double Grid = 8192.0;
 /// Positions, and the sizes of a to-scale point, in pixels of the base rectangle; then the digital zoom.
 RemoteConfigLogical::TrackingPointInfo ToPixels(RemoteConfigLogical::TrackingPointInfo point, const QRect& base,
                                                 const QRect& view, double dViewX, double dViewY);
-/// Gives the points the slots of the visual-tracking split: the left half from the top 0, 3, 5, 6, the right 2, 4, 8, 7.
+/// Gives the points the slots of the visual-tracking split: the left half from the top 0, 3, 5, 6, the right 2, 4,
+/// 8, 7.
 void ArrangeTrackingPoints(RemoteConfigLogical::TrackingPointInfoVec& points);
 /// Whether a click lands on a region.
 bool HitsRegion(const TrackPointRegion_t& region, const QPointF& pos);

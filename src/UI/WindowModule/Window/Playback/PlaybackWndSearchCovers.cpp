@@ -86,10 +86,10 @@ void CPlaybackWnd::ConnectMattingSignals()
             [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Body); });
     connect(pCover, &CFrameMatting::SignalVehicleSearch, this,
             [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Vehicle); });
-    connect(pCover, &CFrameMatting::SignalPressReleaseEvent, this,
-            [this](int x, int y) { OnVideoWndClick(0, x, y); });
-    connect(pCover, &CFrameMatting::SignalPressPressEvent, this,
-            [this](const QPoint& point) { emit SignalSingleWndEvent(GetWndIndex(), ActiveEvent_MousePress, point, {}); });
+    connect(pCover, &CFrameMatting::SignalPressReleaseEvent, this, [this](int x, int y) { OnVideoWndClick(0, x, y); });
+    connect(pCover, &CFrameMatting::SignalPressPressEvent, this, [this](const QPoint& point) {
+        emit SignalSingleWndEvent(GetWndIndex(), ActiveEvent_MousePress, point, {});
+    });
     // The wheel event lives only as long as this call.
     connect(
         pCover, &CFrameMatting::SignalWheelEvent, this,

@@ -105,11 +105,11 @@ void CPreviewWnd::SearchByDrawnRect(const QRect& rect, Wnd_GeneralEvent_e eEvent
     // The selection is in the shown picture; the cut is in the pixels of the picture that was captured.
     const QSize picture = m_pFrameMatting->GetFrameStamp();
     const QRect shown = GetCell()->GetVideoRect();
-    cut.rect = picture.isEmpty() || shown.isEmpty()
-                   ? QRect()
-                   : QRect(rect.x() * picture.width() / shown.width(), rect.y() * picture.height() / shown.height(),
-                           rect.width() * picture.width() / shown.width(),
-                           rect.height() * picture.height() / shown.height());
+    cut.rect =
+        picture.isEmpty() || shown.isEmpty()
+            ? QRect()
+            : QRect(rect.x() * picture.width() / shown.width(), rect.y() * picture.height() / shown.height(),
+                    rect.width() * picture.width() / shown.width(), rect.height() * picture.height() / shown.height());
     const int iResult = CFrameMatting::CutAndSaveImage(cut);
     if (iResult != MonitorUI::CutResult_Saved)
         return ShowCutImageError(iResult);
