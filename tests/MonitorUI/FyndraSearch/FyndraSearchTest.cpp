@@ -112,7 +112,7 @@ TEST_F(FyndraSearchOverlay, TheWaitingAnimationStepsWhileTheDeviceSearches)
     }
     ASSERT_TRUE(pLabel);
     EXPECT_EQ(pLabel->geometry(), FyndraGeometry::WaitingLabelRect({960, 540}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pLabel->pixmap() && !pLabel->pixmap()->isNull(); }, TimeoutMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pLabel->pixmap(Qt::ReturnByValue).isNull(); }, TimeoutMs));
 }
 
 TEST_F(FyndraSearchOverlay, AFailedOrImpossibleSearchEndsTheWaitWithANotice)
