@@ -1,5 +1,6 @@
 #include "pages/monitor/PlaybackView.h"
 
+#include "MonitorUI/UI/FyndraSearch/MixLineAndAreaSearchCover.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
@@ -200,6 +201,8 @@ void CPlaybackView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const Q
         if (CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(iWndIndex))
             pWnd->ShowMixLineAreaCover(eEvent == WndEvent_TripwireSearch ? 1 : 2);
         return;
+    case WndEvent_AreaDrawn:
+        return SearchDrawnArea(iWndIndex);
     default:
         CPlayerView::OnWndEvent(iWndIndex, eEvent, param1, param2);
     }
@@ -219,6 +222,29 @@ void CPlaybackView::SearchMotion(int iWndIndex, const QRect& area)
         search.dTop = area.top() / picture.height();
         search.dBottom = area.bottom() / picture.height();
     }
+    pControl->StartSmartSearch(search);
+}
+
+/// The site finds motion in rectangles, so an area is searched by the rectangle around it.
+void CPlaybackView::SearchDrawnArea(int iWndIndex)
+{
+    CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(iWndIndex);
+    CPlaybackControl* pControl = Manager().GetPlaybackControl(iWndIndex);
+    if (!pWnd || !pControl)
+        return;
+    MonitorUI::MixLineSearchRule_t rule;
+    pWnd->GetMixLineCoverShape(rule);
+    if (rule.points.isEmpty())
+        return;
+    QRect bounds(rule.points.first(), rule.points.first());
+    for (const QPoint& point : qAsConst(rule.points))
+        bounds |= QRect(point, point);
+    constexpr double Grid = 8192.0;
+    SmartSearchParam_t search;
+    search.dLeft = bounds.left() / Grid;
+    search.dTop = bounds.top() / Grid;
+    search.dRight = bounds.right() / Grid;
+    search.dBottom = bounds.bottom() / Grid;
     pControl->StartSmartSearch(search);
 }
 
