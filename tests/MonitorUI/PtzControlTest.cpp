@@ -176,6 +176,9 @@ TEST_F(PtzControl, ALockThatAnotherUserTookIsForgotten)
     // Else the window would check the button again from the stored state.
     EXPECT_FALSE(State().bLocked);
     EXPECT_FALSE(Ptz()->HoldsLock(Camera));
+    // The light that found the lock gone is refused too, and its button springs back.
+    EXPECT_TRUE(Told("PTZ is locked by user supervisor."));
+    EXPECT_TRUE(Mirrored(Function_e::Light, false));
 }
 
 // Presets
@@ -277,7 +280,13 @@ TEST_F(PtzControl, AStartThatFailsLeavesNothingRunning)
     pControl->OnTraceClicked(Track_StartRecord, {2, {}});
     EXPECT_TRUE(Told("Failed to start pattern recording"));
     EXPECT_EQ(pControl->GetRecordingTrackId(), -1);
-    EXPECT_TRUE(Eventually([&] { return status.count() >= 4; }));
+
+    pControl->OnTraceClicked(Track_Start, {3, {}});
+    EXPECT_EQ(pControl->GetRunningTrackId(), 3);
+    EXPECT_TRUE(Told("Failed to start pattern"));
+    EXPECT_EQ(pControl->GetRunningTrackId(), -1);
+    EXPECT_FALSE(State().bTrackRunning);
+    EXPECT_TRUE(Eventually([&] { return status.count() >= 6; }));
 }
 
 TEST_F(PtzControl, StartingATourStopsTheRunningOneFirst)

@@ -178,7 +178,9 @@ void CPtzCtrlInWndControl::OnNotifyPtzState(Param struParam)
             RefreshTours();
         return;
     case PtzNotice_e::LockExpired:
-        if (Accept(param, true))
+        // The expiry rides on the number of the request that found the lock gone, and that request's own answer
+        // is still to come: the number stays awaited, or a refused switch would keep its button checked.
+        if (Accept(param, false))
             HandleLockExpiry(param);
         return;
     case PtzNotice_e::TourQuery:
