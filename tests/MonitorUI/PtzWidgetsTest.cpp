@@ -201,9 +201,10 @@ TEST_F(PtzWidgets, TheTourEditorSavesItsPointsInOrder)
     EXPECT_EQ(editor.GetPresetBox(0)->itemText(0), "Gate");
 
     editor.GetNameEdit()->setText("  Night  ");
-    QTest::keyClick(&editor, Qt::Key_Escape);
+    // Typed in the name field, as the user does.
+    QTest::keyClick(editor.GetNameEdit(), Qt::Key_Escape);
     EXPECT_EQ(saved.count(), 0);
-    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(editor.GetNameEdit(), Qt::Key_Return);
     ASSERT_EQ(saved.count(), 1);
     const auto tour = saved.value(0).value(0).value<DeviceFuncLogical::CruiseInfo_t>();
     EXPECT_EQ(std::tie(tour.id, tour.name), std::tuple(3, "Night"));
