@@ -32,6 +32,18 @@ TEST(ExtendViews, TheCrowdViewNamesItsCountByTheKindOfAlarm)
     vehicles.ParseParkingUpperLimitInfo(R"({"parkingUpperLimitInfo": {"vehicleQuantity": "12"}})");
     EXPECT_TRUE(Texts(vehicles).contains("Vehicles"));
 
+    people.resize(300, people.height());
+    people.show();
+    EXPECT_EQ(people.height(), 100);
+    EXPECT_EQ(people.findChild<QLabel*>("PersonNumText")->geometry(), QRect(12, 68, 276, 20));
+
+    CCrowAttributeInfo all(nullptr, 1);
+    all.ParseCrowdStatusInfo(R"({"crowdStatusInfo": {"ruleName": "Hall", "crowdDensityLevel": "3",
+        "crowdLevelName": "Dense", "detectNum": "41", "pixelPercent": "62"}})");
+    EXPECT_EQ(all.height(), 356);
+    EXPECT_EQ(all.findChild<QLabel*>("RatioText")->y(), 324);
+    EXPECT_EQ(all.findChild<QLabel*>("RatioText")->text(), "62");
+
     CCrowAttributeInfo empty(nullptr, 1);
     empty.ParseCrowdStatusInfo(R"({"crowdStatusInfo": {}})");
     EXPECT_TRUE(empty.IsAllEmpty());

@@ -200,13 +200,37 @@ bool IsPeopleKind(ExtDataKind_e eKind)
 } // namespace
 
 CCrowAttributeInfo::CCrowAttributeInfo(QWidget* parent, unsigned int bPeople)
-    : DynamicContentWidget("CCrowAttributeInfo", parent), m_bPeople(bPeople)
-{}
+    : CBaseExentAlarmInfo(parent), m_bPeople(bPeople), m_pTitle(MakeLabel("Title", 24, tr("Attribute Info")))
+{
+    resize(414, 454);
+    m_pTitle->setProperty("role", "heading");
+    m_pairs[0] = {MakeLabel("ArealTitle", 20, tr("Area")), MakeLabel("AreaText", 20)};
+    m_pairs[1] = {MakeLabel("CrowLevelTitle", 20, tr("Crowd Density Level")), MakeLabel("CrowLevelText", 20)};
+    m_pairs[2] = {MakeLabel("CrowNameTitle", 20, tr("Crowd Level Name")), MakeLabel("CrowNameText", 20)};
+    m_pairs[3] = {MakeLabel("PersonNumTitle", 20, bPeople ? tr("Number of People") : tr("Vehicles")),
+                  MakeLabel("PersonNumText", 20)};
+    m_pairs[4] = {MakeLabel("RatioTitle", 20, tr("Proportion")), MakeLabel("RatioText", 20)};
+    for (const auto& [pTitle, pValue] : m_pairs)
+        pTitle->setProperty("role", "caption");
+    setObjectName("CCrowAttributeInfo");
+    ApplySheet(this);
+}
 
 CCrowAttributeInfo::CCrowAttributeInfo(ExtDataKind_e eKind, QWidget* parent)
     : CCrowAttributeInfo(parent, IsPeopleKind(eKind) ? 1 : 0)
 {
     m_eKind = eKind;
+}
+
+QLabel* CCrowAttributeInfo::MakeLabel(const char* szName, int iHeight, const QString& strText)
+{
+    auto* pLabel = new QLabel(this);
+    pLabel->setObjectName(szName);
+    pLabel->setFixedHeight(iHeight);
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setText(strText);
+    pLabel->setToolTip(strText);
+    return pLabel;
 }
 
 void CCrowAttributeInfo::Read(ExtDataKind_e eKind, const QString& strJson)
@@ -221,7 +245,7 @@ void CCrowAttributeInfo::Read(ExtDataKind_e eKind, const QString& strJson)
     m_texts[2] = stuInfo.strLevelName;
     m_texts[3] = stuInfo.strCount;
     m_texts[4] = stuInfo.strPixelPercent;
-    UpdateLayout();
+    UpdateLayout(true);
 }
 
 bool CCrowAttributeInfo::IsAllEmpty() const
@@ -229,22 +253,54 @@ bool CCrowAttributeInfo::IsAllEmpty() const
     return std::all_of(std::begin(m_texts), std::end(m_texts), [](const QString& strText) { return strText.isEmpty(); });
 }
 
-void CCrowAttributeInfo::UpdateLayout()
+void CCrowAttributeInfo::UpdateLayout(bool bFixHeight)
 {
-    const QString titles[] = {tr("Area"), tr("Crowd Density Level"), tr("Crowd Level Name"),
-                              m_bPeople ? tr("Number of People") : tr("Vehicles"), tr("Proportion")};
-    Items items;
-    for (size_t i = 0; i < std::size(m_texts); ++i) {
-        if (!m_texts[i].isEmpty())
-            items.append({titles[i], m_texts[i]});
+    constexpr int Margin = 12;
+    const int iWidth = width() - 2 * Margin;
+    m_pTitle->setVisible(!IsAllEmpty());
+    if (!IsAllEmpty()) {
+        m_pTitle->setFixedWidth(iWidth);
+        m_pTitle->move(Margin, 0);
     }
-    SetItems(items, items.isEmpty() ? QString() : tr("Attribute Info"));
+
+    int y = 24;
+    for (size_t i = 0; i < std::size(m_pairs); ++i) {
+        auto [pTitle, pValue] = m_pairs[i];
+        const bool bShown = !m_texts[i].isEmpty();
+        pTitle->setVisible(bShown);
+        pValue->setVisible(bShown);
+        if (!bShown)
+            continue;
+        for (QLabel* pLabel : {pTitle, pValue}) {
+            pLabel->setFixedWidth(iWidth);
+            pLabel->move(Margin, y + Margin);
+            y += Margin + pLabel->height();
+        }
+        pValue->setText(m_texts[i]);
+        pValue->setToolTip(m_texts[i]);
+    }
+    if (bFixHeight) {
+        setFixedHeight(y + Margin);
+        SetCardHeight(y + Margin);
+    }
 }
 
 bool CCrowAttributeInfo::ParseExtData(const QString& strExtData)
 {
     Read(m_eKind, strExtData);
     return !IsAllEmpty();
+}
+
+void CCrowAttributeInfo::resizeEvent(QResizeEvent* event)
+{
+    CBaseExentAlarmInfo::resizeEvent(event);
+    UpdateLayout(false);
+}
+
+void CCrowAttributeInfo::showEvent(QShowEvent* event)
+{
+    CBaseExentAlarmInfo::showEvent(event);
+    UpdateLayout(false);
 }
 
 CTheftDetectionInfo::CTheftDetectionInfo(QWidget* parent) : DynamicContentWidget("CTheftDetectionInfo", parent) {}

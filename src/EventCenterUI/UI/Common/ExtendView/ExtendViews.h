@@ -3,6 +3,8 @@
 #include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
 #include "MonitorUI/UI/EventInfoView/ExtData/ExtDataInfo.h"
 
+class QLabel;
+
 // The cards that show an alarm's extended data as it comes, with no help from the site.
 namespace EventCenterUI {
 
@@ -95,8 +97,9 @@ private:
     int m_iColumnCount = 1;
 };
 
-/// The card of an alarm about the number or density of people or vehicles.
-class CCrowAttributeInfo : public DynamicContentWidget
+/// The card of an alarm about the number or density of people or vehicles: a heading and up to five pairs of title
+/// and value, one under the other; a pair without a value is left out.
+class CCrowAttributeInfo : public MonitorUI::CBaseExentAlarmInfo
 {
     Q_OBJECT
 
@@ -118,14 +121,22 @@ public:
 
     /// The read of the kind given at construction; false when the data holds none of the values.
     bool ParseExtData(const QString& strExtData);
+    /// Places the labels for the current width; `bFixHeight` also fits the card's height to them.
+    void UpdateLayout(bool bFixHeight);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Read(MonitorUI::ExtDataKind_e eKind, const QString& strJson);
-    void UpdateLayout();
+    QLabel* MakeLabel(const char* szName, int iHeight, const QString& strText = {});
 
     MonitorUI::ExtDataKind_e m_eKind = MonitorUI::ExtDataKind_e::CrowdStatus;
     unsigned int m_bPeople;
-    /// Area, density level, level name, number, proportion; empty for an absent value.
+    QLabel* m_pTitle;
+    /// Title and value of the area, density level, level name, number and proportion.
+    std::pair<QLabel*, QLabel*> m_pairs[5];
     QString m_texts[5];
 };
 
