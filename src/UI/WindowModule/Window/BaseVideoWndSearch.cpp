@@ -306,6 +306,8 @@ void CBaseVideoWnd::UpdateTrackCoverMargins()
 bool CBaseVideoWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
     const bool bShown = pEvent->type() == QEvent::Show;
+    if (bShown && m_pVisualTrackCover && pWatched == m_pVisualTrackCover.data())
+        UpdateTrackCoverMargins();
     const auto* pCover = qobject_cast<const CWndCover*>(pWatched);
     if (m_pVisualTrackCover && pCover && (bShown || pEvent->type() == QEvent::Hide)) {
         const int iHeight = bShown ? pCover->height() : 0;
