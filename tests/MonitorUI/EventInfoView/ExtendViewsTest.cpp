@@ -85,3 +85,18 @@ TEST(ExtendViews, AnotherSystemsFieldsStandInAGrid)
     empty.SetUserDefineFields({});
     EXPECT_EQ(empty.height(), 20);
 }
+
+TEST(ExtendViews, TheTheftViewNamesTheBehaviour)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"SupermarketLoss", "Hidden In Bag"}, {"HideInClothes", "Hidden In Clothes"}, {"hideinclothes", "hideinclothes"}};
+    for (const auto& [szAction, szText] : cases) {
+        CTheftDetectionInfo view;
+        ASSERT_TRUE(view.ParaseExtData(QString(R"({"publicSafetyInfo": {"action": "%1"}})").arg(szAction)));
+        EXPECT_EQ(view.findChild<QLabel*>("lbAction")->text(), szText);
+    }
+    CTheftDetectionInfo view;
+    EXPECT_TRUE(view.ParaseExtData(R"({"publicSafetyInfo": {}})"));
+    EXPECT_EQ(view.findChild<QLabel*>("lbAction")->text(), "");
+    EXPECT_FALSE(view.ParaseExtData(R"({"other": {}})"));
+}

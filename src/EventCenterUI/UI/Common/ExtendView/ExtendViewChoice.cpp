@@ -93,8 +93,10 @@ CBaseExentAlarmInfo* CreateExtendView(int iAlarmType, const QString& strExtData)
         return IfItReads<CCrowAttributeInfo>(strExtData, ExtDataKind_e::Congestion);
     case AlarmType::ParkingLimit:
         return IfItReads<CCrowAttributeInfo>(strExtData, ExtDataKind_e::ParkingLimit);
-    case AlarmType::Theft:
-        return IfItReads<CTheftDetectionInfo>(strExtData);
+    case AlarmType::Theft: {
+        auto pView = std::make_unique<CTheftDetectionInfo>();
+        return pView->ParaseExtData(strExtData) ? pView.release() : nullptr;
+    }
     default:
         return IfItReads<CommLableExtendInfo>(strExtData, iAlarmType);
     }

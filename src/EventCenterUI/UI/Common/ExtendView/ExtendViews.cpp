@@ -303,18 +303,43 @@ void CCrowAttributeInfo::showEvent(QShowEvent* event)
     UpdateLayout(false);
 }
 
-CTheftDetectionInfo::CTheftDetectionInfo(QWidget* parent) : DynamicContentWidget("CTheftDetectionInfo", parent) {}
+CTheftDetectionInfo::CTheftDetectionInfo(QWidget* parent) : CBaseExentAlarmInfo(parent), m_pAction(new QLabel(this))
+{
+    constexpr int FormHeight = 92;
+    resize(349, FormHeight);
+    const auto place = [this](QLabel* pLabel, const char* szName, const QRect& geometry, const QString& strText) {
+        pLabel->setObjectName(szName);
+        pLabel->setGeometry(geometry);
+        pLabel->setFixedHeight(geometry.height());
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setText(strText);
+        pLabel->setToolTip(strText);
+    };
+    auto* pTitle = new QLabel(this);
+    place(pTitle, "Title", {12, 0, 241, 24}, tr("Attribute Info"));
+    pTitle->setProperty("role", "heading");
+    auto* pBehaviorTitle = new QLabel(this);
+    place(pBehaviorTitle, "lbBehaviorTypeTitle", {12, 36, 251, 20}, tr("Behavior Type"));
+    pBehaviorTitle->setProperty("role", "caption");
+    place(m_pAction, "lbAction", {12, 60, 301, 20}, {});
+    SetCardHeight(FormHeight);
+    setObjectName("CTheftDetectionInfo");
+    ApplySheet(this);
+}
 
-bool CTheftDetectionInfo::ParseExtData(const QString& strExtData)
+bool CTheftDetectionInfo::ParaseExtData(const QString& strExtData)
 {
     CTheftDetectionAlarmInfo record;
     if (!ParseExtDataJson(strExtData, &record))
         return false;
-    KLOG_INFO("strAction is %s", qUtf8Printable(record.GetAction()));
+    const QString strAction = record.GetAction();
+    KLOG_INFO("strAction is %s", qUtf8Printable(strAction));
 
-    const QHash<QString, QString> names = {{"SupermarketLoss", tr("Hidden In Bag")},
-                                           {"HideInClothes", tr("Hidden In Clothes")}};
-    SetItems({{tr("Behavior Type"), names.value(record.GetAction(), record.GetAction())}}, tr("Attribute Info"));
+    const QString strText = strAction == "SupermarketLoss" ? tr("Hidden In Bag")
+                            : strAction == "HideInClothes" ? tr("Hidden In Clothes")
+                                                           : strAction;
+    m_pAction->setText(strText);
+    m_pAction->setToolTip(strText);
     return true;
 }
 

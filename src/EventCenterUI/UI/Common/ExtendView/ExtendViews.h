@@ -140,15 +140,19 @@ private:
     QString m_texts[5];
 };
 
-/// The card of a theft alarm.
-class CTheftDetectionInfo : public DynamicContentWidget
+/// The card of a theft alarm: the behaviour that set it off.
+class CTheftDetectionInfo : public MonitorUI::CBaseExentAlarmInfo
 {
     Q_OBJECT
 
 public:
     explicit CTheftDetectionInfo(QWidget* parent = nullptr);
 
-    bool ParseExtData(const QString& strExtData);
+    /// False, with nothing changed, for a text without the record.
+    bool ParaseExtData(const QString& strExtData);
+
+private:
+    QLabel* m_pAction;
 };
 
 } // namespace EventCenterUI
