@@ -1,5 +1,6 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
+#include "WindowModule/ANPR/EntranceControl.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
@@ -23,6 +24,8 @@ void CWindowManager::CreateEventControls()
         GetAreaControl<CDetectionEventControl>();
     if (m_pConfig->HasFeatureFlag(Feature_Face))
         GetAreaControl<CFaceControl>();
+    if (m_pConfig->HasFeatureFlag(Feature_Entrance))
+        GetAreaControl<CEntranceControl>();
 }
 
 void CWindowManager::RefreshEventSubscriptions(int iWndIndex)
