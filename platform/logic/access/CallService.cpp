@@ -20,7 +20,7 @@ void CCallService::Start()
 {
     CDeviceService::Start();
     Subscribe<Site::IncomingCall_t>([this](const auto& call) { Invite(call); });
-    Subscribe<Site::FarEndLeft_t>([this](const auto&) { LetFarEndLeave(); });
+    Subscribe<Site::FarEndLeft_t>([this](const Site::FarEndLeft_t& event) { LetFarEndLeave(event.bBusy); });
     Subscribe<SessionEvent_e>([this](SessionEvent_e event) {
         if (event == SessionEvent_e::Offline || event == SessionEvent_e::LoggedOut)
             ResetCall();
@@ -209,9 +209,13 @@ void CCallService::Invite(const Site::IncomingCall_t& stuCall)
     Post(giveUp, InvitationTime);
 }
 
-void CCallService::LetFarEndLeave()
+void CCallService::LetFarEndLeave(bool bBusy)
 {
     const std::lock_guard lock(m_mutex);
+    if (m_eState != State_e::Idle && bBusy) {
+        Notify(CallNotice(CallNotice_e::Busy));
+        return Finish("busy");
+    }
     switch (m_eState) {
     case State_e::Idle:
         return;

@@ -47,7 +47,8 @@ private:
     void Dial(const std::string& strCallee, int iCallId);
     void PickUp(const Site::Callee_t& stuCallee, int iCallId);
     void Invite(const Site::IncomingCall_t& stuCall);
-    void LetFarEndLeave();
+    /// Busy says so in place of hanging up or giving up.
+    void LetFarEndLeave(bool bBusy = false);
 
     // These need the mutex
     bool Is(State_e eState, int iCallId) const { return m_eState == eState && m_stuCall.stuIds.iCallId == iCallId; }

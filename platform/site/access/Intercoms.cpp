@@ -23,15 +23,16 @@ constexpr int DefaultRingMs = 500;
 
 void CIntercoms::AddCommands(CCommands& commands)
 {
-    const auto hangUp = [this](const CArguments&) {
-        GetSite().Publish(FarEndLeft_t{});
+    const auto hangUp = [this](const CArguments& arguments) {
+        GetSite().Publish(FarEndLeft_t{arguments.Has("--busy")});
         return std::string();
     };
     commands.Add({"call [NUMBER] [--name NAME] [--app]",
                   "Call the operators from a number (the first door station's), or with --app from a phone app",
                   [this](const CArguments& arguments) { return Call(arguments); }, Command_t::RunningSite});
-    commands.Add(
-        {"hang-up", "Make the far end of the call hang up, or give up ringing", hangUp, Command_t::RunningSite});
+    commands.Add({"hang-up [--busy]",
+                  "Make the far end of the call hang up, or give up ringing; with --busy it says it is busy", hangUp,
+                  Command_t::RunningSite});
     commands.Add({"intercom NUMBER BEHAVIOUR [--to NUMBER] [--ring MILLISECONDS]",
                   "Set how a number takes calls: answer, busy, no-answer, forward or media-failure",
                   [this](const CArguments& arguments) { return SetBehaviour(arguments); }});

@@ -16,9 +16,10 @@ struct IncomingCall_t
     std::string strClientType;
 };
 
-/// Event: the far end of whatever call is ringing or running puts down its receiver.
+/// Event: the far end of whatever call is ringing or running puts down its receiver, or says that it is busy.
 struct FarEndLeft_t
 {
+    bool bBusy = false;
 };
 
 /// How the far end takes a call.

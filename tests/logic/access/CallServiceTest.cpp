@@ -40,6 +40,10 @@ TEST_F(CallService, EveryEndingOfAnOutgoingCallIsFollowedByCallEnded)
         {[this] { m_pCalls->EndVideoCall(); }, {N::EndResult, N::CallEnded}},
         {[this] { m_pCalls->ResetCall(); }, {N::CallEnded}},
         {[this] { Admin({"hang-up"}); }, {N::FarEndHungUp, N::CallEnded}},
+        {[this] {
+             Admin({"hang-up", "--busy"});
+         },
+         {N::Busy, N::CallEnded}},
         {[this] { Admin({"offline"}); }, {N::CallEnded}},
     };
     for (const auto& [end, expected] : endings) {
