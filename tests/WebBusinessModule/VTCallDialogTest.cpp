@@ -199,17 +199,17 @@ TEST_F(VTCallDialog, GrantsAResidentTheDoorAndTheLift)
     EXPECT_EQ(CPortraLinkageElevatorWidget::SearchKey("1#2#", " 101 "), "1%232%23101");
 
     auto* pOK = pPanel->findChild<QPushButton*>("btnOK");
-    pPanel->OnBtnSearchClicked("30");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pPanel->GetModel()->rowCount() == 3; }, NoticeTimeoutMs));
+    pPanel->OnBtnSearchClicked("101");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pPanel->GetModel()->rowCount() == 2; }, NoticeTimeoutMs));
     EXPECT_TRUE(pOK->isEnabled());
-    EXPECT_EQ(pPanel->GetChosenPersonId(), "P1001");
+    EXPECT_EQ(pPanel->GetChosenPersonId(), "P1003");
 
     CNoticeRecorder doors(Manager<AccessControlLogical::IAccessControlManager>()->GetDoorManager(-1));
     pOK->click();
     EXPECT_EQ(doors.Take(AccessControlLogical::DoorNotice_e::AuthorizeResult).iResult, 0);
     const Json::Value opening = GetSite().Module<Site::CDoors>().All("doorOpening").back().second;
     EXPECT_EQ(opening["channel"].asString(), "1000050$7$0$0");
-    EXPECT_EQ(opening["person"].asString(), "P1001");
+    EXPECT_EQ(opening["person"].asString(), "P1003");
     EXPECT_TRUE(opening["lift"].asBool());
 
     // Nobody found: OK must not grant access for an empty person.
@@ -255,6 +255,33 @@ TEST_F(VTCallDialog, BusyAsksToRedialAndRedialCallsTheSameNumber)
     Admin({"intercom", "1#4#101", "busy"});
     m_pDialog->OnDisconnectCms();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pDialog->isVisible(); }, NoticeTimeoutMs));
+}
+
+TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
+{
+    Ring({TowerNumber});
+    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
+    m_pDialog->show();
+    Find<QPushButton>("btnAcceptInvite")->click();
+    ASSERT_TRUE(WaitForState(State::Answered));
+
+    Admin({"hang-up", "--busy"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->GetNoResponseDialog(); }, NoticeTimeoutMs));
+    CNoResponseDialog* pQuestion = m_pDialog->GetNoResponseDialog();
+    EXPECT_EQ(pQuestion->findChild<QLabel*>("m_plabVTDevice")->text(), "Tower Door Station");
+    ASSERT_TRUE(WaitForState(State::Idle));
+    EXPECT_TRUE(pQuestion->isVisible());
+    EXPECT_FALSE(m_pDialog->GetTalkTimeCover()->isVisible());
+
+    Admin({"intercom", TowerNumber, "answer", "--ring", "0"});
+    pQuestion->findChild<QPushButton*>("btnRedial")->click();
+    EXPECT_EQ(m_pDialog->windowTitle(), "Calling Tower Door Station (1#2#101)");
+    ASSERT_TRUE(WaitForState(State::Talking));
+    // A door station's talk time stays over its video, inside the dialog.
+    CTalkTimeCover* pCover = m_pDialog->GetTalkTimeCover();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pCover->isVisible(); }, NoticeTimeoutMs));
+    EXPECT_FALSE(pCover->isWindow());
+    EXPECT_EQ(pCover->pos(), QPoint(4, 32));
 }
 
 TEST_F(VTCallDialog, ADeletedDeviceEndsTheCall)

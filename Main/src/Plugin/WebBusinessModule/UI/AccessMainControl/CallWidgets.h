@@ -78,7 +78,8 @@ private:
     QLabel* m_pDeviceName;
 };
 
-/// The running talk time over the caller's video, as a small window that floats in screen coordinates.
+/// The running talk time over the caller's video. It is a child of the video area where covers can be children of
+/// the video, and otherwise a small tool window that floats in screen coordinates.
 class CTalkTimeCover : public QWidget
 {
     Q_OBJECT
@@ -89,6 +90,8 @@ public:
 
     void SetText(const QString& strText);
     QString Text() const;
+    /// Puts the cover at a point of its parent, in whichever coordinates it lives.
+    void PlaceAt(const QPoint& point);
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;

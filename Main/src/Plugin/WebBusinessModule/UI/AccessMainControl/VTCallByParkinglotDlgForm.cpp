@@ -2,6 +2,7 @@
 
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyLabels.h"
 #include "widgets/WyLineEdit.h"
 
 #include <QCheckBox>
@@ -54,6 +55,21 @@ QLabel* Label(QWidget* pParent, const char* pName)
     pLabel->setObjectName(pName);
     pLabel->setTextFormat(Qt::PlainText);
     return pLabel;
+}
+
+/// A label of outside text, such as a lot's or an owner's name, which may be longer than its column.
+QLabel* ElidedLabel(QWidget* pParent, const char* pName)
+{
+    auto* pLabel = new WYGUI::WyElidedLabel(pParent);
+    pLabel->setObjectName(pName);
+    return pLabel;
+}
+
+/// A pass status: at least its column's width, and as wide as its text, so that a long verdict is read whole.
+void FitStatus(QWidget* pWidget)
+{
+    pWidget->setMaximumWidth(QWIDGETSIZE_MAX);
+    pWidget->setSizePolicy(QSizePolicy::Maximum, pWidget->sizePolicy().verticalPolicy());
 }
 
 QLabel* Icon(QWidget* pParent, const char* pName)
@@ -117,7 +133,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     QWidget* pTop = Widget(wgtLeft, "wgtTop");
     auto* pTopRow = Lay<QHBoxLayout>(pTop, "horizontalLayout_top", 12, {0, 0, 0, 12});
-    lbTitle = Label(pTop, "lbTitle");
+    lbTitle = ElidedLabel(pTop, "lbTitle");
     pTopRow->addWidget(lbTitle);
     pTopRow->addItem(Stretch(198));
     btnPortra = MakeButton<WYGUI::WySubPushButton>(pTop, "btnPortra");
@@ -284,7 +300,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     auto* pEntryPlaceColumn = Lay<QVBoxLayout>(pEntryPlace, "verticalLayout_entryPlace", 8, {});
     auto* pSiteRow = Nest<QHBoxLayout>(pEntryPlaceColumn, 4);
     lbSiteIconEntry = Icon(pEntryPlace, "lbSiteIconEntry");
-    lbSiteTextEntry = Label(pEntryPlace, "lbSiteTextEntry");
+    lbSiteTextEntry = ElidedLabel(pEntryPlace, "lbSiteTextEntry");
     pSiteRow->addWidget(lbSiteIconEntry);
     pSiteRow->addWidget(lbSiteTextEntry);
     auto* pTimeRow = Nest<QHBoxLayout>(pEntryPlaceColumn, 4);
@@ -299,6 +315,8 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     Limit(lbAuthorityEntry, 108, 120, 24);
     lbAuthorityEntry->setAlignment(Qt::AlignCenter);
     pAuthorityEntryColumn->addWidget(lbAuthorityEntry);
+    FitStatus(pAuthorityEntry);
+    FitStatus(lbAuthorityEntry);
     pEntryPlaceColumn->addWidget(pAuthorityEntry);
     pEntryColumn->addWidget(pEntryPlace);
 
@@ -327,7 +345,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     lbVehicleGroup->setMaximumHeight(17);
     lbVehicleGroup->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lbVehicleGroup->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbVehicleGroupText = Label(pEntryColumnWidget, "lbVehicleGroupText");
+    lbVehicleGroupText = ElidedLabel(pEntryColumnWidget, "lbVehicleGroupText");
     lbVehicleGroupText->setMinimumWidth(180);
     pEntryGroups->addWidget(lbVehicleGroup);
     pEntryGroups->addWidget(lbVehicleGroupText);
@@ -340,7 +358,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     QWidget* pEntryOwner = Widget(pEntryColumnWidget, "widget_10");
     auto* pEntryOwnerColumn = Lay<QVBoxLayout>(pEntryOwner, "verticalLayout_entryOwner", 8, {});
     lbOwnerTitleEntry = Label(pEntryOwner, "lbOwnerTitleEntry");
-    lbOwnerEntry = Label(pEntryOwner, "lbOwnerEntry");
+    lbOwnerEntry = ElidedLabel(pEntryOwner, "lbOwnerEntry");
     pEntryOwnerColumn->addWidget(lbOwnerTitleEntry);
     pEntryOwnerColumn->addWidget(lbOwnerEntry);
     pEntryColumn->addWidget(pEntryOwner);
@@ -422,7 +440,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     auto* pExitPlaces = Nest<QVBoxLayout>(pPlaces, 8);
     auto* pExitSiteRow = Nest<QHBoxLayout>(pExitPlaces, 4);
     lbSiteIconExit = Icon(pExitPlace, "lbSiteIconExit");
-    lbSiteTextExit = Label(pExitPlace, "lbSiteTextExit");
+    lbSiteTextExit = ElidedLabel(pExitPlace, "lbSiteTextExit");
     pExitSiteRow->addWidget(lbSiteIconExit);
     pExitSiteRow->addWidget(lbSiteTextExit);
     auto* pExitTimeRow = Nest<QHBoxLayout>(pExitPlaces, 4);
@@ -434,7 +452,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     auto* pLastPlaces = Lay<QVBoxLayout>(wgtRightDown, "verticalLayout_lastPlaces", 8, {});
     auto* pLastSiteRow = Nest<QHBoxLayout>(pLastPlaces, 4);
     IconSite = Icon(wgtRightDown, "IconSite");
-    lbSiteTextLast = Label(wgtRightDown, "lbSiteTextLast");
+    lbSiteTextLast = ElidedLabel(wgtRightDown, "lbSiteTextLast");
     pLastSiteRow->addWidget(IconSite);
     pLastSiteRow->addWidget(lbSiteTextLast);
     auto* pLastTimeRow = Nest<QHBoxLayout>(pLastPlaces, 4);
@@ -449,6 +467,8 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     lbAuthorityExit = Label(pAuthorityExit, "lbAuthorityExit");
     lbAuthorityExit->setAlignment(Qt::AlignCenter);
     pAuthorityExitRow->addWidget(lbAuthorityExit);
+    FitStatus(pAuthorityExit);
+    FitStatus(lbAuthorityExit);
     pExitPlaceColumn->addWidget(pAuthorityExit);
     pExitColumn->addWidget(pExitPlace);
 
@@ -474,7 +494,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     auto* pExitGroups = Nest<QVBoxLayout>(pExitFacts, 6, {Default, 0, Default, 0});
     lbVehicleExitGroup = Label(pExitColumnWidget, "lbVehicleExitGroup");
     lbVehicleExitGroup->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lbVehicleExitGroupText = Label(pExitColumnWidget, "lbVehicleExitGroupText");
+    lbVehicleExitGroupText = ElidedLabel(pExitColumnWidget, "lbVehicleExitGroupText");
     lbVehicleExitGroupText->setMinimumWidth(180);
     pExitGroups->addWidget(lbVehicleExitGroup);
     pExitGroups->addWidget(lbVehicleExitGroupText);
@@ -488,7 +508,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     QWidget* pExitOwner = Widget(pExitColumnWidget, "widget_19");
     auto* pExitOwnerColumn = Lay<QVBoxLayout>(pExitOwner, "verticalLayout_exitOwner", 8, {});
     lbOwnerTitleExit = Label(pExitOwner, "lbOwnerTitleExit");
-    lbOwnerExit = Label(pExitOwner, "lbOwnerExit");
+    lbOwnerExit = ElidedLabel(pExitOwner, "lbOwnerExit");
     lbOwnerExit->setMinimumWidth(180);
     pExitOwnerColumn->addWidget(lbOwnerTitleExit);
     pExitOwnerColumn->addWidget(lbOwnerExit);
