@@ -100,3 +100,36 @@ TEST(ExtendViews, TheTheftViewNamesTheBehaviour)
     EXPECT_EQ(view.findChild<QLabel*>("lbAction")->text(), "");
     EXPECT_FALSE(view.ParaseExtData(R"({"other": {}})"));
 }
+
+TEST(ExtendViews, TheCommonViewListsItsRowsUnderItsTitle)
+{
+    CommLableExtendInfo rule(302);
+    ASSERT_TRUE(rule.ParseExtData(QString(R"({"ruleMemo": {"ruleName": "%1"}})").arg(QString(200, 'G'))));
+    EXPECT_EQ(rule.findChild<QLabel*>("m_pTitle")->text(), "Extended Info");
+    const auto* pList = rule.findChild<QWidget*>("scrollAreaWidgetContents");
+    EXPECT_EQ(pList->minimumHeight(), 48);
+    const auto* pValue = rule.findChild<QLabel*>("CommonValueLabel");
+    EXPECT_TRUE(pValue->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(pValue->toolTip(), QString(200, 'G'));
+
+    CommLableExtendInfo unnamed(302);
+    ASSERT_TRUE(unnamed.ParseExtData(R"({"ruleMemo": {}})"));
+    EXPECT_EQ(unnamed.findChild<QWidget*>("scrollAreaWidgetContents")->minimumHeight(), 0);
+    EXPECT_FALSE(CommLableExtendInfo(12345).ParseExtData(R"({"ruleMemo": {"ruleName": "x"}})"));
+}
+
+TEST(ExtendViews, ANetworkAlarmOfAPanelShowsOnlyItsAttribute)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"alarmHostAlarmInfo": {"attribute": "1"}})", "Wi-Fi Error"},
+        {R"({"alarmHostAlarmInfo": {"attribute": "7"}})", "--"},
+        {R"({"alarmHostAlarmInfo": {}})", "--"},
+    };
+    for (const auto& [szJson, szText] : cases) {
+        CSubSystemExtend view;
+        view.SetAlarmType(19281);
+        ASSERT_TRUE(view.ParseExtData(szJson));
+        EXPECT_EQ(Texts(view), QStringList({"Alarm Attribute", szText})) << szJson;
+        EXPECT_EQ(view.GetCardHeight(), 48);
+    }
+}

@@ -14,80 +14,6 @@ namespace EventCenterUI {
 using namespace MonitorUI;
 namespace AlarmType = AlarmLogical::AlarmType;
 
-void DynamicContentWidget::SetItems(const Items& items, const QString& strHeading)
-{
-    constexpr int HeadingHeight = 24;
-    // Outside data decides the number of rows, and every row is a widget.
-    constexpr int MaxRows = 200;
-
-    delete m_pRows;
-    m_pRows = new QWidget;
-    QBoxLayout* pLayout = MakeColumn(CardRowSpacing, m_pRows);
-    if (!strHeading.isEmpty()) {
-        QLabel* pHeading = MakeTextLabel("m_pTitle", HeadingHeight, "heading");
-        pHeading->setText(strHeading);
-        pLayout->addWidget(pHeading);
-    }
-    for (int i = 0; i < std::min(items.size(), MaxRows); ++i) {
-        auto* pField = new CInfoField(QStringLiteral("Value%1").arg(i), items[i].first);
-        pField->SetValue(items[i].second);
-        pLayout->addWidget(pField);
-    }
-    AddRow(m_pRows)->show();
-    SetCardHeight(RowsHeight());
-}
-
-CommLableExtendInfo::CommLableExtendInfo(int iAlarmType, QWidget* parent)
-    : DynamicContentWidget("CommLableExtendInfo", parent), m_iAlarmType(iAlarmType)
-{}
-
-bool CommLableExtendInfo::ParseExtData(const QString& strExtData)
-{
-    CCommLabelAlarmInfo record(m_iAlarmType);
-    if (!ParseExtDataJson(strExtData, &record))
-        return false;
-    SetItems(record.GetRows(), record.GetTitle());
-    return true;
-}
-
-CSubSystemExtend::CSubSystemExtend(QWidget* parent) : DynamicContentWidget("CSubSystemExtend", parent) {}
-
-void CSubSystemExtend::ParseExtData(const QString& strExtData)
-{
-    CSubSystemExtendAlarmInfo record;
-    ParseExtDataJson(strExtData, &record);
-    std::map<std::string, std::string> mapInfo = record.GetExtendInfoMap();
-    const int iAttribute = mapInfo.count("attribute") ? std::atoi(mapInfo["attribute"].c_str()) : -1;
-    const auto text = [&mapInfo](const char* szKey) { return OrDashes(QString::fromStdString(mapInfo[szKey])); };
-
-    Items items;
-    if (m_iAlarmType != AlarmType::SubSystemNetwork) {
-        // Nothing at all is "--"; a record without the subsystem's name shows none.
-        const auto itName = mapInfo.find("subsystemName");
-        const QString strName = itName == mapInfo.end() ? QString() : QString::fromStdString(itName->second);
-        items.append({tr("Subsystem"), mapInfo.empty() || itName != mapInfo.end() ? OrDashes(strName) : strName});
-    }
-    if (const QStringList listTexts = GetAttributeTexts(); !listTexts.isEmpty())
-        items.append({tr("Alarm Attribute"), OrDashes(listTexts.value(iAttribute))});
-    if (m_iAlarmType == AlarmType::SubSystemArmed || m_iAlarmType == AlarmType::SubSystemDisarmed)
-        items += Items{{tr("User ID"), text("userId")}, {tr("User Name"), text("userName")}};
-    SetItems(items);
-}
-
-QStringList CSubSystemExtend::GetAttributeTexts() const
-{
-    switch (m_iAlarmType) {
-    case AlarmType::SubSystemTemperature:
-        return {tr("Temperature Restored"), tr("Temperature Below Lower Limit"), tr("Temperature Above Upper Limit")};
-    case AlarmType::SubSystemPower:
-        return {tr("Overvoltage"), tr("Overheat"), tr("Overcurrent")};
-    case AlarmType::SubSystemNetwork:
-        return {tr("Wired Network Error"), tr("Wi-Fi Error"), tr("Cellular Network Error")};
-    default:
-        return {};
-    }
-}
-
 namespace {
 
 constexpr int ItemPitch = 76; ///< an item of 56 px and the 20 px to the next row
@@ -103,6 +29,253 @@ void ApplySheet(QWidget* pWidget)
 }
 
 } // namespace
+
+// The list of labels
+
+DynamicContentWidget::DynamicContentWidget(QWidget* parent) : QWidget(parent)
+{
+    auto* pLayout = new QVBoxLayout(this);
+    pLayout->setAlignment(Qt::AlignTop);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->setSpacing(0);
+}
+
+void DynamicContentWidget::SetItems(const Items& items)
+{
+    constexpr int LabelWidth = 280;
+    constexpr int PairHeight = 48;
+    constexpr int PairGap = 20;
+    // Outside data decides the number of rows, and every row is two widgets.
+    constexpr int MaxItems = 200;
+
+    QLayout* pLayout = layout();
+    while (QLayoutItem* pItem = pLayout->takeAt(0)) {
+        if (QWidget* pWidget = pItem->widget())
+            pWidget->deleteLater();
+        delete pItem;
+    }
+
+    const auto label = [this](const char* szName, int iHeight, const QString& strText) {
+        auto* pLabel = new QLabel(this);
+        pLabel->setObjectName(szName);
+        pLabel->setWordWrap(false);
+        pLabel->setFixedSize(LabelWidth, iHeight);
+        pLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setText(pLabel->fontMetrics().elidedText(strText, Qt::ElideRight, LabelWidth));
+        pLabel->setToolTip(strText);
+        return pLabel;
+    };
+    auto* pColumn = static_cast<QVBoxLayout*>(pLayout);
+    int iHeight = 0;
+    const int iCount = std::min(items.size(), MaxItems);
+    for (int i = 0; i < iCount; ++i) {
+        QLabel* pTitle = label("CommonTitleLabel", 20, items[i].first);
+        pTitle->setProperty("role", "caption");
+        pColumn->addWidget(pTitle, 0, Qt::AlignLeft);
+        pColumn->addSpacing(4);
+        pColumn->addWidget(label("CommonValueLabel", 24, items[i].second), 0, Qt::AlignLeft);
+        iHeight += PairHeight;
+        if (i != iCount - 1) {
+            pColumn->addSpacing(PairGap);
+            iHeight += PairGap;
+        }
+    }
+    setMinimumSize(LabelWidth, iHeight);
+    adjustSize();
+}
+
+// The card of any other alarm
+
+CommLableExtendInfo::CommLableExtendInfo(unsigned int uAlarmType, QWidget* parent)
+    : CBaseExentAlarmInfo(parent), m_uAlarmType(uAlarmType), m_pTitle(new QLabel), m_pList(new DynamicContentWidget)
+{
+    resize(400, 300);
+    auto* pMain = new QVBoxLayout(this);
+    pMain->setObjectName("m_pMainLayout");
+    pMain->setContentsMargins(0, 0, 0, 0);
+    pMain->setSpacing(0);
+    auto* pWidget = new QWidget;
+    pWidget->setObjectName("widget");
+    pMain->addWidget(pWidget);
+    auto* pColumn = new QVBoxLayout(pWidget);
+    pColumn->setObjectName("verticalLayout");
+    pColumn->setContentsMargins(0, 0, 0, 0);
+    pColumn->setSpacing(0);
+    auto* pTitleRow = new QHBoxLayout;
+    pTitleRow->setObjectName("horizontalLayout");
+    m_pTitle->setObjectName("m_pTitle");
+    m_pTitle->setFixedHeight(24);
+    m_pTitle->setTextFormat(Qt::PlainText);
+    m_pTitle->setProperty("role", "heading");
+    pTitleRow->addWidget(m_pTitle);
+    pTitleRow->addSpacerItem(new QSpacerItem(397, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pColumn->addLayout(pTitleRow);
+    pColumn->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    m_pList->setObjectName("scrollAreaWidgetContents");
+    m_pList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    pColumn->addWidget(m_pList);
+    setObjectName("CommLableExtendInfo");
+    ApplySheet(this);
+}
+
+bool CommLableExtendInfo::ParseExtData(const QString& strExtData)
+{
+    CCommLabelAlarmInfo record{int(m_uAlarmType)};
+    if (!ParseExtDataJson(strExtData, &record))
+        return false;
+    m_pTitle->setText(record.GetTitle());
+    m_pList->SetItems(record.GetRows());
+
+    // The host sizes itself to its cards, so the sizes up to it follow.
+    adjustSize();
+    for (QWidget* pAncestor = parentWidget(); pAncestor; pAncestor = pAncestor->parentWidget()) {
+        pAncestor->adjustSize();
+        if (pAncestor->objectName() == "CAlarmExtendInfo")
+            break;
+    }
+    SetCardHeight(24 + 20 + m_pList->minimumHeight());
+    update();
+    return true;
+}
+
+// The card of a subsystem alarm
+
+CSubSystemExtend::CSubSystemExtend(QWidget* parent) : CBaseExentAlarmInfo(parent)
+{
+    resize(119, 280);
+    auto* pOuter = new QHBoxLayout(this);
+    pOuter->setObjectName("horizontalLayout");
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    pOuter->setSpacing(0);
+    auto* pInfo = new QWidget;
+    pInfo->setObjectName("wgtSubSystemExtendInfo");
+    pInfo->setMinimumSize(0, 0);
+    pInfo->setContextMenuPolicy(Qt::NoContextMenu);
+    pOuter->addWidget(pInfo);
+    pOuter->addSpacerItem(new QSpacerItem(29, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto* pRows = new QVBoxLayout(pInfo);
+    pRows->setObjectName("verticalLayout");
+    pRows->setContentsMargins(0, 0, 0, 0);
+    pRows->setSpacing(20);
+
+    const auto row = [pRows](const char* szName) {
+        auto* pRow = new QVBoxLayout;
+        pRow->setObjectName(szName);
+        pRow->setSpacing(4);
+        pRows->addLayout(pRow);
+        return pRow;
+    };
+    QBoxLayout* pRow1 = row("verticalLayout_2");
+    m_pSystemName = AddLabel(pRow1, "lblSystemName", 20, tr("Subsystem"));
+    m_pSystemNameText = AddLabel(pRow1, "lblSystemNameText", 24);
+    QBoxLayout* pRow2 = row("verticalLayout_6");
+    m_pAttribute = AddLabel(pRow2, "lbAttribute", 20, tr("Alarm Attribute"));
+    m_pAttribute->setToolTip(m_pAttribute->text());
+    m_pAttributeText = AddLabel(pRow2, "lbAttributeText", 24);
+    QBoxLayout* pRow3 = row("verticalLayout_3");
+    m_pUserId = AddLabel(pRow3, "lblUserID", 20, tr("User ID"));
+    m_pUserIdText = AddLabel(pRow3, "lblUserIDText", 24);
+    QBoxLayout* pRow4 = row("verticalLayout_5");
+    m_pUserName = AddLabel(pRow4, "lblUserName", 20, tr("User Name"));
+    m_pUserNameText = AddLabel(pRow4, "lblUserNameText", 24);
+    pRows->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    for (QLabel* pLabel : {m_pSystemNameText, m_pUserIdText, m_pUserNameText, m_pAttribute, m_pAttributeText})
+        pLabel->hide();
+    setObjectName("CSubSystemExtend");
+    ApplySheet(this);
+}
+
+QLabel* CSubSystemExtend::AddLabel(QBoxLayout* pRow, const char* szName, int iHeight, const QString& strText)
+{
+    auto* pLabel = new QLabel(strText);
+    pLabel->setObjectName(szName);
+    pLabel->setTextFormat(Qt::PlainText);
+    if (iHeight == 20) {
+        pLabel->setFixedHeight(20);
+        pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        pLabel->setProperty("role", "caption");
+    } else {
+        pLabel->setFixedHeight(iHeight);
+    }
+    pRow->addWidget(pLabel);
+    return pLabel;
+}
+
+void CSubSystemExtend::SetAlarmType(int iAlarmType)
+{
+    m_iAlarmType = iAlarmType;
+    if (iAlarmType == AlarmType::SubSystemTemperature)
+        m_iAttributeClass = 1;
+    else if (iAlarmType == AlarmType::SubSystemPower)
+        m_iAttributeClass = 2;
+    else if (iAlarmType == AlarmType::SubSystemNetwork)
+        m_iAttributeClass = 3;
+}
+
+bool CSubSystemExtend::ParseExtData(const QString& strExtData)
+{
+    CSubSystemExtendAlarmInfo record;
+    if (!ParseExtDataJson(strExtData, &record))
+        return false;
+    m_mapFields = record.GetExtendInfoMap();
+    UpdateRows();
+    update();
+    return true;
+}
+
+QString CSubSystemExtend::GetAttributeText(int iAttribute) const
+{
+    const QStringList texts[] = {
+        {},
+        {tr("Temperature Restored"), tr("Temperature Below Lower Limit"), tr("Temperature Above Upper Limit")},
+        {tr("Overvoltage"), tr("Overheat"), tr("Overcurrent")},
+        {tr("Wired Network Error"), tr("Wi-Fi Error"), tr("Cellular Network Error")},
+    };
+    if (m_iAttributeClass < 1 || m_iAttributeClass > 3)
+        return QStringLiteral("--");
+    return texts[m_iAttributeClass].value(iAttribute, QStringLiteral("--"));
+}
+
+void CSubSystemExtend::UpdateRows()
+{
+    constexpr int RowHeight = 48;
+    constexpr int RowPitch = 68;
+    const auto value = [this](const char* szKey) {
+        const auto itValue = m_mapFields.find(szKey);
+        return itValue == m_mapFields.end() ? std::optional<QString>() : QString::fromStdString(itValue->second);
+    };
+    const auto show = [](QLabel* pLabel, const QString& strText) {
+        pLabel->setText(strText);
+        pLabel->setToolTip(strText);
+    };
+
+    for (QLabel* pLabel : {m_pSystemNameText, m_pUserIdText, m_pUserNameText})
+        pLabel->clear();
+    for (QLabel* pLabel :
+         {m_pSystemName, m_pSystemNameText, m_pUserId, m_pUserIdText, m_pUserName, m_pUserNameText})
+        pLabel->hide();
+
+    int iHeight = 0;
+    if (m_iAlarmType != AlarmType::SubSystemNetwork) {
+        iHeight = RowHeight;
+        m_pSystemName->show();
+        m_pSystemNameText->show();
+        QString strName = QStringLiteral("--");
+        if (!m_mapFields.empty())
+            strName = value("subsystemName") ? OrDashes(*value("subsystemName")) : QString();
+        show(m_pSystemNameText, strName);
+    }
+    if (m_iAttributeClass != 0) {
+        m_pAttribute->show();
+        m_pAttributeText->show();
+        iHeight = iHeight == 0 ? RowHeight : iHeight + RowPitch;
+        const std::optional<QString> attribute = value("attribute");
+        show(m_pAttributeText, GetAttributeText(attribute ? std::atoi(attribute->toUtf8().constData()) : -1));
+    }
+    SetCardHeight(iHeight);
+}
 
 CUserDefineItem::CUserDefineItem(QWidget* parent) : QWidget(parent), m_pKey(new QLabel), m_pValue(new QLabel)
 {

@@ -11,52 +11,67 @@ namespace EventCenterUI {
 /// The filled card for an alarm of that type, which the caller owns; null when the data holds nothing to show.
 MonitorUI::CBaseExentAlarmInfo* CreateExtendView(int iAlarmType, const QString& strExtData);
 
-/// Rows of title and value, below an optional heading.
-class DynamicContentWidget : public MonitorUI::CFieldCard
-{
-    Q_OBJECT
-
-protected:
-    using Items = MonitorUI::CCommLabelAlarmInfo::Rows;
-    using CFieldCard::CFieldCard;
-
-    /// Replaces all rows. The values' labels are named "lbValue0", "lbValue1" and so on.
-    void SetItems(const Items& items, const QString& strHeading = {});
-
-private:
-    QWidget* m_pRows = nullptr;
-};
-
-/// The card of every alarm that has no card of its own.
-class CommLableExtendInfo : public DynamicContentWidget
+/// A column of title and value labels.
+class DynamicContentWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit CommLableExtendInfo(int iAlarmType, QWidget* parent = nullptr);
+    using Items = MonitorUI::CCommLabelAlarmInfo::Rows;
+
+    explicit DynamicContentWidget(QWidget* parent = nullptr);
+
+    /// Replaces all labels. Each title is 20 px high, its value 24 px, with 4 px between them and 20 px to the next.
+    void SetItems(const Items& items);
+};
+
+/// The card of every alarm that has no card of its own: a title over its list of labels.
+class CommLableExtendInfo : public MonitorUI::CBaseExentAlarmInfo
+{
+    Q_OBJECT
+
+public:
+    explicit CommLableExtendInfo(unsigned int uAlarmType, QWidget* parent = nullptr);
 
     bool ParseExtData(const QString& strExtData);
 
 private:
-    int m_iAlarmType;
+    unsigned int m_uAlarmType;
+    QLabel* m_pTitle;
+    DynamicContentWidget* m_pList;
 };
 
-/// The card of an intrusion panel's alarm.
-class CSubSystemExtend : public DynamicContentWidget
+/// The card of an intrusion panel's subsystem alarm: its name, the attribute in words, and the user.
+class CSubSystemExtend : public MonitorUI::CBaseExentAlarmInfo
 {
     Q_OBJECT
 
 public:
     explicit CSubSystemExtend(QWidget* parent = nullptr);
 
-    void SetAlarmType(int iAlarmType) { m_iAlarmType = iAlarmType; }
-    void ParseExtData(const QString& strExtData);
+    void SetAlarmType(int iAlarmType);
+    /// True once the record was read; the card is shown either way.
+    bool ParseExtData(const QString& strExtData);
+    void UpdateRows();
+    QString GetAttributeText(int iAttribute) const;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {}
 
 private:
-    /// By attribute value; empty when the alarm's type has no attribute.
-    QStringList GetAttributeTexts() const;
+    QLabel* AddLabel(QBoxLayout* pRow, const char* szName, int iHeight, const QString& strText = {});
 
+    std::map<std::string, std::string> m_mapFields;
     int m_iAlarmType = 0;
+    int m_iAttributeClass = 0;
+    QLabel* m_pSystemName;
+    QLabel* m_pSystemNameText;
+    QLabel* m_pAttribute;
+    QLabel* m_pAttributeText;
+    QLabel* m_pUserId;
+    QLabel* m_pUserIdText;
+    QLabel* m_pUserName;
+    QLabel* m_pUserNameText;
 };
 
 /// One field of another system's alarm: its name above its value.
