@@ -81,9 +81,9 @@ void CUsers::AddRightCommands(CCommands& commands)
     };
     const auto setRight = [this](bool bGranted) {
         return [this, bGranted](const CArguments& arguments) {
-            static const QRegularExpression right(R"(\A(\*|(\d{3})+(@\d+)?|[a-z-]+(:\S+)?)\z)");
+            static const QRegularExpression right(R"(\A(\*|(\d{3})+(@\d+)*|[a-z-]+(:\S+)?)\z)");
             if (!right.match(QString::fromStdString(arguments.Text("RIGHT"))).hasMatch())
-                throw CError(ResultCode::InvalidParameter, "RIGHT must look like 004001001, function:2 or *");
+                throw CError(ResultCode::InvalidParameter, "RIGHT must look like 004001001, 004002@114@203, function:2 or *");
             SetRight(Get(arguments.Text("USER")).iId, arguments.Text("RIGHT"), bGranted);
             return std::string();
         };

@@ -2,6 +2,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/Control/DeviceContactDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/KivraCustomExtend.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/TemporaryDisarmDlg.h"
+#include "api/MenuRight.h"
 #include "support/FacadeTest.h"
 #include "widgets/WyItemViews.h"
 #include "widgets/WyLineEdit.h"
@@ -133,6 +134,46 @@ TEST_F(TemporaryDisarm, CollectsAPeriodWithinSevenDaysAndAPlainRemark)
     EXPECT_EQ(until.eMode, AlarmLogical::DisarmMode_e::UntilTime);
     EXPECT_EQ(until.uPeriod, 0u);
     EXPECT_GT(until.llEndTime, 0);
+}
+
+TEST_F(TemporaryDisarm, OffersOnlyTheTypesThatTheUsersRightsAllow)
+{
+    using namespace MenuRight;
+    const struct
+    {
+        std::vector<std::vector<std::string>> changes; ///< corvane-site commands before the opening
+        const char* pszChecked;
+        bool bTypeAreaEnabled;
+    } cases[] = {
+        {{}, "radioBtnDisable", true},
+        {{{"withdraw", Administrator, IgnoreAlarm}}, "radioBtnDisable", false},
+        {{{"grant", Administrator, IgnoreAlarm}, {"withdraw", Administrator, DisableAlarm}}, "radioBtnBlock", false},
+        // Neither: Disable stays checked, and the area as the last opening left it.
+        {{{"withdraw", Administrator, IgnoreAlarm}}, "radioBtnDisable", false},
+        {{{"grant", Administrator, IgnoreAlarm}, {"grant", Administrator, DisableAlarm}}, "radioBtnDisable", true},
+    };
+    for (const auto& row : cases) {
+        for (const auto& words : row.changes)
+            Admin(words);
+        Settle();
+        // Whatever the operator chose before, an opening starts afresh.
+        Find<QRadioButton>("radioBtnUntilTime")->click();
+        dialog.InitDialog(-1);
+        EXPECT_TRUE(Find<QRadioButton>(row.pszChecked)->isChecked()) << row.pszChecked;
+        EXPECT_EQ(Find<QWidget>("wgtMode_2")->isEnabled(), row.bTypeAreaEnabled) << row.pszChecked;
+        EXPECT_TRUE(Find<QRadioButton>("radioBtnSomeTime")->isChecked());
+    }
+
+    // Cancel resets with the rights as they are now.
+    Admin({"withdraw", Administrator, DisableAlarm});
+    Settle();
+    dialog.show();
+    Find<QRadioButton>("radioBtnUntilTime")->click();
+    emit dialog.SignalCancelButtonClicked();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(Find<QRadioButton>("radioBtnBlock")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("radioBtnSomeTime")->isChecked());
+    EXPECT_TRUE(blocked.isEmpty());
 }
 
 // The event list
