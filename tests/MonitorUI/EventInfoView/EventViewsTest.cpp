@@ -230,7 +230,9 @@ TEST_F(EventViews, TheViewerOpensAtTheCurrentPictureZoomsAndClosesWithEscape)
 {
     ASSERT_TRUE(ShowSnapshots(Raise("line-crossing"), 3));
     Click(*m_pSnapshots, "btnRight");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !ShownPicture().isNull(); }, TimeoutMs));
+    // The second picture is shown once its job has finished.
+    const auto* pShown = m_pSnapshots->findChild<CPicWnd*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pShown->GetPicPath() == Thumbs().ThumbAt(1)->GetPicPath(); }, TimeoutMs));
     const QSize shownSize = ShownPicture().size();
     Click(*m_pSnapshots, "btnFull");
 
