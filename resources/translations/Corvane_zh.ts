@@ -497,6 +497,117 @@
     </message>
 </context>
 <context>
+    <name>CVTCallByParkinglotDlg</name>
+    <message>
+        <source>Allowed to Pass</source>
+        <translation>允许通行</translation>
+    </message>
+    <message>
+        <source>No Permission</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>Verify to Pass</source>
+        <translation>验证后通行</translation>
+    </message>
+    <message>
+        <source>Incorrect Visit Start/End Time</source>
+        <translation>访问起止时间不符</translation>
+    </message>
+    <message>
+        <source>No Parking Spaces</source>
+        <translation>无车位</translation>
+    </message>
+    <message>
+        <source>No Available Parking Spaces</source>
+        <translation>无可用车位</translation>
+    </message>
+    <message>
+        <source>Parking Spaces in Use</source>
+        <translation>车位已占用</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>Incorrect vehicle color.</source>
+        <translation>车辆颜色不符。</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>Visitor Vehicle</source>
+        <translation>访客车辆</translation>
+    </message>
+    <message>
+        <source>Blocklist</source>
+        <translation>禁止名单</translation>
+    </message>
+    <message>
+        <source>Non-registered Vehicle</source>
+        <translation>未登记车辆</translation>
+    </message>
+    <message>
+        <source>%1 day(s)</source>
+        <translation>%1天</translation>
+    </message>
+    <message>
+        <source>%1 hr(s)</source>
+        <translation>%1小时</translation>
+    </message>
+    <message>
+        <source>%1 min(s)</source>
+        <translation>%1分钟</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Open without Recording Plate Info</source>
+        <translation>开闸不记录车牌信息</translation>
+    </message>
+    <message>
+        <source>Open and Record Plate Info</source>
+        <translation>开闸并记录车牌信息</translation>
+    </message>
+    <message>
+        <source>Count Parking Spaces</source>
+        <translation>计算车位</translation>
+    </message>
+    <message>
+        <source>Plate No.</source>
+        <translation>车牌号</translation>
+    </message>
+    <message>
+        <source>Entrance Info</source>
+        <translation>入场信息</translation>
+    </message>
+    <message>
+        <source>Vehicle Attribute</source>
+        <translation>车辆属性</translation>
+    </message>
+    <message>
+        <source>Fuzzy Match</source>
+        <translation>模糊匹配</translation>
+    </message>
+    <message>
+        <source>Owner Name</source>
+        <translation>车主姓名</translation>
+    </message>
+    <message>
+        <source>Exit Info</source>
+        <translation>出场信息</translation>
+    </message>
+    <message>
+        <source>Parking Duration</source>
+        <translation>停车时长</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::CAIPrivacyCheckDlg</name>
     <message>
         <source>Please choose whether to enable Store Face Snapshot Records.</source>
@@ -3466,6 +3577,21 @@
     </message>
 </context>
 <context>
+    <name>NoResponseDialog</name>
+    <message>
+        <source>The device is busy. Are you sure you want to call again?</source>
+        <translation>设备忙，确定要重新呼叫吗？</translation>
+    </message>
+    <message>
+        <source>Redial</source>
+        <translation>重拨</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+</context>
+<context>
     <name>Pages::CLocalConfigPage</name>
     <message>
         <source>Window</source>
@@ -4005,6 +4131,10 @@
         <source>Extended Info</source>
         <translation>扩展信息</translation>
     </message>
+    <message>
+        <source>Failed to open barrier remotely</source>
+        <translation>远程开闸失败</translation>
+    </message>
 </context>
 <context>
     <name>QuickCommandUI::CQuickCommandConfigDlg</name>
@@ -4435,6 +4565,323 @@
     <message>
         <source>Please wait...</source>
         <translation>请稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>WebBusinessModule::CPortraLinkageElevatorWidget</name>
+    <message>
+        <source>Unlock and Grant Lift Control Permissions</source>
+        <translation>开门并授予梯控权限</translation>
+    </message>
+    <message>
+        <source>%1 Building %2 Unit</source>
+        <translation>%1栋%2单元</translation>
+    </message>
+    <message>
+        <source>Please enter room number.</source>
+        <translation>请输入房间号。</translation>
+    </message>
+    <message>
+        <source>Profile Photo</source>
+        <translation>头像</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>编号</translation>
+    </message>
+</context>
+<context>
+    <name>WebBusinessModule::CVTCallByParkinglotDlg</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Portra Video</source>
+        <translation>门口机视频</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit Video</source>
+        <translation>出入口视频</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Open Barrier</source>
+        <translation>开闸</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接听</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒接</translation>
+    </message>
+    <message>
+        <source>Hang Up</source>
+        <translation>挂断</translation>
+    </message>
+    <message>
+        <source>The plate number must not exceed %1 characters.</source>
+        <translation>车牌号不能超过%1个字符。</translation>
+    </message>
+    <message>
+        <source>Special characters &lt; or &gt; are not allowed.</source>
+        <translation>不允许输入特殊字符 &lt; 或 &gt;。</translation>
+    </message>
+    <message>
+        <source>Calling</source>
+        <translation>正在呼叫</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>通话已结束</translation>
+    </message>
+    <message>
+        <source>Failed to answer the call</source>
+        <translation>接听失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>Device information not found.</source>
+        <translation>未找到设备信息。</translation>
+    </message>
+    <message>
+        <source>is calling you</source>
+        <translation>正在呼叫您</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>Failed to get call invitation information</source>
+        <translation>获取呼叫邀请信息失败</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Failed to decline call invitation</source>
+        <translation>拒接呼叫邀请失败</translation>
+    </message>
+    <message>
+        <source>Failed to end the video call</source>
+        <translation>结束可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to cancel the video call</source>
+        <translation>取消可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to modify video intercom status</source>
+        <translation>修改可视对讲状态失败</translation>
+    </message>
+    <message>
+        <source>The device you are trying to call is offline.</source>
+        <translation>您呼叫的设备不在线。</translation>
+    </message>
+    <message>
+        <source>Failed to start video call</source>
+        <translation>发起可视对讲失败</translation>
+    </message>
+    <message>
+        <source>The number you are trying to call does not exist.</source>
+        <translation>您呼叫的号码不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to turn on the sound</source>
+        <translation>打开声音失败</translation>
+    </message>
+    <message>
+        <source>Failed to get the volume</source>
+        <translation>获取音量失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the volume</source>
+        <translation>设置音量失败</translation>
+    </message>
+    <message>
+        <source>You have no device permission.</source>
+        <translation>您没有该设备的权限。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>未识别</translation>
+    </message>
+    <message>
+        <source>No Permission</source>
+        <translation>无权限</translation>
+    </message>
+    <message>
+        <source>No permission to operate</source>
+        <translation>无操作权限</translation>
+    </message>
+    <message>
+        <source>Please enter Plate No.</source>
+        <translation>请输入车牌号</translation>
+    </message>
+</context>
+<context>
+    <name>WebBusinessModule::CVTCallDialog</name>
+    <message>
+        <source>Failed to start video call</source>
+        <translation>发起可视对讲失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>The number you are trying to call does not exist.</source>
+        <translation>您呼叫的号码不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to answer the call</source>
+        <translation>接听失败</translation>
+    </message>
+    <message>
+        <source>Device information not found.</source>
+        <translation>未找到设备信息。</translation>
+    </message>
+    <message>
+        <source>is calling you</source>
+        <translation>正在呼叫您</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>（</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>Failed to get call invitation information</source>
+        <translation>获取呼叫邀请信息失败</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Failed to decline call invitation</source>
+        <translation>拒接呼叫邀请失败</translation>
+    </message>
+    <message>
+        <source>Failed to end the video call</source>
+        <translation>结束可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to cancel the video call</source>
+        <translation>取消可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Calling</source>
+        <translation>正在呼叫</translation>
+    </message>
+    <message>
+        <source>The device you are trying to call is offline.</source>
+        <translation>您呼叫的设备不在线。</translation>
+    </message>
+    <message>
+        <source>Call: Called number %1</source>
+        <translation>呼叫：呼叫号码%1</translation>
+    </message>
+    <message>
+        <source>The forward number you called does not exist.</source>
+        <translation>您呼叫的转接号码不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to modify video intercom status</source>
+        <translation>修改可视对讲状态失败</translation>
+    </message>
+    <message>
+        <source>The device has been deleted. Call ended.</source>
+        <translation>设备已被删除，通话结束。</translation>
+    </message>
+    <message>
+        <source>Device permission has been changed. Call ended.</source>
+        <translation>设备权限已变更，通话结束。</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>接听</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>拒接</translation>
+    </message>
+    <message>
+        <source>Hang Up</source>
+        <translation>挂断</translation>
+    </message>
+    <message>
+        <source>Call ended</source>
+        <translation>通话已结束</translation>
+    </message>
+    <message>
+        <source>The device is busy.</source>
+        <translation>设备忙。</translation>
+    </message>
+    <message>
+        <source>Failed to turn on the sound</source>
+        <translation>打开声音失败</translation>
+    </message>
+    <message>
+        <source>Failed to get the volume</source>
+        <translation>获取音量失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the volume</source>
+        <translation>设置音量失败</translation>
     </message>
 </context>
 <context>

@@ -53,7 +53,10 @@ constexpr StatusRow_t ExitStatuses[] = {
 PassStatusText_t PassStatusText(PassStatus_e eStatus, StatusTable_e eTable)
 {
     if (eTable == StatusTable_e::EntryCapture && eStatus == PassStatus_e::WrongColor)
-        return {"NoRight", Tr("No Permission") + Tr("(") + Tr("Incorrect vehicle color.") + Tr(")")};
+        return {"NoRight", Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "No Permission"))
+                               + Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "("))
+                               + Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Incorrect vehicle color."))
+                               + Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", ")"))};
     const auto find = [eStatus](const auto& rows) -> PassStatusText_t {
         for (const StatusRow_t& row : rows) {
             if (row.eStatus == eStatus)
@@ -68,7 +71,7 @@ QString VehicleKindText(VehicleKind_e eKind, const std::vector<VehicleGroup_t>& 
 {
     switch (eKind) {
     case VehicleKind_e::Visitor:
-        return Tr("Visitor Vehicle");
+        return Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Visitor Vehicle"));
     case VehicleKind_e::Allowlist: {
         QStringList names;
         for (const VehicleGroup_t& group : vecGroups)
@@ -76,9 +79,9 @@ QString VehicleKindText(VehicleKind_e eKind, const std::vector<VehicleGroup_t>& 
         return names.isEmpty() ? QString("--") : names.join(",");
     }
     case VehicleKind_e::Blocklist:
-        return Tr("Blocklist");
+        return Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Blocklist"));
     default:
-        return Tr("Non-registered Vehicle");
+        return Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Non-registered Vehicle"));
     }
 }
 
@@ -98,9 +101,12 @@ QString FormatParkingDuration(int iSeconds, bool bChinese)
             }
         }
     }
-    const QString strDay = bChinese ? Tr("%1 day(s)") : QString("%1 day(s) ");
-    const QString strHour = bChinese ? Tr("%1 hr(s)") : QString("%1 hr(s) ");
-    const QString strMinute = bChinese ? Tr("%1 min(s)") : QString("%1 min(s)");
+    const QString strDay =
+        bChinese ? Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "%1 day(s)")) : QString("%1 day(s) ");
+    const QString strHour =
+        bChinese ? Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "%1 hr(s)")) : QString("%1 hr(s) ");
+    const QString strMinute =
+        bChinese ? Tr(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "%1 min(s)")) : QString("%1 min(s)");
     QString strText;
     if (iDays > 0)
         strText += strDay.arg(iDays);

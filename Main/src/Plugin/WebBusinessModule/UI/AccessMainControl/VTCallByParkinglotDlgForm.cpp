@@ -66,10 +66,11 @@ QLabel* ElidedLabel(QWidget* pParent, const char* pName)
 }
 
 /// A pass status: at least its column's width, and as wide as its text, so that a long verdict is read whole.
-void FitStatus(QWidget* pWidget)
+void FitStatus(QWidget* pPlate, QLabel* pStatus)
 {
-    pWidget->setMaximumWidth(QWIDGETSIZE_MAX);
-    pWidget->setSizePolicy(QSizePolicy::Maximum, pWidget->sizePolicy().verticalPolicy());
+    pPlate->setMaximumWidth(QWIDGETSIZE_MAX);
+    pPlate->setSizePolicy(QSizePolicy::Maximum, pPlate->sizePolicy().verticalPolicy());
+    pStatus->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 QLabel* Icon(QWidget* pParent, const char* pName)
@@ -315,8 +316,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     Limit(lbAuthorityEntry, 108, 120, 24);
     lbAuthorityEntry->setAlignment(Qt::AlignCenter);
     pAuthorityEntryColumn->addWidget(lbAuthorityEntry);
-    FitStatus(pAuthorityEntry);
-    FitStatus(lbAuthorityEntry);
+    FitStatus(pAuthorityEntry, lbAuthorityEntry);
     pEntryPlaceColumn->addWidget(pAuthorityEntry);
     pEntryColumn->addWidget(pEntryPlace);
 
@@ -467,8 +467,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     lbAuthorityExit = Label(pAuthorityExit, "lbAuthorityExit");
     lbAuthorityExit->setAlignment(Qt::AlignCenter);
     pAuthorityExitRow->addWidget(lbAuthorityExit);
-    FitStatus(pAuthorityExit);
-    FitStatus(lbAuthorityExit);
+    FitStatus(pAuthorityExit, lbAuthorityExit);
     pExitPlaceColumn->addWidget(pAuthorityExit);
     pExitColumn->addWidget(pExitPlace);
 
@@ -541,22 +540,23 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
 void Ui_VTCallByParkinglotDlg::retranslateUi()
 {
-    const auto tr = [](const char* pText) { return QCoreApplication::translate("CVTCallByParkinglotDlg", pText); };
-    lbModeSelect->setText(tr("Mode"));
-    radioDirect->setText(tr("Open without Recording Plate Info"));
-    radioCapture->setText(tr("Open and Record Plate Info"));
-    lbSpace->setText(tr("Count Parking Spaces"));
-    label->setText(tr("Plate No."));
-    lbEnterText->setText(tr("Entrance Info"));
-    lbVehicleGroup->setText(tr("Vehicle Attribute"));
-    lbFuzzyMatch->setText(tr("Fuzzy Match"));
-    lbOwnerTitleEntry->setText(tr("Owner Name"));
-    lbExitText->setText(tr("Exit Info"));
-    lbLastText->setText(tr("Entrance Info"));
-    lbVehicleExitGroup->setText(tr("Vehicle Attribute"));
-    lbFuzzyExitMatch->setText(tr("Fuzzy Match"));
-    lbOwnerTitleExit->setText(tr("Owner Name"));
-    lbDurationTitle->setText(tr("Parking Duration"));
+    // The form's texts belong to the dialog's designer context, which the markers name for the translators' tools.
+    const auto text = [](const char* pText) { return QCoreApplication::translate("CVTCallByParkinglotDlg", pText); };
+    lbModeSelect->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Mode")));
+    radioDirect->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Open without Recording Plate Info")));
+    radioCapture->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Open and Record Plate Info")));
+    lbSpace->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Count Parking Spaces")));
+    label->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Plate No.")));
+    lbEnterText->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Entrance Info")));
+    lbVehicleGroup->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Vehicle Attribute")));
+    lbFuzzyMatch->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Fuzzy Match")));
+    lbOwnerTitleEntry->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Owner Name")));
+    lbExitText->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Exit Info")));
+    lbLastText->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Entrance Info")));
+    lbVehicleExitGroup->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Vehicle Attribute")));
+    lbFuzzyExitMatch->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Fuzzy Match")));
+    lbOwnerTitleExit->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Owner Name")));
+    lbDurationTitle->setText(text(QT_TRANSLATE_NOOP("CVTCallByParkinglotDlg", "Parking Duration")));
 }
 
 } // namespace WebBusinessModule
