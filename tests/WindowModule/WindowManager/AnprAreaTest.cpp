@@ -1,6 +1,7 @@
 #include "AreaTest.h"
 
 #include "WindowModule/ANPR/ANPRControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "api/user/UserManager.h"
 #include "base/MessageLoop.h"
 
@@ -132,6 +133,29 @@ TEST_F(AnprArea, StatesReachTheMonitorWindows)
     ASSERT_TRUE(Eventually([&] { return !Control().HasLogicChannel(key); }));
     EXPECT_FALSE(Control().IsOpenInWnd(key));
     EXPECT_EQ(Events(CtrlEvent_AnprMonitorDropped), (QVariantList{QVariantList{0, Sample::Anpr, {}}}));
+}
+
+TEST_F(AnprArea, ACameraOfPicturesOpensItsMonitorInALiveWindow)
+{
+    EXPECT_EQ(Area().OpenANPRMonitorInWnd(-1, {Sample::Anpr}), WndResult_InvalidWnd);
+    ASSERT_EQ(Area().OpenPreviewInWnd(1, {Sample::Anpr}), WndResult_Ok);
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(1);
+    EXPECT_TRUE(wnd.IsANPRPictureMode());
+    EXPECT_EQ(wnd.GetWndTip(), "Requesting...");
+    EXPECT_TRUE(wnd.IsANPRPicTimerActive());
+    EXPECT_TRUE(Control().IsOpenInWnd(key));
+    EXPECT_TRUE(Area().IsWndBusy(1, false));
+
+    wnd.OnANPRPicTimeOut();
+    EXPECT_EQ(wnd.GetWndTip(), "Requesting...\nNo images");
+
+    // A second window of the camera shares the logic channel; closing both ends it.
+    ASSERT_EQ(Area().OpenANPRMonitorInWnd(2, {Sample::Anpr}), WndResult_Ok);
+    Area().CloseVideoInWnd(1);
+    EXPECT_TRUE(Control().HasLogicChannel(key));
+    Area().CloseVideoInWnd(2);
+    EXPECT_FALSE(Control().HasLogicChannel(key));
+    EXPECT_FALSE(wnd.IsANPRPictureMode());
 }
 
 TEST(PixmapLoader, APlateIsCutOutOfTheSceneAtItsPlace)

@@ -14,6 +14,8 @@ class CPtzSimulateMouseWnd;
 
 namespace WindowModule {
 
+class CANPRControl;
+
 class CAudioStateWgt;
 class CExchangeStreamWgt;
 class CFishLinkCover;
@@ -95,6 +97,18 @@ public:
     const ReopenInfo_t& GetStreamStopInfo() const { return m_reopenInfo; }
     OpenMode_e GetOpenMode() const { return m_eOpenMode; }
     bool IsANPRPictureMode() const;
+
+    // The plate pictures of a number-plate camera in place of its video (Preview/PreviewWndAnpr.cpp)
+    static constexpr int AnprPictureWaitMs = 30000;
+    void SetANPRControl(CANPRControl* pControl);
+    /// Without bSilent the window says that it is waiting, and after a while that nothing came.
+    int OpenANPRMonitor(const SiteChannelInfo_t& key, bool bSilent);
+    int ChangeANPRMonitor(bool bToPicture);
+    void OnANPRPicTimeOut();
+    /// The first picture has come.
+    void StopANPRPicTimer();
+    bool IsANPRPicTimerActive() const;
+    void OnMenuAnprPicState() override;
 
     // Starting and closing (Preview/PreviewWndVideo.cpp)
     /// With bKeepState the cell keeps what it shows until the first frame. bLift: the access channel is a lift's.
@@ -378,6 +392,12 @@ private:
     bool m_bShapeOpen = false; // a line or a rectangle follows the pointer until the second click
     QTimer m_ptzWheelTimer;
     QTimer m_splitRestoreTimer;
+
+    void CloseANPRStream();
+    CANPRControl* AnprControl() const;
+    QPointer<QObject> m_pAnprControl; // a CANPRControl
+    SiteChannelInfo_t m_anprKey; // of the open picture stream
+    QTimer* m_pAnprTimer = nullptr;
 };
 
 } // namespace WindowModule

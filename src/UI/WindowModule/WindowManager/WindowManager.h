@@ -23,6 +23,7 @@
 
 namespace WindowModule {
 
+class CANPRControl;
 class CBaseVideoWnd;
 class CDoorControl;
 class CDoorWnd;
@@ -288,6 +289,9 @@ public:
 
     // E-map windows (WindowManagerEmap.cpp), and the area's controls for events, vehicles and tills
     void CreateEventControls();
+    CANPRControl* GetANPRControl();
+    /// The camera's plate pictures in a live window.
+    int OpenANPRMonitorInWnd(int iWndIndex, SiteChannelInfo_t channel);
     /// Whether the window wants detections and faces follows the channel that it shows.
     void RefreshEventSubscriptions(int iWndIndex);
     /// Replaces whatever the cell holds, an e-map window too.

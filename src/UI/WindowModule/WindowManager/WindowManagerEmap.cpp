@@ -1,5 +1,6 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
+#include "WindowModule/ANPR/ANPRControl.h"
 #include "WindowModule/ANPR/EntranceControl.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
@@ -8,6 +9,7 @@
 #include "WindowModule/POS/POSControl.h"
 #include "WindowModule/UVSS/UVSSControl.h"
 #include "WindowModule/UVSS/UVSSWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "api/MenuRight.h"
 #include "facade/InterfaceSetManager.h"
 #include "widgets/WyMessageNotify.h"
@@ -26,6 +28,24 @@ void CWindowManager::CreateEventControls()
         GetAreaControl<CFaceControl>();
     if (m_pConfig->HasFeatureFlag(Feature_Entrance))
         GetAreaControl<CEntranceControl>();
+}
+
+CANPRControl* CWindowManager::GetANPRControl()
+{
+    return GetAreaControl<CANPRControl>();
+}
+
+int CWindowManager::OpenANPRMonitorInWnd(int iWndIndex, SiteChannelInfo_t channel)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (!ResolveSession(channel.iSessionID))
+        return WndResult_Failed;
+    CPreviewWnd* pWnd = CreatePreviewWnd(iWndIndex);
+    if (!pWnd)
+        return WndResult_Failed;
+    pWnd->SetANPRControl(GetANPRControl());
+    return NoteOpened(iWndIndex, pWnd->OpenANPRMonitor(channel, false));
 }
 
 void CWindowManager::RefreshEventSubscriptions(int iWndIndex)

@@ -135,10 +135,15 @@ int CWindowManager::StartPreviewInWnd(int iWndIndex, const PreviewOpenReq_t& req
     return iResult;
 }
 
-int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, bool /*bAnprView*/)
+int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, bool bAnprView)
 {
     wnd.GetPreviewControl()->SetOperateLogOff(IsTouring());
     wnd.SetPreviewParam(param);
+    // A camera that gives only plate pictures shows them.
+    if (bAnprView) {
+        wnd.SetANPRControl(GetANPRControl());
+        return wnd.OpenANPRMonitor({param.strChannelId, param.iSessionID}, false);
+    }
     return wnd.StartVideo(false, param.bAccessDevice5001);
 }
 

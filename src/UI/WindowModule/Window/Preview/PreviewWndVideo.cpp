@@ -111,6 +111,7 @@ int CPreviewWnd::CloseVideo(bool bReopen, bool bShowStopped)
         return WndResult_Failed;
 
     m_bShowStopped = bShowStopped;
+    CloseANPRStream();
     GetVisualTrackCheck()->StopCheck(TrackItem_All);
     CloseLiveStream(bReopen);
     return WndResult_Ok;
