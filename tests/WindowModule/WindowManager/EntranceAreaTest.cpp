@@ -1,6 +1,8 @@
 #include "AreaTest.h"
 
 #include "WindowModule/ANPR/EntranceControl.h"
+#include "api/anpr/ANPRMonitorManager.h"
+#include "api/user/UserManager.h"
 
 using namespace WindowModule;
 using namespace ANPRMonitorLogical;
@@ -62,6 +64,36 @@ TEST_F(EntranceArea, CapturesAreTakenWhileListening)
     Admin({"capture", "EF789", "--exit"});
     ASSERT_TRUE(events.wait(NoticeTimeoutMs));
     EXPECT_EQ(Control().GetCaptureInfo().strDirectionText, "Out");
+}
+
+TEST_F(EntranceArea, TheEntranceManagerIsHeardOnlyWhileListening)
+{
+    QSignalSpy events(&Control(), &CWndControl::SignalControlGeneralEvent);
+    const auto pEntrance =
+        Facade()->GetANPRMonitorManager()->GetEntranceManager(Facade()->GetUserManager()->GetSessionId());
+    ASSERT_TRUE(pEntrance);
+    const auto openBarrier = [&] {
+        RemoteOpenSluiceParam_t stuOpen;
+        stuOpen.strChannelId = Sample::EntryBarrier;
+        return pEntrance->RemoteOpenSluice(stuOpen);
+    };
+
+    // Listening begins with capture notices only; the manager is heard once it is switched on.
+    openBarrier();
+    EXPECT_FALSE(events.wait(1000));
+    Control().SetListening(true);
+    Control().SetListening(true);
+    const int iSequence = openBarrier();
+    ASSERT_TRUE(events.wait(NoticeTimeoutMs));
+    QTest::qWait(300);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.first()[1].value<Control_GeneralEvent_e>(), CtrlEvent_EntranceResult);
+    EXPECT_EQ(events.first()[2].toInt(), iSequence);
+
+    // Switching off lets every site go.
+    Control().SetListening(false);
+    openBarrier();
+    EXPECT_FALSE(events.wait(1000));
 }
 
 } // namespace
