@@ -105,6 +105,25 @@ TEST(Startup, CrashLeavesADumpAndOldDumpsAreRemoved)
     EXPECT_TRUE(client.ReadDataFile("Dump/" + dumps.last()).contains("SIGSEGV"));
 }
 
+TEST(Startup, ConfiguredLanguageAndNameShow)
+{
+    CClientDriver client;
+    client.WriteDataFile("Localcfg.ini", "[Language]\ntype=0\n[OEM]\napp=Acme Watch\n");
+    ASSERT_TRUE(StartToLogin(client));
+    EXPECT_TRUE(client.WaitFor("Acme Watch"));
+    EXPECT_TRUE(client.Find("登录"));
+}
+
+TEST(Startup, MissingPageLibraryOnlyTakesItsModules)
+{
+    CClientDriver client;
+    client.RemoveFromApplicationFolder("Pages.so");
+    ASSERT_TRUE(client.StartLoggedIn());
+    ASSERT_TRUE(client.WaitFor("Management"));
+    EXPECT_FALSE(client.Find("Monitoring Center"));
+    EXPECT_FALSE(client.Find("is lost"));
+}
+
 TEST(Startup, MissingLogicalPluginIsNamedInTheConfiguredLanguage)
 {
     const std::pair<QByteArray, const char*> cases[] = {

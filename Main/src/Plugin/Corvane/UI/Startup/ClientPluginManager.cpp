@@ -153,12 +153,13 @@ void CClientPluginManager::StartPlugin(IClientUIPluginAPI& plugin, const std::st
 void CClientPluginManager::LoadLocalDBPlugins()
 {
     LocalDBLogical::ILocalDBManager* pLocalDB = GetLocalDBManager();
-    if (!pLocalDB)
+    LocalDBLogical::IModuleSource* pSource = pLocalDB ? pLocalDB->GetModuleSource() : nullptr;
+    if (!pSource)
         return;
 
     ReleaseModulePlugins();
     std::vector<LocalDBLogical::ModuleEntry_t> entries;
-    pLocalDB->GetModuleSource()->FillModuleList(entries);
+    pSource->FillModuleList(entries);
     for (const LocalDBLogical::ModuleEntry_t& entry : entries) {
         if (entry.eKind != LocalDBLogical::ModuleKind_e::NativeLibrary)
             m_moduleRecords.push_back({nullptr, entry.strLocation, entry.ePanel, entry.bStart, entry.strWidgetName});
