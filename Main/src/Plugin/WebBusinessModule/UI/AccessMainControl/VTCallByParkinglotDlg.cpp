@@ -246,7 +246,7 @@ void CVTCallByParkinglotDlg::InitCallLabels()
     m_plbCallState->setText(tr("Calling") + " " + tr("..."));
     make(m_plbCaller)->setFont(CallFont(20, 60));
     m_plbCaller->setAlignment(Qt::AlignCenter);
-    make(m_plbCallEnded);
+    make(m_plbCallEnded)->setObjectName("m_plbCallEnded");
     for (QLabel* pLabel : {make(m_plbTalkTime), make(m_plbTalkTimeCentre)}) {
         pLabel->setFont(CallFont(18, 50));
         pLabel->setAlignment(Qt::AlignCenter);

@@ -293,8 +293,16 @@ void CVTCallDialog::InitLabels()
         m_plbTalkTime->setFont(LabelFont(14, 32));
         m_plbTalkTime->setStyleSheet("margin-left: 12px;");
     }
-    for (QLabel* pLabel : {m_plbCallState, m_plbCaller, m_plbCallEnded, m_plbBusy, m_plbTalkTime})
+    // Named after their members, so that the skin can size their texts: its sheet overrides the fonts set here.
+    const std::pair<QLabel*, const char*> labels[] = {{m_plbCallState, "m_plbCallState"},
+                                                      {m_plbCaller, "m_plbCaller"},
+                                                      {m_plbCallEnded, "m_plbCallEnded"},
+                                                      {m_plbBusy, "m_plbBusy"},
+                                                      {m_plbTalkTime, "m_plbTalkTime"}};
+    for (const auto& [pLabel, pName] : labels) {
+        pLabel->setObjectName(pName);
         pLabel->setTextFormat(Qt::PlainText);
+    }
     if (!m_pTalkTimeCover) {
         m_pTalkTimeCover = new CTalkTimeCover(m_pPlayArea);
         PlaceTalkTimeCover();
