@@ -21,12 +21,10 @@ constexpr auto ClientType = "1";
 /// Distinct from the client's own results, 0 and "restart".
 constexpr int HostFailure = 2;
 
-/// The product name also keys the single-instance guard, and clients with data folders of their own may run side by
-/// side.
+/// The product name also keys the single-instance guard, which holds for one data folder: clients with folders of their
+/// own, and so the clients of different users, may run side by side.
 QString ProductField(const std::string& strDataDir)
 {
-    if (qEnvironmentVariableIsEmpty("CORVANE_DATA_DIR"))
-        return Product;
     const QByteArray digest =
         QCryptographicHash::hash(QByteArray::fromStdString(strDataDir), QCryptographicHash::Sha256);
     return QStringLiteral("%1-%2").arg(Product, digest.toHex().left(8).constData());
