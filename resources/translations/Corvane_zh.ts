@@ -13,6 +13,72 @@
     </message>
 </context>
 <context>
+    <name>CACSMessagePopupWnd</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmLinkCtrlWidget</name>
+    <message>
+        <source>Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>播放音频</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>Volume Control</source>
+        <translation>音量控制</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Audio and Light</source>
+        <translation>声光</translation>
+    </message>
+    <message>
+        <source>IP Speaker</source>
+        <translation>IP音柱</translation>
+    </message>
+</context>
+<context>
     <name>CBaseVideoControl</name>
     <message>
         <source>Failed to play the audio. Please obtain the required permissions to play it.</source>
@@ -44,6 +110,13 @@
     <message>
         <source>Prompt Message</source>
         <translation>提示信息</translation>
+    </message>
+</context>
+<context>
+    <name>CKivraCustomExtend</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
     </message>
 </context>
 <context>
@@ -608,6 +681,53 @@
     </message>
 </context>
 <context>
+    <name>Corvane::CACSMessagePopupWnd</name>
+    <message>
+        <source>Remote Verification</source>
+        <translation>远程核验</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Failed to control door</source>
+        <translation>控门失败</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Officer Card</source>
+        <translation>军官证</translation>
+    </message>
+    <message>
+        <source>Student ID</source>
+        <translation>学生证</translation>
+    </message>
+    <message>
+        <source>Driver&apos;s License</source>
+        <translation>驾驶证</translation>
+    </message>
+    <message>
+        <source>Passport</source>
+        <translation>护照</translation>
+    </message>
+    <message>
+        <source>RFC</source>
+        <translation>RFC</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::CAIPrivacyCheckDlg</name>
     <message>
         <source>Please choose whether to enable Store Face Snapshot Records.</source>
@@ -743,6 +863,119 @@
     <message>
         <source>Your account was not activated.</source>
         <translation>您的账号未激活。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CAlarmInfoTableDlg</name>
+    <message>
+        <source>Event List</source>
+        <translation>事件列表</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CAlarmLinkCtrlWidget</name>
+    <message>
+        <source>Linked Action</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>Open All</source>
+        <translation>全部开启</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>播放音频</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>You do not have permission to perform this operation</source>
+        <translation>您没有执行此操作的权限</translation>
+    </message>
+    <message>
+        <source>Failed to get the audio list.</source>
+        <translation>获取音频列表失败。</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting</source>
+        <translation>客户端正在广播</translation>
+    </message>
+    <message>
+        <source>Other device is using audio talk.</source>
+        <translation>其他设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Failed to enable broadcast.</source>
+        <translation>开启广播失败。</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>Abnormal voice talk.</source>
+        <translation>语音对讲异常。</translation>
+    </message>
+    <message>
+        <source>Started voice talk on %1</source>
+        <translation>开启%1的语音对讲</translation>
+    </message>
+    <message>
+        <source>Stopped voice talk on %1</source>
+        <translation>停止%1的语音对讲</translation>
+    </message>
+    <message>
+        <source>Started broadcasting on %1</source>
+        <translation>开启%1的广播</translation>
+    </message>
+    <message>
+        <source>Stopped broadcasting on %1</source>
+        <translation>停止%1的广播</translation>
+    </message>
+    <message>
+        <source>Failed to get linkage control.</source>
+        <translation>获取联动控制失败。</translation>
+    </message>
+    <message>
+        <source>The operation was successful, but failed on some channels.</source>
+        <translation>操作成功，但部分通道失败。</translation>
+    </message>
+    <message>
+        <source>Operation Failed for Some Channels</source>
+        <translation>部分通道操作失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the volume.</source>
+        <translation>设置音量失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CAlarmVolumeCtrlDlg</name>
+    <message>
+        <source>Volume Control</source>
+        <translation>音量控制</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1399,51 @@
     </message>
 </context>
 <context>
+    <name>Corvane::CContactBasicInfo</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>邮箱地址</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Phone No.</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Successfully copied.</source>
+        <translation>复制成功。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CContactInfoWidget</name>
+    <message>
+        <source>Device Address</source>
+        <translation>设备地址</translation>
+    </message>
+    <message>
+        <source>Device Owner</source>
+        <translation>设备负责人</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CDeviceContactDlg</name>
+    <message>
+        <source>Device Info</source>
+        <translation>设备信息</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::CExitMessageBox</name>
     <message>
         <source>OK</source>
@@ -1508,6 +1786,37 @@
     <message>
         <source>Please enter password.</source>
         <translation>请输入密码。</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CKivraCustomExtend</name>
+    <message>
+        <source>Object Type</source>
+        <translation>目标类型</translation>
+    </message>
+    <message>
+        <source>Target Attribute</source>
+        <translation>目标属性</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Abnormal</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Target Status</source>
+        <translation>目标状态</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>占比</translation>
     </message>
 </context>
 <context>
@@ -2160,6 +2469,25 @@
     </message>
 </context>
 <context>
+    <name>Corvane::CVideoIntercomBusiness</name>
+    <message>
+        <source>Failed to get call invitation information</source>
+        <translation>获取呼叫邀请信息失败</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Another device is in audio talk. Call request was declined.</source>
+        <translation>其他设备正在语音对讲，已拒绝呼叫请求。</translation>
+    </message>
+    <message>
+        <source>Failed to decline call invitation</source>
+        <translation>拒绝呼叫邀请失败</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::CVideoOverview</name>
     <message>
         <source>Total</source>
@@ -2584,6 +2912,41 @@
     <message>
         <source>Operation failed</source>
         <translation>操作失败</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterUI::QTemporaryDisarmDlg</name>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>天</translation>
+    </message>
+    <message>
+        <source>The disarming time must not be earlier than the current time.</source>
+        <translation>撤防时间不能早于当前时间。</translation>
+    </message>
+    <message>
+        <source>Disarming can be set to last up to %1 days.</source>
+        <translation>撤防时长最多可设置为%1天。</translation>
+    </message>
+    <message>
+        <source>Temporarily Disarm</source>
+        <translation>临时撤防</translation>
+    </message>
+    <message>
+        <source>Special characters &lt; or &gt; are not allowed.</source>
+        <translation>不允许输入特殊字符 &lt; 或 &gt;。</translation>
+    </message>
+    <message>
+        <source>Remark must not exceed %1 characters.</source>
+        <translation>备注不能超过%1个字符。</translation>
     </message>
 </context>
 <context>
@@ -3898,6 +4261,33 @@
     </message>
 </context>
 <context>
+    <name>Pages::CMaintenanceAlarmPage</name>
+    <message>
+        <source>No alert to process</source>
+        <translation>没有待处理的告警</translation>
+    </message>
+    <message>
+        <source>Resource</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>Alert Type</source>
+        <translation>告警类型</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Alert ID</source>
+        <translation>告警编号</translation>
+    </message>
+    <message>
+        <source>Alert to process</source>
+        <translation>待处理的告警</translation>
+    </message>
+</context>
+<context>
     <name>Pages::CQuickCommandEditor</name>
     <message>
         <source>Add Quick Command</source>
@@ -4134,6 +4524,73 @@
     <message>
         <source>Failed to open barrier remotely</source>
         <translation>远程开闸失败</translation>
+    </message>
+    <message>
+        <source>Greater Than or Equal To</source>
+        <translation>大于等于</translation>
+    </message>
+    <message>
+        <source>Sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Alarm %2 was triggered on %1.</source>
+        <translation>%1触发了%2告警。</translation>
+    </message>
+    <message>
+        <source>Maintenance Center</source>
+        <translation>运维中心</translation>
+    </message>
+    <message>
+        <source>Process</source>
+        <translation>处理</translation>
+    </message>
+</context>
+<context>
+    <name>QTemporaryDisarmDlg</name>
+    <message>
+        <source>Disarming Type</source>
+        <translation>撤防类型</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>禁用</translation>
+    </message>
+    <message>
+        <source>If you disable the alarm, all the users will not receive it.</source>
+        <translation>禁用后，所有用户都将收不到该报警。</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+    <message>
+        <source>If you ignore the alarm, you will not receive it.</source>
+        <translation>忽略后，您将收不到该报警。</translation>
+    </message>
+    <message>
+        <source>Disarming Mode</source>
+        <translation>撤防方式</translation>
+    </message>
+    <message>
+        <source>Disarm for a Period</source>
+        <translation>按时长撤防</translation>
+    </message>
+    <message>
+        <source>Disarm Until a Set Time</source>
+        <translation>撤防至指定时间</translation>
+    </message>
+    <message>
+        <source>Disarming Period</source>
+        <translation>撤防时长</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
     </message>
 </context>
 <context>

@@ -34,10 +34,12 @@ TEST_F(MaintenanceAlarmPage, ShowsTheAlertThatItWasOpenedForAndLaterOnes)
 {
     m_pModule = Pages::CPageModule::Create("StatisticsCenter", Facade());
     ASSERT_TRUE(m_pModule);
-    const QString strFirst =
-        ProcessMessage({{"alertId", "A-1001"}, {"resourceName", "Server01"}, {"alertTypeName", "CPU Load"},
-                        {"threshold", 90}, {"thresholdType", 3}})
-            .trimmed();
+    const QString strFirst = ProcessMessage({{"alertId", "A-1001"},
+                                             {"resourceName", "Server01"},
+                                             {"alertTypeName", "CPU Load"},
+                                             {"threshold", 90},
+                                             {"thresholdType", 3}})
+                                 .trimmed();
     // The shell hands a new page the members of the message without their braces.
     QWidget* pPage = m_pModule->CreateWidget(nullptr, "StatisticsCenter", "alarm", strFirst.mid(1).chopped(1));
     ASSERT_TRUE(pPage);

@@ -39,8 +39,8 @@ QString ThresholdUnit(int iType)
     }
 }
 
-/// The maintenance centre's alarm page: the alert that a notice's "Process" asked to be dealt with. The local site keeps
-/// no history of alerts, so the page shows the one alert it was opened for.
+/// The maintenance centre's alarm page: the alert that a notice's "Process" asked to be dealt with. The local site
+/// keeps no history of alerts, so the page shows the one alert it was opened for.
 class CMaintenanceAlarmPage : public CPage
 {
     Q_OBJECT
@@ -91,8 +91,10 @@ private:
             QString strLabel;
             const char* pszKey;
         } rows[] = {
-            {tr("Resource"), "resourceName"}, {tr("Alert Type"), "alertTypeName"},
-            {tr("Threshold"), "threshold"},   {tr("Alert ID"), "alertId"},
+            {tr("Resource"), "resourceName"},
+            {tr("Alert Type"), "alertTypeName"},
+            {tr("Threshold"), "threshold"},
+            {tr("Alert ID"), "alertId"},
         };
         for (const auto& row : rows) {
             QString strValue = MemberText(alert, row.pszKey);

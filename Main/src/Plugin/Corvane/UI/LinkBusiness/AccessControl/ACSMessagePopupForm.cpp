@@ -155,7 +155,7 @@ void CACSMessagePopupWnd::BuildForm()
     form.pBtnPre = new WYGUI::WySubPushButton({}, pBottom);
     form.pBtnPre->setObjectName("m_pBtnPre");
     form.pBtnPre->setFixedSize(40, 32);
-    form.pBtnPre->setToolTip(DesignText("Previous"));
+    form.pBtnPre->setToolTip(DesignText(QT_TRANSLATE_NOOP("CACSMessagePopupWnd", "Previous")));
     pBottomRow->addWidget(form.pBtnPre);
     QWidget* pNextFrame = NewWidget(pBottom, "widget_3");
     pNextFrame->setFixedSize(48, 56);
@@ -163,7 +163,7 @@ void CACSMessagePopupWnd::BuildForm()
     form.pBtnNext->setObjectName("m_pBtnNext");
     form.pBtnNext->setFixedSize(40, 32);
     form.pBtnNext->move(0, 12);
-    form.pBtnNext->setToolTip(DesignText("Next"));
+    form.pBtnNext->setToolTip(DesignText(QT_TRANSLATE_NOOP("CACSMessagePopupWnd", "Next")));
     form.pLblRemoteNum = new QLabel("99", pNextFrame);
     form.pLblRemoteNum->setObjectName("lblRemoteNum");
     form.pLblRemoteNum->setFixedSize(16, 16);
@@ -174,11 +174,13 @@ void CACSMessagePopupWnd::BuildForm()
     form.pWidgetBtn = NewWidget(pBottom, "widgetBtn");
     form.pWidgetBtn->setFixedHeight(56);
     auto* pAnswers = NewLayout<QHBoxLayout>("horizontalLayout_2", 10, {0, 0, 10, 0}, form.pWidgetBtn);
-    form.pBtnOpenDoor = new WYGUI::WyPushButton(DesignText("Open"), form.pWidgetBtn);
+    form.pBtnOpenDoor =
+        new WYGUI::WyPushButton(DesignText(QT_TRANSLATE_NOOP("CACSMessagePopupWnd", "Open")), form.pWidgetBtn);
     form.pBtnOpenDoor->setObjectName("m_pBtnOpenDoor");
     form.pBtnOpenDoor->setFixedSize(80, 32);
     pAnswers->addWidget(form.pBtnOpenDoor);
-    form.pBtnIgnore = new WYGUI::WyPushButton(DesignText("Ignore"), form.pWidgetBtn);
+    form.pBtnIgnore =
+        new WYGUI::WyPushButton(DesignText(QT_TRANSLATE_NOOP("CACSMessagePopupWnd", "Ignore")), form.pWidgetBtn);
     form.pBtnIgnore->setObjectName("m_pBtnIgnore");
     form.pBtnIgnore->setFixedSize(80, 32);
     pAnswers->addWidget(form.pBtnIgnore);

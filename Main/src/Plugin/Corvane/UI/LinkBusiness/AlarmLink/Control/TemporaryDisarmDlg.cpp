@@ -116,7 +116,8 @@ void QTemporaryDisarmDlg::BuildForm()
     m_pTypeArea = new QWidget(pCentral);
     m_pTypeArea->setObjectName("wgtMode_2");
     auto* pType = NewLayout<QVBoxLayout>("verticalLayout_9", 10, m_pTypeArea);
-    pType->addWidget(NewLabel("label_4", Form("Disarming Type"), 20, "title"));
+    pType->addWidget(
+        NewLabel("label_4", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarming Type")), 20, "title"));
     auto* pTypeChoices = NewLayout<QVBoxLayout>("verticalLayout_8", 12);
     const auto addType = [&](const char* pszBlock, const char* pszRadio, const QString& strText, const char* pszRow,
                              const char* pszHint, const QString& strHint) {
@@ -132,10 +133,14 @@ void QTemporaryDisarmDlg::BuildForm()
         pTypeChoices->addLayout(pBlock);
         return pRadio;
     };
-    m_pRadioDisable = addType("verticalLayout_6", "radioBtnDisable", Form("Disable"), "horizontalLayout_4", "label_5",
-                              Form("If you disable the alarm, all the users will not receive it."));
-    m_pRadioBlock = addType("verticalLayout_7", "radioBtnBlock", Form("Ignore"), "horizontalLayout_5", "label_6",
-                            Form("If you ignore the alarm, you will not receive it."));
+    m_pRadioDisable = addType(
+        "verticalLayout_6", "radioBtnDisable", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disable")),
+        "horizontalLayout_4", "label_5",
+        Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "If you disable the alarm, all the users will not receive it.")));
+    m_pRadioBlock =
+        addType("verticalLayout_7", "radioBtnBlock", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Ignore")),
+                "horizontalLayout_5", "label_6",
+                Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "If you ignore the alarm, you will not receive it.")));
     pType->addLayout(pTypeChoices);
     pRows->addLayout(RowOf("horizontalLayout_3", m_pTypeArea));
 
@@ -143,11 +148,13 @@ void QTemporaryDisarmDlg::BuildForm()
     auto* pModeArea = new QWidget(pCentral);
     pModeArea->setObjectName("wgtMode");
     auto* pMode = NewLayout<QVBoxLayout>("verticalLayout_2", 10, pModeArea);
-    pMode->addWidget(NewLabel("label_2", Form("Disarming Mode"), 20, "title"));
+    pMode->addWidget(
+        NewLabel("label_2", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarming Mode")), 20, "title"));
     auto* pModeChoices = NewLayout<QVBoxLayout>("verticalLayout", 12);
-    m_pRadioSomeTime = new WYGUI::WyRadioButton(Form("Disarm for a Period"));
+    m_pRadioSomeTime = new WYGUI::WyRadioButton(Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarm for a Period")));
     m_pRadioSomeTime->setObjectName("radioBtnSomeTime");
-    m_pRadioUntilTime = new WYGUI::WyRadioButton(Form("Disarm Until a Set Time"));
+    m_pRadioUntilTime =
+        new WYGUI::WyRadioButton(Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarm Until a Set Time")));
     m_pRadioUntilTime->setObjectName("radioBtnUntilTime");
     for (WYGUI::WyRadioButton* pRadio : {m_pRadioSomeTime, m_pRadioUntilTime}) {
         pRadio->setFixedHeight(20);
@@ -160,7 +167,8 @@ void QTemporaryDisarmDlg::BuildForm()
     auto* pTimeArea = new QWidget(pCentral);
     pTimeArea->setObjectName("wgtDisarmTime");
     auto* pTime = NewLayout<QVBoxLayout>("verticalLayout_3", 4, pTimeArea);
-    pTime->addWidget(NewLabel("label_3", Form("Disarming Period"), 20, "title"));
+    pTime->addWidget(
+        NewLabel("label_3", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarming Period")), 20, "title"));
     m_pDisarmTime = new WYGUI::WyNumberLineEdit(pTimeArea);
     m_pDisarmTime->setObjectName("ldDisarmTime");
     m_pDisarmTime->setFixedSize(150, 32);
@@ -176,7 +184,7 @@ void QTemporaryDisarmDlg::BuildForm()
     auto* pRemarkArea = new QWidget(pCentral);
     pRemarkArea->setObjectName("wgtRemark");
     auto* pRemark = NewLayout<QVBoxLayout>("verticalLayout_4", 4, pRemarkArea);
-    pRemark->addWidget(NewLabel("label", Form("Remark"), 20, "title"));
+    pRemark->addWidget(NewLabel("label", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Remark")), 20, "title"));
     m_pRemark = new WYGUI::WyTextEdit(pRemarkArea);
     m_pRemark->setObjectName("textEditRemark");
     m_pRemark->setFixedSize(420, 72);
