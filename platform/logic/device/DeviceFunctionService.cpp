@@ -6,6 +6,8 @@
 #include "site/device/Speakers.h"
 #include "site/pictures/Pictures.h"
 
+#include <QByteArray>
+
 namespace DeviceFuncLogical {
 
 using GroupLogical::ChannelRight_e;
@@ -217,10 +219,12 @@ std::vector<AudioFileGroup_t> CDeviceFunctionService::GetAudioFileGroups() const
 
 int CDeviceFunctionService::RequestDeviceContacts(const std::string& strAlarmCode)
 {
+    // The code travels percent-encoded, as in the server's address of the query.
+    const std::string strCode = QByteArray::fromPercentEncoding(QByteArray::fromStdString(strAlarmCode)).toStdString();
     return Request(Notice(DeviceNotice_e::DeviceContacts), [=](CSite& site, Param& answer) {
         site.Checkpoint("contacts");
         std::vector<DeviceContactInfo> contacts;
-        for (const std::string& deviceId : site.Module<Site::CAlarms>().SourceDevices(strAlarmCode)) {
+        for (const std::string& deviceId : site.Module<Site::CAlarms>().SourceDevices(strCode)) {
             RequireVisible(Session(), deviceId);
             contacts.push_back(site.Module<CDeviceFunctions>().Contact(deviceId));
         }

@@ -109,3 +109,19 @@ TEST_F(DeviceFunctionService, AimsTheDomeOfAFisheye)
     EXPECT_EQ(notices.Take(FishDomeLogical::FishDomeNotice_e::LinkRemoved).llLinkId, 1);
     EXPECT_FALSE(pLinks->GetLink(1, link));
 }
+
+TEST_F(DeviceFunctionService, FindsTheOwnersOfAnAlarmWhoseCodeCameEncoded)
+{
+    const std::string strCode = QString::fromStdString(Admin({"alarm", "intrusion"})).trimmed().toStdString();
+    ASSERT_FALSE(strCode.empty());
+    CNoticeRecorder notices(Devices());
+    // Every character escaped, as an encoder that escapes more than it must would send it.
+    std::string strEncoded;
+    for (const unsigned char ch : strCode)
+        strEncoded += QString::asprintf("%%%02X", ch).toStdString();
+    const int iSequence = Devices()->RequestDeviceContacts(strEncoded);
+    EXPECT_EQ(notices.Take(DeviceNotice_e::DeviceContacts).iResult, 0);
+    const std::vector<DeviceContactInfo> contacts = Devices()->GetDeviceContacts(iSequence);
+    ASSERT_EQ(contacts.size(), 1u);
+    EXPECT_EQ(contacts[0].strAddress, "1 Harbour Road, gatehouse");
+}
