@@ -1,8 +1,11 @@
 #include "logic/device/DetectionServices.h"
 
+#include "logic/video/SearchFrames.h"
 #include "site/device/Detections.h"
 #include "site/device/PosTerminals.h"
 #include "site/group/Devices.h"
+
+#include <QImage>
 
 namespace DeviceFuncLogical {
 
@@ -39,7 +42,11 @@ int CTargetService::StartTargetSearch(const TargetSearchRequest_t& stuRequest, i
 {
     const bool hasPicture = stuRequest.pPicture && stuRequest.iPictureSize > 0;
     const std::string jpeg = hasPicture ? std::string(stuRequest.pPicture, stuRequest.iPictureSize) : std::string();
-    const std::string deviceId = stuRequest.strDeviceId;
+    // A search that names no camera is of the frame that a camera's capture gave, when it is one.
+    const std::string deviceId =
+        !stuRequest.strDeviceId.empty() || jpeg.empty()
+            ? stuRequest.strDeviceId
+            : Logic::CSearchFrames::Instance().ChannelOf(QImage::fromData(QByteArray::fromStdString(jpeg), "JPG"));
     return Request(Notice(TargetNotice_e::SearchResult), [=](Site::CSite&, Param& answer) {
         Logic::CallSession(iSessionId, [&](const Logic::CSession&, Site::CSite& site) {
             site.Checkpoint("target-search");

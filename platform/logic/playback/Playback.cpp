@@ -171,9 +171,9 @@ int CPlayback::StartContinuousCapture(const CaptureParam_t& param)
 
 int CPlayback::CaptureSearchPicture(CaptureType_e eType, const std::string& strPath)
 {
-    Capture(strPath,
-            AnswerCapture(Notice(eType == CaptureType_e::QuickSearch ? PlaybackNotice_e::QuickSearchPictureCaptured
-                                                                     : PlaybackNotice_e::SearchPictureCaptured)));
+    CaptureForSearch(
+        strPath, AnswerCapture(Notice(eType == CaptureType_e::QuickSearch ? PlaybackNotice_e::QuickSearchPictureCaptured
+                                                                          : PlaybackNotice_e::SearchPictureCaptured)));
     return ResultCode::Success;
 }
 

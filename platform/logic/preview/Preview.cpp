@@ -145,7 +145,7 @@ int CPreview::CaptureSearchPicture(CaptureType_e eType, const std::string& strPa
 {
     Param answer = Notice(PreviewNotice_e::SearchPictureCaptured);
     answer.eCaptureType = eType;
-    Capture(strPath, AnswerCapture(answer));
+    CaptureForSearch(strPath, AnswerCapture(answer));
     return ResultCode::Success;
 }
 

@@ -1,9 +1,12 @@
 #include "logic/video/VideoPlayer.h"
 
+#include "logic/video/SearchFrames.h"
+
 #include "base/SdkSettings.h"
 #include "logic/LogicThread.h"
 #include "logic/group/Group.h"
 #include "logic/video/ChannelVideo.h"
+#include "logic/video/SearchFrames.h"
 #include "media/FootageTools.h"
 #include "media/io/FileTags.h"
 #include "media/scenes/Scene.h"
@@ -287,6 +290,18 @@ void CVideoPlayer::Capture(const std::string& strPath, CaptureDone done) const
     QThreadPool::globalInstance()->start([snapshot = Display().Snapshot(), strPath, done = std::move(done)] {
         done(Media::SavePicture(snapshot.Capture(), strPath), strPath, true);
     });
+}
+
+void CVideoPlayer::CaptureForSearch(const std::string& strPath, CaptureDone done) const
+{
+    QThreadPool::globalInstance()->start(
+        [snapshot = Display().Snapshot(), strPath, strChannelId = m_strChannelId, done = std::move(done)] {
+            const QImage picture = snapshot.Capture();
+            const int iResult = Media::SavePicture(picture, strPath);
+            if (iResult == ResultCode::Success)
+                CSearchFrames::Instance().Remember(picture, strChannelId);
+            done(iResult, strPath, true);
+        });
 }
 
 void CVideoPlayer::CaptureSeries(std::function<std::string()> nextPath, CaptureDone done) const

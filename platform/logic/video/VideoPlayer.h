@@ -90,6 +90,8 @@ protected:
 
     /// Saves the picture that is shown now, off this thread.
     void Capture(const std::string& strPath, CaptureDone done) const;
+    /// As Capture, and remembers the picture as this channel's, for a target search that names no camera.
+    void CaptureForSearch(const std::string& strPath, CaptureDone done) const;
     /// Saves a few pictures a second apart, each under the path that is asked for then. A failure ends the series.
     void CaptureSeries(std::function<std::string()> nextPath, CaptureDone done) const;
 

@@ -1,9 +1,13 @@
 #include "api/device/DeviceFunctionManager.h"
 #include "api/fishdome/FishDomeComponent.h"
+#include "logic/video/SearchFrames.h"
 #include "site/device/PtzCameras.h"
 #include "site/pictures/Pictures.h"
 #include "support/SampleChannels.h"
 #include "support/SiteTest.h"
+
+#include <QBuffer>
+#include <QImage>
 
 using namespace DeviceFuncLogical;
 
@@ -75,6 +79,27 @@ TEST_F(DeviceFunctionService, FindsTargetsInPixelsOfThePictureSent)
 
     EXPECT_EQ(search(Sample::SideStreet, int(jpeg.size())).iResult, ResultCode::TargetSearchUnsupported);
     EXPECT_EQ(search(Sample::Plaza, 0).iResult, ResultCode::InvalidParameter);
+}
+
+TEST_F(DeviceFunctionService, KnowsTheCapturedFrameOfACameraInASearchThatNamesNone)
+{
+    const auto pTargets = Functions().GetTargetAccess(-1);
+    CNoticeRecorder notices(pTargets);
+    const auto picture = [](const char* motif) {
+        return QImage::fromData(QByteArray::fromStdString(Site::CPictures::Draw(motif)), "JPG");
+    };
+    Logic::CSearchFrames::Instance().Remember(picture("scene"), Sample::Plaza);
+    const auto found = [&](const QImage& sent) {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        sent.save(&buffer, "JPG", 98);
+        pTargets->StartTargetSearch({jpeg.data(), int(jpeg.size()), ""}, -1);
+        return pTargets->GetTargetSearchResult(notices.Take(TargetNotice_e::SearchResult).iSequence).size();
+    };
+    // The search sends the frame smaller and encoded anew.
+    EXPECT_EQ(found(picture("scene").scaled(960, 540, Qt::KeepAspectRatio, Qt::SmoothTransformation)), 3u);
+    EXPECT_EQ(found(picture("vehicle")), 1u) << "a picture that no camera captured gets the default answer";
 }
 
 TEST_F(DeviceFunctionService, PassesOnReceiptsAndTrackingPoints)
