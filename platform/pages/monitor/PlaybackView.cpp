@@ -13,6 +13,8 @@
 #include "widgets/WyButtons.h"
 #include "widgets/WyComboBox.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -201,8 +203,9 @@ void CPlaybackView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const Q
         if (CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(iWndIndex))
             pWnd->ShowMixLineAreaCover(eEvent == WndEvent_TripwireSearch ? 1 : 2);
         return;
+    case WndEvent_LineDrawn:
     case WndEvent_AreaDrawn:
-        return SearchDrawnArea(iWndIndex);
+        return SearchDrawnRule(iWndIndex);
     default:
         CPlayerView::OnWndEvent(iWndIndex, eEvent, param1, param2);
     }
@@ -225,8 +228,9 @@ void CPlaybackView::SearchMotion(int iWndIndex, const QRect& area)
     pControl->StartSmartSearch(search);
 }
 
-/// The site finds motion in rectangles, so an area is searched by the rectangle around it.
-void CPlaybackView::SearchDrawnArea(int iWndIndex)
+/// The site finds motion in rectangles: an area is searched by the rectangle around it, and a line by a narrow band
+/// along it, in which whatever crosses the line moves.
+void CPlaybackView::SearchDrawnRule(int iWndIndex)
 {
     CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(iWndIndex);
     CPlaybackControl* pControl = Manager().GetPlaybackControl(iWndIndex);
@@ -240,11 +244,15 @@ void CPlaybackView::SearchDrawnArea(int iWndIndex)
     for (const QPoint& point : qAsConst(rule.points))
         bounds |= QRect(point, point);
     constexpr double Grid = 8192.0;
+    constexpr int LineBand = 328; // 4 % of the picture on each side of the line
+    constexpr int LineRuleKind = 1;
+    if (rule.iRuleKind == LineRuleKind)
+        bounds.adjust(-LineBand, -LineBand, LineBand, LineBand);
     SmartSearchParam_t search;
-    search.dLeft = bounds.left() / Grid;
-    search.dTop = bounds.top() / Grid;
-    search.dRight = bounds.right() / Grid;
-    search.dBottom = bounds.bottom() / Grid;
+    search.dLeft = std::max(0, bounds.left()) / Grid;
+    search.dTop = std::max(0, bounds.top()) / Grid;
+    search.dRight = std::min(int(Grid), bounds.right()) / Grid;
+    search.dBottom = std::min(int(Grid), bounds.bottom()) / Grid;
     pControl->StartSmartSearch(search);
 }
 

@@ -32,7 +32,7 @@ private:
     QAbstractButton* AddModeButton(MonitorUI::PlayerBtn_e eId, const char* szName, const QString& strTip,
                                    const char* szIcon);
     void UpdateModeButtons();
-    void SearchDrawnArea(int iWndIndex);
+    void SearchDrawnRule(int iWndIndex);
     void SearchMotion(int iWndIndex, const QRect& area);
     void OnControlEvent(int iWndIndex, WindowModule::Control_GeneralEvent_e eEvent, const QVariant& param1);
 

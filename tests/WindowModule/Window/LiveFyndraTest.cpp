@@ -116,4 +116,23 @@ TEST_F(LiveFyndra, ADrawnRectangleIsCutFromTheFrozenPicture)
     EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
 }
 
+TEST_F(LiveFyndra, ADrawingGoesOnOnANewCoverWhenTheAreaGoesFullScreen)
+{
+    CPreviewWnd& wnd = Open(Sample::Plaza);
+    m_control.StartManualSearch(SnapSource_Live, -1);
+    const QPointer<MonitorUI::CFrameMatting> pOld = wnd.GetFrameMatting();
+    ASSERT_TRUE(pOld && pOld->IsMattingActive());
+    pOld->SetSelectRect(QRect(40, 40, 120, 80));
+    pOld->ShowSelection(QRect(40, 40, 120, 80));
+
+    Area().SetFullScreen(true);
+    MonitorUI::CFrameMatting* pNew = wnd.GetFrameMatting();
+    ASSERT_TRUE(pNew && pNew != pOld);
+    EXPECT_TRUE(pNew->IsMattingActive());
+    EXPECT_FALSE(pNew->GetSelectRect().isEmpty());
+    EXPECT_TRUE(Eventually([&] { return !pOld; })) << "the old cover is let go";
+    EXPECT_TRUE(Eventually([&] { return pNew->GetVideoRect().size() == wnd.GetCell()->GetVideoRect().size(); }));
+    Area().SetFullScreen(false);
+}
+
 } // namespace

@@ -179,6 +179,8 @@ public:
     void CloseFyndraWnd();
     void StartFyndraMatting();
     void ShowCutImageError(int iResult);
+    /// After the area entered full screen: a drawing in progress goes on on a new cover; the cell is laid out again.
+    void UpdateWndLayout();
 
     // Sound and talk (Preview/PreviewWndTalk.cpp)
     void OnSoundCommand();

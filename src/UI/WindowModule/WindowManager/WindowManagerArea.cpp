@@ -2,6 +2,7 @@
 
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "facade/AlarmFrame.h"
 #include "widgets/WyWaterMarkManager.h"
 
@@ -111,6 +112,10 @@ void CWindowManager::EnterFullScreen()
     m_pContain->windowHandle()->setScreen(pScreen);
     m_pContain->setGeometry(pScreen->geometry());
     GetWindowContain()->ShowFullScreen();
+    for (int i = 0; i < MaxWndCount; ++i) {
+        if (CPreviewWnd* pWnd = GetPreviewWnd(i))
+            pWnd->UpdateWndLayout();
+    }
 }
 
 void CWindowManager::LeaveFullScreen()

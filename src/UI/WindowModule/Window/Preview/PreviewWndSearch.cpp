@@ -142,6 +142,23 @@ void CPreviewWnd::ExitManuSnapSearch()
     EmitWndGeneralEvent(WndEvent_Selected);
 }
 
+// The area went full screen: a drawing in progress moves to a fresh cover over the new window.
+void CPreviewWnd::UpdateWndLayout()
+{
+    if (IsMattingActive()) {
+        CFrameMatting* pOld = std::exchange(m_pFrameMatting, nullptr);
+        ShowFrameMatting(false);
+        m_pFrameMatting->CopyFrom(pOld);
+        PlaceMattingCover();
+        GetCell()->RemoveCover(pOld);
+        Vicore::CToolWnd::Instance().DelToolWnd(pOld);
+        pOld->hide();
+        pOld->setParent(nullptr);
+        pOld->deleteLater();
+    }
+    RefreshCellLayout();
+}
+
 // Quick target search
 
 void CPreviewWnd::OpenFyndraSearch(const SnapSearchInfo_t& info)
