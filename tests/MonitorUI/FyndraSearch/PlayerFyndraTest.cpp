@@ -97,8 +97,8 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     EXPECT_EQ(wnd.GetPlaybackControl()->GetPlayState(), PlayState_Paused);
     CFyndraWnd* pFyndra = wnd.GetFyndraWnd();
     ASSERT_TRUE(pFyndra && pFyndra->isVisible());
-    // The site analyses the picture itself and finds the one vehicle of a picture it does not know.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pFyndra->GetSearchOverlay()->GetTargetRects().size() == 1; }, TimeoutMs));
+    // The platform analyses the picture itself; it knows the frame as the Plaza's and finds its three targets.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pFyndra->GetSearchOverlay()->GetTargetRects().size() == 3; }, TimeoutMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Bar().Button(CFyndraBar::Btn_FyndraManual)->isEnabled(); }, TimeoutMs));
     EXPECT_FALSE(pStart->isVisible());
     QTest::qWait(100);

@@ -6,10 +6,12 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,49 @@ TEST_F(FrameMattingCover, LeavingTellsTheHostOnlyWhileEnabled)
     m_pCover->SetMattingType(1);
     m_pCover->ExitMatting(); // disabled now
     EXPECT_EQ(exits.count(), 1);
+}
+
+TEST_F(FrameMattingCover, TheOptionMenuOffersTheMaskedSearchesAndSendsTheRectangleInPictureCoordinates)
+{
+    QSignalSpy thumbnails(m_pCover.get(), &CFrameMatting::SignalThumbnail);
+    QSignalSpy bodies(m_pCover.get(), &CFrameMatting::SignalBodySearch);
+    QSignalSpy vehicles(m_pCover.get(), &CFrameMatting::SignalVehicleSearch);
+    Drag({100, 100}, {200, 200});
+    QAbstractButton* pButton = m_pCover->GetOperationButton();
+
+    // Runs the menu that a release of the button opens, and picks the entry of that row, or none.
+    const auto choose = [&](int iMask, int iRow) {
+        m_pCover->SetMenuMask(iMask);
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* pMenu =
+                QApplication::activePopupWidget() ? qobject_cast<QMenu*>(QApplication::activePopupWidget()) : nullptr;
+            if (!pMenu)
+                return;
+            for (const QAction* pAction : pMenu->actions())
+                texts << pAction->text();
+            if (iRow < 0) {
+                pMenu->close();
+                return;
+            }
+            pMenu->setActiveAction(pMenu->actions().value(iRow));
+            QTest::keyClick(pMenu, Qt::Key_Return);
+        });
+        QTest::mouseRelease(pButton, Qt::LeftButton, {}, pButton->rect().center());
+        return texts;
+    };
+
+    EXPECT_EQ(choose(MattingMenu_Searches, 1),
+              QStringList({"Search Face by Image", "Search Body by Image", "Search for Vehicle by Image"}));
+    ASSERT_EQ(bodies.count(), 1);
+    EXPECT_EQ(bodies[0][0].toRect(), m_pCover->GetSelectRect().translated(-15, -15));
+
+    EXPECT_EQ(choose(MattingMenu_Thumbnail | MattingMenu_Vehicle, 1),
+              QStringList({"Search by Thumbnail", "Search for Vehicle by Image"}));
+    EXPECT_EQ(vehicles.count(), 1);
+    EXPECT_EQ(choose(MattingMenu_Thumbnail, -1), QStringList({"Search by Thumbnail"}));
+    EXPECT_EQ(thumbnails.count(), 0) << "a menu closed without a choice sends nothing";
+    EXPECT_EQ(m_pCover->GetState(), CFrameMatting::State_Selected);
 }
 
 TEST(FrameMattingCut, OversizedAndTooWideCutsAreRefusedAndAFailedWriteIsAFailure)
