@@ -5,6 +5,7 @@
 #include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
 #include "ShownText.h"
 #include "support/FacadeTest.h"
+#include "facade/events/DictionaryManager.h"
 #include "widgets/Skin.h"
 #include "widgets/WyDialog.h"
 #include "widgets/WyMessageNotify.h"
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTreeView>
 #include <QTest>
 #include <QTimer>
 
@@ -207,6 +209,59 @@ TEST_F(AlarmCard, ATrafficCardHasRoomForAllItsRows)
     EXPECT_EQ(Text("lbDirection"), "W to E");
     EXPECT_EQ(Text("lbVehicleBrand"), "Unrecognized");
     EXPECT_EQ(PageHeight(), 440 + 2 * CardRowPitch);
+}
+
+TEST_F(AlarmCard, TheColourSwatchTakesTheColourOfTheDictionary)
+{
+    Vicore::CDictionaryInfo& dictionaries = Vicore::CDictionaryInfo::Instance();
+    dictionaries.Init();
+    RemoteConfigLogical::DictionaryInfo stuBlue;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dictionaries.GetCarColorDictionaryByCode(5, stuBlue) == 0; }));
+
+    VehicleArmAlarmWithDouPicInfo vehicle;
+    vehicle.strAlarmId = "A";
+    vehicle.strPlateNo = "CV1001";
+    m_pCard->OnUpdateVehicleArmAlarmInfo(vehicle);
+    VehicleAndOwnerInfo owner;
+    owner.strPlateNo = "CV1001";
+    owner.iColorCode = 5;
+    m_pCard->SetVehicleAndOwnerInfo(owner);
+    dictionaries.UnInit();
+
+    EXPECT_EQ(Text("lbVehicleColor"), stuBlue.strName);
+    const QImage swatch = m_pCard->findChild<QLabel*>("lbColorIcon")->pixmap(Qt::ReturnByValue).toImage();
+    ASSERT_FALSE(swatch.isNull());
+    EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2).name().toStdString(), stuBlue.strColor);
+}
+
+TEST_F(AlarmCard, ARuleCardListsTheChannelsAndFlagsTheExceptionalOnes)
+{
+    AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t rule;
+    rule.strAlarmId = "A";
+    rule.iThreshold = 0;
+    rule.iStayCount = 12;
+    rule.vecChannels = {{"Lobby", {"Queue", "Door"}, false}, {"Yard", {}, true}};
+    m_pCard->OnUpdateAlarmRuleInfo(rule);
+
+    EXPECT_EQ(Text("labelThreshold"), "0");
+    EXPECT_EQ(Text("lableStayNum"), "12");
+    const auto* pTable = m_pCard->findChild<QTreeView*>("tableView");
+    ASSERT_NE(pTable, nullptr);
+    const QAbstractItemModel* pModel = pTable->model();
+    ASSERT_EQ(pModel->rowCount(), 2);
+    EXPECT_EQ(pModel->index(0, 2).data().toString(), "Queue,Door");
+    EXPECT_EQ(pModel->index(1, 1).data().toString(), "Yard");
+    EXPECT_EQ(pModel->index(1, 2).data().toString(), "");
+    EXPECT_FALSE(pTable->isColumnHidden(0));
+    EXPECT_TRUE(pModel->index(0, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_FALSE(pModel->index(1, 0).data(Qt::DecorationRole).isNull());
+
+    // A second record of the alarm replaces the card.
+    rule.vecChannels.pop_back();
+    m_pCard->OnUpdateAlarmRuleInfo(rule);
+    Settle();
+    EXPECT_EQ(m_pCard->findChildren<QTreeView*>("tableView").size(), 1);
+    EXPECT_TRUE(m_pCard->findChild<QTreeView*>("tableView")->isColumnHidden(0));
 }
 
 TEST(EntranceCard, DurationsShowTheirTwoLargestUnits)

@@ -5,6 +5,7 @@
 #include "widgets/Skin.h"
 
 #include <QBoxLayout>
+#include <QImage>
 #include <QLabel>
 
 namespace MonitorUI {
@@ -16,13 +17,35 @@ constexpr int OtherColorCode = 100;
 constexpr int HeadingHeight = 20;
 constexpr QSize SwatchSize{20, 20};
 
+/// The shape in one colour: every pixel that shows takes the colour, with its own transparency.
+QPixmap Painted(const QPixmap& shape, const QColor& color)
+{
+    QImage image =
+        shape.toImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied, Qt::NoFormatConversion);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int iAlpha = image.pixelColor(x, y).alpha();
+            if (iAlpha == 0)
+                continue;
+            QColor pixel = color;
+            pixel.setAlpha(iAlpha);
+            image.setPixelColor(x, y, pixel);
+        }
+    }
+    QPixmap painted = QPixmap::fromImage(image);
+    painted.setDevicePixelRatio(shape.devicePixelRatio());
+    return painted;
+}
+
 QPixmap ColorSwatch(int iCode, const QColor& color)
 {
     if (iCode == UndefinedColorCode)
         return WYGUI::SkinPixmap(RMX::GetSkinPath("public", "undefined.svg"), SwatchSize);
     if (iCode == OtherColorCode)
         return WYGUI::SkinPixmap(RMX::IconPath("20_general_ellipsis.svg"), SwatchSize);
-    return color.isValid() ? WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize, color) : QPixmap();
+    // The shape is drawn in the colour for text on colour, which no tint replaces.
+    return color.isValid() ? Painted(WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize), color)
+                           : QPixmap();
 }
 
 QLabel* MakeHeading(const QString& strName, const QString& strText)
