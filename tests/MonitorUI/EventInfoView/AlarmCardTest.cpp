@@ -125,6 +125,27 @@ TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedUnwrapped)
     EXPECT_EQ(QApplication::clipboard()->text(), alarm.strEventRemark);
 }
 
+TEST_F(AlarmCard, AProtocolThatArrivesAfterItsAlarmIsNotShown)
+{
+    bool bShown = false;
+    QTimer closer;
+    closer.callOnTimeout([&bShown] {
+        if (auto* pDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            bShown = true;
+            pDialog->reject();
+        }
+    });
+    closer.start(10);
+
+    AlarmDetailInfo_t alarm;
+    alarm.strProtocolId = "1";
+    m_pCard->OnUpdateAlarmInfo(alarm);
+    m_pCard->findChild<QPushButton*>("btnView")->click();
+    m_pCard->Clear();
+    QTest::qWait(500);
+    EXPECT_FALSE(bShown);
+}
+
 TEST_F(AlarmCard, EachFaceGetsItsOwnPersonAndAnUnknownOneIsReported)
 {
     QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);

@@ -74,8 +74,11 @@ void CBaseAlarmInfo::UnInit()
 
 void CBaseAlarmInfo::Clear()
 {
+    // Answers that come in for the alarm shown before are not this alarm's.
     m_personRegistration.DetachObservers();
     m_mapFacesByRequest.clear();
+    m_protocolRegistration.DetachObservers();
+    m_iProtocolRequestId = -1;
     m_stuAlarm.Clear();
     m_pFields->Clear();
 }
