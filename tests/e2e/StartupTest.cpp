@@ -114,6 +114,22 @@ TEST(Startup, ConfiguredLanguageAndNameShow)
     EXPECT_TRUE(client.Find("登录"));
 }
 
+TEST(Startup, LanguageChosenInTheLoginDialogReplacesTheTranslations)
+{
+    CClientDriver client;
+    client.CreateSite(); // with its administrator's password, so that the dialog stays on its login page
+    ASSERT_TRUE(StartToLogin(client));
+    ASSERT_TRUE(client.WaitFor("Log In"));
+    const std::pair<const char*, const char*> steps[] = {{"Up", "登录"}, {"Down", "Log In"}, {"Up", "登录"}};
+    for (const auto& [key, loginText] : steps) {
+        ASSERT_TRUE(client.Click("editLanguage"));
+        ASSERT_TRUE(client.WaitFor("QComboBoxPrivateContainer"));
+        client.Press(key);
+        client.Press("Return");
+        EXPECT_TRUE(client.WaitFor(loginText)) << key;
+    }
+}
+
 TEST(Startup, MissingPageLibraryOnlyTakesItsModules)
 {
     CClientDriver client;
