@@ -191,8 +191,10 @@ bool CCenterContainer::HasLocalModuleRecord(const QString& strName) const
 {
     LocalDBLogical::ILocalDBManager* pLocalDB = m_pInterfaceSetManager->GetLocalDBManager();
     std::vector<LocalDBLogical::ModuleEntry_t> entries;
-    if (pLocalDB)
-        pLocalDB->GetModuleSource()->FillModuleList(entries);
+    if (pLocalDB) {
+        if (auto pSource = pLocalDB->GetModuleSource())
+            pSource->FillModuleList(entries);
+    }
     return std::any_of(entries.begin(), entries.end(), [&](const LocalDBLogical::ModuleEntry_t& entry) {
         return entry.strWidgetName == strName.toStdString() && !entry.strLocation.empty();
     });
