@@ -59,6 +59,16 @@ struct View_t
 };
 
 /// The views of one site.
+/// What can be shared with another user of the site.
+enum class ShareKind_e { View = 0, Favorite = 1 };
+
+/// Something that another user has shared with the session's user.
+struct Share_t
+{
+    std::string strName;
+    std::string strSharer;
+};
+
 class IViewSource
 {
 public:
@@ -69,6 +79,8 @@ public:
     /// A view without an id is added, and given one. Both return a result code.
     virtual int SaveView(View_t& view) = 0;
     virtual int DeleteView(const std::string& strId) = 0;
+    /// The shares of a kind that the user has not been told of yet; afterwards they count as read.
+    virtual std::vector<Share_t> TakeUnreadShares(ShareKind_e eKind) = 0;
 };
 
 } // namespace GroupLogical

@@ -37,6 +37,15 @@ int CViewSource::DeleteView(const std::string& strId)
     });
 }
 
+std::vector<GroupLogical::Share_t> CViewSource::TakeUnreadShares(GroupLogical::ShareKind_e eKind)
+{
+    std::vector<GroupLogical::Share_t> shares;
+    Session().Call([&](Site::CSite& site) {
+        shares = site.Module<Site::CViews>().TakeUnreadShares(eKind, Session().User().strName);
+    });
+    return shares;
+}
+
 std::shared_ptr<GroupLogical::IViewSource> CGroupManager::GetViewSource(int iSessionId)
 {
     return FindService<CViewSource>(iSessionId);

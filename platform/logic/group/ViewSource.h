@@ -15,6 +15,7 @@ public:
     bool GetView(const std::string& strId, GroupLogical::View_t& view) const override;
     int SaveView(GroupLogical::View_t& view) override;
     int DeleteView(const std::string& strId) override;
+    std::vector<GroupLogical::Share_t> TakeUnreadShares(GroupLogical::ShareKind_e eKind) override;
 };
 
 } // namespace Logic

@@ -68,6 +68,8 @@ const char* CViews::Schema() const
         CREATE TABLE IF NOT EXISTS saved_view (id INTEGER PRIMARY KEY, name TEXT NOT NULL, content TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS tour_plan (id INTEGER PRIMARY KEY, name TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS tour_step (plan_id INTEGER NOT NULL, view_id INTEGER NOT NULL, seconds INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS share (id INTEGER PRIMARY KEY, kind INTEGER NOT NULL, name TEXT NOT NULL,
+                                          sharer TEXT NOT NULL, user TEXT NOT NULL, unread INTEGER NOT NULL);
     )";
 }
 
@@ -143,6 +145,47 @@ std::vector<PreviewLogical::TourPlan_t> CViews::TourPlans() const
         }
     }
     return plans;
+}
+
+void CViews::Share(GroupLogical::ShareKind_e eKind, const std::string& strName, const std::string& strSharer,
+                   const std::string& strUser)
+{
+    if (eKind == GroupLogical::ShareKind_e::View
+        && !Store().QueryOne("SELECT id FROM saved_view WHERE name = ?", strName))
+        throw CError(ResultCode::NotFound, "There is no view " + strName);
+    for (const std::string& strAccount : {strSharer, strUser}) {
+        if (!Store().QueryOne("SELECT name FROM user WHERE name = ?", strAccount))
+            throw CError(ResultCode::NotFound, "There is no user " + strAccount);
+    }
+    Store().Insert("INSERT INTO share (kind, name, sharer, user, unread) VALUES (?, ?, ?, ?, 1)", int(eKind), strName,
+                   strSharer, strUser);
+}
+
+std::vector<GroupLogical::Share_t> CViews::TakeUnreadShares(GroupLogical::ShareKind_e eKind, const std::string& strUser)
+{
+    std::vector<GroupLogical::Share_t> shares;
+    Store().Transaction([&] {
+        for (const CRow& row :
+             Store().Query("SELECT name, sharer FROM share WHERE kind = ? AND user = ? AND unread = 1 "
+                           "ORDER BY id",
+                           int(eKind), strUser))
+            shares.push_back({row.Text("name"), row.Text("sharer")});
+        Store().Execute("UPDATE share SET unread = 0 WHERE kind = ? AND user = ?", int(eKind), strUser);
+    });
+    return shares;
+}
+
+void CViews::AddCommands(CCommands& commands)
+{
+    const auto share = [this](const CArguments& arguments) {
+        const std::string strKind = arguments.Text("KIND");
+        if (strKind != "view" && strKind != "favorite")
+            throw CError(ResultCode::InvalidParameter, "KIND is view or favorite");
+        Share(strKind == "view" ? GroupLogical::ShareKind_e::View : GroupLogical::ShareKind_e::Favorite,
+              arguments.Text("NAME"), arguments.Text("FROM"), arguments.Text("TO"));
+        return std::string();
+    };
+    commands.Add({"share KIND NAME FROM TO", "Share a view or a favourite folder of user FROM with user TO", share});
 }
 
 } // namespace Site

@@ -23,6 +23,14 @@ public:
     void Delete(const std::string& strId);
 
     std::vector<PreviewLogical::TourPlan_t> TourPlans() const;
+
+    /// Throws NotFound for a view or a user that the site lacks.
+    void Share(GroupLogical::ShareKind_e eKind, const std::string& strName, const std::string& strSharer,
+               const std::string& strUser);
+    /// Marks what it returns as read.
+    std::vector<GroupLogical::Share_t> TakeUnreadShares(GroupLogical::ShareKind_e eKind, const std::string& strUser);
+
+    void AddCommands(CCommands& commands) override;
 };
 
 } // namespace Site

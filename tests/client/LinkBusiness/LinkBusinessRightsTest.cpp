@@ -5,8 +5,10 @@
 #include "api/MenuRight.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
+#include "widgets/WyMessageNotify.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 
 using namespace Corvane;
 
@@ -75,4 +77,33 @@ TEST_F(LinkBusinessRights, LockingClosesTheRemoteVerificationPopUp)
     EXPECT_FALSE(pPopup->isVisible());
     hub.SetPopupSuppressed(false);
     EXPECT_FALSE(pPopup->isVisible());
+}
+
+TEST_F(LinkBusinessRights, SharesAreToldOfOnceAndOnlyToTheirUser)
+{
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    const auto texts = [&] {
+        QStringList list;
+        for (const QList<QVariant>& arguments : notices)
+            list << arguments.at(0).value<WYGUI::Notice_t>().strText;
+        return list;
+    };
+    Admin({"share", "view", "Entrances", "operator", "supervisor"});
+    Admin({"share", "view", "Grounds", "operator", "technician"});
+    Admin({"share", "favorite", "Gates", "technician", "supervisor"});
+
+    hub.CheckUnReadShareView();
+    EXPECT_EQ(texts(), QStringList{"operator shared the view \"Entrances\" with you."});
+    hub.CheckUnReadShareFavorite();
+    hub.CheckUnReadShareView();
+    EXPECT_EQ(texts(), QStringList({"operator shared the view \"Entrances\" with you.",
+                                    "technician shared the favourite folder \"Gates\" with you."}));
+    EXPECT_ANY_THROW(Admin({"share", "view", "No such view", "operator", "supervisor"}));
+}
+
+TEST(LinkBusinessShares, AHubWithoutInitChecksNothing)
+{
+    CLinkBusiness hub;
+    hub.CheckUnReadShareView();
+    hub.CheckUnReadShareFavorite();
 }

@@ -5,6 +5,7 @@
 #include "Corvane/LinkBusiness/MaintenanceAlerts/MaintenanceAlertsNotify.h"
 #include "Corvane/LinkBusiness/VideoIntercom/VideoIntercomBusiness.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/tree/ShareMessageManager.h"
 
 namespace Corvane {
 
@@ -42,8 +43,8 @@ CMaintenanceAlertsNotify* CLinkBusiness::GetMaintenanceAlertsNotify() const
 
 LocalConfigLogical::IVideoConfig* CLinkBusiness::VideoConfig() const
 {
-    LocalConfigLogical::ILocalConfig* pConfig = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig()
-                                                                        : nullptr;
+    LocalConfigLogical::ILocalConfig* pConfig =
+        m_pInterfaceSetManager ? m_pInterfaceSetManager->GetLocalConfig() : nullptr;
     return pConfig ? pConfig->GetVideoConfig() : nullptr;
 }
 
@@ -65,6 +66,11 @@ void CLinkBusiness::Init(QWidget* parent, Vicore::CInterfaceSetManager* pManager
 
     m_pACSMessagePopup = new CACSMessagePopupWnd(parent);
     m_pACSMessagePopup->SetInterfaceSetManager(pManager);
+
+    m_pViewTreeShareMsgMgr = new Vicore::CViewTreeShareMessageManager(parent);
+    m_pViewTreeShareMsgMgr->InitModule(pManager, parent);
+    m_pFavShareMsgMgr = new Vicore::CFavShareMessageManager(parent);
+    m_pFavShareMsgMgr->InitModule(pManager, parent);
 
     HandOverStreamThreshold();
 }
@@ -97,12 +103,14 @@ void CLinkBusiness::UnbindSite(int iSiteId)
 
 void CLinkBusiness::CheckUnReadShareFavorite()
 {
-    // Shared favourites have no unread messages on this platform.
+    if (m_pFavShareMsgMgr)
+        m_pFavShareMsgMgr->CheckUnReadShareFavDep();
 }
 
 void CLinkBusiness::CheckUnReadShareView()
 {
-    // Shared views have no unread messages on this platform.
+    if (m_pViewTreeShareMsgMgr)
+        m_pViewTreeShareMsgMgr->CheckUnReadShareView();
 }
 
 void CLinkBusiness::UnInit()
@@ -118,6 +126,10 @@ void CLinkBusiness::UnInit()
         m_pACSMessagePopup->UnInit();
         m_pACSMessagePopup->hide();
     }
+    if (m_pViewTreeShareMsgMgr)
+        m_pViewTreeShareMsgMgr->DetachComponent();
+    if (m_pFavShareMsgMgr)
+        m_pFavShareMsgMgr->DetachComponent();
     if (m_pVideoIntercom)
         m_pVideoIntercom->UnInit();
     if (m_pMaintenanceAlerts)

@@ -10,8 +10,10 @@
 class QWidget;
 
 namespace Vicore {
+class CFavShareMessageManager;
 class CInterfaceSetManager;
-}
+class CViewTreeShareMessageManager;
+} // namespace Vicore
 
 namespace Corvane {
 
@@ -69,6 +71,9 @@ private:
     // Children of the hub, while the user holds their rights
     QPointer<CVideoIntercomBusiness> m_pVideoIntercom;
     QPointer<CMaintenanceAlertsNotify> m_pMaintenanceAlerts;
+    // Children of the main window
+    QPointer<Vicore::CViewTreeShareMessageManager> m_pViewTreeShareMsgMgr;
+    QPointer<Vicore::CFavShareMessageManager> m_pFavShareMsgMgr;
 
     WyPluginAPI::CObserverRegistration m_registration;
 };
