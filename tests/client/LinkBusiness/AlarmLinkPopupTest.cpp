@@ -4,10 +4,10 @@
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/DownloadPicManager.h"
-#include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "Corvane/LinkBusiness/LinkBusiness.h"
 #include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "WindowModule/Container/WindowContain.h"
@@ -268,6 +268,15 @@ TEST_F(AlarmLinkPopup, LinkedChannelNamesAndTooManyCameras)
     EXPECT_EQ(Column(3).last(), "S2");
     QTest::qWait(200);
     EXPECT_EQ(OpenWindows().first, 0);
+}
+
+TEST_F(AlarmLinkPopup, ARadarPlaysItsLinkedCamera)
+{
+    auto stuInfo = MakeAlarm("R1", "S1");
+    stuInfo.vecLinkVideo[0].strCameraId = "1000020$12$0$0";
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(stuInfo)), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Control(0) && !Control(0)->GetChannelId().empty(); }, TimeoutMs));
+    EXPECT_EQ(Control(0)->GetChannelId(), "1000006$1$0$0");
 }
 
 TEST_F(AlarmLinkPopup, ABurstKeepsTheFiveNewestAndTheOldestOfThemEndsCurrent)

@@ -409,8 +409,7 @@ void QAlarmLinkVideoContent::HandleDeviceContactResult(const DeviceFuncLogical::
 void QAlarmLinkVideoContent::OnDisarmRequested(const QVariant& /*vtParam*/)
 {
     // Later alarms replace the current one while the dialog is open; the disarm is for the one it was opened for.
-    if (!m_strCurSourceCode.isEmpty())
-        m_disarmTarget = DisarmTarget_t{m_strCurSourceCode, m_iCurAlarmType, m_iCurSessionId};
+    m_disarmTarget = DisarmTarget_t{m_strCurSourceCode, m_iCurAlarmType, m_iCurSessionId};
 }
 
 void QAlarmLinkVideoContent::OnBlockEvents(AlarmLogical::BlockAlarmParam_t struParam)

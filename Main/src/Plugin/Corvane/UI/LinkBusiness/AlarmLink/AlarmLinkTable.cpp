@@ -298,13 +298,17 @@ bool QAlarmLinkVideoContent::NeedResolveLinkCamera(const QString& strCameraId, i
 
 void QAlarmLinkVideoContent::ResolveLinkCameraId(QString& strCameraId, int iSessionID) const
 {
-    // A radar has no picture of its own: its linked camera plays in its place.
+    // A radar plays its linked camera in its place; only a radar camera without one plays its own picture.
     const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager, iSessionID);
     GroupLogical::ChannelInfo_t stuChannel;
     if (!pGroup || !pGroup->GetChannelInfoByCode(strCameraId.toStdString(), stuChannel))
         return;
-    if (!stuChannel.vecLinkedChannels.empty())
-        strCameraId = QString::fromStdString(stuChannel.vecLinkedChannels.front());
+    const std::string strLinked =
+        stuChannel.vecLinkedChannels.empty() ? std::string() : stuChannel.vecLinkedChannels.front();
+    GroupLogical::DeviceInfo_t stuDevice;
+    const bool bRadarCamera = pGroup->GetDevInfoByChnID(stuChannel.strId, stuDevice)
+                              && stuDevice.iType == GroupLogical::DeviceType::RadarCamera;
+    strCameraId = QString::fromStdString(bRadarCamera && strLinked.empty() ? stuChannel.strId : strLinked);
 }
 
 } // namespace Corvane
