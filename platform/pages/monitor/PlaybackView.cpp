@@ -13,8 +13,6 @@
 #include "widgets/WyButtons.h"
 #include "widgets/WyComboBox.h"
 
-#include <algorithm>
-
 #include <QBoxLayout>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -230,6 +228,27 @@ void CPlaybackView::SearchMotion(int iWndIndex, const QRect& area)
 
 /// The site finds motion in rectangles: an area is searched by the rectangle around it, and a line by a narrow band
 /// along it, in which whatever crosses the line moves.
+SmartSearchParam_t SearchOfRule(const MonitorUI::MixLineSearchRule_t& rule)
+{
+    SmartSearchParam_t search;
+    if (rule.points.isEmpty())
+        return search;
+    QRect bounds(rule.points.first(), rule.points.first());
+    for (const QPoint& point : qAsConst(rule.points))
+        bounds |= QRect(point, point);
+    constexpr int Grid = 8192;
+    constexpr int LineBand = Grid / 25; // 4 % of the picture on each side of the line
+    constexpr int LineRuleKind = 1;
+    if (rule.iRuleKind == LineRuleKind)
+        bounds.adjust(-LineBand, -LineBand, LineBand, LineBand);
+    bounds &= QRect(0, 0, Grid + 1, Grid + 1);
+    search.dLeft = bounds.left() / double(Grid);
+    search.dTop = bounds.top() / double(Grid);
+    search.dRight = bounds.right() / double(Grid);
+    search.dBottom = bounds.bottom() / double(Grid);
+    return search;
+}
+
 void CPlaybackView::SearchDrawnRule(int iWndIndex)
 {
     CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(iWndIndex);
@@ -238,22 +257,8 @@ void CPlaybackView::SearchDrawnRule(int iWndIndex)
         return;
     MonitorUI::MixLineSearchRule_t rule;
     pWnd->GetMixLineCoverShape(rule);
-    if (rule.points.isEmpty())
-        return;
-    QRect bounds(rule.points.first(), rule.points.first());
-    for (const QPoint& point : qAsConst(rule.points))
-        bounds |= QRect(point, point);
-    constexpr double Grid = 8192.0;
-    constexpr int LineBand = 328; // 4 % of the picture on each side of the line
-    constexpr int LineRuleKind = 1;
-    if (rule.iRuleKind == LineRuleKind)
-        bounds.adjust(-LineBand, -LineBand, LineBand, LineBand);
-    SmartSearchParam_t search;
-    search.dLeft = std::max(0, bounds.left()) / Grid;
-    search.dTop = std::max(0, bounds.top()) / Grid;
-    search.dRight = std::min(int(Grid), bounds.right()) / Grid;
-    search.dBottom = std::min(int(Grid), bounds.bottom()) / Grid;
-    pControl->StartSmartSearch(search);
+    if (!rule.points.isEmpty())
+        pControl->StartSmartSearch(SearchOfRule(rule));
 }
 
 void CPlaybackView::OnControlEvent(int iWndIndex, Control_GeneralEvent_e eEvent, const QVariant& param1)

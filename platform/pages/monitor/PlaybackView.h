@@ -1,11 +1,19 @@
 #pragma once
 
+#include "api/playback/RecordRecords.h"
 #include "pages/monitor/PlayerView.h"
 
 class QComboBox;
 class QDateTimeEdit;
 
+namespace MonitorUI {
+struct MixLineSearchRule_t;
+}
+
 namespace Pages {
+
+/// What a drawn rule of a smart search (points on an 8192 grid) searches for motion.
+PlaybackLogical::SmartSearchParam_t SearchOfRule(const MonitorUI::MixLineSearchRule_t& rule);
 
 /// The playback half of a monitor centre. Its strip says which period a channel is queried for when it is opened.
 class CPlaybackView : public CPlayerView
