@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -146,6 +147,23 @@ TEST_F(EventViews, EveryKindOfAlarmShowsItsOwnFields)
     for (const auto& [szRule, szText] : cases) {
         ShowDetail(Raise(szRule));
         EXPECT_TRUE(CardShows(szText)) << szRule;
+    }
+}
+
+TEST_F(EventViews, BrokenExtendedDataLeavesTheAlarmsOwnFields)
+{
+    for (const char* szRule : {"animal", "face", "vehicle", "traffic", "parking-overtime", "combined", "user-behavior"}) {
+        AlarmDetailInfo_t stuRow = Raise(szRule);
+        const QString strJson = stuRow.strExtData;
+        ASSERT_FALSE(strJson.isEmpty()) << szRule;
+        QString strMistyped = strJson;
+        strMistyped.replace(QRegularExpression(R"(("\s*:\s*)("[^"]*"|-?[0-9.]+))"), R"(\1[\2, {}])");
+        for (const QString& strBroken : {strJson.left(strJson.size() / 2), strMistyped, "[" + strJson + "]",
+                                         QString(100000, '[') + strJson, QString(R"({"x": %1})").arg(strJson)}) {
+            stuRow.strExtData = strBroken;
+            ShowDetail(stuRow);
+            EXPECT_TRUE(CardShows(stuRow.strAlarmTime)) << szRule << ": " << strBroken.left(80).toStdString();
+        }
     }
 }
 
