@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
 #include "facade/UserAccess.h"
 #include "widgets/Skin.h"
+#include "widgets/WyLayouts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -14,16 +15,6 @@ namespace MonitorUI {
 namespace {
 
 constexpr QColor MapFrameColor{49, 55, 71};
-
-template <class Layout>
-Layout* MakeLayout(const char* szName, QWidget* pOwner)
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(szName);
-    pLayout->setSpacing(0);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
 
 QWidget* MakeWidget(const char* szName)
 {
@@ -45,27 +36,27 @@ CAlarmMap::CAlarmMap(QWidget* parent)
       m_pLayer(new CEventInfoLayerWnd)
 {
     resize(287, 407);
-    MakeLayout<QVBoxLayout>("verticalLayout", this)->addWidget(m_pAlarmMap);
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 0, {}, this)->addWidget(m_pAlarmMap);
     m_pAlarmMap->setMinimumSize(0, 0);
     m_pStack->setObjectName("stackedWidget");
-    MakeLayout<QVBoxLayout>("verticalLayout_2", m_pAlarmMap)->addWidget(m_pStack);
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 0, {}, m_pAlarmMap)->addWidget(m_pStack);
 
-    QBoxLayout* pMapPage = MakeLayout<QHBoxLayout>("horizontalLayout_4", m_pPageMap);
+    QBoxLayout* pMapPage = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_4", 0, {}, m_pPageMap);
     pMapPage->addWidget(m_pMap);
     pMapPage->addWidget(m_pNoMap);
     m_pEmap->setObjectName("tabMap");
     m_pEmap->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pEmap->setMinimumSize(0, 0);
     m_pEmap->setLayoutDirection(Qt::LeftToRight);
-    MakeLayout<QVBoxLayout>("verticalLayout_3", m_pMap)->addWidget(m_pEmap);
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout_3", 0, {}, m_pMap)->addWidget(m_pEmap);
     m_pNoMap->setMinimumSize(0, 0);
     auto* pNoMapLabel = new QLabel;
     pNoMapLabel->setObjectName("labNoMap");
-    MakeLayout<QVBoxLayout>("verticalLayout_4", m_pNoMap)->addWidget(pNoMapLabel);
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout_4", 0, {}, m_pNoMap)->addWidget(pNoMapLabel);
 
     QWidget* pPageLayer = MakeWidget("pageLayer");
     m_pLayer->setObjectName("wgtLayer");
-    MakeLayout<QHBoxLayout>("horizontalLayout_5", pPageLayer)->addWidget(m_pLayer);
+    WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_5", 0, {}, pPageLayer)->addWidget(m_pLayer);
     m_pStack->addWidget(m_pPageMap);
     m_pStack->addWidget(pPageLayer);
 

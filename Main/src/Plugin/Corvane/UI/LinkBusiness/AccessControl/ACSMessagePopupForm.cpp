@@ -2,6 +2,7 @@
 
 #include "Corvane/LinkBusiness/AccessControl/RemoteLinkVideoWnd.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyLayouts.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -17,16 +18,6 @@ constexpr int ValueWidth = 180;
 QString DesignText(const char* pszText)
 {
     return QCoreApplication::translate("CACSMessagePopupWnd", pszText);
-}
-
-template <class Layout>
-Layout* NewLayout(const char* pszName, int iSpacing, const QMargins& margins, QWidget* pOwner = nullptr)
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(pszName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(margins);
-    return pLayout;
 }
 
 QLabel* NewLabel(QWidget* pParent, const char* pszName, const QSize& size, const QString& strText = {})
@@ -51,7 +42,7 @@ QWidget* NewWidget(QWidget* pParent, const char* pszName)
 QLabel* AddValueRow(QVBoxLayout* pRows, QWidget* pParent, const char* pszLayout, int iSpacing, const char* pszIcon,
                     const char* pszValue)
 {
-    auto* pRow = NewLayout<QHBoxLayout>(pszLayout, iSpacing, {});
+    auto* pRow = WYGUI::NewLayout<QHBoxLayout>(pszLayout, iSpacing, {});
     pRow->addWidget(NewLabel(pParent, pszIcon, {20, 20}));
     QLabel* pValue = NewLabel(pParent, pszValue, {ValueWidth, 20}, "--");
     pRow->addWidget(pValue);
@@ -66,7 +57,7 @@ QLabel* NewPicture(QWidget* pFrame, const char* pszFrameLayout, const char* pszL
     pLabel->setObjectName(pszLabel);
     pLabel->setMinimumSize(109, 109);
     pLabel->setMaximumSize(109, 131);
-    NewLayout<QHBoxLayout>(pszFrameLayout, 0, {1, 1, 1, 1}, pFrame)->addWidget(pLabel);
+    WYGUI::NewLayout<QHBoxLayout>(pszFrameLayout, 0, {1, 1, 1, 1}, pFrame)->addWidget(pLabel);
     return pLabel;
 }
 
@@ -80,27 +71,27 @@ void CACSMessagePopupWnd::BuildForm()
         pCentral->setObjectName("CACSMessagePopupWnd");
     pCentral->setWindowTitle("CACSMessagePopupWnd");
     pCentral->resize(877, 554);
-    auto* pMain = NewLayout<QVBoxLayout>("verticalLayout_4", 0, {}, pCentral);
+    auto* pMain = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_4", 0, {}, pCentral);
 
     QWidget* pRoot = NewWidget(pCentral, "wgtRemoteRoot");
-    auto* pRootRow = NewLayout<QHBoxLayout>("horizontalLayout_3", 24, {32, 22, 32, 20}, pRoot);
+    auto* pRootRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 24, {32, 22, 32, 20}, pRoot);
     form.pPlayWnd = new CRemoteLinkVideoWnd(pRoot);
     form.pPlayWnd->setObjectName("wgtPlayWnd");
     pRootRow->addWidget(form.pPlayWnd);
     QWidget* pLeft = NewWidget(pRoot, "widgetLeft");
     pLeft->setFixedWidth(270);
     pRootRow->addWidget(pLeft);
-    auto* pLeftColumn = NewLayout<QVBoxLayout>("verticalLayout_3", 0, {}, pLeft);
+    auto* pLeftColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_3", 0, {}, pLeft);
 
     // Door and time
     QWidget* pTop = NewWidget(pLeft, "wgtRightTop");
-    auto* pTopRows = NewLayout<QVBoxLayout>("verticalLayout", 8, {0, 0, 0, 20}, pTop);
-    auto* pDoorRow = NewLayout<QHBoxLayout>("horizontalLayout_4", 4, {});
+    auto* pTopRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 8, {0, 0, 0, 20}, pTop);
+    auto* pDoorRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_4", 4, {});
     pDoorRow->addWidget(NewLabel(pTop, "labPointIcon", {20, 20}));
     pDoorRow->addWidget(form.pLblDoor = NewLabel(pTop, "lblDoor", {ValueWidth, 20}, "--"));
     pDoorRow->addStretch();
     pTopRows->addLayout(pDoorRow);
-    auto* pTimeRow = NewLayout<QHBoxLayout>("horizontalLayout_5", 4, {});
+    auto* pTimeRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_5", 4, {});
     QLabel* pTimeIcon = NewLabel(pTop, "labTime", {20, 20});
     pTimeIcon->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pTimeRow->addWidget(pTimeIcon);
@@ -112,8 +103,8 @@ void CACSMessagePopupWnd::BuildForm()
     // Pictures and person
     QWidget* pDetails = NewWidget(pLeft, "widget_2");
     pDetails->setMinimumSize(0, 0);
-    auto* pDetailRows = NewLayout<QVBoxLayout>("verticalLayout_2", 0, {0, 20, 0, 12}, pDetails);
-    auto* pPictures = NewLayout<QHBoxLayout>("horizontalLayout_20", 12, {0, 0, 12, 0});
+    auto* pDetailRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 0, {0, 20, 0, 12}, pDetails);
+    auto* pPictures = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_20", 12, {0, 0, 12, 0});
     QWidget* pFace = NewWidget(pDetails, "wgtFace");
     form.pLbFace = NewPicture(pFace, "horizontalLayout_7", "lbFace");
     pPictures->addWidget(pFace);
@@ -124,17 +115,17 @@ void CACSMessagePopupWnd::BuildForm()
     pDetailRows->addLayout(pPictures);
 
     QWidget* pPerson = NewWidget(pDetails, "wgtPersonInfo");
-    auto* pPersonRows = NewLayout<QVBoxLayout>("verticalLayout_5", 8, {0, 12, 0, 0}, pPerson);
+    auto* pPersonRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_5", 8, {0, 12, 0, 0}, pPerson);
     QWidget* pName = NewWidget(pPerson, "wgtName");
     pName->setFixedHeight(24);
-    auto* pNameRow = NewLayout<QHBoxLayout>("horizontalLayout_6", 0, {}, pName);
+    auto* pNameRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_6", 0, {}, pName);
     pNameRow->addWidget(form.pLblName = NewLabel(pName, "lblName", {ValueWidth, 24}, "Unknow"));
     form.pLblName->setProperty("role", "title");
     pNameRow->addStretch();
     pPersonRows->addWidget(pName);
     QWidget* pValues = NewWidget(pPerson, "widget");
-    auto* pValuesRow = NewLayout<QHBoxLayout>("horizontalLayout_14", 0, {}, pValues);
-    auto* pRows = NewLayout<QVBoxLayout>("verticalLayout_7", 6, {});
+    auto* pValuesRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_14", 0, {}, pValues);
+    auto* pRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_7", 6, {});
     form.pLblStuffID = AddValueRow(pRows, pValues, "horizontalLayout_15", 4, "labIDIcon", "lblStuffID");
     form.pLblDepartment = AddValueRow(pRows, pValues, "horizontalLayout_16", 4, "labPersonOrgIcon", "lblDepartment");
     form.pLblCardNo = AddValueRow(pRows, pValues, "horizontalLayout_17", 6, "labCardNoIcon", "lblCardNo");
@@ -151,7 +142,7 @@ void CACSMessagePopupWnd::BuildForm()
     // Stepping and answering
     QWidget* pBottom = NewWidget(pCentral, "widgetBottom");
     pBottom->setFixedHeight(56);
-    auto* pBottomRow = NewLayout<QHBoxLayout>("horizontalLayout_8", 12, {12, 0, 0, 0}, pBottom);
+    auto* pBottomRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_8", 12, {12, 0, 0, 0}, pBottom);
     form.pBtnPre = new WYGUI::WySubPushButton({}, pBottom);
     form.pBtnPre->setObjectName("m_pBtnPre");
     form.pBtnPre->setFixedSize(40, 32);
@@ -173,7 +164,7 @@ void CACSMessagePopupWnd::BuildForm()
     pBottomRow->addStretch();
     form.pWidgetBtn = NewWidget(pBottom, "widgetBtn");
     form.pWidgetBtn->setFixedHeight(56);
-    auto* pAnswers = NewLayout<QHBoxLayout>("horizontalLayout_2", 10, {0, 0, 10, 0}, form.pWidgetBtn);
+    auto* pAnswers = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_2", 10, {0, 0, 10, 0}, form.pWidgetBtn);
     form.pBtnOpenDoor =
         new WYGUI::WyPushButton(DesignText(QT_TRANSLATE_NOOP("CACSMessagePopupWnd", "Open")), form.pWidgetBtn);
     form.pBtnOpenDoor->setObjectName("m_pBtnOpenDoor");

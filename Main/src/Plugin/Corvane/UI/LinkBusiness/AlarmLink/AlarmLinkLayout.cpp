@@ -6,6 +6,7 @@
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyLayouts.h"
 #include "widgets/WyPageCtrl.h"
 #include "widgets/WyTabBars.h"
 
@@ -20,16 +21,6 @@ namespace Corvane {
 namespace {
 
 constexpr int Unbounded = QWIDGETSIZE_MAX;
-
-template <class Layout>
-Layout* MakeLayout(QWidget* pOwner, const char* szName, int iSpacing, QMargins margins = {})
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(szName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(margins);
-    return pLayout;
-}
 
 template <class Widget>
 Widget* MakeWidget(QWidget* pParent, const char* szName)
@@ -53,14 +44,14 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
         pRoot->setObjectName("QAlarmLinkVideoContent");
     pRoot->resize(840, 527);
 
-    verticalLayout_9 = MakeLayout<QVBoxLayout>(pRoot, "verticalLayout_9", 0);
+    verticalLayout_9 = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_9", 0, {}, pRoot);
     horizontalLayout_2 = new QHBoxLayout;
     horizontalLayout_2->setObjectName("horizontalLayout_2");
     horizontalLayout_2->setSpacing(10);
     horizontalLayout_2->setContentsMargins(32, 20, 32, 0);
 
     wgtDetailEx = MakeWidget<QWidget>(pRoot, "wgtDetailEx");
-    auto* pDetailLayout = MakeLayout<QVBoxLayout>(wgtDetailEx, "verticalLayout_2", 0);
+    auto* pDetailLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 0, {}, wgtDetailEx);
     wgtDetail = MakeWidget<MonitorUI::CEventInfoDetailWnd>(wgtDetailEx, "wgtDetail");
     wgtDetail->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     wgtDetail->setMinimumSize(310, 0);
@@ -70,7 +61,7 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
     horizontalLayout_2->addWidget(wgtDetailEx);
 
     wgtAlarmInfo = MakeWidget<QWidget>(pRoot, "wgtAlarmInfo");
-    auto* pInfoLayout = MakeLayout<QVBoxLayout>(wgtAlarmInfo, "verticalLayout", 20, {0, 0, 0, 20});
+    auto* pInfoLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 20, {0, 0, 0, 20}, wgtAlarmInfo);
     wgtTabbar = MakeWidget<WYGUI::WyBlockTabBar>(wgtAlarmInfo, "wgtTabbar");
     wgtTabbar->setMinimumSize(0, 32);
     wgtTabbar->setMaximumSize(Unbounded, 32);
@@ -87,10 +78,10 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
     wgtMap = new QWidget;
     wgtMap->setObjectName("wgtMap");
     wgtMap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    auto* pMapLayout = MakeLayout<QVBoxLayout>(wgtMap, "verticalLayout_8", 18);
+    auto* pMapLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_8", 18, {}, wgtMap);
     wgtPage = MakeWidget<QWidget>(wgtMap, "wgtPage");
     wgtPage->setFixedHeight(32);
-    auto* pPageLayout = MakeLayout<QHBoxLayout>(wgtPage, "horizontalLayout_3", 0);
+    auto* pPageLayout = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 0, {}, wgtPage);
     pPageLayout->addItem(new QSpacerItem(313, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     wgtPageCtrl = MakeWidget<WYGUI::WyPageCtrl>(wgtPage, "wgtPageCtrl");
     wgtPageCtrl->setFixedSize(129, 32);
@@ -112,7 +103,7 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
 
     wgtLinkControl = new CAlarmLinkCtrlWidget;
     wgtLinkControl->setObjectName("wgtLinkControl");
-    MakeLayout<QHBoxLayout>(wgtLinkControl, "horizontalLayout_4", 0);
+    WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_4", 0, {}, wgtLinkControl);
     stackedWidget->addWidget(wgtLinkControl);
     pInfoLayout->addWidget(stackedWidget);
     horizontalLayout_2->addWidget(wgtAlarmInfo);
@@ -120,7 +111,7 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
 
     wgtBottombar = MakeWidget<QWidget>(pRoot, "wgtBottombar");
     wgtBottombar->setFixedHeight(56);
-    auto* pBarLayout = MakeLayout<QHBoxLayout>(wgtBottombar, "horizontalLayout", 12, {12, 12, 12, 12});
+    auto* pBarLayout = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout", 12, {12, 12, 12, 12}, wgtBottombar);
     for (WYGUI::WyCheckBox** ppBox : {&m_ckbNoPopUp, &m_ckbRefresh}) {
         *ppBox = new WYGUI::WyCheckBox(wgtBottombar);
         (*ppBox)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

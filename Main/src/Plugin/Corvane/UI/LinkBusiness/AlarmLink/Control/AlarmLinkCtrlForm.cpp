@@ -1,6 +1,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlForm.h"
 
 #include "widgets/Skin.h"
+#include "widgets/WyLayouts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -14,16 +15,6 @@ constexpr int MenuWidth = 260;
 constexpr int TitleHeight = 44;
 constexpr int LineHeight = 20;
 constexpr int SquareButton = 32;
-
-template <class Layout>
-Layout* NewLayout(QWidget* pOwner, const char* pszName, int iSpacing, const QMargins& margins)
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(pszName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(margins);
-    return pLayout;
-}
 
 QWidget* NewWidget(QWidget* pParent, const char* pszName)
 {
@@ -58,10 +49,10 @@ void CAlarmLinkCtrlWidget::BuildForm()
     resize(InitialSize);
     setMinimumHeight(InitialSize.height());
 
-    auto* pRootLayout = NewLayout<QVBoxLayout>(this, "verticalLayout", 0, {});
+    auto* pRootLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 0, {}, this);
     form.pWgtRoot = NewWidget(this, "wgtRoot");
     pRootLayout->addWidget(form.pWgtRoot);
-    auto* pColumns = NewLayout<QHBoxLayout>(form.pWgtRoot, "horizontalLayout", 0, {});
+    auto* pColumns = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout", 0, {}, form.pWgtRoot);
 
     // The menu of groups
     auto* pLeft = new QVBoxLayout;
@@ -70,7 +61,7 @@ void CAlarmLinkCtrlWidget::BuildForm()
     pColumns->addLayout(pLeft);
     QWidget* pMenuTitle = NewWidget(form.pWgtRoot, "wgtMenuTitle");
     pMenuTitle->setFixedSize(MenuWidth, TitleHeight);
-    NewLayout<QVBoxLayout>(pMenuTitle, "verticalLayout_3", 0, {20, 12, 20, 12})
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout_3", 0, {20, 12, 20, 12}, pMenuTitle)
         ->addWidget(form.pLbMenu = NewLabel(pMenuTitle, "lbMenu", tr("Linked Action")));
     form.pLbMenu->setProperty("role", "title");
     pLeft->addWidget(pMenuTitle);
@@ -78,7 +69,7 @@ void CAlarmLinkCtrlWidget::BuildForm()
     pMenu->setFixedWidth(MenuWidth);
     form.pListMenu = new WYGUI::WyListView(pMenu);
     form.pListMenu->setObjectName("listMenu");
-    NewLayout<QVBoxLayout>(pMenu, "verticalLayout_4", 0, {20, 20, 20, 20})->addWidget(form.pListMenu);
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout_4", 0, {20, 20, 20, 20}, pMenu)->addWidget(form.pListMenu);
     pLeft->addWidget(pMenu);
 
     // The rows of the chosen group
@@ -89,7 +80,7 @@ void CAlarmLinkCtrlWidget::BuildForm()
     QWidget* pListTitle = NewWidget(form.pWgtRoot, "wgtListTitle");
     pListTitle->setMinimumWidth(340);
     pListTitle->setFixedHeight(TitleHeight);
-    auto* pTitleRow = NewLayout<QHBoxLayout>(pListTitle, "horizontalLayout_3", 12, {20, 0, 20, 0});
+    auto* pTitleRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 12, {20, 0, 20, 0}, pListTitle);
     form.pLbListTitle = NewLabel(pListTitle, "lbListTitle", tr("Alarm Output"));
     form.pLbListTitle->setProperty("role", "title");
     pTitleRow->addWidget(form.pLbListTitle);
@@ -103,7 +94,7 @@ void CAlarmLinkCtrlWidget::BuildForm()
     form.pBtnAllClose->setFixedHeight(LineHeight);
     pTitleRow->addWidget(form.pBtnAllClose);
     form.pWgtIPSpeakerOperation = NewWidget(pListTitle, "wgtIPSpeakerOperation");
-    auto* pBar = NewLayout<QHBoxLayout>(form.pWgtIPSpeakerOperation, "horizontalLayout_6", 6, {});
+    auto* pBar = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_6", 6, {}, form.pWgtIPSpeakerOperation);
     pBar->setContentsMargins(pBar->contentsMargins().left(), 6, 0, 6);
     pBar->addWidget(form.pBtnBroadcastAll = NewBarButton(form.pWgtIPSpeakerOperation, "btnBroadcastAll"));
     pBar->addWidget(form.pBtnPlayAudioAll = NewBarButton(form.pWgtIPSpeakerOperation, "btnPlayAudioAll"));
@@ -115,7 +106,7 @@ void CAlarmLinkCtrlWidget::BuildForm()
     QWidget* pContent = NewWidget(form.pWgtRoot, "wgtContent");
     form.pListContent = new CAlarmListView(pContent);
     form.pListContent->setObjectName("listContent");
-    NewLayout<QVBoxLayout>(pContent, "verticalLayout_6", 0, {20, 20, 20, 20})->addWidget(form.pListContent);
+    WYGUI::NewLayout<QVBoxLayout>("verticalLayout_6", 0, {20, 20, 20, 20}, pContent)->addWidget(form.pListContent);
     pRight->addWidget(pContent);
 }
 

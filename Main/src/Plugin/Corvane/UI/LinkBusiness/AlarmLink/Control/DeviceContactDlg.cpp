@@ -4,6 +4,7 @@
 #include "sdk/DeviceText.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyLayouts.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyTabBars.h"
 
@@ -19,16 +20,6 @@ namespace {
 
 constexpr int DecodeBufferSize = 4096;
 constexpr auto NoValue = "--";
-
-template <class Layout>
-Layout* NewLayout(const char* pszName, int iSpacing, const QMargins& margins, QWidget* pOwner = nullptr)
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(pszName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(margins);
-    return pLayout;
-}
 
 QLabel* NewLabel(QWidget* pParent, const char* pszName, const QString& strText = {})
 {
@@ -53,7 +44,7 @@ QWidget* NewRow(QWidget* pParent, const char* pszName, int iHeight, const char* 
     auto* pRow = new QWidget(pParent);
     pRow->setObjectName(pszName);
     pRow->setFixedHeight(iHeight);
-    auto* pLayout = NewLayout<QHBoxLayout>(pszLayout, 4, {}, pRow);
+    auto* pLayout = WYGUI::NewLayout<QHBoxLayout>(pszLayout, 4, {}, pRow);
     pIcon = NewLabel(pRow, pszIcon);
     pIcon->setFixedSize(20, 20);
     pValue = NewLabel(pRow, pszValue);
@@ -79,12 +70,12 @@ QString DecodeContactText(const std::string& strEncoded)
 CContactBasicInfo::CContactBasicInfo(QWidget* parent) : QWidget(parent)
 {
     resize(540, 150);
-    auto* pLayout = NewLayout<QVBoxLayout>("verticalLayout", 0, {}, this);
+    auto* pLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 0, {}, this);
     auto* pOwner = new QWidget(this);
     pOwner->setObjectName("wgtOwner");
     pOwner->setFixedSize(540, 132);
     pLayout->addWidget(pOwner);
-    auto* pRows = NewLayout<QVBoxLayout>("verticalLayout_2", 8, {12, 12, 12, 12}, pOwner);
+    auto* pRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 8, {12, 12, 12, 12}, pOwner);
 
     m_pName = NewLabel(pOwner, "labName", NoValue);
     m_pName->setFixedHeight(24);
@@ -142,8 +133,8 @@ CContactInfoWidget::CContactInfoWidget(QWidget* parent)
       m_pOwner2(new CContactBasicInfo)
 {
     resize(542, 336);
-    auto* pOuter = NewLayout<QVBoxLayout>("verticalLayout_3", 0, {}, this);
-    auto* pRows = NewLayout<QVBoxLayout>("verticalLayout_4", 20, {});
+    auto* pOuter = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_3", 0, {}, this);
+    auto* pRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_4", 20, {});
     pOuter->addLayout(pRows);
 
     m_pTopChannel = NewLabel(this, "lbTopChannel", NoValue);
@@ -154,7 +145,7 @@ CContactInfoWidget::CContactInfoWidget(QWidget* parent)
     auto* pLocation = new QWidget(this);
     pLocation->setObjectName("wgtLocation");
     pLocation->setFixedSize(540, 48);
-    auto* pLocationRows = NewLayout<QVBoxLayout>("verticalLayout", 4, {}, pLocation);
+    auto* pLocationRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 4, {}, pLocation);
     QLabel* pLocationLabel = NewLabel(pLocation, "lbLocation", tr("Device Address"));
     pLocationLabel->setFixedSize(120, 20);
     pLocationLabel->setToolTip(tr("Device Address"));
@@ -185,7 +176,7 @@ CContactInfoWidget::CContactInfoWidget(QWidget* parent)
                                 CContactBasicInfo* pPanel, const QString& strTitle) {
         auto* pPage = new QWidget;
         pPage->setObjectName(pszPage);
-        NewLayout<QVBoxLayout>(pszLayout, 0, {}, pPage)->addWidget(pPanel);
+        WYGUI::NewLayout<QVBoxLayout>(pszLayout, 0, {}, pPage)->addWidget(pPanel);
         pPanel->setObjectName(pszOwner);
         pPanel->setFixedSize(540, 132);
         m_pTabWidget->addTab(pPage, strTitle);
@@ -242,8 +233,8 @@ CDeviceContactDlg::CDeviceContactDlg(QWidget* parent)
     SetTitle(tr("Device Info"));
     QWidget* pCentral = GetCentralWidget();
     pCentral->resize(600, 712);
-    auto* pOuter = NewLayout<QVBoxLayout>("verticalLayout_2", 0, {}, pCentral);
-    auto* pRows = NewLayout<QVBoxLayout>("verticalLayout", 20, {32, 20, 32, 20});
+    auto* pOuter = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 0, {}, pCentral);
+    auto* pRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 20, {32, 20, 32, 20});
     pOuter->addLayout(pRows);
     m_pTop->setObjectName("wgtTop");
     m_pLine->setObjectName("wgtLine");

@@ -4,6 +4,7 @@
 #include "facade/PermissionManager.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyLayouts.h"
 #include "widgets/WyLineEdit.h"
 #include "widgets/WyMessageNotify.h"
 #include "widgets/WySpinBox.h"
@@ -58,20 +59,10 @@ QLabel* NewLabel(const char* pszName, const QString& strText, int iHeight, const
     return pLabel;
 }
 
-template <class Layout>
-Layout* NewLayout(const char* pszName, int iSpacing, QWidget* pOwner = nullptr)
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(pszName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(0, 0, 0, 0);
-    return pLayout;
-}
-
 /// A widget followed by an expanding spacer.
 QHBoxLayout* RowOf(const char* pszName, QWidget* pWidget)
 {
-    auto* pRow = NewLayout<QHBoxLayout>(pszName, 6);
+    auto* pRow = WYGUI::NewLayout<QHBoxLayout>(pszName, 6);
     pRow->addWidget(pWidget);
     pRow->addStretch();
     return pRow;
@@ -109,24 +100,24 @@ QTemporaryDisarmDlg::~QTemporaryDisarmDlg() = default;
 void QTemporaryDisarmDlg::BuildForm()
 {
     QWidget* pCentral = GetCentralWidget();
-    auto* pRows = NewLayout<QVBoxLayout>("verticalLayout_5", 20, pCentral);
+    auto* pRows = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_5", 20, {}, pCentral);
     pRows->setContentsMargins(32, 20, 32, 20);
 
     // Disarming type
     m_pTypeArea = new QWidget(pCentral);
     m_pTypeArea->setObjectName("wgtMode_2");
-    auto* pType = NewLayout<QVBoxLayout>("verticalLayout_9", 10, m_pTypeArea);
+    auto* pType = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_9", 10, {}, m_pTypeArea);
     pType->addWidget(
         NewLabel("label_4", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarming Type")), 20, "title"));
-    auto* pTypeChoices = NewLayout<QVBoxLayout>("verticalLayout_8", 12);
+    auto* pTypeChoices = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_8", 12);
     const auto addType = [&](const char* pszBlock, const char* pszRadio, const QString& strText, const char* pszRow,
                              const char* pszHint, const QString& strHint) {
-        auto* pBlock = NewLayout<QVBoxLayout>(pszBlock, 4);
+        auto* pBlock = WYGUI::NewLayout<QVBoxLayout>(pszBlock, 4);
         auto* pRadio = new WYGUI::WyRadioButton(strText);
         pRadio->setObjectName(pszRadio);
         pRadio->setFixedHeight(20);
         pBlock->addWidget(pRadio);
-        auto* pHintRow = NewLayout<QHBoxLayout>(pszRow, 6);
+        auto* pHintRow = WYGUI::NewLayout<QHBoxLayout>(pszRow, 6);
         pHintRow->addSpacing(20);
         pHintRow->addWidget(NewLabel(pszHint, strHint, 16, "aside"));
         pBlock->addLayout(pHintRow);
@@ -147,10 +138,10 @@ void QTemporaryDisarmDlg::BuildForm()
     // Disarming mode
     auto* pModeArea = new QWidget(pCentral);
     pModeArea->setObjectName("wgtMode");
-    auto* pMode = NewLayout<QVBoxLayout>("verticalLayout_2", 10, pModeArea);
+    auto* pMode = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 10, {}, pModeArea);
     pMode->addWidget(
         NewLabel("label_2", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarming Mode")), 20, "title"));
-    auto* pModeChoices = NewLayout<QVBoxLayout>("verticalLayout", 12);
+    auto* pModeChoices = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 12);
     m_pRadioSomeTime = new WYGUI::WyRadioButton(Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarm for a Period")));
     m_pRadioSomeTime->setObjectName("radioBtnSomeTime");
     m_pRadioUntilTime =
@@ -166,7 +157,7 @@ void QTemporaryDisarmDlg::BuildForm()
     // Period or end
     auto* pTimeArea = new QWidget(pCentral);
     pTimeArea->setObjectName("wgtDisarmTime");
-    auto* pTime = NewLayout<QVBoxLayout>("verticalLayout_3", 4, pTimeArea);
+    auto* pTime = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_3", 4, {}, pTimeArea);
     pTime->addWidget(
         NewLabel("label_3", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Disarming Period")), 20, "title"));
     m_pDisarmTime = new WYGUI::WyNumberLineEdit(pTimeArea);
@@ -183,7 +174,7 @@ void QTemporaryDisarmDlg::BuildForm()
     // Remark
     auto* pRemarkArea = new QWidget(pCentral);
     pRemarkArea->setObjectName("wgtRemark");
-    auto* pRemark = NewLayout<QVBoxLayout>("verticalLayout_4", 4, pRemarkArea);
+    auto* pRemark = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_4", 4, {}, pRemarkArea);
     pRemark->addWidget(NewLabel("label", Form(QT_TRANSLATE_NOOP("QTemporaryDisarmDlg", "Remark")), 20, "title"));
     m_pRemark = new WYGUI::WyTextEdit(pRemarkArea);
     m_pRemark->setObjectName("textEditRemark");
