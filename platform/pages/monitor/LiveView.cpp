@@ -53,6 +53,8 @@ CLiveView::CLiveView(Vicore::CInterfaceSetManager* pFacade, int iNumber, QWidget
     Manager().SetAreaNumber(iNumber);
     Manager().SetFocusedMainStream(true);
     Manager().SetPtzMarksEnabled(true);
+    // Before any door is opened, which would narrow it to doors.
+    Player().InitEventControl();
 
     connect(AddStripButton("btnSaveView", tr("Save View"), "20_monitor_saveview.svg"), &QAbstractButton::clicked, this,
             &CLiveView::AskViewName);

@@ -64,7 +64,6 @@ private:
     // LiveViewDoors.cpp
     void OnDoorControlEvent(int iWndIndex, WindowModule::Control_GeneralEvent_e eEvent, const QVariant& param1,
                             const QVariant& param2);
-    void ShowDoorEventPicture(const WindowModule::SiteChannelInfo_t& door, const QVariant& event);
 
     // LiveViewTours.cpp
     void CreateTourBar();

@@ -1,8 +1,6 @@
 #include "pages/monitor/LiveView.h"
 
 #include "WindowModule/Container/WindowContain.h"
-#include "WindowModule/Door/DoorControl.h"
-#include "WindowModule/Door/DoorWnd.h"
 #include "WindowModule/VideoIntercom/IntercomRules.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
@@ -60,29 +58,8 @@ void CLiveView::OnDoorControlEvent(int iWndIndex, Control_GeneralEvent_e eEvent,
         if (iWndIndex >= 0 && !param1.toString().isEmpty())
             Manager().OpenPreviewInWnd(iWndIndex, {param1.toString(), Manager().GetWndSessionId(iWndIndex)});
         return;
-    case CtrlEvent_DoorEvent:
-    case CtrlEvent_DoorPictureReady:
-        return ShowDoorEventPicture(channel, param2);
     default:
         return;
-    }
-}
-
-/// Every door window of the event's door shows its picture, once it is there.
-void CLiveView::ShowDoorEventPicture(const SiteChannelInfo_t& door, const QVariant& event)
-{
-    CDoorControl* pDoors = Manager().GetDoorControl();
-    const QStringList fields = event.toStringList();
-    if (!pDoors || fields.size() != 5)
-        return;
-    QPixmap picture;
-    if (pDoors->GetDoorEventPhoto(door, fields[4], picture, event) != CDoorControl::DoorPhoto_Ready)
-        return;
-    std::vector<int> indexes;
-    Manager().GetChannelWndIndexes(door, indexes);
-    for (const int iWndIndex : indexes) {
-        if (CDoorWnd* pWnd = Manager().GetDoorWnd(iWndIndex))
-            pWnd->ShowCapturePicture(picture, event);
     }
 }
 

@@ -110,6 +110,7 @@ void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
     PlaceMasks();
     UpdateVisualTrackCover();
     PlaceSearchCovers();
+    PlaceCaptureWidget();
 }
 
 void CBaseVideoWnd::showEvent(QShowEvent* pEvent)

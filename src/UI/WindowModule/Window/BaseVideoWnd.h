@@ -25,6 +25,7 @@ class CVisualTrackCover;
 namespace WindowModule {
 
 class CBaseVideoControl;
+class CCapturePicWgt;
 class CFyndraWnd;
 class CSingleWnd;
 class CVideoWndToolBar;
@@ -177,6 +178,14 @@ public:
     void RemoveSideBar() { DestroySideBar(); }
     void ConnectCoverReCreate(CWndCover* pCover);
     static QString ElideText(const QString& strText, const QRect& rect, const QFontMetrics& metrics);
+
+    // The picture of an event in the top-right corner, for 5 s after the last one (BaseVideoWndCapture.cpp)
+    /// iKind is a CaptureHost_e, which also chooses the cover; iFlag 1 gives the upright shape of a person. Only a
+    /// door picture takes the value, its event's description. Returns 0.
+    int ShowEventPicture(const QPixmap& picture, int iKind, int iFlag, const QVariant& value);
+    CCapturePicWgt* GetCaptureWidget() const;
+    void PlaceCaptureWidget();
+    void HideCaptureWidget();
 
     // Sleep masks and the veil (BaseVideoWndMasks.cpp). They lie under the bars and follow the window by themselves.
     CSleepDeviceControll* GetSleepDeviceControl() const { return m_pSleepDeviceControl; }
@@ -360,6 +369,7 @@ private:
     CWillSleepMask* m_pWillSleepMask = nullptr;
     CWndOverlay* m_pOverlay = nullptr;
     QPointer<CFyndraWnd> m_pFyndraWnd;
+    QPointer<CWndCover> m_pCaptureCover; // a CCapturePicWgt
     QPointer<MonitorUI::CVisualTrackCover> m_pVisualTrackCover;
 
     bool m_bShown = true;

@@ -60,6 +60,7 @@ class CDeviceTalk;
 
 namespace MonitorUI {
 
+class CEventControl;
 class CFloatBarManager;
 class CFyndraControl;
 class CLocalProgress;
@@ -98,6 +99,11 @@ public:
     WindowModule::CPreviewControl* GetPreviewControl(int iWndIndex) const;
     CPlayerCtrlBar* GetCtrlBar() const { return m_pCtrlBar; }
     CFyndraControl* GetFyndraControl() const { return m_pFyndraControl; }
+    /// Shows the event pictures of the area in its windows, by the area's configuration as it is now. Opening a door
+    /// does it by itself; a host that wants the pictures of more kinds calls it before that. Once only.
+    void InitEventControl();
+    /// Null until there is one.
+    CEventControl* GetEventControl() const { return m_pEventControl; }
     /// Null in a panel without a time axis.
     Vicore::QPlaybackProgressModule* GetProgressModule() const { return m_pProgress; }
 
@@ -406,6 +412,7 @@ private:
     Vicore::QPlaybackProgressModule* m_pProgress = nullptr;
     CPlayerCtrlBar* const m_pCtrlBar;
     CFyndraControl* m_pFyndraControl = nullptr;
+    CEventControl* m_pEventControl = nullptr; // a child
     WindowModule::CDeviceTalk* m_pDeviceTalk = nullptr;
     QLayout* m_pCtrlBarLayout = nullptr;
     QAbstractButton* m_pBackButton = nullptr;

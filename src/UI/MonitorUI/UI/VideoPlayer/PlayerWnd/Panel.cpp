@@ -1,6 +1,7 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
 #include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
+#include "MonitorUI/UI/VideoPlayer/EventControl.h"
 #include "MonitorUI/UI/VideoPlayer/FloatBarManager.h"
 #include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "WindowModule/Container/WindowContain.h"
@@ -20,6 +21,7 @@
 #include "widgets/WyButtons.h"
 
 #include <QVBoxLayout>
+#include <utility>
 
 namespace MonitorUI {
 
@@ -256,7 +258,20 @@ void CPlayerWnd::UnInit()
     if (m_pExportDlg)
         m_pExportDlg->UnInit();
     m_pSnapHelper->DetachComponent();
+    if (m_pEventControl) {
+        m_pEventControl->UnInit();
+        delete std::exchange(m_pEventControl, nullptr);
+    }
     m_pFacade = nullptr;
+}
+
+void CPlayerWnd::InitEventControl()
+{
+    if (m_pEventControl)
+        return;
+    m_pEventControl = new CEventControl(this);
+    m_pEventControl->SetInterfaceSetManager(m_pFacade);
+    m_pEventControl->Init(m_pContain, m_pManager);
 }
 
 // Look-ups

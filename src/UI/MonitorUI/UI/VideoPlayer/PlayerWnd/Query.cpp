@@ -125,6 +125,8 @@ int CPlayerWnd::OpenLinkedVideo(int iWndIndex, const SiteChannelInfo_t& source, 
     int iResult = WndResult_Ok;
     if (IsAccessPoint(checked.eKind)) {
         ConfigureForDoors();
+        m_pManager->GetDoorControl();
+        InitEventControl();
         iResult = m_pManager->OpenAccessPreviewInWnd(iWndIndex, camera, iStreamType, source.strChannelId);
     } else if (checked.eKind == ChannelKind_e::Radar) {
         iResult = m_pManager->OpenPreviewInWndWithId400(iWndIndex, camera, iStreamType, source.strChannelId);

@@ -1,0 +1,235 @@
+#include "MonitorUI/UI/VideoPlayer/EventControl.h"
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
+#include "WindowModule/Door/CapturePicWgt.h"
+#include "WindowModule/Door/DoorEventInfo.h"
+#include "WindowModule/Door/DoorWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/WindowConfig.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "support/FacadeTest.h"
+#include "support/SampleChannels.h"
+#include "widgets/Skin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace MonitorUI;
+using namespace WindowModule;
+
+TEST(CleanPictureNameTest, KeepsTheLastElementWithoutForbiddenCharacters)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"picture.jpg", ""},
+        {"http://site/pics/a b?c.jpg", "abc.jpg"},
+        {"http://site/pics\\dir\\car|1*<2>:\"x\".jpg", "car12x.jpg"},
+        {"http://site/pics/", ""},
+    };
+    for (const auto& [szUrl, szName] : cases)
+        EXPECT_EQ(CleanPictureName(szUrl), szName) << szUrl;
+}
+
+namespace {
+
+constexpr int TimeoutMs = 20000;
+
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    return QTest::qWaitFor([&] { return bool(condition()); }, TimeoutMs);
+}
+
+/// A panel as the hosts set it up, shown, so that its windows can show covers.
+class CEventControlTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+        m_pPlayer = std::make_unique<CPlayerWnd>();
+        CWindowConfig config;
+        config.SetPanelMode(PanelMode_Live);
+        config.SetPanelBarFlags(PanelBar_NoRecordProgress);
+        m_pPlayer->SetWindowConfig(config);
+        m_pPlayer->UpdateBarLayout();
+        m_pPlayer->SetInterfaceSetManager(Facade());
+        m_pPlayer->SetSplitCount(4, true);
+        m_pPlayer->resize(1280, 760);
+        m_pPlayer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPlayer.get()));
+    }
+
+    void TearDown() override
+    {
+        m_pPlayer->StopAllWindows(false, false);
+        m_pPlayer->UnInit();
+        m_pPlayer.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CFacadeTest::TearDown();
+    }
+
+    CWindowManager& Manager() const { return *m_pPlayer->GetWindowManager(); }
+
+    /// Asks the panel for its own picture control, with these controls bound.
+    void BindControls(quint32 uFeatures, quint32 uOptions)
+    {
+        CWindowConfig config = *Manager().GetWindowConfig();
+        config.SetFeatureFlags(uFeatures);
+        config.SetWndOptions(uOptions);
+        m_pPlayer->SetWindowConfig(config);
+        m_pPlayer->InitEventControl();
+    }
+
+    void SetEventPictures(bool bOn)
+    {
+        CWindowConfig config = *Manager().GetWindowConfig();
+        config.SetWndOptions(bOn ? quint32(WndOption_EventPictures) : 0u);
+        m_pPlayer->SetWindowConfig(config);
+    }
+
+    /// A door event without a picture address shows the placeholder, which is there at once.
+    void RaiseDoorEvent(const char* szDoor)
+    {
+        const DoorEventInfo info{"Ann Lee", 1, "Front Door", "05-01 10:00:00", ""};
+        emit Manager().SignalControlGeneralEvent(NoWndIndex, CtrlEvent_DoorEvent,
+                                                 ChannelInfoToList({szDoor, Manager().CurrentSession()}),
+                                                 DoorEventInfoToList(info));
+    }
+
+    /// Over the picture, so it shows once the first frame is there.
+    static bool ShowsPicture(const CBaseVideoWnd* pWnd)
+    {
+        const CCapturePicWgt* pCover = pWnd ? pWnd->GetCaptureWidget() : nullptr;
+        return pCover && pCover->isVisible() && pCover->GetShowState() == CaptureShow_Picture;
+    }
+
+    std::unique_ptr<CPlayerWnd> m_pPlayer;
+};
+
+TEST_F(CEventControlTest, ADoorEventShowsInTheLiveWindowOfTheDoorAndInItsDoorWindow)
+{
+    EXPECT_FALSE(m_pPlayer->GetEventControl());
+    ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::FrontDoor, -1}, 0), 0);
+    ASSERT_TRUE(m_pPlayer->GetEventControl());
+    ASSERT_TRUE(
+        Eventually([&] { return Manager().GetPreviewControl(0) && Manager().GetPreviewControl(0)->IsPlaying(); }));
+    ASSERT_EQ(Manager().OpenDoorWndAt(1, {Sample::FrontDoor, -1}, 0, false), 0);
+    // A camera that does not stand for the door hears nothing of it.
+    ASSERT_EQ(m_pPlayer->OpenVideo(2, {Sample::Corridor, -1}, 0), 0);
+
+    RaiseDoorEvent(Sample::FrontDoor);
+
+    CPreviewWnd* pLive = Manager().GetPreviewWnd(0);
+    ASSERT_TRUE(Eventually([&] { return ShowsPicture(pLive); }));
+    EXPECT_TRUE(qobject_cast<CDoorCapturePicWgt*>(pLive->GetCaptureWidget()));
+    CDoorWnd* pDoor = Manager().GetDoorWnd(1);
+    ASSERT_TRUE(pDoor && pDoor->GetCaptureCover());
+    EXPECT_EQ(pDoor->GetCaptureCover()->GetShowState(), CaptureShow_Picture);
+    EXPECT_FALSE(Manager().GetPreviewWnd(2) && Manager().GetPreviewWnd(2)->GetCaptureWidget());
+
+    // The picture goes after five seconds.
+    EXPECT_TRUE(Eventually([&] { return !ShowsPicture(pLive); }));
+}
+
+TEST_F(CEventControlTest, WithoutEventPicturesNoDoorPictureShows)
+{
+    ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::FrontDoor, -1}, 0), 0);
+    ASSERT_TRUE(
+        Eventually([&] { return Manager().GetPreviewControl(0) && Manager().GetPreviewControl(0)->IsPlaying(); }));
+    SetEventPictures(false);
+    RaiseDoorEvent(Sample::FrontDoor);
+    EXPECT_FALSE(Manager().GetPreviewWnd(0)->GetCaptureWidget());
+
+    SetEventPictures(true);
+    RaiseDoorEvent(Sample::FireExit);
+    EXPECT_FALSE(Manager().GetPreviewWnd(0)->GetCaptureWidget());
+}
+
+/// Detections reach only the windows that subscribe to their channel and kind.
+class CDetectionPictureTest : public CEventControlTest
+{
+protected:
+    void SetUp() override
+    {
+        CEventControlTest::SetUp();
+        BindControls(Feature_Detection, WndOption_EventPictures);
+        ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::Plaza, -1}, 0), 0);
+        ASSERT_EQ(m_pPlayer->OpenVideo(1, {Sample::Corridor, -1}, 0), 0);
+        ASSERT_TRUE(Eventually([&] { return Manager().GetPreviewControl(0)->IsPlaying(); }));
+        Detections().SetWndEntry(0, {Sample::Plaza});
+        Detections().SetWndEntry(1, {Sample::Corridor, true});
+
+        ASSERT_TRUE(m_dir.isValid());
+        m_strPicture = m_dir.filePath("target.jpg");
+        QImage image(60, 120, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(m_strPicture, "JPEG"));
+    }
+
+    CDetectionEventControl& Detections() const { return *Manager().GetAreaControl<CDetectionEventControl>(); }
+
+    Vicore::PicDownLoadInfo_t Finished(const char* szChannel, int iSequence) const
+    {
+        Vicore::PicDownLoadInfo_t info;
+        info.strLocalPath = m_strPicture;
+        info.iSequence = iSequence;
+        info.varChannelId = QString(szChannel);
+        info.varKind = int(DeviceFuncLogical::DetectionKind_e::Person);
+        return info;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_strPicture;
+};
+
+TEST_F(CDetectionPictureTest, OnlyItsOwnDownloadsAndCachedPicturesShow)
+{
+    CEventControl& control = *m_pPlayer->GetEventControl();
+    // Another panel's download.
+    control.OnTargetEventPicDownloadFinish(Finished(Sample::Plaza, 4711), 0);
+    EXPECT_FALSE(Manager().GetPreviewWnd(0)->GetCaptureWidget());
+
+    // A cached picture comes without a request of this control.
+    control.OnTargetEventPicDownloadFinish(Finished(Sample::Plaza, 4711), 1);
+    CPreviewWnd* pWnd = Manager().GetPreviewWnd(0);
+    ASSERT_TRUE(pWnd->GetCaptureWidget());
+    EXPECT_EQ(pWnd->GetCaptureWidget()->GetShowState(), CaptureShow_Picture);
+    EXPECT_EQ(pWnd->GetCaptureWidget()->GetHostKind(), CaptureHost_Playback);
+
+    // The window that turned persons off, and one that closed meanwhile, get nothing.
+    control.OnTargetEventPicDownloadFinish(Finished(Sample::Corridor, 4711), 1);
+    EXPECT_FALSE(Manager().GetPreviewWnd(1)->GetCaptureWidget());
+    Detections().RemoveWnd(0);
+    pWnd->HideCaptureWidget();
+    control.OnTargetEventPicDownloadFinish(Finished(Sample::Plaza, 4711), 1);
+    EXPECT_FALSE(pWnd->GetCaptureWidget());
+}
+
+TEST_F(CDetectionPictureTest, ADetectionWhosePictureIsCachedShowsAtOnce)
+{
+    DeviceFuncLogical::DetectionInfo_t detection;
+    detection.strChannelId = Sample::Plaza;
+    detection.strPictureUrl = "http://127.0.0.1:9/targets/person%201.jpg";
+    detection.llTime = 1700000000;
+    const QString strCached =
+        QString::fromStdString(CDetectionEventControl::GetLocalPicPathByUrl(detection.strPictureUrl));
+    ASSERT_FALSE(strCached.isEmpty());
+    QDir().mkpath(QFileInfo(strCached).path());
+    QFile::remove(strCached);
+    ASSERT_TRUE(QFile::copy(m_strPicture, strCached));
+
+    emit Detections().SgnNotifyDetectionEvent(int(DeviceFuncLogical::DetectionKind_e::Person), &detection, 0,
+                                              Manager().CurrentSession());
+    EXPECT_TRUE(Eventually([&] { return ShowsPicture(Manager().GetPreviewWnd(0)); }));
+    EXPECT_FALSE(Manager().GetPreviewWnd(1)->GetCaptureWidget());
+    QFile::remove(strCached);
+}
+
+} // namespace
