@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/EventControl.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+#include "WindowModule/ANPR/PixmapLoader.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/Door/CapturePicWgt.h"
@@ -12,6 +13,7 @@
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -230,6 +232,46 @@ TEST_F(CDetectionPictureTest, ADetectionWhosePictureIsCachedShowsAtOnce)
     EXPECT_TRUE(Eventually([&] { return ShowsPicture(Manager().GetPreviewWnd(0)); }));
     EXPECT_FALSE(Manager().GetPreviewWnd(1)->GetCaptureWidget());
     QFile::remove(strCached);
+}
+
+} // namespace
+
+namespace {
+
+/// A plate picture of the channel whose release is counted.
+WindowModule::ANPRAddPictureEvent* NewPlateEvent(const char* szChannel, int& iReleased)
+{
+    QImage plate(120, 40, QImage::Format_RGB32);
+    plate.fill(Qt::yellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    plate.save(&buffer, "JPEG");
+    WindowModule::ANPRPictureRecord_t record;
+    record.strPlate = bytes.toStdString();
+    record.iPlateSize = bytes.size();
+    record.strChannelId = szChannel;
+    auto* pEvent = new WindowModule::ANPRAddPictureEvent(record);
+    pEvent->SetOnRelease([&iReleased] { ++iReleased; });
+    return pEvent;
+}
+
+TEST_F(CEventControlTest, APlatePictureShowsInTheWindowsOfItsChannelAndIsReleased)
+{
+    BindControls(Feature_Anpr, WndOption_EventPictures);
+    ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::Corridor, -1}, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return Manager().GetPreviewControl(0)->IsPlaying(); }));
+
+    int iReleased = 0;
+    m_pPlayer->GetEventControl()->OnANPRAddPictureEventThis(NewPlateEvent(Sample::Corridor, iReleased));
+    EXPECT_EQ(iReleased, 1); // nobody takes it on, so the channel's next picture may come
+    CPreviewWnd* pWnd = Manager().GetPreviewWnd(0);
+    ASSERT_TRUE(pWnd->GetCaptureWidget());
+    EXPECT_EQ(pWnd->GetCaptureWidget()->GetHostKind(), CaptureHost_Live);
+
+    // Also a control that has let its area go frees what still arrives.
+    CEventControl unbound;
+    unbound.OnANPRAddPictureEventThis(NewPlateEvent(Sample::Corridor, iReleased));
+    EXPECT_EQ(iReleased, 2);
 }
 
 } // namespace
