@@ -139,8 +139,7 @@ void CVTCallByParkinglotDlg::InitUI()
     ui.sliderVolume->setSingleStep(VolumeStep);
     ui.sliderVolume->setSliderPosition(MaxCallVolume);
 
-    m_pRingInSound = RingTone("ringin");
-    m_pRingOutSound = RingTone("ringout");
+    TakeRingTones();
 
     // The entrance pane
     ui.btnIgnoreEmpty->hide();
@@ -319,11 +318,6 @@ void CVTCallByParkinglotDlg::Init(Vicore::CInterfaceSetManager* pInterfaceSetMan
     m_pUi->widgetPlatNo->hide();
 }
 
-bool CVTCallByParkinglotDlg::IsCallerDoorStation() const
-{
-    return IsDoorStation(m_iDeviceType, m_llDeviceCaps);
-}
-
 bool CVTCallByParkinglotDlg::SetCallInfo(const std::string& strDeviceId, const std::string& strEntranceChannelId,
                                          const std::string& strCallNumber, const std::string& strCallerName)
 {
@@ -388,12 +382,7 @@ void CVTCallByParkinglotDlg::UnInit()
 {
     HangUpRoutine();
     m_pTimeMeter->Stop();
-    for (QSound** ppSound : {&m_pRingInSound, &m_pRingOutSound}) {
-        if (*ppSound) {
-            (*ppSound)->stop();
-            *ppSound = nullptr;
-        }
-    }
+    ReleaseRingTones();
     m_pPortraPlayWnd->UnInit();
     m_pEntrancePlayWnd->UnInit();
     m_registrations.DetachObservers();
@@ -415,10 +404,8 @@ void CVTCallByParkinglotDlg::OnAcceptInviteBtnClicked()
     if (!pCenter)
         return;
     CallInvitationInfo_t stuInvitation;
-    if (pCenter->GetInvitationInfo(m_strCallNumber.toStdString(), stuInvitation) != ResultCode::Success) {
-        PostNotice(tr("Failed to get call invitation information") + tr("."));
+    if (!GetInvitation(*pCenter, stuInvitation))
         return;
-    }
     if (pCenter->AnswerInvitation(stuInvitation) != ResultCode::Success) {
         PostNotice(tr("Failed to answer the call") + tr("."));
         return;
@@ -436,10 +423,8 @@ void CVTCallByParkinglotDlg::OnRejectInviteBtnClicked()
     if (!pCenter)
         return;
     CallInvitationInfo_t stuInvitation;
-    if (pCenter->GetInvitationInfo(m_strCallNumber.toStdString(), stuInvitation) != ResultCode::Success) {
-        PostNotice(tr("Failed to get call invitation information") + tr("."));
+    if (!GetInvitation(*pCenter, stuInvitation))
         return;
-    }
     if (pCenter->DeclineInvitation({stuInvitation.strCallNumber, stuInvitation.stuIds, true}) != ResultCode::Success) {
         PostNotice(tr("Failed to decline call invitation") + tr("."));
         return;
@@ -477,34 +462,20 @@ void CVTCallByParkinglotDlg::HangUpRoutine()
     m_pTimeMeter->Stop();
 }
 
-void CVTCallByParkinglotDlg::HangUp()
+QString CVTCallByParkinglotDlg::CallText(const char* pText) const
 {
-    if (const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager))
-        pCenter->ResetCall();
+    return tr(pText);
 }
 
-void CVTCallByParkinglotDlg::EndVideoCall()
+void CVTCallByParkinglotDlg::CloseShownCallVideo()
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
     if (m_pPortraPlayWnd->isVisible())
         m_pPortraPlayWnd->CloseVideoInWnd(0);
-    if (pCenter->EndVideoCall() != ResultCode::Success)
-        PostNotice(tr("Failed to end the video call") + tr("."));
 }
 
-void CVTCallByParkinglotDlg::CancelVideoCall()
+int CVTCallByParkinglotDlg::CancelledCallState() const
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (m_pPortraPlayWnd->isVisible())
-        m_pPortraPlayWnd->CloseVideoInWnd(0);
-    if (pCenter->CancelVideoCall({m_strCallNumber.toStdString(), m_iTalkArg1, m_iTalkArg2}) == ResultCode::Success)
-        m_iCallState = static_cast<int>(ParkingCallState_e::Cancelled);
-    else
-        PostNotice(tr("Failed to cancel the video call") + tr("."));
+    return static_cast<int>(ParkingCallState_e::Cancelled);
 }
 
 void CVTCallByParkinglotDlg::ShowCallEnded()
@@ -521,25 +492,14 @@ void CVTCallByParkinglotDlg::OnCloseTimerTimeout()
     close();
 }
 
-void CVTCallByParkinglotDlg::StopRingTones()
-{
-    if (m_pRingInSound)
-        m_pRingInSound->stop();
-    if (m_pRingOutSound)
-        m_pRingOutSound->stop();
-}
-
-void CVTCallByParkinglotDlg::PostFailure(const QString& strOperation, int iResult, int iContext) const
-{
-    PostNotice(Vicore::CErrorCode::GetErroCodeInfor(strOperation, iResult, true, iContext));
-}
-
 void CVTCallByParkinglotDlg::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
 {
     // After UnInit only notices already on their way arrive, and nothing is left to act on.
     const int iType = static_cast<int>(param.eKind);
     if (!m_pInterfaceSetManager || iType < static_cast<int>(CallNotice_e::CallEnded)
         || iType > static_cast<int>(CallNotice_e::OfflineNumbers))
+        return;
+    if (HandleSharedCallNotice(param))
         return;
     switch (param.eKind) {
     case CallNotice_e::CallEnded:
@@ -560,77 +520,22 @@ void CVTCallByParkinglotDlg::OnNotifyVideoTalkCenterManagerState(VideoTalkParam 
             PostFailure(tr("Failed to answer the call"), param.iResult, param.iSessionId);
         }
         break;
-    case CallNotice_e::EndResult:
-        StopRingTones();
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to end the video call"), param.iResult, param.iSessionId);
-        HangUp();
-        break;
-    case CallNotice_e::StatusChangeResult:
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to modify video intercom status"), param.iResult, param.iSessionId);
-        break;
-    case CallNotice_e::DeclineResult:
-        if (m_pRingInSound)
-            m_pRingInSound->stop();
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to decline call invitation"), param.iResult, param.iSessionId);
-        break;
-    case CallNotice_e::CancelResult:
-        if (m_pRingOutSound)
-            m_pRingOutSound->stop();
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to cancel the video call"), param.iResult, param.iSessionId);
-        HangUp();
-        break;
-    case CallNotice_e::ServiceState:
-        if (param.bServiceOnline)
-            break;
-        if (param.bCentralService)
-            HangUpRoutine();
-        else
-            m_bCallListIgnored = false;
-        break;
-    case CallNotice_e::FarEndHungUp:
-        StopRingTones();
-        EndVideoCall();
-        ShowCallEnded();
-        break;
-    case CallNotice_e::FarEndCancelled:
-        StopRingTones();
-        CancelVideoCall();
-        ShowCallEnded();
-        break;
-    case CallNotice_e::Ringing:
-        m_iTalkArg1 = param.stuIds.iCallId;
-        m_iTalkArg2 = param.stuIds.iDialogId;
-        if (m_pRingOutSound)
-            m_pRingOutSound->play();
-        if (m_plbTalkTime->isVisible())
-            m_plbTalkTime->hide();
-        m_pTimeMeter->Restart();
-        if (IsCallerDoorStation()) {
-            m_iCallState = static_cast<int>(ParkingCallState_e::Talking);
-        } else {
-            m_iCallState = static_cast<int>(ParkingCallState_e::RingingAt);
-            m_plbTalkTime->show();
-            m_plbTalkTimeCentre->hide();
-        }
-        break;
-    case CallNotice_e::FirstStream:
-        if (IsCallerDoorStation())
-            OnVtFirstStreamReceiveNotify();
-        break;
-    case CallNotice_e::OfflineNumbers:
-        if (m_bCallListIgnored || param.bServiceOnline)
-            break;
-        for (const std::string& strNumber : param.vecNumbers) {
-            if (QString::fromStdString(strNumber) == m_strCallNumber)
-                HangUpRoutine();
-        }
-        break;
     default:
         break;
+    }
+}
+
+void CVTCallByParkinglotDlg::OnRingNotify()
+{
+    if (m_plbTalkTime->isVisible())
+        m_plbTalkTime->hide();
+    m_pTimeMeter->Restart();
+    if (IsCallerDoorStation()) {
+        m_iCallState = static_cast<int>(ParkingCallState_e::Talking);
+    } else {
+        m_iCallState = static_cast<int>(ParkingCallState_e::RingingAt);
+        m_plbTalkTime->show();
+        m_plbTalkTimeCentre->hide();
     }
 }
 
@@ -690,36 +595,8 @@ void CVTCallByParkinglotDlg::OnRealFirstStreamOccour()
     }
 }
 
-void CVTCallByParkinglotDlg::OnVtFirstStreamReceiveNotify()
+void CVTCallByParkinglotDlg::SetVolumeSliderPosition(int iVolume)
 {
-    m_iAudioStreamReady = 1;
-    m_iStreamReadyCount = m_iVideoStreamReady + m_iAudioStreamReady;
-    if (m_iStreamReadyCount == 2) {
-        OpenSound();
-        KLOG_INFO("OnVtFirstStreamReceiveNotify OpenSound()");
-    }
-}
-
-void CVTCallByParkinglotDlg::OpenSound()
-{
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (pCenter->OpenSound() != ResultCode::Success) {
-        PostNotice(tr("Failed to turn on the sound") + tr("."));
-        return;
-    }
-    int iVolume = 0;
-    if (pCenter->GetVolume(iVolume) != ResultCode::Success) {
-        PostNotice(tr("Failed to get the volume") + tr("."));
-        iVolume = MaxCallVolume;
-        if (pCenter->SetVolume(MaxCallVolume) != ResultCode::Success)
-            PostNotice(tr("Failed to set the volume") + tr("."));
-    }
-    if (iVolume == 0) {
-        iVolume = MaxCallVolume;
-        pCenter->SetVolume(iVolume);
-    }
     m_pUi->sliderVolume->setSliderPosition(iVolume);
 }
 

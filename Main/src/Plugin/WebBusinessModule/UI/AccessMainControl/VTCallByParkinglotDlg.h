@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WebBusinessModule/AccessMainControl/CallCommon.h"
 #include "WindowModule/WndEvents.h"
 #include "api/access/VideoTalkCenterManager.h"
 #include "api/anpr/EntranceManager.h"
@@ -44,7 +45,8 @@ enum class EntrancePage_e { Manual = 0, Entry = 1, Exit = 2 };
 /// the barrier and the barrier itself on the right.
 class CVTCallByParkinglotDlg : public WYGUI::WyDialog,
                                public AccessControlLogical::IVideoTalkCenterManagerObserver,
-                               public ANPRMonitorLogical::IEntranceManagerObserver
+                               public ANPRMonitorLogical::IEntranceManagerObserver,
+                               public CCallFlow
 {
     Q_OBJECT
 
@@ -127,16 +129,13 @@ private:
     void InitCallLabels();
     void LayoutCallLabels();
     QString GetDeviceIdByCallNumber();
-    void HangUpRoutine();
-    void HangUp();
-    void EndVideoCall();
-    void CancelVideoCall();
-    void ShowCallEnded();
-    void OpenSound();
-    void OnVtFirstStreamReceiveNotify();
-    bool IsCallerDoorStation() const;
-    void PostFailure(const QString& strOperation, int iResult, int iContext) const;
-    void StopRingTones();
+    QString CallText(const char* pText) const override;
+    void HangUpRoutine() override;
+    void ShowCallEnded() override;
+    void OnRingNotify() override;
+    void CloseShownCallVideo() override;
+    int CancelledCallState() const override;
+    void SetVolumeSliderPosition(int iVolume) override;
 
     // Entrance pane
     void ShowManualPage();
@@ -155,7 +154,6 @@ private:
     const ANPRMonitorLogical::ParkingLotTreeParkingLotNode* ParkingNode() const;
 
     std::unique_ptr<Ui_VTCallByParkinglotDlg> m_pUi;
-    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
 
     // The call
     MonitorUI::CPlayerWnd* m_pPortraPlayWnd = nullptr;
@@ -167,21 +165,9 @@ private:
     QLabel* m_plbCaller = nullptr;
     QLabel* m_plbCallState = nullptr;
     QLabel* m_plbTalkTimeCentre = nullptr;
-    QString m_strCallNumber;
     QString m_strPortraChannelId;
     QString m_strEntranceChannelId;
-    int m_iCallState = 0;
-    int m_iDeviceType = 0;
-    std::uint64_t m_llDeviceCaps = 0;
-    QSound* m_pRingInSound = nullptr;
-    QSound* m_pRingOutSound = nullptr;
-    int m_iVideoStreamReady = 0;
-    int m_iAudioStreamReady = 0;
-    int m_iStreamReadyCount = 0;
-    int m_iTalkArg1 = 0;
-    int m_iTalkArg2 = 0;
     int m_iVideoView = -1;
-    bool m_bCallListIgnored = true;
 
     // The entrance
     int m_iEventQuerySeq = -1;

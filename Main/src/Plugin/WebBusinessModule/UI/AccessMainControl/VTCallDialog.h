@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WebBusinessModule/AccessMainControl/CallCommon.h"
 #include "WindowModule/WndEvents.h"
 #include "api/access/DoorManager.h"
 #include "api/access/VideoTalkCenterManager.h"
@@ -65,7 +66,8 @@ class CVTCallDialog : public WYGUI::WyDialog,
                       public AccessControlLogical::IDoorManagerObserver,
                       public GroupLogical::IGroupObserver,
                       public UserLogical::IUserObserve,
-                      public RemoteConfigLogical::ISystemConfigObserver
+                      public RemoteConfigLogical::ISystemConfigObserver,
+                      public CCallFlow
 {
     Q_OBJECT
 
@@ -140,11 +142,11 @@ private slots:
     void NotifyDevStateChanged(std::vector<GroupLogical::IGroupObserver::Notify_Status_t> vecStatus);
     void OnNotifyUserState(UserLogical::IUserObserve::Param param);
     // Reached by nothing in the client; each does what its notice does
-    void OnRingNotify();
+    void OnRingNotify() override;
     void OnBusyNotify();
     void OnCancelVtCallNotify();
     void OnByeVtCallNotify();
-    void OnVtFirstStreamReceiveNotify();
+    void OnVtFirstStreamReceiveNotify() { CCallFlow::OnVtFirstStreamReceiveNotify(); }
     void OnCallTimeTimeout() {}
     void OnCallTimeTimerTimeout() {}
 
@@ -172,21 +174,19 @@ private:
     // Call flow
     QString GetDeviceIdByCallNumber(bool bQuiet);
     bool ReadDevice(const QString& strDeviceId, GroupLogical::DeviceInfo_t& stuDevice) const;
-    void HangUpRoutine();
-    void HangUp();
-    void EndVideoCall();
-    void CancelVideoCall();
-    void ShowCallEnded();
+    QString CallText(const char* pText) const override;
+    void HangUpRoutine() override;
+    void ShowCallEnded() override;
+    void CloseShownCallVideo() override;
+    int CancelledCallState() const override;
+    void SetVolumeSliderPosition(int iVolume) override;
     void CallForwardNumber(const std::string& strForwardNumber);
-    void PostFailure(const QString& strOperation, int iResult, int iContext) const;
     void ShowTalkLayout();
     void WriteCallLog(int iRequestId, bool bSuccess);
-    bool IsCallerDoorStation() const;
     /// The channel list, split and channel counts of a device, as a call starts.
     void PrepareChannels(const QString& strDeviceId);
     void ShowDoorStationLayout(const GroupLogical::DeviceInfo_t& stuDevice);
     void ShowPartyLayout(const QString& strCallerText);
-    void StopRingTones();
     void FitToPanels();
 
     // Video, sound, doors
@@ -200,7 +200,6 @@ private:
     void QueryLinkedChannels(const std::string& strChannelId);
     void OpenLinkVideo();
     void CloseAllVideo();
-    void OpenSound();
     void CloseSound();
     void InitOpenDoorMenu();
     void PlaceTalkTimeCover();
@@ -208,31 +207,17 @@ private:
     bool DoorChannelsForOpening(std::vector<std::pair<std::string, std::string>>& vecDoors);
     void OpenDoor(const std::string& strDoorChannelId);
 
-    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
-
     // The call
-    int m_iCallState = 0;
-    QString m_strCallNumber;
     int m_iCallKind = 0;
     QString m_strTargetId;
     QString m_strTargetName;
     QString m_strDeviceId;
-    int m_iDeviceType = 0;
-    std::uint64_t m_llDeviceCaps = 0;
     bool m_bShowResidentPanel = false;
     int m_iNumberSuffix = 2;
-    int m_iTalkArg1 = 0;
-    int m_iTalkArg2 = 0;
     std::map<int, QString> m_mapCallLog;
-    bool m_bCallListIgnored = true;
     bool m_bDelayedOpen = true;
-    int m_iStreamReadyCount = 0;
-    int m_iVideoStreamReady = 0;
-    int m_iAudioStreamReady = 0;
     CTimeMeter* m_pTimeMeter = nullptr;
     QTimer* m_pCloseTimer = nullptr;
-    QSound* m_pRingInSound = nullptr;
-    QSound* m_pRingOutSound = nullptr;
     CNoResponseDialog* m_pNoResponseDlg = nullptr;
 
     // Video

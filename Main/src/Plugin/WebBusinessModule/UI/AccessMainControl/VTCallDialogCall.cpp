@@ -82,8 +82,7 @@ CVTCallDialog::CVTCallDialog(QWidget* pParent) : WyDialog(pParent)
     connect(this, &CVTCallDialog::SignalNotifySystemConfigState, this, &CVTCallDialog::OnNotifySystemConfigState,
             Qt::QueuedConnection);
 
-    m_pRingInSound = RingTone("ringin");
-    m_pRingOutSound = RingTone("ringout");
+    TakeRingTones();
 }
 
 CVTCallDialog::~CVTCallDialog()
@@ -183,11 +182,6 @@ QString CVTCallDialog::GetDeviceIdByCallNumber(bool bQuiet)
     if (!bQuiet)
         notFound();
     return {};
-}
-
-bool CVTCallDialog::IsCallerDoorStation() const
-{
-    return IsDoorStation(m_iDeviceType, m_llDeviceCaps);
 }
 
 void CVTCallDialog::PrepareChannels(const QString& strDeviceId)
@@ -307,12 +301,7 @@ void CVTCallDialog::UnInit()
     m_pPersonInfo->UnInit();
     m_pTimeMeter->Stop();
     m_pPlayWnd->UnInit();
-    for (QSound** ppSound : {&m_pRingInSound, &m_pRingOutSound}) {
-        if (*ppSound) {
-            (*ppSound)->stop();
-            *ppSound = nullptr;
-        }
-    }
+    ReleaseRingTones();
     if (m_pTalkTimeCover) {
         m_pTalkTimeCover->hide();
         m_pTalkTimeCover->deleteLater();
@@ -342,10 +331,8 @@ void CVTCallDialog::OnAcceptInviteBtnClicked()
     if (!pCenter || !m_pPlayWnd)
         return;
     CallInvitationInfo_t stuInvitation;
-    if (pCenter->GetInvitationInfo(m_strCallNumber.toStdString(), stuInvitation) != ResultCode::Success) {
-        PostNotice(tr("Failed to get call invitation information") + tr("."));
+    if (!GetInvitation(*pCenter, stuInvitation))
         return;
-    }
     m_pCallPages->setCurrentIndex(ByePage);
     if (pCenter->AnswerInvitation(stuInvitation) != ResultCode::Success) {
         PostNotice(tr("Failed to answer the call") + tr("."));
@@ -362,10 +349,8 @@ void CVTCallDialog::OnRejectInviteBtnClicked()
     if (!pCenter)
         return;
     CallInvitationInfo_t stuInvitation;
-    if (pCenter->GetInvitationInfo(m_strCallNumber.toStdString(), stuInvitation) != ResultCode::Success) {
-        PostNotice(tr("Failed to get call invitation information") + tr("."));
+    if (!GetInvitation(*pCenter, stuInvitation))
         return;
-    }
     const CallDeclineInfo_t stuRequest{stuInvitation.strCallNumber, stuInvitation.stuIds, true};
     if (pCenter->DeclineInvitation(stuRequest) == ResultCode::Success) {
         m_iCallState = static_cast<int>(VTCallState_e::Idle);
@@ -418,35 +403,20 @@ void CVTCallDialog::HangUpRoutine()
     m_plbTalkTime->clear();
 }
 
-void CVTCallDialog::HangUp()
+QString CVTCallDialog::CallText(const char* pText) const
 {
-    if (const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager))
-        pCenter->ResetCall();
+    return tr(pText);
 }
 
-void CVTCallDialog::EndVideoCall()
+void CVTCallDialog::CloseShownCallVideo()
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
     if (m_pPlayWnd->isVisible())
         CloseAllVideo();
-    if (pCenter->EndVideoCall() != ResultCode::Success)
-        PostNotice(tr("Failed to end the video call") + tr("."));
 }
 
-void CVTCallDialog::CancelVideoCall()
+int CVTCallDialog::CancelledCallState() const
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (m_pPlayWnd->isVisible())
-        CloseAllVideo();
-    const CallCancelRequest stuRequest{m_strCallNumber.toStdString(), m_iTalkArg1, m_iTalkArg2};
-    if (pCenter->CancelVideoCall(stuRequest) == ResultCode::Success)
-        m_iCallState = static_cast<int>(VTCallState_e::Cancelled);
-    else
-        PostNotice(tr("Failed to cancel the video call") + tr("."));
+    return static_cast<int>(VTCallState_e::Cancelled);
 }
 
 void CVTCallDialog::ShowCallEnded()
@@ -461,14 +431,6 @@ void CVTCallDialog::OnCloseTimerTimeout()
 {
     m_pCloseTimer->stop();
     close();
-}
-
-void CVTCallDialog::StopRingTones()
-{
-    if (m_pRingInSound)
-        m_pRingInSound->stop();
-    if (m_pRingOutSound)
-        m_pRingOutSound->stop();
 }
 
 // ---- The busy question and outgoing calls
@@ -624,11 +586,6 @@ void CVTCallDialog::WriteCallLog(int iRequestId, bool bSuccess)
 
 // ---- Notices
 
-void CVTCallDialog::PostFailure(const QString& strOperation, int iResult, int iContext) const
-{
-    PostNotice(Vicore::CErrorCode::GetErroCodeInfor(strOperation, iResult, true, iContext));
-}
-
 void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
 {
     // After UnInit only notices already on their way arrive, and nothing is left to act on.
@@ -639,6 +596,8 @@ void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
     const auto state = static_cast<VTCallState_e>(m_iCallState);
     const bool bBusyState = state == VTCallState_e::Busy || state == VTCallState_e::BusyAtParty;
 
+    if (HandleSharedCallNotice(param))
+        return;
     switch (param.eKind) {
     case CallNotice_e::StartResult:
         if (m_pRingOutSound)
@@ -683,69 +642,9 @@ void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
             PostFailure(tr("Failed to answer the call"), param.iResult, param.iSessionId);
         }
         break;
-    case CallNotice_e::EndResult:
-        StopRingTones();
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to end the video call"), param.iResult, param.iSessionId);
-        HangUp();
-        break;
-    case CallNotice_e::StatusChangeResult:
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to modify video intercom status"), param.iResult, param.iSessionId);
-        break;
-    case CallNotice_e::DeclineResult:
-        if (m_pRingInSound)
-            m_pRingInSound->stop();
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to decline call invitation"), param.iResult, param.iSessionId);
-        break;
-    case CallNotice_e::CancelResult:
-        if (m_pRingOutSound)
-            m_pRingOutSound->stop();
-        if (param.iResult != ResultCode::Success)
-            PostFailure(tr("Failed to cancel the video call"), param.iResult, param.iSessionId);
-        HangUp();
-        break;
-    case CallNotice_e::ServiceState:
-        if (param.bServiceOnline)
-            break;
-        if (param.bCentralService)
-            HangUpRoutine();
-        else
-            m_bCallListIgnored = false;
-        break;
-    case CallNotice_e::FarEndHungUp:
-        StopRingTones();
-        EndVideoCall();
-        ShowCallEnded();
-        break;
-    case CallNotice_e::FarEndCancelled:
-        StopRingTones();
-        CancelVideoCall();
-        ShowCallEnded();
-        break;
-    case CallNotice_e::Ringing:
-        m_iTalkArg1 = param.stuIds.iCallId;
-        m_iTalkArg2 = param.stuIds.iDialogId;
-        if (m_pRingOutSound)
-            m_pRingOutSound->play();
-        OnRingNotify();
-        break;
     case CallNotice_e::Busy:
         StopRingTones();
         OnBusyNotify();
-        break;
-    case CallNotice_e::FirstStream:
-        if (IsCallerDoorStation())
-            OnVtFirstStreamReceiveNotify();
-        break;
-    case CallNotice_e::OfflineNumbers:
-        if (m_bCallListIgnored || param.bServiceOnline)
-            break;
-        for (const std::string& strNumber : param.vecNumbers) {
-            if (QString::fromStdString(strNumber) == m_strCallNumber)
-                HangUpRoutine();
-        }
         break;
     default:
         break;

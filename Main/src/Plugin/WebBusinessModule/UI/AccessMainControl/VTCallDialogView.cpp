@@ -540,39 +540,8 @@ void CVTCallDialog::OnHandleCloseStreamNotify(int iResult)
         m_pVideoTool->setEnabled(false);
 }
 
-void CVTCallDialog::OnVtFirstStreamReceiveNotify()
+void CVTCallDialog::SetVolumeSliderPosition(int iVolume)
 {
-    if (m_iAudioStreamReady == 0)
-        m_iAudioStreamReady = 1;
-    m_iStreamReadyCount = m_iVideoStreamReady + m_iAudioStreamReady;
-    if (m_iStreamReadyCount == 2) {
-        OpenSound();
-        KLOG_INFO("OnVtFirstStreamReceiveNotify OpenSound()");
-    }
-}
-
-// ---- Talk sound
-
-void CVTCallDialog::OpenSound()
-{
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (pCenter->OpenSound() != ResultCode::Success) {
-        PostNotice(tr("Failed to turn on the sound") + tr("."));
-        return;
-    }
-    int iVolume = 0;
-    if (pCenter->GetVolume(iVolume) != ResultCode::Success) {
-        PostNotice(tr("Failed to get the volume") + tr("."));
-        iVolume = MaxCallVolume;
-        if (pCenter->SetVolume(MaxCallVolume) != ResultCode::Success)
-            PostNotice(tr("Failed to set the volume") + tr("."));
-    }
-    if (iVolume == 0) {
-        iVolume = MaxCallVolume;
-        pCenter->SetVolume(iVolume);
-    }
     m_pVolumeSlider->setSliderPosition(iVolume);
 }
 
