@@ -18,7 +18,9 @@
 #include "widgets/WyPainterHelper.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QSound>
+#include <QTimer>
 #include <QtGlobal>
 
 #include <map>
@@ -280,6 +282,23 @@ bool CCallFlow::GetInvitation(AccessControlLogical::IVideoTalkCenterManager& cen
     return false;
 }
 
+bool CCallFlow::DeclineInvitation()
+{
+    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
+    if (!pCenter)
+        return false;
+    AccessControlLogical::CallInvitationInfo_t stuInvitation;
+    if (!GetInvitation(*pCenter, stuInvitation))
+        return false;
+    const AccessControlLogical::CallDeclineInfo_t stuRequest{stuInvitation.strCallNumber, stuInvitation.stuIds, true};
+    if (pCenter->DeclineInvitation(stuRequest) != ResultCode::Success) {
+        PostNotice(CallText(QT_TR_NOOP("Failed to decline call invitation")) + CallText("."));
+        return false;
+    }
+    m_iCallState = IdleCallState;
+    return true;
+}
+
 void CCallFlow::HangUp()
 {
     if (const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager))
@@ -308,6 +327,14 @@ void CCallFlow::CancelVideoCall()
         m_iCallState = CancelledCallState();
     else
         PostNotice(CallText(QT_TR_NOOP("Failed to cancel the video call")) + CallText("."));
+}
+
+void CCallFlow::ShowCallEnded()
+{
+    m_iCallState = IdleCallState;
+    m_plbCallEnded->show();
+    m_plbCallEnded->raise();
+    m_pCloseTimer->start();
 }
 
 void CCallFlow::OnVtFirstStreamReceiveNotify()

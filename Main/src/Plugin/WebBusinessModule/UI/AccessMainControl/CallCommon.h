@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 
+class QLabel;
 class QSound;
+class QTimer;
 class QWidget;
 class QAbstractButton;
 
@@ -86,6 +88,8 @@ public:
 
 protected:
     using CallParam = AccessControlLogical::IVideoTalkCenterManagerObserver::Param;
+    /// No call: the first state of each dialog's call states.
+    static constexpr int IdleCallState = 0;
 
     /// Handles a notice that both dialogs treat alike; false for one the dialog handles itself.
     bool HandleSharedCallNotice(const CallParam& param);
@@ -102,18 +106,21 @@ protected:
     bool GetInvitation(AccessControlLogical::IVideoTalkCenterManager& center,
                        AccessControlLogical::CallInvitationInfo_t& stuInvitation) const;
 
+    /// Declines the ringing call; false, with a notice, when it still rings.
+    bool DeclineInvitation();
     void HangUp();
     void EndVideoCall();
     void CancelVideoCall();
     /// The talk's audio is there; with the video the sound opens.
     void OnVtFirstStreamReceiveNotify();
     void OpenSound();
+    /// "Call ended" over the video; the dialog closes a moment later.
+    void ShowCallEnded();
 
     // What each dialog does its own way
     /// The text translated in the dialog's own context.
     virtual QString CallText(const char* pText) const = 0;
     virtual void HangUpRoutine() = 0;
-    virtual void ShowCallEnded() = 0;
     /// The far end rings: the call ids and the ring-back tone are taken care of.
     virtual void OnRingNotify() = 0;
     /// Closes the call's video when it is on show, before the call is ended or cancelled.
@@ -135,6 +142,8 @@ protected:
     int m_iAudioStreamReady = 0;
     QSound* m_pRingInSound = nullptr;
     QSound* m_pRingOutSound = nullptr;
+    QLabel* m_plbCallEnded = nullptr;
+    QTimer* m_pCloseTimer = nullptr;
 };
 
 } // namespace WebBusinessModule

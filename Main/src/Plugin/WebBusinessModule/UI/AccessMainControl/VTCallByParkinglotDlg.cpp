@@ -419,18 +419,8 @@ void CVTCallByParkinglotDlg::OnAcceptInviteBtnClicked()
 
 void CVTCallByParkinglotDlg::OnRejectInviteBtnClicked()
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    CallInvitationInfo_t stuInvitation;
-    if (!GetInvitation(*pCenter, stuInvitation))
-        return;
-    if (pCenter->DeclineInvitation({stuInvitation.strCallNumber, stuInvitation.stuIds, true}) != ResultCode::Success) {
-        PostNotice(tr("Failed to decline call invitation") + tr("."));
-        return;
-    }
-    m_iCallState = static_cast<int>(ParkingCallState_e::Idle);
-    close();
+    if (DeclineInvitation())
+        close();
 }
 
 void CVTCallByParkinglotDlg::OnByeBtnClicked()
@@ -476,14 +466,6 @@ void CVTCallByParkinglotDlg::CloseShownCallVideo()
 int CVTCallByParkinglotDlg::CancelledCallState() const
 {
     return static_cast<int>(ParkingCallState_e::Cancelled);
-}
-
-void CVTCallByParkinglotDlg::ShowCallEnded()
-{
-    m_iCallState = static_cast<int>(ParkingCallState_e::Idle);
-    m_plbCallEnded->show();
-    m_plbCallEnded->raise();
-    m_pCloseTimer->start();
 }
 
 void CVTCallByParkinglotDlg::OnCloseTimerTimeout()

@@ -131,7 +131,6 @@ private:
     QString GetDeviceIdByCallNumber();
     QString CallText(const char* pText) const override;
     void HangUpRoutine() override;
-    void ShowCallEnded() override;
     void OnRingNotify() override;
     void CloseShownCallVideo() override;
     int CancelledCallState() const override;
@@ -159,9 +158,7 @@ private:
     MonitorUI::CPlayerWnd* m_pPortraPlayWnd = nullptr;
     MonitorUI::CPlayerWnd* m_pEntrancePlayWnd = nullptr;
     CTimeMeter* m_pTimeMeter = nullptr;
-    QTimer* m_pCloseTimer = nullptr;
     QLabel* m_plbTalkTime = nullptr;
-    QLabel* m_plbCallEnded = nullptr;
     QLabel* m_plbCaller = nullptr;
     QLabel* m_plbCallState = nullptr;
     QLabel* m_plbTalkTimeCentre = nullptr;

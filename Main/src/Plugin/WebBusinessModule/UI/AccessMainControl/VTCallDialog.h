@@ -176,7 +176,6 @@ private:
     bool ReadDevice(const QString& strDeviceId, GroupLogical::DeviceInfo_t& stuDevice) const;
     QString CallText(const char* pText) const override;
     void HangUpRoutine() override;
-    void ShowCallEnded() override;
     void CloseShownCallVideo() override;
     int CancelledCallState() const override;
     void SetVolumeSliderPosition(int iVolume) override;
@@ -217,7 +216,6 @@ private:
     std::map<int, QString> m_mapCallLog;
     bool m_bDelayedOpen = true;
     CTimeMeter* m_pTimeMeter = nullptr;
-    QTimer* m_pCloseTimer = nullptr;
     CNoResponseDialog* m_pNoResponseDlg = nullptr;
 
     // Video
@@ -250,7 +248,6 @@ private:
     CPortraLinkageElevatorWidget* m_pPersonInfo = nullptr;
     QLabel* m_plbCallState = nullptr;
     QLabel* m_plbCaller = nullptr;
-    QLabel* m_plbCallEnded = nullptr;
     QLabel* m_plbBusy = nullptr;
     QLabel* m_plbTalkTime = nullptr;
     CTalkTimeCover* m_pTalkTimeCover = nullptr;

@@ -345,19 +345,8 @@ void CVTCallDialog::OnAcceptInviteBtnClicked()
 
 void CVTCallDialog::OnRejectInviteBtnClicked()
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    CallInvitationInfo_t stuInvitation;
-    if (!GetInvitation(*pCenter, stuInvitation))
-        return;
-    const CallDeclineInfo_t stuRequest{stuInvitation.strCallNumber, stuInvitation.stuIds, true};
-    if (pCenter->DeclineInvitation(stuRequest) == ResultCode::Success) {
-        m_iCallState = static_cast<int>(VTCallState_e::Idle);
+    if (DeclineInvitation())
         close();
-    } else {
-        PostNotice(tr("Failed to decline call invitation") + tr("."));
-    }
 }
 
 void CVTCallDialog::OnByeBtnClicked()
@@ -417,14 +406,6 @@ void CVTCallDialog::CloseShownCallVideo()
 int CVTCallDialog::CancelledCallState() const
 {
     return static_cast<int>(VTCallState_e::Cancelled);
-}
-
-void CVTCallDialog::ShowCallEnded()
-{
-    m_iCallState = static_cast<int>(VTCallState_e::Idle);
-    m_plbCallEnded->show();
-    m_plbCallEnded->raise();
-    m_pCloseTimer->start();
 }
 
 void CVTCallDialog::OnCloseTimerTimeout()
