@@ -1,6 +1,5 @@
 #pragma once
 
-#include "api/access/VideoTalkCenterManager.h"
 #include "api/group/DeviceTypes.h"
 
 #include <QString>
@@ -8,9 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-class QLabel;
 class QSound;
-class QTimer;
 class QWidget;
 class QAbstractButton;
 
@@ -77,73 +74,5 @@ std::shared_ptr<ANPRMonitorLogical::IEntranceManager> EntranceManager(const Vico
 std::shared_ptr<GroupLogical::IGroup> Group(const Vicore::CInterfaceSetManager* pFacade);
 std::shared_ptr<RemoteConfigLogical::ISystemConfig> SystemConfig(const Vicore::CInterfaceSetManager* pFacade);
 std::shared_ptr<UserLogical::IUser> CurrentUser(const Vicore::CInterfaceSetManager* pFacade);
-
-/// The call flow both call dialogs follow alike: the notices they treat the same way, the ring tones, hanging up,
-/// ending and cancelling the call, the talk sound and the failure notices. A dialog keeps what it does its own way
-/// and gives the texts in its own translation context.
-class CCallFlow
-{
-public:
-    virtual ~CCallFlow() = default;
-
-protected:
-    using CallParam = AccessControlLogical::IVideoTalkCenterManagerObserver::Param;
-    /// No call: the first state of each dialog's call states.
-    static constexpr int IdleCallState = 0;
-
-    /// Handles a notice that both dialogs treat alike; false for one the dialog handles itself.
-    bool HandleSharedCallNotice(const CallParam& param);
-
-    /// The ring tones of the process, taken once as the dialog is made.
-    void TakeRingTones();
-    void StopRingTones();
-    /// Stops the tones and lets them go, as the dialog is uninitialised.
-    void ReleaseRingTones();
-
-    bool IsCallerDoorStation() const;
-    void PostFailure(const QString& strOperation, int iResult, int iContext) const;
-    /// The current invitation; false, with a notice, when there is none.
-    bool GetInvitation(AccessControlLogical::IVideoTalkCenterManager& center,
-                       AccessControlLogical::CallInvitationInfo_t& stuInvitation) const;
-
-    /// Declines the ringing call; false, with a notice, when it still rings.
-    bool DeclineInvitation();
-    void HangUp();
-    void EndVideoCall();
-    void CancelVideoCall();
-    /// The talk's audio is there; with the video the sound opens.
-    void OnVtFirstStreamReceiveNotify();
-    void OpenSound();
-    /// "Call ended" over the video; the dialog closes a moment later.
-    void ShowCallEnded();
-
-    // What each dialog does its own way
-    /// The text translated in the dialog's own context.
-    virtual QString CallText(const char* pText) const = 0;
-    virtual void HangUpRoutine() = 0;
-    /// The far end rings: the call ids and the ring-back tone are taken care of.
-    virtual void OnRingNotify() = 0;
-    /// Closes the call's video when it is on show, before the call is ended or cancelled.
-    virtual void CloseShownCallVideo() = 0;
-    /// The dialog's state of a cancelled call.
-    virtual int CancelledCallState() const = 0;
-    virtual void SetVolumeSliderPosition(int iVolume) = 0;
-
-    Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
-    int m_iCallState = 0;
-    QString m_strCallNumber;
-    int m_iDeviceType = 0;
-    std::uint64_t m_llDeviceCaps = 0;
-    int m_iTalkArg1 = 0;
-    int m_iTalkArg2 = 0;
-    bool m_bCallListIgnored = true;
-    int m_iStreamReadyCount = 0;
-    int m_iVideoStreamReady = 0;
-    int m_iAudioStreamReady = 0;
-    QSound* m_pRingInSound = nullptr;
-    QSound* m_pRingOutSound = nullptr;
-    QLabel* m_plbCallEnded = nullptr;
-    QTimer* m_pCloseTimer = nullptr;
-};
 
 } // namespace WebBusinessModule

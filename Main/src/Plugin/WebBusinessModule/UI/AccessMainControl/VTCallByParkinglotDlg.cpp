@@ -92,7 +92,7 @@ void MakeEntranceCacheDirs()
 } // namespace
 
 CVTCallByParkinglotDlg::CVTCallByParkinglotDlg(QWidget* pParent)
-    : WyDialog(pParent),
+    : CCallFlow(pParent),
       m_pUi(std::make_unique<Ui_VTCallByParkinglotDlg>()),
       m_picSeq(std::make_unique<Vicore::COperSequence>())
 {
@@ -213,11 +213,8 @@ void CVTCallByParkinglotDlg::InitUI()
     connect(ui.btnSpace, &QAbstractButton::toggled, this, &CVTCallByParkinglotDlg::OnBtnSpaceClicked);
     ui.btnPortra->setChecked(true);
 
-    qRegisterMetaType<VideoTalkParam>("AccessControlLogical::IVideoTalkCenterManagerObserver::Param");
     qRegisterMetaType<EntranceParam>("ANPRMonitorLogical::IEntranceManagerObserver::Param");
     // Queued also when a request notifies on the calling thread: the work must not run inside the logic's call.
-    connect(this, &CVTCallByParkinglotDlg::SignalNotifyVideoTalkCenterManagerState, this,
-            &CVTCallByParkinglotDlg::OnNotifyVideoTalkCenterManagerState, Qt::QueuedConnection);
     connect(this, &CVTCallByParkinglotDlg::SignalNotifyEntranceManagerState, this,
             &CVTCallByParkinglotDlg::OnNotifyEntranceManagerState, Qt::QueuedConnection);
 }
@@ -276,11 +273,6 @@ void CVTCallByParkinglotDlg::LayoutCallLabels()
 }
 
 // ---- Observer callbacks: logic threads
-
-void CVTCallByParkinglotDlg::OnNotify(const VideoTalkParam& param)
-{
-    emit SignalNotifyVideoTalkCenterManagerState(param);
-}
 
 void CVTCallByParkinglotDlg::OnNotify(const EntranceParam& param)
 {
@@ -417,22 +409,6 @@ void CVTCallByParkinglotDlg::OnAcceptInviteBtnClicked()
     m_pTimeMeter->Restart();
 }
 
-void CVTCallByParkinglotDlg::OnRejectInviteBtnClicked()
-{
-    if (DeclineInvitation())
-        close();
-}
-
-void CVTCallByParkinglotDlg::OnByeBtnClicked()
-{
-    HangUpRoutine();
-}
-
-void CVTCallByParkinglotDlg::OnDisconnectCms()
-{
-    HangUpRoutine();
-}
-
 void CVTCallByParkinglotDlg::HangUpRoutine()
 {
     switch (static_cast<ParkingCallState_e>(m_iCallState)) {
@@ -466,12 +442,6 @@ void CVTCallByParkinglotDlg::CloseShownCallVideo()
 int CVTCallByParkinglotDlg::CancelledCallState() const
 {
     return static_cast<int>(ParkingCallState_e::Cancelled);
-}
-
-void CVTCallByParkinglotDlg::OnCloseTimerTimeout()
-{
-    m_pCloseTimer->stop();
-    close();
 }
 
 void CVTCallByParkinglotDlg::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)

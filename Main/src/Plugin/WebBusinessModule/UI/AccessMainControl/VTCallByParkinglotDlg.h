@@ -1,11 +1,10 @@
 #pragma once
 
-#include "WebBusinessModule/AccessMainControl/CallCommon.h"
+#include "WebBusinessModule/AccessMainControl/CallFlow.h"
 #include "WindowModule/WndEvents.h"
 #include "api/access/VideoTalkCenterManager.h"
 #include "api/anpr/EntranceManager.h"
 #include "facade/events/PictureEventCenter.h"
-#include "widgets/WyDialog.h"
 
 #include <QVariant>
 
@@ -43,15 +42,11 @@ enum class EntrancePage_e { Manual = 0, Entry = 1, Exit = 2 };
 
 /// The modal dialog of a call from a door station at a parking-lot entrance: the talk on the left, the vehicle at
 /// the barrier and the barrier itself on the right.
-class CVTCallByParkinglotDlg : public WYGUI::WyDialog,
-                               public AccessControlLogical::IVideoTalkCenterManagerObserver,
-                               public ANPRMonitorLogical::IEntranceManagerObserver,
-                               public CCallFlow
+class CVTCallByParkinglotDlg : public CCallFlow, public ANPRMonitorLogical::IEntranceManagerObserver
 {
     Q_OBJECT
 
 public:
-    using VideoTalkParam = AccessControlLogical::IVideoTalkCenterManagerObserver::Param;
     using EntranceParam = ANPRMonitorLogical::IEntranceManagerObserver::Param;
 
     explicit CVTCallByParkinglotDlg(QWidget* pParent = nullptr);
@@ -72,15 +67,13 @@ public:
     MonitorUI::CPlayerWnd* GetEntrancePlayWnd() const { return m_pEntrancePlayWnd; }
     bool HasChannelRight() const { return m_bChannelRight; }
 
-    void OnNotify(const VideoTalkParam& param) override;
+    using CCallFlow::OnNotify;
     void OnNotify(const EntranceParam& param) override;
 
 public slots:
-    void OnDisconnectCms();
     void OnDeviceStatusChanged(QString strDeviceId, int iStatus);
 
 signals:
-    void SignalNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param);
     void SignalNotifyEntranceManagerState(ANPRMonitorLogical::IEntranceManagerObserver::Param param);
 
 protected:
@@ -90,17 +83,14 @@ protected:
 
 private slots:
     // Call (VTCallByParkinglotDlg.cpp)
-    void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param);
+    void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param) override;
     void OnOpenVideo();
     void OnPortraWndGeneralEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, QVariant param1,
                                  QVariant param2);
-    void OnCloseTimerTimeout();
     void OnUpdateFormatTime(const QString& strText);
     void OnchkVolumstateChanged(int iState);
     void OnVolumevalueChanged(int iValue);
     void OnAcceptInviteBtnClicked();
-    void OnRejectInviteBtnClicked();
-    void OnByeBtnClicked();
     void OnCaptureBtnClicked();
     void OnRecordBtnClicked();
     void OnBtnPortraClicked();

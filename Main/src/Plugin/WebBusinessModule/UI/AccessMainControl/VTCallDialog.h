@@ -1,13 +1,12 @@
 #pragma once
 
-#include "WebBusinessModule/AccessMainControl/CallCommon.h"
+#include "WebBusinessModule/AccessMainControl/CallFlow.h"
 #include "WindowModule/WndEvents.h"
 #include "api/access/DoorManager.h"
 #include "api/access/VideoTalkCenterManager.h"
 #include "api/config/SystemConfig.h"
 #include "api/group/GroupObservers.h"
 #include "api/user/User.h"
-#include "widgets/WyDialog.h"
 
 #include <QPointer>
 #include <QVariant>
@@ -61,18 +60,15 @@ enum class VTCallState_e {
 enum class VTCallKind_e { Device = 0, Party = 1 };
 
 /// The modal dialog of one video-intercom call with a door station or another party: answer, talk, doors, redial.
-class CVTCallDialog : public WYGUI::WyDialog,
-                      public AccessControlLogical::IVideoTalkCenterManagerObserver,
+class CVTCallDialog : public CCallFlow,
                       public AccessControlLogical::IDoorManagerObserver,
                       public GroupLogical::IGroupObserver,
                       public UserLogical::IUserObserve,
-                      public RemoteConfigLogical::ISystemConfigObserver,
-                      public CCallFlow
+                      public RemoteConfigLogical::ISystemConfigObserver
 {
     Q_OBJECT
 
 public:
-    using VideoTalkParam = AccessControlLogical::IVideoTalkCenterManagerObserver::Param;
     using DoorParam = AccessControlLogical::IDoorManagerObserver::Param;
     using GroupParam = GroupLogical::IGroupObserver::Param;
     using UserParam = UserLogical::IUserObserve::Param;
@@ -104,18 +100,16 @@ public:
     int GetOpenWndCount() const { return m_iOpenWndCount; }
 
     // Observer callbacks, on logic threads: they only queue the record
-    void OnNotify(const VideoTalkParam& param) override;
+    using CCallFlow::OnNotify;
     void OnNotify(const DoorParam& param) override;
     void OnNotify(const GroupParam& param) override;
     void OnNotify(const UserParam& param) override;
     void OnNotify(const SystemConfigParam& param) override;
 
 public slots:
-    void OnDisconnectCms();
     void OnDeviceStatusChanged(QString strDeviceId, int iStatus);
 
 signals:
-    void SignalNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param);
     void SignalNotifyDoorManagerState(AccessControlLogical::IDoorManagerObserver::Param param);
     void SignalNotifyGroupManagerState(GroupLogical::IGroupObserver::Param param);
     void SignalNotifyUserState(UserLogical::IUserObserve::Param param);
@@ -132,12 +126,9 @@ protected:
 private slots:
     // Call flow (VTCallDialogCall.cpp)
     void OnAcceptInviteBtnClicked();
-    void OnRejectInviteBtnClicked();
-    void OnByeBtnClicked();
-    void OnCloseTimerTimeout();
     void OnNoResponseDlgSgn(bool bRedial);
     void OnNoResponseTimeout();
-    void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param);
+    void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param) override;
     void OnNotifyGroupManagerState(GroupLogical::IGroupObserver::Param param);
     void NotifyDevStateChanged(std::vector<GroupLogical::IGroupObserver::Notify_Status_t> vecStatus);
     void OnNotifyUserState(UserLogical::IUserObserve::Param param);

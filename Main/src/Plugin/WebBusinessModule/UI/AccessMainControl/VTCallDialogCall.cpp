@@ -47,9 +47,8 @@ enum CallPage_e { InvitePage = 0, ByePage = 1 };
 
 } // namespace
 
-CVTCallDialog::CVTCallDialog(QWidget* pParent) : WyDialog(pParent)
+CVTCallDialog::CVTCallDialog(QWidget* pParent) : CCallFlow(pParent)
 {
-    qRegisterMetaType<VideoTalkParam>("AccessControlLogical::IVideoTalkCenterManagerObserver::Param");
     qRegisterMetaType<DoorParam>("AccessControlLogical::IDoorManagerObserver::Param");
     qRegisterMetaType<GroupParam>("GroupLogical::IGroupObserver::Param");
     qRegisterMetaType<UserParam>("UserLogical::IUserObserve::Param");
@@ -72,8 +71,6 @@ CVTCallDialog::CVTCallDialog(QWidget* pParent) : WyDialog(pParent)
     connect(this, &CVTCallDialog::SignalGoingtoClose, this, &CVTCallDialog::OnNoResponseDlgSgn);
 
     // Queued also when a request notifies on the calling thread: the work must not run inside the logic's call.
-    connect(this, &CVTCallDialog::SignalNotifyVideoTalkCenterManagerState, this,
-            &CVTCallDialog::OnNotifyVideoTalkCenterManagerState, Qt::QueuedConnection);
     connect(this, &CVTCallDialog::SignalNotifyDoorManagerState, this, &CVTCallDialog::OnNotifyDoorManagerState,
             Qt::QueuedConnection);
     connect(this, &CVTCallDialog::SignalNotifyGroupManagerState, this, &CVTCallDialog::OnNotifyGroupManagerState,
@@ -93,11 +90,6 @@ CVTCallDialog::~CVTCallDialog()
 }
 
 // ---- Observer callbacks: logic threads
-
-void CVTCallDialog::OnNotify(const VideoTalkParam& param)
-{
-    emit SignalNotifyVideoTalkCenterManagerState(param);
-}
 
 void CVTCallDialog::OnNotify(const DoorParam& param)
 {
@@ -343,22 +335,6 @@ void CVTCallDialog::OnAcceptInviteBtnClicked()
     ShowTalkLayout();
 }
 
-void CVTCallDialog::OnRejectInviteBtnClicked()
-{
-    if (DeclineInvitation())
-        close();
-}
-
-void CVTCallDialog::OnByeBtnClicked()
-{
-    HangUpRoutine();
-}
-
-void CVTCallDialog::OnDisconnectCms()
-{
-    HangUpRoutine();
-}
-
 void CVTCallDialog::HangUpRoutine()
 {
     if (m_pNoResponseDlg && !m_pNoResponseDlg->isHidden()) {
@@ -406,12 +382,6 @@ void CVTCallDialog::CloseShownCallVideo()
 int CVTCallDialog::CancelledCallState() const
 {
     return static_cast<int>(VTCallState_e::Cancelled);
-}
-
-void CVTCallDialog::OnCloseTimerTimeout()
-{
-    m_pCloseTimer->stop();
-    close();
 }
 
 // ---- The busy question and outgoing calls
