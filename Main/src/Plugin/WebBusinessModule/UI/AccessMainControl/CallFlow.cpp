@@ -1,11 +1,15 @@
 #include "WebBusinessModule/AccessMainControl/CallFlow.h"
 
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WebBusinessModule/AccessMainControl/CallCommon.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "api/ResultCode.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QSlider>
 #include <QSound>
 #include <QTimer>
 #include <QtGlobal>
@@ -245,7 +249,54 @@ void CCallFlow::OpenSound()
         iVolume = AccessControlLogical::MaxCallVolume;
         pCenter->SetVolume(iVolume);
     }
-    SetVolumeSliderPosition(iVolume);
+    VolumeSlider()->setSliderPosition(iVolume);
+}
+
+void CCallFlow::CloseSound()
+{
+    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
+    if (pCenter && pCenter->CloseSound() == ResultCode::Success)
+        VolumeSlider()->setSliderPosition(0);
+}
+
+void CCallFlow::OnchkVolumstateChanged(int iState)
+{
+    if (!VideoTalkCenter(m_pInterfaceSetManager))
+        return;
+    if (iState == Qt::Checked)
+        OpenSound();
+    else
+        CloseSound();
+}
+
+void CCallFlow::OnVolumevalueChanged(int iValue)
+{
+    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
+    if (!pCenter)
+        return;
+    if (iValue > 0 && !SoundCheck()->isChecked())
+        SoundCheck()->setChecked(true);
+    const int iResult = pCenter->SetVolume(iValue);
+    if (iResult != ResultCode::Success && iResult != ResultCode::Failed)
+        PostNotice(CallText(QT_TR_NOOP("Failed to set the volume")) + CallText("."));
+}
+
+void CCallFlow::OnCaptureBtnClicked()
+{
+    MonitorUI::CPlayerWnd* pWnd = CallPlayerWnd();
+    if (!pWnd->isVisible())
+        return;
+    if (WindowModule::CPreviewControl* pControl = pWnd->GetPreviewControl(0))
+        pControl->SnapPicture(false);
+}
+
+void CCallFlow::OnRecordBtnClicked()
+{
+    MonitorUI::CPlayerWnd* pWnd = CallPlayerWnd();
+    if (!pWnd->isVisible())
+        return;
+    if (WindowModule::CPreviewControl* pControl = pWnd->GetPreviewControl(0))
+        pControl->LocalRecord(RecordButton()->isChecked(), 0);
 }
 
 } // namespace WebBusinessModule

@@ -7,9 +7,16 @@
 
 #include <cstdint>
 
+class QAbstractButton;
+class QCheckBox;
 class QLabel;
+class QSlider;
 class QSound;
 class QTimer;
+
+namespace MonitorUI {
+class CPlayerWnd;
+}
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -44,6 +51,10 @@ protected slots:
     void OnRejectInviteBtnClicked();
     void OnByeBtnClicked();
     void OnCloseTimerTimeout();
+    void OnchkVolumstateChanged(int iState);
+    void OnVolumevalueChanged(int iValue);
+    void OnCaptureBtnClicked();
+    void OnRecordBtnClicked();
 
 protected:
     using CallParam = VideoTalkParam;
@@ -73,6 +84,7 @@ protected:
     /// The talk's audio is there; with the video the sound opens.
     void OnVtFirstStreamReceiveNotify();
     void OpenSound();
+    void CloseSound();
     /// "Call ended" over the video; the dialog closes a moment later.
     void ShowCallEnded();
 
@@ -86,7 +98,11 @@ protected:
     virtual void CloseShownCallVideo() = 0;
     /// The dialog's state of a cancelled call.
     virtual int CancelledCallState() const = 0;
-    virtual void SetVolumeSliderPosition(int iVolume) = 0;
+    virtual QSlider* VolumeSlider() const = 0;
+    virtual QCheckBox* SoundCheck() const = 0;
+    /// The window whose first view shows the caller's video.
+    virtual MonitorUI::CPlayerWnd* CallPlayerWnd() const = 0;
+    virtual QAbstractButton* RecordButton() const = 0;
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     int m_iCallState = 0;

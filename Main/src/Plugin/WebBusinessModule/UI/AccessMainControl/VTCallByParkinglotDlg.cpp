@@ -547,32 +547,24 @@ void CVTCallByParkinglotDlg::OnRealFirstStreamOccour()
     }
 }
 
-void CVTCallByParkinglotDlg::SetVolumeSliderPosition(int iVolume)
+QSlider* CVTCallByParkinglotDlg::VolumeSlider() const
 {
-    m_pUi->sliderVolume->setSliderPosition(iVolume);
+    return m_pUi->sliderVolume;
 }
 
-void CVTCallByParkinglotDlg::OnchkVolumstateChanged(int iState)
+QCheckBox* CVTCallByParkinglotDlg::SoundCheck() const
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (iState == Qt::Checked)
-        OpenSound();
-    else if (pCenter->CloseSound() == ResultCode::Success)
-        m_pUi->sliderVolume->setSliderPosition(0);
+    return m_pUi->chkVolum;
 }
 
-void CVTCallByParkinglotDlg::OnVolumevalueChanged(int iValue)
+MonitorUI::CPlayerWnd* CVTCallByParkinglotDlg::CallPlayerWnd() const
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (iValue > 0 && !m_pUi->chkVolum->isChecked())
-        m_pUi->chkVolum->setChecked(true);
-    const int iResult = pCenter->SetVolume(iValue);
-    if (iResult != ResultCode::Success && iResult != ResultCode::Failed)
-        PostNotice(tr("Failed to set the volume") + tr("."));
+    return m_pPortraPlayWnd;
+}
+
+QAbstractButton* CVTCallByParkinglotDlg::RecordButton() const
+{
+    return m_pUi->btnRecord;
 }
 
 void CVTCallByParkinglotDlg::OnUpdateFormatTime(const QString& strText)
@@ -581,22 +573,6 @@ void CVTCallByParkinglotDlg::OnUpdateFormatTime(const QString& strText)
         if (pLabel->isVisible())
             pLabel->setText(strText);
     }
-}
-
-void CVTCallByParkinglotDlg::OnCaptureBtnClicked()
-{
-    if (!m_pPortraPlayWnd->isVisible())
-        return;
-    if (WindowModule::CPreviewControl* pControl = m_pPortraPlayWnd->GetPreviewControl(0))
-        pControl->SnapPicture(false);
-}
-
-void CVTCallByParkinglotDlg::OnRecordBtnClicked()
-{
-    if (!m_pPortraPlayWnd->isVisible())
-        return;
-    if (WindowModule::CPreviewControl* pControl = m_pPortraPlayWnd->GetPreviewControl(0))
-        pControl->LocalRecord(m_pUi->btnRecord->isChecked(), 0);
 }
 
 void CVTCallByParkinglotDlg::OnBtnTrafoClicked()

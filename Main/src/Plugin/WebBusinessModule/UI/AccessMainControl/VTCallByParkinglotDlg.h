@@ -88,11 +88,7 @@ private slots:
     void OnPortraWndGeneralEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, QVariant param1,
                                  QVariant param2);
     void OnUpdateFormatTime(const QString& strText);
-    void OnchkVolumstateChanged(int iState);
-    void OnVolumevalueChanged(int iValue);
     void OnAcceptInviteBtnClicked();
-    void OnCaptureBtnClicked();
-    void OnRecordBtnClicked();
     void OnBtnPortraClicked();
     void OnBtnTrafoClicked();
     void OnRealFirstStreamOccour();
@@ -124,7 +120,10 @@ private:
     void OnRingNotify() override;
     void CloseShownCallVideo() override;
     int CancelledCallState() const override;
-    void SetVolumeSliderPosition(int iVolume) override;
+    QSlider* VolumeSlider() const override;
+    QCheckBox* SoundCheck() const override;
+    MonitorUI::CPlayerWnd* CallPlayerWnd() const override;
+    QAbstractButton* RecordButton() const override;
 
     // Entrance pane
     void ShowManualPage();

@@ -147,10 +147,6 @@ private slots:
     void SetSplitCount(int nSplitCount);
     void OnWndGeneralEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, QVariant param1, QVariant param2);
     void OnNotifySystemConfigState(RemoteConfigLogical::ISystemConfigObserver::Param param);
-    void OnchkVolumstateChanged(int iState);
-    void OnVolumevalueChanged(int iValue);
-    void OnCaptureBtnClicked();
-    void OnRecordBtnClicked();
     void OnOpenDoorBtnClicked();
     void OnOpenDoorMenuClicked();
     void OnCloseLock();
@@ -169,7 +165,10 @@ private:
     void HangUpRoutine() override;
     void CloseShownCallVideo() override;
     int CancelledCallState() const override;
-    void SetVolumeSliderPosition(int iVolume) override;
+    QSlider* VolumeSlider() const override;
+    QCheckBox* SoundCheck() const override;
+    MonitorUI::CPlayerWnd* CallPlayerWnd() const override;
+    QAbstractButton* RecordButton() const override;
     void CallForwardNumber(const std::string& strForwardNumber);
     void ShowTalkLayout();
     void WriteCallLog(int iRequestId, bool bSuccess);
@@ -190,7 +189,6 @@ private:
     void QueryLinkedChannels(const std::string& strChannelId);
     void OpenLinkVideo();
     void CloseAllVideo();
-    void CloseSound();
     void InitOpenDoorMenu();
     void PlaceTalkTimeCover();
     /// The door channels of the found device, or nothing without a door manager, group or device.

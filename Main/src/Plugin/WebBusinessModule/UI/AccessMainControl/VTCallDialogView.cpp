@@ -540,62 +540,30 @@ void CVTCallDialog::OnHandleCloseStreamNotify(int iResult)
         m_pVideoTool->setEnabled(false);
 }
 
-void CVTCallDialog::SetVolumeSliderPosition(int iVolume)
+QSlider* CVTCallDialog::VolumeSlider() const
 {
-    m_pVolumeSlider->setSliderPosition(iVolume);
+    return m_pVolumeSlider;
 }
 
-void CVTCallDialog::CloseSound()
+QCheckBox* CVTCallDialog::SoundCheck() const
 {
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (pCenter && pCenter->CloseSound() == ResultCode::Success)
-        m_pVolumeSlider->setSliderPosition(0);
+    return m_pVolumeCheck;
+}
+
+MonitorUI::CPlayerWnd* CVTCallDialog::CallPlayerWnd() const
+{
+    return m_pPlayWnd;
+}
+
+QAbstractButton* CVTCallDialog::RecordButton() const
+{
+    return m_pRecord;
 }
 
 void CVTCallDialog::DelayOpenSound()
 {
     CloseSound();
     OpenSound();
-}
-
-void CVTCallDialog::OnchkVolumstateChanged(int iState)
-{
-    if (!VideoTalkCenter(m_pInterfaceSetManager))
-        return;
-    if (iState == Qt::Checked)
-        OpenSound();
-    else
-        CloseSound();
-}
-
-void CVTCallDialog::OnVolumevalueChanged(int iValue)
-{
-    const auto pCenter = VideoTalkCenter(m_pInterfaceSetManager);
-    if (!pCenter)
-        return;
-    if (iValue > 0 && !m_pVolumeCheck->isChecked())
-        m_pVolumeCheck->setChecked(true);
-    const int iResult = pCenter->SetVolume(iValue);
-    if (iResult != ResultCode::Success && iResult != ResultCode::Failed)
-        PostNotice(tr("Failed to set the volume") + tr("."));
-}
-
-// ---- Snapshot and recording
-
-void CVTCallDialog::OnCaptureBtnClicked()
-{
-    if (!m_pPlayWnd->isVisible())
-        return;
-    if (WindowModule::CPreviewControl* pControl = m_pPlayWnd->GetPreviewControl(0))
-        pControl->SnapPicture(false);
-}
-
-void CVTCallDialog::OnRecordBtnClicked()
-{
-    if (!m_pPlayWnd->isVisible())
-        return;
-    if (WindowModule::CPreviewControl* pControl = m_pPlayWnd->GetPreviewControl(0))
-        pControl->LocalRecord(m_pRecord->isChecked(), 0);
 }
 
 // ---- Doors
