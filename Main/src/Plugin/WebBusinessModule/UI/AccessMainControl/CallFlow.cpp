@@ -51,7 +51,7 @@ void CCallFlow::OnCloseTimerTimeout()
     close();
 }
 
-bool CCallFlow::HandleSharedCallNotice(const CallParam& param)
+bool CCallFlow::HandleSharedCallNotice(const VideoTalkParam& param)
 {
     using AccessControlLogical::CallNotice_e;
     switch (param.eKind) {

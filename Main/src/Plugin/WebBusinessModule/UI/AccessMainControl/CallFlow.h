@@ -24,9 +24,10 @@ class CInterfaceSetManager;
 
 namespace WebBusinessModule {
 
-/// The call flow both call dialogs follow alike: the notices they treat the same way, the ring tones, hanging up,
-/// ending and cancelling the call, the talk sound and the failure notices. A dialog keeps what it does its own way
-/// and gives the texts in its own translation context.
+/// The base of the call dialogs: the call flow they follow alike. It queues the call notices and handles those they
+/// treat the same way, and holds the ring tones, declining, hanging up, ending and cancelling the call, the talk
+/// sound and volume, snapshot and recording, the "Call ended" close and the failure notices. A dialog keeps what it
+/// does its own way and gives the texts in its own translation context.
 class CCallFlow : public WYGUI::WyDialog, public AccessControlLogical::IVideoTalkCenterManagerObserver
 {
     Q_OBJECT
@@ -57,12 +58,11 @@ protected slots:
     void OnRecordBtnClicked();
 
 protected:
-    using CallParam = VideoTalkParam;
     /// No call: the first state of each dialog's call states.
     static constexpr int IdleCallState = 0;
 
     /// Handles a notice that both dialogs treat alike; false for one the dialog handles itself.
-    bool HandleSharedCallNotice(const CallParam& param);
+    bool HandleSharedCallNotice(const VideoTalkParam& param);
 
     /// The ring tones of the process, taken once as the dialog is made.
     void TakeRingTones();

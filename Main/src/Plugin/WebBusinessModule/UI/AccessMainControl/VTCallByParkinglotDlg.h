@@ -2,7 +2,6 @@
 
 #include "WebBusinessModule/AccessMainControl/CallFlow.h"
 #include "WindowModule/WndEvents.h"
-#include "api/access/VideoTalkCenterManager.h"
 #include "api/anpr/EntranceManager.h"
 #include "facade/events/PictureEventCenter.h"
 
@@ -10,17 +9,9 @@
 
 #include <memory>
 
-class QLabel;
-class QSound;
-class QTimer;
-
-namespace MonitorUI {
-class CPlayerWnd;
-}
 namespace Vicore {
-class CInterfaceSetManager;
 class COperSequence;
-} // namespace Vicore
+}
 
 namespace WebBusinessModule {
 

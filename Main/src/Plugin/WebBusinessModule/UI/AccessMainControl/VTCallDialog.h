@@ -3,7 +3,6 @@
 #include "WebBusinessModule/AccessMainControl/CallFlow.h"
 #include "WindowModule/WndEvents.h"
 #include "api/access/DoorManager.h"
-#include "api/access/VideoTalkCenterManager.h"
 #include "api/config/SystemConfig.h"
 #include "api/group/GroupObservers.h"
 #include "api/user/User.h"
@@ -15,20 +14,10 @@
 #include <set>
 #include <vector>
 
-class QCheckBox;
-class QLabel;
-class QSound;
 class QStackedWidget;
-class QTimer;
 
 namespace GroupLogical {
 struct DeviceInfo_t;
-}
-namespace MonitorUI {
-class CPlayerWnd;
-}
-namespace Vicore {
-class CInterfaceSetManager;
 }
 namespace WYGUI {
 class WyButton;
