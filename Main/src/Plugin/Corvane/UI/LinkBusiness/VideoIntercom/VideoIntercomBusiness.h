@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -74,6 +75,9 @@ private:
     void OpenParkingLotCall(const std::string& strDeviceId, const std::string& strEntrance,
                             const std::string& strCallerNumber, const std::string& strCallerName);
     void OpenDoorStationCall(const std::string& strCallerNumber, const std::string& strCallerName);
+    /// Runs a call dialog to its end; fnUnInit lets go of the dialog's logic, fnAfterCall undoes what the call set up.
+    void RunCallDialog(QDialog* pDialog, const std::function<void()>& fnUnInit,
+                       const std::function<void()>& fnAfterCall = {});
     /// After a dialog has returned: deletes this object when that was asked for meanwhile.
     void FinishCall();
 

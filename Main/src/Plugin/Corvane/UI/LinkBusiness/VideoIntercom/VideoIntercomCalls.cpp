@@ -12,68 +12,72 @@
 
 namespace Corvane {
 
+namespace {
+
+/// A dialog for the call, or none when it cannot take it.
+template <class Dialog, class... CallInfo>
+Dialog* NewCallDialog(CVideoIntercomBusiness* pBusiness, QWidget* pParent, Vicore::CInterfaceSetManager* pManager,
+                      const CallInfo&... info)
+{
+    auto* pDialog = new Dialog(pParent);
+    QObject::connect(pBusiness, &CVideoIntercomBusiness::SignalDeviceStatusChanged, pDialog,
+                     &Dialog::OnDeviceStatusChanged);
+    pDialog->Init(pManager);
+    if (pDialog->SetCallInfo(info...))
+        return pDialog;
+    pDialog->UnInit();
+    delete pDialog;
+    return nullptr;
+}
+
+} // namespace
+
 void CVideoIntercomBusiness::OpenDoorStationCall(const std::string& strCallerNumber, const std::string& strCallerName)
 {
-    auto* pDialog = new WebBusinessModule::CVTCallDialog(m_pParentWidget);
-    connect(this, &CVideoIntercomBusiness::SignalDeviceStatusChanged, pDialog,
-            &WebBusinessModule::CVTCallDialog::OnDeviceStatusChanged);
-    pDialog->Init(m_pInterfaceSetManager);
-    if (!pDialog->SetCallInfo(strCallerNumber, strCallerName)) {
-        pDialog->UnInit();
-        delete pDialog;
-        return;
-    }
-
-    // The dialog runs its own event loop, in which the main window or this object may go: keep what the end needs.
-    AudioTalkLogical::IAudioTalkManager* pTalk = m_pInterfaceSetManager->GetTalkStream();
-    const QPointer<WebBusinessModule::CVTCallDialog> dialog(pDialog);
-    const QPointer<CVideoIntercomBusiness> self(this);
-    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(true);
-    m_pCallDialog = pDialog;
-    pDialog->activateWindow();
-    pDialog->exec();
-    if (dialog) {
-        pDialog->UnInit();
-        delete pDialog;
-    }
-    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
-    if (pTalk)
-        pTalk->SetBindChannelTalk(false);
-    if (self)
-        FinishCall();
+    auto* pDialog = NewCallDialog<WebBusinessModule::CVTCallDialog>(this, m_pParentWidget, m_pInterfaceSetManager,
+                                                                    strCallerNumber, strCallerName);
+    if (pDialog)
+        RunCallDialog(pDialog, [pDialog] { pDialog->UnInit(); });
 }
 
 void CVideoIntercomBusiness::OpenParkingLotCall(const std::string& strDeviceId, const std::string& strEntrance,
                                                 const std::string& strCallerNumber, const std::string& strCallerName)
 {
-    auto* pDialog = new WebBusinessModule::CVTCallByParkinglotDlg(m_pParentWidget);
-    connect(this, &CVideoIntercomBusiness::SignalDeviceStatusChanged, pDialog,
-            &WebBusinessModule::CVTCallByParkinglotDlg::OnDeviceStatusChanged);
-    pDialog->Init(m_pInterfaceSetManager);
-    if (!pDialog->SetCallInfo(strDeviceId, strEntrance, strCallerNumber, strCallerName)) {
-        pDialog->UnInit();
-        delete pDialog;
+    auto* pDialog = NewCallDialog<WebBusinessModule::CVTCallByParkinglotDlg>(
+        this, m_pParentWidget, m_pInterfaceSetManager, strDeviceId, strEntrance, strCallerNumber, strCallerName);
+    if (!pDialog)
         return;
-    }
 
-    // As for a door station; the entrance event centre also tells of barriers that were open already.
-    AudioTalkLogical::IAudioTalkManager* pTalk = m_pInterfaceSetManager->GetTalkStream();
-    const QPointer<WebBusinessModule::CVTCallByParkinglotDlg> dialog(pDialog);
-    const QPointer<CVideoIntercomBusiness> self(this);
+    // The entrance event centre also tells of barriers that were open already.
     Vicore::CEntranceEventCenterManager& entrances = Vicore::CEntranceEventCenterManager::Instance();
-    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(true);
     entrances.Init();
     entrances.SetEnableVTDlgNotifyOpenSluiceResult(true);
+    RunCallDialog(
+        pDialog, [pDialog] { pDialog->UnInit(); },
+        [&entrances] {
+            entrances.SetEnableVTDlgNotifyOpenSluiceResult(false);
+            entrances.UnInit();
+        });
+}
+
+void CVideoIntercomBusiness::RunCallDialog(QDialog* pDialog, const std::function<void()>& fnUnInit,
+                                           const std::function<void()>& fnAfterCall)
+{
+    // The dialog runs its own event loop, in which the main window or this object may go: keep what the end needs.
+    AudioTalkLogical::IAudioTalkManager* pTalk = m_pInterfaceSetManager->GetTalkStream();
+    const QPointer<QDialog> dialog(pDialog);
+    const QPointer<CVideoIntercomBusiness> self(this);
+    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(true);
     m_pCallDialog = pDialog;
     pDialog->activateWindow();
     pDialog->exec();
     if (dialog) {
-        pDialog->UnInit();
+        fnUnInit();
         delete pDialog;
     }
     Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
-    entrances.SetEnableVTDlgNotifyOpenSluiceResult(false);
-    entrances.UnInit();
+    if (fnAfterCall)
+        fnAfterCall();
     if (pTalk)
         pTalk->SetBindChannelTalk(false);
     if (self)
