@@ -87,6 +87,8 @@ struct CurrentLoginInfo_t
     std::string strLastLoginAddress;
     bool bLoginAddressChanged = false;
     bool bMultiClientLogin = true;
+    /// The server times video calls and shows their length itself; without it the call card counts the time.
+    bool bServerTimesCalls = true;
     /// False once the account has changed so that this login no longer holds.
     bool bValid = true;
 };

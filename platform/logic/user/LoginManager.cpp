@@ -121,6 +121,8 @@ void CLoginManager::Admit(const std::shared_ptr<Site::CSite>& pSite, const Site:
     current.strLastLoginAddress = pSite->Module<Site::CUsers>().RecordLogin(user.iId, current.strClientAddress);
     current.bLoginAddressChanged =
         !current.strLastLoginAddress.empty() && current.strLastLoginAddress != current.strClientAddress;
+    // The local site keeps no time of its calls.
+    current.bServerTimesCalls = false;
     {
         const std::lock_guard lock(m_mutex);
         m_current = current;

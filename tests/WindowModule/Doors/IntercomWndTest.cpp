@@ -41,7 +41,12 @@ TEST_F(CIntercomWndTest, ACardCallsTheStationAndHangsUp)
         EXPECT_TRUE(pWnd->IsCalling());
         EXPECT_TRUE(Busy());
         EXPECT_FALSE(pCard->Button("btnIntercom")->isEnabled());
+        // The local site keeps no time of its calls, so the card counts the wait until the station answers.
+        auto* pWaitTime = pCard->findChild<QLabel*>("labWaitTime");
+        EXPECT_FALSE(pWaitTime->isHidden());
+        EXPECT_EQ(pWaitTime->text(), "00:00:00");
         ASSERT_TRUE(Eventually([&] { return Intercom().GetCallState() == CallState_Running; }));
+        EXPECT_TRUE(Eventually([&] { return pWaitTime->isHidden(); }));
         ASSERT_TRUE(pWnd->GetTalkTimeCover());
         EXPECT_TRUE(Eventually([&] { return pWnd->GetTalkTimeCover()->isVisible(); }));
 

@@ -4,6 +4,9 @@
 #include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/IPSpeaker/IPSpeakerWgt.h"
 #include "WindowModule/IPSpeaker/IPSpeakerWnd.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
 
@@ -174,4 +177,40 @@ TEST_F(CSpeakerWndTest, AChosenAudioFilePlaysOnTheSpeaker)
     pWnd->GetPanel()->OnSelectAudioFileInfo(request);
     EXPECT_TRUE(notices.contains("Successfully played the audio on channel Yard Speaker."))
         << notices.join("|").toStdString();
+}
+
+TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTalk)
+{
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::Lobby}), 0);
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); }));
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(0);
+
+    wnd.OnIntercomButton();
+    CIPSpeakerOperationWgt* pList = wnd.GetIPSpeakerOperationWgt();
+    ASSERT_TRUE(pList);
+    EXPECT_TRUE(pList->isVisible());
+    EXPECT_EQ(pList->GetModel()->rowCount(), 5);
+    EXPECT_LE(pList->geometry().right(), wnd.width() - 96);
+
+    // The Talk row talks through the speaker, and the window shows it.
+    pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));
+    EXPECT_FALSE(pList->isVisible());
+    ASSERT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }));
+    EXPECT_EQ(Talks()->GetTalkId(), Sample::LobbySpeaker);
+    // The badge takes the place of the bars when they go.
+    wnd.ShowWndBars(true);
+    wnd.ShowWndBars(false);
+    ASSERT_TRUE(Eventually([&] { return wnd.GetCell()->findChild<CAudioStateWgt*>(); }));
+    EXPECT_EQ(wnd.GetCell()->findChild<CAudioStateWgt*>()->GetText(), "Talking");
+
+    // Opened again, the list marks the running talk.
+    wnd.OnIntercomButton();
+    EXPECT_TRUE(pList->isVisible());
+    EXPECT_TRUE(pList->GetListView()->selectionModel()->isRowSelected(CIPSpeakerOperationWgt::Op_Talk, {}));
+    wnd.OnIntercomButton();
+    EXPECT_FALSE(pList->isVisible());
+
+    QTest::qWait(150); // past the guard against a double click
+    pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));
+    EXPECT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
 }

@@ -10,6 +10,7 @@
 #include "widgets/WyTimeMeter.h"
 
 #include <QHBoxLayout>
+#include <ctime>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -254,9 +255,19 @@ void CVideoIntercomCardWgt::OnUpdateFormatTime(QString strTime)
 void CVideoIntercomCardWgt::OnBtnIntercomClicked()
 {
     // Only a site with a connection can be called.
-    if (!m_pFacade || !m_pFacade->GetUserManager() || !m_pFacade->GetUserManager()->GetLoginManager(m_iSiteId))
+    const std::shared_ptr<UserLogical::ILoginManager> pLogin =
+        m_pFacade && m_pFacade->GetUserManager() ? m_pFacade->GetUserManager()->GetLoginManager(m_iSiteId)
+                                                   : nullptr;
+    if (!pLogin)
         return;
+    UserLogical::CurrentLoginInfo_t login;
+    login.iLoginTime = std::time(nullptr);
+    pLogin->GetCurrentLoginInfo(login);
     emit SingnalIntercomBtnClicked(true);
+    if (!login.bServerTimesCalls) {
+        m_pMeter->Start();
+        m_pWaitTime->show();
+    }
 }
 
 void CVideoIntercomCardWgt::OnBtnCloseIntercomClicked()

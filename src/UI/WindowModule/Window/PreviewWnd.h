@@ -19,6 +19,7 @@ class CANPRControl;
 class CAudioStateWgt;
 class CExchangeStreamWgt;
 class CFishLinkCover;
+class CIPSpeakerOperationWgt;
 class CPreviewControl;
 class CPreviewWndBottomBar;
 class CPreviewWndToolBar;
@@ -188,6 +189,11 @@ public:
     int StartWndTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
     void PlayIPSpeakerAudio();
     void StopIPSpeakerAudio();
+    /// Tool-bar Intercom: the talk, or the operation list of the speaker bound to the camera.
+    void OnIntercomButton();
+    /// A row of the speaker's operation list: talk, broadcast, play or stop its audio.
+    void OnIPSpeakerOperation(int nOperationType);
+    CIPSpeakerOperationWgt* GetIPSpeakerOperationWgt() const { return m_pSpeakerOperations; }
     /// Silences the window if it shows a body camera.
     void CloseAudioOfKind9();
     std::optional<bool> QueryTrackItem(TrackItem_e eItem) const override;
@@ -383,6 +389,7 @@ private:
     CSwitchVideoWgt* m_pSwitchVideo = nullptr;
     CFishLinkCover* m_pFishLinkCover = nullptr;
     CAudioStateWgt* m_pAudioState = nullptr;
+    CIPSpeakerOperationWgt* m_pSpeakerOperations = nullptr;
     QPointer<MonitorUI::CPtzSimulateMouseWnd> m_pPtzSimulateWnd;
     CustomButtons m_customButtons;
     bool m_bOnMap = false;

@@ -1,6 +1,7 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "api/ResultCode.h"
 #include "facade/GlobalInfo.h"
@@ -160,6 +161,65 @@ void CPreviewWnd::StopIPSpeakerAudio()
     EmitWndGeneralEvent(WndEvent_SetFocus);
     if (m_pControl)
         m_pControl->StopIPSpeakerAudio();
+}
+
+namespace {
+
+/// The operation list keeps clear of the tool bar's buttons at the right.
+constexpr int SpeakerListRightGap = 96;
+constexpr int SpeakerListTopGap = 2;
+
+} // namespace
+
+void CPreviewWnd::OnIntercomButton()
+{
+    if (!m_pControl)
+        return;
+    const std::string strSpeakerId = m_pControl->GetBindTalkChannel();
+    if (strSpeakerId.empty())
+        return OnTalkCommand(TalkKind_e::Voice);
+
+    const std::optional<GroupLogical::DeviceInfo_t> speaker = m_pControl->FindDevice(strSpeakerId);
+    if (!m_pSpeakerOperations) {
+        m_pSpeakerOperations = new CIPSpeakerOperationWgt;
+        m_pSpeakerOperations->SetInterfaceSetManager(m_pControl->GetInterfaceSetManager());
+        connect(m_pSpeakerOperations, &CIPSpeakerOperationWgt::sgnIPSpeakerOperation, this,
+                &CPreviewWnd::OnIPSpeakerOperation);
+        m_pSpeakerOperations->hide();
+        AddCover({}, m_pSpeakerOperations);
+    }
+    m_pSpeakerOperations->SetChannel(strSpeakerId, m_pControl->GetSessionId());
+    m_pSpeakerOperations->FillItems(speaker ? speaker->iAccessType : 0);
+    const int iBarHeight = m_pToolBar && m_pToolBar->isVisible() ? m_pToolBar->height() : 0;
+    const QSize size = m_pSpeakerOperations->size();
+    m_pSpeakerOperations->SetCoverGeometry(
+        {QPoint(width() - size.width() - SpeakerListRightGap, SpeakerListTopGap + iBarHeight), size});
+
+    const bool bTalking = m_pControl->IsTalking();
+    const bool bBroadcast = bTalking && m_pControl->GetTalkKind() == TalkKind_e::Broadcast;
+    m_pSpeakerOperations->SetOperationState(bTalking && !bBroadcast, bBroadcast);
+    if (bTalking && m_pAudioState)
+        m_pAudioState->SetAudioState(bBroadcast ? AudioState_Broadcasting : AudioState_Talking);
+
+    m_pSpeakerOperations->setVisible(m_pSpeakerOperations->isHidden());
+    if (m_pSpeakerOperations->isVisible())
+        m_pSpeakerOperations->raise();
+}
+
+void CPreviewWnd::OnIPSpeakerOperation(int nOperationType)
+{
+    switch (nOperationType) {
+    case CIPSpeakerOperationWgt::Op_Talk:
+        return OnTalkCommand(TalkKind_e::Voice);
+    case CIPSpeakerOperationWgt::Op_Broadcast:
+        return OnTalkCommand(TalkKind_e::Broadcast);
+    case CIPSpeakerOperationWgt::Op_PlayAudio:
+        return PlayIPSpeakerAudio();
+    case CIPSpeakerOperationWgt::Op_StopPlaying:
+        return StopIPSpeakerAudio();
+    default:
+        return;
+    }
 }
 
 } // namespace WindowModule

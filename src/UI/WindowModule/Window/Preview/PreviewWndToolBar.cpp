@@ -270,7 +270,7 @@ void CPreviewWnd::RunToolBarCommand(int iBtnId)
     case LiveBtn_PlayAudio:
         return PlayIPSpeakerAudio();
     case LiveBtn_Talk:
-        return OnTalkCommand(AudioTalkLogical::TalkKind_e::Voice);
+        return OnIntercomButton();
     case LiveBtn_Audio:
         return OnSoundCommand();
     case LiveBtn_InstantPlayback:

@@ -2,6 +2,7 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
@@ -187,6 +188,7 @@ int CPreviewWnd::CloseWnd()
     m_bHasTrackPoints = false;
     SetImgOverlayEnabled(true);
     DestroyAudioStateWidget();
+    DestroyCover(m_pSpeakerOperations);
 
     if (m_pControl) {
         m_pControl->ClearAlarmInfo();
