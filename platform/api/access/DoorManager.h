@@ -34,6 +34,7 @@ public:
         int iSequence = 0;
         int iSessionId = -1;
         std::string strChannelId;
+        std::string strText;               ///< IntercomUnlock: what the door station answered
         std::vector<DoorEntry_t> vecDoors; ///< DoorList
         DoorEvent_t stuEvent;              ///< DoorEvent
     };

@@ -301,7 +301,7 @@ void CVideoIntercomControl::OnNotifyDoorManagerState(IDoorManagerObserver::Param
     if (struParam.eKind != DoorNotice_e::IntercomUnlock || struParam.iSequence != m_iDoorRequestId)
         return;
     EmitControlEvent(NoWndIndex, CtrlEvent_IntercomDoorResult, struParam.iResult,
-                     QString::fromStdString(struParam.strChannelId));
+                     QString::fromStdString(struParam.strText));
 }
 
 void CVideoIntercomControl::OnNotifyVideoTalkCenterManagerState(IVideoTalkCenterManagerObserver::Param struParam)
