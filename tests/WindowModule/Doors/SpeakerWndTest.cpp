@@ -197,9 +197,6 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
     EXPECT_FALSE(pList->isVisible());
     ASSERT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }));
     EXPECT_EQ(Talks()->GetTalkId(), Sample::LobbySpeaker);
-    // The badge takes the place of the bars when they go.
-    wnd.ShowWndBars(true);
-    wnd.ShowWndBars(false);
     ASSERT_TRUE(Eventually([&] { return wnd.GetCell()->findChild<CAudioStateWgt*>(); }));
     EXPECT_EQ(wnd.GetCell()->findChild<CAudioStateWgt*>()->GetText(), "Talking");
 

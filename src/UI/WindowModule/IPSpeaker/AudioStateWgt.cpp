@@ -184,8 +184,9 @@ void CIPSpeakerOperationWgt::MarkRows()
 void CIPSpeakerOperationWgt::OnItemPress(const QModelIndex& index)
 {
     if (index.row() != Op_Volume) {
-        emit sgnIPSpeakerOperation(index.row());
+        // Hidden first: the operation may run a modal dialog, which the list must not stay over.
         hide();
+        emit sgnIPSpeakerOperation(index.row());
         return;
     }
     MarkRows();
