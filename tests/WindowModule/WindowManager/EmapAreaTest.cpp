@@ -49,7 +49,7 @@ protected:
     {
         const auto pResult = std::make_shared<std::optional<QVariant>>();
         wnd.GetWebView()->ExecuteJavaScript(strScript, [pResult](const QVariant& value) { *pResult = value; });
-        QTest::qWaitFor([&] { return pResult->has_value(); }, NoticeTimeoutMs);
+        (void)QTest::qWaitFor([&] { return pResult->has_value(); }, NoticeTimeoutMs);
         return pResult->value_or(QVariant());
     }
 

@@ -14,7 +14,7 @@ TEST(EntranceTexts, ACaptureGetsItsTextsFromTheTables)
     CaptureNotifyInfo_t capture;
     capture.eDirection = PassDirection_e::Exit;
     capture.eVehicleKind = VehicleKind_e::Temporary;
-    capture.vecGroups = {{"A", "3", 8}, {"B", "33", 0, "kept", "kept"}};
+    capture.vecGroups = {{"A", "3", 8, {}, {}}, {"B", "33", 0, "kept", "kept"}};
     CEntranceControl::FillTexts(capture);
     EXPECT_EQ(capture.strDirectionText, "Out");
     EXPECT_EQ(capture.strVehicleKindText, "Temporary Vehicle");

@@ -1,5 +1,6 @@
 #include "WindowModule/Door/DoorCardWgt.h"
 
+#include "WindowModule/Utils/DeviceCardRow.h"
 #include "api/user/UserManager.h"
 #include "facade/InterfaceSetManager.h"
 #include "widgets/Skin.h"
@@ -61,35 +62,16 @@ CDoorCardWgt::CDoorCardWgt(QWidget* pParent) : QWidget(pParent)
     pColumn->setSpacing(6);
     pColumn->setContentsMargins(11, 11, 11, 11);
     pColumn->addStretch();
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName("horizontalLayout_2");
-    pRow->setSpacing(6);
-    pRow->setContentsMargins(10, 10, 10, 10);
-    m_pDoor = new QLabel(pWidget);
-    m_pDoor->setObjectName("lbDoor");
-    m_pDoor->setFixedSize(DoorPictureSize);
-    pRow->addWidget(m_pDoor);
-
-    auto* pRight = new QVBoxLayout;
-    pRight->setObjectName("verticalLayout");
-    pRight->setSpacing(16);
-    pRight->setContentsMargins(10, 0, 10, 0);
-    m_pName = new QLabel(pWidget);
-    m_pName->setObjectName("lbChnlName");
-    m_pName->setFixedHeight(20);
-    m_pName->setTextFormat(Qt::PlainText);
-    pRight->addWidget(m_pName);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->setObjectName("horizontalLayout");
-    pButtons->setSpacing(0);
+    const DeviceCardRow_t row = MakeDeviceCardRow(pWidget, "horizontalLayout_2", 6, "lbDoor", DoorPictureSize, 20);
+    m_pDoor = row.pPicture;
+    m_pName = row.pName;
+    QHBoxLayout* pButtons = row.pButtons;
     m_pOpen = MakeButton(pWidget, "btnOpenDoor", "20_general_door_open.svg", tr("Open Door"));
     m_pClose = MakeButton(pWidget, "btnCloseDoor", "20_general_door_close.svg", tr("Close Door"));
     pButtons->addWidget(m_pOpen);
     pButtons->addWidget(m_pClose);
     pButtons->addStretch();
-    pRight->addLayout(pButtons);
-    pRow->addLayout(pRight);
-    pColumn->addLayout(pRow);
+    pColumn->addLayout(row.pRow);
     resize(CardSize);
     RMX::ApplyStyleSheet(this, "WindowModule");
 

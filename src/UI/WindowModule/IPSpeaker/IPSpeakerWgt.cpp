@@ -1,6 +1,7 @@
 #include "WindowModule/IPSpeaker/IPSpeakerWgt.h"
 
 #include "WindowModule/Audio/AudioSettingDialog.h"
+#include "WindowModule/Utils/DeviceCardRow.h"
 #include "api/device/DeviceFunctionManager.h"
 #include "api/user/User.h"
 #include "api/user/UserManager.h"
@@ -74,25 +75,10 @@ CIPSpeakerWgt::CIPSpeakerWgt(QWidget* pParent) : QWidget(pParent)
     auto* pColumn = new QVBoxLayout(pWidget);
     pColumn->setObjectName("verticalLayout_3");
     pColumn->addStretch();
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName("horizontalLayout_3");
-    pRow->setContentsMargins(10, 10, 10, 10);
-    m_pPicture = new QLabel(pWidget);
-    m_pPicture->setObjectName("lbIpSpeaker");
-    m_pPicture->setFixedSize(80, 80);
-    pRow->addWidget(m_pPicture);
-    auto* pRight = new QVBoxLayout;
-    pRight->setObjectName("verticalLayout");
-    pRight->setSpacing(16);
-    pRight->setContentsMargins(10, 0, 10, 0);
-    m_pName = new QLabel(pWidget);
-    m_pName->setObjectName("lbChnlName");
-    m_pName->setFixedHeight(20);
-    m_pName->setTextFormat(Qt::PlainText);
-    pRight->addWidget(m_pName);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->setObjectName("horizontalLayout");
-    pButtons->setSpacing(0);
+    const DeviceCardRow_t row = MakeDeviceCardRow(pWidget, "horizontalLayout_3", -1, "lbIpSpeaker", {80, 80}, 20);
+    m_pPicture = row.pPicture;
+    m_pName = row.pName;
+    QHBoxLayout* pButtons = row.pButtons;
     m_pTalk = MakeButton(pWidget, "lbSpeaker", "20_general_microphone.svg", tr("Talk"), true);
     m_pBroadcast = MakeButton(pWidget, "btnBroadcast", "20_general_broadcast.svg", tr("Broadcast"), true);
     m_pPlay = MakeButton(pWidget, "btnPlayAudio", "20_general_play.svg", tr("Play Audio"), false);
@@ -100,9 +86,7 @@ CIPSpeakerWgt::CIPSpeakerWgt(QWidget* pParent) : QWidget(pParent)
     for (QAbstractButton* pButton : {m_pTalk, m_pBroadcast, m_pPlay, m_pStop})
         pButtons->addWidget(pButton);
     pButtons->addStretch();
-    pRight->addLayout(pButtons);
-    pRow->addLayout(pRight);
-    pColumn->addLayout(pRow);
+    pColumn->addLayout(row.pRow);
     pOuter->addWidget(pWidget);
 
     auto* pSliderColumn = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 
 #include "WindowModule/Door/DoorCardWgt.h"
+#include "WindowModule/Utils/DeviceCardRow.h"
 #include "WindowModule/VideoIntercom/IntercomRules.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "api/user/UserManager.h"
@@ -10,10 +11,10 @@
 #include "widgets/WyTimeMeter.h"
 
 #include <QHBoxLayout>
-#include <ctime>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <ctime>
 
 namespace WindowModule {
 
@@ -54,26 +55,10 @@ CVideoIntercomCardWgt::CVideoIntercomCardWgt(QWidget* pParent) : QWidget(pParent
     pTop->addWidget(m_pWaitTime);
     pColumn->addLayout(pTop);
 
-    auto* pRow = new QHBoxLayout;
-    pRow->setObjectName("horizontalLayout_2");
-    pRow->setSpacing(6);
-    pRow->setContentsMargins(10, 10, 10, 10);
-    m_pDoor = new QLabel(pWidget);
-    m_pDoor->setObjectName("lbDoor");
-    m_pDoor->setFixedSize(60, 70);
-    pRow->addWidget(m_pDoor);
-    auto* pRight = new QVBoxLayout;
-    pRight->setObjectName("verticalLayout");
-    pRight->setSpacing(16);
-    pRight->setContentsMargins(10, 0, 10, 0);
-    m_pName = new QLabel(pWidget);
-    m_pName->setObjectName("lbChnlName");
-    m_pName->setFixedHeight(17);
-    m_pName->setTextFormat(Qt::PlainText);
-    pRight->addWidget(m_pName);
-    auto* pButtons = new QHBoxLayout;
-    pButtons->setObjectName("horizontalLayout");
-    pButtons->setSpacing(0);
+    const DeviceCardRow_t row = MakeDeviceCardRow(pWidget, "horizontalLayout_2", 6, "lbDoor", {60, 70}, 17);
+    m_pDoor = row.pPicture;
+    m_pName = row.pName;
+    QHBoxLayout* pButtons = row.pButtons;
     AddButton(pButtons, "btnOpenDoor", tr("Unlock"), "20_general_lock.svg");
     AddButton(pButtons, "btnIntercom", tr("Intercom"), "20_general_call_on.svg");
     AddButton(pButtons, "btnCloseIntercom", tr("Close Audio Call"), "20_general_call_off.svg");
@@ -81,9 +66,7 @@ CVideoIntercomCardWgt::CVideoIntercomCardWgt(QWidget* pParent) : QWidget(pParent
     AddButton(pButtons, "btnCloseVideoCall", tr("Close Video Call"), "20_devsort_anpr.svg");
     AddButton(pButtons, "btnOpenVideo", tr("Open Video"), "20_video_play.svg");
     pButtons->addStretch();
-    pRight->addLayout(pButtons);
-    pRow->addLayout(pRight);
-    pColumn->addLayout(pRow);
+    pColumn->addLayout(row.pRow);
 
     WYGUI::WyGhostButton* pUnlock = Button("btnOpenDoor");
     QIcon lockIcon(RMX::IconPath("20_general_lock.svg"));
@@ -256,8 +239,7 @@ void CVideoIntercomCardWgt::OnBtnIntercomClicked()
 {
     // Only a site with a connection can be called.
     const std::shared_ptr<UserLogical::ILoginManager> pLogin =
-        m_pFacade && m_pFacade->GetUserManager() ? m_pFacade->GetUserManager()->GetLoginManager(m_iSiteId)
-                                                   : nullptr;
+        m_pFacade && m_pFacade->GetUserManager() ? m_pFacade->GetUserManager()->GetLoginManager(m_iSiteId) : nullptr;
     if (!pLogin)
         return;
     UserLogical::CurrentLoginInfo_t login;
