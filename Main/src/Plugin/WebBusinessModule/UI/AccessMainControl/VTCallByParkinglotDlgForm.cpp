@@ -3,6 +3,7 @@
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyLabels.h"
+#include "widgets/WyLayouts.h"
 #include "widgets/WyLineEdit.h"
 
 #include <QCheckBox>
@@ -19,16 +20,6 @@ namespace {
 
 /// A margin that keeps the style's.
 constexpr int Default = -1;
-
-template <class Layout>
-Layout* Lay(QWidget* pOwner, const char* pName, int iSpacing, QMargins margins)
-{
-    auto* pLayout = new Layout(pOwner);
-    pLayout->setObjectName(pName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(margins);
-    return pLayout;
-}
 
 /// A nested layout without a widget of its own; a margin left to the style is none inside another layout.
 template <class Layout>
@@ -115,25 +106,69 @@ void Limit(QWidget* pWidget, int iMinWidth, int iMaxWidth, int iHeight)
         pWidget->setFixedHeight(iHeight);
 }
 
+/// The names of one pane's plate: its text and edit button, over the editor that takes their place.
+struct PlateNames_t
+{
+    const char* pBlock;
+    const char* pColumn;
+    const char* pCar;
+    const char* pEdit;
+    const char* pLineEdit;
+    const char* pOK;
+    const char* pCancel;
+};
+
+struct PlateBlock_t
+{
+    QWidget* pBlock = nullptr;
+    QLabel* pCar = nullptr;
+    WYGUI::WyButton* pEdit = nullptr;
+    WYGUI::WyLineEdit* pLineEdit = nullptr;
+    WYGUI::WyButton* pOK = nullptr;
+    WYGUI::WyButton* pCancel = nullptr;
+};
+
+PlateBlock_t MakePlateBlock(QWidget* pParent, const PlateNames_t& names, int iRowSpacing, QMargins editMargins)
+{
+    PlateBlock_t block;
+    block.pBlock = Widget(pParent, names.pBlock);
+    auto* pColumn = WYGUI::NewLayout<QVBoxLayout>(names.pColumn, 8, {}, block.pBlock);
+    auto* pRow = Nest<QHBoxLayout>(pColumn, iRowSpacing, {Default, Default, 0, Default});
+    block.pCar = Label(block.pBlock, names.pCar);
+    Limit(block.pCar, 97, 106, 0);
+    block.pEdit = MakeButton<WYGUI::WyGhostButton>(block.pBlock, names.pEdit, {32, 32});
+    pRow->addWidget(block.pCar);
+    pRow->addWidget(block.pEdit);
+    auto* pEditRow = Nest<QHBoxLayout>(pRow, 12, editMargins);
+    block.pLineEdit = LineEdit(block.pBlock, names.pLineEdit, {180, 32});
+    block.pOK = MakeButton<WYGUI::WyGhostButton>(block.pBlock, names.pOK, {32, 32});
+    block.pCancel = MakeButton<WYGUI::WyGhostButton>(block.pBlock, names.pCancel, {32, 32});
+    pEditRow->addWidget(block.pLineEdit);
+    pEditRow->addWidget(block.pOK);
+    pEditRow->addWidget(block.pCancel);
+    pRow->addItem(Stretch());
+    return block;
+}
+
 } // namespace
 
 void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 {
-    auto* pRootLayout = Lay<QVBoxLayout>(pRoot, "verticalLayout_root", 0, {1, 0, 1, 1});
+    auto* pRootLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_root", 0, {1, 0, 1, 1}, pRoot);
     wgtRootVTCall = Widget(pRoot, "wgtRootVTCall");
     wgtRootVTCall->setMinimumHeight(646);
     pRootLayout->addWidget(wgtRootVTCall);
-    auto* pRow = Lay<QHBoxLayout>(wgtRootVTCall, "horizontalLayout_root", 0, {32, 20, 0, 20});
+    auto* pRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_root", 0, {32, 20, 0, 20}, wgtRootVTCall);
     pRow->addWidget(Widget(wgtRootVTCall, "widget_2"));
 
     // ---- Left column
     wgtLeft = Widget(wgtRootVTCall, "wgtLeft");
     wgtLeft->setFixedWidth(600);
     pRow->addWidget(wgtLeft);
-    auto* pLeft = Lay<QVBoxLayout>(wgtLeft, "verticalLayout_left", 0, {});
+    auto* pLeft = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_left", 0, {}, wgtLeft);
 
     QWidget* pTop = Widget(wgtLeft, "wgtTop");
-    auto* pTopRow = Lay<QHBoxLayout>(pTop, "horizontalLayout_top", 12, {0, 0, 0, 12});
+    auto* pTopRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_top", 12, {0, 0, 0, 12}, pTop);
     lbTitle = ElidedLabel(pTop, "lbTitle");
     pTopRow->addWidget(lbTitle);
     pTopRow->addItem(Stretch(198));
@@ -155,13 +190,13 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     QWidget* pBottom = Widget(wgtLeft, "wgtBottom");
     pBottom->setFixedHeight(56);
-    auto* pBottomRow = Lay<QHBoxLayout>(pBottom, "horizontalLayout_bottom", 0, {0, 0, 12, 0});
+    auto* pBottomRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_bottom", 0, {0, 0, 12, 0}, pBottom);
     stackedWidgetPortraBottom = new QStackedWidget(pBottom);
     stackedWidgetPortraBottom->setObjectName("stackedWidgetPortraBottom");
     pBottomRow->addWidget(stackedWidgetPortraBottom);
 
     pageInvite = Widget(nullptr, "pageInvite");
-    auto* pInviteRow = Lay<QHBoxLayout>(pageInvite, "horizontalLayout_invite", 12, {0, 12, 0, 10});
+    auto* pInviteRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_invite", 12, {0, 12, 0, 10}, pageInvite);
     pInviteRow->addItem(Spacer(200, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     btnAccept = MakeButton<WYGUI::WyPushButton>(pageInvite, "btnAccept", {80, 32});
     btnReject = MakeButton<WYGUI::WyErrorButton>(pageInvite, "btnReject", {80, 32});
@@ -171,9 +206,9 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     stackedWidgetPortraBottom->addWidget(pageInvite);
 
     pageTalk = Widget(nullptr, "pageTalk");
-    auto* pTalkRow = Lay<QHBoxLayout>(pageTalk, "horizontalLayout_talk", 0, {12, 9, 11, 9});
+    auto* pTalkRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_talk", 0, {12, 9, 11, 9}, pageTalk);
     wgtCapt = Widget(pageTalk, "wgtCapt");
-    auto* pCaptRow = Lay<QHBoxLayout>(wgtCapt, "horizontalLayout_capt", 12, {});
+    auto* pCaptRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_capt", 12, {}, wgtCapt);
     btnCapture = MakeButton<WYGUI::WyGhostButton>(wgtCapt, "btnCapture", {32, 32});
     btnRecord = MakeButton<WYGUI::WyGhostButton>(wgtCapt, "btnRecord", {32, 32});
     btnRecord->setCheckable(true);
@@ -188,7 +223,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     wgtSound = Widget(pBottom, "wgtSound");
     wgtSound->setFixedWidth(152);
-    auto* pSoundRow = Lay<QHBoxLayout>(wgtSound, "horizontalLayout_sound", 5, {});
+    auto* pSoundRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_sound", 5, {}, wgtSound);
     chkVolum = new QCheckBox(wgtSound);
     chkVolum->setObjectName("chkVolum");
     chkVolum->setFixedSize(20, 20);
@@ -206,16 +241,16 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     wgtRight->setMinimumWidth(352);
     wgtRight->setMaximumWidth(432);
     pRow->addWidget(wgtRight);
-    auto* pRight = Lay<QVBoxLayout>(wgtRight, "verticalLayout_right", 0, {});
+    auto* pRight = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_right", 0, {}, wgtRight);
     stackedWidgetEntrance = new QStackedWidget(wgtRight);
     stackedWidgetEntrance->setObjectName("stackedWidgetEntrance");
     pRight->addWidget(stackedWidgetEntrance);
 
     // Page 0: manual opening
     pageRecordEmpty = Widget(nullptr, "pageRecordEmpty");
-    auto* pEmpty = Lay<QVBoxLayout>(pageRecordEmpty, "verticalLayout_empty", 20, {20, 0, 32, 0});
+    auto* pEmpty = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_empty", 20, {20, 0, 32, 0}, pageRecordEmpty);
     QWidget* pMode = Widget(pageRecordEmpty, "widget");
-    auto* pModeColumn = Lay<QVBoxLayout>(pMode, "verticalLayout_mode", 10, {});
+    auto* pModeColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_mode", 10, {}, pMode);
     lbModeSelect = Label(pMode, "lbModeSelect");
     pModeColumn->addWidget(lbModeSelect);
     auto* pRadios = Nest<QVBoxLayout>(pModeColumn, 12);
@@ -229,7 +264,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     widgetSpace = Widget(pageRecordEmpty, "widgetSpace");
     widgetSpace->setMinimumWidth(261);
-    auto* pSpaceColumn = Lay<QVBoxLayout>(widgetSpace, "verticalLayout_space", 4, {});
+    auto* pSpaceColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_space", 4, {}, widgetSpace);
     lbSpace = Label(widgetSpace, "lbSpace");
     btnSpace = new WYGUI::WySwitchButton(widgetSpace);
     btnSpace->setObjectName("btnSpace");
@@ -239,7 +274,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pEmpty->addWidget(widgetSpace);
 
     widgetPlatNo = Widget(pageRecordEmpty, "widgetPlatNo");
-    auto* pPlateColumn = Lay<QVBoxLayout>(widgetPlatNo, "verticalLayout_plate", 4, {});
+    auto* pPlateColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_plate", 4, {}, widgetPlatNo);
     label = Label(widgetPlatNo, "label");
     pPlateColumn->addWidget(label);
     auto* pPlateRow = Nest<QHBoxLayout>(pPlateColumn, 0);
@@ -249,7 +284,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pEmpty->addWidget(widgetPlatNo);
 
     QWidget* pEmptyButtons = Widget(pageRecordEmpty, "widget_3");
-    auto* pEmptyRow = Lay<QHBoxLayout>(pEmptyButtons, "horizontalLayout_empty", 12, {0, 0, 12, 0});
+    auto* pEmptyRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_empty", 12, {0, 0, 12, 0}, pEmptyButtons);
     btnOpenGateEmpty = MakeButton<WYGUI::WySubPushButton>(pEmptyButtons, "btnOpenGateEmpty");
     pEmptyRow->addWidget(btnOpenGateEmpty);
     auto* pIgnoreColumn = Nest<QVBoxLayout>(pEmptyRow, 0, {Default, Default, 0, Default});
@@ -263,13 +298,13 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     // Page 1: entry record
     pageRecordEntry = Widget(nullptr, "pageRecordEntry");
-    auto* pEntry = Lay<QVBoxLayout>(pageRecordEntry, "verticalLayout_entry", 20, {20, 0, 32, 0});
+    auto* pEntry = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_entry", 20, {20, 0, 32, 0}, pageRecordEntry);
     QWidget* pTopEnter = Widget(pageRecordEntry, "wgtTopEnter");
     pTopEnter->setFixedSize(380, 266);
-    auto* pTopEnterColumn = Lay<QVBoxLayout>(pTopEnter, "verticalLayout_topEnter", 4, {});
+    auto* pTopEnterColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_topEnter", 4, {}, pTopEnter);
     QWidget* pEnterInfo = Widget(pTopEnter, "wgtEnterInfo");
     pEnterInfo->setFixedHeight(24);
-    auto* pEnterInfoRow = Lay<QHBoxLayout>(pEnterInfo, "horizontalLayout_enterInfo", 4, {4, 0, 0, 0});
+    auto* pEnterInfoRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_enterInfo", 4, {4, 0, 0, 0}, pEnterInfo);
     lbEnterIcon = Icon(pEnterInfo, "lbEnterIcon");
     lbEnterText = Label(pEnterInfo, "lbEnterText");
     Limit(lbEnterText, 100, 120, 24);
@@ -279,7 +314,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pTopEnterColumn->addWidget(pEnterInfo);
     wgtEntryTop = Widget(pTopEnter, "wgtEntryTop");
     wgtEntryTop->setFixedSize(380, 238);
-    auto* pEntryGrid = Lay<QGridLayout>(wgtEntryTop, "gridLayout_entry", 0, {});
+    auto* pEntryGrid = WYGUI::NewLayout<QGridLayout>("gridLayout_entry", 0, {}, wgtEntryTop);
     pEntryGrid->addItem(Spacer(20, 127, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);
     pEntryGrid->addItem(Spacer(171, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 0);
     lbEntry = Label(wgtEntryTop, "lbEntry");
@@ -291,14 +326,14 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pEntry->addWidget(pTopEnter);
 
     QWidget* pEntryBody = Widget(pageRecordEntry, "widget_5");
-    auto* pEntryBodyRow = Lay<QHBoxLayout>(pEntryBody, "horizontalLayout_entryBody", 0, {});
+    auto* pEntryBodyRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_entryBody", 0, {}, pEntryBody);
     QWidget* pEntryColumnWidget = Widget(pEntryBody, "widget_6");
-    auto* pEntryColumn = Lay<QVBoxLayout>(pEntryColumnWidget, "verticalLayout_entryColumn", 20, {});
+    auto* pEntryColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_entryColumn", 20, {}, pEntryColumnWidget);
     pEntryBodyRow->addWidget(pEntryColumnWidget);
     pEntry->addWidget(pEntryBody);
 
     QWidget* pEntryPlace = Widget(pEntryColumnWidget, "widget_8");
-    auto* pEntryPlaceColumn = Lay<QVBoxLayout>(pEntryPlace, "verticalLayout_entryPlace", 8, {});
+    auto* pEntryPlaceColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_entryPlace", 8, {}, pEntryPlace);
     auto* pSiteRow = Nest<QHBoxLayout>(pEntryPlaceColumn, 4);
     lbSiteIconEntry = Icon(pEntryPlace, "lbSiteIconEntry");
     lbSiteTextEntry = ElidedLabel(pEntryPlace, "lbSiteTextEntry");
@@ -311,7 +346,8 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pTimeRow->addWidget(lbTimeTextEntry);
     QWidget* pAuthorityEntry = Widget(pEntryPlace, "widget_11");
     Limit(pAuthorityEntry, 108, 120, 24);
-    auto* pAuthorityEntryColumn = Lay<QVBoxLayout>(pAuthorityEntry, "verticalLayout_authorityEntry", 0, {});
+    auto* pAuthorityEntryColumn =
+        WYGUI::NewLayout<QVBoxLayout>("verticalLayout_authorityEntry", 0, {}, pAuthorityEntry);
     lbAuthorityEntry = Label(pAuthorityEntry, "lbAuthorityEntry");
     Limit(lbAuthorityEntry, 108, 120, 24);
     lbAuthorityEntry->setAlignment(Qt::AlignCenter);
@@ -320,24 +356,17 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pEntryPlaceColumn->addWidget(pAuthorityEntry);
     pEntryColumn->addWidget(pEntryPlace);
 
-    QWidget* pEntryPlate = Widget(pEntryColumnWidget, "widget_9");
-    auto* pEntryPlateColumn = Lay<QVBoxLayout>(pEntryPlate, "verticalLayout_entryPlate", 8, {});
-    auto* pEntryPlateRow = Nest<QHBoxLayout>(pEntryPlateColumn, 0, {Default, Default, 0, Default});
-    lbCarEntry = Label(pEntryPlate, "lbCarEntry");
-    Limit(lbCarEntry, 97, 106, 0);
-    btnEditEntry = MakeButton<WYGUI::WyGhostButton>(pEntryPlate, "btnEditEntry", {32, 32});
-    pEntryPlateRow->addWidget(lbCarEntry);
-    pEntryPlateRow->addWidget(btnEditEntry);
-    auto* pEntryEditRow = Nest<QHBoxLayout>(pEntryPlateRow, 12, {0, Default, 0, Default});
-    lineEditCarEntry = LineEdit(pEntryPlate, "lineEditCarEntry", {180, 32});
+    const PlateBlock_t entryPlate = MakePlateBlock(pEntryColumnWidget,
+                                                   {"widget_9", "verticalLayout_entryPlate", "lbCarEntry",
+                                                    "btnEditEntry", "lineEditCarEntry", "btnOKEntry", "btnCancelEntry"},
+                                                   0, {0, Default, 0, Default});
+    lbCarEntry = entryPlate.pCar;
+    btnEditEntry = entryPlate.pEdit;
+    lineEditCarEntry = entryPlate.pLineEdit;
     lineEditCarEntry->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    btnOKEntry = MakeButton<WYGUI::WyGhostButton>(pEntryPlate, "btnOKEntry", {32, 32});
-    btnCancelEntry = MakeButton<WYGUI::WyGhostButton>(pEntryPlate, "btnCancelEntry", {32, 32});
-    pEntryEditRow->addWidget(lineEditCarEntry);
-    pEntryEditRow->addWidget(btnOKEntry);
-    pEntryEditRow->addWidget(btnCancelEntry);
-    pEntryPlateRow->addItem(Stretch());
-    pEntryColumn->addWidget(pEntryPlate);
+    btnOKEntry = entryPlate.pOK;
+    btnCancelEntry = entryPlate.pCancel;
+    pEntryColumn->addWidget(entryPlate.pBlock);
 
     auto* pEntryFacts = Nest<QHBoxLayout>(pEntryColumn, 20);
     auto* pEntryGroups = Nest<QVBoxLayout>(pEntryFacts, 6);
@@ -356,7 +385,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pEntryFuzzy->addWidget(lbFuzzyMatchText);
 
     QWidget* pEntryOwner = Widget(pEntryColumnWidget, "widget_10");
-    auto* pEntryOwnerColumn = Lay<QVBoxLayout>(pEntryOwner, "verticalLayout_entryOwner", 8, {});
+    auto* pEntryOwnerColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_entryOwner", 8, {}, pEntryOwner);
     lbOwnerTitleEntry = Label(pEntryOwner, "lbOwnerTitleEntry");
     lbOwnerEntry = ElidedLabel(pEntryOwner, "lbOwnerEntry");
     pEntryOwnerColumn->addWidget(lbOwnerTitleEntry);
@@ -364,7 +393,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pEntryColumn->addWidget(pEntryOwner);
 
     QWidget* pEntryButtons = Widget(pEntryColumnWidget, "widget_12");
-    auto* pEntryButtonRow = Lay<QHBoxLayout>(pEntryButtons, "horizontalLayout_entryButtons", 12, {});
+    auto* pEntryButtonRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_entryButtons", 12, {}, pEntryButtons);
     btnOpenGateEntry = MakeButton<WYGUI::WySubPushButton>(pEntryButtons, "btnOpenGateEntry");
     btnIgnoreEntry = MakeButton<WYGUI::WySubPushButton>(pEntryButtons, "btnIgnoreEntry");
     pEntryButtonRow->addWidget(btnOpenGateEntry);
@@ -375,16 +404,16 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     // Page 2: exit record
     pageRecordExit = Widget(nullptr, "pageRecordExit");
-    auto* pExit = Lay<QVBoxLayout>(pageRecordExit, "verticalLayout_exit", 20, {20, 0, 32, 0});
+    auto* pExit = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_exit", 20, {20, 0, 32, 0}, pageRecordExit);
     widget_13 = Widget(pageRecordExit, "widget_13");
     widget_13->setFixedSize(380, 266);
-    auto* pPictures = Lay<QHBoxLayout>(widget_13, "horizontalLayout_pictures", 20, {});
+    auto* pPictures = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_pictures", 20, {}, widget_13);
     QWidget* pExitLeftRoot = Widget(widget_13, "wgtExitLeftRoot");
     pExitLeftRoot->setFixedHeight(266);
-    auto* pExitLeftColumn = Lay<QVBoxLayout>(pExitLeftRoot, "verticalLayout_exitLeft", 4, {});
+    auto* pExitLeftColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_exitLeft", 4, {}, pExitLeftRoot);
     QWidget* pLeftTop = Widget(pExitLeftRoot, "wgtLeftTop");
     pLeftTop->setFixedHeight(24);
-    auto* pLeftTopRow = Lay<QHBoxLayout>(pLeftTop, "horizontalLayout_leftTop", 0, {4, 0, 0, 0});
+    auto* pLeftTopRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_leftTop", 0, {4, 0, 0, 0}, pLeftTop);
     lbExitIcon = Icon(pLeftTop, "lbExitIcon");
     lbExitText = Label(pLeftTop, "lbExitText");
     Limit(lbExitText, 100, 120, 24);
@@ -394,7 +423,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pExitLeftColumn->addWidget(pLeftTop);
     wgtLeftPic = Widget(pExitLeftRoot, "wgtLeftPic");
     wgtLeftPic->setFixedHeight(238);
-    auto* pLeftPicGrid = Lay<QGridLayout>(wgtLeftPic, "gridLayout_leftPic", 0, {});
+    auto* pLeftPicGrid = WYGUI::NewLayout<QGridLayout>("gridLayout_leftPic", 0, {}, wgtLeftPic);
     lbExitLeft = Label(wgtLeftPic, "lbExitLeft");
     lbExitLeft->setMinimumWidth(180);
     lbExitLeft->setFixedHeight(238);
@@ -404,10 +433,10 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     widget_24 = Widget(widget_13, "widget_24");
     widget_24->setFixedHeight(266);
-    auto* pLastColumn = Lay<QVBoxLayout>(widget_24, "verticalLayout_last", 4, {});
+    auto* pLastColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_last", 4, {}, widget_24);
     QWidget* pRightTop = Widget(widget_24, "wgtRightTop");
     pRightTop->setFixedHeight(24);
-    auto* pRightTopRow = Lay<QHBoxLayout>(pRightTop, "horizontalLayout_rightTop", 4, {4, 0, 0, 0});
+    auto* pRightTopRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_rightTop", 4, {4, 0, 0, 0}, pRightTop);
     lbLastIcon = Icon(pRightTop, "lbLastIcon");
     lbLastText = Label(pRightTop, "lbLastText");
     Limit(lbLastText, 100, 120, 24);
@@ -417,7 +446,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pLastColumn->addWidget(pRightTop);
     QWidget* pLastPic = Widget(widget_24, "widget_25");
     pLastPic->setFixedHeight(238);
-    auto* pLastGrid = Lay<QGridLayout>(pLastPic, "gridLayout_last", 0, {});
+    auto* pLastGrid = WYGUI::NewLayout<QGridLayout>("gridLayout_last", 0, {}, pLastPic);
     lbExitRight = Label(pLastPic, "lbExitRight");
     Limit(lbExitRight, 180, 225, 238);
     pLastGrid->addWidget(lbExitRight, 0, 1);
@@ -428,14 +457,14 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pExit->addWidget(widget_13);
 
     QWidget* pExitBody = Widget(pageRecordExit, "widget_14");
-    auto* pExitBodyRow = Lay<QHBoxLayout>(pExitBody, "horizontalLayout_exitBody", 0, {});
+    auto* pExitBodyRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_exitBody", 0, {}, pExitBody);
     QWidget* pExitColumnWidget = Widget(pExitBody, "widget_15");
-    auto* pExitColumn = Lay<QVBoxLayout>(pExitColumnWidget, "verticalLayout_exitColumn", 20, {});
+    auto* pExitColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_exitColumn", 20, {}, pExitColumnWidget);
     pExitBodyRow->addWidget(pExitColumnWidget);
     pExit->addWidget(pExitBody);
 
     QWidget* pExitPlace = Widget(pExitColumnWidget, "widget_17");
-    auto* pExitPlaceColumn = Lay<QVBoxLayout>(pExitPlace, "verticalLayout_exitPlace", 10, {});
+    auto* pExitPlaceColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_exitPlace", 10, {}, pExitPlace);
     auto* pPlaces = Nest<QHBoxLayout>(pExitPlaceColumn, 20);
     auto* pExitPlaces = Nest<QVBoxLayout>(pPlaces, 8);
     auto* pExitSiteRow = Nest<QHBoxLayout>(pExitPlaces, 4);
@@ -449,7 +478,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pExitTimeRow->addWidget(lbTimeIconExit);
     pExitTimeRow->addWidget(lbTimeTextExit);
     wgtRightDown = Widget(pExitPlace, "wgtRightDown");
-    auto* pLastPlaces = Lay<QVBoxLayout>(wgtRightDown, "verticalLayout_lastPlaces", 8, {});
+    auto* pLastPlaces = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_lastPlaces", 8, {}, wgtRightDown);
     auto* pLastSiteRow = Nest<QHBoxLayout>(pLastPlaces, 4);
     IconSite = Icon(wgtRightDown, "IconSite");
     lbSiteTextLast = ElidedLabel(wgtRightDown, "lbSiteTextLast");
@@ -463,7 +492,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pPlaces->addWidget(wgtRightDown);
     QWidget* pAuthorityExit = Widget(pExitPlace, "widget_21");
     Limit(pAuthorityExit, 108, 120, 24);
-    auto* pAuthorityExitRow = Lay<QHBoxLayout>(pAuthorityExit, "horizontalLayout_authorityExit", 0, {});
+    auto* pAuthorityExitRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_authorityExit", 0, {}, pAuthorityExit);
     lbAuthorityExit = Label(pAuthorityExit, "lbAuthorityExit");
     lbAuthorityExit->setAlignment(Qt::AlignCenter);
     pAuthorityExitRow->addWidget(lbAuthorityExit);
@@ -471,23 +500,16 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pExitPlaceColumn->addWidget(pAuthorityExit);
     pExitColumn->addWidget(pExitPlace);
 
-    QWidget* pExitPlate = Widget(pExitColumnWidget, "widget_18");
-    auto* pExitPlateColumn = Lay<QVBoxLayout>(pExitPlate, "verticalLayout_exitPlate", 8, {});
-    auto* pExitPlateRow = Nest<QHBoxLayout>(pExitPlateColumn, 8, {Default, Default, 0, Default});
-    lbCarExit = Label(pExitPlate, "lbCarExit");
-    Limit(lbCarExit, 97, 106, 0);
-    btnEditExit = MakeButton<WYGUI::WyGhostButton>(pExitPlate, "btnEditExit", {32, 32});
-    pExitPlateRow->addWidget(lbCarExit);
-    pExitPlateRow->addWidget(btnEditExit);
-    auto* pExitEditRow = Nest<QHBoxLayout>(pExitPlateRow, 12, {Default, Default, 0, Default});
-    lineEditCarExit = LineEdit(pExitPlate, "lineEditCarExit", {180, 32});
-    btnOKExit = MakeButton<WYGUI::WyGhostButton>(pExitPlate, "btnOKExit", {32, 32});
-    btnCancelExit = MakeButton<WYGUI::WyGhostButton>(pExitPlate, "btnCancelExit", {32, 32});
-    pExitEditRow->addWidget(lineEditCarExit);
-    pExitEditRow->addWidget(btnOKExit);
-    pExitEditRow->addWidget(btnCancelExit);
-    pExitPlateRow->addItem(Stretch());
-    pExitColumn->addWidget(pExitPlate);
+    const PlateBlock_t exitPlate = MakePlateBlock(pExitColumnWidget,
+                                                  {"widget_18", "verticalLayout_exitPlate", "lbCarExit", "btnEditExit",
+                                                   "lineEditCarExit", "btnOKExit", "btnCancelExit"},
+                                                  8, {Default, Default, 0, Default});
+    lbCarExit = exitPlate.pCar;
+    btnEditExit = exitPlate.pEdit;
+    lineEditCarExit = exitPlate.pLineEdit;
+    btnOKExit = exitPlate.pOK;
+    btnCancelExit = exitPlate.pCancel;
+    pExitColumn->addWidget(exitPlate.pBlock);
 
     auto* pExitFacts = Nest<QHBoxLayout>(pExitColumn, 20);
     auto* pExitGroups = Nest<QVBoxLayout>(pExitFacts, 6, {Default, 0, Default, 0});
@@ -505,7 +527,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
 
     auto* pOwnerAndDuration = Nest<QHBoxLayout>(pExitColumn, 20);
     QWidget* pExitOwner = Widget(pExitColumnWidget, "widget_19");
-    auto* pExitOwnerColumn = Lay<QVBoxLayout>(pExitOwner, "verticalLayout_exitOwner", 8, {});
+    auto* pExitOwnerColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_exitOwner", 8, {}, pExitOwner);
     lbOwnerTitleExit = Label(pExitOwner, "lbOwnerTitleExit");
     lbOwnerExit = ElidedLabel(pExitOwner, "lbOwnerExit");
     lbOwnerExit->setMinimumWidth(180);
@@ -513,7 +535,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pExitOwnerColumn->addWidget(lbOwnerExit);
     pOwnerAndDuration->addWidget(pExitOwner);
     widget_20 = Widget(pExitColumnWidget, "widget_20");
-    auto* pDurationColumn = Lay<QVBoxLayout>(widget_20, "verticalLayout_duration", 8, {});
+    auto* pDurationColumn = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_duration", 8, {}, widget_20);
     lbDurationTitle = Label(widget_20, "lbDurationTitle");
     lbDuration = Label(widget_20, "lbDuration");
     lbDuration->setMinimumWidth(180);
@@ -522,7 +544,7 @@ void Ui_VTCallByParkinglotDlg::setupUi(QWidget* pRoot)
     pOwnerAndDuration->addWidget(widget_20);
 
     QWidget* pExitButtons = Widget(pExitColumnWidget, "widget_22");
-    auto* pExitButtonRow = Lay<QHBoxLayout>(pExitButtons, "horizontalLayout_exitButtons", 12, {});
+    auto* pExitButtonRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_exitButtons", 12, {}, pExitButtons);
     btnOpenGateExit = MakeButton<WYGUI::WySubPushButton>(pExitButtons, "btnOpenGateExit");
     btnIgnoreExit = MakeButton<WYGUI::WySubPushButton>(pExitButtons, "btnIgnoreExit");
     pExitButtonRow->addWidget(btnOpenGateExit);
