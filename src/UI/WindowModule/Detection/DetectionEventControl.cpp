@@ -15,6 +15,35 @@ bool IsKnownKind(int iKind)
     return iKind >= int(DetectionKind_e::Person) && iKind <= int(DetectionKind_e::NonMotorVehicle);
 }
 
+template <class Table>
+int SwapLocked(std::shared_mutex& lock, Table& table, int iFirst, int iSecond)
+{
+    const std::unique_lock hold(lock);
+    SwapTableEntries(table, iFirst, iSecond);
+    return WndResult_Ok;
+}
+
+template <class Table>
+int ExchangeLocked(std::shared_mutex& ownLock, Table& own, int iOwnIndex, std::shared_mutex& otherLock, Table& other,
+                   int iOtherIndex)
+{
+    const std::unique_lock holdOwn(ownLock);
+    const std::unique_lock holdOther(otherLock);
+    ExchangeTableEntries(own, iOwnIndex, other, iOtherIndex);
+    return WndResult_Ok;
+}
+
+/// Within one area a swap moves the subscriptions; between areas they change hands.
+template <class Control>
+void ExchangeStateOf(Control& control, int iWndIndex, CWndControl& other, int iOtherIndex)
+{
+    auto* pOther = qobject_cast<Control*>(&other);
+    if (pOther == &control)
+        control.SwapWnd(iWndIndex, iOtherIndex);
+    else
+        control.ExchangeWndWith(iWndIndex, iOtherIndex, pOther);
+}
+
 } // namespace
 
 // Detections
@@ -72,28 +101,19 @@ void CDetectionEventControl::SetWndSubscription(int iWndIndex, int iKind, bool b
 
 int CDetectionEventControl::SwapWnd(int iFirst, int iSecond)
 {
-    const std::unique_lock lock(m_lock);
-    SwapTableEntries(m_table, iFirst, iSecond);
-    return WndResult_Ok;
+    return SwapLocked(m_lock, m_table, iFirst, iSecond);
 }
 
 int CDetectionEventControl::ExchangeWndWith(int iOwnIndex, int iOtherIndex, CDetectionEventControl* pOther)
 {
     if (!pOther || pOther == this)
         return WndResult_Ok;
-    const std::unique_lock own(m_lock);
-    const std::unique_lock other(pOther->m_lock);
-    ExchangeTableEntries(m_table, iOwnIndex, pOther->m_table, iOtherIndex);
-    return WndResult_Ok;
+    return ExchangeLocked(m_lock, m_table, iOwnIndex, pOther->m_lock, pOther->m_table, iOtherIndex);
 }
 
 void CDetectionEventControl::ExchangeWndState(int iWndIndex, CWndControl& other, int iOtherIndex)
 {
-    auto* pOther = qobject_cast<CDetectionEventControl*>(&other);
-    if (pOther == this)
-        SwapWnd(iWndIndex, iOtherIndex);
-    else
-        ExchangeWndWith(iWndIndex, iOtherIndex, pOther);
+    ExchangeStateOf(*this, iWndIndex, other, iOtherIndex);
 }
 
 bool CDetectionEventControl::Wants(const DetectionWndEntry_t& entry, int iKind)
@@ -201,28 +221,19 @@ void CFaceControl::RemoveWnd(int iWndIndex)
 
 int CFaceControl::SwapWnd(int iFirst, int iSecond)
 {
-    const std::unique_lock lock(m_lock);
-    SwapTableEntries(m_table, iFirst, iSecond);
-    return WndResult_Ok;
+    return SwapLocked(m_lock, m_table, iFirst, iSecond);
 }
 
 int CFaceControl::ExchangeWndWith(int iOwnIndex, int iOtherIndex, CFaceControl* pOther)
 {
     if (!pOther || pOther == this)
         return WndResult_Ok;
-    const std::unique_lock own(m_lock);
-    const std::unique_lock other(pOther->m_lock);
-    ExchangeTableEntries(m_table, iOwnIndex, pOther->m_table, iOtherIndex);
-    return WndResult_Ok;
+    return ExchangeLocked(m_lock, m_table, iOwnIndex, pOther->m_lock, pOther->m_table, iOtherIndex);
 }
 
 void CFaceControl::ExchangeWndState(int iWndIndex, CWndControl& other, int iOtherIndex)
 {
-    auto* pOther = qobject_cast<CFaceControl*>(&other);
-    if (pOther == this)
-        SwapWnd(iWndIndex, iOtherIndex);
-    else
-        ExchangeWndWith(iWndIndex, iOtherIndex, pOther);
+    ExchangeStateOf(*this, iWndIndex, other, iOtherIndex);
 }
 
 int CFaceControl::GetWndEntry(int iWndIndex, std::string& strChannelId) const
