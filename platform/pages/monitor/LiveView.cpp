@@ -128,6 +128,24 @@ void CLiveView::Open(int iWndIndex, const SiteChannelInfo_t& channel, int iStrea
     }
 }
 
+bool CLiveView::HasLinkedVideo(const Vicore::TreeChannel_t& channel) const
+{
+    const ChannelKind_e eKind = KindOf({QString::fromStdString(channel.strChannelId), channel.iSessionId});
+    return eKind == ChannelKind_e::Door || eKind == ChannelKind_e::Lift;
+}
+
+/// The camera plays with the pictures of the door's events; a door without a camera says so in the window.
+void CLiveView::OpenLinkedVideo(const Vicore::TreeChannel_t& channel)
+{
+    const int iWndIndex = FindWndToOpen();
+    Grid().SetFocusWnd(iWndIndex);
+    Player().OpenVideo(iWndIndex, {QString::fromStdString(channel.strChannelId), channel.iSessionId},
+                       CWindowManager::AutoStream);
+    // The panel sets its whole area up for a door, which is not meant for the cameras that follow.
+    Player().SetWindowConfig(LiveConfig());
+    Player().setFocus();
+}
+
 void CLiveView::OpenWebPage()
 {
     const int iWndIndex = Manager().GetFreeWndIndex();

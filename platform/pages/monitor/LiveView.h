@@ -31,6 +31,9 @@ public:
     bool IsCallable(const Vicore::TreeChannel_t& channel) const;
     /// Calls the device from its card, or from its video.
     void OpenIntercom(const Vicore::TreeChannel_t& channel, bool bVideo);
+    /// True for a door or a lift, whose camera OpenLinkedVideo shows in place of its card.
+    bool HasLinkedVideo(const Vicore::TreeChannel_t& channel) const;
+    void OpenLinkedVideo(const Vicore::TreeChannel_t& channel);
 
     // Views and tours (LiveViewTours.cpp)
     void ShowView(const GroupLogical::View_t& view);

@@ -231,6 +231,8 @@ void CResourcePanel::FillChannelMenu(QMenu& menu)
 /// The ways to open a camera together with those that it works with.
 void CResourcePanel::AddCameraActions(QMenu& menu, const TreeChannel_t& channel)
 {
+    if (m_live.HasLinkedVideo(channel))
+        menu.addAction(tr("Open Linked Video"), this, [=] { m_live.OpenLinkedVideo(channel); });
     if (m_live.IsCallable(channel)) {
         menu.addAction(tr("Call"), this, [=] { m_live.OpenIntercom(channel, false); });
         menu.addAction(tr("Call with Video"), this, [=] { m_live.OpenIntercom(channel, true); });

@@ -138,3 +138,22 @@ TEST_F(PlayerFyndra, InDeviceComparisonOnlyACameraThatSearchesItselfIsOffered)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerFyndra, EscLeavesTheSearchAndPlaysOn)
+{
+    CPlaybackWnd& wnd = Play(Sample::Plaza);
+    QAbstractButton* pStart = Bar().Button(CFyndraBar::Btn_Fyndra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStart->isEnabled() && pStart->isVisible(); }, TimeoutMs));
+    pStart->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd.GetFyndraWnd() && wnd.GetFyndraWnd()->isVisible(); }, TimeoutMs));
+
+    QTest::keyClick(m_pPlayer.get(), Qt::Key_Escape);
+    EXPECT_FALSE(wnd.GetFyndraWnd()->isVisible());
+    EXPECT_EQ(Bar().GetFyndraState(), CFyndraBar::State_Idle);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return wnd.GetPlaybackControl()->GetPlayState() == PlayState_Playing; }, TimeoutMs));
+}
+
+} // namespace

@@ -453,8 +453,8 @@ void CPlayerCtrlBar::SetRotateAngle(int iQuarterTurns)
         return;
     const int iDegrees = iQuarterTurns * 90;
     auto* pButton = static_cast<WYGUI::WyGhostButton*>(Button(BTN_ROTATE));
+    // The picture shows the angle; a text beside it would show it twice.
     pButton->SetBackgroundImage(RMX::IconPath(QString("20_other_angle_%1.svg").arg(iDegrees)));
-    pButton->setText(QString::number(iDegrees) + QChar(u'°'));
     pButton->setFixedWidth(Widths[iQuarterTurns]);
 }
 

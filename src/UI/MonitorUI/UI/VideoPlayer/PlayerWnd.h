@@ -289,6 +289,10 @@ private:
     void UpdateFyndraTarget();
     /// 1 when the focused window plays back, else 0.
     int FocusedPlayMode() const;
+    /// Whether the focused window shows a search on its picture.
+    bool IsFyndraOpen() const;
+    /// Esc: leaves that search.
+    void ExitFyndraInCurWnd();
     void ShowProgressRow(const WndInfo& info);
     void ReportDriverMonitorFocus(int iWndIndex);
     void SetBarHeight(int iRowHeight);

@@ -324,9 +324,9 @@ void CPlayerWnd::OnShowNotifyDialog(const QString& strNotify, Notify_Type_e eNot
 void CPlayerWnd::keyPressEvent(QKeyEvent* pEvent)
 {
     // Whatever ends full screen must not also close the dialog that hosts the panel.
-    const bool bLeavesFullScreen = pEvent->key() == Qt::Key_Escape && IsFullScreen();
+    const bool bEndsSomething = pEvent->key() == Qt::Key_Escape && (IsFullScreen() || IsFyndraOpen());
     HandleKey(pEvent->key());
-    pEvent->setAccepted(bLeavesFullScreen);
+    pEvent->setAccepted(bEndsSomething);
 }
 
 void CPlayerWnd::OnkeyPress(QKeyEvent* pEvent)
@@ -345,6 +345,8 @@ void CPlayerWnd::HandleKey(int iKey)
     case Qt::Key_Escape:
         if (IsFullScreen())
             ToggleFullScreen();
+        else
+            ExitFyndraInCurWnd();
         return;
     case Qt::Key_Control:
         m_bCtrlArmed = true;

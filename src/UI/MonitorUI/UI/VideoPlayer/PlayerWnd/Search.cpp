@@ -9,6 +9,7 @@
 #include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/group/ChannelId.h"
+#include "facade/playback/PlaybackProgressModule.h"
 
 namespace MonitorUI {
 
@@ -53,6 +54,21 @@ void CPlayerWnd::UpdateFyndraTarget()
     const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
     m_pCtrlBar->SetSessionID(pControl ? pControl->GetSessionId() : -1);
     m_pCtrlBar->SetDeviceID(pControl ? GroupLogical::DeviceIdOfChannel(pControl->GetChannelId()) : std::string());
+}
+
+bool CPlayerWnd::IsFyndraOpen() const
+{
+    const CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(FocusedIndex());
+    return pWnd && pWnd->GetFyndraWnd() && !pWnd->GetFyndraWnd()->isHidden();
+}
+
+// Only while a search is open: leaving one also gives back the split, which must not change otherwise.
+void CPlayerWnd::ExitFyndraInCurWnd()
+{
+    if (m_pProgress)
+        m_pProgress->setEnabled(true);
+    if (IsFyndraOpen())
+        m_pFyndraControl->ExitFyndra(FocusedPlayMode());
 }
 
 void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1)

@@ -1,0 +1,280 @@
+#include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+#include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Window/PlaybackWnd.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/WindowConfig.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "api/ResultCode.h"
+#include "facade/playback/PlaybackProgressModule.h"
+#include "facade/playback/TimeAxis.h"
+#include "support/FacadeTest.h"
+#include "support/SampleChannels.h"
+#include "widgets/Skin.h"
+#include "widgets/WyMessageBox.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace MonitorUI;
+using namespace WindowModule;
+using PlaybackLogical::PlaybackNotice_e;
+
+namespace {
+
+constexpr int TimeoutMs = 20000;
+
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    return QTest::qWaitFor(condition, TimeoutMs);
+}
+
+/// A panel as a host builds it, on the sample site.
+class PlayerWndTest : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (m_pPlayer) {
+            m_pPlayer->StopAllWindows(false, false);
+            m_pPlayer->UnInit();
+        }
+        m_pPlayer.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CFacadeTest::TearDown();
+    }
+
+    void MakePanel(int iPanelMode, int iWndKind, quint32 uBarFlags = 0)
+    {
+        m_pPlayer = std::make_unique<CPlayerWnd>();
+        CWindowConfig config;
+        config.SetPanelMode(iPanelMode);
+        config.SetWndKind(iWndKind);
+        config.SetPanelBarFlags(uBarFlags);
+        m_pPlayer->SetWindowConfig(config);
+        m_pPlayer->UpdateBarLayout();
+        m_pPlayer->SetInterfaceSetManager(Facade());
+        m_pPlayer->SetSplitCount(4, true);
+        m_pPlayer->resize(1280, 760);
+        m_pPlayer->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPlayer.get()));
+    }
+
+    CWindowManager& Manager() const { return *m_pPlayer->GetWindowManager(); }
+    CWindowContain& Grid() const { return *Manager().GetWindowContain(); }
+    CPlaybackControl* Control(int iWndIndex) const { return Manager().GetPlaybackControl(iWndIndex); }
+    Vicore::QPlaybackProgressModule& Progress() const { return *m_pPlayer->GetProgressModule(); }
+
+    /// The records of yesterday, shown still at its first minute.
+    void Query(int iWndIndex, const char* szChannelId)
+    {
+        PlaybackLogical::RecordQueryParam_t param;
+        param.strChannelId = szChannelId;
+        param.eSource = PlaybackLogical::RecordSource_e::Centre;
+        param.tRangeBegin = Yesterday();
+        param.tRangeEnd = param.tRangeBegin + 24 * 3600 - 1;
+        m_pPlayer->QueryRecord(iWndIndex, param, param.tRangeBegin + 60);
+        ASSERT_TRUE(Eventually([&] { return Control(iWndIndex) && Control(iWndIndex)->HasRecord(); }));
+    }
+
+    void Play(int iWndIndex)
+    {
+        Grid().SetCurWndIndex(iWndIndex);
+        m_pPlayer->OnPlayerCtrlBarClicked(BTN_PLAY, 0);
+        ASSERT_TRUE(Eventually([&] { return Control(iWndIndex)->GetPlayState() == PlayState_Playing; }));
+    }
+
+    static int64_t Yesterday() { return QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch(); }
+
+    /// The next modal box is answered with its OK or its Cancel button.
+    void AnswerNextBox(bool bOk)
+    {
+        auto* pPoll = new QTimer(m_pPlayer.get());
+        QObject::connect(pPoll, &QTimer::timeout, [pPoll, bOk, this] {
+            if (auto* pBox = qobject_cast<WYGUI::WyMessageBox*>(QApplication::activeModalWidget())) {
+                pPoll->stop();
+                m_strLastBox = pBox->GetText();
+                pBox->findChild<QAbstractButton*>(bOk ? "MsgBtnOk" : "MsgBtnCancel")->click();
+            }
+        });
+        pPoll->start(20);
+    }
+
+    std::unique_ptr<CPlayerWnd> m_pPlayer;
+    QString m_strLastBox;
+};
+
+TEST_F(PlayerWndTest, AQueryShowsItsSectionsStillAndPlayingMovesTheIndicatorWithTheKeys)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    EXPECT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetSections().empty(); }));
+    QTest::qWait(1500);
+    EXPECT_NE(Control(0)->GetPlayState(), PlayState_Playing);
+
+    Play(0);
+    // The indicator follows the first playback of the panel, which no live video has started the clock for.
+    const qint64 tStarted = Progress().GetPlayIndicator(0);
+    EXPECT_TRUE(Eventually([&] { return Progress().GetPlayIndicator(0) >= tStarted + 2; }));
+
+    QTest::keyClick(m_pPlayer.get(), Qt::Key_Up);
+    EXPECT_TRUE(Eventually([&] { return m_pPlayer->GetCtrlBar()->GetSpeedText() == "2x"; }));
+    QTest::keyClick(m_pPlayer.get(), Qt::Key_Space);
+    EXPECT_TRUE(Eventually([&] { return Control(0)->GetPlayState() == PlayState_Paused; }));
+}
+
+TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    int64_t tGap = 0;
+    for (int64_t t = Yesterday(); t < Yesterday() + 24 * 3600 && !tGap; t += 60) {
+        if (!Control(0)->HasRecordAtTime(t) && Control(0)->HasRecordAtTime(t - 3600))
+            tGap = t + 30;
+    }
+    ASSERT_NE(tGap, 0);
+
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    m_pPlayer->OnDbClickedProgressBar(0, tGap);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.at(0).at(0).value<WYGUI::Notice_t>().strText, CPlayerWnd::tr("No videos"));
+}
+
+TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Query(1, Sample::Corridor);
+    Grid().SetCurWndIndex(0);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_SYNC, 0);
+    ASSERT_TRUE(Manager().IsSyncPlayback());
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetPlayState() == PlayState_Playing; }));
+
+    m_pPlayer->SetPlaySpeed(10);
+    EXPECT_TRUE(Eventually([&] { return m_pPlayer->GetCtrlBar()->GetSpeedText() == "8x"; }));
+    AnswerNextBox(false);
+    m_pPlayer->SetPlaySpeed(11);
+    EXPECT_TRUE(m_strLastBox.contains("For synchronous play")) << m_strLastBox.toStdString();
+    QTest::qWait(300);
+    EXPECT_EQ(m_pPlayer->GetCtrlBar()->GetSpeedText(), "8x");
+
+    const auto eStream = Control(0)->GetWndInfo()->eStreamType;
+    m_strLastBox.clear();
+    AnswerNextBox(false);
+    m_pPlayer->OnPlaybackStreamChange(0, int(VideoLogical::StreamType_e::Third));
+    EXPECT_TRUE(m_strLastBox.contains("exit synchronous play")) << m_strLastBox.toStdString();
+    EXPECT_EQ(Control(0)->GetWndInfo()->eStreamType, eStream);
+    EXPECT_TRUE(Manager().IsSyncPlayback());
+}
+
+TEST_F(PlayerWndTest, AFailureNamesTheChannelOfItsOwnWindow)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Query(1, Sample::Corridor);
+    Play(0);
+    Play(1);
+
+    m_pPlayer->OnHandlePlaybackState(1, PlaybackNotice_e::Opened, ResultCode::ChannelOffline);
+    m_pPlayer->OnHandlePlaybackState(0, PlaybackNotice_e::Opened, ResultCode::DeviceOffline);
+    const auto tip = [this](int iWndIndex) { return Manager().GetPlaybackWnd(iWndIndex)->GetWndTip(); };
+    EXPECT_EQ(tip(1), CPlayerWnd::tr("Channel %1 is offline").arg("Corridor"));
+    EXPECT_EQ(tip(0), CPlayerWnd::tr("Channel %1 is offline").arg("Lobby"));
+    EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Stopped);
+}
+
+TEST_F(PlayerWndTest, APanelDeletedInFullScreenWhilePlayingTakesItsBarsAlong)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    m_pPlayer->ToggleFullScreen();
+    ASSERT_TRUE(Manager().GetWindowConfig()->GetAreaState()->bFullScreen);
+    const QPointer<QWidget> pBar = m_pPlayer->GetCtrlBar();
+    ASSERT_TRUE(Eventually([&] { return pBar->isVisible(); }));
+
+    m_pPlayer.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pBar);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](const QWidget* pWidget) { return pWidget->isVisible(); }));
+}
+
+TEST_F(PlayerWndTest, APageFillsTheFreeWindowsAndBrokenDataOpensNothing)
+{
+    MakePanel(PanelMode_Live, WndType_Preview, PanelBar_NoRecordProgress);
+    ASSERT_EQ(m_pPlayer->OpenVideo(1, {Sample::Corridor, -1}, CWindowManager::MainStream), 0);
+
+    m_pPlayer->OnMainCall(NoWndIndex, "openVedio", "[{\"channelId\": \"x\"");
+    EXPECT_FALSE(Manager().GetPreviewControl(0));
+    EXPECT_EQ(Grid().GetCurWndIndex(), 0);
+
+    const QString strJson = QString(R"([{"channelId": "%1"}, {"channelId": "%2"}, {"channelId": "%3"}])")
+                                .arg(Sample::Lobby, Sample::MainGate, Sample::Plaza);
+    m_pPlayer->OnMainCall(NoWndIndex, "openVedio", strJson);
+    const auto channelAt = [this](int iWndIndex) {
+        const CPreviewControl* pControl = Manager().GetPreviewControl(iWndIndex);
+        return pControl ? pControl->GetChannelId() : std::string();
+    };
+    EXPECT_EQ(channelAt(0), Sample::Lobby);
+    EXPECT_EQ(channelAt(1), Sample::Corridor);
+    EXPECT_EQ(channelAt(2), Sample::MainGate);
+    EXPECT_EQ(channelAt(3), Sample::Plaza);
+    EXPECT_EQ(Grid().GetCurWndIndex(), 3);
+}
+
+TEST_F(PlayerWndTest, ADoorWithoutACameraSaysSoInItsWindow)
+{
+    MakePanel(PanelMode_Live, WndType_Preview, PanelBar_NoRecordProgress);
+    EXPECT_EQ(m_pPlayer->OpenVideo(0, {Sample::FireExit, -1}, 0), CPlayerWnd::Result_NoLinkedChannel);
+    ASSERT_TRUE(Manager().GetWnd(0));
+    EXPECT_EQ(Manager().GetWnd(0)->GetWndTip(), CPlayerWnd::tr("Please bind at least one video channel."));
+    EXPECT_FALSE(Manager().GetPreviewControl(0) && Manager().GetPreviewControl(0)->IsPlaying());
+}
+
+TEST_F(PlayerWndTest, ADriverMonitorPlaysEveryQueryAndReportsItsWindows)
+{
+    MakePanel(PanelMode_DriverMonitor, WndType_Playback);
+    const QSignalSpy focus(m_pPlayer.get(), &CPlayerWnd::SignalDriverMonitorWndIndexChanged);
+    const QSignalSpy speeds(m_pPlayer.get(), &CPlayerWnd::SignalDriverMonitorTypeSpeedChanged);
+    const QSignalSpy closed(m_pPlayer.get(), &CPlayerWnd::SignalDriverMonitorPlaybackWndClose);
+
+    Query(0, Sample::Lobby);
+    EXPECT_TRUE(Eventually([&] { return Control(0)->GetPlayState() == PlayState_Playing; }));
+
+    emit Grid().sgnScreenFoucsChanged(0, 1);
+    ASSERT_GE(focus.count(), 1);
+    EXPECT_EQ(focus.last().at(0).toInt(), 1);
+    ASSERT_GE(speeds.count(), 1);
+    EXPECT_EQ(speeds.last().at(1).toString(), "1x");
+
+    m_pPlayer->OnWndGeneralEvent(0, WndEvent_CloseWnd);
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0).at(0).toInt(), 0);
+}
+
+TEST_F(PlayerWndTest, ACloudFileThatIsMissingSaysNoVideos)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    CloudFile_t file;
+    file.strChannelId = Sample::Lobby;
+    file.iLength = -1;
+    EXPECT_EQ(m_pPlayer->SetOSSFilePlaybackInfo(0, file), WndResult_Failed);
+    EXPECT_EQ(Manager().GetPlaybackWnd(0)->GetWndTip(), CPlayerWnd::tr("No videos"));
+    EXPECT_TRUE(Progress().GetTimeAxis(0)->GetSections().empty());
+}
+
+} // namespace
