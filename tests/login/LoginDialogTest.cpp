@@ -41,6 +41,15 @@ protected:
         return QStringLiteral("%1 : %2").arg(site.strAddress.c_str()).arg(site.iPort);
     }
 
+    /// What the updater was started with, once it has written it down.
+    static QStringList UpdaterArguments()
+    {
+        QFile request(qEnvironmentVariable("CORVANE_DATA_DIR") + "/UpdateRequest.txt");
+        if (!QTest::qWaitFor([&] { return request.exists(); }, NoticeTimeoutMs) || !request.open(QFile::ReadOnly))
+            return {};
+        return QString(request.readAll()).chopped(1).split('\n');
+    }
+
     static void DeleteServerRow(int row)
     {
         auto* box = Get<QComboBox>("cbxServerIP");
@@ -233,9 +242,7 @@ TEST_F(LoginDialogTest, AFixPackGoesToTheUpdaterOnlyFromTheServerItself)
     Click("updatePatchLabel");
     EXPECT_FALSE(m_pDialog->isVisible());
 
-    QFile request(qEnvironmentVariable("CORVANE_DATA_DIR") + "/UpdateRequest.txt");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return request.exists(); }, NoticeTimeoutMs) && request.open(QFile::ReadOnly));
-    const QStringList arguments = QString(request.readAll()).chopped(1).split('\n');
+    const QStringList arguments = UpdaterArguments();
     ASSERT_EQ(arguments.size(), 10);
     EXPECT_EQ(arguments[0], "-Patch");
     EXPECT_EQ(arguments[4], QString("Https://127.0.0.1:%1/a64").arg(GetSite().Info().iPort));
@@ -248,6 +255,27 @@ TEST_F(LoginDialogTest, AFixPackGoesToTheUpdaterOnlyFromTheServerItself)
     OpenDialog();
     TryLogin();
     EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginDialogTest, AClientUpdateGoesToTheUpdaterUnlessTheClientWasInstalledFromAnMsi)
+{
+    Admin({"set", "client-verdict", "update"});
+    Admin({"set", "client-address", "/c32;/c64"});
+    CLocalIniFile::WriteValue("Update", "InstallType", "msi");
+    OpenDialog();
+    TryLogin();
+    AnswerMessageBox("MsgBtnOk");
+    Click("updateLabel");
+    EXPECT_TRUE(IsShown("updateLabel"));
+    EXPECT_FALSE(QFile::exists(qEnvironmentVariable("CORVANE_DATA_DIR") + "/UpdateRequest.txt"));
+
+    CLocalIniFile::WriteValue("Update", "InstallType", "exe");
+    Click("updateLabel");
+    EXPECT_FALSE(m_pDialog->isVisible());
+    const QStringList arguments = UpdaterArguments();
+    ASSERT_EQ(arguments.size(), 6);
+    EXPECT_EQ(arguments[0], QString("Https://127.0.0.1:%1/c64").arg(GetSite().Info().iPort));
+    EXPECT_EQ(arguments.mid(1, 3), QStringList({"1.0.0.0", "R", "Corvane"}));
 }
 
 TEST_F(LoginDialogTest, OnlyTheImportedCertificateIsTrustedAndAFailedImportKeepsIt)
@@ -287,6 +315,17 @@ TEST_F(LoginDialogTest, OnlyTheImportedCertificateIsTrustedAndAFailedImportKeeps
     EXPECT_TRUE(m_pDialog->findChild<QCheckBox*>("cbCAEnable")->isChecked());
     TryLogin();
     EXPECT_TRUE(LoggedIn());
+
+    // Forgetting the certificate leaves its file where it is.
+    Corvane::CImportDlg forget;
+    forget.SetInterfaceSetManager(&m_facade);
+    forget.LoadCertificateRecord();
+    forget.show();
+    Click("btnRemoveRecord");
+    EXPECT_TRUE(forget.findChild<WYGUI::WyFileUpload*>()->GetFileNames().isEmpty());
+    EXPECT_FALSE(forget.IsImported());
+    EXPECT_EQ(Common::GetSdkSettings().strCertificateDir, "");
+    EXPECT_TRUE(QFile::exists(qEnvironmentVariable("CORVANE_DATA_DIR") + "/CERT/site.crt"));
 }
 
 TEST_F(LoginDialogTest, ALanguageChangeKeepsTheDomainTabOutOfTheExpressClient)

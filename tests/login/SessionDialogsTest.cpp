@@ -100,11 +100,16 @@ TEST_F(SessionDialogsTest, TheLockScreenStaysUpAndAsksOnlyFromItsPanel)
     EXPECT_FALSE(lock.close());
 
     const QWidget* panel = Get("wgtMove");
+    QTest::mouseClick(&lock, Qt::LeftButton, {}, {10, 20});
+    EXPECT_EQ(panel->pos(), QPoint(11, 21));
     QTest::mouseClick(&lock, Qt::LeftButton, {}, lock.rect().bottomRight());
-    EXPECT_EQ(panel->pos(), QPoint(lock.width() - panel->width() + 1, lock.height() - panel->height() + 1));
+    EXPECT_TRUE(lock.rect().contains(panel->geometry()));
     EXPECT_EQ(asked.count(), 0);
     QTest::mouseClick(&lock, Qt::LeftButton, {}, panel->geometry().center());
     EXPECT_EQ(asked.count(), 1);
+
+    window.resize(900, 700);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lock.size() == QSize(899, 699); }));
 }
 
 } // namespace

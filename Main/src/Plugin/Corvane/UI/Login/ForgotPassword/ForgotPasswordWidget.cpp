@@ -223,7 +223,8 @@ void CForgotPasswordWidget::OnPageSwitch()
 
 void CForgotPasswordWidget::OnGetVeritifyCode()
 {
-    m_strLastCodeUser = m_guide.strUserName;
+    if (!m_guide.strUserName.empty())
+        m_strLastCodeUser = m_guide.strUserName;
     if (!UserManager())
         return;
 
