@@ -226,3 +226,23 @@ TEST_F(PlaybackCommandsTest, WhereVideoIsMarkedASnapshotAsksForItsText)
     EXPECT_GE(wnd.SnapPicture(true), 0);
     EXPECT_TRUE(Noticed("Snapshot captured."));
 }
+
+TEST_F(PlaybackCommandsTest, MarkingOnThePictureKeepsTheBarsAwayAndAStopEndsIt)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    Hover(wnd);
+    wnd.ShowThumbnailCover();
+    ASSERT_TRUE(wnd.IsMattingActive());
+    EXPECT_FALSE(Shown<CPlaybackWndToolBar>(wnd));
+
+    // A refresh of the play state while the pointer stays on the picture must not lay a bar over the cover.
+    wnd.UpdateToolBarStatus();
+    wnd.UpdateBottomBarStatus();
+    EXPECT_FALSE(Shown<CPlaybackWndToolBar>(wnd));
+    EXPECT_FALSE(Shown<CPlaybackWndBottomBar>(wnd));
+
+    wnd.StopPlayback(false);
+    EXPECT_FALSE(wnd.IsMattingActive());
+    EXPECT_EQ(Reported(WndEvent_MattingExit).size(), 1) << "the host gives back its controls";
+    EXPECT_EQ(Reported(WndEvent_FyndraAborted).size(), 1);
+}

@@ -174,6 +174,7 @@ private:
     void PrepareQuery(const PlaybackLogical::RecordQueryParam_t& param);
     bool FollowDeviceSleep(PlaybackLogical::RecordSource_e eSource);
     void ShowOpening();
+    void EndSearchOnFrame();
     int FinishStart(int iResult);
     int ShowVideoIfDone(int iResult);
 

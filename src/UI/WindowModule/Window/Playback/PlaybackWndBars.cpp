@@ -60,10 +60,11 @@ void CPlaybackWnd::PlaceBars()
         pBar->SetCoverGeometry({0, height() - pBar->GetThickness(), width(), pBar->GetThickness()});
 }
 
+// A cover on which a rectangle is being marked takes the whole picture; a bar over it would hide its hint.
 bool CPlaybackWnd::MayShowBars() const
 {
     return m_bHovered && m_pControl && m_pControl->GetSmartSearchState() != SmartSearch_Selecting
-           && !IsFyndraSearchEnabled();
+           && !IsFyndraSearchEnabled() && !IsMattingActive();
 }
 
 void CPlaybackWnd::UpdateBarsVisible(bool bVisible)

@@ -233,8 +233,7 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
 
     GetSleepDeviceControl()->ResetSleepState(bResetSleep);
     GetVisualTrackCheck()->StopCheck(TrackItem_All);
-    if (IsFyndraSearchEnabled())
-        GetFyndraWnd()->ResetSearch();
+    EndSearchOnFrame();
     UnregisterZoom();
     LeaveFisheye();
     RestoreProportion();
@@ -249,6 +248,21 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
     }
     m_pControl->StopPlayback(bKeepPicture, !bSilent);
     return WndResult_Ok;
+}
+
+// A search on the picture has nothing left to search once the video has gone; the host hears of it so that it
+// gives back what it held while the search ran.
+void CPlaybackWnd::EndSearchOnFrame()
+{
+    if (IsFyndraSearchEnabled()) {
+        GetFyndraWnd()->ResetSearch();
+        EmitWndGeneralEvent(WndEvent_FyndraAborted);
+    }
+    if (IsMattingActive()) {
+        ExitFrameMatting();
+        EmitWndGeneralEvent(WndEvent_FyndraAborted);
+    }
+    ShowFyndraWnd(false);
 }
 
 int CPlaybackWnd::UpdatePlayState(bool bReset)
