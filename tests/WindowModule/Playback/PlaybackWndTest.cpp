@@ -6,6 +6,7 @@
 #include "facade/QCommon.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QDirIterator>
 
 using namespace WindowModule;
@@ -178,6 +179,29 @@ TEST_F(PlaybackWndTest, ASavedClipPlaysInALocalWindow)
 
     wnd.OnCloseWnd();
     EXPECT_TRUE(pOpen->isVisible());
+}
+
+TEST_F(PlaybackWndTest, AnEmptyLocalWindowFitsItsPictureAndCanStopOffering)
+{
+    auto& wnd = AddWnd<CLocalVideoWnd>();
+    auto* pOpen = wnd.findChild<QAbstractButton*>("openFileBtn", Qt::FindDirectChildrenOnly);
+    const auto picture = [&wnd]() -> QLabel* {
+        for (QLabel* pLabel : wnd.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!pLabel->pixmap(Qt::ReturnByValue).isNull())
+                return pLabel;
+        }
+        return nullptr;
+    };
+    for (const auto& [iHeight, iSide] : {std::pair{279, 120}, {280, 160}}) {
+        wnd.resize(400, iHeight);
+        ASSERT_TRUE(picture() && picture()->isVisible()) << iHeight;
+        EXPECT_EQ(picture()->geometry(), QRect((400 - iSide) / 2, (iHeight - iSide) / 2, iSide, iSide));
+        EXPECT_EQ(pOpen->y(), (iHeight + iSide) / 2) << "the button stands right under the picture";
+    }
+
+    wnd.DisableOpenFile();
+    EXPECT_FALSE(pOpen->isVisible());
+    EXPECT_FALSE(picture() && picture()->isVisible());
 }
 
 TEST_F(PlaybackWndTest, AFileThatIsNoVideoIsInvalid)
