@@ -128,6 +128,30 @@ TEST_F(RtspTest, PlaysAndRecordsEachCodec)
     }
 }
 
+TEST_F(RtspTest, PlaysACameraThatSendsOverHttp)
+{
+    const QStringList mjpeg = {"-c:v", "mjpeg", "-pix_fmt", "yuvj420p", "-f", "mpjpeg"};
+    const QStringList h264 = {"-c:v", "libx264", "-preset", "ultrafast", "-f", "mpegts"};
+    for (const QStringList& coding : {mjpeg, h264}) {
+        SCOPED_TRACE(coding.last().toStdString());
+        QTcpServer free;
+        ASSERT_TRUE(free.listen(QHostAddress::LocalHost));
+        const QString url = "http://127.0.0.1:" + QString::number(free.serverPort()) + "/camera";
+        free.close();
+
+        // FFmpeg as the camera: it serves one viewer. A first attempt that comes too soon is tried again.
+        QProcess camera;
+        camera.start("ffmpeg",
+                     QStringList{"-loglevel", "quiet", "-re", "-f", "lavfi", "-i", "color=0x208070:s=160x96:r=10:d=60"}
+                         + coding + QStringList{"-listen", "1", url});
+        ASSERT_TRUE(camera.waitForStarted());
+        const auto pWindow = Open(url.toStdString());
+        EXPECT_TRUE(pWindow->ShowsTeal());
+        EXPECT_EQ(pWindow->pPreview->GetVideoEncodeType(),
+                  coding[1] == "mjpeg" ? EncodeType_e::Mjpeg : EncodeType_e::H264);
+    }
+}
+
 TEST_F(RtspTest, NeedsTheRightPassword)
 {
     const CCamera camera(H264, {"guard", "s3cr:t@"});

@@ -13,6 +13,8 @@ namespace {
 
 // No playlists, concatenation lists or session descriptions: they would open whatever they name.
 constexpr auto FileFormats = "matroska,mov,avi,flv,asf,mpegts,mpeg,wav,mp3,aac,ogg,flac";
+/// What cameras send over HTTP. Playlists are left out here too: they would lead to further addresses.
+constexpr auto HttpFormats = "mpjpeg,mjpeg,jpeg_pipe,mpegts,matroska,flv,h264,hevc";
 constexpr Ms UsualFrameDuration = 40;
 
 void SetUpFFmpeg()
@@ -81,13 +83,28 @@ int CInput::OpenFile(const std::string& path)
 
 int CInput::OpenRtsp(const std::string& url, Ms timeout)
 {
-    Close();
-    m_timeout = timeout;
     COptions options = {{"protocol_whitelist", "tcp,tls"},
                         {"rtsp_transport", "tcp"},
                         {"analyzeduration", "1000000"},
                         {"fpsprobesize", "0"}};
-    const int error = Open(url, "rtsp", options);
+    return OpenStream(url, "rtsp", options, timeout);
+}
+
+int CInput::OpenHttp(const std::string& url, Ms timeout)
+{
+    COptions options = {{"protocol_whitelist", "http,https,tcp,tls"},
+                        {"format_whitelist", HttpFormats},
+                        {"analyzeduration", "1000000"},
+                        {"fpsprobesize", "0"}};
+    return OpenStream(url, nullptr, options, timeout);
+}
+
+int CInput::OpenStream(const std::string& url, const char* format, COptions& options, Ms timeout)
+{
+    Close();
+    m_timeout = timeout;
+    m_openedAt = SteadyNow();
+    const int error = Open(url, format, options);
     if (error == AVERROR_HTTP_UNAUTHORIZED || error == AVERROR_HTTP_FORBIDDEN)
         return ResultCode::StreamUnauthorized;
     if (error < 0)
@@ -114,7 +131,9 @@ int CInput::Read(Packet_t& packet)
     const auto relative = [this](int64_t stamp, Ms fallback) {
         return stamp == AV_NOPTS_VALUE ? fallback : stamp - m_start;
     };
-    packet.time = relative(data.pts, relative(data.dts, m_lastTime));
+    // Motion JPEG over HTTP carries no times; its pictures are due as they arrive.
+    const Ms unstamped = m_timeout > 0 ? SteadyNow() - m_openedAt : m_lastTime;
+    packet.time = relative(data.pts, relative(data.dts, unstamped));
     packet.decodeTime = relative(data.dts, packet.time);
     packet.tracks = m_tracks;
     packet.video = data.stream_index == m_videoIndex;

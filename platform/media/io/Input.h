@@ -25,6 +25,8 @@ public:
     int OpenFile(const std::string& path);
     /// The time-out holds for opening and for each later read.
     int OpenRtsp(const std::string& url, Ms timeout);
+    /// A camera that sends a stream over HTTP(S), such as motion JPEG; the time-out holds as for RTSP.
+    int OpenHttp(const std::string& url, Ms timeout);
 
     /// 0, EndOfInput (files only), RequestTimedOut or StreamLost.
     int Read(Packet_t& packet);
@@ -37,6 +39,7 @@ public:
 
 private:
     int Open(const std::string& url, const char* format, COptions& options);
+    int OpenStream(const std::string& url, const char* format, COptions& options, Ms timeout);
     void Close();
     bool ChooseTracks();
     void MeasureDuration();
@@ -51,7 +54,8 @@ private:
     Ms m_start = 0;
     Ms m_duration = 0;
     Ms m_lastTime = 0;
-    Ms m_timeout = 0; ///< 0 for a file
+    Ms m_timeout = 0;  ///< 0 for a file
+    Ms m_openedAt = 0; ///< on the steady clock, for streams that carry no times
     Ms m_deadline = 0;
 };
 

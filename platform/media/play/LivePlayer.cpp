@@ -19,10 +19,16 @@ constexpr Ms LongestBlank = 500;
 constexpr Ms ScheduleLimit = 3 * Second;
 constexpr std::size_t MostKeptPackets = 1000;
 
-bool IsRtsp(const std::string& location)
+enum class Source_e { File, Rtsp, Http };
+
+Source_e SourceOf(const std::string& location)
 {
-    const QString text = QString::fromStdString(location);
-    return text.startsWith("rtsp://", Qt::CaseInsensitive) || text.startsWith("rtsps://", Qt::CaseInsensitive);
+    const QString scheme = QString::fromStdString(location).section("://", 0, 0).toLower();
+    if (scheme == "rtsp" || scheme == "rtsps")
+        return Source_e::Rtsp;
+    if (scheme == "http" || scheme == "https")
+        return Source_e::Http;
+    return Source_e::File;
 }
 
 /// Trying a wrong password again and again could get the camera's account locked.
@@ -39,7 +45,11 @@ class CLivePlayer::CStream
 {
 public:
     CStream(std::string where, const std::atomic<bool>& cancelled)
-        : location(std::move(where)), m_network(IsRtsp(location)), m_rtsp(&cancelled), m_file(&cancelled)
+        : location(std::move(where)),
+          m_source(SourceOf(location)),
+          m_network(m_source != Source_e::File),
+          m_stream(&cancelled),
+          m_file(&cancelled)
     {}
 
     int Open(Ms timeout)
@@ -49,7 +59,7 @@ public:
         // FFmpeg knows the scheme in small letters only.
         std::string url = location;
         std::transform(url.begin(), url.begin() + url.find(':'), url.begin(), ::tolower);
-        return m_rtsp.OpenRtsp(url, timeout);
+        return m_source == Source_e::Rtsp ? m_stream.OpenRtsp(url, timeout) : m_stream.OpenHttp(url, timeout);
     }
 
     int Read(Packet_t& packet)
@@ -57,7 +67,7 @@ public:
         if (!m_network)
             return ReadFile(packet);
 
-        const int result = m_rtsp.Read(packet);
+        const int result = m_stream.Read(packet);
         if (result != ResultCode::Success)
             return result;
         if (!m_toTimeOfDay)
@@ -107,8 +117,9 @@ private:
         return result == EndOfInput ? ResultCode::StreamUnreadable : result;
     }
 
+    const Source_e m_source;
     const bool m_network;
-    CInput m_rtsp;
+    CInput m_stream;
     CSpanReader m_file;
     std::optional<Ms> m_toTimeOfDay;
     Ms m_toSteady = 0;

@@ -6,7 +6,8 @@
 
 namespace Media {
 
-/// Plays a camera: an RTSP address, or a file that is looped and paced like one. A stream that fails is tried again.
+/// Plays a camera: an RTSP or HTTP address, or a file that is looped and paced like one. A stream that fails is tried
+/// again.
 class CLivePlayer : public CPlayer
 {
 public:
