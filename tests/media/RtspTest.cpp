@@ -181,6 +181,32 @@ TEST_F(RtspTest, ReportsALostCameraAndOpensItAgainWithoutDisturbingAnother)
         EXPECT_EQ(notice.iResult, 0);
 }
 
+TEST_F(RtspTest, AStalledOrCorruptCameraIsReportedInTimeAndDisturbsNoOther)
+{
+    CCamera stalled(H264);
+    const CCamera neighbour(H264);
+    const QTemporaryDir folder;
+    // The container is sound, and every picture's data is scrambled.
+    const QString corrupt = folder.filePath("corrupt.mkv");
+    Video::Run("ffmpeg",
+               {"-f", "lavfi", "-i", "color=s=160x96:r=10:d=2", "-c:v", "libx264", "-bsf:v", "noise=1", corrupt});
+
+    const auto pStalled = Open(stalled.Url());
+    const auto pCorrupt = Open(corrupt.toStdString());
+    const auto pOther = Open(neighbour.Url());
+    pStalled->notices->Take(Notice_e::FirstFrame);
+    QElapsedTimer clock;
+    clock.start();
+    stalled.Freeze();
+
+    EXPECT_EQ(pStalled->notices->Take(Notice_e::DataTimeout).iResult, ResultCode::RequestTimedOut);
+    EXPECT_LT(clock.elapsed(), Media::CLivePlayer::UsualTimeout + 3 * Media::Second);
+    EXPECT_EQ(pCorrupt->notices->Take(Notice_e::StreamEnded).iResult, ResultCode::StreamUnreadable);
+    EXPECT_TRUE(pOther->ShowsTeal());
+    for (const auto& notice : pOther->notices->Notices())
+        EXPECT_EQ(notice.iResult, 0);
+}
+
 TEST_F(RtspTest, StopsAtOnceWhileTheNetworkHangs)
 {
     QTcpServer silent;

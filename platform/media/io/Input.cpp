@@ -116,7 +116,10 @@ int CInput::Read(Packet_t& packet)
 {
     packet.data = NewPacket();
     AVPacket& data = *packet.data;
-    ArmDeadline();
+    // A read that was cut off by the time-out can still hand out what the demuxer held back. The stream is silent
+    // all the same, so the next read must not wait once more.
+    if (!IsPastDeadline())
+        ArmDeadline();
     do {
         av_packet_unref(&data);
         const int error = av_read_frame(m_context, &data);
