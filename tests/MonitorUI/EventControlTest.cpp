@@ -6,6 +6,8 @@
 #include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/Door/DoorEventInfo.h"
 #include "WindowModule/Door/DoorWnd.h"
+#include "WindowModule/UVSS/UVSSControl.h"
+#include "WindowModule/UVSS/UVSSWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -272,6 +275,46 @@ TEST_F(CEventControlTest, APlatePictureShowsInTheWindowsOfItsChannelAndIsRelease
     CEventControl unbound;
     unbound.OnANPRAddPictureEventThis(NewPlateEvent(Sample::Corridor, iReleased));
     EXPECT_EQ(iReleased, 2);
+}
+
+} // namespace
+
+namespace {
+
+// What the site raises reaches the windows of its channel.
+
+TEST_F(CEventControlTest, ADoorEventOfTheSiteShowsItsPictureOnTheDoorsCamera)
+{
+    ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::FrontDoor, -1}, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return Manager().GetPreviewControl(0)->IsPlaying(); }));
+    // The person's photo is fetched first, and shown once it is there.
+    Admin({"door-event", "card", "--channel", Sample::FrontDoor, "--person", "P1001"});
+    EXPECT_TRUE(Eventually([&] { return ShowsPicture(Manager().GetPreviewWnd(0)); }));
+}
+
+TEST_F(CEventControlTest, AVehicleAtAnEntranceShowsItsPlateOnTheEntrancesCamera)
+{
+    BindControls(Feature_Entrance, WndOption_EventPictures);
+    ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::EntryCamera, -1}, 0), 0);
+    ASSERT_EQ(m_pPlayer->OpenVideo(1, {Sample::Corridor, -1}, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return Manager().GetPreviewControl(0)->IsPlaying(); }));
+    Admin({"capture", "AB123"});
+    EXPECT_TRUE(Eventually([&] { return ShowsPicture(Manager().GetPreviewWnd(0)); }));
+    EXPECT_FALSE(Manager().GetPreviewWnd(1)->GetCaptureWidget());
+}
+
+TEST_F(CEventControlTest, AScanShowsInTheScannersWindowAndIsHandedOn)
+{
+    BindControls(Feature_Uvss, WndOption_EventPictures);
+    SiteChannelInfo_t scanner{Sample::Scanner, -1};
+    ASSERT_EQ(Manager().OpenUVSSWndAt(0, scanner), WndResult_Ok);
+    const auto* pWnd = qobject_cast<CUVSSWnd*>(Manager().GetWnd(0));
+    ASSERT_TRUE(pWnd);
+    const QSignalSpy relayed(m_pPlayer->GetEventControl(), &CEventControl::sgnUVSSBottomDetectionNotify);
+
+    Admin({"scan", "AB123"});
+    EXPECT_TRUE(Eventually([&] { return relayed.count() == 1; }));
+    EXPECT_TRUE(Eventually([&] { return pWnd->GetPicturePath() != CUVSSWnd::PlaceholderPath(); }));
 }
 
 } // namespace

@@ -278,3 +278,22 @@ TEST_F(PlayerWndTest, ACloudFileThatIsMissingSaysNoVideos)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerWndTest, DownloadingWithoutTheRightSaysSo)
+{
+    SwitchUser("technician"); // who may watch recordings, but not download them
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    m_pPlayer->ToggleFullScreen();
+
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_DOWNLOAD, 0);
+    // It leaves full screen first, so that the notice is seen.
+    EXPECT_FALSE(Manager().GetWindowConfig()->GetAreaState()->bFullScreen);
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.at(0).at(0).value<WYGUI::Notice_t>().strText, CPlayerWnd::tr("No permissions."));
+}
+
+} // namespace
