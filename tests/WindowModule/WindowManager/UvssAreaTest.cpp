@@ -3,6 +3,7 @@
 #include "WindowModule/UVSS/UVSSControl.h"
 #include "WindowModule/UVSS/UVSSWnd.h"
 
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -69,6 +70,20 @@ TEST_F(UvssArea, TheWindowShowsTheScanOrElseThePlaceholder)
     EXPECT_EQ(wnd.GetPicturePath(), CUVSSWnd::PlaceholderPath());
     wnd.resize(400, 300);
     EXPECT_EQ(wnd.GetPicturePath(), CUVSSWnd::PlaceholderPath());
+}
+
+TEST_F(UvssArea, TheBarsShowUnderTheCursorAndHideWhenItLeaves)
+{
+    CUVSSWnd& wnd = Open(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Contain()));
+    // Where the channel combo appears: showing it under the cursor enters the window once more.
+    QCursor::setPos(wnd.mapToGlobal(QPoint(wnd.width() - 40, wnd.height() - 10)));
+    ASSERT_TRUE(Eventually([&] { return wnd.AreBarsShown(); }));
+    QTest::qWait(300);
+    EXPECT_TRUE(wnd.AreBarsShown());
+
+    QCursor::setPos(Contain().mapToGlobal(QPoint(Contain().width() - 10, Contain().height() - 10)));
+    EXPECT_TRUE(Eventually([&] { return !wnd.AreBarsShown(); }));
 }
 
 TEST_F(UvssArea, AChannelThatIsNotThereLeavesOnlyATip)

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 namespace WindowModule {
 
@@ -135,6 +136,10 @@ bool CUVSSWnd::AreBarsShown() const
 
 void CUVSSWnd::ShowBars()
 {
+    // Refilling the combo shows widgets under the cursor, and Qt answers with another enter event.
+    if (m_bShowingBars)
+        return;
+    const QScopedValueRollback showing(m_bShowingBars, true);
     if (m_pToolBar) {
         m_pToolBar->show();
         m_pToolBar->raise();

@@ -69,6 +69,7 @@ private:
     QString m_strChannelId;
     int m_iSessionId = -1;
     QString m_strPicturePath;
+    bool m_bShowingBars = false;
 };
 
 } // namespace WindowModule
