@@ -180,6 +180,14 @@ TEST_F(EmapArea, ASpeakerOnTheMapTalksUntilItsWindowCloses)
     Area().DestroyWnd(0, true);
     EXPECT_TRUE(notices.contains("Close the window to end talk."));
     EXPECT_TRUE(Eventually([&] { return pTalk->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
+
+    // The stop that the close asked for is logged once, by the close.
+    QTest::qWait(500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Vicore::GetUser(Facade())->GetOperationLog(5, log);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const auto& entry) { return entry.strText == "Stopped voice talk on Yard Speaker"; }),
+              1);
 }
 
 } // namespace

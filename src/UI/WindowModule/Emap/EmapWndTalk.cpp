@@ -107,7 +107,8 @@ bool CEmapWnd::ChooseTalkMedia(const std::string& strChannelId, TalkMediaInfo_t&
         dialog.SetOnvifEnabled(device.IsOnvif());
     dialog.SetMediaInfo(media);
     const bool bAccepted = dialog.exec() == QDialog::Accepted;
-    if (!self || !bAccepted)
+    // Closed meanwhile: the window no longer talks.
+    if (!self || !bAccepted || !Talk())
         return false;
     media = dialog.GetMediaInfo();
     return true;
@@ -137,6 +138,9 @@ void CEmapWnd::AnswerTalkRequest(bool bSucceeded)
 
 void CEmapWnd::OnNotifyTalkState(const Param& struParam)
 {
+    // A notice queued before the window let go of the talk manager: the close has already answered for it.
+    if (!m_pFacade)
+        return;
     switch (struParam.eKind) {
     case TalkNotice_e::StartResult:
         return HandleTalkStarted(struParam);
@@ -230,6 +234,7 @@ void CEmapWnd::ReleaseWnd()
     ClosePage();
     m_pWebControl->DetachComponent();
     m_pControl = nullptr;
+    m_pFacade = nullptr;
 }
 
 void CEmapWnd::EndOwnTalkOnClose()
