@@ -44,6 +44,21 @@ bool CGlobalPlayInfo::IsRunningPreview(const std::string& strChannelId, int iSes
     return m_previews.count({Session(iSessionId), strChannelId}) > 0;
 }
 
+void CGlobalPlayInfo::IncreasePlaybackCount(const std::string& strChannelId, int iSessionId)
+{
+    m_playbacks.emplace(Session(iSessionId), strChannelId);
+}
+
+void CGlobalPlayInfo::DecreasePlaybackCount(const std::string& strChannelId, int iSessionId)
+{
+    EraseOne(m_playbacks, {Session(iSessionId), strChannelId});
+}
+
+bool CGlobalPlayInfo::IsRunningPlayback(const std::string& strChannelId, int iSessionId) const
+{
+    return m_playbacks.count({Session(iSessionId), strChannelId}) > 0;
+}
+
 void CGlobalPlayInfo::IncreaseANPRCount(const QString& strChannelId)
 {
     m_pictureStreams.insert(strChannelId);

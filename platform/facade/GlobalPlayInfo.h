@@ -44,6 +44,11 @@ public:
     void DecreasePreviewCount(const std::string& strChannelId, int iSessionId);
     bool IsRunningPreview(const std::string& strChannelId, int iSessionId) const;
 
+    // Windows that play a channel's recordings by time
+    void IncreasePlaybackCount(const std::string& strChannelId, int iSessionId);
+    void DecreasePlaybackCount(const std::string& strChannelId, int iSessionId);
+    bool IsRunningPlayback(const std::string& strChannelId, int iSessionId) const;
+
     // Windows that show a channel's picture stream
     void IncreaseANPRCount(const QString& strChannelId);
     void DecreaseANPRCount(const QString& strChannelId);
@@ -68,6 +73,7 @@ public:
 
 private:
     std::multiset<std::pair<int, std::string>> m_previews;
+    std::multiset<std::pair<int, std::string>> m_playbacks;
     std::multiset<QString> m_pictureStreams;
     std::multiset<RemoteRecord_t> m_remoteRecords;
     std::weak_ptr<VideoLogical::IVideoPlayer> m_pSound;

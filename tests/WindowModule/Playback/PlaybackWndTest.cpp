@@ -290,3 +290,33 @@ TEST_F(PlaybackWndTest, VideoIsLinkedToAnEmergencyUnlessItIsEncrypted)
     Control(wnd).LinkEmergencyRecord("A-9", 1000, 2000);
     EXPECT_TRUE(notices.last().startsWith("Association failed."));
 }
+
+TEST_F(PlaybackWndTest, OnlyAPlaybackByTimeCountsAndOnlyWhileItRuns)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    const auto isCounted = [iSessionId = Info(wnd).iSessionId] {
+        return Vicore::CGlobalPlayInfo::Instance().IsRunningPlayback(Sample::MainGate, iSessionId);
+    };
+    EXPECT_TRUE(isCounted());
+
+    // A file of the same channel, played and stopped in another window, leaves the count alone.
+    Wnd& file = AddWnd(1);
+    Query(file, Request(Sample::MainGate));
+    const Record_Info record = Control(file).GetRecordList().at(1);
+    ASSERT_EQ(file.OpenPlayback({Sample::MainGate, record.strFileName, {}, record.tBegin, record.tEnd - record.tBegin}),
+              0);
+    EXPECT_TRUE(Shows(file));
+    file.StopPlayback(false);
+    EXPECT_TRUE(isCounted());
+
+    wnd.StopPlayback(false);
+    EXPECT_FALSE(isCounted());
+    wnd.StopPlayback(false);
+    EXPECT_FALSE(isCounted());
+
+    // Nor does a window that is closed while it plays keep its count.
+    ASSERT_EQ(wnd.StartPlayback(At(GoodTime(wnd))), 0);
+    EXPECT_TRUE(isCounted());
+    Area().DestroyWnd(0, false);
+    EXPECT_FALSE(isCounted());
+}

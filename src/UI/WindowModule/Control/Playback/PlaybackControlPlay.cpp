@@ -4,6 +4,7 @@
 #include "api/playback/PlaybackManager.h"
 #include "api/user/User.h"
 #include "base/Log.h"
+#include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
 #include "facade/TimeConvert.h"
 
@@ -39,6 +40,9 @@ int CPlaybackControl::ReleasePlayObject()
         return PlaybackResult_NoPlayObject;
 
     ReleasePlayerState();
+    // Only a start by time was counted, and the window may have changed its channel since.
+    if (const auto counted = std::exchange(m_countedPlayback, std::nullopt))
+        Vicore::CGlobalPlayInfo::Instance().DecreasePlaybackCount(counted->first, counted->second);
     m_pPlayback->CloseSound();
     // The notice of a clip's finished file is still to come.
     if (!m_pPlayback->IsLocalRecording())
@@ -82,10 +86,13 @@ int CPlaybackControl::StartPlayback(const PlayParam_t& param, const QRect& surfa
     m_info.tPlayBegin = bFromDevice ? m_pPlayback->GetPlayRange().tBegin : request.tBegin;
     m_info.tPlayEnd = bFromDevice ? m_pPlayback->GetPlayRange().tEnd : request.tEnd;
 
-    if (m_bStarted)
+    if (m_bStarted) {
+        m_countedPlayback.emplace(m_info.strChannelId, m_info.iSessionId);
+        Vicore::CGlobalPlayInfo::Instance().IncreasePlaybackCount(m_info.strChannelId, m_info.iSessionId);
         Report(PlaybackCtrlEvent_Started, QString::fromStdString(m_info.strChannelId), !bSilent);
-    else
+    } else {
         WriteStartLog(false);
+    }
     return WndResult_Ok;
 }
 

@@ -147,6 +147,8 @@ void CPlaybackControl::LinkEmergencyRecord(const QString& strAlertCode, int64_t 
 
 void CPlaybackControl::OnReplyFinished(QNetworkReply* pReply)
 {
+    if (!pReply)
+        return;
     pReply->deleteLater();
     const QJsonObject answer = QJsonDocument::fromJson(pReply->readAll()).object();
     if (answer.isEmpty()) {
