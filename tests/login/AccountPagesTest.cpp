@@ -42,7 +42,6 @@ protected:
         TypeNewPassword(NewPassword, NewPassword);
         Click("nextBtn");
         EXPECT_TRUE(Shows("Successfully reset the password."));
-        Shot("16-success"); // SHOT
         Click("btnGotoLogin");
         TryLogin(Administrator, NewPassword);
         EXPECT_TRUE(LoggedIn());
@@ -72,14 +71,12 @@ TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLog
     Vicore::CLocalIniFile::WriteValue("Login", "address", "127.0.0.1");
     Vicore::CLocalIniFile::WriteValue("Port", "httpsPort", GetSite().Info().iPort);
     OpenDialog();
-    Shot("10-fresh"); // SHOT
     Get("leUserPwd")->setFocus();
 
     Type("EditPwd", "short");
     Type("EditConfirm", "short");
     Click("m_pBtnNext");
     EXPECT_TRUE(Shows("The password must have 8 to 32 characters."));
-    Shot("11-init"); // SHOT
     Type("EditPwd", Password);
     Type("EditConfirm", Password);
     Click("m_pBtnNext");
@@ -87,7 +84,6 @@ TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLog
     auto* first = Get<QComboBox>("cmbQuestion1");
     first->setCurrentIndex(first->count() - 1);
     EXPECT_EQ(Get<QComboBox>("cmbQuestion2")->findText(first->currentText()), -1);
-    Shot("12-questions"); // SHOT
     TypeAnswers({"Lisbon", "Lisbon", "Lisbon"});
     Click("m_pBtnNext");
     EXPECT_EQ(Get<WYGUI::WyLineEdit>("EditAnswer1")->errorHint(), "");
@@ -99,7 +95,6 @@ TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLog
     Type("editEmail", "admin@nowhere");
     Click("m_pBtnOk");
     EXPECT_TRUE(Shows("Incorrect email format."));
-    Shot("13-email"); // SHOT
     Type("editEmail", AdministratorMail);
     Click("m_pBtnOk");
     EXPECT_TRUE(LoggedIn());
@@ -130,7 +125,6 @@ TEST_F(AccountPagesTest, ResetsAForgottenPasswordByAnswers)
     TypeAnswers({Answers[0], Answers[1], "Waffles"});
     Click("nextBtn");
     EXPECT_TRUE(Shows("Incorrect answer. 4 attempts left before the account locks for 5 minutes."));
-    Shot("14-answers"); // SHOT
     TypeAnswers(Answers);
     Click("nextBtn");
     FinishReset();
@@ -146,7 +140,6 @@ TEST_F(AccountPagesTest, ResetsAForgottenPasswordByMailedCode)
     Type("VerificationCodeLineEdit", "123456");
     Click("nextBtn");
     EXPECT_TRUE(Shows("Incorrect verification code: Verification code not send."));
-    Shot("15-mail"); // SHOT
 
     Click("VerificationCodeBtn");
     Settle();
@@ -180,7 +173,6 @@ TEST_F(AccountPagesTest, AnExpiredPasswordIsReplacedBeforeTheLogin)
     TypeNewPassword(Password, Password);
     Click("btnOk");
     EXPECT_TRUE(Shows("The new password must differ from the last 5 passwords."));
-    Shot("17-reset"); // SHOT
     EXPECT_FALSE(Get("btnOk")->isEnabled());
     Click("btnRelogin");
 

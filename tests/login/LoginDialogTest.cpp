@@ -2,6 +2,7 @@
 
 #include "Corvane/Login/DiscoverService/ServerAddressModel.h"
 #include "Corvane/Login/ImportDlg.h"
+#include "Corvane/Login/LoginUI/OverlayTexts.h"
 #include "base/SdkSettings.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
@@ -71,10 +72,40 @@ public:
     int count = 0;
 };
 
+TEST(OverlayTexts, FitTheSdksFieldsWithoutCuttingACharacter)
+{
+    const auto repeat = [](const std::string& text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i)
+            repeated += text;
+        return repeated;
+    };
+    const std::string e = "\xC3\xA9", ren = "\xE4\xBA\xBA"; // two bytes and three
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"Local Record", 64, "Local Record"},   {repeat("a", 63), 64, repeat("a", 63)},
+        {repeat("a", 64), 64, repeat("a", 63)}, {"a" + repeat(e, 40), 64, "a" + repeat(e, 31)},
+        {repeat(e, 40), 64, repeat(e, 31)},     {repeat(ren, 22), 64, repeat(ren, 21)},
+        {repeat(ren, 22), 63, repeat(ren, 20)},
+    };
+    for (const auto& [text, field, fitted] : cases)
+        EXPECT_EQ(Corvane::FitTextField(text, field), fitted) << text << " in " << field;
+}
+
+TEST(OverlayTexts, TellTheSdkWhetherTheClientSpeaksChinese)
+{
+    const std::pair<QVariant, bool> languages[] = {{0, true}, {1, false}, {5, false}, {QVariant(), false}};
+    for (const auto& [type, chinese] : languages) {
+        if (type.isValid())
+            CLocalIniFile::WriteValue("Language", "type", type);
+        else
+            CLocalIniFile::RemoveValue("Language", "type");
+        EXPECT_EQ(Corvane::MakeOverlayTexts().bChinese, chinese) << type.toInt();
+    }
+}
+
 TEST_F(LoginDialogTest, SaysWhatIsMissingOrWrongAndThenLogsIn)
 {
     OpenDialog();
-    Shot("01-empty"); // SHOT
     TryLogin(Administrator, "");
     EXPECT_TRUE(Shows("Password must not be empty."));
 
@@ -86,7 +117,6 @@ TEST_F(LoginDialogTest, SaysWhatIsMissingOrWrongAndThenLogsIn)
     TryLogin(Administrator, "Wrong-Horse-7");
     EXPECT_TRUE(Shows("Incorrect username or password. 4 attempts left."));
     Click("btnArrow");
-    Shot("02-wrong"); // SHOT
 
     TryLogin();
     ASSERT_TRUE(LoggedIn());
@@ -160,7 +190,6 @@ TEST_F(LoginDialogTest, ListsUsedAndDiscoveredServersOnceAndDeletesThemForGood)
 
     auto* box = Get<QComboBox>("cbxServerIP");
     box->showPopup();
-    Shot("03-list"); // SHOT
     DeleteServerRow(1);
     EXPECT_TRUE(box->view()->isVisible());
     DeleteServerRow(1);
@@ -169,6 +198,20 @@ TEST_F(LoginDialogTest, ListsUsedAndDiscoveredServersOnceAndDeletesThemForGood)
 
     OpenDialog();
     EXPECT_EQ(ServerRows()[1], "No Servers");
+}
+
+TEST_F(LoginDialogTest, AnOpenServerListGrowsWithTheServersFound)
+{
+    OpenDialog();
+    auto* box = Get<QComboBox>("cbxServerIP");
+    box->showPopup();
+    auto* model = qobject_cast<Corvane::CServerAddressModel*>(box->model());
+    for (int server = 0; server < 3; ++server)
+        model->OnNotifyDiscoverResult(QStringLiteral("192.0.2.%1").arg(50 + server), 8443);
+
+    const QAbstractItemView* list = box->view();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->viewport()->rect().contains(list->visualRect(model->index(model->rowCount() - 1, 0))); }));
 }
 
 TEST_F(LoginDialogTest, AsksForTheGraphicCodeWhileTheSiteWantsIt)
@@ -180,7 +223,6 @@ TEST_F(LoginDialogTest, AsksForTheGraphicCodeWhileTheSiteWantsIt)
     Get("leVerCode");
     TryLogin();
     EXPECT_TRUE(Shows("Please enter the verification code."));
-    Shot("04-captcha"); // SHOT
 
     Type("leVerCode", "nope");
     TryLogin();
@@ -206,8 +248,6 @@ TEST_F(LoginDialogTest, ReportsEachVerdictOfTheSite)
         Admin(command);
         TryLogin();
         EXPECT_TRUE(Shows(message));
-        if (command[2] == "120330")
-            Shot("05-long"); // SHOT
     }
 }
 
@@ -234,7 +274,6 @@ TEST_F(LoginDialogTest, AFixPackGoesToTheUpdaterOnlyFromTheServerItself)
     TryLogin();
     Click("updatePatchLabel");
     EXPECT_TRUE(Shows("A new client fix pack is available."));
-    Shot("06-fixpack"); // SHOT
 
     Admin({"set", "patch-address", "/a32;/a64"});
     OpenDialog();
@@ -308,10 +347,6 @@ TEST_F(LoginDialogTest, OnlyTheImportedCertificateIsTrustedAndAFailedImportKeeps
     dialog.SetInterfaceSetManager(&m_facade);
     dialog.LoadCertificateRecord();
     EXPECT_EQ(dialog.findChild<WYGUI::WyFileUpload*>()->GetFileNames(), QStringList{"site.crt"});
-    dialog.setParent(m_pDialog.get(), dialog.windowFlags());
-    dialog.show();
-    Shot("07-import");
-    dialog.hide(); // SHOT
     EXPECT_TRUE(m_pDialog->findChild<QCheckBox*>("cbCAEnable")->isChecked());
     TryLogin();
     EXPECT_TRUE(LoggedIn());

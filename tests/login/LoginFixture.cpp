@@ -17,11 +17,6 @@
 
 using namespace std::chrono_literals;
 
-void Shot(const char* name, QWidget*)
-{
-    QTest::qWait(700);
-    qApp->primaryScreen()->grabWindow(0).save(QString("/tmp/loginshots/%1.png").arg(name));
-} // SHOT
 namespace {
 
 /// The dialog takes one click on Log In in half a second.

@@ -48,4 +48,3 @@ private:
     static QWidget* WaitForWidget(const QString& name);
     void CloseDialog();
 };
-void Shot(const char* name, QWidget* w = nullptr); // SHOT

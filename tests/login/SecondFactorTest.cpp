@@ -1,8 +1,10 @@
 #include "LoginFixture.h"
 
 #include "Corvane/Login/Verification/VerificationCodeWidget.h"
+#include "Corvane/Login/Widgets/ResendCountdown.h"
 #include "support/AccountCodes.h"
 
+#include <QPushButton>
 #include <QUrlQuery>
 
 namespace {
@@ -32,6 +34,17 @@ protected:
     }
 };
 
+TEST(ResendCountdown, ASecondClickBeforeTheFirstTickStillCountsInSeconds)
+{
+    QPushButton button;
+    auto* countdown = new Corvane::CResendCountdown(&button);
+    countdown->Start();
+    countdown->Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button.text().startsWith("Resend("); }, 2000));
+    EXPECT_EQ(button.text(), "Resend(59s)");
+    EXPECT_FALSE(button.isEnabled());
+}
+
 TEST_F(SecondFactorTest, AMailedCodeLogsIn)
 {
     Admin({"password", "operator"}, Password);
@@ -45,7 +58,6 @@ TEST_F(SecondFactorTest, AMailedCodeLogsIn)
     EXPECT_TRUE(Shows("The verification code must contain 6 numbers."));
     SendCode("wrong1");
     EXPECT_TRUE(Shows("Incorrect verification code."));
-    Shot("20-mail"); // SHOT
     SendCode(LastMailedCode(Admin({"outbox"})));
     EXPECT_TRUE(LoggedIn());
     EXPECT_FALSE(IsShown("CVerificationCodeWidget"));
@@ -60,7 +72,6 @@ TEST_F(SecondFactorTest, AnAuthenticatorThatReadsTheQRCodeLogsIn)
 
     const QTemporaryDir folder;
     EXPECT_TRUE(Shows("Bind Authenticator Secret Key"));
-    Shot("21-bind"); // SHOT
     Get("CVerificationCodeWidget")->grab().save(folder.filePath("dialog.png"));
     const QUrl address(OutputOf("zbarimg", {"--quiet", "--raw", folder.filePath("dialog.png")}));
     EXPECT_EQ(address.path(), "/Microsoft:who?#1");
@@ -80,11 +91,9 @@ TEST_F(SecondFactorTest, TheAdministratorMayAnswerTheQuestionsInstead)
     TryLogin();
     Click("btnDialogOk");
     SendCode("wrong1");
-    Shot("22-auth"); // SHOT
     Click("btnUnableVer");
     SendAnswers({"Waffles", Answers[1], Answers[2]});
     EXPECT_TRUE(Shows("Incorrect verification code. 4 attempts left"));
-    Shot("23-questions"); // SHOT
     SendAnswers(Answers);
     EXPECT_TRUE(LoggedIn());
 }

@@ -42,7 +42,6 @@ TEST_F(SessionDialogsTest, ChangesThePasswordOnlyWithTheRightOldOne)
     dialog.show();
     Change("Wrong-Horse-7", NewPassword);
     EXPECT_TRUE(Shows("Incorrect username or password. 4 attempts left before the account locks for 5 minutes."));
-    Shot("30-change"); // SHOT
     Change(Password, "the-system-9");
     EXPECT_TRUE(Shows("The password must not contain the username."));
 
@@ -79,7 +78,6 @@ TEST_F(SessionDialogsTest, UnlockingNeedsThePassword)
     Type("edtPassword", "Wrong-Horse-7");
     Click("btnDialogOk");
     EXPECT_TRUE(Shows("Incorrect username or password."));
-    Shot("31-unlock"); // SHOT
     Type("edtPassword", Password);
     Click("btnDialogOk");
     EXPECT_TRUE(IsAccepted(dialog));
@@ -94,7 +92,6 @@ TEST_F(SessionDialogsTest, TheLockScreenStaysUpAndAsksOnlyFromItsPanel)
     const QSignalSpy asked(&lock, &CLockDlg::sgnShowUnLockDlg);
     lock.show();
     EXPECT_TRUE(Vicore::CLockDlgStatus::Instance().IsLocked());
-    Shot("32-lock"); // SHOT
 
     QTest::keyClick(&lock, Qt::Key_Escape);
     EXPECT_FALSE(lock.close());

@@ -86,6 +86,7 @@ void CServerAddrComboxDelegate::hoverEvent(QHoverEvent* event, QAbstractItemView
     const bool pointsAtIcon = event->type() == QEvent::HoverMove && index == view->currentIndex()
                               && IsOnDeleteIcon(event->pos(), option.rect, index);
     view->setCursor(pointsAtIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    WyBaseViewItemDelegate::hoverEvent(event, view, option, index);
 }
 
 bool CServerAddrComboxDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

@@ -42,6 +42,8 @@ CServerIPComboBox::CServerIPComboBox(QWidget* parent) : WyComboBox(parent), m_pM
     setModel(m_pModel);
     setCurrentIndex(-1);
     connect(m_pModel, &CServerAddressModel::SignalHasAutoSearch, this, &CServerIPComboBox::OnAutoSearchResult);
+    connect(m_pModel, &QAbstractItemModel::rowsInserted, this, &CServerIPComboBox::FitOpenList, Qt::QueuedConnection);
+    connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &CServerIPComboBox::FitOpenList, Qt::QueuedConnection);
     m_pModel->StartDiscover();
 
     // What is typed stays as typed. Qt would complete it, and on leaving the field choose a row with the same
@@ -118,6 +120,13 @@ void CServerIPComboBox::hidePopup()
     WyComboBox::hidePopup();
     if (wasOpen)
         m_pModel->StopDiscover();
+}
+
+void CServerIPComboBox::FitOpenList()
+{
+    // Qt sizes the list as it opens: servers found or deleted meanwhile would need a scroll bar or leave a gap.
+    if (IsListOpen())
+        WyComboBox::showPopup();
 }
 
 void CServerIPComboBox::keyPressEvent(QKeyEvent* event)

@@ -41,6 +41,7 @@ protected:
 private:
     void OnDelHistoryInfo(const QVariant& id);
     void OnAutoSearchResult();
+    void FitOpenList();
 
     CServerAddressModel* m_pModel;
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;

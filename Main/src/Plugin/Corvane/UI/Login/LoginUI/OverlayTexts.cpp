@@ -1,5 +1,7 @@
 #include "Corvane/Login/LoginUI/OverlayTexts.h"
 
+#include "facade/LocalIniFile.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -7,6 +9,13 @@
 namespace Corvane {
 
 namespace {
+
+// The widths of the SDK's fields
+constexpr std::size_t LabelBytes = 64;
+constexpr std::size_t AttributeTextBytes = 4096;
+
+/// The language type of the first language of the list, which the SDK draws in its own way.
+constexpr int ChineseLanguageType = 0;
 
 struct AttributeText_t
 {
@@ -91,20 +100,40 @@ std::string MakeAttributeTexts()
     return QJsonDocument(texts).toJson(QJsonDocument::Compact).toStdString();
 }
 
+std::string Label(const char* text)
+{
+    return FitTextField(QCoreApplication::translate("CLoginUI", text).toStdString(), LabelBytes);
+}
+
 } // namespace
 
 OverlayTextConfig_t MakeOverlayTexts()
 {
     OverlayTextConfig_t texts;
-    texts.strInstantPlayback = QCoreApplication::translate("CLoginUI", "Instant Playback").toStdString();
-    texts.strLocalRecord = QCoreApplication::translate("CLoginUI", "Local Record").toStdString();
-    texts.strRemoteRecording = QCoreApplication::translate("CLoginUI", "Remote Recording").toStdString();
-    texts.strPeopleCount = QCoreApplication::translate("CLoginUI", "Number of People").toStdString();
-    texts.strTotalPeople = QCoreApplication::translate("CLoginUI", "Total Number of People").toStdString();
-    texts.strVehicleCountFormat = QCoreApplication::translate("CLoginUI", "%s: Vehicles = %d").toStdString();
-    texts.strTotalVehicles = QCoreApplication::translate("CLoginUI", "Total Vehicles").toStdString();
-    texts.strAttributeTexts = MakeAttributeTexts();
+    texts.strInstantPlayback = Label(QT_TRANSLATE_NOOP("CLoginUI", "Instant Playback"));
+    texts.strLocalRecord = Label(QT_TRANSLATE_NOOP("CLoginUI", "Local Record"));
+    texts.strRemoteRecording = Label(QT_TRANSLATE_NOOP("CLoginUI", "Remote Recording"));
+    texts.strPeopleCount = Label(QT_TRANSLATE_NOOP("CLoginUI", "Number of People"));
+    texts.strTotalPeople = Label(QT_TRANSLATE_NOOP("CLoginUI", "Total Number of People"));
+    texts.strVehicleCountFormat = Label(QT_TRANSLATE_NOOP("CLoginUI", "%s: Vehicles = %d"));
+    texts.strTotalVehicles = Label(QT_TRANSLATE_NOOP("CLoginUI", "Total Vehicles"));
+    texts.strAttributeTexts = FitTextField(MakeAttributeTexts(), AttributeTextBytes);
+
+    const QVariant language = Vicore::CLocalIniFile::ReadValue("Language", "type");
+    texts.bChinese = language.isValid() && language.toInt() == ChineseLanguageType;
     return texts;
+}
+
+std::string FitTextField(const std::string& text, std::size_t fieldBytes)
+{
+    if (fieldBytes == 0)
+        return {};
+    std::size_t end = std::min(text.size(), fieldBytes - 1);
+
+    // A byte 10xxxxxx continues the character before it.
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
 }
 
 } // namespace Corvane
