@@ -297,3 +297,27 @@ TEST_F(PlayerWndTest, DownloadingWithoutTheRightSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerWndTest, AnAlarmsRecordsAreAskedForAroundTheTimeTheHostGives)
+{
+    Admin({"alarm", "intrusion"});
+    Settle();
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    const QSignalSpy counts(m_pPlayer.get(), &CPlayerWnd::SignalLinkChannelsCount);
+    const int64_t tAlarm = Yesterday() + 10 * 3600;
+    m_pPlayer->SetAlarmReferenceTime(tAlarm);
+    m_pPlayer->OnAlarmLinkRecords(Manager().CurrentSession());
+
+    ASSERT_EQ(counts.count(), 1);
+    ASSERT_GE(counts.at(0).at(0).toInt(), 1);
+    ASSERT_TRUE(Control(0));
+    ASSERT_TRUE(Eventually([&] { return Control(0)->HasRecord() && Control(0)->GetWndInfo()->tQueryBegin > 0; }));
+    // Half a day on each side of the alarm, less the time recorded before it.
+    const PlaybackWndInfo_t& info = *Control(0)->GetWndInfo();
+    EXPECT_LE(info.tQueryBegin, tAlarm - 12 * 3600);
+    EXPECT_GE(info.tQueryBegin, tAlarm - 13 * 3600);
+}
+
+} // namespace
