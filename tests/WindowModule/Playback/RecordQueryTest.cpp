@@ -171,3 +171,43 @@ TEST_F(RecordQueryTest, SmartSearchTellsWhetherAnythingMoved)
     EXPECT_TRUE(Noticed("Window 1. Channel: Loading Dock. IVS motion detection video search is complete."));
     EXPECT_EQ(Control(wnd).GetSmartSearchState(), SmartSearch_Found);
 }
+
+TEST_F(RecordQueryTest, ADeviceThatMakesNoThumbnailsIsToldOfOnce)
+{
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::MainGate));
+    const int64_t tTime = GoodTime(wnd);
+    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
+    const auto told = [&](GeneralPlaybackEvent_e eEvent) {
+        QStringList texts;
+        for (const QVariantList& event : events) {
+            if (event[0].toInt() == eEvent)
+                texts << event[1].toString();
+        }
+        return texts;
+    };
+    const auto askFails = [&](const char* szCode, int64_t tAt) {
+        Admin({"fail", "thumbnail", szCode});
+        Control(wnd).GetRecordAtTime(tAt, false);
+        Settle();
+    };
+
+    askFails("20434", tTime);
+    ASSERT_TRUE(Eventually([&] { return told(PlaybackEvent_HostMessage).size() == 1; }));
+    EXPECT_TRUE(told(PlaybackEvent_HostMessage)[0].startsWith("Channel Name:Main Gate\n"));
+
+    // Neither a stream that opens nor further general failures bring the notice back.
+    wnd.StartPlayback(At(tTime));
+    ASSERT_TRUE(Shows(wnd));
+    askFails("10704", tTime + 60);
+    askFails("10704", tTime + 120);
+    EXPECT_TRUE(told(PlaybackEvent_Message).isEmpty());
+    EXPECT_EQ(told(PlaybackEvent_HostMessage).size(), 1);
+
+    askFails("111026", tTime + 180);
+    askFails("-1", tTime + 240);
+    askFails("10704", tTime + 300);
+    EXPECT_TRUE(Eventually([&] { return told(PlaybackEvent_Message).size() == 2; }));
+    EXPECT_EQ(told(PlaybackEvent_Message).value(1), "Channel Name:Main Gate\nFailed to get the thumbnail");
+    Admin({"fail", "thumbnail", "0"});
+}

@@ -140,13 +140,12 @@ void CPlaybackControl::HandlePlaybackNotice(const PlaybackNotice& notice)
 
 void CPlaybackControl::OnStreamOpened(const PlaybackNotice& notice)
 {
+    // Whether the thumbnails' failures are told is their own affair.
     if (notice.iResult == ResultCode::RecordUnsupported) {
-        m_bUnsupportedShown = true;
         emit SignalGeneralPlaybackEvent(PlaybackEvent_Status, PlayStatus_Failed,
                                         UnderChannelName(ErrorText(notice.iResult)));
         return;
     }
-    m_bUnsupportedShown = false;
     if (notice.iResult != ResultCode::Success)
         return;
 
