@@ -83,6 +83,7 @@ private:
     void RemoveCard(WyNoticeCard* card);
     void RemoveAllCards();
     void PlaceCards();
+    void RaiseCards();
     void Shutdown();
     QRect CardArea() const;
     WyNoticeCard* CreateCard(const Notice_t& notice, QWidget* parent);

@@ -60,6 +60,8 @@ WyMessageNotify::WyMessageNotify()
 {
     qRegisterMetaType<Notice_t>();
     moveToThread(qApp->thread());
+    // A window manager may stack a window that was just activated, such as a cover, above the cards shown with it.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &WyMessageNotify::RaiseCards, Qt::QueuedConnection);
     // This object outlives the application, which its windows must not.
     qAddPostRoutine([] { Instance().Shutdown(); });
 }
@@ -267,6 +269,13 @@ QRect WyMessageNotify::CardArea() const
     if (!window || m_eType == MsgDlgType_e::OverScreen)
         return QGuiApplication::primaryScreen()->availableGeometry();
     return window->window()->geometry();
+}
+
+void WyMessageNotify::RaiseCards()
+{
+    m_cards.removeAll(nullptr);
+    for (WyNoticeCard* card : std::as_const(m_cards))
+        card->raise();
 }
 
 void WyMessageNotify::PlaceCards()

@@ -71,11 +71,11 @@ void CCenterContainer::OnNotifyPluginEvent(const PluginMsg_Param& struParam)
     case PluginEvent::CheckSharedViews:
         if (m_pLinkBusiness)
             m_pLinkBusiness->CheckUnReadShareView();
-        return NotifyAllModules(struParam);
+        return;
     case PluginEvent::CheckSharedFavorites:
         if (m_pLinkBusiness)
             m_pLinkBusiness->CheckUnReadShareFavorite();
-        return NotifyAllModules(struParam);
+        return;
     case PluginEvent::AskCloseWebBusiness:
         return OnCloseWebBussinessDialog(GetWebTypeToClose(struParam));
     default:
@@ -227,30 +227,30 @@ void CCenterContainer::HandleHotKey(const PluginMsg_Param& message)
         m_pQuickCommandDlg->HandleShortcutKey(message);
 }
 
+/// A module may be open in several windows: it closes in each of them.
 void CCenterContainer::HandleModuleRightChanged(const QVector<std::string>& vecWidgetIds)
 {
     bool bUserTold = false;
     for (const std::string& strId : vecWidgetIds) {
         const QString strWidgetId = QString::fromStdString(strId);
-        const QList<CSignalContainer*> containers = Containers();
-        const auto holder = std::find_if(containers.begin(), containers.end(), [&](CSignalContainer* pContainer) {
-            return pContainer->HasWidget(strWidgetId);
-        });
-        if (holder == containers.end())
-            continue;
-
-        // The prompt runs an event loop, in which its window may close.
-        const QPointer<CSignalContainer> pContainer = *holder;
-        if (pContainer->GetCurrentWidgetId() == strWidgetId && !std::exchange(bUserTold, true)) {
-            const QPointer<CMenuRightDlg> pPrompt = new CMenuRightDlg(
-                tr("User permissions have been changed. No permission to use the current function."), pContainer,
-                /*bClosePage=*/true);
-            pPrompt->exec();
-            delete pPrompt;
-        }
-        if (pContainer && pContainer->HasWidget(strWidgetId)) {
-            TakeTab(pContainer, strWidgetId);
-            NotifyPluginClose(pContainer, strWidgetId);
+        QList<QPointer<CSignalContainer>> containers;
+        for (CSignalContainer* pContainer : Containers())
+            containers << pContainer;
+        for (const QPointer<CSignalContainer>& pContainer : qAsConst(containers)) {
+            if (!pContainer || !pContainer->HasWidget(strWidgetId))
+                continue;
+            // The prompt runs an event loop, in which its window may close.
+            if (pContainer->GetCurrentWidgetId() == strWidgetId && !std::exchange(bUserTold, true)) {
+                const QPointer<CMenuRightDlg> pPrompt = new CMenuRightDlg(
+                    tr("User permissions have been changed. No permission to use the current function."), pContainer,
+                    /*bClosePage=*/true);
+                pPrompt->exec();
+                delete pPrompt;
+            }
+            if (pContainer && pContainer->HasWidget(strWidgetId)) {
+                TakeTab(pContainer, strWidgetId);
+                NotifyPluginClose(pContainer, strWidgetId);
+            }
         }
     }
 }

@@ -66,8 +66,10 @@ void CCenterContainer::OpenWebBusinessDlg(int iType, const QString& strUrl, cons
                                           const QString& strTitle)
 {
     if (WebDialog* pOpen = FindWebBusinessDlg(iType)) {
-        pOpen->raise();
+        // A window manager leaves a window that is only raised behind the active one.
         pOpen->show();
+        pOpen->raise();
+        pOpen->activateWindow();
         return;
     }
 
