@@ -121,6 +121,8 @@ void CLoginManager::Admit(const std::shared_ptr<Site::CSite>& pSite, const Site:
     current.strLastLoginAddress = pSite->Module<Site::CUsers>().RecordLogin(user.iId, current.strClientAddress);
     current.bLoginAddressChanged =
         !current.strLastLoginAddress.empty() && current.strLastLoginAddress != current.strClientAddress;
+    // Without it, a user who follows a link to a web plug-in gives up the client's login.
+    current.bMultiClientLogin = pSite->Module<Site::CSettings>().Number("multi-client-login", 1) != 0;
     // The local site keeps no time of its calls.
     current.bServerTimesCalls = false;
     {

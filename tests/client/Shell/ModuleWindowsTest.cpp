@@ -88,6 +88,7 @@ protected:
         for (const char* user : {"system", "supervisor"})
             Admin({"password", user});
         Admin({"withdraw", "supervisor", MenuRight::ParkingLot});
+        Admin({"set", "multi-client-login", "0"});
         QTimer user;
         QObject::connect(&user, &QTimer::timeout, [&] {
             CLoginUI* pLogin = Shown<CLoginUI>().value(0);
@@ -200,13 +201,21 @@ TEST_F(ModuleWindows, DeclinedQuestionsLeaveTheSessionRunning)
     EXPECT_FALSE(s_pShell->IsRestartRequested());
 }
 
-TEST_F(ModuleWindows, WebPluginThatIsNotThereOnlySaysSo)
+TEST_F(ModuleWindows, WebPluginThatIsNotThereOnlySaysSoAndKeepsTheLogin)
 {
+    // The user agrees to give up the client's login for the plug-in, which the site does not have.
+    const CDialogUser<WyMessageBox> user(&QDialog::accept);
     const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
     Send(PluginEvent::JumpByMenuCode, "Plugin", MenuRight::WebPlugin);
+    ASSERT_EQ(user.iCount, 1);
     ASSERT_FALSE(notices.isEmpty());
     EXPECT_TRUE(notices.last()[0].value<WYGUI::Notice_t>().strText.startsWith("Unable to log in to the plug-in."));
     EXPECT_FALSE(WYGUI::WyMessageNotify::Instance().IsLoadingWaitUIVisible());
+
+    // No page was opened, so nothing is given up either.
+    QTest::qWait(2500);
+    EXPECT_FALSE(s_pShell->IsRestartRequested());
+    EXPECT_TRUE(Main().isVisible());
 }
 
 TEST_F(ModuleWindows, WebJumpOpensOneDialogThatItsDataCloses)
