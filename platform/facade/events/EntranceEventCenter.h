@@ -16,6 +16,8 @@ class CEntranceEventCenter : public CPictureEventCenter,
 public:
     CEntranceEventCenter();
 
+    /// The centre itself, which is its own manager.
+    CEntranceEventCenter* GetEventCenter() { return this; }
     static QString GetLocalPlatePicUrl(const QString& strUrl) { return GetLocalPicPathByUrl(strUrl); }
 
     // The barrier notice is shown while a module page or a call dialog wants it.

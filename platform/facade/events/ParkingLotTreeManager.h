@@ -8,9 +8,12 @@ namespace Vicore {
 class CInterfaceSetManager;
 
 /// The parking lots of the current site.
-class CParkingLotTreeManager : public WYGUI::WySingleton<CParkingLotTreeManager>
+class CParkingLotTreeManager
 {
 public:
+    /// The application's tree, WYGUI::WySingleton<CParkingLotTreeManagerApp>.
+    static CParkingLotTreeManager& Instance();
+
     void Init(CInterfaceSetManager* pManager);
     void UnInit();
 
@@ -21,5 +24,15 @@ private:
     CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     std::vector<ANPRMonitorLogical::ParkingLotTreeParkingLotNode> m_vecLots;
 };
+
+/// The one tree of the application.
+class CParkingLotTreeManagerApp : public CParkingLotTreeManager
+{
+};
+
+inline CParkingLotTreeManager& CParkingLotTreeManager::Instance()
+{
+    return WYGUI::WySingleton<CParkingLotTreeManagerApp>::Instance();
+}
 
 } // namespace Vicore

@@ -78,7 +78,8 @@ bool IsChinese()
 
 const ParkingLotTreeParkingLotNode* CVTCallByParkinglotDlg::ParkingNode() const
 {
-    return Vicore::CParkingLotTreeManager::Instance().GetSingleParkingNodeInfo(m_strEntranceChannelId.toStdString());
+    return WYGUI::WySingleton<Vicore::CParkingLotTreeManagerApp>::Instance().GetSingleParkingNodeInfo(
+        m_strEntranceChannelId.toStdString());
 }
 
 void CVTCallByParkinglotDlg::UpdateSpaceVisibility()
@@ -319,7 +320,7 @@ void CVTCallByParkinglotDlg::DownloadEntrancePic(const CaptureNotifyInfo_t& info
     }
     Vicore::PicDownLoadInfo_t stuPicture{
         QString::number(info.iEventNumber), strUrl, strLocal, 0, iKind, {}, {}, info.iSessionId};
-    const int iResult = Vicore::CEntranceEventCenterManager::Instance().DownloadPicByUrl(stuPicture);
+    const int iResult = Vicore::CEntranceEventCenterManager::Instance().GetEventCenter()->DownloadPicByUrl(stuPicture);
     if (iResult == Vicore::PicDownload::AlreadyLocal)
         OnEventPicDownloadFinish(stuPicture, Vicore::PicDownload::AlreadyLocal);
     else if (iResult == Vicore::PicDownload::Started || iResult == Vicore::PicDownload::Failed)
