@@ -1,38 +1,59 @@
 #pragma once
 
 #include "Figure.h"
+#include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
+#include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "VideoBench.h"
-#include "api/preview/PreviewManager.h"
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/WindowConfig.h"
+#include "WindowModule/WindowManager/WindowManager.h"
 #include "base/video/VideoSurfaceRegistry.h"
 #include "site/group/Devices.h"
-#include "support/SiteTest.h"
-
-#include <QGridLayout>
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
 
 #include <sys/resource.h>
 
-/// A screen full of live cameras, each decoding its own stream, against one ffmpeg that only decodes as many.
-class CWallBench : public CSiteTest
+/// A screen full of live cameras in the client's own player panel, each window decoding its own stream, against one
+/// ffmpeg that only decodes as many.
+class CWallBench : public CFacadeTest
 {
 protected:
+    void SetUp() override
+    {
+        WYGUI::ApplySkinToApplication();
+        CFacadeTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (m_pPanel) {
+            m_pPanel->StopAllWindows(false, false);
+            m_pPanel->UnInit();
+            m_pPanel.reset();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CFacadeTest::TearDown();
+    }
+
     void Measure(int iSide, const QString& clip)
     {
         const int iCount = iSide * iSide;
         const double dReference = ReferenceLoad(clip, iCount);
 
-        QWidget wall;
-        const std::vector<CBenchCell*> cells = LayOut(wall, iSide);
-        std::vector<std::shared_ptr<PreviewLogical::IPreview>> previews;
-        for (CBenchCell* pCell : cells)
-            previews.push_back(Play(clip, "Wall " + std::to_string(previews.size()), *pCell));
+        ShowPanel(iCount);
+        for (int i = 0; i < iCount; ++i)
+            Play(clip, i);
         RunEventLoop(WarmUpSeconds);
+        const std::vector<Common::VideoWndId_t> surfaces = Surfaces();
+        EXPECT_EQ(surfaces.size(), std::size_t(iCount));
 
-        const quint64 uPaintedBefore = Painted(cells);
+        const quint64 uPaintedBefore = Painted(surfaces);
         const double dCpuBefore = CpuSeconds(RUSAGE_SELF);
         const std::vector<double> delays = RunEventLoop(ClipSeconds);
         PrintFigure("cpu_ratio", (CpuSeconds(RUSAGE_SELF) - dCpuBefore) / ClipSeconds / dReference);
         PrintFigure("frames_shown_percent",
-                    100.0 * double(Painted(cells) - uPaintedBefore) / (iCount * ClipSeconds * ClipFramesPerSecond));
+                    100.0 * double(Painted(surfaces) - uPaintedBefore) / (iCount * ClipSeconds * ClipFramesPerSecond));
         PrintFigure("peak_rss_mb", double(Usage(RUSAGE_SELF).ru_maxrss) / 1024);
         PrintFigure("gui_delay_p99_ms", delays.at(delays.size() * 99 / 100));
     }
@@ -74,34 +95,47 @@ private:
         return (CpuSeconds(RUSAGE_CHILDREN) - dBefore) / ClipSeconds;
     }
 
-    static std::vector<CBenchCell*> LayOut(QWidget& wall, int iSide)
+    void ShowPanel(int iCount)
     {
-        auto* pGrid = new QGridLayout(&wall);
-        pGrid->setContentsMargins({});
-        pGrid->setSpacing(2);
-        std::vector<CBenchCell*> cells;
-        for (int i = 0; i < iSide * iSide; ++i)
-            pGrid->addWidget(cells.emplace_back(new CBenchCell), i / iSide, i % iSide);
-        wall.showFullScreen();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&wall));
-        return cells;
+        m_pPanel = std::make_unique<MonitorUI::CPlayerWnd>();
+        WindowModule::CWindowConfig config;
+        config.SetPanelMode(MonitorUI::PanelMode_Live);
+        config.SetWndKind(WindowModule::WndType_Preview);
+        config.SetPanelBarFlags(WindowModule::PanelBar_NoRecordProgress);
+        m_pPanel->SetWindowConfig(config);
+        m_pPanel->UpdateBarLayout();
+        m_pPanel->SetInterfaceSetManager(Facade());
+        m_pPanel->SetSplitCount(iCount, true);
+        m_pPanel->showFullScreen();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pPanel.get()));
     }
 
-    std::shared_ptr<PreviewLogical::IPreview> Play(const QString& clip, const std::string& strName, CBenchCell& cell)
+    void Play(const QString& clip, int iWndIndex)
     {
+        const std::string strName = "Wall " + std::to_string(iWndIndex);
         Admin({"add-camera", strName, clip.toStdString()});
-        auto pPreview = Manager<PreviewLogical::IPreviewManager>()->CreatePreview(WyPluginAPI::CurrentSession);
-        pPreview->SetPlayParam(GetSite().Module<Site::CDevices>().ResolveId(strName), VideoLogical::StreamType_e::Main,
-                               cell.surface.Id());
-        EXPECT_EQ(pPreview->StartPlay(), 0);
-        return pPreview;
+        const std::string strChannelId = GetSite().Module<Site::CDevices>().ResolveId(strName);
+        EXPECT_EQ(m_pPanel->OpenVideo(iWndIndex, {QString::fromStdString(strChannelId), -1},
+                                      WindowModule::CWindowManager::MainStream),
+                  0);
     }
 
-    static quint64 Painted(const std::vector<CBenchCell*>& cells)
+    /// The surfaces of the windows that show video.
+    std::vector<Common::VideoWndId_t> Surfaces() const
+    {
+        std::vector<Common::VideoWndId_t> surfaces;
+        for (const WindowModule::CSingleWnd* pCell : m_pPanel->findChildren<WindowModule::CSingleWnd*>()) {
+            if (Common::CVideoSurfaceRegistry::Instance().Counts(pCell->GetVideoWndId()).painted > 0)
+                surfaces.push_back(pCell->GetVideoWndId());
+        }
+        return surfaces;
+    }
+
+    static quint64 Painted(const std::vector<Common::VideoWndId_t>& surfaces)
     {
         quint64 uPainted = 0;
-        for (const CBenchCell* pCell : cells)
-            uPainted += Common::CVideoSurfaceRegistry::Instance().Counts(pCell->surface.Id()).painted;
+        for (const Common::VideoWndId_t surface : surfaces)
+            uPainted += Common::CVideoSurfaceRegistry::Instance().Counts(surface).painted;
         return uPainted;
     }
 
@@ -125,4 +159,6 @@ private:
         std::sort(delays.begin(), delays.end());
         return delays;
     }
+
+    std::unique_ptr<MonitorUI::CPlayerWnd> m_pPanel;
 };
