@@ -1,6 +1,7 @@
 #include "PlaybackTest.h"
 
 #include "WindowModule/Playback/DragQueryRecordControl.h"
+#include "facade/VideoThumbListManager.h"
 
 using namespace WindowModule;
 using namespace PlaybackLogical;
@@ -175,9 +176,14 @@ TEST_F(RecordQueryTest, SmartSearchTellsWhetherAnythingMoved)
 TEST_F(RecordQueryTest, ADeviceThatMakesNoThumbnailsIsToldOfOnce)
 {
     Wnd& wnd = AddWnd();
+    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
     Query(wnd, Request(Sample::MainGate));
     const int64_t tTime = GoodTime(wnd);
-    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
+    ASSERT_TRUE(Eventually([&] {
+        return std::any_of(events.begin(), events.end(),
+                           [](const QVariantList& event) { return event[0] == PlaybackEvent_Thumbnail; });
+    }));
+    events.clear();
     const auto told = [&](GeneralPlaybackEvent_e eEvent) {
         QStringList texts;
         for (const QVariantList& event : events) {
@@ -186,14 +192,19 @@ TEST_F(RecordQueryTest, ADeviceThatMakesNoThumbnailsIsToldOfOnce)
         }
         return texts;
     };
+    // Each request is answered before the site is told to fail the next one otherwise.
+    auto* pThumbnails = Control(wnd).findChild<Vicore::CVideoThumbListManager*>();
+    ASSERT_NE(pThumbnails, nullptr);
+    QSignalSpy failures(pThumbnails, &Vicore::CVideoThumbListManager::sgnVideoThumbCreateFailed);
     const auto askFails = [&](const char* szCode, int64_t tAt) {
         Admin({"fail", "thumbnail", szCode});
+        const int iBefore = failures.size();
         Control(wnd).GetRecordAtTime(tAt, false);
-        Settle();
+        EXPECT_TRUE(Eventually([&] { return failures.size() > iBefore; })) << szCode;
     };
 
     askFails("20434", tTime);
-    ASSERT_TRUE(Eventually([&] { return told(PlaybackEvent_HostMessage).size() == 1; }));
+    ASSERT_EQ(told(PlaybackEvent_HostMessage).size(), 1);
     EXPECT_TRUE(told(PlaybackEvent_HostMessage)[0].startsWith("Channel Name:Main Gate\n"));
 
     // Neither a stream that opens nor further general failures bring the notice back.
@@ -207,7 +218,7 @@ TEST_F(RecordQueryTest, ADeviceThatMakesNoThumbnailsIsToldOfOnce)
     askFails("111026", tTime + 180);
     askFails("-1", tTime + 240);
     askFails("10704", tTime + 300);
-    EXPECT_TRUE(Eventually([&] { return told(PlaybackEvent_Message).size() == 2; }));
+    ASSERT_EQ(told(PlaybackEvent_Message).size(), 2);
     EXPECT_EQ(told(PlaybackEvent_Message).value(1), "Channel Name:Main Gate\nFailed to get the thumbnail");
     Admin({"fail", "thumbnail", "0"});
 }
