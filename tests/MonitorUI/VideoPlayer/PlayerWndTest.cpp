@@ -321,3 +321,32 @@ TEST_F(PlayerWndTest, AnAlarmsRecordsAreAskedForAroundTheTimeTheHostGives)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerWndTest, InFullScreenTheBarsFloatAtTheBottomAndGoHomeAfter)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    QWidget* pBar = m_pPlayer->GetCtrlBar();
+    QWidget* pProgress = &Progress();
+    QWidget* const pBarHome = pBar->parentWidget();
+
+    m_pPlayer->ToggleFullScreen();
+    ASSERT_TRUE(Eventually([&] { return Grid().isFullScreen() && pBar->isVisible() && pProgress->isVisible(); }));
+    const QRect screen = Grid().screen()->geometry();
+    const QRect bar(pBar->mapToGlobal(QPoint()), pBar->size());
+    const QRect progress(pProgress->mapToGlobal(QPoint()), pProgress->size());
+    // The control bar lies lowest, the time axis right above it, both over the whole width but the grid's frame.
+    constexpr int Frame = 3;
+    EXPECT_NEAR(bar.bottom(), screen.bottom(), Frame);
+    EXPECT_EQ(progress.bottom() + 1, bar.top());
+    EXPECT_NEAR(bar.width(), screen.width(), 2 * Frame);
+    // Keys still reach the panel.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Grid().window(), Qt::Key_Escape);
+    EXPECT_TRUE(Eventually([&] { return !Grid().isFullScreen(); }));
+    EXPECT_EQ(pBar->parentWidget(), pBarHome);
+    EXPECT_TRUE(pBar->isVisible());
+}
+
+} // namespace
