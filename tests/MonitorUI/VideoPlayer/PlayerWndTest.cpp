@@ -8,6 +8,8 @@
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/ResultCode.h"
+#include "facade/UIPluginMessage.h"
+#include "facade/VerifyPasswordDlg.h"
 #include "facade/playback/PlaybackProgressModule.h"
 #include "facade/playback/TimeAxis.h"
 #include "support/FacadeTest.h"
@@ -18,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -347,6 +350,55 @@ TEST_F(PlayerWndTest, InFullScreenTheBarsFloatAtTheBottomAndGoHomeAfter)
     EXPECT_TRUE(Eventually([&] { return !Grid().isFullScreen(); }));
     EXPECT_EQ(pBar->parentWidget(), pBarHome);
     EXPECT_TRUE(pBar->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+/// Types into the password dialog that comes next and confirms it.
+void AnswerPassword(QObject* pOwner, const QString& strPassword, bool* pbAnswered)
+{
+    auto* pPoll = new QTimer(pOwner);
+    QObject::connect(pPoll, &QTimer::timeout, [=] {
+        auto* pDialog = qobject_cast<Vicore::CVerifyPasswordDlg*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        pPoll->stop();
+        pDialog->findChild<QLineEdit*>("edtPassword")->setText(strPassword);
+        pDialog->findChild<QAbstractButton*>("btnDialogOk")->click();
+        // A wrong one leaves the dialog open, which is then closed.
+        QTimer::singleShot(1500, pDialog, [pDialog] {
+            if (pDialog->isVisible())
+                pDialog->reject();
+        });
+        *pbAnswered = true;
+    });
+    pPoll->start(20);
+}
+
+TEST_F(PlayerWndTest, ADownloadThatNeedsThePasswordStartsOnlyWithTheRightOne)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback, PanelBar_DownloadNeedsPassword);
+    Query(0, Sample::Lobby);
+    std::vector<int> events;
+    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, m_pPlayer.get(),
+                     [&events](const Vicore::PluginMsg_Param& message) { events.push_back(message.iEventType); });
+
+    bool bAnswered = false;
+    AnswerPassword(m_pPlayer.get(), "Wrong-Horse-7", &bAnswered);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_DOWNLOAD, 0);
+    EXPECT_TRUE(bAnswered);
+    QTest::qWait(200);
+    EXPECT_TRUE(events.empty());
+
+    bAnswered = false;
+    AnswerPassword(m_pPlayer.get(), Password, &bAnswered);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_DOWNLOAD, 0);
+    EXPECT_TRUE(bAnswered);
+    ASSERT_TRUE(Eventually([&] { return events.size() >= 2; }));
+    EXPECT_EQ(events[0], Vicore::PluginEvent::OpenDownloadCenter);
+    EXPECT_EQ(events[1], Vicore::PluginEvent::DownloadPlayback);
 }
 
 } // namespace
