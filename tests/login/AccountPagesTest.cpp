@@ -5,6 +5,7 @@
 #include "facade/LocalIniFile.h"
 #include "support/AccountCodes.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 
 using namespace Corvane;
@@ -146,6 +147,31 @@ TEST_F(AccountPagesTest, ResetsAForgottenPasswordByMailedCode)
     Type("VerificationCodeLineEdit", LastMailedCode(Admin({"outbox"})).c_str());
     Click("nextBtn");
     FinishReset();
+}
+
+TEST_F(AccountPagesTest, TheResendCountdownOutlivesAVisitButNotAChangeOfAccount)
+{
+    OpenForgotPassword(Administrator);
+    Click("nextBtn");
+    Click("btnEmail");
+    Click("VerificationCodeBtn");
+    EXPECT_TRUE(Shows("Resend(59s)"));
+    const auto* send = m_pDialog->findChild<QAbstractButton*>("VerificationCodeBtn");
+
+    // Coming back finds the account page, whose Next looks the account up again.
+    const auto revisit = [](const QString& user) {
+        Click("CancelBtn");
+        Click("m_pBtnForgetPwd");
+        Settle();
+        Type("UserNameLineEdit", user);
+        Click("nextBtn");
+        Settle();
+    };
+    revisit(Administrator);
+    EXPECT_FALSE(send->isEnabled());
+    revisit("nobody");
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(send->text(), "Send Verification Code");
 }
 
 TEST_F(AccountPagesTest, AnUnknownAccountGetsNoFurther)
