@@ -4,6 +4,7 @@
 #include "Corvane/Login/LockDlg.h"
 #include "facade/LockDlgStatus.h"
 #include "facade/VerifyPasswordDlg.h"
+#include "facade/VerifyPasswordManager.h"
 #include "site/user/Users.h"
 
 #include <QSignalSpy>
@@ -67,6 +68,15 @@ TEST_F(SessionDialogsTest, FiveWrongPasswordsLockEveryPasswordDialog)
     unlock.Init(&m_facade);
     unlock.show();
     EXPECT_FALSE(Get("edtPassword")->isEnabled());
+    unlock.hide();
+
+    change.show();
+    EXPECT_TRUE(Shows("You have entered wrong password too many times."));
+    EXPECT_FALSE(Get("lnEdOldPassw")->isEnabled());
+    emit Vicore::CGlobalVerifyPwdManager::Instance().GetVerifyPasswordManager()->SignalErrorTimeChange(
+        Vicore::CVerifyPasswordManager::LockOver);
+    EXPECT_TRUE(Get("lnEdOldPassw")->isEnabled());
+    EXPECT_FALSE(IsShown("oldPwdMsgLabel"));
 }
 
 TEST_F(SessionDialogsTest, UnlockingNeedsThePassword)
