@@ -246,3 +246,28 @@ TEST_F(PlaybackCommandsTest, MarkingOnThePictureKeepsTheBarsAwayAndAStopEndsIt)
     EXPECT_EQ(Reported(WndEvent_MattingExit).size(), 1) << "the host gives back its controls";
     EXPECT_EQ(Reported(WndEvent_FyndraAborted).size(), 1);
 }
+
+TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedOnceWhenChosen)
+{
+    Wnd& wnd = Play(Sample::Lobby);
+    wnd.SetLinkChannels({Sample::Lobby}, 0);
+    Hover(wnd);
+    CPlaybackWndBottomBar* pBar = Shown<CPlaybackWndBottomBar>(wnd);
+    ASSERT_TRUE(pBar);
+    EXPECT_EQ(pBar->GetLinkChannelCount(), 0) << "one channel offers nothing to switch to";
+    wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor}, 5);
+    EXPECT_EQ(pBar->GetLinkChannelCount(), 0) << "nor does a shown channel outside the list";
+
+    wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
+    EXPECT_EQ(pBar->GetLinkChannelCount(), 2);
+    emit pBar->sgnChnlSelectChange(Sample::Lobby);
+    QTest::qWait(50);
+    EXPECT_TRUE(Reported(WndEvent_PlaybackLinkSwitched).isEmpty()) << "the shown channel is not switched to";
+
+    emit pBar->sgnChnlSelectChange(Sample::Corridor);
+    ASSERT_TRUE(Eventually([&] { return !Reported(WndEvent_PlaybackLinkSwitched).isEmpty(); }));
+    EXPECT_EQ(Reported(WndEvent_PlaybackLinkSwitched).size(), 1);
+    EXPECT_EQ(Reported(WndEvent_PlaybackLinkSwitched)[0][0].value<RecordQueryParam_t>().strChannelId, Sample::Corridor);
+    EXPECT_EQ(Control(wnd).GetChannelId(), Sample::Corridor);
+    EXPECT_FALSE(wnd.HasPlayObject()) << "the old channel's video is stopped";
+}
