@@ -9,9 +9,11 @@
 #include "site/account/VerifyCodes.h"
 #include "support/AccountCodes.h"
 #include "widgets/WyFileUpload.h"
+#include "widgets/WyMessageNotify.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QTabBar>
 
@@ -198,6 +200,25 @@ TEST_F(LoginDialogTest, ListsUsedAndDiscoveredServersOnceAndDeletesThemForGood)
 
     OpenDialog();
     EXPECT_EQ(ServerRows()[1], "No Servers");
+}
+
+TEST_F(LoginDialogTest, AServerThatDoesNotSayWhetherItIsInitialisedIsWaitedForTenSeconds)
+{
+    Admin({"fail", "init-state", "--withhold"});
+    OpenDialog();
+    TypeServer(GetSite());
+    QStringList notices;
+    QObject::connect(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded, m_pDialog.get(),
+                     [&](const WYGUI::Notice_t& notice) { notices << notice.strText; });
+    QElapsedTimer waited;
+    waited.start();
+    Get("leUserName")->setFocus(Qt::TabFocusReason);
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices.contains("Request timed out."); }, NoticeTimeoutMs));
+    EXPECT_GE(waited.elapsed(), 9500);
+    EXPECT_FALSE(IsShown("pageInit"));
+    TryLogin();
+    EXPECT_TRUE(LoggedIn());
 }
 
 TEST_F(LoginDialogTest, AnOpenServerListGrowsWithTheServersFound)
