@@ -73,6 +73,7 @@ void CPlaybackControl::HandlePlaybackNotice(const PlaybackNotice& notice)
     case PlaybackNotice_e::NextFile:
         KLOG_DEBUG("PLAYBACKSEEK STATE_PLAYBACK_NEXT_FILE_PLAY, struParam.struNextFilePlayInfo.tBeginTime is [%d]",
                    int(notice.tBegin));
+        m_info.ePlayState = PlayState_Playing;
         m_info.tPlayBegin = notice.tBegin;
         return;
     case PlaybackNotice_e::Disconnected:
