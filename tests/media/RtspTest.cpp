@@ -201,6 +201,11 @@ TEST_F(RtspTest, AStalledOrCorruptCameraIsReportedInTimeAndDisturbsNoOther)
 
     EXPECT_EQ(pStalled->notices->Take(Notice_e::DataTimeout).iResult, ResultCode::RequestTimedOut);
     EXPECT_LT(clock.elapsed(), Media::CLivePlayer::UsualTimeout + 3 * Media::Second);
+    // It is tried again and again, and reported once.
+    std::vector<Notice_e> kinds;
+    for (const auto& notice : pCorrupt->notices->Notices())
+        kinds.push_back(notice.eKind);
+    EXPECT_EQ(kinds, (std::vector{Notice_e::StreamResult, Notice_e::StreamEnded}));
     EXPECT_EQ(pCorrupt->notices->Take(Notice_e::StreamEnded).iResult, ResultCode::StreamUnreadable);
     EXPECT_TRUE(pOther->ShowsTeal());
     for (const auto& notice : pOther->notices->Notices())

@@ -140,14 +140,17 @@ void CLivePlayer::Run()
     for (bool first = true; !Stopped(); first = false) {
         std::unique_ptr<CStream> stream;
         int result = Connect(m_locator, stream);
-        if (result == ResultCode::Success && !first)
-            Report({PlayerEvent_t::Reconnecting});
-        if (result == ResultCode::Success || first || !IsWorthRetrying(result))
-            Report({PlayerEvent_t::Opened, result});
-
         if (result == ResultCode::Success) {
+            // After a failure, an attempt is told of once it shows a picture. A stream that opens but never plays
+            // would otherwise report the same failure every few seconds.
+            m_untold = !first;
+            if (first)
+                Report({PlayerEvent_t::Opened, result});
             result = Play(std::move(stream));
-            Report({PlayerEvent_t::Ended, result});
+            if (!m_untold || !IsWorthRetrying(result))
+                Report({PlayerEvent_t::Ended, result});
+        } else if (first || !IsWorthRetrying(result)) {
+            Report({PlayerEvent_t::Opened, result});
         }
         if (!IsWorthRetrying(result))
             return;
@@ -177,7 +180,7 @@ int CLivePlayer::Play(std::unique_ptr<CStream> stream)
         Packet_t packet;
         if (const int result = stream->Read(packet))
             return result;
-        if (first)
+        if (first && !m_untold)
             Report({PlayerEvent_t::FirstData});
         Consume(*stream, packet);
 
@@ -244,6 +247,11 @@ void CLivePlayer::Consume(CStream& stream, const Packet_t& packet)
     const bool worthDrawing = now - due <= LateLimit || now - stream.lastShown >= LongestBlank;
     if (worthDrawing && TimeOf(frames.back()) + LateLimit >= stream.startTime) {
         stream.lastShown = now;
+        if (std::exchange(m_untold, false)) {
+            Report({PlayerEvent_t::Reconnecting});
+            Report({PlayerEvent_t::Opened, ResultCode::Success});
+            Report({PlayerEvent_t::FirstData});
+        }
         Show(frames.back());
     }
 }

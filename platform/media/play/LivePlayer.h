@@ -38,6 +38,8 @@ private:
     const Ms m_timeout;
     std::atomic<Ms> m_delay = 0;
 
+    bool m_untold = false; ///< an attempt after a failure that has not shown a picture yet
+
     std::mutex m_switchMutex;
     std::optional<Locator> m_wantedSwitch;
 };
