@@ -155,6 +155,20 @@ void CLiveView::OpenWebPage()
     }
 }
 
+void CLiveView::OpenWebPages(int iWndIndex, const QString& strUrls)
+{
+    auto* pWnd =
+        static_cast<CWebBrowserWnd*>(CBrowserWindowFactory::Instance().CreateWindow(iWndIndex, &Manager(), &Grid()));
+    if (!pWnd)
+        return;
+    const QStringList urls = strUrls.split(',', Qt::SkipEmptyParts);
+    for (const QString& strUrl : urls)
+        pWnd->GetBrowser()->OnJumpSlot(strUrl);
+    // A view keeps a page that had no address as an empty one.
+    if (urls.isEmpty())
+        pWnd->GetBrowser()->OnJumpSlot({});
+}
+
 void CLiveView::ShowAlarmVideo(const Vicore::CAlarmFrame::LinkVideoInfo_t& order)
 {
     if (order.mapVideos.isEmpty())

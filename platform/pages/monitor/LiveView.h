@@ -56,6 +56,8 @@ protected:
 private:
     /// A browser window in the first free cell, with one empty page.
     void OpenWebPage();
+    /// A browser window with the pages of a saved view: addresses each followed by ",".
+    void OpenWebPages(int iWndIndex, const QString& strUrls);
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
     void ShowFyndraBar();
     void ToggleTrackingPoints(int iWndIndex);

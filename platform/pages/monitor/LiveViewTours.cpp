@@ -62,7 +62,16 @@ void CLiveView::OpenItems(const std::map<int, RMX::WndChannel_Info_t>& items)
         if (item.strId.empty())
             continue;
         const int iSessionId = item.iSessionId > 0 ? item.iSessionId : Manager().GetSessionOfSite(item.strSiteName);
-        Open(iWndIndex, {QString::fromStdString(item.strId), iSessionId}, item.iStreamType);
+        const QString strId = QString::fromStdString(item.strId);
+        // A map that is gone says so in its window.
+        if (item.iCode == RMX::ViewItem_Emap)
+            Manager().OpenEMapInWnd(iWndIndex, strId, {}, false, iSessionId);
+        else if (item.iCode == RMX::ViewItem_EmapSecondKind)
+            Manager().LocateChannelInWnd(iWndIndex, {strId, iSessionId});
+        else if (item.iCode == RMX::ViewItem_WebPages)
+            OpenWebPages(iWndIndex, strId);
+        else
+            Open(iWndIndex, {strId, iSessionId}, item.iStreamType);
     }
 }
 

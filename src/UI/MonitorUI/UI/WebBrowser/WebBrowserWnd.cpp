@@ -53,6 +53,24 @@ void CWebBrowserWnd::GetPageList(QStringList& urls, QStringList& titles) const
     m_pBrowser->GetPageList(urls, titles);
 }
 
+RMX::WndChannel_Info_t CWebBrowserWnd::GetViewItem() const
+{
+    QStringList urls;
+    QStringList titles;
+    GetPageList(urls, titles);
+    const auto listed = [](const QStringList& texts) {
+        QString strList;
+        for (const QString& strText : texts)
+            strList += strText + ',';
+        return strList.toStdString();
+    };
+    RMX::WndChannel_Info_t item;
+    item.strId = listed(urls);
+    item.strAuxText = listed(titles);
+    item.iCode = RMX::ViewItem_WebPages;
+    return item;
+}
+
 void CWebBrowserWnd::OnFavoriteSave(const QString& strTitle, const QString& strUrl)
 {
     EmitWndGeneralEvent(WndEvent_SaveFavoritePage, strTitle, strUrl);

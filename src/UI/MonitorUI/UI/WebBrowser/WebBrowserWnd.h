@@ -40,6 +40,8 @@ public:
     WndType_e GetWndType() const override { return WndType_WebBrowser; }
     CBaseWindowFactory* GetWindowFactory() const override;
     int GetSessionId() const override { return m_iSessionId; }
+    /// The addresses, and then the titles, each followed by ",".
+    RMX::WndChannel_Info_t GetViewItem() const override;
     void OnCloseWnd() override { ClearWnd(); }
     void ReleaseWnd() override;
     void RequestClose() { EmitWndGeneralEvent(WndEvent_CloseWnd); }

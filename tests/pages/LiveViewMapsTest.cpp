@@ -1,0 +1,90 @@
+#include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
+#include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
+#include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
+#include "WindowModule/Emap/EmapWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
+#include "api/group/GroupManager.h"
+#include "pages/monitor/LiveView.h"
+#include "support/FacadeTest.h"
+#include "support/SampleChannels.h"
+#include "widgets/Skin.h"
+
+#include <QTest>
+
+using namespace WindowModule;
+
+namespace {
+
+/// A live view of the monitor centre, whose views keep maps and web pages.
+class LiveViewMaps : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        WYGUI::ApplySkinToApplication();
+        pView = std::make_unique<Pages::CLiveView>(Facade(), 1);
+        pView->resize(1280, 720);
+        pView->show();
+    }
+
+    void TearDown() override
+    {
+        pView.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CFacadeTest::TearDown();
+    }
+
+    CWindowManager& Manager() const { return pView->Manager(); }
+
+    GroupLogical::View_t SavedView(const std::string& strName)
+    {
+        for (const GroupLogical::View_t& view : Facade()->GetGroupManager()->GetViewSource()->GetViews()) {
+            if (view.strName == strName)
+                return view;
+        }
+        return {};
+    }
+
+    std::unique_ptr<Pages::CLiveView> pView;
+};
+
+TEST_F(LiveViewMaps, AViewReopensItsMapsAndPages)
+{
+    ASSERT_EQ(Manager().OpenEMapInWnd(0, "1", {}, false), WndResult_Ok);
+    ASSERT_EQ(Manager().LocateChannelInWnd(1, {Sample::Lobby}), WndResult_Ok);
+    auto* pBrowser = static_cast<CWebBrowserWnd*>(
+        CBrowserWindowFactory::Instance().CreateWindow(2, &Manager(), Manager().GetWindowContain()));
+    ASSERT_TRUE(pBrowser);
+    pBrowser->GetBrowser()->OnJumpSlot("http://127.0.0.1:9/a");
+    pBrowser->GetBrowser()->OnJumpSlot("http://127.0.0.1:9/b");
+    ASSERT_EQ(pView->SaveView("Maps"), 0);
+
+    GroupLogical::View_t view = SavedView("Maps");
+    ASSERT_EQ(view.mapWindows.size(), 3u);
+    EXPECT_EQ(view.mapWindows[0].iCode, RMX::ViewItem_Emap);
+    EXPECT_EQ(view.mapWindows[1].iCode, RMX::ViewItem_EmapSecondKind);
+    EXPECT_EQ(view.mapWindows[2].iCode, RMX::ViewItem_WebPages);
+    EXPECT_EQ(view.mapWindows[2].strId, "http://127.0.0.1:9/a,http://127.0.0.1:9/b,");
+
+    pView->ShowView(view);
+    ASSERT_TRUE(Manager().GetEmapWnd(0) && Manager().GetEmapWnd(1));
+    EXPECT_EQ(Manager().GetEmapWnd(0)->GetEmapControl()->GetMapId(), "1");
+    EXPECT_EQ(Manager().GetEmapWnd(1)->GetEmapControl()->GetViewMode(), EmapView_Location);
+    EXPECT_EQ(Manager().GetEmapWnd(1)->GetEmapControl()->GetMapId(), Sample::Lobby);
+    auto* pReopened = qobject_cast<CWebBrowserWnd*>(Manager().GetWnd(2));
+    ASSERT_TRUE(pReopened);
+    QStringList urls;
+    QStringList titles;
+    pReopened->GetPageList(urls, titles);
+    EXPECT_EQ(urls, (QStringList{"http://127.0.0.1:9/a", "http://127.0.0.1:9/b"}));
+
+    // A map that the site no longer has.
+    view.mapWindows[0].strId = "404";
+    pView->ShowView(view);
+    EXPECT_NE(Manager().GetWndType(0), WndType_Emap);
+    ASSERT_TRUE(Manager().GetWnd(0));
+    EXPECT_EQ(Manager().GetWnd(0)->GetWndTip(), "Cannot find the map");
+}
+
+} // namespace
