@@ -244,7 +244,8 @@ bool CANPRControl::GetOpenWndIndex(const ChannelKey_t& key, WndSet& indexes) con
         indexes.insert(entry->second.begin(), entry->second.end());
         KLOG_DEBUG("CANPRControl::IsOpenInWnd strChnlId %s is open in playwnd.", qUtf8Printable(key.strChannelId));
     } else {
-        KLOG_INFO("CANPRControl::IsOpenInWnd strChnlId %s is not open in playwnd.", qUtf8Printable(key.strChannelId));
+        KLOG_WARNING("CANPRControl::IsOpenInWnd strChnlId %s is not open in playwnd.",
+                     qUtf8Printable(key.strChannelId));
     }
     return bOpen;
 }

@@ -47,8 +47,8 @@ ANPRAddPictureEvent::ANPRAddPictureEvent(const ANPRPictureRecord_t& record, cons
     const auto decodePlate = [&] {
         platePicture = Decode(record.strPlate, record.iPlateSize);
         if (platePicture.isNull())
-            KLOG_INFO("Client can not received Binary plate Image from Telm, plateNum %s",
-                      record.stuVehicle.strPlateNo.c_str());
+            KLOG_WARNING("Client can not received Binary plate Image from Telm, plateNum %s",
+                         record.stuVehicle.strPlateNo.c_str());
     };
 
     if (record.bByAddress) {
