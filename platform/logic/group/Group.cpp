@@ -125,6 +125,11 @@ void CGroup::Start()
         if (event.strUserName == Session().User().strName)
             Notify(Notice(GroupNotice_e::RightsChanged));
     });
+    Subscribe<Site::RightsOutdated_t>([this](const auto& event) {
+        if (event.strUserName == Session().User().strName)
+            Notify(Notice(event.bOrganizations ? GroupNotice_e::OrganizationRightsOutdated
+                                               : GroupNotice_e::DeviceRightsOutdated));
+    });
 }
 
 int CGroup::LoadGroup()

@@ -62,6 +62,17 @@ void CChannelRights::AddCommands(CCommands& commands)
                   "Hide a channel, a device or all (*) from a user, or deny one right such as ptz or playback",
                   change(false)});
     commands.Add({"grant-channel USER CHANNEL [RIGHT]", "Give back what deny-channel took", change(true)});
+
+    const auto outdate = [this](const CArguments& arguments) {
+        const std::string strWhat = arguments.Text("WHAT");
+        if (strWhat != "devices" && strWhat != "organizations")
+            throw CError(ResultCode::InvalidParameter, "WHAT must be devices or organizations");
+        GetSite().Publish(RightsOutdated_t{arguments.Text("USER"), strWhat == "organizations"});
+        return std::string();
+    };
+    commands.Add({"rights-outdated USER WHAT",
+                  "Tell a logged-in user that the rights on devices or organizations changed until the next login",
+                  outdate, Command_t::RunningSite});
 }
 
 void CChannelRights::AddRules(const Json::Value& rules)

@@ -11,6 +11,13 @@ struct ChannelRightsChanged_t
     std::string strUserName;
 };
 
+/// Event: a user's rights have changed in a way that only a new login picks up.
+struct RightsOutdated_t
+{
+    std::string strUserName;
+    bool bOrganizations = false;
+};
+
 /// What each user may do with each channel: everything that no rule denies. A rule for a channel goes before one for
 /// its device, and that before one for all. Who may not see a channel may do nothing with it.
 class CChannelRights : public CModule
