@@ -262,7 +262,10 @@ void CPlaybackControl::OnNotifyRecordFinish(bool bDelRecord)
 
 void CPlaybackControl::OnNotifyFistQueryShowTip(bool bError, bool, int iErrorCode)
 {
-    ShowMessage(UnderChannelName(bError ? ErrorText(iErrorCode) : tr("No videos")), true);
+    // Unlike other texts under the channel's name, this one keeps its line break when there is no name.
+    const QString strName =
+        m_info.strChannelName.empty() ? QString() : tr("Channel Name:") + QString::fromStdString(m_info.strChannelName);
+    ShowMessage(strName + '\n' + (bError ? ErrorText(iErrorCode) : tr("No videos")), true);
 }
 
 // The days of a month
