@@ -241,9 +241,14 @@ TEST_F(PlaybackCommandsTest, MarkingOnThePictureKeepsTheBarsAwayAndAStopEndsIt)
     EXPECT_FALSE(Shown<CPlaybackWndToolBar>(wnd));
     EXPECT_FALSE(Shown<CPlaybackWndBottomBar>(wnd));
 
+    wnd.ExitFrameMatting();
+    EXPECT_TRUE(Shown<CPlaybackWndToolBar>(wnd)) << "the bars come back once the marking has ended";
+    wnd.ShowThumbnailCover();
+    ASSERT_TRUE(wnd.IsMattingActive());
+
     wnd.StopPlayback(false);
     EXPECT_FALSE(wnd.IsMattingActive());
-    EXPECT_EQ(Reported(WndEvent_MattingExit).size(), 1) << "the host gives back its controls";
+    EXPECT_EQ(Reported(WndEvent_MattingExit).size(), 2) << "the host gives back its controls";
     EXPECT_EQ(Reported(WndEvent_FyndraAborted).size(), 1);
 }
 

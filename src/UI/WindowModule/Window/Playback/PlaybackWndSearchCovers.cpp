@@ -95,6 +95,11 @@ void CPlaybackWnd::ConnectMattingSignals()
         pCover, &CFrameMatting::SignalWheelEvent, this,
         [this](QWheelEvent* pEvent) { ZoomByWheel(pEvent->angleDelta().y() / WheelStep); }, Qt::DirectConnection);
     connect(pCover, &CFrameMatting::SignalKeyPressed, this, &CBaseWnd::sgnKeyPressed, Qt::DirectConnection);
+    // The bars kept off the marking come back under a pointer that stayed on the picture.
+    connect(pCover, &CFrameMatting::SignalMattingExit, this, [this] {
+        if (!IsWndReleasing())
+            UpdateBarsVisible(true);
+    });
 }
 
 void CPlaybackWnd::ShowThumbnailCover()
