@@ -276,3 +276,15 @@ TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedOnceWhenChosen)
     EXPECT_EQ(Control(wnd).GetChannelId(), Sample::Corridor);
     EXPECT_FALSE(wnd.HasPlayObject()) << "the old channel's video is stopped";
 }
+
+TEST_F(PlaybackCommandsTest, ClosingTheWindowWhereATrackBeganEndsTheTrack)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    WndStateRecord track = wnd.GetWndStateRecord();
+    track.bTracking = true;
+    track.iTrackMode = TrackMode_Origin;
+    wnd.SetWndStateRecord(track);
+
+    Area().DestroyWnd(0, false);
+    EXPECT_EQ(Reported(WndEvent_VisualTrackClosed).size(), 1);
+}

@@ -68,6 +68,9 @@ void CPlaybackWnd::SetWndIndex(int iWndIndex)
 
 void CPlaybackWnd::ReleaseWnd()
 {
+    // The host ends a visual track that began in this window.
+    if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
+        EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
     StopPlayback(false);
     SetPlaybackControl(nullptr);
 }
