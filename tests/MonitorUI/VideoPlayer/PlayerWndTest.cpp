@@ -402,3 +402,32 @@ TEST_F(PlayerWndTest, ADownloadThatNeedsThePasswordStartsOnlyWithTheRightOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerWndTest, ACloudFileIsAskedForAndThenPlaysOverItsOwnRange)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    const PlaybackLogical::Record_Info record = Control(0)->GetRecordList().front();
+    ASSERT_FALSE(record.strFileName.empty());
+
+    CloudFile_t file;
+    file.strChannelId = Sample::Lobby;
+    file.strFilePath = record.strFileName;
+    file.tBegin = record.tBegin;
+    file.iLength = std::min<int64_t>(record.tEnd - record.tBegin, 600);
+    ASSERT_EQ(m_pPlayer->OpenCloudFile(1, file), WndResult_Ok);
+
+    ASSERT_TRUE(Eventually([&] { return Control(1) && Control(1)->GetWndInfo()->IsFileSource(); }));
+    EXPECT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(1)->GetSections().empty(); }));
+    const Vicore::TimeSection_t section = Progress().GetTimeAxis(1)->GetSections().front();
+    EXPECT_EQ(section.tEnd - section.tBegin, file.iLength);
+    // It plays by itself, and Play pauses it.
+    ASSERT_TRUE(Eventually([&] { return Control(1)->GetPlayState() == PlayState_Playing; }));
+    Grid().SetCurWndIndex(1);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_PLAY, 0);
+    EXPECT_TRUE(Eventually([&] { return Control(1)->GetPlayState() == PlayState_Paused; }));
+}
+
+} // namespace
