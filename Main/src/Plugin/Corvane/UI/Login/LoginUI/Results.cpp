@@ -10,6 +10,8 @@
 #include "base/Log.h"
 #include "widgets/WyMessageBox.h"
 
+#include <QStyle>
+
 using UserLogical::LoginNotice_e;
 using WYGUI::WyMessageBox;
 
@@ -212,9 +214,15 @@ void CLoginUI::ShowPrompt(Prompt_e prompt)
 
     LoginForm_t& form = *m_pForm;
     m_ePrompt = prompt;
-    form.btnContinue->setObjectName(row.continueName);
+    // The style sheet tells the prompts apart by the buttons' names.
+    const auto rename = [](QWidget* button, const char* name) {
+        button->setObjectName(name);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    };
+    rename(form.btnContinue, row.continueName);
     FormParts::SetTextAndTip(form.btnContinue, row.continueText);
-    form.btnCancel->setObjectName(row.cancelName);
+    rename(form.btnCancel, row.cancelName);
     FormParts::SetTextAndTip(form.btnCancel, row.cancelText);
     form.btnCancel->setVisible(!row.cancelText.isEmpty());
     form.ShowNotShowAgain(prompt == Prompt_e::FixPack);
