@@ -27,11 +27,13 @@ protected:
         data.remove("fisheye.dat");
     }
 
+    /// Below 1, the session is the current one.
     template <class Kind = Wnd>
-    Kind& AddWnd(int iWndIndex = 0)
+    Kind& AddWnd(int iWndIndex = 0, int iSessionId = -1)
     {
         Area().DestroyWnd(iWndIndex, false);
         auto* pControl = new WindowModule::CPlaybackControl(&Area());
+        pControl->SetSessionId(iSessionId);
         Area().SetUpControl(pControl, iWndIndex);
         auto* pWnd = new Kind(&Contain());
         pWnd->SetPlaybackControl(pControl);

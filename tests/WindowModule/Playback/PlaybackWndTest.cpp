@@ -4,6 +4,7 @@
 #include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
 #include "facade/QCommon.h"
+#include "support/NoticeRecorder.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -319,4 +320,30 @@ TEST_F(PlaybackWndTest, OnlyAPlaybackByTimeCountsAndOnlyWhileItRuns)
     EXPECT_TRUE(isCounted());
     Area().DestroyWnd(0, false);
     EXPECT_FALSE(isCounted());
+}
+
+TEST_F(PlaybackWndTest, VideoOfAnotherSiteIsLinkedOnThatSiteWithItsOwnLogin)
+{
+    const auto pRemote = AddSite("Depot");
+    const auto pSites = UserManager()->GetSiteManager();
+    CNoticeRecorder<UserLogical::ISiteManagerObserver> siteNotices(pSites);
+    UserLogical::LoginInfo_t login = LoginInfo();
+    login.strServerAddress = pRemote->Info().strAddress;
+    login.iPort = pRemote->Info().iPort;
+    pSites->Login({0, "Depot", login.strServerAddress, login.iPort, login.strUserName, login.strPassword,
+                   login.cPwdKey, {}, false},
+                  login);
+    const int iSessionId = siteNotices.Take(UserLogical::SiteNotice_e::Online).iSessionId;
+    ASSERT_NE(iSessionId, UserManager()->GetSessionId());
+
+    Wnd& wnd = AddWnd(0, iSessionId);
+    RecordQueryParam_t request = Request(Sample::MainGate);
+    request.iSessionId = iSessionId;
+    ASSERT_TRUE(Eventually([&] { return Vicore::GetGroup(Facade(), iSessionId) != nullptr; }));
+    ASSERT_EQ(Query(wnd, request), 0);
+
+    Control(wnd).LinkEmergencyRecord("R-1", 1000, 2000);
+    EXPECT_TRUE(Noticed("Successfully linked the video to the emergency."));
+    EXPECT_EQ(pRemote->Run({{"emergency-links"}, {}}), std::string("R-1\t") + Sample::MainGate + "\t1000\t2000\tsystem\n");
+    EXPECT_EQ(Admin({"emergency-links"}), "");
 }
