@@ -3,9 +3,11 @@
 #include "WindowModule/Emap/EmapWnd.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
+#include "facade/GlobalInfo.h"
 #include "facade/UIPluginMessage.h"
 #include "facade/web/WebView.h"
 
+#include <QCursor>
 #include <QUrl>
 
 using namespace WindowModule;
@@ -155,6 +157,25 @@ TEST_F(EmapArea, PageCallsAreHandledOrPassedOn)
 
     wnd.onMainCall("closeWindow", {}, {});
     EXPECT_TRUE(Eventually([&] { return Area().GetWndType(0) != WndType_Emap; }));
+}
+
+TEST_F(EmapArea, TheHoverBarShowsUnderTheCursorButNotUnderAPopUp)
+{
+    CEmapWnd& wnd = OpenMap(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Contain()));
+    QCursor::setPos(wnd.mapToGlobal(wnd.rect().center()));
+    ASSERT_TRUE(Eventually([&] { return wnd.IsToolBarShown(); }));
+
+    // The split chooser lies over the window.
+    Vicore::CGlobalInfo::Instance().SetPopWidgetTypes(Vicore::PopWidget::SplitChooser, true);
+    wnd.onTimeOut();
+    EXPECT_FALSE(wnd.IsToolBarShown());
+    Vicore::CGlobalInfo::Instance().SetPopWidgetTypes(Vicore::PopWidget::SplitChooser, false);
+    wnd.onTimeOut();
+    EXPECT_TRUE(wnd.IsToolBarShown());
+
+    QCursor::setPos(Contain().mapToGlobal(QPoint(Contain().width() - 5, Contain().height() - 5)));
+    EXPECT_TRUE(Eventually([&] { return !wnd.IsToolBarShown(); }));
 }
 
 TEST_F(EmapArea, ASpeakerOnTheMapTalksUntilItsWindowCloses)
