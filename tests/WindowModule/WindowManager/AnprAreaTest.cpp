@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <atomic>
+
 using namespace WindowModule;
 
 namespace {
@@ -227,6 +229,30 @@ TEST(PixmapLoader, AChannelHasOnePictureOnItsWayAndABoundedQueue)
     QTest::qWait(200);
     const std::lock_guard lock(mutex);
     EXPECT_EQ(delivered.size(), 2u);
+}
+
+TEST(PixmapLoader, EachAreaStopsOnlyItsOwnChannels)
+{
+    auto pOne = std::make_shared<CPixmapLoader>();
+    auto pOther = std::make_shared<CPixmapLoader>();
+    pOne->MarkStopped("cam", 1);
+    EXPECT_TRUE(pOne->IsStopped("cam", 1));
+    EXPECT_FALSE(pOther->IsStopped("cam", 1));
+
+    // The other area's picture still comes after the first loader has gone.
+    std::atomic<int> iDelivered{0};
+    pOther->SetSink([&](ANPRAddPictureEvent* pEvent) {
+        delete pEvent;
+        ++iDelivered;
+    });
+    pOne.reset();
+    ANPRPictureRecord_t record;
+    record.strChannelId = "cam";
+    record.iSessionId = 1;
+    record.bByAddress = true;
+    pOther->LoadPicture(record);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iDelivered == 1; }, 5000));
+    pOther->SetSink({});
 }
 
 TEST_F(AnprArea, ABurstOfPlatesAndAClosedMonitorLeaveTheClientWell)
