@@ -108,6 +108,17 @@ TEST_F(GroupTest, TheMostSpecificRightRuleHolds)
         EXPECT_EQ(notice.eKind, GroupNotice_e::RightsChanged) << "heard of a hidden device";
 }
 
+TEST_F(GroupTest, OnlyTheUserConcernedHearsThatANewLoginIsNeeded)
+{
+    LogIn("visitor");
+    CNoticeRecorder notices(Group());
+    Admin({"rights-outdated", "operator", "devices"});
+    Admin({"rights-outdated", "visitor", "organizations"});
+    notices.Take(GroupNotice_e::OrganizationRightsOutdated);
+    Settle();
+    EXPECT_TRUE(notices.Notices().empty());
+}
+
 TEST_F(GroupTest, AnAddedCameraSurvivesARestartAndItsPasswordIsNotStoredInTheClear)
 {
     const std::string strUrl = "rtsp://admin:s3cret%40word@127.0.0.1:8554/main";
