@@ -122,3 +122,20 @@ TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
     device.Close();
     EXPECT_FALSE(device.SetSpeed(2));
 }
+
+TEST_F(PlaybackTvWallTest, ASpliceDecoderIsToldItsWindowOnceItsLoginIsAnswered)
+{
+    const auto push = [](int iWindow) {
+        return PlaybackLogical::WallPushParam_t{Sample::WallDecoder, GroupLogical::DeviceType::Decoder, "192.0.2.90",
+                                                37000, iWindow, "admin", "", 0};
+    };
+    CMediaDevice decoder(GroupLogical::DeviceType::Decoder, false);
+    QFuture<bool> answer = decoder.Open(push(16001));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 15000));
+    EXPECT_TRUE(answer.result());
+    EXPECT_FALSE(decoder.SetSpeed(2)) << "the decoder's connection lasts only for its window command";
+
+    answer = decoder.Open(push(99));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.isFinished(); }, 15000));
+    EXPECT_FALSE(answer.result()) << "a window that the decoder lacks";
+}

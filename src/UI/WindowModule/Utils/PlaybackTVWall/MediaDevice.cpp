@@ -4,6 +4,7 @@
 #include "api/playback/Playback.h"
 #include "base/Log.h"
 
+#include <QFutureInterface>
 #include <QThreadPool>
 
 namespace WindowModule {
@@ -16,11 +17,13 @@ int Login(CVisitDevice& connection, const PlaybackLogical::WallPushParam_t& push
                             push.iDeviceType, push.bDeviceFlag);
 }
 
-void ShowOnDecoder(const PlaybackLogical::WallPushParam_t& push)
+bool ShowOnDecoder(const PlaybackLogical::WallPushParam_t& push)
 {
     CVisitDevice connection;
-    if (Login(connection, push) != 0 || connection.WaitForLogin() != 0 || !connection.SendWindowCommand(push.iOutput))
-        KLOG_ERROR("The decoder did not take window %d", push.iOutput);
+    if (Login(connection, push) == 0 && connection.WaitForLogin() == 0 && connection.SendWindowCommand(push.iOutput))
+        return true;
+    KLOG_ERROR("The decoder did not take window %d", push.iOutput);
+    return false;
 }
 
 } // namespace
@@ -31,15 +34,24 @@ CMediaDevice::CMediaDevice(int iDeviceType, bool bDeviceFlag)
 
 CMediaDevice::~CMediaDevice() = default;
 
-void CMediaDevice::Open(const PlaybackLogical::WallPushParam_t& push)
+QFuture<bool> CMediaDevice::Open(const PlaybackLogical::WallPushParam_t& push)
 {
-    if (!m_pConnection)
-        return QThreadPool::globalInstance()->start([push] { ShowOnDecoder(push); });
+    // The login is answered on a thread of the device SDK, and waiting for it must not hold up the window.
+    if (!m_pConnection) {
+        QFutureInterface<bool> answer;
+        answer.reportStarted();
+        QThreadPool::globalInstance()->start([push, answer]() mutable {
+            const bool bTaken = ShowOnDecoder(push);
+            answer.reportFinished(&bTaken);
+        });
+        return answer.future();
+    }
 
     m_iWindowId = push.iOutput;
     m_iOutput = push.iWallValue;
     m_pConnection->Logout();
     Login(*m_pConnection, push);
+    return {};
 }
 
 void CMediaDevice::Close()
