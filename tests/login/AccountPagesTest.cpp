@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 
 using namespace Corvane;
 
@@ -209,6 +210,28 @@ TEST_F(AccountPagesTest, AnExpiredPasswordIsReplacedBeforeTheLogin)
     EXPECT_EQ(Get<QLineEdit>("leUserPwd")->text(), "");
     TryLogin();
     EXPECT_TRUE(Shows("Incorrect username or password."));
+    TryLogin(Administrator, NewPassword);
+    EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(AccountPagesTest, APasswordChangeThatIsNeverAnsweredTimesOutAndCanBeSentAgain)
+{
+    InitializeSite();
+    Admin({"expire-password", Administrator});
+    Admin({"fail", "change-password", "--withhold"});
+    OpenDialog();
+    TryLogin();
+    Click("lbChangePassword");
+
+    TypeNewPassword(NewPassword, NewPassword);
+    QElapsedTimer waited;
+    waited.start();
+    Click("btnOk");
+    EXPECT_GE(waited.elapsed(), 11500);
+    EXPECT_TRUE(Shows("Request timed out."));
+
+    Admin({"fail", "change-password", "0"});
+    Click("btnOk");
     TryLogin(Administrator, NewPassword);
     EXPECT_TRUE(LoggedIn());
 }
