@@ -14,7 +14,7 @@ namespace {
 // No playlists, concatenation lists or session descriptions: they would open whatever they name.
 constexpr auto FileFormats = "matroska,mov,avi,flv,asf,mpegts,mpeg,wav,mp3,aac,ogg,flac";
 /// What cameras send over HTTP. Playlists are left out here too: they would lead to further addresses.
-constexpr auto HttpFormats = "mpjpeg,mjpeg,jpeg_pipe,mpegts,matroska,flv,h264,hevc";
+constexpr auto HttpFormats = "mpjpeg,mjpeg,mpegts,matroska,flv,h264,hevc";
 constexpr Ms UsualFrameDuration = 40;
 
 void SetUpFFmpeg()
