@@ -105,6 +105,7 @@ protected:
     }
 
     int m_iCameras = 0;
+    QTemporaryDir m_folder;
 };
 
 } // namespace
@@ -149,6 +150,13 @@ TEST_F(RtspTest, PlaysACameraThatSendsOverHttp)
         EXPECT_TRUE(pWindow->ShowsTeal());
         EXPECT_EQ(pWindow->pPreview->GetVideoEncodeType(),
                   coding[1] == "mjpeg" ? EncodeType_e::Mjpeg : EncodeType_e::H264);
+
+        // Motion JPEG over HTTP carries no times in its container.
+        const QString path = m_folder.filePath(coding.last() + ".dav");
+        ASSERT_TRUE(pWindow->pPreview->StartLocalRecord({path.toStdString(), 1, 0, false, {}}));
+        QTest::qWait(1500);
+        pWindow->pPreview->StopLocalRecord();
+        EXPECT_GT(Video::CountFrames(pWindow->notices->Take(Notice_e::RecordFinished).record.strFile), 5);
     }
 }
 

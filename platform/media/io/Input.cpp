@@ -103,7 +103,6 @@ int CInput::OpenStream(const std::string& url, const char* format, COptions& opt
 {
     Close();
     m_timeout = timeout;
-    m_openedAt = SteadyNow();
     const int error = Open(url, format, options);
     if (error == AVERROR_HTTP_UNAUTHORIZED || error == AVERROR_HTTP_FORBIDDEN)
         return ResultCode::StreamUnauthorized;
@@ -134,9 +133,7 @@ int CInput::Read(Packet_t& packet)
     const auto relative = [this](int64_t stamp, Ms fallback) {
         return stamp == AV_NOPTS_VALUE ? fallback : stamp - m_start;
     };
-    // Motion JPEG over HTTP carries no times; its pictures are due as they arrive.
-    const Ms unstamped = m_timeout > 0 ? SteadyNow() - m_openedAt : m_lastTime;
-    packet.time = relative(data.pts, relative(data.dts, unstamped));
+    packet.time = relative(data.pts, relative(data.dts, m_lastTime));
     packet.decodeTime = relative(data.dts, packet.time);
     packet.tracks = m_tracks;
     packet.video = data.stream_index == m_videoIndex;

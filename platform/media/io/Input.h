@@ -55,7 +55,6 @@ private:
     Ms m_duration = 0;
     Ms m_lastTime = 0;
     Ms m_timeout = 0;  ///< 0 for a file
-    Ms m_openedAt = 0; ///< on the steady clock, for streams that carry no times
     Ms m_deadline = 0;
 };
 
