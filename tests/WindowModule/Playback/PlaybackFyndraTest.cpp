@@ -178,3 +178,17 @@ TEST_F(PlaybackFyndra, TheRuleOfASmartSearchIsDrawnOverThePicture)
 }
 
 } // namespace
+
+TEST_F(PlaybackFyndra, AStopDuringTheSearchGivesTheSplitBack)
+{
+    Wnd& wnd = Play(Sample::Plaza);
+    Contain().SetCurWndIndex(0);
+    m_control.StartFyndra(SnapSource_Playback, "1000017", -1);
+    ASSERT_TRUE(Eventually([&] { return !Reported(WndEvent_FyndraCaptureReady).isEmpty(); }));
+    ASSERT_EQ(Contain().GetShowModeValue(), ShowMode_Single);
+
+    wnd.StopPlayback(false);
+    EXPECT_EQ(Reported(WndEvent_FyndraAborted).size(), 1);
+    EXPECT_FALSE(wnd.GetFyndraWnd()->isVisible());
+    EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
+}
