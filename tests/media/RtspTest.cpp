@@ -222,18 +222,21 @@ TEST_F(RtspTest, AStalledOrCorruptCameraIsReportedInTimeAndDisturbsNoOther)
 
 TEST_F(RtspTest, StopsAtOnceWhileTheNetworkHangs)
 {
-    QTcpServer silent;
-    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
-    const auto pWindow = Open("rtsp://127.0.0.1:" + std::to_string(silent.serverPort()) + "/camera");
-    ASSERT_TRUE(silent.waitForNewConnection(Video::TimeoutMs));
+    for (const std::string strScheme : {"rtsp", "http"}) {
+        SCOPED_TRACE(strScheme);
+        QTcpServer silent;
+        ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+        const auto pWindow = Open(strScheme + "://127.0.0.1:" + std::to_string(silent.serverPort()) + "/camera");
+        ASSERT_TRUE(silent.waitForNewConnection(Video::TimeoutMs));
 
-    QElapsedTimer clock;
-    clock.start();
-    pWindow->pPreview->StopPlay();
-    Media::CPlayer::WaitForAll();
-    EXPECT_LT(clock.elapsed(), Media::CLivePlayer::UsualTimeout / 4);
-    Settle();
-    EXPECT_TRUE(pWindow->notices->Notices().empty());
+        QElapsedTimer clock;
+        clock.start();
+        pWindow->pPreview->StopPlay();
+        Media::CPlayer::WaitForAll();
+        EXPECT_LT(clock.elapsed(), Media::CLivePlayer::UsualTimeout / 4);
+        Settle();
+        EXPECT_TRUE(pWindow->notices->Notices().empty());
+    }
 }
 
 TEST(LivePlayer, ReportsAStalledCameraAndACorruptStream)
