@@ -1,5 +1,6 @@
 #include "AreaTest.h"
 
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/UVSS/UVSSControl.h"
 #include "WindowModule/UVSS/UVSSWnd.h"
 
@@ -93,6 +94,13 @@ TEST_F(UvssArea, AChannelThatIsNotThereLeavesOnlyATip)
               "The corresponding resource could not be found or you do not have permission to access the resource.");
     EXPECT_EQ(Control().IsChannelMissing(Sample::Scanner), 0);
     EXPECT_EQ(Control().IsChannelMissing(""), 0);
+
+    // The same window given a scanner that is there starts afresh, with its bars.
+    EXPECT_EQ(&Open(0), &wnd);
+    EXPECT_TRUE(wnd.GetWndTip().isEmpty());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Contain()));
+    QCursor::setPos(wnd.mapToGlobal(wnd.rect().center()));
+    EXPECT_TRUE(Eventually([&] { return wnd.findChild<CPreviewWndBottomBar*>() && wnd.AreBarsShown(); }));
 }
 
 TEST_F(UvssArea, AScanIsAnnouncedAndItsPictureFetched)

@@ -217,6 +217,9 @@ void CUVSSWnd::SetScanSource(const SiteChannelInfo_t& source)
 {
     m_strChannelId = source.strChannelId;
     m_iSessionId = source.iSessionID;
+    // A reused window may still bear the tip of a scanner that was not found, which also took its bottom bar.
+    ClearWndTip();
+    InitBars();
     m_strPicturePath = PlaceholderPath();
     m_pPicture->setPixmap(QPixmap(m_strPicturePath));
     m_pPicture->show();
