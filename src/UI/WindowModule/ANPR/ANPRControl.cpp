@@ -72,7 +72,7 @@ void CANPRControl::UnInit()
     // No task may hand a picture to a control that is going.
     m_pLoader->SetSink({});
     m_pLoader->StopAll();
-    for (auto& [key, channel] : m_logicChannels)
+    for (auto& [key, channel] : m_mapLogicalInfo)
         DetachLogicChannel(channel, true);
     {
         const std::lock_guard lock(m_pendingMutex);
@@ -85,7 +85,7 @@ void CANPRControl::UnInit()
     CWndControl::UnInit();
 }
 
-void CANPRControl::DetachLogicChannel(LogicChannel_t& channel, bool bStop)
+void CANPRControl::DetachLogicChannel(ANPRLogicalInfo_t& channel, bool bStop)
 {
     if (!channel.pChannel)
         return;
@@ -97,7 +97,7 @@ void CANPRControl::DetachLogicChannel(LogicChannel_t& channel, bool bStop)
 
 // Opening and closing
 
-int CANPRControl::CreateLogicChannel(int iWndIndex, const ChannelKey_t& key)
+int CANPRControl::OnOpenANPRMonitor(int iWndIndex, const ChannelKey_t& key)
 {
     Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
     if (!pFacade || !pFacade->GetANPRMonitorManager() || !pFacade->GetUserManager())
@@ -127,7 +127,7 @@ int CANPRControl::CreateLogicChannel(int iWndIndex, const ChannelKey_t& key)
     }
     KLOG_ERROR("QANPRMonitorWnd::OpenANPRMonitor strChannelId = %s,nWndNum = %d ;open logicChnl sucessed",
                strChannelId.c_str(), iWndIndex);
-    m_logicChannels[key] = {strChannelId, iWndIndex, pChannel};
+    m_mapLogicalInfo[key] = {strChannelId, iWndIndex, pChannel};
     return WndResult_Ok;
 }
 
@@ -139,7 +139,7 @@ int CANPRControl::OpenANPRMonitor(int iWndIndex, const ChannelKey_t& key)
         m_monitorWnds[key].insert(iWndIndex);
         return WndResult_Ok;
     }
-    if (const int iResult = CreateLogicChannel(iWndIndex, key); iResult != WndResult_Ok)
+    if (const int iResult = OnOpenANPRMonitor(iWndIndex, key); iResult != WndResult_Ok)
         return iResult;
     EmitControlEvent(iWndIndex, CtrlEvent_PreviewCount, key.strChannelId, true);
     m_monitorWnds[key] = {iWndIndex};
@@ -155,7 +155,7 @@ int CANPRControl::OpenANPRPreview(int iWndIndex, const ChannelKey_t& key)
         m_previewWnds[key].insert(iWndIndex);
         return WndResult_Ok;
     }
-    if (const int iResult = CreateLogicChannel(0, key); iResult != WndResult_Ok)
+    if (const int iResult = OnOpenANPRMonitor(0, key); iResult != WndResult_Ok)
         return iResult;
     Vicore::CGlobalPlayInfo::Instance().IncreaseANPRCount(key.strChannelId);
     m_previewWnds[key] = {iWndIndex};
@@ -176,11 +176,11 @@ bool CANPRControl::RemoveFrom(WndTable& table, const ChannelKey_t& key, int iWnd
 
 void CANPRControl::ReleaseChannel(const ChannelKey_t& key)
 {
-    const auto found = m_logicChannels.find(key);
-    if (found == m_logicChannels.end())
+    const auto found = m_mapLogicalInfo.find(key);
+    if (found == m_mapLogicalInfo.end())
         return;
-    LogicChannel_t channel = found->second;
-    m_logicChannels.erase(found);
+    ANPRLogicalInfo_t channel = found->second;
+    m_mapLogicalInfo.erase(found);
     const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
     if (!pFacade || !pFacade->GetANPRMonitorManager() || !channel.pChannel)
         return;
@@ -218,9 +218,9 @@ void CANPRControl::DropChannel(const ChannelKey_t& key)
     const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
     if (!pFacade || !pFacade->GetANPRMonitorManager())
         return;
-    if (const auto found = m_logicChannels.find(key); found != m_logicChannels.end()) {
-        LogicChannel_t channel = found->second;
-        m_logicChannels.erase(found);
+    if (const auto found = m_mapLogicalInfo.find(key); found != m_mapLogicalInfo.end()) {
+        ANPRLogicalInfo_t channel = found->second;
+        m_mapLogicalInfo.erase(found);
         if (channel.pChannel) {
             m_pLoader->MarkStopped(channel.strChannelId, key.iSessionID);
             m_pLoader->WakeWaiter(channel.strChannelId, key.iSessionID);

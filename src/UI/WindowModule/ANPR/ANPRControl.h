@@ -55,7 +55,7 @@ public:
     bool GetPictureWndIndex(const ChannelKey_t& key, WndSet& indexes) const;
     int AddPictureWnd(int iWndIndex, const ChannelKey_t& key);
     void RemovePictureWnd(int iWndIndex, const ChannelKey_t& key);
-    bool HasLogicChannel(const ChannelKey_t& key) const { return m_logicChannels.count(key) > 0; }
+    bool HasLogicChannel(const ChannelKey_t& key) const { return m_mapLogicalInfo.count(key) > 0; }
 
     int SwapWnd(int iFirst, int iSecond);
     int MoveWndTo(int iSource, int iTarget, CANPRControl* pTarget);
@@ -73,7 +73,7 @@ public slots:
                                     const QString& strUUID);
 
 private:
-    struct LogicChannel_t
+    struct ANPRLogicalInfo_t
     {
         std::string strChannelId;
         int iOwnerWnd = 0;
@@ -84,11 +84,11 @@ private:
     void OnNotify(const ANPRMonitorLogical::ANPRNotify& notify) override;
     void RequestPlateByAddress(const ANPRPictureRecord_t& record);
 
-    int CreateLogicChannel(int iWndIndex, const ChannelKey_t& key);
+    int OnOpenANPRMonitor(int iWndIndex, const ChannelKey_t& key);
     void ReleaseChannel(const ChannelKey_t& key);
     void DropChannel(const ChannelKey_t& key);
     void SendStateText(const ChannelKey_t& key, const QString& strText);
-    void DetachLogicChannel(LogicChannel_t& channel, bool bStop);
+    void DetachLogicChannel(ANPRLogicalInfo_t& channel, bool bStop);
 
     static bool RemoveFrom(WndTable& table, const ChannelKey_t& key, int iWndIndex);
     static void SwapIn(WndTable& table, int iFirst, int iSecond);
@@ -96,7 +96,7 @@ private:
     WndTable m_monitorWnds;
     WndTable m_previewWnds;
     WndTable m_pictureWnds;
-    std::map<ChannelKey_t, LogicChannel_t, ChannelKeyLess> m_logicChannels;
+    std::map<ChannelKey_t, ANPRLogicalInfo_t, ChannelKeyLess> m_mapLogicalInfo;
     std::shared_ptr<CPixmapLoader> m_pLoader;
     std::mutex m_pendingMutex;
     std::map<int, ANPRPictureRecord_t> m_pendingDownloads; // by request id
