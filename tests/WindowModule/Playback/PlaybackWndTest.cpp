@@ -7,8 +7,8 @@
 #include "support/NoticeRecorder.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QDirIterator>
+#include <QLabel>
 
 using namespace WindowModule;
 using namespace PlaybackLogical;
@@ -330,8 +330,15 @@ TEST_F(PlaybackWndTest, VideoOfAnotherSiteIsLinkedOnThatSiteWithItsOwnLogin)
     UserLogical::LoginInfo_t login = LoginInfo();
     login.strServerAddress = pRemote->Info().strAddress;
     login.iPort = pRemote->Info().iPort;
-    pSites->Login({0, "Depot", login.strServerAddress, login.iPort, login.strUserName, login.strPassword,
-                   login.cPwdKey, {}, false},
+    pSites->Login({0,
+                   "Depot",
+                   login.strServerAddress,
+                   login.iPort,
+                   login.strUserName,
+                   login.strPassword,
+                   login.cPwdKey,
+                   {},
+                   false},
                   login);
     const int iSessionId = siteNotices.Take(UserLogical::SiteNotice_e::Online).iSessionId;
     ASSERT_NE(iSessionId, UserManager()->GetSessionId());
@@ -344,6 +351,7 @@ TEST_F(PlaybackWndTest, VideoOfAnotherSiteIsLinkedOnThatSiteWithItsOwnLogin)
 
     Control(wnd).LinkEmergencyRecord("R-1", 1000, 2000);
     EXPECT_TRUE(Noticed("Successfully linked the video to the emergency."));
-    EXPECT_EQ(pRemote->Run({{"emergency-links"}, {}}), std::string("R-1\t") + Sample::MainGate + "\t1000\t2000\tsystem\n");
+    EXPECT_EQ(pRemote->Run({{"emergency-links"}, {}}),
+              std::string("R-1\t") + Sample::MainGate + "\t1000\t2000\tsystem\n");
     EXPECT_EQ(Admin({"emergency-links"}), "");
 }

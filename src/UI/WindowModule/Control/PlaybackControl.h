@@ -326,7 +326,6 @@ private:
     // Playing
     std::shared_ptr<PlaybackLogical::IPlayback> m_pPlayback;
     bool m_bStarted = false;                 // by time, and the host has been told
-    std::optional<std::pair<std::string, int>> m_countedPlayback; // the channel and session, while counted
     std::optional<int64_t> m_tUnloggedStart; // until the start's outcome is known
     bool m_bAudioRestore = false;
     int m_iQuarterTurns = 0;
@@ -336,6 +335,8 @@ private:
     std::set<int> m_internalCaptures;
     std::map<int, QString> m_watermarkTexts; // by capture id
     std::unique_ptr<CMediaDevice> m_pMediaDevice;
+    /// The channel and session of a start by time, while it counts as running.
+    std::optional<std::pair<std::string, int>> m_countedPlayback;
 
     // Queries. Only the answer to the newest request of each kind counts.
     std::shared_ptr<PlaybackLogical::IRecordQuery> m_pRecordQuery;
