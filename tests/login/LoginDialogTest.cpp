@@ -198,6 +198,10 @@ TEST_F(LoginDialogTest, ListsUsedAndDiscoveredServersOnceAndDeletesThemForGood)
     EXPECT_FALSE(box->view()->isVisible());
     EXPECT_EQ(ServerRows()[1], "No Servers");
 
+    // No server is left to choose, and the rows below the deleted one are no servers.
+    EXPECT_TRUE(QTest::qWaitFor([box] { return box->lineEdit()->text().isEmpty(); }));
+    EXPECT_NE(Get<QLineEdit>("leServerPort")->text().toInt(), home.iPort);
+
     OpenDialog();
     EXPECT_EQ(ServerRows()[1], "No Servers");
 }
