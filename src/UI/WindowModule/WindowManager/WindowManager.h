@@ -127,7 +127,7 @@ public:
     int GetConstStreamType() const { return m_iConstStreamType; }
     /// An enlarged window opens the main stream.
     void SetFocusedMainStream(bool bOn) { m_bFocusedMainStream = bOn; }
-    void SetSoundEnabled(bool bOn) { m_bSoundEnabled = bOn; }
+    void SetStopSoundEnabled(bool bOn) { m_bStopSoundEnabled = bOn; }
     void SetFishDomePair(bool bPair) { m_wndParam.bFishDomePair = bPair; }
     void SetRightClickFlag(bool bFavoriteHidden) { m_wndParam.bFavoriteHidden = bFavoriteHidden; }
     void SetPtzMarksEnabled(bool bOn) { m_bPtzMarks = bOn; }
@@ -653,7 +653,7 @@ private:
     int m_iAutoStreamKinds = AutoStream_Live;
     int m_iConstStreamType = MainStream;
     bool m_bFocusedMainStream = false;
-    bool m_bSoundEnabled = true;
+    bool m_bStopSoundEnabled = true;
     bool m_bPtzMarks = false;
     bool m_bThermalToolBar = true;
     bool m_bLocalFileAudio = false;

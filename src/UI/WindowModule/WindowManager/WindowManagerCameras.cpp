@@ -200,7 +200,7 @@ void CWindowManager::StopTalkByKey(const QString& strKey)
 
 int CWindowManager::StopCurWndSound()
 {
-    if (!GetWindowContain() || !m_bSoundEnabled)
+    if (!GetWindowContain() || !m_bStopSoundEnabled)
         return WndResult_Ok;
     // The sound follows the focus: the focused window takes it if it wants it, and any other falls silent.
     if (CPreviewControl* pLive = GetPreviewControl(FocusedIndex()))

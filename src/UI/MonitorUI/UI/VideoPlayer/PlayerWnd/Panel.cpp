@@ -203,7 +203,7 @@ void CPlayerWnd::SetWindowConfig(const CWindowConfig& config)
 
 void CPlayerWnd::SetWindowManagerFlag(bool bStopSound)
 {
-    m_pManager->SetSoundEnabled(bStopSound);
+    m_pManager->SetStopSoundEnabled(bStopSound);
 }
 
 void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
@@ -439,7 +439,7 @@ void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
 void CPlayerWnd::PinWnd(int iWndIndex)
 {
     if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex))
-        pWnd->SetDragEnabled(false);
+        pWnd->SetEmbedded(false);
     if (CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex))
         pWnd->SetEmbeddedFlag(false);
 }
