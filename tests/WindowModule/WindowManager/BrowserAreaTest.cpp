@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
 #include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
 #include "MonitorUI/UI/WebBrowser/WebTabWidget.h"
+#include "WindowModule/Menu/WndRClickAction.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyTabBars.h"
 
@@ -41,8 +42,15 @@ TEST_F(BrowserArea, EachRequestGivesANewEmptyBrowser)
     EXPECT_TRUE(Area().IsWndBusy(1, false));
     EXPECT_EQ(pFirst->GetBrowser()->GetPageCount(), 0);
 
+    // The area's live windows offer the alarm-window item, and so does this one.
+    EXPECT_FALSE(pFirst->GetRClickAction()->IsAlarmWndEnabled());
+    CWindowConfig config;
+    config.SetTargetTypeBtnEnabled(true);
+    Area().SetWindowConfig(config);
+
     pFirst->GetBrowser()->OnJumpSlot(PublicPage());
     CWebBrowserWnd* pSecond = Create(1);
+    EXPECT_TRUE(pSecond->GetRClickAction()->IsAlarmWndEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pFirst);
     EXPECT_EQ(pSecond->GetBrowser()->GetPageCount(), 0);

@@ -17,6 +17,8 @@ CBaseWnd* CBrowserWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pMa
     pWnd->SetWebBrowserControl(pControl);
     pManager->InstallWnd(iWndIndex, pWnd, ControlKind_WebBrowser, pControl);
     pWnd->InitRClickAction();
+    // The menu offers the alarm-window item as the area's live windows do.
+    pWnd->SetRClickTargetTypeEnabled(pManager->GetWindowConfig()->IsTargetTypeBtnEnabled());
     return pWnd;
 }
 
