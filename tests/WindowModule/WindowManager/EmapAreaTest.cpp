@@ -1,6 +1,7 @@
 #include "AreaTest.h"
 
 #include "WindowModule/Emap/EmapWnd.h"
+#include "WindowModule/Menu/WndRClickAction.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
 #include "facade/GlobalInfo.h"
@@ -108,6 +109,15 @@ TEST_F(EmapArea, AddressesNameTheMapOrThePlaceAndKeepTheirStructure)
     EXPECT_EQ(QUrlQuery(odd).queryItemValue("userId", QUrl::FullyDecoded), "u&x=1");
     EXPECT_EQ(odd.fragment(QUrl::FullyDecoded), "/emapView/7#/other?&a=b");
     EXPECT_FALSE(QUrlQuery(odd).hasQueryItem("x"));
+}
+
+TEST_F(EmapArea, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
+{
+    EXPECT_FALSE(OpenMap(0).GetRClickAction()->IsAlarmWndEnabled());
+    CWindowConfig config;
+    config.SetTargetTypeBtnEnabled(true);
+    Area().SetWindowConfig(config);
+    EXPECT_TRUE(OpenMap(1).GetRClickAction()->IsAlarmWndEnabled());
 }
 
 TEST_F(EmapArea, AnUnknownMapOpensNothing)

@@ -87,6 +87,8 @@ CEmapWnd* CWindowManager::CreateEmapWnd(int iWndIndex)
     pWnd->SetEmapControl(pControl);
     InstallWnd(iWndIndex, pWnd, ControlKind_Emap, pControl);
     pWnd->InitRClickAction();
+    // The menu offers the alarm-window item as the area's live windows do.
+    pWnd->SetRClickTargetTypeEnabled(m_pConfig->IsTargetTypeBtnEnabled());
     return pWnd;
 }
 
