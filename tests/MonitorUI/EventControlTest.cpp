@@ -1,3 +1,5 @@
+#include "VideoPlayer/PlayerPanelTest.h"
+
 #include "MonitorUI/UI/VideoPlayer/EventControl.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/ANPR/PixmapLoader.h"
@@ -42,45 +44,15 @@ TEST(CleanPictureNameTest, KeepsTheLastElementWithoutForbiddenCharacters)
 
 namespace {
 
-constexpr int TimeoutMs = 20000;
-
-template <typename Condition>
-bool Eventually(Condition condition)
-{
-    return QTest::qWaitFor([&] { return bool(condition()); }, TimeoutMs);
-}
-
 /// A panel as the hosts set it up, shown, so that its windows can show covers.
-class CEventControlTest : public CFacadeTest
+class CEventControlTest : public CPlayerPanelTest
 {
 protected:
     void SetUp() override
     {
-        WYGUI::ApplySkinToApplication();
-        CFacadeTest::SetUp();
-        m_pPlayer = std::make_unique<CPlayerWnd>();
-        CWindowConfig config;
-        config.SetPanelMode(PanelMode_Live);
-        config.SetPanelBarFlags(PanelBar_NoRecordProgress);
-        m_pPlayer->SetWindowConfig(config);
-        m_pPlayer->UpdateBarLayout();
-        m_pPlayer->SetInterfaceSetManager(Facade());
-        m_pPlayer->SetSplitCount(4, true);
-        m_pPlayer->resize(1280, 760);
-        m_pPlayer->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPlayer.get()));
+        CPlayerPanelTest::SetUp();
+        MakePanel(PanelMode_Live, WndType_Preview, PanelBar_NoRecordProgress);
     }
-
-    void TearDown() override
-    {
-        m_pPlayer->StopAllWindows(false, false);
-        m_pPlayer->UnInit();
-        m_pPlayer.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CFacadeTest::TearDown();
-    }
-
-    CWindowManager& Manager() const { return *m_pPlayer->GetWindowManager(); }
 
     /// Asks the panel for its own picture control, with these controls bound.
     void BindControls(quint32 uFeatures, quint32 uOptions)
@@ -115,7 +87,6 @@ protected:
         return pCover && pCover->isVisible() && pCover->GetShowState() == CaptureShow_Picture;
     }
 
-    std::unique_ptr<CPlayerWnd> m_pPlayer;
 };
 
 TEST_F(CEventControlTest, ADoorEventShowsInTheLiveWindowOfTheDoorAndInItsDoorWindow)

@@ -1,3 +1,5 @@
+#include "PlayerPanelTest.h"
+
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/Container/WindowContain.h"
@@ -30,52 +32,10 @@ using PlaybackLogical::PlaybackNotice_e;
 
 namespace {
 
-constexpr int TimeoutMs = 20000;
-
-template <typename Condition>
-bool Eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, TimeoutMs);
-}
-
 /// A panel as a host builds it, on the sample site.
-class PlayerWndTest : public CFacadeTest
+class PlayerWndTest : public CPlayerPanelTest
 {
 protected:
-    void SetUp() override
-    {
-        WYGUI::ApplySkinToApplication();
-        CFacadeTest::SetUp();
-    }
-
-    void TearDown() override
-    {
-        if (m_pPlayer) {
-            m_pPlayer->StopAllWindows(false, false);
-            m_pPlayer->UnInit();
-        }
-        m_pPlayer.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CFacadeTest::TearDown();
-    }
-
-    void MakePanel(int iPanelMode, int iWndKind, quint32 uBarFlags = 0)
-    {
-        m_pPlayer = std::make_unique<CPlayerWnd>();
-        CWindowConfig config;
-        config.SetPanelMode(iPanelMode);
-        config.SetWndKind(iWndKind);
-        config.SetPanelBarFlags(uBarFlags);
-        m_pPlayer->SetWindowConfig(config);
-        m_pPlayer->UpdateBarLayout();
-        m_pPlayer->SetInterfaceSetManager(Facade());
-        m_pPlayer->SetSplitCount(4, true);
-        m_pPlayer->resize(1280, 760);
-        m_pPlayer->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPlayer.get()));
-    }
-
-    CWindowManager& Manager() const { return *m_pPlayer->GetWindowManager(); }
     CWindowContain& Grid() const { return *Manager().GetWindowContain(); }
     CPlaybackControl* Control(int iWndIndex) const { return Manager().GetPlaybackControl(iWndIndex); }
     Vicore::QPlaybackProgressModule& Progress() const { return *m_pPlayer->GetProgressModule(); }
@@ -115,7 +75,6 @@ protected:
         pPoll->start(20);
     }
 
-    std::unique_ptr<CPlayerWnd> m_pPlayer;
     QString m_strLastBox;
 };
 
