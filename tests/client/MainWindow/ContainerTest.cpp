@@ -156,6 +156,30 @@ TEST_F(ContainerTest, ForeignDragsAreRefusedAndOnlyTheProgramClosesTheWindow)
     EXPECT_FALSE(m_pWindow->isVisible());
 }
 
+TEST_F(ContainerTest, SizeFollowsTheSettingsAndWaitsForThePanel)
+{
+    Vicore::CInterfaceSetManager noSettings;
+    CSignalContainer bare;
+    bare.InitNavigation(&noSettings);
+    EXPECT_EQ(bare.GetNormalSize(), QSize(1280, 800));
+    m_pWindow->ResizeToScreen(5);
+    EXPECT_EQ(m_pWindow->GetNormalSize(), QSize(1280, 800));
+
+    // The window is 1280 wide: the panel stays collapsed until it is wider.
+    Open("LocalConfigWidget");
+    auto* pStretch = m_pWindow->findChild<QWidget*>("btnStretch");
+    EXPECT_FALSE(pStretch->isEnabled());
+    m_pWindow->ResizeToScreen(4);
+    ASSERT_TRUE(pStretch->isEnabled());
+
+    QTest::mouseClick(pStretch, Qt::LeftButton);
+    m_pWindow->ShowOnCursorScreen();
+    EXPECT_FALSE(m_pWindow->IsMaximized());
+    QTest::qWait(450);
+    m_pWindow->ShowOnCursorScreen();
+    EXPECT_TRUE(m_pWindow->IsMaximized());
+}
+
 TEST_F(ContainerTest, TalkMenuReportsItsEntries)
 {
     QSignalSpy chosen(m_pWindow->findChild<CToolBar*>(), &CToolBar::SignalIntellilClicked);

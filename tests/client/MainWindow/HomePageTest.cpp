@@ -1,15 +1,110 @@
 #include "Corvane/MainWindow/Home/HomePage.h"
 #include "Corvane/MainWindow/Home/CenterCard.h"
 #include "Corvane/MainWindow/Home/SystemLoad.h"
+#include "Corvane/Startup/ClientPluginManager.h"
+#include "api/MenuRight.h"
 #include "facade/UIPluginMessage.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Corvane;
 using Vicore::CUIPluginMessage;
+using namespace WyPluginAPI;
 
 namespace {
+
+/// A plugin whose modules are only their descriptions.
+class CDescribedModules : public IClientUIPluginAPI, public IModuleProvider
+{
+    class CModule : public IModule
+    {
+    public:
+        explicit CModule(ModuleDescription_t description) : m_description(std::move(description)) {}
+        ModuleDescription_t GetDescription() const override { return m_description; }
+        QWidget* CreateWidget(QWidget*, const QString&, const QString&, const QVariant&) override { return nullptr; }
+        void OnEvent(int, const QVariant&, const QVariant&) override {}
+        QVariant GetValue(int) const override { return {}; }
+        void OnSiteRemoved(int) override {}
+
+    private:
+        ModuleDescription_t m_description;
+    };
+
+public:
+    explicit CDescribedModules(const std::map<std::string, std::string>& rightsById)
+    {
+        for (const auto& [strId, strRight] : rightsById) {
+            ModuleDescription_t description;
+            description.strWidgetId = strId;
+            description.strRightCode = strRight;
+            description.strTitle = QString::fromStdString(strId);
+            m_modules.emplace(strId, description);
+        }
+    }
+
+    IModule* FindModule(const std::string& strId) override
+    {
+        const auto module = m_modules.find(strId);
+        return module == m_modules.end() ? nullptr : &module->second;
+    }
+    IModule* CreateModule(const std::string&) override { return nullptr; }
+    IModuleProvider* GetModuleProvider() override { return this; }
+    void AddPluginInterface(IAbstractResourceManager*) override {}
+    bool InitPlugin() override { return true; }
+    void StartPlugin() override {}
+    void SetWidgetName(const std::string&) override {}
+    void UnInitPlugin() override {}
+    void ReleasePlugin() override {}
+
+private:
+    std::map<std::string, CModule> m_modules;
+};
+
+TEST(HomeRights, CardsEntriesAndClosedPagesFollowTheCodes)
+{
+    CDescribedModules plugin({{"Wall1", "right.wall"}, {"Open", MenuRight::AnyUser}, {"Tool", "right.tool"}});
+    CHomePage page;
+    for (const char* pszId : {"Wall1", "Open", "Missing"})
+        page.AddModuleCard({&plugin, PluginInstance_t::CardType, false, pszId});
+    page.AddModuleCard({&plugin, 0, false, "Tool"});
+
+    QMap<QString, QStringList> closed;
+    QObject::connect(&CUIPluginMessage::Instance(), &CUIPluginMessage::SignalSyncMsg, &page, [&](const auto& message) {
+        QStringList pages;
+        for (const std::string& strPage : message.vtSecond.template value<QVector<std::string>>())
+            pages << QString::fromStdString(strPage);
+        closed[message.vtFirst.toString()] = pages;
+    });
+    const auto shownCards = [&] {
+        QStringList titles;
+        for (const CCenterCard* pCard : page.findChildren<CCenterCard*>()) {
+            if (pCard->isVisibleTo(&page))
+                titles << QString::fromStdString(pCard->GetWidgetId());
+        }
+        return titles;
+    };
+    const auto entryShown = [&](const char* pszName) { return page.findChild<QWidget*>(pszName)->isVisibleTo(&page); };
+
+    page.UpdateCardRights({});
+    EXPECT_EQ(shownCards(), QStringList());
+    EXPECT_EQ(closed, (QMap<QString, QStringList>{{"Open", {"Open"}}, {"Wall1", {"Wall1"}}}));
+    EXPECT_FALSE(entryShown("btnLogs"));
+    EXPECT_TRUE(entryShown("btnShortCut"));
+
+    closed.clear();
+    page.UpdateCardRights({MenuRight::Logs});
+    EXPECT_EQ(shownCards(), QStringList{"Open"});
+    EXPECT_EQ(closed.keys(), QStringList{"Wall1"});
+    EXPECT_TRUE(entryShown("btnLogs"));
+    EXPECT_FALSE(entryShown("btnIPSperak"));
+
+    closed.clear();
+    page.UpdateCardRights({"right.wall"});
+    EXPECT_EQ(shownCards(), (QStringList{"Wall1", "Open"}));
+    EXPECT_TRUE(closed.isEmpty());
+}
 
 TEST(HomeLayout, SizesFollowTheWidth)
 {

@@ -113,7 +113,8 @@ void CMainContainer::OnSitesOutdated()
             this, tr("Prompt Message"),
             tr("The current site information has been updated. Please log in again to perform site operations."))
         == WyMessageBox::Ok;
-    if (!bConfirmed)
+    // An open site dialog keeps what the user entered unless the user gives it up.
+    if (!bConfirmed && m_pSiteDlg && m_pSiteDlg->isVisible())
         return;
     m_eSiteOperation = SiteOperation_e::None;
     if (m_pSiteDlg) {

@@ -338,9 +338,15 @@ QRect CSignalContainer::PageRect(int iPanelWidth) const
 void CSignalContainer::LoadScreenSolution()
 {
     // "1" stands in the settings of a client that has never been started.
-    if (Vicore::CLocalIniFile::ReadValue("LocalConfig", "screenSolution").toString() != "1")
-        return SetNormalSize(Vicore::ReadGeneralConfig(m_pInterfaceSetManager).iResolution);
-    m_normalSize = screen()->virtualSize().height() > LowDesktopHeight ? NormalSizes[0] : LowDesktopSize;
+    if (Vicore::CLocalIniFile::ReadValue("LocalConfig", "screenSolution").toString() == "1") {
+        m_normalSize = screen()->virtualSize().height() > LowDesktopHeight ? NormalSizes[0] : LowDesktopSize;
+        return;
+    }
+    // Without local settings the smallest size fits every screen the client supports.
+    if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetLocalConfig())
+        m_normalSize = NormalSizes[0];
+    else
+        SetNormalSize(Vicore::ReadGeneralConfig(m_pInterfaceSetManager).iResolution);
 }
 
 void CSignalContainer::SetNormalSize(int iIndex)
