@@ -1,3 +1,5 @@
+#include "Corvane/Login/LockDlg.h"
+#include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/MainWindow/SignalContainer.h"
 #include "Corvane/MainWindow/TitleBar/NavBar.h"
 #include "Corvane/MainWindow/TitleBar/NavButton.h"
@@ -178,6 +180,31 @@ TEST_F(ContainerTest, SizeFollowsTheSettingsAndWaitsForThePanel)
     QTest::qWait(450);
     m_pWindow->ShowOnCursorScreen();
     EXPECT_TRUE(m_pWindow->IsMaximized());
+}
+
+TEST_F(ContainerTest, MinimisedWindowIsLockedWhenItComesBack)
+{
+    CMainContainer window;
+    window.InitNavigation(Facade());
+    window.Init();
+    QSignalSpy locked(&window, &CMainContainer::SignalLocked);
+    window.FitToCurrentScreen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto lockScreenShown = [&] {
+        const auto* pLock = window.findChild<CLockDlg*>();
+        return pLock && pLock->isVisible();
+    };
+
+    window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }));
+    window.LockClient(false);
+    EXPECT_EQ(QList<QVariantList>(locked), QList<QVariantList>{{true}});
+    QTest::qWait(100);
+    EXPECT_FALSE(lockScreenShown());
+
+    window.showNormal();
+    EXPECT_TRUE(QTest::qWaitFor(lockScreenShown));
+    window.UnInit();
 }
 
 TEST_F(ContainerTest, TalkMenuReportsItsEntries)
