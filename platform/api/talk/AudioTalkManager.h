@@ -59,7 +59,7 @@ public:
     virtual int StopTalk(const std::string& strId) = 0;
 
     virtual TalkState_e GetTalkState() const = 0;
-    virtual std::string GetTalkId() const = 0;
+    virtual std::string GetTalkingChannel() const = 0;
     virtual TalkKind_e GetTalkKind() const = 0;
 
     /// Marks the running talk as one that a video window holds with the speaker bound to its camera.

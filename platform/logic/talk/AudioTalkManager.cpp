@@ -60,7 +60,7 @@ TalkState_e CAudioTalkManager::GetTalkState() const
     return RunningTalk() ? TalkState_e::Talking : TalkState_e::Idle;
 }
 
-std::string CAudioTalkManager::GetTalkId() const
+std::string CAudioTalkManager::GetTalkingChannel() const
 {
     const auto pTalk = RunningTalk();
     return pTalk ? pTalk->Description().strId : std::string();

@@ -23,7 +23,7 @@ public:
     int StopTalk(const std::string& strId) override;
 
     TalkState_e GetTalkState() const override;
-    std::string GetTalkId() const override;
+    std::string GetTalkingChannel() const override;
     TalkKind_e GetTalkKind() const override;
 
     void SetBindChannelTalk(bool bBound) override;

@@ -1,11 +1,11 @@
 #include "DoorsTest.h"
 
+#include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Door/CardWndParts.h"
 #include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/IPSpeaker/IPSpeakerWgt.h"
 #include "WindowModule/IPSpeaker/IPSpeakerWnd.h"
-#include "WindowModule/Cell/SingleWnd.h"
-#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
@@ -196,7 +196,7 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
     pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));
     EXPECT_FALSE(pList->isVisible());
     ASSERT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }));
-    EXPECT_EQ(Talks()->GetTalkId(), Sample::LobbySpeaker);
+    EXPECT_EQ(Talks()->GetTalkingChannel(), Sample::LobbySpeaker);
     ASSERT_TRUE(Eventually([&] { return wnd.GetCell()->findChild<CAudioStateWgt*>(); }));
     EXPECT_EQ(wnd.GetCell()->findChild<CAudioStateWgt*>()->GetText(), "Talking");
 

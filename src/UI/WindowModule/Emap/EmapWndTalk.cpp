@@ -66,7 +66,7 @@ void CEmapWnd::OnOperateIPSpeakerTalk(const RMX::OperateIPSpeakerTalk& struOpera
 
 void CEmapWnd::StopSpeakerTalk(const RMX::OperateIPSpeakerTalk& request)
 {
-    if (Talk()->GetTalkState() == TalkState_e::Talking && Talk()->GetTalkId() == request.strChannelId)
+    if (Talk()->GetTalkState() == TalkState_e::Talking && Talk()->GetTalkingChannel() == request.strChannelId)
         Talk()->StopTalk(request.strChannelId);
 }
 
@@ -119,7 +119,7 @@ void CEmapWnd::ShowTalkRefusal(const std::string& strChannelId)
     const TalkState_e eState = Talk()->GetTalkState();
     const bool bBroadcasting = Talk()->GetTalkKind() != TalkKind_e::Voice;
     if (eState == TalkState_e::Talking) {
-        const bool bSameSpeaker = Talk()->GetTalkId() == strChannelId && !Talk()->IsTalkOwnedByOther();
+        const bool bSameSpeaker = Talk()->GetTalkingChannel() == strChannelId && !Talk()->IsTalkOwnedByOther();
         if (bBroadcasting)
             Notice(tr("Client is broadcasting"));
         else
@@ -185,7 +185,7 @@ void CEmapWnd::HandleTalkBroken(const Param& param)
 {
     if (!Talk())
         return;
-    if (Talk()->GetTalkState() == TalkState_e::Talking && Talk()->GetTalkId() == m_strTalkChannel
+    if (Talk()->GetTalkState() == TalkState_e::Talking && Talk()->GetTalkingChannel() == m_strTalkChannel
         && m_bTalkStartedHere) {
         m_iLastTalkResult = Talk()->StopTalk(m_strTalkChannel);
         KLOG_ERROR("TalkStreamException");
@@ -239,7 +239,7 @@ void CEmapWnd::ReleaseWnd()
 
 void CEmapWnd::EndOwnTalkOnClose()
 {
-    if (Talk()->GetTalkState() != TalkState_e::Talking || Talk()->GetTalkId() != m_strTalkChannel
+    if (Talk()->GetTalkState() != TalkState_e::Talking || Talk()->GetTalkingChannel() != m_strTalkChannel
         || !m_bTalkStartedHere)
         return;
     const TalkKind_e eKind = Talk()->GetTalkKind();

@@ -275,7 +275,7 @@ void CIPSpeakerWgt::ResetChannel()
     IAudioTalkManager* pTalk = TalkManager();
     if (!m_pFacade || !m_pFacade->GetGroupManager() || !pTalk || !m_pChannel)
         return;
-    if (pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkId() == m_strChannelId && m_bOwnTalk) {
+    if (pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkingChannel() == m_strChannelId && m_bOwnTalk) {
         const TalkKind_e eKind = pTalk->GetTalkKind();
         m_iLastTalkResult = pTalk->StopTalk(m_strChannelId);
         ShowNotice(tr("Close the window to end talk."));
@@ -383,7 +383,7 @@ void CIPSpeakerWgt::ExplainRefusal()
         return;
     if (pTalk->GetTalkKind() != TalkKind_e::Voice)
         return ShowNotice(tr("Client is broadcasting"));
-    const bool bOther = pTalk->GetTalkId() != m_strChannelId || pTalk->IsTalkOwnedByOther();
+    const bool bOther = pTalk->GetTalkingChannel() != m_strChannelId || pTalk->IsTalkOwnedByOther();
     ShowNotice(bOther ? tr("Other device is using audio talk.") : tr("Device is in an audio talk."));
 }
 
@@ -418,7 +418,7 @@ void CIPSpeakerWgt::OnNotifyTalkState(IAudioTalkObserver::Param struParam)
         WriteTalkLog(struParam.iResult == 0, false, struParam.eTalkKind);
         return;
     case TalkNotice_e::Broken:
-        if (pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkId() == m_strChannelId && m_bOwnTalk)
+        if (pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkingChannel() == m_strChannelId && m_bOwnTalk)
             m_iLastTalkResult = pTalk->StopTalk(m_strChannelId);
         // Either kind of talk has ended.
         m_pTalk->setChecked(false);
@@ -590,8 +590,8 @@ void CIPSpeakerWgt::UpdateOnline(bool bOnline)
     SetControlsEnabled(bOnline);
     emit SignalChnStateChanged(bOnline);
     IAudioTalkManager* pTalk = TalkManager();
-    if (!bOnline && pTalk && pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkId() == m_strChannelId
-        && m_bOwnTalk) {
+    if (!bOnline && pTalk && pTalk->GetTalkState() == TalkState_e::Talking
+        && pTalk->GetTalkingChannel() == m_strChannelId && m_bOwnTalk) {
         m_iLastTalkResult = pTalk->StopTalk(m_strChannelId);
         KLOG_ERROR("Device Offline, Stop Talk");
     }

@@ -70,7 +70,7 @@ int CTalkControl::CheckTalkBusy(const QString& strId)
     if (strId.contains("@")) {
         iCode = TalkBusy_Cascaded;
     } else if (pTalk->GetTalkState() == TalkState_e::Talking) {
-        iCode = pTalk->GetTalkId() == strId.toStdString() ? TalkBusy_SameTalk : TalkBusy_OtherTalk;
+        iCode = pTalk->GetTalkingChannel() == strId.toStdString() ? TalkBusy_SameTalk : TalkBusy_OtherTalk;
     } else if (pTalk->GetTalkState() == TalkState_e::Broadcasting) {
         iCode = TalkBusy_Broadcasting;
     } else {
@@ -107,7 +107,7 @@ int CTalkControl::StopTalk(const std::string& strId)
 std::string CTalkControl::GetTalkingChannel() const
 {
     IAudioTalkManager* pTalk = TalkManager();
-    return pTalk && pTalk->GetTalkState() != TalkState_e::Idle ? pTalk->GetTalkId() : std::string();
+    return pTalk && pTalk->GetTalkState() != TalkState_e::Idle ? pTalk->GetTalkingChannel() : std::string();
 }
 
 int CTalkControl::GetTalkMediaInfo(bool* pSkipDialog, int* pEncoding, int* pBits, int* pSampleRate) const

@@ -114,7 +114,7 @@ int CPreviewControl::CheckTalkCondition(bool bStart) const
 
     if (GetTalkState() == TalkState_e::Broadcasting || GetTalkKind() == TalkKind_e::Broadcast)
         return VideoResult_ClientBroadcasting;
-    return Talk()->GetTalkId() == m_info.strChannelId ? VideoResult_DeviceTalking : VideoResult_ClientTalking;
+    return Talk()->GetTalkingChannel() == m_info.strChannelId ? VideoResult_DeviceTalking : VideoResult_ClientTalking;
 }
 
 int CPreviewControl::StartTalk(bool bStart, TalkKind_e eKind)
@@ -124,7 +124,7 @@ int CPreviewControl::StartTalk(bool bStart, TalkKind_e eKind)
 
     const TalkType_e eType = TalkTypeOfDevice(m_info.iDeviceType);
     if (!bStart) {
-        const std::string strRunningId = Talk()->GetTalkId();
+        const std::string strRunningId = Talk()->GetTalkingChannel();
         m_info.bTalking = false;
         if (GetTalkState() != TalkState_e::Talking || !IsOwnTalk(eType, strRunningId))
             return ResultCode::NoTalkToStop;

@@ -86,7 +86,7 @@ int QAlarmLinkVideoContent::Talk(bool bStart)
     }
 
     const TalkState_e eState = pTalk->GetTalkState();
-    const std::string strTalking = pTalk->GetTalkId();
+    const std::string strTalking = pTalk->GetTalkingChannel();
     if (!bStart) {
         if (eState == TalkState_e::Talking && !strTalking.empty())
             return pTalk->StopTalk(strTalking);

@@ -78,7 +78,7 @@ void CAlarmLinkCtrlWidget::ExplainRefusedTalk(const std::string& strChannelId, T
     QString strText;
     switch (pTalk->GetTalkState()) {
     case TalkState_e::Talking: {
-        const bool bForeign = pTalk->GetTalkId() != strChannelId || pTalk->IsTalkOwnedByOther();
+        const bool bForeign = pTalk->GetTalkingChannel() != strChannelId || pTalk->IsTalkOwnedByOther();
         if (eKind == TalkKind_e::Broadcast && bForeign)
             strText = tr("Other device is using audio talk.");
         else if (bClientBroadcasts)
@@ -167,7 +167,7 @@ void CAlarmLinkCtrlWidget::OnTalkAbnormal(const IAudioTalkObserver::Param& param
         return;
 
     if (FindSpeakerRow(param.strId) && pTalk->GetTalkState() == TalkState_e::Talking
-        && pTalk->GetTalkId() == param.strId && m_mapTalking[param.strId])
+        && pTalk->GetTalkingChannel() == param.strId && m_mapTalking[param.strId])
         m_iTalkHandle = pTalk->StopTalk(param.strId);
     if (param.eBreak == TalkBreak_e::Silent)
         return;
@@ -189,7 +189,7 @@ void CAlarmLinkCtrlWidget::StopActiveTalk()
     IAudioTalkManager* pTalk = Talk();
     if (strChannelId.empty() || !pTalk)
         return;
-    if (pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkId() == strChannelId)
+    if (pTalk->GetTalkState() == TalkState_e::Talking && pTalk->GetTalkingChannel() == strChannelId)
         StopTalk(strChannelId);
 }
 
