@@ -248,8 +248,13 @@ void CSignalContainer::OnToolBarOpenWidgetEvent(const QString& strWidgetId)
 
 void CSignalContainer::OnToolBarCloseWidgetEvent(const QString& strWidgetId)
 {
-    if (QWidget* pWidget = m_pToolBar->Tabs().GetWidgetById(strWidgetId))
-        emit SignalCloseWidget(strWidgetId, pWidget);
+    QWidget* pWidget = m_pToolBar->Tabs().GetWidgetById(strWidgetId);
+    if (!pWidget)
+        return;
+    emit SignalCloseWidget(strWidgetId, pWidget);
+    // The tab stays until the shell removes it; the next switch compares against the tab that is checked.
+    if (strWidgetId == m_strCurrentWidgetId)
+        m_strCurrentWidgetId = GetCurrentWidgetId();
 }
 
 void CSignalContainer::OnToolBarDragOutWidgetEvent(const QString& strWidgetId, const QString& strName, void* pDstTarget)

@@ -75,8 +75,12 @@ void CNavigationControl::LoadNavigation(const QString& strWidgetId, const QStrin
 {
     if (strWidgetId == m_strWidgetId && strModuleId == m_strModuleId)
         return;
-    if (strWidgetId != m_strWidgetId)
+    if (strWidgetId != m_strWidgetId) {
         BuildEntries(strWidgetId);
+        // Without the local database the next load tries again.
+        if (!m_pManager || !m_pManager->GetLocalDBManager())
+            return;
+    }
     SelectByModule(strWidgetId, strModuleId);
     m_strWidgetId = strWidgetId;
     m_strModuleId = strModuleId;
