@@ -84,6 +84,15 @@ TEST_F(ContainerTest, NewTabsStandBehindHomeAndOldOnesOverflow)
     Choose("A");
     EXPECT_EQ(TabTexts(), "A E D");
     EXPECT_EQ(m_pWindow->GetCurrentWidgetId(), "A");
+
+    // Only a monitor centre may go without a text, and a second open of an id changes no tab.
+    for (const char* pszId : {"Untitled", "MonitorCenter2"})
+        m_pWindow->OpenWidget(new QWidget(m_pWindow.get()), pszId, pszId, {}, false, {}, false);
+    EXPECT_FALSE(m_pWindow->HasWidget("Untitled"));
+    EXPECT_TRUE(m_pWindow->HasWidget("MonitorCenter2"));
+    m_pWindow->OpenWidget(new QWidget(m_pWindow.get()), "E", "E", "Other", false, {}, false);
+    EXPECT_EQ(TabTexts(), "A E");
+    EXPECT_EQ(m_pWindow->GetCurrentWidgetId(), "E");
 }
 
 TEST_F(ContainerTest, RemovingTheCurrentTabShowsItsRightNeighbourThenItsLeft)

@@ -1,4 +1,5 @@
 #include "Corvane/MainWindow/Navigation/NavigationControl.h"
+#include "Corvane/MainWindow/Navigation/NavigationItem.h"
 #include "Corvane/MainWindow/Navigation/NavigationItemButton.h"
 #include "Corvane/MainWindow/Navigation/NavigationWidget.h"
 #include "api/LogicalPlugin.h"
@@ -130,6 +131,59 @@ TEST_F(NavigationTest, ConfigurationEntriesFollowThePageAndNeedTheirRight)
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "No permissions.");
     EXPECT_TRUE(Button("Plain")->isChecked());
+}
+
+TEST(SidePanel, GroupsOpenOnlyWhenExpandedAndProcessPagesStayUnchecked)
+{
+    const auto describe = [](int iIndex, bool bProcessModule = false) {
+        NavigationItemInfo_t info;
+        info.nIndex = iIndex;
+        info.strName = QString::number(iIndex);
+        info.bProcessModule = bProcessModule;
+        return info;
+    };
+    NavigationItemInfo_t group = describe(0);
+    group.bHasChild = true;
+    group.vecChild = {describe(1), describe(2)};
+    QWidget window;
+    window.resize(1440, 900);
+    CSideNavigation panel(&window);
+    panel.AddModuleItem(group);
+    panel.AddModuleItem(describe(3, true));
+    panel.AddModuleItem(describe(4));
+    window.show();
+    const auto item = [&](int iIndex) {
+        for (auto* pItem : panel.findChildren<CNavigationItem*>()) {
+            if (pItem->GetButton()->text() == QString::number(iIndex))
+                return pItem;
+        }
+        return static_cast<CNavigationItem*>(nullptr);
+    };
+    const auto groupOpen = [&] { return item(0)->GetChildArea()->isVisible(); };
+    QSignalSpy widths(&panel, &CSideNavigation::SignalExtendViewVisible);
+
+    panel.SelectItem(0);
+    EXPECT_FALSE(groupOpen());
+    panel.SelectItem(3);
+    EXPECT_EQ(panel.CurrentIndex(), 3);
+    EXPECT_FALSE(item(3)->GetButton()->isChecked());
+
+    panel.SetExpanded(true, true);
+    EXPECT_TRUE(groupOpen());
+    panel.SelectItem(0);
+    EXPECT_FALSE(groupOpen());
+    EXPECT_EQ(panel.CurrentIndex(), 3);
+    panel.SelectItem(2);
+    EXPECT_TRUE(groupOpen());
+    EXPECT_TRUE(item(0)->GetButton()->isChecked());
+    EXPECT_TRUE(item(2)->GetButton()->isChecked());
+
+    panel.SetExpanded(false, false);
+    EXPECT_FALSE(groupOpen());
+    EXPECT_EQ(QList<QVariantList>(widths), (QList<QVariantList>{{true}, {false}}));
+    panel.Clear();
+    EXPECT_EQ(panel.CurrentIndex(), NavigationItemInfo_t::NoIndex);
+    EXPECT_FALSE(panel.HasChildren(0));
 }
 
 TEST(NavigationIcon, OnlyPathsAreRecoloured)
