@@ -9,6 +9,7 @@
 #include "facade/web/WebView.h"
 
 #include <QCursor>
+#include <QTimer>
 #include <QUrl>
 
 using namespace WindowModule;
@@ -186,6 +187,18 @@ TEST_F(EmapArea, TheHoverBarShowsUnderTheCursorButNotUnderAPopUp)
 
     QCursor::setPos(Contain().mapToGlobal(QPoint(Contain().width() - 5, Contain().height() - 5)));
     EXPECT_TRUE(Eventually([&] { return !wnd.IsToolBarShown(); }));
+}
+
+TEST_F(EmapArea, AWindowClosedUnderItsTalkSettingsStartsNothing)
+{
+    const QPointer<CEmapWnd> pWnd = &OpenMap(0);
+    ASSERT_FALSE(Facade()->GetTalkStream()->IsTalkMediaDialogSkipped());
+    // A server notice may close the map while the settings are asked for.
+    QTimer::singleShot(300, [&] { Area().DestroyWnd(0, true); });
+    pWnd->OnOperateIPSpeakerTalk({Sample::YardSpeaker, 1, 0}, "onSpeakerTalk");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pWnd);
+    EXPECT_EQ(Facade()->GetTalkStream()->GetTalkState(), AudioTalkLogical::TalkState_e::Idle);
 }
 
 TEST_F(EmapArea, ASpeakerOnTheMapTalksUntilItsWindowCloses)

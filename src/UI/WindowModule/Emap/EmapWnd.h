@@ -108,7 +108,8 @@ private:
     AudioTalkLogical::IAudioTalkManager* Talk() const;
     void StopSpeakerTalk(const RMX::OperateIPSpeakerTalk& request);
     void StartSpeakerTalk(const RMX::OperateIPSpeakerTalk& request);
-    bool ChooseTalkMedia(const std::string& strChannelId, AudioTalkLogical::TalkMediaInfo_t& media);
+    enum class MediaChoice_e { Chosen, Refused, Closed };
+    MediaChoice_e ChooseTalkMedia(const std::string& strChannelId, AudioTalkLogical::TalkMediaInfo_t& media);
     void ShowTalkRefusal(const std::string& strChannelId);
     void HandleTalkStarted(const Param& param);
     void HandleTalkStopped(const Param& param);

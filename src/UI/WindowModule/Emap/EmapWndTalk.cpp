@@ -77,9 +77,14 @@ void CEmapWnd::StartSpeakerTalk(const RMX::OperateIPSpeakerTalk& request)
     if (!Talk()->IsTalkMediaDialogSkipped()) {
         if (!Vicore::GetGroup(m_pFacade))
             return;
-        if (!ChooseTalkMedia(request.strChannelId, media))
+        switch (ChooseTalkMedia(request.strChannelId, media)) {
+        case MediaChoice_e::Closed:
+            return;
+        case MediaChoice_e::Refused:
             return AnswerTalkRequest(false);
-        Talk()->SetTalkMediaInfo(media);
+        case MediaChoice_e::Chosen:
+            Talk()->SetTalkMediaInfo(media);
+        }
     }
 
     GroupLogical::DeviceInfo_t device;
@@ -97,21 +102,26 @@ void CEmapWnd::StartSpeakerTalk(const RMX::OperateIPSpeakerTalk& request)
     AnswerTalkRequest(false);
 }
 
-bool CEmapWnd::ChooseTalkMedia(const std::string& strChannelId, TalkMediaInfo_t& media)
+CEmapWnd::MediaChoice_e CEmapWnd::ChooseTalkMedia(const std::string& strChannelId, TalkMediaInfo_t& media)
 {
-    // The dialog runs its own event loop, and the window may be closed meanwhile.
+    // The dialog runs its own event loop, in which the window may be closed or deleted, and the dialog with it.
     const QPointer<CEmapWnd> self(this);
-    Vicore::QTalkMediaTranDlg dialog(this);
+    const QPointer<Vicore::QTalkMediaTranDlg> pDialog = new Vicore::QTalkMediaTranDlg(this);
     GroupLogical::DeviceInfo_t device;
     if (const auto pGroup = Vicore::GetGroup(m_pFacade); pGroup && pGroup->GetDevInfoByChnID(strChannelId, device))
-        dialog.SetOnvifEnabled(device.IsOnvif());
-    dialog.SetMediaInfo(media);
-    const bool bAccepted = dialog.exec() == QDialog::Accepted;
+        pDialog->SetOnvifEnabled(device.IsOnvif());
+    pDialog->SetMediaInfo(media);
+    const bool bAccepted = pDialog->exec() == QDialog::Accepted;
+    if (!self)
+        return MediaChoice_e::Closed;
+    if (bAccepted && pDialog)
+        media = pDialog->GetMediaInfo();
+    const bool bChosen = bAccepted && pDialog;
+    delete pDialog;
     // Closed meanwhile: the window no longer talks.
-    if (!self || !bAccepted || !Talk())
-        return false;
-    media = dialog.GetMediaInfo();
-    return true;
+    if (!Talk())
+        return MediaChoice_e::Closed;
+    return bChosen ? MediaChoice_e::Chosen : MediaChoice_e::Refused;
 }
 
 void CEmapWnd::ShowTalkRefusal(const std::string& strChannelId)
