@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 using namespace Corvane;
 using State_e = CSiteItemWidget::ReconnectState_e;
@@ -151,6 +152,24 @@ TEST_F(SitesTest, LostSiteIsRetriedSilentlyButAChangedPasswordIsNot)
     Remote({"password", Administrator}, "Another-Horse-8");
     ASSERT_TRUE(Reaches(State_e::GivenUp));
     EXPECT_TRUE(m_notices.last().startsWith("Depot is offline:"));
+}
+
+TEST_F(SitesTest, LoginThatCannotStartCountsAsFailedAndHoldsNoBatchUp)
+{
+    // Another client removes the site, so that no login of it can start any more.
+    Facade()->GetUserManager()->GetSiteManager()->DeleteSite(Row()->GetId());
+    Settle();
+    Row()->SetReconnectState(State_e::RetryLater);
+    const QSignalSpy fired(RetryTimer(), &QTimer::timeout);
+    RetryTimer()->start(20);
+
+    ASSERT_TRUE(Eventually([&] { return fired.count() >= 2; }));
+    EXPECT_EQ(Row()->GetReconnectState(), State_e::RetryLater);
+    EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
+
+    Press("btnConnect");
+    EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
+    EXPECT_EQ(m_notices, QStringList{"Failed to log in to Depot"});
 }
 
 TEST_F(SitesTest, StoredSiteConnectsAtTheNextLoginUnlessItNeedsASecondFactor)

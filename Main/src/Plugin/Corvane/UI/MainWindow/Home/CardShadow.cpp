@@ -9,6 +9,7 @@ namespace Corvane {
 CCardShadow::CCardShadow(Edge_e eEdge, QWidget* parent) : QWidget(parent), m_eEdge(eEdge)
 {
     setObjectName("CCardShadow");
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
 }

@@ -55,7 +55,7 @@ CCenterCard::CCenterCard(QWidget* parent)
 {
     Column(this, 0, {m_pBody});
     m_pPicture->setAlignment(Qt::AlignCenter);
-    m_pDetail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTitle->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
