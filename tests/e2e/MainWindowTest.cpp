@@ -151,3 +151,35 @@ TEST_F(MainWindow, PrivacyQuestionAndServerNoticesReachTheUser)
     ASSERT_TRUE(client.WaitFor("Server Version"));
     EXPECT_FALSE(client.Find("New client fix pack is available"));
 }
+
+TEST_F(MainWindow, PendingFixPackIsOfferedByTheAboutBoxAndHandedToTheUpdater)
+{
+    client.CreateSite();
+    client.SiteCommand({"set", "patch-version", "99999999"});
+    client.SiteCommand({"set", "patch-address", "/a32;/a64"});
+    client.StartLogin();
+    // The login dialog offers it first; the user logs in without it.
+    ASSERT_TRUE(client.Click("Log In"));
+    ASSERT_TRUE(client.Click("m_btnUserInfo"));
+    ASSERT_TRUE(client.Click("btnAbout"));
+    ASSERT_TRUE(client.WaitFor("New client fix pack is available"));
+    ASSERT_TRUE(client.Click("btnUpdatePatch"));
+    // A box over a modal dialog takes a moment before it takes clicks, which the probe cannot tell.
+    const auto answered = [this] {
+        const std::optional<ShownWidget_t> ok = client.Find("MsgBtnOk");
+        if (ok)
+            CClientDriver::Xdotool({"mousemove", QString::number(ok->screenRect.center().x()),
+                                    QString::number(ok->screenRect.center().y()), "click", "1"});
+        return !ok;
+    };
+    ASSERT_TRUE(client.WaitFor("Would you like to install the new client fix pack?"));
+    ASSERT_TRUE(client.WaitUntil(answered, "the question to be answered"));
+
+    ASSERT_TRUE(client.WaitUntil([this] { return !client.ReadDataFile("UpdateRequest.txt").isEmpty(); },
+                                 "the updater's start"));
+    const QStringList arguments = QString(client.ReadDataFile("UpdateRequest.txt")).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(arguments.size(), 10) << arguments.join(' ').toStdString();
+    EXPECT_EQ(arguments[0], "-Patch");
+    EXPECT_TRUE(arguments[4].endsWith(":" + arguments[3] + "/a64")) << arguments[4].toStdString();
+    EXPECT_TRUE(client.WaitForExit());
+}
