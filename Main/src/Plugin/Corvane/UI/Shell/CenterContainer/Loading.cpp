@@ -119,6 +119,9 @@ void CCenterContainer::OnLoadMenuTimeout()
     StopTimer(m_iMenuTimerId);
     if (m_bExiting)
         return;
+    // The rights may have come while the login dialog still ran, before the hub existed to hear them.
+    if (m_pLinkBusiness)
+        m_pLinkBusiness->UpdateBusinessByRight();
     if (CreateAppModuleCtrl())
         ShowMainWindow();
     else
