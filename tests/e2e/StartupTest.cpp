@@ -1,6 +1,7 @@
 #include "driver/ClientDriver.h"
 
 #include <QDir>
+#include <QProcess>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -20,6 +21,44 @@ std::optional<int> CloseLogin(CClientDriver& client)
     EXPECT_TRUE(client.CloseWindowOf(LoginDialog));
     return client.WaitForExit();
 }
+
+/// Gives the test's X screen another size while it lives.
+class CScreenSize
+{
+public:
+    explicit CScreenSize(const QString& strSize)
+        : m_strOriginal(Xrandr("xrandr | sed -n 's/.*current \\([0-9]*\\) x \\([0-9]*\\),.*/\\1x\\2/p'"))
+    {
+        const QStringList size = strSize.split('x');
+        const int iWidth = size.value(0).toInt();
+        const int iHeight = size.value(1).toInt();
+        // Xvfb takes any timing; the mode's name is all that matters.
+        const QString strTiming = QStringLiteral("60 %1 %2 %3 %4 %5 %6 %7 %8")
+                                      .arg(iWidth)
+                                      .arg(iWidth + 8)
+                                      .arg(iWidth + 16)
+                                      .arg(iWidth + 24)
+                                      .arg(iHeight)
+                                      .arg(iHeight + 1)
+                                      .arg(iHeight + 2)
+                                      .arg(iHeight + 3);
+        Xrandr(QStringLiteral("xrandr --newmode %1 %2; xrandr --addmode %3 %1; xrandr --output %3 --mode %1")
+                   .arg(strSize, strTiming, Output()));
+    }
+    ~CScreenSize() { Xrandr("xrandr --output " + Output() + " --mode " + m_strOriginal); }
+
+private:
+    static QString Output() { return Xrandr("xrandr | sed -n 's/ connected.*//p' | head -1"); }
+    static QString Xrandr(const QString& strScript)
+    {
+        QProcess shell;
+        shell.start("sh", {"-c", strScript});
+        shell.waitForFinished();
+        return QString::fromUtf8(shell.readAllStandardOutput()).trimmed();
+    }
+
+    const QString m_strOriginal;
+};
 
 } // namespace
 
@@ -62,13 +101,23 @@ TEST(Startup, ScaledScreenWarnsAndOnlyOkGoesOn)
     CClientDriver client;
     client.SetEnvironment("QT_SCALE_FACTOR", "1.25");
     client.Start();
-    ASSERT_TRUE(client.WaitFor("set the resolution above 1280 x 800"));
-    client.Press("Escape");
+    ASSERT_TRUE(client.PressIn("set the resolution above 1280 x 800", "Escape"));
     EXPECT_EQ(client.WaitForExit(), 0);
 
     client.Start();
     ASSERT_TRUE(client.Click("OK"));
     EXPECT_TRUE(client.WaitFor(LoginDialog));
+}
+
+TEST(Startup, SmallScreenWarnsAndCancelEndsTheStart)
+{
+    const CScreenSize small("1024x768");
+    CClientDriver client;
+    client.Start();
+    ASSERT_TRUE(client.WaitFor("Warning"));
+    ASSERT_TRUE(client.Click("Cancel"));
+    EXPECT_EQ(client.WaitForExit(), 0);
+    EXPECT_FALSE(client.Log().contains("InitInstance start"));
 }
 
 TEST(Startup, LogLevelFollowsEveryEditOfItsFile)

@@ -22,13 +22,10 @@ constexpr int ProbeTimeoutMs = 3000;
 ShownWidget_t ToWidget(const QJsonObject& json)
 {
     const QJsonArray rect = json["rect"].toArray();
-    return {json["class"].toString(),
-            json["name"].toString(),
-            json["text"].toString(),
-            json["toolTip"].toString(),
-            json["enabled"].toBool(),
-            json["window"].toVariant().toString(),
-            QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt())};
+    return {json["class"].toString(), json["name"].toString(),
+            json["text"].toString(),  json["toolTip"].toString(),
+            json["enabled"].toBool(), json["window"].toVariant().toString(),
+            json["active"].toBool(),  QRect(rect[0].toInt(), rect[1].toInt(), rect[2].toInt(), rect[3].toInt())};
 }
 
 QStringList MoveTo(const QPoint& point)
@@ -53,6 +50,12 @@ CClientDriver::~CClientDriver()
 {
     const QStringList gapsInSkin = Log().split('\n').filter(QRegularExpression("Skin (file|colour) is missing"));
     EXPECT_TRUE(gapsInSkin.isEmpty()) << gapsInSkin.join('\n').toStdString();
+    // Qt's own warnings of a widget that lost its layout or of a cursor made from no picture.
+    const QString strOutput =
+        QString::fromStdString(Common::ReadFile(m_scratch.filePath("output").toStdString()).value_or(""));
+    const QStringList qtFaults =
+        strOutput.split('\n').filter(QRegularExpression("QLayout: Attempting to add|QCursor: Cannot create"));
+    EXPECT_TRUE(qtFaults.isEmpty()) << qtFaults.join('\n').toStdString();
     if (testing::Test::HasFailure())
         KeepEvidence();
     m_process.kill();
@@ -324,6 +327,18 @@ CClientDriver::Result CClientDriver::CloseWindowOf(const QString& strTarget) con
 void CClientDriver::Press(const QString& strKeys) const
 {
     Xdotool({"key", strKeys});
+}
+
+CClientDriver::Result CClientDriver::PressIn(const QString& strTarget, const QString& strKeys) const
+{
+    const auto ready = [&] {
+        const std::optional<ShownWidget_t> widget = Find(strTarget);
+        return widget && widget->bEnabled && widget->bActive;
+    };
+    const Result result = WaitUntil(ready, strTarget + " to have the keyboard");
+    if (result)
+        Press(strKeys);
+    return result;
 }
 
 void CClientDriver::Xdotool(const QStringList& arguments)

@@ -20,6 +20,8 @@ struct ShownWidget_t
     /// Also false until the window manager has put its window on the screen.
     bool bEnabled = false;
     QString strWindowId;
+    /// Whether its window has the keyboard.
+    bool bActive = false;
     QRect screenRect;
 };
 
@@ -85,6 +87,9 @@ public:
     Result CloseWindowOf(const QString& strTarget) const;
     /// A key as xdotool spells it, such as "ctrl+l".
     void Press(const QString& strKeys) const;
+    /// Presses the keys once the window that holds the target has the keyboard: a window that has just been shown
+    /// gets it a little later, and keys pressed before that go elsewhere.
+    Result PressIn(const QString& strTarget, const QString& strKeys) const;
     static void Xdotool(const QStringList& arguments);
 
 private:

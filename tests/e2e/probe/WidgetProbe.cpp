@@ -32,6 +32,7 @@ QJsonObject Describe(const QWidget& widget)
             {"text", widget.isWindow() ? widget.windowTitle() : widget.property("text").toString()},
             {"toolTip", widget.toolTip()},
             {"enabled", widget.isEnabled() && widget.window()->windowHandle()->isExposed()},
+            {"active", widget.isActiveWindow()},
             {"window", static_cast<qint64>(widget.window()->internalWinId())},
             {"rect", QJsonArray{origin.x(), origin.y(), size.width(), size.height()}}};
 }

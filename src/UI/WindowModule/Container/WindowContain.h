@@ -24,7 +24,8 @@ enum FocusDirection_e : int { Focus_Up = 0, Focus_Down = 1, Focus_Left = 2, Focu
 class CWindowContain : public RMX::CKeyboardWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QPixmap videoBgPixmap MEMBER m_videoBgPixmap)
+    // Not a MEMBER property: its generated comparison of two pixmaps goes through QCursor, which warns of a null one.
+    Q_PROPERTY(QPixmap videoBgPixmap READ GetVideoBgPixmap WRITE SetVideoBgPixmap)
     Q_PROPERTY(QColor frameBgClr MEMBER m_frameBgColor)
     Q_PROPERTY(QColor frameLineClr READ GetFrameLineColor WRITE SetFrameLineColor)
     Q_PROPERTY(QColor videoBgClr MEMBER m_videoBgColor)
@@ -97,6 +98,8 @@ public:
     void HideAllCellFrames();
     void SetFocusFrameVisible(bool bVisible);
     QColor GetFrameLineColor() const { return m_focusColor; }
+    QPixmap GetVideoBgPixmap() const { return m_videoBgPixmap; }
+    void SetVideoBgPixmap(const QPixmap& pixmap) { m_videoBgPixmap = pixmap; }
     void SetFrameLineColor(const QColor& color);
 
     // Switches

@@ -103,7 +103,6 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
 
     wgtLinkControl = new CAlarmLinkCtrlWidget;
     wgtLinkControl->setObjectName("wgtLinkControl");
-    WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_4", 0, {}, wgtLinkControl);
     stackedWidget->addWidget(wgtLinkControl);
     pInfoLayout->addWidget(stackedWidget);
     horizontalLayout_2->addWidget(wgtAlarmInfo);
