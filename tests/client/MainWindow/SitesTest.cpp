@@ -6,6 +6,7 @@
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +171,30 @@ TEST_F(SitesTest, LoginThatCannotStartCountsAsFailedAndHoldsNoBatchUp)
     Press("btnConnect");
     EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
     EXPECT_EQ(m_notices, QStringList{"Failed to log in to Depot"});
+}
+
+TEST_F(SitesTest, SiteDialogAsksTheSubmittedAccountForItsSecondFactor)
+{
+    // Without a mail address only the administrator may answer security questions instead, which the first button
+    // of the question offers; the dialog that follows belongs to the site dialog.
+    Remote({"second-factor", Administrator, "mail"});
+    bool bAsked = false;
+    QTimer watcher;
+    QElapsedTimer clock;
+    clock.start();
+    // The site dialog runs modally, so it has to be closed from here, also when the question never comes.
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* pDialog = m_pWindow->findChild<CAddSiteWidget*>();
+        auto* pVerify = pDialog ? pDialog->findChild<VerificationCodeWidget*>() : nullptr;
+        bAsked = bAsked || (pVerify && pVerify->isVisible());
+        if (pDialog && pDialog->isVisible() && (bAsked || clock.elapsed() > 20000))
+            pDialog->findChild<QPushButton*>("btnClose")->click();
+    });
+    watcher.start(10);
+
+    Press("btnEdit");
+    EXPECT_TRUE(Eventually([&] { return bAsked || clock.elapsed() > 20000; }));
+    EXPECT_TRUE(bAsked);
 }
 
 TEST_F(SitesTest, StoredSiteConnectsAtTheNextLoginUnlessItNeedsASecondFactor)
