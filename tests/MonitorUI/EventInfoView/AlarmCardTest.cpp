@@ -253,6 +253,12 @@ TEST_F(AlarmCard, TheColourSwatchTakesTheColourOfTheDictionary)
     const QImage swatch = m_pCard->findChild<QLabel*>("lbColorIcon")->pixmap(Qt::ReturnByValue).toImage();
     ASSERT_FALSE(swatch.isNull());
     EXPECT_EQ(swatch.pixelColor(swatch.width() / 2, swatch.height() / 2).name().toStdString(), stuBlue.strColor);
+
+    // A colour that the camera could not tell leaves the last swatch.
+    owner.iColorCode = VehicleAndOwnerInfo::UnrecognizedCode;
+    m_pCard->SetVehicleAndOwnerInfo(owner);
+    EXPECT_EQ(Text("lbVehicleColor"), "Unrecognized");
+    EXPECT_EQ(m_pCard->findChild<QLabel*>("lbColorIcon")->pixmap(Qt::ReturnByValue).toImage(), swatch);
 }
 
 TEST_F(AlarmCard, ARuleCardListsTheChannelsAndFlagsTheExceptionalOnes)

@@ -1,7 +1,5 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 
-#include "widgets/WyStyleConfigMgr.h"
-
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -10,6 +8,8 @@
 namespace MonitorUI {
 
 namespace {
+
+constexpr auto LinkColor = "#689AFF";
 
 QRegularExpressionMatchIterator FindAddresses(const QString& strText)
 {
@@ -64,7 +64,7 @@ void HyperTextEdit::mousePressEvent(QMouseEvent* event)
 void HyperTextEdit::MarkLinks()
 {
     QTextCharFormat link;
-    link.setForeground(WYGUI::SkinColor("brand-fg-normal"));
+    link.setForeground(QColor(LinkColor));
     link.setUnderlineStyle(QTextCharFormat::SingleUnderline);
     link.setAnchor(true);
 

@@ -16,6 +16,8 @@ constexpr int UndefinedColorCode = 99;
 constexpr int OtherColorCode = 100;
 constexpr int HeadingHeight = 20;
 constexpr QSize SwatchSize{20, 20};
+/// The icons that stand for a colour that has no value.
+constexpr QSize ColorIconSize{20, 16};
 
 /// The shape in one colour: every pixel that shows takes the colour, with its own transparency.
 QPixmap Painted(const QPixmap& shape, const QColor& color)
@@ -40,9 +42,9 @@ QPixmap Painted(const QPixmap& shape, const QColor& color)
 QPixmap ColorSwatch(int iCode, const QColor& color)
 {
     if (iCode == UndefinedColorCode)
-        return WYGUI::SkinPixmap(RMX::GetSkinPath("public", "undefined.svg"), SwatchSize);
+        return WYGUI::SkinPixmap(RMX::GetSkinPath("public", "undefined.svg"), ColorIconSize);
     if (iCode == OtherColorCode)
-        return WYGUI::SkinPixmap(RMX::IconPath("20_general_ellipsis.svg"), SwatchSize);
+        return WYGUI::SkinPixmap(RMX::IconPath("20_general_ellipsis.svg"), ColorIconSize);
     // The shape is drawn in the colour for text on colour, which no tint replaces.
     return color.isValid() ? Painted(WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize), color)
                            : QPixmap();
@@ -61,7 +63,7 @@ CPlateCard::CPlateCard(const QString& strName, QWidget* parent)
     : CFieldCard(strName, parent), m_pPlateRow(AddRow(new CPlateRow))
 {}
 
-void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHeading)
+void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHeading, int iOwnerPairSpacing)
 {
     using Info = VehicleAndOwnerInfo;
     const auto text = [this](const char* szName, const QString& strTitle, QString Info::*pMember) {
@@ -82,8 +84,9 @@ void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHea
     QBoxLayout* pRows = MakeColumn(CardRowSpacing, m_pSection);
     if (!strHeading.isEmpty())
         pRows->addWidget(MakeHeading("lbCarInfo", strHeading));
-    const auto pair = [pRows](const char* szName, QWidget* pFirst, QWidget* pSecond) {
-        auto* pPair = new CFieldPair(pFirst, pSecond);
+    const auto pair = [pRows](const char* szName, QWidget* pFirst, QWidget* pSecond,
+                              int iSpacing = CardRowSpacing) {
+        auto* pPair = new CFieldPair(pFirst, pSecond, iSpacing);
         pPair->setObjectName(szName);
         pRows->addWidget(pPair);
     };
@@ -92,7 +95,7 @@ void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHea
          text("Remark", tr("Remarks"), &Info::strVehicleRemark));
     pRows->addWidget(MakeHeading("lbCarOwner", tr("Owner Info")));
     pair("widget_06", text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
-         text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone));
+         text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone), iOwnerPairSpacing);
     pair("widget_07", text("Email", tr("Email Address"), &Info::strOwnerEmail),
          text("Company", tr("Company"), &Info::strOwnerCompany));
     pRows->addWidget(text("OwnerRemark", tr("Remarks"), &Info::strOwnerRemark));
@@ -125,11 +128,13 @@ void CPlateCard::RefreshLayout()
 
 void CPlateCard::SetVehicleColor(int iCode)
 {
+    // An unrecognised colour leaves the swatch of the last one known.
+    if (iCode == VehicleAndOwnerInfo::UnrecognizedCode)
+        return m_pColor->SetValue(OrUnrecognized({}));
+
     RemoteConfigLogical::DictionaryInfo stuEntry;
     const bool bFound = Vicore::CDictionaryInfo::Instance().GetCarColorDictionaryByCode(iCode, stuEntry) == 0;
-
-    const bool bRecognized = iCode != VehicleAndOwnerInfo::UnrecognizedCode;
-    m_pColor->SetValue(bRecognized ? QString::fromStdString(stuEntry.strName) : OrUnrecognized({}));
+    m_pColor->SetValue(QString::fromStdString(stuEntry.strName));
     m_pColorIcon->setPixmap(bFound ? ColorSwatch(iCode, QColor(stuEntry.strColor.c_str())) : QPixmap());
     m_pColorIcon->setVisible(bFound);
 }

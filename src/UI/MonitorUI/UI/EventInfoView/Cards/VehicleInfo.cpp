@@ -20,7 +20,8 @@ CVehicleInfo::CVehicleInfo(QWidget* parent)
       m_pSpeed(AddField("VehicleSpeed", tr("Vehicle Speed")))
 {
     constexpr Heights_t OwnerSectionHeights{654, 382};
-    AddOwnerSection(OwnerSectionHeights);
+    constexpr int OwnerPairSpacing = 6;
+    AddOwnerSection(OwnerSectionHeights, {}, OwnerPairSpacing);
     m_pVehiclePicture->hide();
     m_pSpeed->hide();
 }
