@@ -56,7 +56,7 @@ TEST_F(Session, LostServerShowsItsPageUntilItIsBack)
 TEST_F(Session, ExitCauseWaitsForTheUnlockAndRestartsToTheLogin)
 {
     ASSERT_TRUE(client.StartLoggedIn());
-    client.Press("ctrl+l");
+    ASSERT_TRUE(client.PressIn(MainWindow, "ctrl+l"));
     ASSERT_TRUE(client.WaitFor(LockScreen));
     client.SiteCommand({"notice", "user-deleted"});
     ASSERT_TRUE(client.WaitForLog("Exit Client By Server cause : [32]"));
