@@ -153,6 +153,8 @@ void CSiteListWidget::RemoveSiteItem(int iSiteId)
     UpdateListSize();
     if (bWasLast && position != rows.begin())
         OnBtnSelectClicked(position[-1]->GetId());
+    if (!m_pSiteControl)
+        return;
     m_pSiteControl->DeleteSite(iSiteId);
     // The row may have held its batch up.
     ReconnectSites();
@@ -164,7 +166,8 @@ void CSiteListWidget::DeleteAllSiteItems()
     while (m_pList->count() > 1) {
         const int iSiteId = Rows().back()->GetId();
         delete m_pList->takeItem(m_pList->count() - 1);
-        m_pSiteControl->DeleteSite(iSiteId);
+        if (m_pSiteControl)
+            m_pSiteControl->DeleteSite(iSiteId);
     }
     UpdateListSize();
 }

@@ -79,28 +79,33 @@ void CConfigCenterCard::AddEntries()
     }
 }
 
-void CConfigCenterCard::UpdateConfigRights()
+bool CConfigCenterCard::UpdateConfigRights()
 {
-    const std::vector<Vicore::WidgetInfo> entries = GetRightWidgetInfo();
+    std::array<std::vector<Vicore::PluginTab>, SectionCount> tabs;
+    for (const Vicore::WidgetInfo& entry : GetRightWidgetInfo()) {
+        const std::optional<bool> offered = IsOfferedByServer(entry);
+        if (!offered)
+            return false;
+        if (*offered && entry.iKind >= 0 && entry.iKind < SectionCount)
+            tabs[entry.iKind].push_back(CreatePluginTab(entry));
+    }
     for (int iKind = 0; iKind < SectionCount; ++iKind) {
-        std::vector<Vicore::PluginTab> tabs;
-        for (const Vicore::WidgetInfo& entry : entries) {
-            if (entry.iKind == iKind && IsOfferedByServer(entry))
-                tabs.push_back(CreatePluginTab(entry));
-        }
         m_sections[iKind].pPanel->RemoveAllTab();
-        m_sections[iKind].pPanel->AddPanelTab(tabs);
-        m_sections[iKind].pBox->setHidden(tabs.empty());
+        m_sections[iKind].pPanel->AddPanelTab(tabs[iKind]);
+        m_sections[iKind].pBox->setHidden(tabs[iKind].empty());
     }
     UpdateMenuRight();
+    return true;
 }
 
-bool CConfigCenterCard::IsOfferedByServer(const Vicore::WidgetInfo& entry) const
+std::optional<bool> CConfigCenterCard::IsOfferedByServer(const Vicore::WidgetInfo& entry) const
 {
     if (entry.strName != RecordScheduleEntry)
         return true;
     const auto pUser = Vicore::GetUser(Facade());
-    return pUser && pUser->GetServerKind() != UserLogical::ServerKind_e::CompactNoConfig;
+    if (!pUser)
+        return std::nullopt;
+    return pUser->GetServerKind() != UserLogical::ServerKind_e::CompactNoConfig;
 }
 
 void CConfigCenterCard::ReleaseToolPlugins()

@@ -22,7 +22,8 @@ public:
 
     /// Loads the configuration plugins. Only the first call counts.
     void SetClientPluginManager(CClientPluginManager* pPluginManager);
-    void UpdateConfigRights();
+    /// False, with the panels as they were, when the server's kind cannot be asked.
+    bool UpdateConfigRights();
     void ReleaseToolPlugins();
 
 private:
@@ -35,7 +36,8 @@ private:
     static constexpr int SectionCount = 3;
 
     void AddEntries();
-    bool IsOfferedByServer(const Vicore::WidgetInfo& entry) const;
+    /// Nothing when that cannot be told.
+    std::optional<bool> IsOfferedByServer(const Vicore::WidgetInfo& entry) const;
 
     /// In the order of LocalDBLogical::PanelKind_e.
     std::array<Section_t, SectionCount> m_sections;

@@ -80,6 +80,8 @@ void CNavigationItemButton::SetItemInfo(int iIndex, int iLevel, const QStringLis
     setText(QString(strName).replace('&', "&&"));
     setToolTip(strName);
     m_pIndicator->setVisible(bHasChild);
+    if (bHasChild)
+        setProperty("ExpandStatus", "Normal");
 
     const QString strLevel = iLevel == 0 ? "Level0" : "NoLevel0";
     setProperty("index", QString::number(iIndex));

@@ -6,14 +6,18 @@
 #include "widgets/WyGlobal.h"
 
 #include <QEvent>
+#include <QLabel>
 
 namespace Corvane {
 
 using namespace FormParts;
 
 CNavigationStretch::CNavigationStretch(QWidget* parent)
-    : QPushButton(parent), m_pIcon(Create<QPushButton>(this, "btnIcon", {55, 52}))
+    : QPushButton(parent),
+      m_pIcon(Create<QPushButton>(this, "btnIcon", {55, 52})),
+      m_pText(Create<QLabel>(this, "lbText"))
 {
+    Row(this, 0, {m_pIcon, m_pText, Stretch});
     setFixedHeight(m_pIcon->height());
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setFocusPolicy(Qt::TabFocus);
@@ -23,21 +27,38 @@ CNavigationStretch::CNavigationStretch(QWidget* parent)
     m_pIcon->setCheckable(true);
     m_pIcon->setFocusPolicy(Qt::NoFocus);
     m_pIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(this, &QPushButton::toggled, m_pIcon, &QPushButton::setChecked);
+    m_pText->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pText->hide();
+    connect(this, &QPushButton::toggled, this, [this](bool bChecked) {
+        m_pIcon->setChecked(bChecked);
+        m_pText->setVisible(bChecked);
+    });
+    SetStatus("Normal");
 
     setObjectName("CNavigationStretch");
     RMX::ApplyStyleSheet(this, NavigationSkinFolder);
+}
+
+void CNavigationStretch::SetIconEnabled(bool bEnabled)
+{
+    m_pIcon->setEnabled(bEnabled);
+}
+
+void CNavigationStretch::SetStatus(const char* pszStatus)
+{
+    for (QWidget* pPart : std::initializer_list<QWidget*>{m_pIcon, m_pText})
+        WYGUI::SetStyleProperty(pPart, "Status", pszStatus);
 }
 
 bool CNavigationStretch::event(QEvent* event)
 {
     const bool bHandled = QPushButton::event(event);
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonRelease)
-        WYGUI::SetStyleProperty(m_pIcon, "Status", "Hover");
+        SetStatus("Hover");
     else if (event->type() == QEvent::MouseButtonPress)
         WYGUI::SetStyleProperty(m_pIcon, "Status", "Pressed");
     else if (event->type() == QEvent::Leave)
-        WYGUI::SetStyleProperty(m_pIcon, "Status", "Normal");
+        SetStatus("Normal");
     return bHandled;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+class QLabel;
+
 namespace Corvane {
 
 /// The button that expands and collapses the side panel. It is checked while the panel is expanded.
@@ -12,11 +14,17 @@ class CNavigationStretch : public QPushButton
 public:
     explicit CNavigationStretch(QWidget* parent = nullptr);
 
+    void SetIconEnabled(bool bEnabled);
+
 protected:
     bool event(QEvent* event) override;
 
 private:
+    void SetStatus(const char* pszStatus);
+
     QPushButton* m_pIcon;
+    /// Shown while the panel is expanded; the style sheet may give it a caption.
+    QLabel* m_pText;
 };
 
 } // namespace Corvane
