@@ -183,3 +183,18 @@ TEST_F(MainWindow, PendingFixPackIsOfferedByTheAboutBoxAndHandedToTheUpdater)
     EXPECT_TRUE(arguments[4].endsWith(":" + arguments[3] + "/a64")) << arguments[4].toStdString();
     EXPECT_TRUE(client.WaitForExit());
 }
+
+TEST_F(MainWindow, PrivacyChoiceRefusedByTheServerIsAskedAgainAndCancelEndsTheSession)
+{
+    client.CreateSite();
+    client.SiteCommand({"set", "ai-privacy", "2"});
+    client.StartLogin();
+    ASSERT_TRUE(client.WaitFor("Privacy Policy"));
+    client.SiteCommand({"fail", "set-ai-privacy"});
+    ASSERT_TRUE(client.Click("btnDialogOk"));
+    ASSERT_TRUE(client.WaitFor("Failed to update the privacy policy configuration"));
+    ASSERT_TRUE(client.Click("btnDialogCancel"));
+    // Start-up ends, and the client starts again at the login.
+    ASSERT_TRUE(client.CloseWindowOf("The client will restart in"));
+    EXPECT_TRUE(client.WaitFor("Corvane::CLoginUI"));
+}
