@@ -1,5 +1,6 @@
 #include "AreaTest.h"
 
+#include "WindowModule/Door/DoorWnd.h"
 #include "api/MenuRight.h"
 
 #include <QVBoxLayout>
@@ -178,4 +179,17 @@ TEST_F(WindowManager, FullScreenLiftsTheAreaOutOfItsHostAndPutsItBack)
     EXPECT_TRUE(Eventually([&] { return Contain().isVisible() && host.rect().contains(Contain().geometry()); }));
     EXPECT_FALSE(Contain().isWindow() || Contain().isFullScreen());
     Contain().setParent(nullptr);
+}
+
+TEST_F(WindowManager, ADoorMovedToAnotherAreaWorksWithThatAreasControl)
+{
+    Area_t second(Facade(), 2);
+    Area().GetDoorControl();
+    ASSERT_EQ(Area().OpenDoorWndAt(0, {Sample::FrontDoor}, 0, false), 0);
+    CDoorWnd* pDoor = Area().GetDoorWnd(0);
+
+    ASSERT_EQ(Area().ExchangeWndWithManager(0, 1, &second.manager), WndResult_Ok);
+    pArea.reset();
+    ASSERT_EQ(second.manager.GetDoorWnd(1), pDoor);
+    EXPECT_EQ(pDoor->GetDoorControl(), second.manager.GetDoorControl());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowModule/Door/DoorControl.h"
 #include "WindowModule/SiteChannelInfo.h"
 #include "WindowModule/Window/BaseWnd.h"
 
@@ -71,7 +72,7 @@ private:
     void LayoutCover();
     void ShowOfflineTip();
 
-    CDoorControl* m_pDoorControl = nullptr;
+    QPointer<CDoorControl> m_pDoorControl; // the area's, which may close first
     bool m_bRClickAction = false;
     CDoorCardWgt* m_pCard = nullptr;
     QPointer<CDoorCapturePicWgt> m_pCover;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "api/access/AccessControlManager.h"
 #include "api/group/GroupManager.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
@@ -96,7 +98,7 @@ private:
 
     std::shared_ptr<GroupLogical::IChannel> m_pDoorChannel;
     std::shared_ptr<GroupLogical::IDevice> m_pDevice;
-    CVideoIntercomControl* m_pControl = nullptr;
+    QPointer<CVideoIntercomControl> m_pControl; // the area's, which may close first
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     int m_iDoorState = 2;
     bool m_bOnline = false;

@@ -79,6 +79,8 @@ void CVideoIntercomWnd::SetControl(CVideoIntercomControl* pControl)
 {
     m_pControl = pControl;
     m_pFacade = pControl ? pControl->GetInterfaceSetManager() : nullptr;
+    if (m_pCard)
+        m_pCard->SetControl(pControl);
 }
 
 void CVideoIntercomWnd::ListenCallSite(int iSiteId)

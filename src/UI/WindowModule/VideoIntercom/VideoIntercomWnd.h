@@ -2,6 +2,7 @@
 
 #include "WindowModule/PreviewParam.h"
 #include "WindowModule/SiteChannelInfo.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "WindowModule/Window/BaseWnd.h"
 #include "api/access/AccessControlManager.h"
 
@@ -140,7 +141,7 @@ private:
     void HideBarsUnlessInside(bool bOwnBarToo);
 
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
-    CVideoIntercomControl* m_pControl = nullptr;
+    QPointer<CVideoIntercomControl> m_pControl; // the area's, which may close first
     CVideoIntercomCardWgt* m_pCard = nullptr;
     QPointer<CNoResponseWgt> m_pNoResponse;
     QPointer<CTalkTimeCover> m_pTalkTime;

@@ -281,8 +281,7 @@ public:
     CVideoIntercomWnd* GetIntercomWnd(int iWndIndex) const;
     CVideoIntercomWnd* GetOrCreateIntercomWnd(int iSessionId, int iWndIndex);
     /// The call card of an intercom device; strDevice is the channel to call.
-    int OpenIntercomCallInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strDevice,
-                              bool bWithVideo);
+    int OpenIntercomCallInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strDevice, bool bWithVideo);
     /// The live video of an intercom device, with the call buttons on its bottom bar.
     int OpenIntercomVideoInWnd(int iWndIndex, const SiteChannelInfo_t& call, const QString& strChannelId,
                                const QString& strDevice, bool bWithVideo);
@@ -553,6 +552,7 @@ private:
     void LeaveFullScreen();
     void ExchangeState(int iWndIndex, CWindowManager& other, int iOtherIndex);
     void AdoptWnd(int iWndIndex, CWindowManager& former);
+    void HandAreaControls(CBaseWnd& wnd, const CWindowManager& former);
     void ExchangeMarks(int iWndIndex, CWindowManager& other, int iOtherIndex);
 
     void CloseWnds(const std::function<bool(int iWndIndex, CBaseWnd& wnd)>& close, bool bRefill = true);

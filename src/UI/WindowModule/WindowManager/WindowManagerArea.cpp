@@ -1,6 +1,11 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Door/DoorWnd.h"
+#include "WindowModule/UVSS/UVSSControl.h"
+#include "WindowModule/UVSS/UVSSWnd.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
+#include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "facade/AlarmFrame.h"
@@ -215,10 +220,29 @@ void CWindowManager::AdoptWnd(int iWndIndex, CWindowManager& former)
         pControl->setParent(this);
         ConnectControlSignals(pControl);
     }
-    if (&former != this)
+    if (&former != this) {
         former.RemoveFromSyncGroup(pWnd);
+        HandAreaControls(*pWnd, former);
+    }
     pWnd->disconnect(&former);
     ConnectWndSignals(pWnd);
+}
+
+// A window from another area works with this area's controls, since the other area may be closed before it.
+void CWindowManager::HandAreaControls(CBaseWnd& wnd, const CWindowManager& former)
+{
+    if (auto* pDoor = qobject_cast<CDoorWnd*>(&wnd); pDoor && pDoor->GetDoorControl()) {
+        pDoor->SetDoorControl(GetDoorControl());
+    } else if (auto* pScan = qobject_cast<CUVSSWnd*>(&wnd); pScan && former.FindAreaControl<CUVSSControl>()) {
+        pScan->SetUVSSControl(GetAreaControl<CUVSSControl>());
+    } else if (auto* pLive = qobject_cast<CPreviewWnd*>(&wnd); pLive && pLive->GetOpenMode() == OpenMode_AnprMonitor) {
+        pLive->SetANPRControl(GetANPRControl());
+    } else if (auto* pIntercom = qobject_cast<CVideoIntercomWnd*>(&wnd)) {
+        // A call in progress keeps the control that knows it; the window forgets it if that area closes.
+        const CVideoIntercomControl* pFormer = former.FindAreaControl<CVideoIntercomControl>();
+        if (!pFormer || pFormer->GetCallState() == CallState_None)
+            pIntercom->SetControl(GetIntercomControl());
+    }
 }
 
 void CWindowManager::ExchangeMarks(int iWndIndex, CWindowManager& other, int iOtherIndex)
