@@ -96,3 +96,27 @@ TEST_F(PlaybackArea, ADoorPlaysBackItsLinkedCamera)
     ASSERT_EQ(Area().QueryDoorLinkedRecord(0, {Sample::FrontDoor}, request, 0), 0);
     EXPECT_EQ(Area().GetPlaybackControl(0)->GetChannelId(), Sample::Lobby);
 }
+
+TEST_F(PlaybackArea, AWallOutputShowsOneWindowOfTheAreaAtATime)
+{
+    for (const int i : {0, 1}) {
+        const Wnd& wnd = Find(i, Sample::MainGate);
+        ASSERT_EQ(Area().StartPlaybackInWnd(i, At(GoodTime(wnd))), 0);
+        ASSERT_TRUE(Shows(wnd));
+    }
+    const std::string strFirstPush = std::string(Sample::WallMatrix) + "\t1\t" + Sample::MainGate + '\n';
+    const QString strTaken = "The channel is decoding. Please select other channels.";
+    Area().OnZ48DevSelected(Sample::WallMatrix, "A", 1, 0, 0, 0);
+    ASSERT_EQ(Admin({"wall-pushes"}), strFirstPush);
+
+    Area().OnZ48DevSelected(Sample::WallMatrix, "A", 2, 1, 5, 0);
+    Area().OnRudoChnlSelected("A", 1);
+    EXPECT_EQ(notices.count(strTaken), 2);
+    Area().OnDeccoChnlSelected(Sample::WallMatrix, "", 2, 1, 0);
+    Area().OnZ48DevSelected(Sample::WallMatrix, "A", 1, 0, 0, 0);
+    EXPECT_EQ(notices.count(strTaken), 2);
+    EXPECT_EQ(Admin({"wall-pushes"}), strFirstPush);
+
+    Area().OnZ48DevSelected(Sample::WallMatrix, "A", 2, 1, 0, 1);
+    EXPECT_EQ(Admin({"wall-pushes"}).size(), 2 * strFirstPush.size());
+}

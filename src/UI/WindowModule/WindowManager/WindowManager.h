@@ -631,6 +631,8 @@ private:
     void OnPlaybackState(int iWndIndex, const QVariant& notice);
     void HandlePlaybackStartDecode(int iWndIndex);
     void UpdateVideoStateOnRecord(int iWndIndex, const QVariant& result, int iError);
+    /// Says so when another window of the area decodes to the output.
+    bool IsOutputFree(int iWndIndex, const WallTarget_t& target) const;
     void PushToWall(int iWndIndex, const WallTarget_t& target);
 
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;

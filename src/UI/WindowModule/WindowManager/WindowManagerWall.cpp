@@ -57,19 +57,25 @@ void CWindowManager::PlaybackOnVideoWall(int iWndIndex, bool bStart)
 void CWindowManager::OnZ48DevSelected(const std::string& strDeviceId, const std::string& strOutputId, int iOutput,
                                       int iWndIndex, int iWallValue, int iSecondValue)
 {
-    if (iOutput != -1 && !strDeviceId.empty())
-        PushToWall(iWndIndex, {DeviceType::Matrix, strDeviceId, strOutputId, iOutput, iWallValue, iSecondValue});
+    const WallTarget_t target{DeviceType::Matrix, strDeviceId, strOutputId, iOutput, iWallValue, iSecondValue};
+    if (iOutput != -1 && !strDeviceId.empty() && IsOutputFree(iWndIndex, target))
+        PushToWall(iWndIndex, target);
 }
 
 void CWindowManager::OnDeccoChnlSelected(const std::string& strDeviceId, const std::string& strOutputId, int iOutput,
                                          int iWndIndex, int iWallValue)
 {
-    if (iOutput != -1 && !strDeviceId.empty() && !strOutputId.empty())
-        PushToWall(iWndIndex, {DeviceType::Decoder, strDeviceId, strOutputId, iOutput, iWallValue});
+    const WallTarget_t target{DeviceType::Decoder, strDeviceId, strOutputId, iOutput, iWallValue};
+    if (iOutput != -1 && !strDeviceId.empty() && !strOutputId.empty() && IsOutputFree(iWndIndex, target))
+        PushToWall(iWndIndex, target);
 }
 
 void CWindowManager::OnRudoChnlSelected(const std::string& strChannelId, int iWndIndex)
 {
+    // The channel is the output, whatever device shows it.
+    WallTarget_t target{DeviceType::WallController, {}, strChannelId};
+    if (iWndIndex < 0 || !IsOutputFree(iWndIndex, target) || strChannelId.empty())
+        return;
     const QString strId = QString::fromStdString(strChannelId);
     GroupLogical::ChannelInfo_t channel;
     GroupLogical::DeviceInfo_t device;
@@ -78,18 +84,26 @@ void CWindowManager::OnRudoChnlSelected(const std::string& strChannelId, int iWn
         return;
     if (!device.IsOnline())
         return Notify(tr("Device is offline"), true);
-    PushToWall(iWndIndex,
-               {DeviceType::WallController, device.strId, strChannelId, FirstControllerOutput + channel.iNumber});
+    target.strDeviceId = device.strId;
+    target.iOutput = FirstControllerOutput + channel.iNumber;
+    PushToWall(iWndIndex, target);
 }
 
-void CWindowManager::PushToWall(int iWndIndex, const WallTarget_t& target)
+bool CWindowManager::IsOutputFree(int iWndIndex, const WallTarget_t& target) const
 {
     for (const int iOther : GetWndIndexes()) {
         const PlaybackWndInfo_t* pInfo = GetPlaybackWndInfo(iOther);
         if (iOther != iWndIndex && pInfo && pInfo->ePlayState != PlayState_Stopped && pInfo->bOnWall
-            && IsSameOutput(target, pInfo->wall))
-            return Notify(tr("The channel is decoding. Please select other channels."));
+            && IsSameOutput(target, pInfo->wall)) {
+            Notify(tr("The channel is decoding. Please select other channels."));
+            return false;
+        }
     }
+    return true;
+}
+
+void CWindowManager::PushToWall(int iWndIndex, const WallTarget_t& target)
+{
     CPlaybackControl* pControl = GetPlaybackControl(iWndIndex);
     if (pControl && pControl->StartPlaybackToTVWall(target) != WndResult_Ok)
         Notify(tr("Playback on video wall failed."));
@@ -103,8 +117,11 @@ void CWindowManager::ResumeVideoWallPlayback(int iWndIndex)
     const WallTarget_t target = pInfo->wall; // a copy: starting the push overwrites it
     if (target.iKind == DeviceType::WallController)
         OnRudoChnlSelected(target.strOutputId, iWndIndex);
+    else if (target.iKind == DeviceType::Decoder)
+        OnDeccoChnlSelected(target.strDeviceId, target.strOutputId, target.iOutput, iWndIndex, target.iWallValue);
     else
-        PushToWall(iWndIndex, target);
+        OnZ48DevSelected(target.strDeviceId, target.strOutputId, target.iOutput, iWndIndex, target.iWallValue,
+                         target.iSecondValue);
 }
 
 } // namespace WindowModule
