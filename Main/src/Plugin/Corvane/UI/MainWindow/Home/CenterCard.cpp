@@ -125,7 +125,7 @@ QVector<std::string> CCenterCard::GetForbiddenPages(bool bOnlyForbidden) const
 
 std::string CCenterCard::ChoosePage() const
 {
-    if (m_subPages.empty())
+    if (m_info.iInstanceCount < 2 || m_subPages.empty())
         return m_info.strWidgetId;
 
     std::string strFirstGranted;
