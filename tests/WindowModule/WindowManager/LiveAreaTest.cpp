@@ -7,6 +7,7 @@
 #include "WindowModule/WindowManager/AreaViewInfo.h"
 #include "WindowModule/WindowManager/StreamStopCtrl.h"
 #include "facade/LocalIniFile.h"
+#include "facade/UIPluginMessage.h"
 
 using namespace WindowModule;
 
@@ -96,6 +97,25 @@ TEST_F(LiveArea, StreamsFollowTheSplitWhereTheCameraHasThem)
     EXPECT_TRUE(OnStream(0, CWindowManager::MainStream));
 }
 
+TEST_F(LiveArea, AThirdStreamGivesWayToTheFirstSubStreamOnlyWhenItWasAskedFor)
+{
+    Open(0, Sample::MainGate);
+    Open(1, Sample::MainGate);
+    Area().GetPreviewWnd(0)->ShowExchangeStream(3, false);
+    Area().GetPreviewWnd(1)->ShowExchangeStream(3, true);
+    ASSERT_TRUE(OnStream(0, 3) && OnStream(1, 3));
+
+    Area().SetSplitByCount(13);
+    Area().ApplyStreamBySplit();
+    EXPECT_TRUE(OnStream(0, CWindowManager::SubStream));
+    QTest::qWait(300);
+    EXPECT_EQ(Control(1).GetStreamType(), 3);
+
+    Area().SetSplitByCount(4);
+    Area().ApplyStreamBySplit();
+    EXPECT_TRUE(OnStream(0, CWindowManager::MainStream) && OnStream(1, CWindowManager::MainStream));
+}
+
 TEST_F(LiveArea, StreamsOutOfSightStopAndComeBack)
 {
     Vicore::CLocalIniFile::WriteValue("time", "StopVideoStreamTime", 10);
@@ -136,6 +156,32 @@ TEST_F(LiveArea, RemoteRecordingStartsStopsAndIsRefusedForAMobileDevice)
     EXPECT_EQ(Area().HandleRemoteRecord(1, true), WndResult_InvalidWnd);
     EXPECT_TRUE(
         notices.contains("Failed to enable remote recording. The mobile device does not support this function."));
+}
+
+TEST_F(LiveArea, ATalkUnderAKeyEndsWithItsKey)
+{
+    Open(0, Sample::MainGate);
+    Open(1, Sample::Lobby);
+    ASSERT_EQ(Control(0).StartTalk(true), 0);
+    ASSERT_TRUE(Eventually([&] { return Control(0).IsTalking(); }));
+    Area().SetKeyWnds("call-7", {0, 1});
+    QStringList stoppedKeys;
+    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, &Area(),
+                     [&](const Vicore::PluginMsg_Param& message) {
+                         if (message.iEventType == Vicore::PluginEvent::KeyTalkStopped)
+                             stoppedKeys << message.vtFirst.toString();
+                     });
+    pArea->wndEvents.clear();
+
+    for (int i = 0; i < 2; ++i)
+        Area().GetWnd(1)->EmitWndGeneralEvent(WndEvent_StopKeyTalk, "call-7");
+    EXPECT_TRUE(Eventually([&] { return !Control(0).IsTalking(); }));
+    EXPECT_TRUE(Control(0).IsPlaying() && Control(1).IsPlaying());
+    std::vector<int> indexes;
+    EXPECT_FALSE(Area().GetKeyWnds("call-7", indexes));
+    QTest::qWait(100);
+    EXPECT_EQ(stoppedKeys, QStringList{"call-7"});
+    EXPECT_TRUE(pArea->wndEvents.isEmpty());
 }
 
 TEST_F(LiveArea, ATillShowsItsCameraUntilTheRightIsWithdrawn)

@@ -149,6 +149,27 @@ TEST_F(WindowManager, OnlyJsonFromTheServerReachesAPage)
     EXPECT_EQ(pPage->scripts, QStringList{R"(window.webAPICaller('changeBridgeSource',{"id":7}))"});
 }
 
+TEST_F(WindowManager, OnlyTheNoticesThatTheAreaActsOnCrossToItsThread)
+{
+    QSignalSpy logins(&Area(), &CWindowManager::SignalNotifyLoginState);
+    QSignalSpy groups(&Area(), &CWindowManager::SignalNotifyGroupManagerState);
+    auto& loginObserver = static_cast<UserLogical::ILoginManagerObserver&>(Area());
+    auto& groupObserver = static_cast<GroupLogical::IGroupObserver&>(Area());
+    using UserLogical::LoginNotice_e;
+    for (const auto eKind : {LoginNotice_e::PasswordChangeResult, LoginNotice_e::ServerOffline, LoginNotice_e::LoginResult,
+                             LoginNotice_e::SessionKicked, LoginNotice_e::ForcedOffline})
+        loginObserver.OnNotify({eKind});
+    for (const int iKind : {105, 104, 0, 112, 102})
+        groupObserver.OnNotify({GroupLogical::GroupNotice_e(iKind)});
+
+    ASSERT_EQ(logins.size(), 2);
+    EXPECT_EQ(logins[0][0].value<UserLogical::ILoginManagerObserver::Param>().eKind, LoginNotice_e::ServerOffline);
+    EXPECT_EQ(logins[1][0].value<UserLogical::ILoginManagerObserver::Param>().eKind, LoginNotice_e::SessionKicked);
+    ASSERT_EQ(groups.size(), 2);
+    EXPECT_EQ(int(groups[0][0].value<GroupLogical::IGroupObserver::Param>().eKind), 104);
+    EXPECT_EQ(int(groups[1][0].value<GroupLogical::IGroupObserver::Param>().eKind), 112);
+}
+
 TEST_F(WindowManager, NothingIsHeardAfterUnInit)
 {
     Area().UnInit();

@@ -4,6 +4,8 @@
 #include "api/device/DeviceFunctionManager.h"
 #include "facade/InterfaceSetManager.h"
 
+#include <algorithm>
+
 namespace WindowModule {
 
 using namespace std::chrono_literals;
@@ -11,6 +13,30 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto HoverRefreshInterval = 1000ms;
+
+using UserLogical::LoginNotice_e;
+using GroupLogical::GroupNotice_e;
+
+/// The login notices that the area acts on; the others never cross to the GUI thread.
+constexpr LoginNotice_e AreaLoginNotices[] = {
+    LoginNotice_e::LoggedOut,       LoginNotice_e::Reconnected,   LoginNotice_e::ServerOffline,
+    LoginNotice_e::PermissionsChanged, LoginNotice_e::UserDeleted, LoginNotice_e::UserLocked,
+    LoginNotice_e::PasswordChanged, LoginNotice_e::PasswordReset, LoginNotice_e::InvalidUser,
+    LoginNotice_e::SessionKicked,
+};
+
+constexpr GroupNotice_e AreaGroupNotices[] = {
+    GroupNotice_e::RightsChanged,       GroupNotice_e::DevicesLoaded,       GroupNotice_e::DeviceStatus,
+    GroupNotice_e::ChannelStatus,       GroupNotice_e::OrganizationChanged, GroupNotice_e::OrganizationDeleted,
+    GroupNotice_e::DevicesAdded,        GroupNotice_e::DevicesModified,     GroupNotice_e::DevicesDeleted,
+    GroupNotice_e::RoleChanged,
+};
+
+template <typename Kind, size_t N>
+bool IsOneOf(Kind eKind, const Kind (&kinds)[N])
+{
+    return std::find(std::begin(kinds), std::end(kinds), eKind) != std::end(kinds);
+}
 
 template <typename Param>
 void Relay(CWindowManager* pManager, void (CWindowManager::*signal)(const Param&),
@@ -34,7 +60,7 @@ CWindowManager::CWindowManager(QObject* pParent) : QObject(pParent), m_pConfig(s
     Relay(this, &Self::SignalNotifyFishDomeState, &Self::OnNotifyFishDomeState);
     Relay(this, &Self::SignalUpdateVideoConfigState, &Self::OnUpdateVideoConfigState);
     connect(this, &Self::signalEmapNotify, this, &Self::OnEmapNotify);
-    connect(&m_hoverTimer, &QTimer::timeout, this, &Self::RefreshHoverWnd);
+    connect(&m_hoverTimer, &QTimer::timeout, this, &Self::OnRefreshTimeOut);
 }
 
 CWindowManager::~CWindowManager()
@@ -156,10 +182,9 @@ void CWindowManager::CloseSessionAndDetach(int iSessionId)
 
 void CWindowManager::OnNotify(const UserLogical::ILoginManagerObserver::Param& param)
 {
-    using Notice = UserLogical::LoginNotice_e;
-    if (param.eKind >= Notice::EmapAdded && param.eKind <= Notice::EmapStateChanged)
+    if (param.eKind >= LoginNotice_e::EmapAdded && param.eKind <= LoginNotice_e::EmapStateChanged)
         emit signalEmapNotify(int(param.eKind), QString::fromStdString(param.strText));
-    else
+    else if (IsOneOf(param.eKind, AreaLoginNotices))
         emit SignalNotifyLoginState(param);
 }
 
@@ -171,7 +196,7 @@ void CWindowManager::OnNotify(const UserLogical::ISiteManagerObserver::Param& pa
 
 void CWindowManager::OnNotify(const GroupLogical::IGroupObserver::Param& param)
 {
-    if (param.eKind != GroupLogical::GroupNotice_e::Loaded && param.eKind != GroupLogical::GroupNotice_e::DeviceSleep)
+    if (IsOneOf(param.eKind, AreaGroupNotices))
         emit SignalNotifyGroupManagerState(param);
 }
 

@@ -127,7 +127,7 @@ public:
     int GetConstStreamType() const { return m_iConstStreamType; }
     /// An enlarged window opens the main stream.
     void SetFocusedMainStream(bool bOn) { m_bFocusedMainStream = bOn; }
-    void SetStopSoundEnabled(bool bOn) { m_bStopSoundEnabled = bOn; }
+    void SetSoundEnabled(bool bOn) { m_bSoundEnabled = bOn; }
     void SetFishDomePair(bool bPair) { m_wndParam.bFishDomePair = bPair; }
     void SetRightClickFlag(bool bFavoriteHidden) { m_wndParam.bFavoriteHidden = bFavoriteHidden; }
     void SetPtzMarksEnabled(bool bOn) { m_bPtzMarks = bOn; }
@@ -503,6 +503,8 @@ public slots:
     void OnEmapNotify(int iEventType, const QString& strJson);
 
     void OnUpdateTalkState(int iTalkType, const QString& strCameraId, bool bTalkState);
+    /// Every second: the window under the pointer refreshes what its bars show (WindowManagerArea.cpp).
+    void OnRefreshTimeOut();
 
 private:
     struct AreaControl_t
@@ -655,7 +657,7 @@ private:
     int m_iAutoStreamKinds = AutoStream_Live;
     int m_iConstStreamType = MainStream;
     bool m_bFocusedMainStream = false;
-    bool m_bStopSoundEnabled = true;
+    bool m_bSoundEnabled = true; // StopCurWndSound acts only while it is set
     bool m_bPtzMarks = false;
     bool m_bThermalToolBar = true;
     bool m_bLocalFileAudio = false;

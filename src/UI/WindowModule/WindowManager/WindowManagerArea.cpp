@@ -41,10 +41,15 @@ void CWindowManager::RepaintCell(int iWndIndex)
         m_pContain->update(region);
 }
 
-void CWindowManager::RefreshHoverWnd()
+void CWindowManager::OnRefreshTimeOut()
 {
     if (CBaseWnd* pWnd = GetWindowContain() ? GetWnd(GetWindowContain()->GetHoverWndIndex()) : nullptr)
         pWnd->UpdateToolBarStatus();
+}
+
+void CWindowManager::RefreshHoverWnd()
+{
+    OnRefreshTimeOut();
 }
 
 // Area state
@@ -101,6 +106,11 @@ void CWindowManager::SetFullScreen(bool bOn)
         EnterFullScreen();
     else
         LeaveFullScreen();
+    // The covers that live windows place by their size follow the new one.
+    for (int i = 0; i < MaxWndCount; ++i) {
+        if (CPreviewWnd* pWnd = GetPreviewWnd(i))
+            pWnd->UpdateWndLayout();
+    }
     if (QWidget* pHost = m_pContain->parentWidget())
         pHost->setFocus(Qt::OtherFocusReason);
 }
@@ -117,10 +127,6 @@ void CWindowManager::EnterFullScreen()
     m_pContain->windowHandle()->setScreen(pScreen);
     m_pContain->setGeometry(pScreen->geometry());
     GetWindowContain()->ShowFullScreen();
-    for (int i = 0; i < MaxWndCount; ++i) {
-        if (CPreviewWnd* pWnd = GetPreviewWnd(i))
-            pWnd->UpdateWndLayout();
-    }
 }
 
 void CWindowManager::LeaveFullScreen()

@@ -192,15 +192,19 @@ void CWindowManager::StopTalkByKey(const QString& strKey)
     if (!entry)
         return;
     for (const int iWndIndex : entry.mapped()) {
-        if (CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex))
-            pWnd->CloseForManager();
+        CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex);
+        if (!pWnd)
+            continue;
+        if (const CPreviewControl* pControl = pWnd->GetPreviewControl(); pControl && pControl->IsTalking())
+            pWnd->StartWndTalk(false, pControl->GetTalkKind());
+        pWnd->CloseForManager();
     }
     Vicore::CUIPluginMessage::Instance().PostEvent({Vicore::PluginEvent::KeyTalkStopped, strKey});
 }
 
 int CWindowManager::StopCurWndSound()
 {
-    if (!GetWindowContain() || !m_bStopSoundEnabled)
+    if (!GetWindowContain() || !m_bSoundEnabled)
         return WndResult_Ok;
     // The sound follows the focus: the focused window takes it if it wants it, and any other falls silent.
     if (CPreviewControl* pLive = GetPreviewControl(FocusedIndex()))

@@ -118,9 +118,12 @@ void CWindowManager::SwitchLiveStream(CPreviewWnd& wnd, int iTarget)
     if (!pControl || !pControl->IsPlaying() || wnd.GetWndStateRecord().bTracking)
         return;
 
-    // The second sub stream is as light as the first, so the user's choice of it stands.
-    const bool bOnMain = pControl->GetStreamType() <= MainStream;
-    if (bOnMain == (iTarget == MainStream))
+    const int iCurrent = std::max(pControl->GetStreamType(), MainStream);
+    if (iCurrent == iTarget)
+        return;
+    // Many windows move off the main stream; another one that the window came to by itself stays.
+    const int iRequested = pControl->GetWndInfo()->iKeptStreamType;
+    if (iTarget == SubStream && iCurrent != MainStream && iRequested < SubStream)
         return;
     if (CheckStreamSupport({QString::fromStdString(pControl->GetChannelId()), pControl->GetSessionId()}, iTarget, true))
         wnd.ShowExchangeStream(iTarget, !m_bAutoStream);

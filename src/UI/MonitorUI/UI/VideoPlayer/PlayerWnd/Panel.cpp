@@ -203,7 +203,7 @@ void CPlayerWnd::SetWindowConfig(const CWindowConfig& config)
 
 void CPlayerWnd::SetWindowManagerFlag(bool bStopSound)
 {
-    m_pManager->SetStopSoundEnabled(bStopSound);
+    m_pManager->SetSoundEnabled(bStopSound);
 }
 
 void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
