@@ -13,11 +13,12 @@ using namespace WindowModule;
 
 // Calling intercom devices
 
+/// A station without a call number is offered too: calling it tells the user that its number does not exist.
 bool CLiveView::IsCallable(const Vicore::TreeChannel_t& channel) const
 {
     GroupLogical::DeviceInfo_t device;
     return Manager().GetDeviceRecord(QString::fromStdString(channel.strChannelId), device, channel.iSessionId)
-           && IntercomRules::IsCalleeCandidate(device.iType, device.ullCapabilities) && !device.strCallNumber.empty();
+           && IntercomRules::IsCalleeCandidate(device.iType, device.ullCapabilities);
 }
 
 void CLiveView::OpenIntercom(const Vicore::TreeChannel_t& channel, bool bVideo)

@@ -4,6 +4,7 @@
 #include "WindowModule/VideoIntercom/IntercomShades.h"
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "facade/GlobalInfo.h"
 #include "widgets/WyButtons.h"
@@ -171,4 +172,24 @@ TEST_F(CIntercomWndTest, AVideoCallLeavesItsCellCleanly)
     ASSERT_TRUE(Area().GetIntercomWnd(0));
     Area().GetIntercomWnd(0)->OnCardWndBottonClicked(true);
     EXPECT_TRUE(Area().GetIntercomWnd(0)->IsCalling());
+}
+
+TEST_F(CIntercomWndTest, TheVideoShowsItsCallButtonsOnItsBar)
+{
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd());
+    CPreviewWnd* pLive = pWnd->GetPreviewWnd();
+    ASSERT_TRUE(Eventually([&] { return pWnd->GetPreviewControl()->IsOpened() && pLive->height() > 200; }));
+
+    // As the mouse comes over the video.
+    pLive->ShowWndBars(true);
+    CPreviewWndBottomBar* pBar = pLive->GetPreviewBottomBar();
+    ASSERT_TRUE(pBar);
+    EXPECT_TRUE(pBar->isVisible());
+    EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Call));
+    EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_HangUp));
+    EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Unlock));
+    EXPECT_EQ(pBar->GetButton(LiveBottomBtn_Unlock)->toolTip(), "Tower Door Unlock");
 }

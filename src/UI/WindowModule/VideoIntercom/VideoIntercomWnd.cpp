@@ -581,8 +581,8 @@ void CVideoIntercomWnd::SetBottomToolBarVisible(bool bVisible)
     CPreviewWndBottomBar* pBar = m_pPreviewWnd ? m_pPreviewWnd->GetPreviewBottomBar() : nullptr;
     if (!pBar || !m_pPreviewControl)
         return;
-    if (m_pPreviewControl->GetBottomBarMask() & CallBackType_NoBottomBar)
-        bVisible = false;
+    // The mask's bit 8 is not read here: on the intercom's bar it asks for the alarm buttons, and the bar has no mode
+    // in which it would be held away.
     if (m_pControl) {
         QString strFirst, strSecond;
         const SiteChannelInfo_t channel = GetWindowChannel();
