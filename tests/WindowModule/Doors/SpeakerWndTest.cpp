@@ -116,7 +116,9 @@ TEST_F(CSpeakerWndTest, TalkIsLoggedAndASecondSpeakerIsRefused)
     Area().HandleCloseWnd(0, false);
     EXPECT_TRUE(notices.contains("Close the window to end talk."));
     EXPECT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
-    EXPECT_TRUE(LogTexts().contains("Stopped voice talk on Yard Speaker"));
+    // The stop's result, still on its way, is not logged a second time.
+    QTest::qWait(300);
+    EXPECT_EQ(LogTexts().count("Stopped voice talk on Yard Speaker"), 1);
 }
 
 TEST_F(CSpeakerWndTest, ASecondSpeakerInTheSameCellHearsItsResults)

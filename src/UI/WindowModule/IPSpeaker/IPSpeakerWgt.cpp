@@ -390,7 +390,9 @@ void CIPSpeakerWgt::ExplainRefusal()
 void CIPSpeakerWgt::OnNotifyTalkState(IAudioTalkObserver::Param struParam)
 {
     IAudioTalkManager* pTalk = TalkManager();
-    if (!pTalk)
+    // A result that was on its way while the panel let go of its channel belongs to that channel's closing, which
+    // has been told and logged already.
+    if (!pTalk || !m_pChannel || struParam.strId != m_strChannelId)
         return;
     const bool bVoice = struParam.eTalkKind == TalkKind_e::Voice;
     switch (struParam.eKind) {
