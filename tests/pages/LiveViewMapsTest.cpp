@@ -9,6 +9,7 @@
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace WindowModule;
@@ -85,6 +86,22 @@ TEST_F(LiveViewMaps, AViewReopensItsMapsAndPages)
     EXPECT_NE(Manager().GetWndType(0), WndType_Emap);
     ASSERT_TRUE(Manager().GetWnd(0));
     EXPECT_EQ(Manager().GetWnd(0)->GetWndTip(), "Cannot find the map");
+}
+
+TEST_F(LiveViewMaps, ChannelsOpenedFromTheTreeAreReportedGoneOnce)
+{
+    QSignalSpy events(&Manager(), &CWindowManager::sgnManagerEvent);
+    pView->OpenChannels({{-1, Sample::Lobby}, {-1, Sample::MainGate}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Manager().IsAnyVideoShown(); }, 20000));
+    ASSERT_TRUE(Manager().HasHadVideo());
+
+    Manager().CloseAllWnd();
+    Manager().CloseAllWnd();
+    const auto closed = std::count_if(events.begin(), events.end(), [](const QVariantList& event) {
+        return event[0].toInt() == ManagerEvent_AllVideoClosed;
+    });
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Manager().GetPreviewWnd(0) && Manager().GetPreviewWnd(1));
 }
 
 } // namespace

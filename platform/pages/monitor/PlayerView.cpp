@@ -2,6 +2,7 @@
 
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "base/Log.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
@@ -188,6 +189,9 @@ void CPlayerView::OpenChannels(const std::vector<Vicore::TreeChannel_t>& channel
 
     for (size_t i = 0; i < indexes.size(); ++i)
         OpenChannel(indexes[i], {QString::fromStdString(channels[i].strChannelId), channels[i].iSessionId});
+    // The area reports once when the last of this video has gone.
+    if (Manager().IsAnyVideoShown())
+        Manager().SetHadVideo(true);
     m_pPlayer->setFocus();
 }
 
@@ -228,6 +232,9 @@ void CPlayerView::OnManagerEvent(Wnd_ManagerEvent_e eEvent, const QVariant& para
         return Notify(tr("Channel %1 has no sub stream, and plays its main stream.").arg(param1.toString()));
     case ManagerEvent_AlarmWndRefused:
         return Notify(tr("No more windows can be set as alarm windows."));
+    case ManagerEvent_AllVideoClosed:
+        KLOG_INFO("Area %d shows no video any more", Manager().GetAreaNumber());
+        return;
     default:
         return;
     }
