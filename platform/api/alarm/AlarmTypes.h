@@ -26,6 +26,8 @@ inline constexpr int Stranger = 200000;
 inline constexpr int FaceMatched = 200001;
 inline constexpr int NoMask = 299999;
 inline constexpr int OverSpeed = 300101;
+/// Too many people stay too long in the areas of some channels.
+inline constexpr int PersonStay = 14000002;
 inline constexpr int FirstSoftTrigger = 11000000;
 } // namespace AlarmType
 

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeView>
 #include <gmock/gmock.h>
 
 using namespace MonitorUI;
@@ -148,6 +149,21 @@ TEST_F(EventViews, EveryKindOfAlarmShowsItsOwnFields)
         ShowDetail(Raise(szRule));
         EXPECT_TRUE(CardShows(szText)) << szRule;
     }
+}
+
+TEST_F(EventViews, AStayingPersonsAlarmListsItsChannelsAndRules)
+{
+    ShowDetail(Raise("person-stay"));
+    EXPECT_TRUE(CardShows("5"));
+    EXPECT_TRUE(CardShows("8"));
+    const auto* pTable = m_pDetail->findChild<QTreeView*>("tableView");
+    ASSERT_NE(pTable, nullptr);
+    const QAbstractItemModel& rows = *pTable->model();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.index(0, 1).data().toString(), "Lobby");
+    EXPECT_EQ(rows.index(0, 2).data().toString(), "Reception,Waiting Area");
+    EXPECT_EQ(rows.index(1, 2).data().toString(), "Pay Station");
+    EXPECT_FALSE(pTable->isColumnHidden(0));
 }
 
 TEST_F(EventViews, BrokenExtendedDataLeavesTheAlarmsOwnFields)

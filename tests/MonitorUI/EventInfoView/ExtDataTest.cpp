@@ -117,3 +117,20 @@ TEST(ExtData, ReadingAParkingAlarmTwiceGivesTheSameRecord)
     EXPECT_EQ(record.lEntranceTime, 1);
     EXPECT_THAT(record.vecEntranceGroupName, ElementsAre("Staff"));
 }
+
+TEST(ExtData, OnlyTheFirstPlatePictureIsKept)
+{
+    TrafficInfo traffic;
+    VehicleViolationAlarmInfo violation;
+    for (const char* szPictures : {R"(["a", "b"])", R"("plain")"}) {
+        ParseTrafficInfo(QString(R"({"vehicleAlarmInfo": {"carNumImgUrl": %1}})").arg(szPictures), &traffic);
+        ParseVehicleViolationAlarmInfo(QString(R"({"overSpeedInfo": {"carNumImgUrl": %1}})").arg(szPictures),
+                                       &violation);
+    }
+    EXPECT_THAT(traffic.vecPicUrl, ElementsAre("a", ""));
+    EXPECT_THAT(violation.vecPlatePicUrl, ElementsAre("a"));
+
+    FaceArmAlarmInfo face;
+    ParseFaceArmAlarmInfo(R"({"faceRecognitionInfo": {"similarity": 87.9}})", &face);
+    EXPECT_EQ(face.fSimilarity, 87.0f);
+}

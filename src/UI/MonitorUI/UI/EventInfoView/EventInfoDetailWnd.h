@@ -155,6 +155,7 @@ private:
     void RequestAccessAlarm(const Request_t& request);
     void ShowPeopleCountThreshold(const Request_t& request);
     void ShowUserBehavior(const Request_t& request);
+    void ShowStayPersonRule(const Request_t& request);
     void OfferDetails(const std::string& strAlarmId, bool bHasMore);
     void QueryRecordDetail(const std::string& strAlarmId);
     void QueryPersonDetail(const QString& strPersonId);

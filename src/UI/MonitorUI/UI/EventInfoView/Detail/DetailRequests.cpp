@@ -64,6 +64,8 @@ void CEventInfoDetailWnd::RequestAlarmDetail(const Request_t& request)
         ShowPeopleCountThreshold(request);
     else if (AlarmType::UserBehavior.Has(iType))
         ShowUserBehavior(request);
+    else if (iType == AlarmType::PersonStay)
+        ShowStayPersonRule(request);
 }
 
 void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
@@ -164,6 +166,14 @@ void CEventInfoDetailWnd::QueryVehicleAndOwner(const QString& strPlateNo)
 {
     if (const auto pEntrances = EntranceManager(); pEntrances && !strPlateNo.isEmpty())
         m_operSequence.InsertSeq(pEntrances->QueryVehicleAndOwner(strPlateNo.toStdString()));
+}
+
+void CEventInfoDetailWnd::ShowStayPersonRule(const Request_t& request)
+{
+    AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t stuRule;
+    stuRule.strAlarmId = request.strAlarmId;
+    if (ParseStayPersonRuleInfo(request.strExtData, &stuRule))
+        emit sgnUpdateAlarmRuleInfo(stuRule);
 }
 
 } // namespace MonitorUI

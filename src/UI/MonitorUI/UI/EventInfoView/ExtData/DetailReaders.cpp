@@ -158,6 +158,26 @@ void ParseEntranceAlarmInfo(const QString& strExtData, EntranceAlarmInfoParam* p
     ReadParkingPlace(data, *pRecord);
 }
 
+bool ParseStayPersonRuleInfo(const QString& strExtData, AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t* pRecord)
+{
+    const CExtJson data = CExtJson::Parse(strExtData)["stayPersonRuleInfo"];
+    if (!data)
+        return false;
+    ReadLeadingInt(data["threshold"], pRecord->iThreshold);
+    ReadLeadingInt(data["stayCount"], pRecord->iStayCount);
+    if (const CExtJson channels = data["channels"]) {
+        pRecord->vecChannels.clear();
+        for (const CExtJson& channel : channels.Children()) {
+            auto& stuChannel = pRecord->vecChannels.emplace_back();
+            stuChannel.strChannelName = channel["channelName"].Bytes();
+            for (const CExtJson& rule : channel["ruleNames"].Children())
+                stuChannel.vecRuleNames.push_back(rule.Bytes());
+            stuChannel.bException = channel["exception"].LeadingInt() != 0;
+        }
+    }
+    return true;
+}
+
 void parseUserBehaviorInfo(const QString& strExtData, UserBehaviorInfo* pRecord)
 {
     const CExtJson data = CExtJson::Parse(strExtData)["userBehaviorInfo"];

@@ -2,6 +2,7 @@
 
 #include "MonitorUI/UI/EventInfoView/AlarmDetailInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+#include "api/alarm/AlarmRecords.h"
 
 // Readers of an alarm's extended data into its detail records. What the text lacks stays as it was in the record.
 namespace MonitorUI {
@@ -16,6 +17,8 @@ void ParseVehicleArmAlarmInfo(const QString& strExtData, VehicleArmAlarmWithDouP
 void ParseVehicleViolationAlarmInfo(const QString& strExtData, VehicleViolationAlarmInfo* pRecord);
 void ParseTrafficInfo(const QString& strExtData, TrafficInfo* pRecord);
 void ParseEntranceAlarmInfo(const QString& strExtData, EntranceAlarmInfoParam* pRecord);
+/// False, with the record untouched, when the text has no rule of staying persons.
+bool ParseStayPersonRuleInfo(const QString& strExtData, AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t* pRecord);
 void parseUserBehaviorInfo(const QString& strExtData, UserBehaviorInfo* pRecord);
 QString parsePeopleCountThreshold(const QString& strExtData);
 
