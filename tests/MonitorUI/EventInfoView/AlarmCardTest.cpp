@@ -2,8 +2,10 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
 #include "ShownText.h"
+#include "api/alarm/AlarmTypes.h"
 #include "support/FacadeTest.h"
 #include "facade/events/DictionaryManager.h"
 #include "widgets/Skin.h"
@@ -197,6 +199,23 @@ TEST_F(AlarmCard, ThePageAreaFitsTheCardThatIsShown)
     EXPECT_TRUE(pShowMore->isVisible());
 }
 
+TEST_F(AlarmCard, AFaceWithoutAMaskGoesToTheStrangerCard)
+{
+    FaceArmAlarmInfo face = Face("A", {});
+    face.iAlarmType = AlarmLogical::AlarmType::NoMask;
+    m_pCard->OnUpdateFaceArmAlarmInfo(face);
+    Settle();
+    EXPECT_EQ(Text("labTip"), "No Mask");
+    EXPECT_EQ(PageHeight(), 182);
+
+    face.iAlarmType = AlarmLogical::AlarmType::Stranger;
+    m_pCard->OnUpdateFaceArmAlarmInfo(face);
+    Settle();
+    EXPECT_EQ(Text("labTip"), "Stranger");
+    m_pCard->RefreshExtendWidgets();
+    EXPECT_EQ(PageHeight(), 182);
+}
+
 TEST_F(AlarmCard, AnOpenFaceCardGrowsWithItsCustomFields)
 {
     CAlarmInfo wideCard;
@@ -300,6 +319,58 @@ TEST(EntranceCard, DurationsShowTheirTwoLargestUnits)
     EXPECT_EQ(CEntranceInfo::FormatEntranceTime(0), "--");
     EXPECT_EQ(CEntranceInfo::FormatEntranceTime(-5), "--");
     EXPECT_NE(CEntranceInfo::FormatEntranceTime(1700000000), "--");
+}
+
+TEST(CustomCard, NamesWhatTheDataCarriesAndAsksForTheRoomOfItsRows)
+{
+    EXPECT_EQ(CCustomExtendInfo::GetAnimalTypeName("cat"), "Unknown");
+    EXPECT_EQ(CCustomExtendInfo::GetObjectDetectionTypeName("Electricbike"), "Motorcycle/Moped");
+    EXPECT_EQ(CCustomExtendInfo::GetObjectDetectionTypeName("Luggage"), "Suitcase");
+    for (int iCode : {0, 7, -1})
+        EXPECT_EQ(CCustomExtendInfo::GetClassRoomBehaviorName(iCode), "--") << iCode;
+    for (int iCode : {11, 14})
+        EXPECT_EQ(CCustomExtendInfo::GetExaminationBehaviorName(iCode), "--") << iCode;
+    EXPECT_EQ(CCustomExtendInfo::GetExaminationBehaviorName(10), "Standing Up");
+
+    CCustomExtendInfo animal;
+    animal.SetAnimalTypeRow("Cat");
+    animal.SetRuleRow("Yard");
+    EXPECT_EQ(ShownText(animal, "lbInfoTitle_1"), "Animal Type");
+    EXPECT_EQ(ShownText(animal, "lbInfoText_1"), "Cat");
+    EXPECT_EQ(ShownText(animal, "lbInfoTitle_2"), "Rule");
+    EXPECT_EQ(ShownText(animal, "lbInfoText_2"), "Yard");
+    EXPECT_EQ(animal.GetCardHeight(), 48 + CardRowPitch);
+
+    CCustomExtendInfo threshold;
+    threshold.SetThresholdRow({});
+    EXPECT_EQ(ShownText(threshold, "lbInfoText_1"), "--");
+    EXPECT_EQ(ShownText(threshold, "lbInfoText_2"), "hidden");
+    EXPECT_EQ(threshold.GetCardHeight(), 48);
+}
+
+TEST(UserBehaviorCard, FallsBackForWhatTheAlarmLeftOut)
+{
+    const struct
+    {
+        int iClient;
+        const char *szClient, *szAddress, *szIp, *szGroup, *szShownGroup;
+    } cases[] = {{1, "Web Client", "10.0.0.7", "10.0.0.7", "Guards", "Guards"},
+                 {3, "", "", "--", "", "Ungrouped"},
+                 {-1, "", "", "--", "", "Ungrouped"}};
+    for (const auto& row : cases) {
+        UserBehaviorInfo info;
+        info.eClientType = UserClient_e(row.iClient);
+        info.strIpAddress = row.szAddress;
+        info.strUserGroup = row.szGroup;
+        CUserBehaviorInfo card;
+        card.SetUserBehaviorInfo(info);
+        EXPECT_EQ(ShownText(card, "lbClientTitle"), "Client Type");
+        EXPECT_EQ(ShownText(card, "lbClientText"), row.szClient);
+        EXPECT_EQ(card.findChild<QLabel*>("lbClientText")->toolTip().toStdString(), row.szClient);
+        EXPECT_EQ(ShownText(card, "lbIPText"), row.szIp);
+        EXPECT_EQ(ShownText(card, "lbBelongsGroupText"), row.szShownGroup);
+        EXPECT_EQ(card.GetCardHeight(), 200);
+    }
 }
 
 TEST(DetailWindow, HoldsOneCardOfAKnownType)

@@ -21,6 +21,7 @@ CProtocolDetail::CProtocolDetail(QWidget* parent) : WyDialog(parent), m_pBody(ne
     SetTitle(tr("Protocol Content"));
     resize(DialogSize);
     m_pBody->setObjectName("txtProtocolBody");
+    m_pBody->setStyleSheet("QTextEdit{font-size: 14px}");
 
     auto* pClose = new WYGUI::WySubPushButton(tr("Close"));
     pClose->setObjectName("btnClose");

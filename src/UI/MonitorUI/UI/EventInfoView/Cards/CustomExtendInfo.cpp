@@ -7,7 +7,9 @@
 namespace MonitorUI {
 
 CCustomExtendInfo::CCustomExtendInfo(QWidget* parent)
-    : CFieldCard("CCustomExtendInfo", parent), m_pTypeRow(AddField("InfoText_1")), m_pRuleRow(AddField("InfoText_2"))
+    : CFieldCard("CCustomExtendInfo", parent),
+      m_pTypeRow(AddRow(new CInfoField({"wgtInfo_1", "lbInfoTitle_1", "lbInfoText_1"}, {}))),
+      m_pRuleRow(AddRow(new CInfoField({"wgtInfo_2", "lbInfoTitle_2", "lbInfoText_2"}, {})))
 {
     m_pTypeRow->hide();
     m_pRuleRow->hide();
@@ -107,9 +109,9 @@ QString CCustomExtendInfo::GetExaminationBehaviorName(int iAttitudeType)
 
 CUserBehaviorInfo::CUserBehaviorInfo(QWidget* parent)
     : CFieldCard("CUserBehaviorInfo", parent),
-      m_pClient(AddField("ClientText", tr("Client Type"))),
-      m_pAddress(AddField("IPText", tr("IP Address"))),
-      m_pGroup(AddField("BelongsGroupText", tr("User Group")))
+      m_pClient(AddRow(new CInfoField({"wgtClientType", "lbClientTitle", "lbClientText"}, tr("Client Type")))),
+      m_pAddress(AddRow(new CInfoField({"wgtIP", "lbIPTitle", "lbIPText"}, tr("IP Address")))),
+      m_pGroup(AddRow(new CInfoField({"wgtBelongsGroup", "lbBelongsGroupTitle", "lbBelongsGroupText"}, tr("User Group"))))
 {
     constexpr int Height = 200;
     SetCardHeight(Height);

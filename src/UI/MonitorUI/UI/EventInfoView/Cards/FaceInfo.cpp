@@ -51,7 +51,10 @@ CFaceInfo::CFaceInfo(QWidget* parent)
 void CFaceInfo::AddPersonRows()
 {
     for (int iNumber = 1; iNumber <= MaxCustomRows; ++iNumber)
-        m_vecCustomFields.append(new CInfoField(QStringLiteral("Custom_%1").arg(iNumber)));
+        m_vecCustomFields.append(new CInfoField({QStringLiteral("wgtCustom_%1").arg(iNumber),
+                                                 QStringLiteral("lbCustomTitle_%1").arg(iNumber),
+                                                 QStringLiteral("lbCustom_%1").arg(iNumber)},
+                                                {}));
 
     const auto vecFields = QVector{m_pGender, m_pAddress, m_pCardType, m_pCardNo, m_pPosition} + m_vecCustomFields;
     QBoxLayout* pRows = MakeColumn(CardRowSpacing, m_pPersonRows);
