@@ -105,12 +105,12 @@ TEST_F(AlarmCard, NothingOfAnAlarmStaysForTheNext)
     const int iFullHeight = m_pCard->GetContentHeight();
     EXPECT_EQ(Text("lblAlarmLevel"), "High");
     EXPECT_EQ(Text("labSource"), "Port-<b>Gate");
-    EXPECT_EQ(Text("labOperateInfo"), "Room: 101");
+    EXPECT_EQ(Text("labRealOperateInfo"), "Room: 101");
 
     m_pCard->OnUpdateAlarmInfo({});
     m_pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e(5), "102");
     EXPECT_EQ(Text("lblAlarmLevel"), "hidden");
-    EXPECT_EQ(Text("labOperateInfo"), "hidden");
+    EXPECT_EQ(Text("labRealOperateInfo"), "hidden");
     EXPECT_EQ(Text("labRemarkInfo"), "--");
     EXPECT_EQ(m_pCard->GetContentHeight(), iFullHeight - 2 * 28);
 }

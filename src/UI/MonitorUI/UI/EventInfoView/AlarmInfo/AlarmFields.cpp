@@ -64,10 +64,11 @@ CAlarmFields::CAlarmFields(Form_e eForm)
 
 // The form
 
-QWidget* CAlarmFields::MakeIconRow(const QString& strName, const QString& strIcon, const QString& strTip,
+QWidget* CAlarmFields::MakeIconRow(const QString& strName, const QString& strIconName, const QString& strIcon,
+                                   const QString& strTip,
                                    QWidget* pContent)
 {
-    QLabel* pIcon = MakePictureLabel({}, {LineHeight, LineHeight});
+    QLabel* pIcon = MakePictureLabel(strIconName, {LineHeight, LineHeight});
     pIcon->setProperty("picture", false);
     pIcon->setPixmap(WYGUI::SkinPixmap(RMX::IconPath(strIcon), IconSize));
     pIcon->setToolTip(strTip);
@@ -81,13 +82,13 @@ QWidget* CAlarmFields::MakeIconRow(const QString& strName, const QString& strIco
     return pRow;
 }
 
-CAlarmFields::Row_t CAlarmFields::MakeTextRow(const QString& strRowName, const QString& strLabelName,
-                                              const QString& strIcon, const QString& strTip, bool bTwoLines)
+CAlarmFields::Row_t CAlarmFields::MakeTextRow(const QString& strRowName, const QString& strIconName,
+                                              const QString& strLabelName, const QString& strIcon, const QString& strTip, bool bTwoLines)
 {
     QLabel* pText = bTwoLines ? new QLabel : MakeTextLabel({}, LineHeight);
     pText->setObjectName(strLabelName);
     pText->setWordWrap(bTwoLines);
-    return {MakeIconRow(strRowName, strIcon, strTip, pText), pText};
+    return {MakeIconRow(strRowName, strIconName, strIcon, strTip, pText), pText};
 }
 
 QWidget* CAlarmFields::BuildHeadline()
@@ -98,6 +99,7 @@ QWidget* CAlarmFields::BuildHeadline()
     m_pLevel->setFixedHeight(HeadlineHeight);
 
     auto* pHeadline = new QWidget;
+    pHeadline->setObjectName("wgtAlarmType");
     QBoxLayout* pLayout = MakeRow(LineSpacing, pHeadline);
     pLayout->addWidget(m_pEventType);
     pLayout->addWidget(m_pLevel);
@@ -108,14 +110,18 @@ QWidget* CAlarmFields::BuildHeadline()
 QWidget* CAlarmFields::BuildBaseInfo()
 {
     m_source =
-        MakeTextRow("wgtSource", "labSource", "20_general_channel.svg", tr("Site Name") + '-' + tr("Alarm Source"));
-    m_alarmTime = MakeTextRow("wgtAlarmTime", "labAlarmTime", "20_alarm_time.svg", tr("Alarm Time"));
-    m_deviceTime = MakeTextRow("wgtDeviceTime", "labDeviceTime", "20_alarm_devicetime.svg", tr("Device Time"));
-    m_operation = MakeTextRow("wgtOperateInfo", "labOperateInfo", "20_general_user.svg", tr("Operation Info"));
-    m_hydrology = MakeTextRow("waterLevelWdgt", "m_pWaterLevelPointName", "20_alarm_water.svg",
+        MakeTextRow("wgtSource", "labSourceIcon", "labSource", "20_general_channel.svg", tr("Site Name") + '-' + tr("Alarm Source"));
+    m_alarmTime = MakeTextRow("wgtAlarmTime", "labAlarmTimeIcon", "labAlarmTime", "20_alarm_time.svg", tr("Alarm Time"));
+    m_deviceTime = MakeTextRow("wgtDeviceTime", "labDeviceTimeIcon", "labDeviceTime", "20_alarm_devicetime.svg", tr("Device Time"));
+    // The live card names its operation row apart.
+    const QString strOperation = m_eForm == Form_e::Narrow ? "RealOperateInfo" : "OperateInfo";
+    const QString strOperationIcon = m_eForm == Form_e::Narrow ? "labRealAcsEventIcon" : "labAcsEventIcon";
+    m_operation = MakeTextRow("wgt" + strOperation, strOperationIcon, "lab" + strOperation, "20_general_user.svg",
+                              tr("Operation Info"));
+    m_hydrology = MakeTextRow("waterLevelWdgt", "m_pWaterLevelPointIco", "m_pWaterLevelPointName", "20_alarm_water.svg",
                               tr("Hydrological Monitoring Point"));
-    m_remark = MakeTextRow("wgtRemark", "labRemarkInfo", "20_alarm_remark.svg", tr("Remarks"), true);
-    m_combination = MakeTextRow("wgtCombAlarmDesc", "labCombALarmDesc", "20_alarm_rule.svg", tr("Rule"), true);
+    m_remark = MakeTextRow("wgtRemark", "labRemarkIcon", "labRemarkInfo", "20_alarm_remark.svg", tr("Remarks"), true);
+    m_combination = MakeTextRow("wgtCombAlarmDesc", "labCombAlarmIcon", "labCombALarmDesc", "20_alarm_rule.svg", tr("Rule"), true);
     m_remark.pText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* pSourceLayout = static_cast<QBoxLayout*>(m_source.pRow->layout());
@@ -124,12 +130,13 @@ QWidget* CAlarmFields::BuildBaseInfo()
     QPushButton* pView = MakeLink("btnView", tr("View Protocol"));
     pView->setToolTip(pView->text());
     connect(pView, &QPushButton::clicked, this, &CAlarmFields::SignalViewProtocolClicked);
-    m_pProtocolRow = MakeIconRow("wgtViewProtocol", "20_alarm_protocol.svg", pView->text(), pView);
+    m_pProtocolRow = MakeIconRow("wgtViewProtocol", "labViewIcon", "20_alarm_protocol.svg", pView->text(), pView);
 
     auto* pTimes = new CFieldPair(m_alarmTime.pRow, m_deviceTime.pRow, LineSpacing);
     pTimes->SetSingleColumn(m_eForm == Form_e::Narrow);
 
     auto* pBaseInfo = new QWidget;
+    pBaseInfo->setObjectName("wgtAlarmBaseInfo");
     QBoxLayout* pLayout = MakeColumn(LineSpacing, pBaseInfo);
     for (QWidget* pRow : std::initializer_list<QWidget*>{m_source.pRow, pTimes, m_operation.pRow, m_pProtocolRow,
                                                          m_hydrology.pRow, m_remark.pRow, m_combination.pRow})

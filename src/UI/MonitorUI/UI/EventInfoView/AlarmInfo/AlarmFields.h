@@ -58,9 +58,11 @@ private:
         QLabel* pText = nullptr;
     };
 
-    static QWidget* MakeIconRow(const QString& strName, const QString& strIcon, const QString& strTip,
+    static QWidget* MakeIconRow(const QString& strName, const QString& strIconName, const QString& strIcon,
+                                const QString& strTip,
                                 QWidget* pContent);
-    static Row_t MakeTextRow(const QString& strRowName, const QString& strLabelName, const QString& strIcon,
+    static Row_t MakeTextRow(const QString& strRowName, const QString& strIconName, const QString& strLabelName,
+                             const QString& strIcon,
                              const QString& strTip, bool bTwoLines = false);
     QWidget* BuildHeadline();
     QWidget* BuildBaseInfo();
