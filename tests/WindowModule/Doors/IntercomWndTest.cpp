@@ -1,10 +1,10 @@
 #include "DoorsTest.h"
 
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/VideoIntercom/IntercomShades.h"
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
-#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "facade/GlobalInfo.h"
 #include "widgets/WyButtons.h"
@@ -192,4 +192,23 @@ TEST_F(CIntercomWndTest, TheVideoShowsItsCallButtonsOnItsBar)
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_HangUp));
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Unlock));
     EXPECT_EQ(pBar->GetButton(LiveBottomBtn_Unlock)->toolTip(), "Tower Door Unlock");
+}
+
+TEST_F(CIntercomWndTest, TheVideoKeepsItsCallButtonsWhereAlarmLinksChooseTheBar)
+{
+    // So does the Monitoring Center, whose windows take their bottom bar from what the channel is linked to.
+    Area().GetWindowConfig()->SetWndOptions(WndOption_AlarmLinkData);
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    ASSERT_EQ(Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true), 0);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd());
+    ASSERT_TRUE(Eventually([&] { return pWnd->GetPreviewControl()->IsPlaying(); }));
+
+    // What the pointer over the video does.
+    pWnd->GetPreviewWnd()->ShowWndBars(true);
+    const CPreviewWndBottomBar* pBar = pWnd->GetPreviewWnd()->GetPreviewBottomBar();
+    ASSERT_TRUE(pBar);
+    EXPECT_TRUE(pBar->isVisible());
+    EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Call));
+    EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Unlock));
 }

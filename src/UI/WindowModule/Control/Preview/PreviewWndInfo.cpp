@@ -84,6 +84,9 @@ int PreviewWndInfo_t::DeriveStreamState(const CWindowConfig& config, quint64 uCa
 int PreviewWndInfo_t::DeriveBottomBarMask(quint64 uCapabilities, bool bLift) const
 {
     constexpr int Base = CallBackType_NoBottomBar;
+    // An intercom's video carries its call buttons, though it names the intercom as its access channel.
+    if (request.bIntercomVideo)
+        return CallBackType_Intercom;
     if (!request.strAccessChannelId.isEmpty())
         return Base | (bLift ? CallBackType_Lift : CallBackType_Door);
     if (HasPosSource())
