@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/VehicleInfo.h"
 #include "ShownText.h"
 #include "api/alarm/AlarmTypes.h"
 #include "support/FacadeTest.h"
@@ -370,6 +371,71 @@ TEST(UserBehaviorCard, FallsBackForWhatTheAlarmLeftOut)
         EXPECT_EQ(ShownText(card, "lbIPText"), row.szIp);
         EXPECT_EQ(ShownText(card, "lbBelongsGroupText"), row.szShownGroup);
         EXPECT_EQ(card.GetCardHeight(), 200);
+    }
+}
+
+TEST(EntranceCard, ItsHeightFollowsThePlaceTheAlarmAndTheOwnerSection)
+{
+    using AlarmLogical::ParkingRecord_e;
+    const struct
+    {
+        ParkingRecord_e ePlace;
+        int iAlarmType;
+        bool bSingleColumn;
+        int iHeight;
+    } cases[] = {
+        {ParkingRecord_e::Entrance, 10701, true, 440},   {ParkingRecord_e::Entrance, 10701, false, 304},
+        {ParkingRecord_e::Entrance, 10703, true, 372},   {ParkingRecord_e::Entrance, 10702, true, 576},
+        {ParkingRecord_e::Entrance, 10702, false, 372},  {ParkingRecord_e::Space, 10706, false, 304},
+        {ParkingRecord_e::EmptySpace, 10704, true, 184}, {ParkingRecord_e::EmptySpace, 10705, false, 116},
+    };
+    for (const auto& row : cases) {
+        CEntranceInfo card;
+        card.SetSingleColumn(row.bSingleColumn);
+        EntranceAlarmInfoParam record;
+        record.eRecordType = row.ePlace;
+        record.iAlarmType = row.iAlarmType;
+        card.SetEntranceAlarmInfo(record);
+        EXPECT_EQ(card.GetCardHeight(), row.iHeight) << row.iAlarmType << ' ' << row.bSingleColumn;
+    }
+
+    CEntranceInfo card;
+    card.SetSingleColumn(false);
+    EntranceAlarmInfoParam record;
+    record.eRecordType = ParkingRecord_e::Entrance;
+    record.iAlarmType = 10701;
+    card.SetEntranceAlarmInfo(record);
+    VehicleAndOwnerInfo owner;
+    card.SetVehicleAndOwnerInfo(owner);
+    card.SetVehicleAndOwnerInfo(owner);
+    EXPECT_EQ(card.GetCardHeight(), 734);
+    card.SetEntranceAlarmInfo(record);
+    EXPECT_EQ(card.GetCardHeight(), 734);
+    card.RefreshLayout();
+    EXPECT_EQ(card.GetCardHeight(), 304);
+}
+
+TEST(VehicleCard, ItsHeightFollowsTheAlarmAndTheOwnerSection)
+{
+    const struct
+    {
+        bool bViolation;
+        bool bSingleColumn;
+        int iCompact;
+        int iOpen;
+    } cases[] = {{false, true, 132, 786}, {false, false, 132, 514}, {true, true, 100, 754}, {true, false, 100, 482}};
+    for (const auto& row : cases) {
+        CVehicleInfo card;
+        card.SetSingleColumn(row.bSingleColumn);
+        if (row.bViolation)
+            card.SetVehicleViolationAlarmInfo({});
+        else
+            card.SetVehicleArmAlarmInfo({});
+        EXPECT_EQ(card.GetCardHeight(), row.iCompact);
+        card.SetVehicleAndOwnerInfo({});
+        EXPECT_EQ(card.GetCardHeight(), row.iOpen);
+        card.RefreshLayout();
+        EXPECT_EQ(card.GetCardHeight(), row.iCompact);
     }
 }
 

@@ -29,7 +29,8 @@ CEntranceInfo::CEntranceInfo(QWidget* parent)
     AddPair(m_pPosition, m_pEntranceName, CardRowSpacing, "widget_02");
     AddPair(m_pEntranceTime, m_pParkingDuration, CardRowSpacing, "widget_03");
     AddRow(m_pParkingSpace);
-    AddOwnerSection(OwnerSectionHeights, tr("Vehicle Info"));
+    constexpr int FirstOwnerPair = 4;
+    AddOwnerSection(OwnerSectionHeights, FirstOwnerPair, tr("Vehicle Info"));
 }
 
 void CEntranceInfo::SetEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo)

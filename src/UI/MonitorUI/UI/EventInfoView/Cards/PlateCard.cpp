@@ -63,7 +63,8 @@ CPlateCard::CPlateCard(const QString& strName, QWidget* parent)
     : CFieldCard(strName, parent), m_pPlateRow(AddRow(new CPlateRow))
 {}
 
-void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHeading, int iOwnerPairSpacing)
+void CPlateCard::AddOwnerSection(const Heights_t& heights, int iFirstPair, const QString& strHeading,
+                                 int iOwnerPairSpacing)
 {
     using Info = VehicleAndOwnerInfo;
     const auto text = [this](const char* szName, const QString& strTitle, QString Info::*pMember) {
@@ -84,19 +85,19 @@ void CPlateCard::AddOwnerSection(const Heights_t& heights, const QString& strHea
     QBoxLayout* pRows = MakeColumn(CardRowSpacing, m_pSection);
     if (!strHeading.isEmpty())
         pRows->addWidget(MakeHeading("lbCarInfo", strHeading));
-    const auto pair = [pRows](const char* szName, QWidget* pFirst, QWidget* pSecond,
-                              int iSpacing = CardRowSpacing) {
+    int iPair = iFirstPair;
+    const auto pair = [pRows, &iPair](QWidget* pFirst, QWidget* pSecond, int iSpacing = CardRowSpacing) {
         auto* pPair = new CFieldPair(pFirst, pSecond, iSpacing);
-        pPair->setObjectName(szName);
+        pPair->setObjectName(QString("widget_%1").arg(iPair++, 2, 10, QChar('0')));
         pRows->addWidget(pPair);
     };
-    pair("widget_04", m_pColor, m_pBrand);
-    pair("widget_05", text("VehicleGroup", tr("Vehicle Group"), &Info::strVehicleGroup),
+    pair(m_pColor, m_pBrand);
+    pair(text("VehicleGroup", tr("Vehicle Group"), &Info::strVehicleGroup),
          text("Remark", tr("Remarks"), &Info::strVehicleRemark));
     pRows->addWidget(MakeHeading("lbCarOwner", tr("Owner Info")));
-    pair("widget_06", text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
+    pair(text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
          text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone), iOwnerPairSpacing);
-    pair("widget_07", text("Email", tr("Email Address"), &Info::strOwnerEmail),
+    pair(text("Email", tr("Email Address"), &Info::strOwnerEmail),
          text("Company", tr("Company"), &Info::strOwnerCompany));
     pRows->addWidget(text("OwnerRemark", tr("Remarks"), &Info::strOwnerRemark));
 }

@@ -22,8 +22,8 @@ protected:
     CPlateCard(const QString& strName, QWidget* parent);
 
     /// Call after adding the card's own rows. `heights` is what opening the section adds; the owner's name and phone
-    /// number stand `iOwnerPairSpacing` apart in one column.
-    void AddOwnerSection(const Heights_t& heights, const QString& strHeading = {},
+    /// number stand `iOwnerPairSpacing` apart in one column. The section's pairs are "widget_NN" from `iFirstPair` on.
+    void AddOwnerSection(const Heights_t& heights, int iFirstPair, const QString& strHeading = {},
                          int iOwnerPairSpacing = CardRowSpacing);
     /// Ignored while the owner section is open.
     void SetCompactHeight(int iHeight);

@@ -2,6 +2,7 @@
 
 #include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 
 namespace MonitorUI {
@@ -16,13 +17,21 @@ constexpr QSize VehiclePictureSize{120, 80};
 
 CVehicleInfo::CVehicleInfo(QWidget* parent)
     : CPlateCard("CVehicleInfo", parent),
-      m_pVehiclePicture(AddRow(MakePictureLabel("lbCarBigPic", VehiclePictureSize))),
+      m_pVehiclePictureRow(AddRow(new QWidget)),
+      m_pVehiclePicture(MakePictureLabel("lbCarBigPic", VehiclePictureSize)),
       m_pSpeed(AddField("VehicleSpeed", tr("Vehicle Speed")))
 {
+    m_pVehiclePictureRow->setObjectName("wgtCarBigPic");
+    m_pVehiclePictureRow->setFixedHeight(VehiclePictureSize.height());
+    QBoxLayout* pPictureRow = MakeRow(0, m_pVehiclePictureRow);
+    pPictureRow->addWidget(m_pVehiclePicture);
+    pPictureRow->addStretch();
+
     constexpr Heights_t OwnerSectionHeights{654, 382};
     constexpr int OwnerPairSpacing = 6;
-    AddOwnerSection(OwnerSectionHeights, {}, OwnerPairSpacing);
-    m_pVehiclePicture->hide();
+    constexpr int FirstOwnerPair = 1;
+    AddOwnerSection(OwnerSectionHeights, FirstOwnerPair, {}, OwnerPairSpacing);
+    m_pVehiclePictureRow->hide();
     m_pSpeed->hide();
 }
 
@@ -32,7 +41,7 @@ void CVehicleInfo::SetVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& s
     m_pPlateRow->SetPlate(stuInfo.strPlateNo);
     m_pPlateRow->SetPicture(stuInfo.strPlatePicPath);
     ShowPicture(m_pVehiclePicture, stuInfo.strVehiclePicPath);
-    m_pVehiclePicture->show();
+    m_pVehiclePictureRow->show();
     SetCompactHeight(ArmAlarmHeight);
 }
 

@@ -20,6 +20,7 @@ public:
     std::optional<bool> OffersMore() const override;
 
 private:
+    QWidget* m_pVehiclePictureRow;
     QLabel* m_pVehiclePicture;
     CInfoField* m_pSpeed;
     bool m_bViolation = false;
