@@ -134,6 +134,8 @@ TEST_F(EventViews, EveryKindOfAlarmShowsItsOwnFields)
         {"traffic", "W to E"},
         {"parking-overtime", "2 hr 5 min(1 hr 0 min)"},
         {"parking-query", "A-07"},
+        {"no-pass-record", "12 day (7 day)"},
+        {"space-overtime", "1 day(s) 1 hr(1 day(s) 0 hr)"},
         {"access", "User: operator"},
         {"user-behavior", "Ungrouped"},
         {"combined", "CV1001"},
