@@ -3,6 +3,7 @@
 #include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/Door/DoorCardWgt.h"
 #include "WindowModule/Door/DoorWnd.h"
+#include "WindowModule/Menu/WndRClickAction.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 
 #include <QLabel>
@@ -133,4 +134,12 @@ TEST_F(CDoorWndTest, TheCloseButtonAsksToCloseTheWindow)
     ASSERT_FALSE(events.isEmpty());
     EXPECT_EQ(events.last()[1].toInt(), WndEvent_CloseWnd);
     EXPECT_FALSE(Area().GetDoorWnd(0));
+}
+
+TEST_F(CDoorWndTest, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
+{
+    ASSERT_TRUE(OpenDoor(SampleDoors::FrontDoor, 0)->GetRClickAction());
+    EXPECT_FALSE(Area().GetDoorWnd(0)->GetRClickAction()->IsAlarmWndEnabled());
+    Area().GetWindowConfig()->SetTargetTypeBtnEnabled(true);
+    EXPECT_TRUE(OpenDoor(SampleDoors::FrontDoor, 1)->GetRClickAction()->IsAlarmWndEnabled());
 }

@@ -2,6 +2,7 @@
 
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Menu/WndRClickAction.h"
 #include "WindowModule/VideoIntercom/IntercomShades.h"
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
@@ -211,4 +212,12 @@ TEST_F(CIntercomWndTest, TheVideoKeepsItsCallButtonsWhereAlarmLinksChooseTheBar)
     EXPECT_TRUE(pBar->isVisible());
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Call));
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Unlock));
+}
+
+TEST_F(CIntercomWndTest, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
+{
+    ASSERT_TRUE(OpenCard(SampleDoors::TowerStation)->GetRClickAction());
+    EXPECT_FALSE(Area().GetIntercomWnd(0)->GetRClickAction()->IsAlarmWndEnabled());
+    Area().GetWindowConfig()->SetTargetTypeBtnEnabled(true);
+    EXPECT_TRUE(OpenCard(SampleDoors::TowerStation)->GetRClickAction()->IsAlarmWndEnabled());
 }

@@ -81,6 +81,8 @@ CDoorWnd* CWindowManager::GetOrCreateDoorWnd(int iWndIndex)
     pDoor->SetWndIndex(iWndIndex);
     InstallWnd(iWndIndex, pDoor);
     pDoor->InitWnd();
+    // The menu offers the alarm-window item as the area's live windows do.
+    pDoor->SetRClickTargetTypeEnabled(m_pConfig->IsTargetTypeBtnEnabled());
     return pDoor;
 }
 
@@ -224,6 +226,7 @@ int CWindowManager::OpenIntercomCallInWnd(int iWndIndex, const SiteChannelInfo_t
     pWnd->CreateCallCard(bWithVideo);
     pWnd->SetChannel(strDevice, iSessionId);
     pWnd->InitRClickAction(bWithVideo);
+    pWnd->SetRClickTargetTypeEnabled(m_pConfig->IsTargetTypeBtnEnabled());
     m_pConfig->GetAreaState()->bVideoShown = true;
     return WndResult_Ok;
 }
@@ -261,6 +264,7 @@ int CWindowManager::OpenIntercomVideoInWnd(int iWndIndex, const SiteChannelInfo_
     pWnd->CreateCallCard(bWithVideo);
     const int iResult = pWnd->PlayVideo();
     pWnd->InitRClickAction(bWithVideo);
+    pWnd->SetRClickTargetTypeEnabled(m_pConfig->IsTargetTypeBtnEnabled());
     if (iResult == WndResult_Ok)
         m_pConfig->GetAreaState()->bVideoShown = true;
     return iResult;
