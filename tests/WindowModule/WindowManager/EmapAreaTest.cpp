@@ -9,6 +9,7 @@
 #include "facade/web/WebView.h"
 
 #include <QCursor>
+#include <QDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -182,6 +183,20 @@ TEST_F(EmapArea, TheHoverBarShowsUnderTheCursorButNotUnderAPopUp)
     wnd.onTimeOut();
     EXPECT_FALSE(wnd.IsToolBarShown());
     Vicore::CGlobalInfo::Instance().SetPopWidgetTypes(Vicore::PopWidget::SplitChooser, false);
+    wnd.onTimeOut();
+    EXPECT_TRUE(wnd.IsToolBarShown());
+
+    // So does a modal dialog of the window, such as its talk settings.
+    QDialog dialog(&wnd);
+    bool bShownUnderDialog = true;
+    QTimer::singleShot(100, &dialog, [&] {
+        wnd.onTimeOut();
+        wnd.onMainCall("clientMouseEnter", {}, {});
+        bShownUnderDialog = wnd.IsToolBarShown();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_FALSE(bShownUnderDialog);
     wnd.onTimeOut();
     EXPECT_TRUE(wnd.IsToolBarShown());
 

@@ -11,6 +11,7 @@
 #include "facade/web/WebControl.h"
 #include "facade/web/WebView.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -33,6 +34,12 @@ constexpr int RightButton = 2;
 void PostMapMessage(int iEvent, const QVariant& first = {})
 {
     Vicore::CUIPluginMessage::Instance().PostEvent({iEvent, first, {}});
+}
+
+/// The bar is a window of its own, which would lie over a dialog such as the talk settings.
+bool IsPopUpOpen()
+{
+    return Vicore::CGlobalInfo::Instance().GetPopWidgetTypes() != 0 || QApplication::activeModalWidget();
 }
 
 } // namespace
@@ -213,7 +220,8 @@ void CEmapWnd::onMainCall(const QString& szCallOperate, const QString& szExternD
     if (szCallOperate == "mouseDoubleClick") {
         HandleDoubleClick(szExternData.toStdString());
     } else if (szCallOperate == "clientMouseEnter") {
-        ShowToolBar();
+        if (!IsPopUpOpen())
+            ShowToolBar();
     } else if (szCallOperate == "clientMouseLeave") {
         if (IsToolBarShown() && !IsCursorInside())
             HideToolBar();
@@ -385,7 +393,7 @@ bool CEmapWnd::IsCursorInside() const
 void CEmapWnd::onTimeOut()
 {
     const Vicore::CGlobalInfo& global = Vicore::CGlobalInfo::Instance();
-    if (!m_bShown || !rect().contains(mapFromGlobal(QCursor::pos())) || global.GetPopWidgetTypes() != 0)
+    if (!m_bShown || !rect().contains(mapFromGlobal(QCursor::pos())) || IsPopUpOpen())
         return HideToolBar();
     if (global.IsShowToolBar())
         ShowToolBar();
