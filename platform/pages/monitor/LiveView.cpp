@@ -41,6 +41,8 @@ CWindowConfig LiveConfig()
     config.SetTargetTypeBtnEnabled(true);
     config.SetMapLocateEnabled(true);
     config.SetPanoramaMenuEnabled(false);
+    // Each started camera asks for its tracking points, which offer Visual Tracking on its tool bar.
+    config.SetStartConfigEnabled(true);
     return config;
 }
 

@@ -124,6 +124,8 @@ void CPreviewWndToolBar::ResetBtnState(const ToolBarState_t& state)
         SetBtnChecked(Audio, state.bAudioOpen);
         SetBtnChecked(Talk, state.bTalking);
         SetBtnChecked(LiveBtn_PtzControl, state.bPtzControlOn);
+        if (state.bVisualTrackAvailable)
+            shown.push_back(LiveBtn_VisualTrack);
     } else {
         SetText({}, {});
     }

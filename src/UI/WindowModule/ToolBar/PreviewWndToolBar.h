@@ -50,6 +50,8 @@ struct ToolBarState_t
     bool bPtzMouseOn = false;
     bool bWiperOn = false;
     bool bPtzControlOn = false;
+    /// The camera has tracking points, so that the plain bar also offers Visual Tracking.
+    bool bVisualTrackAvailable = false;
 };
 
 /// The tool bar of live windows. Door, intercom, speaker and scan windows use it with the close button alone.

@@ -2,6 +2,7 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "api/ResultCode.h"
 
 #include <QJsonArray>
@@ -133,6 +134,9 @@ void CPreviewWnd::HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVarian
         return;
     case PreviewEvent_VisualTrackAvailable:
         m_bHasTrackPoints = param1.toBool();
+        // The answer may come while the bar is shown.
+        if (m_pToolBar && m_pToolBar->isVisible())
+            UpdateToolBarStatus();
         return;
     case PreviewEvent_OverlayReloaded:
         UpdateIvsData();

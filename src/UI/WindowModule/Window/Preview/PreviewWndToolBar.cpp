@@ -182,6 +182,7 @@ ToolBarState_t CPreviewWnd::GetToolBarState() const
     state.bPtzMouseOn = GetCell()->IsPtzMouseMode();
     state.bWiperOn = m_pControl->IsWiperOn();
     state.bPtzControlOn = IsPtzControlOn();
+    state.bVisualTrackAvailable = m_bHasTrackPoints;
     return state;
 }
 
