@@ -72,16 +72,31 @@ void DrawPaneFrames(QPainter& painter, const PictureSettings_t& settings)
     }
 }
 
+double WidestLine(const QStringList& lines, const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    double width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
 void DrawReceipt(QPainter& painter, const std::string& posChannelId)
 {
     const QStringList lines = Common::CReceiptBoard::Instance().Lines(posChannelId);
     if (lines.isEmpty())
         return;
 
+    // The columns of a receipt are laid out in pixels of a fixed font, so they are wider than a small cell's box.
     const Common::ReceiptStyle_t style = Common::CReceiptBoard::Instance().Style();
-    const QRectF box = Scaled(style.box, painter);
+    QFont font = LabelFont(painter.viewport().size(), 0.6 + 0.2 * std::clamp(style.fontSize, 1, 3));
+    const ReceiptLayout_t layout =
+        FitReceipt(Scaled(style.box, painter), style.margin, WidestLine(lines, font), painter.viewport());
+    if (layout.textScale < 1)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * layout.textScale)));
+    const QRectF box = layout.box;
     const QRectF inside = box.adjusted(style.margin, style.margin, -style.margin, -style.margin);
-    painter.setFont(LabelFont(painter.viewport().size(), 0.6 + 0.2 * std::clamp(style.fontSize, 1, 3)));
+    painter.setFont(font);
     const int fitting = std::max(1, int(inside.height()) / painter.fontMetrics().lineSpacing());
     const int first = style.turnPages ? (lines.size() - 1) / fitting * fitting : std::max(0, lines.size() - fitting);
 
@@ -166,6 +181,15 @@ QImage MakeLabel(const QString& text, const QSize& picture, const QColor& ground
     painter.setPen(Qt::white);
     painter.drawText(label.rect(), Qt::AlignCenter, text);
     return label;
+}
+
+ReceiptLayout_t FitReceipt(const QRectF& styleBox, double margin, double textWidth, const QRectF& picture)
+{
+    const double room = std::max(picture.right() - styleBox.left(), styleBox.width());
+    const double width = std::clamp(textWidth + 2 * margin, styleBox.width(), room);
+    const double textRoom = width - 2 * margin;
+    const double scale = textWidth > textRoom && textWidth > 0 ? std::max(textRoom, 0.0) / textWidth : 1.0;
+    return {QRectF(styleBox.left(), styleBox.top(), width, styleBox.height()), scale};
 }
 
 QPoint LabelMargin(const QSize& picture)

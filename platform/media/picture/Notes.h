@@ -16,6 +16,17 @@ QImage MakeLabel(const QString& text, const QSize& picture, const QColor& ground
 /// How far labels keep from the picture's edges.
 QPoint LabelMargin(const QSize& picture);
 
+/// Where a receipt is drawn, and how much smaller than its usual size its text must be to fit.
+struct ReceiptLayout_t
+{
+    QRectF box;
+    double textScale = 1;
+};
+
+/// The style's box widens to the right, as far as the picture allows, until the widest line fits between its margins;
+/// what then still does not fit is drawn smaller. A box is never made narrower than the style's.
+ReceiptLayout_t FitReceipt(const QRectF& styleBox, double margin, double textWidth, const QRectF& picture);
+
 /// Draws the texts and marks that lie over the picture. Laying out text is slow, so each label is kept until it
 /// changes.
 class CNotes
