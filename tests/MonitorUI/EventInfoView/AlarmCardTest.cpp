@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -450,6 +451,31 @@ TEST(DetailWindow, HoldsOneCardOfAKnownType)
     const CBaseAlarmInfo* pCard = window.findChild<CBaseAlarmInfo*>();
     EXPECT_EQ(window.CreateAlarmCard(AlarmCard_e::RealTime), 0);
     EXPECT_EQ(window.findChildren<CBaseAlarmInfo*>(), QList<CBaseAlarmInfo*>{const_cast<CBaseAlarmInfo*>(pCard)});
+}
+
+TEST(HyperText, ThePointerIsAHandOnlyOverAnAddress)
+{
+    HyperTextEdit edit;
+    edit.resize(400, 100);
+    edit.setText("See https://example.com/plan. Then");
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+
+    QTextCursor cursor(edit.document());
+    const auto shapeAt = [&](int iPosition, int iOffset) {
+        cursor.setPosition(iPosition);
+        const QRect rect = edit.cursorRect(cursor);
+        const QPoint point(rect.x() + iOffset, rect.center().y());
+        QMouseEvent move(QEvent::MouseMove, point, edit.viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(edit.viewport(), &move);
+        return edit.viewport()->cursor().shape();
+    };
+    const int iStart = 4, iEnd = 28;
+    EXPECT_EQ(shapeAt(iStart, 1), Qt::PointingHandCursor);
+    EXPECT_EQ(shapeAt(iStart, -2), Qt::ArrowCursor);
+    EXPECT_EQ(shapeAt(iEnd, -2), Qt::PointingHandCursor);
+    EXPECT_EQ(shapeAt(iEnd, 1), Qt::ArrowCursor);
 }
 
 TEST(HyperText, AnAddressEndsBeforeTheFullStop)

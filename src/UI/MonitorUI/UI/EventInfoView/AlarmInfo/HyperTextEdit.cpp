@@ -47,7 +47,11 @@ void HyperTextEdit::showEvent(QShowEvent* event)
 void HyperTextEdit::mouseMoveEvent(QMouseEvent* event)
 {
     QTextEdit::mouseMoveEvent(event);
-    const bool bOverLink = cursorForPosition(event->pos()).charFormat().isAnchor();
+    // A cursor has the format of the character before it; right of the cursor, the mouse is over the one after it.
+    QTextCursor cursor = cursorForPosition(event->pos());
+    if (!cursor.atBlockEnd() && event->pos().x() >= cursorRect(cursor).x())
+        cursor.movePosition(QTextCursor::NextCharacter);
+    const bool bOverLink = cursor.charFormat().isAnchor();
     viewport()->setCursor(bOverLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
