@@ -242,3 +242,15 @@ TEST_F(LiveArea, AChannelTourPagesThroughTheSplit)
     tour.StopTour();
     EXPECT_FALSE(Area().IsTouring());
 }
+
+TEST_F(LiveArea, AChangedDeviceReachesTheFocusedWindowPastAWindowWithoutChannel)
+{
+    ASSERT_EQ(Area().PrepareLiveWnd(0, {}), 0);
+    Open(1, Sample::Lobby);
+    Area().FocusWnd(1);
+
+    Admin({"set-streams", Sample::Lobby, "1"});
+    ASSERT_TRUE(Eventually([&] { return !pArea->Heard(ManagerEvent_DevicesChanged).isEmpty(); }));
+    EXPECT_EQ(pArea->Heard(ManagerEvent_FocusedWndReopened), QVariantList{1});
+    EXPECT_TRUE(Plays(1));
+}

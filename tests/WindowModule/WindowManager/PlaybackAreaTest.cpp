@@ -3,6 +3,7 @@
 #include "WindowModule/Control/SyncPlaybackControl.h"
 #include "WindowModule/Window/LocalVideoWnd.h"
 #include "WindowModule/WindowManager/StreamStopCtrl.h"
+#include "facade/LocalIniFile.h"
 
 using namespace WindowModule;
 
@@ -119,4 +120,17 @@ TEST_F(PlaybackArea, AWallOutputShowsOneWindowOfTheAreaAtATime)
 
     Area().OnZ48DevSelected(Sample::WallMatrix, "A", 2, 1, 0, 1);
     EXPECT_EQ(Admin({"wall-pushes"}).size(), 2 * strFirstPush.size());
+}
+
+TEST_F(PlaybackArea, OverTheMemoryLimitNothingIsOpenedForPlayback)
+{
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::Lobby}), 0);
+    const CBaseWnd* pLive = Area().GetWnd(0);
+    Vicore::CLocalIniFile::WriteValue("Memory", "limitMb", 1);
+    EXPECT_EQ(Area().OpenPlayback(0, {Sample::BodyCamera, "clip", {}, 1000, 60}), WndResult_Failed);
+    EXPECT_EQ(Area().OpenLocalVideo(0, "missing.mp4"), WndResult_Failed);
+    Vicore::CLocalIniFile::RemoveValue("Memory", "limitMb");
+
+    EXPECT_EQ(notices.count("Out of memory. Cannot play back video."), 2);
+    EXPECT_EQ(Area().GetWnd(0), pLive);
 }
