@@ -151,6 +151,9 @@ TEST_F(LiveArea, RemoteRecordingStartsStopsAndIsRefusedForAMobileDevice)
     EXPECT_TRUE(Eventually([&] { return Control(0).IsRemoteRecord(); }));
     Area().HandleRemoteRecord(0, false);
     EXPECT_TRUE(Eventually([&] { return !Control(0).IsRemoteRecord(); }));
+    EXPECT_TRUE(Eventually([&] { return notices.size() == 2; }));
+    EXPECT_EQ(notices, (QStringList{"Start Remote Recording", "Stop Remote Recording"}));
+    EXPECT_EQ(Area().HandleRemoteRecord(0, false), WndResult_InvalidWnd);
 
     Open(1, Sample::MobileCamera);
     EXPECT_EQ(Area().HandleRemoteRecord(1, true), WndResult_InvalidWnd);
@@ -182,6 +185,32 @@ TEST_F(LiveArea, ATalkUnderAKeyEndsWithItsKey)
     QTest::qWait(100);
     EXPECT_EQ(stoppedKeys, QStringList{"call-7"});
     EXPECT_TRUE(pArea->wndEvents.isEmpty());
+}
+
+TEST_F(LiveArea, ATalkEndsWhenAnotherClientTalksToTheCamera)
+{
+    Open(0, Sample::MainGate);
+    Open(1, Sample::Lobby);
+    const std::string strOwnClient = Area().GetWndParam()->strClientText.toStdString();
+    const auto talk = [&](int iWndIndex) {
+        return Control(iWndIndex).StartTalk(true) == 0 && Eventually([&] { return Control(iWndIndex).IsTalking(); });
+    };
+    ASSERT_TRUE(talk(0));
+
+    // One talker, this client: the talk goes on.
+    Admin({"talkers", "1", "--channel", Sample::MainGate, "--client", strOwnClient});
+    Settle();
+    EXPECT_TRUE(Control(0).IsTalking());
+    Admin({"talkers", "1", "--channel", Sample::MainGate, "--client", "Desk 12"});
+    EXPECT_TRUE(Eventually([&] { return !Control(0).IsTalking(); }));
+
+    ASSERT_TRUE(talk(0));
+    Admin({"talkers", "2", "--channel", Sample::Lobby});
+    Settle();
+    EXPECT_TRUE(Control(0).IsTalking());
+    Admin({"talkers", "2", "--channel", Sample::MainGate, "--client", strOwnClient});
+    EXPECT_TRUE(Eventually([&] { return !Control(0).IsTalking(); }));
+    EXPECT_TRUE(Control(0).IsPlaying());
 }
 
 TEST_F(LiveArea, ATillShowsItsCameraUntilTheRightIsWithdrawn)
