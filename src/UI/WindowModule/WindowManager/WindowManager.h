@@ -310,6 +310,7 @@ public:
     void HandleEmapMapChange(const QString& strOldMapId, const QString& strNewMapId);
     void RunScriptInRadarEmapWnds(const QString& strScript);
     void ReloadMarkedEmapWnds();
+    CUVSSWnd* GetUVSSWnd(int iWndIndex) const;
     /// Reuses a scan window at the index.
     CUVSSWnd* GetOrCreateUVSSWnd(int iWndIndex);
     /// Shows the scanner's placeholder until a scan comes.

@@ -171,12 +171,18 @@ int CWindowManager::LocateChannelInWnd(int iWndIndex, SiteChannelInfo_t channel)
 
 // Under-vehicle scan windows
 
+CUVSSWnd* CWindowManager::GetUVSSWnd(int iWndIndex) const
+{
+    CBaseWnd* pWnd = GetWnd(iWndIndex);
+    return pWnd && pWnd->GetWndType() == WndType_UVSS ? qobject_cast<CUVSSWnd*>(pWnd) : nullptr;
+}
+
 CUVSSWnd* CWindowManager::GetOrCreateUVSSWnd(int iWndIndex)
 {
     CWindowContain* pContain = GetWindowContain();
     if (!pContain)
         return nullptr;
-    if (auto* pWnd = qobject_cast<CUVSSWnd*>(GetWnd(iWndIndex)))
+    if (CUVSSWnd* pWnd = GetUVSSWnd(iWndIndex))
         return pWnd;
     DestroyWnd(iWndIndex, false);
 
