@@ -1,6 +1,9 @@
 #include "AreaTest.h"
 
 #include "WindowModule/Door/DoorWnd.h"
+#include "WindowModule/ANPR/ANPRControl.h"
+#include "WindowModule/ANPR/EntranceControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "api/MenuRight.h"
 
 #include <QVBoxLayout>
@@ -48,8 +51,13 @@ TEST_F(WindowManager, InitNeedsTheLogicLayer)
     Vicore::CInterfaceSetManager empty;
     CWindowManager manager;
     EXPECT_EQ(manager.Init(), WndResult_Failed);
+    // Controls that hear the logic layer are not made before it.
+    EXPECT_FALSE(manager.GetANPRControl() || manager.GetAreaControl<CEntranceControl>()
+                 || manager.GetAreaControl<CDetectionEventControl>());
+    EXPECT_TRUE(manager.GetAreaControl<CFaceControl>());
     manager.SetInterfaceSetManager(&empty);
     EXPECT_EQ(manager.Init(), WndResult_Failed);
+    EXPECT_TRUE(Area().GetANPRControl() && Area().GetAreaControl<CDetectionEventControl>());
 }
 
 TEST_F(WindowManager, TheFreeWindowSearchWrapsAndThenAsksForALargerSplit)

@@ -25,7 +25,9 @@ namespace WindowModule {
 
 class CANPRControl;
 class CBaseVideoWnd;
+class CDetectionEventControl;
 class CDoorControl;
+class CEntranceControl;
 class CDoorWnd;
 class CEmapControl;
 class CEmapWnd;
@@ -700,6 +702,11 @@ Control* CWindowManager::FindAreaControl() const
 template <typename Control>
 Control* CWindowManager::GetAreaControl()
 {
+    // These hear the logic layer from their set-up on, and one made before it would stay deaf.
+    constexpr bool bNeedsFacade = std::is_same_v<Control, CANPRControl> || std::is_same_v<Control, CEntranceControl>
+                                  || std::is_same_v<Control, CDetectionEventControl>;
+    if (bNeedsFacade && !m_pFacade)
+        return nullptr;
     if (!FindAreaControl<Control>()) {
         AddAreaControl(
             {new Control(this), [](CWindowManager& area) -> CWndControl* { return area.GetAreaControl<Control>(); }});
