@@ -369,6 +369,7 @@ private:
     // Progress.cpp
     void CheckProgressTimer();
     void RejoinSync(Control& control, int64_t tTime, int iSpeed);
+    void CatchUpStillPicture(Control& control);
     void SeekTo(Control& control, int64_t tTime, bool bKeepPicture);
     int64_t IndicatorTime(int iWndIndex) const;
 
@@ -434,6 +435,7 @@ private:
     std::map<int, bool> m_awaitedStarts; // windows whose play time lies in a segment still to come; from the calendar?
     QDate m_calendarMonth;
     int64_t m_tPressed = 0; // on the time axis; tells the direction of a drag
+    std::map<int, int64_t> m_lastPlayTimes; // by window index: the play time the axis was last moved to by the clock
     int64_t m_tAlarm = 0;
 
     // Cloud files

@@ -7,6 +7,8 @@
 #include "base/Log.h"
 #include "facade/playback/PlaybackProgressModule.h"
 
+#include <algorithm>
+
 // The time axis: it follows the playing windows, and they follow the user's hand on it.
 
 namespace MonitorUI {
@@ -23,17 +25,22 @@ constexpr int PlausibleYears = 3;
 constexpr int EndMarginSeconds = 3;
 constexpr qint64 JustStoppedMs = 3000;
 
-/// 0 unless the window runs and shows a time that can be believed.
-int64_t RunningTime(const CPlaybackControl& control)
+/// 0 unless the window is in one of the states and shows a time that can be believed.
+int64_t PlayTimeIn(const CPlaybackControl& control, std::initializer_list<PlayState_e> states)
 {
     const PlaybackWndInfo_t& info = *control.GetWndInfo();
-    const bool bRunning = info.ePlayState == PlayState_Playing || info.ePlayState == PlayState_FrameStep;
-    const int64_t tTime = bRunning ? control.GetPlayTime() : 0;
+    const bool bInState = std::find(states.begin(), states.end(), info.ePlayState) != states.end();
+    const int64_t tTime = bInState ? control.GetPlayTime() : 0;
 
     const auto year = [](int64_t t) { return QDateTime::fromSecsSinceEpoch(t).date().year(); };
     const bool bWildClock = info.iAccessType == GroupLogical::AccessType::NationalStandard
                             && year(tTime) > year(info.tRangeEnd) + PlausibleYears;
     return tTime < FirstRealTime || bWildClock ? 0 : tTime;
+}
+
+int64_t RunningTime(const CPlaybackControl& control)
+{
+    return PlayTimeIn(control, {PlayState_Playing, PlayState_FrameStep});
 }
 
 } // namespace
@@ -47,8 +54,12 @@ void CPlayerWnd::OnTimeOut()
     for (const int iWndIndex : m_pManager->GetWndIndexes()) {
         Control* pControl = ControlAt(iWndIndex);
         const int64_t tTime = pControl ? RunningTime(*pControl) : 0;
-        if (tTime == 0)
+        if (tTime == 0) {
+            if (pControl)
+                CatchUpStillPicture(*pControl);
             continue;
+        }
+        m_lastPlayTimes[iWndIndex] = tTime;
         pControl->GetWndInfo()->tCurrentTime = tTime;
         if (tReference == 0) {
             tReference = tTime;
@@ -62,6 +73,24 @@ void CPlayerWnd::OnTimeOut()
         if (pControl && !pControl->IsPlaying() && tReference != 0 && m_pManager->IsSyncPlayback())
             RejoinSync(*pControl, tReference, iReferenceSpeed);
     }
+}
+
+/// A window paused between two ticks has moved on since the last one, by up to a minute at the highest speeds:
+/// the axis goes to the picture it stopped at. Only a picture that moved since then moves the axis, so that a
+/// seek still on its way does not pull the indicator back.
+void CPlayerWnd::CatchUpStillPicture(Control& control)
+{
+    const int iWndIndex = control.GetWndIndex();
+    const int64_t tTime = PlayTimeIn(control, {PlayState_Paused});
+    if (tTime == 0) {
+        m_lastPlayTimes.erase(iWndIndex);
+        return;
+    }
+    if (const auto last = m_lastPlayTimes.find(iWndIndex); last != m_lastPlayTimes.end() && last->second == tTime)
+        return;
+    m_lastPlayTimes[iWndIndex] = tTime;
+    control.GetWndInfo()->tCurrentTime = tTime;
+    OnUpdateTimeProgress(iWndIndex, tTime);
 }
 
 /// Starts a window again when the group has reached its records.
