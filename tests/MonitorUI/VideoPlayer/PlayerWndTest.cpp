@@ -97,6 +97,50 @@ TEST_F(PlayerWndTest, AQueryShowsItsSectionsStillAndPlayingMovesTheIndicatorWith
     EXPECT_TRUE(Eventually([&] { return Control(0)->GetPlayState() == PlayState_Paused; }));
 }
 
+TEST_F(PlayerWndTest, APauseAtHighSpeedBringsTheIndicatorToTheStillPicture)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    // The query's own start, at its first minute, comes after the click.
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetPlayTime() >= Yesterday() + 60; }));
+    m_pPlayer->SetPlaySpeed(FastestSpeedStep);
+    ASSERT_TRUE(Eventually([&] { return m_pPlayer->GetCtrlBar()->GetSpeedText() == "64x"; }));
+
+    // Half-way between two ticks at that speed, when the picture is some 30 s ahead of the indicator.
+    const qint64 tStarted = Progress().GetPlayIndicator(0);
+    ASSERT_TRUE(Eventually([&] { return Progress().GetPlayIndicator(0) > tStarted + 32; }));
+    const qint64 tTick = Progress().GetPlayIndicator(0);
+    ASSERT_TRUE(Eventually([&] { return Progress().GetPlayIndicator(0) != tTick; }));
+    QTest::qWait(500);
+    QTest::keyClick(m_pPlayer.get(), Qt::Key_Space);
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetPlayState() == PlayState_Paused; }));
+    // The still picture is a whole frame, which may lie a little off the key frame shown last.
+    QTest::qWait(300);
+    const int64_t tStill = Control(0)->GetPlayTime();
+    EXPECT_TRUE(Eventually([&] { return std::abs(Progress().GetPlayIndicator(0) - tStill) <= 1; }))
+        << Progress().GetPlayIndicator(0) << " against the picture's " << tStill;
+    QTest::qWait(1500);
+    EXPECT_LE(std::abs(Progress().GetPlayIndicator(0) - Control(0)->GetPlayTime()), 1);
+}
+
+TEST_F(PlayerWndTest, AfterALockThePlayingWindowStillOffersItsQuickTargetSearch)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    const auto& fyndra = *m_pPlayer->GetCtrlBar()->findChild<QAbstractButton*>("BTN_FYNDRA");
+    ASSERT_TRUE(Eventually([&] { return fyndra.isEnabled(); }));
+
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_LOCK, 1);
+    const int64_t tNow = Control(0)->GetPlayTime();
+    emit Progress().sgnProgressBarLockVideo(0, QDateTime::fromSecsSinceEpoch(tNow - 30),
+                                            QDateTime::fromSecsSinceEpoch(tNow));
+    emit Progress().sgnProgressBarLockVideoCancel();
+    EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Playing);
+    EXPECT_TRUE(fyndra.isEnabled());
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -1,7 +1,9 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Window/BaseWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/MenuRight.h"
 #include "base/Log.h"
@@ -122,6 +124,14 @@ void CPlayerWnd::OnResetProgressModeBtn()
 {
     m_pCtrlBar->ClearClipChecks();
     OnResetProgressAddClipBtn();
+
+    // Clearing the checks puts the quick target search into its idle layout, which the focused window may still
+    // offer. Only its buttons: a whole update of the bar would cancel the axis's mode again, and so come back here.
+    const CBaseWnd* pWnd = m_pManager->GetWnd(FocusedIndex());
+    const Control* pControl = FocusedControl();
+    const bool bSearching = pWnd && pWnd->IsFyndraSearchEnabled();
+    if (pControl && pControl->HasRecord() && !pControl->GetWndInfo()->bLocalFile && !bSearching)
+        m_pCtrlBar->GetFyndraBar()->UpdateBtnState(int(pControl->GetPlayState()));
 }
 
 void CPlayerWnd::OnResetProgressAddClipBtn()
