@@ -72,13 +72,17 @@ int CPlaybackControl::StartPlaybackToTVWall(WallTarget_t target)
         return iResult;
     if (!self || !m_pPlayback)
         return WndResult_InvalidWnd;
+
+    // One device handle serves every push until the wall lets go; a failed push keeps it for the next try. A
+    // device of another kind needs a handle of its own, as the kind decides whether it keeps a connection.
+    if (!m_pMediaDevice || !m_pMediaDevice->IsFor(push.iDeviceType, push.bDeviceFlag))
+        m_pMediaDevice = std::make_unique<CMediaDevice>(push.iDeviceType, push.bDeviceFlag);
+    m_pMediaDevice->Open(push);
     if (const int iResult = m_pPlayback->StartPushMediaStream(push); iResult != ResultCode::Success) {
         KLOG_ERROR("StartPushMediaStream is failed, ret = %d", iResult);
         return iResult;
     }
 
-    m_pMediaDevice = std::make_unique<CMediaDevice>(push.iDeviceType, push.bDeviceFlag);
-    m_pMediaDevice->Open(push);
     m_info.wall = target;
     m_info.bOnWall = true;
     if (m_info.iSpeed != NormalSpeed)

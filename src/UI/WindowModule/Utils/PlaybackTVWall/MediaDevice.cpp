@@ -29,10 +29,16 @@ bool ShowOnDecoder(const PlaybackLogical::WallPushParam_t& push)
 } // namespace
 
 CMediaDevice::CMediaDevice(int iDeviceType, bool bDeviceFlag)
-    : m_pConnection(IsSpliceDecoder(iDeviceType, bDeviceFlag) ? nullptr : std::make_unique<CVisitDevice>())
+    : m_bSpliceDecoder(IsSpliceDecoder(iDeviceType, bDeviceFlag)),
+      m_pConnection(m_bSpliceDecoder ? nullptr : std::make_unique<CVisitDevice>())
 {}
 
 CMediaDevice::~CMediaDevice() = default;
+
+bool CMediaDevice::IsFor(int iDeviceType, bool bDeviceFlag) const
+{
+    return IsSpliceDecoder(iDeviceType, bDeviceFlag) == m_bSpliceDecoder;
+}
 
 QFuture<bool> CMediaDevice::Open(const PlaybackLogical::WallPushParam_t& push)
 {

@@ -19,6 +19,9 @@ public:
     CMediaDevice(int iDeviceType, bool bDeviceFlag);
     ~CMediaDevice();
 
+    /// Whether a device of this type and flag is reached the way this handle reaches its own.
+    bool IsFor(int iDeviceType, bool bDeviceFlag) const;
+
     /// Does not wait for the device. A splice-screen decoder is told its window once its login has been answered;
     /// the result says whether it took the window. For other devices there is nothing to wait for.
     QFuture<bool> Open(const PlaybackLogical::WallPushParam_t& push);
@@ -27,6 +30,7 @@ public:
     bool SetSpeed(float fSpeed);
 
 private:
+    bool m_bSpliceDecoder;
     std::unique_ptr<CVisitDevice> m_pConnection; // none for a splice-screen decoder
     int m_iWindowId = 0;
     int m_iOutput = 0;
