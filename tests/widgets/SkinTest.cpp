@@ -1,14 +1,17 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyGlobal.h"
+#include "widgets/WyStyle.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCalendarWidget>
 #include <QDirIterator>
 #include <QImageReader>
 #include <QMovie>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolButton>
 #include <gmock/gmock.h>
 
 using namespace WYGUI;
@@ -93,6 +96,21 @@ TEST(Skin, AButtonRecoloursOnlyNeutralIcons)
     };
     EXPECT_TRUE(shows("20_video_stop.svg", "neutral-fg-disabled"));
     EXPECT_TRUE(shows("20_general_video2.svg", "error-fg-normal"));
+}
+
+TEST(Skin, ACalendarTurnsItsMonthsWithTheSkinsArrows)
+{
+    WyStyle style;
+    QCalendarWidget calendar;
+    calendar.setStyle(&style);
+    calendar.show();
+    for (const char* szButton : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
+        const QImage image = calendar.findChild<QToolButton*>(szButton)->icon().pixmap(20).toImage();
+        EXPECT_TRUE(HasPixel(image, [](const QColor& pixel) { return pixel.alpha() > 128; })) << szButton;
+        EXPECT_FALSE(HasPixel(image, [](const QColor& pixel) {
+            return pixel.alpha() > 128 && pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 40;
+        })) << szButton << " is green";
+    }
 }
 
 TEST(Skin, TheStylePluginIsFound)

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 namespace WYGUI {
 namespace {
@@ -62,6 +63,14 @@ void WyStyle::polish(QWidget* widget)
         weekday.setForeground(SkinColor("neutral-fg-1-normal"));
         calendar->setWeekdayTextFormat(Qt::Saturday, weekday);
         calendar->setWeekdayTextFormat(Qt::Sunday, weekday);
+        // Its month arrows are Qt's own green pictures, not those of the skin.
+        const bool bRightToLeft = calendar->isRightToLeft();
+        const std::pair<const char*, bool> arrows[] = {{"qt_calendar_prevmonth", true},
+                                                       {"qt_calendar_nextmonth", false}};
+        for (const auto& [szButton, bBack] : arrows) {
+            if (auto* pButton = calendar->findChild<QToolButton*>(szButton))
+                pButton->setIcon(standardIcon(bBack != bRightToLeft ? SP_ArrowLeft : SP_ArrowRight, nullptr, pButton));
+        }
     }
 }
 
