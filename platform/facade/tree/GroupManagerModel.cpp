@@ -69,7 +69,7 @@ public:
         case Qt::DisplayRole:
             return m_node.strName;
         case Qt::ToolTipRole:
-            return QString("<nobr>" + m_node.strName.toHtmlEscaped() + "</nobr>");
+            return m_node.strName;
         case Qt::DecorationRole:
             return CTreeNodeIcon::GetIcon(m_node.eType, m_node.eStatus);
         case Qt::ForegroundRole:
