@@ -1,3 +1,5 @@
+#include "LiveViewTest.h"
+
 #include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
 #include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
 #include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
@@ -17,27 +19,9 @@ using namespace WindowModule;
 namespace {
 
 /// A live view of the monitor centre, whose views keep maps and web pages.
-class LiveViewMaps : public CFacadeTest
+class LiveViewMaps : public CLiveViewTest
 {
 protected:
-    void SetUp() override
-    {
-        CFacadeTest::SetUp();
-        WYGUI::ApplySkinToApplication();
-        pView = std::make_unique<Pages::CLiveView>(Facade(), 1);
-        pView->resize(1280, 720);
-        pView->show();
-    }
-
-    void TearDown() override
-    {
-        pView.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CFacadeTest::TearDown();
-    }
-
-    CWindowManager& Manager() const { return pView->Manager(); }
-
     GroupLogical::View_t SavedView(const std::string& strName)
     {
         for (const GroupLogical::View_t& view : Facade()->GetGroupManager()->GetViewSource()->GetViews()) {
@@ -47,7 +31,6 @@ protected:
         return {};
     }
 
-    std::unique_ptr<Pages::CLiveView> pView;
 };
 
 TEST_F(LiveViewMaps, AViewReopensItsMapsAndPages)

@@ -1,3 +1,5 @@
+#include "LiveViewTest.h"
+
 #include "MonitorUI/UI/PtzCtrlInWnd/PtzCtrlInWndControl.h"
 #include "WindowModule/BottomBar/CustomBtnPtzStatus.h"
 #include "WindowModule/Cell/SingleWnd.h"
@@ -30,16 +32,12 @@ bool Eventually(const std::function<bool()>& condition)
 } // namespace
 
 /// A live view of the monitor centre with the PTZ camera in its first window and PTZ Control on.
-class LiveViewPtz : public CFacadeTest
+class LiveViewPtz : public CLiveViewTest
 {
 protected:
     void SetUp() override
     {
-        CFacadeTest::SetUp();
-        WYGUI::ApplySkinToApplication();
-        pView = std::make_unique<Pages::CLiveView>(Facade(), 1);
-        pView->resize(1280, 720);
-        pView->show();
+        CLiveViewTest::SetUp();
         ASSERT_EQ(pView->Manager().OpenPreviewInWnd(0, {Camera, WyPluginAPI::CurrentSession}), 0);
         ASSERT_TRUE(Eventually([&] { return Wnd() && Wnd()->GetPreviewControl()->IsPlaying(); }));
 
@@ -54,10 +52,9 @@ protected:
     {
         pView.reset();
         Vicore::CGlobalPtzInfo::Instance().Clear();
-        CFacadeTest::TearDown();
+        CLiveViewTest::TearDown();
     }
 
-    CPreviewWnd* Wnd() const { return pView->Manager().GetPreviewWnd(0); }
     MonitorUI::CPtzCtrlInWndControl& Ptz() const { return *Wnd()->GetSideBar()->GetPtzControl(); }
 
     /// As the window sends it when one of its buttons is clicked.
@@ -66,7 +63,6 @@ protected:
         emit Wnd()->SignalWndGeneralEvent(0, eEvent, param1, {});
     }
 
-    std::unique_ptr<Pages::CLiveView> pView;
 };
 
 TEST_F(LiveViewPtz, TheMouseSimulatorButtonSwitchesSteeringByMouse)

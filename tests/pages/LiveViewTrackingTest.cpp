@@ -1,3 +1,5 @@
+#include "LiveViewTest.h"
+
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
@@ -17,24 +19,9 @@ using namespace WindowModule;
 namespace {
 
 /// A live view of the monitor centre: cameras with tracking points offer Visual Tracking.
-class LiveViewTracking : public CFacadeTest
+class LiveViewTracking : public CLiveViewTest
 {
 protected:
-    void SetUp() override
-    {
-        CFacadeTest::SetUp();
-        WYGUI::ApplySkinToApplication();
-        pView = std::make_unique<Pages::CLiveView>(Facade(), 1);
-        pView->resize(1280, 720);
-        pView->show();
-    }
-
-    void TearDown() override
-    {
-        pView.reset();
-        CFacadeTest::TearDown();
-    }
-
     /// The camera plays in window 0, with its tool bar shown.
     bool PlayCamera(const char* szChannel)
     {
@@ -44,7 +31,6 @@ protected:
         return ToolBar();
     }
 
-    CPreviewWnd* Wnd() const { return pView->Manager().GetPreviewWnd(0); }
     /// Shown and asked for anew each time: the pointer is not over the window, which hides and rebuilds its bar.
     CPreviewWndToolBar* ToolBar() const
     {
@@ -53,7 +39,6 @@ protected:
     }
     bool IsTrackBtnVisible() const { return ToolBar() && ToolBar()->IsBtnVisible(LiveBtn_VisualTrack); }
 
-    std::unique_ptr<Pages::CLiveView> pView;
 };
 
 TEST_F(LiveViewTracking, ACameraWithTrackingPointsOffersVisualTracking)
