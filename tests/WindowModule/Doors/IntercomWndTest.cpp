@@ -10,6 +10,7 @@
 #include "facade/GlobalInfo.h"
 #include "widgets/WyButtons.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 
 using namespace WindowModule;
@@ -85,11 +86,16 @@ TEST_F(CIntercomWndTest, AnUnansweredCallOffersARedial)
 TEST_F(CIntercomWndTest, AStationWithoutANumberKeepsTheButtonUsable)
 {
     CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::SpareStation);
-    ASSERT_TRUE(pWnd);
-    pWnd->OnCardWndBottonClicked(true);
-    pWnd->OnCardWndBottonClicked(true);
+    ASSERT_TRUE(pWnd && pWnd->GetCard());
+    auto* pIntercom = pWnd->GetCard()->findChild<QAbstractButton*>("btnIntercom");
+    ASSERT_TRUE(pIntercom);
+    pIntercom->click();
+    pIntercom->click();
     EXPECT_FALSE(pWnd->IsCalling());
+    EXPECT_TRUE(pIntercom->isEnabled());
     EXPECT_EQ(notices.count("Failed to start video call:The number you are trying to call does not exist."), 2);
+    // Nothing is waited for.
+    EXPECT_FALSE(pWnd->GetCard()->findChild<QLabel*>("labWaitTime")->isVisibleTo(pWnd->GetCard()));
 }
 
 TEST_F(CIntercomWndTest, TheServiceStateIsKeptBetweenCalls)

@@ -245,11 +245,12 @@ void CVideoIntercomCardWgt::OnBtnIntercomClicked()
     UserLogical::CurrentLoginInfo_t login;
     login.iLoginTime = std::time(nullptr);
     pLogin->GetCurrentLoginInfo(login);
-    emit SingnalIntercomBtnClicked(true);
+    // The wait counts from here, unless the window refuses the call as it hears of it and stops it again.
     if (!login.bServerTimesCalls) {
         m_pMeter->Start();
         m_pWaitTime->show();
     }
+    emit SingnalIntercomBtnClicked(true);
 }
 
 void CVideoIntercomCardWgt::OnBtnCloseIntercomClicked()

@@ -270,6 +270,9 @@ void CVideoIntercomWnd::OnCardWndBottonClicked(bool bOpen)
     if (bOpen) {
         // Only an accepted request starts a call that its notices may end.
         m_bCall = bResult && m_pControl->GetCallState() == CallState_Requested;
+        // A refused call has no wait to count.
+        if (!m_bCall && m_pCard)
+            m_pCard->StopCallTime();
         if (m_bCall && !m_pTalkTime) {
             const QPoint position = m_pPreviewWnd ? QPoint(0, 20) : QPoint(width() / 2 - 50, height() / 2);
             m_pTalkTime = new CTalkTimeCover(CoverHost());
