@@ -9,9 +9,12 @@
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
+#include "widgets/Skin.h"
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QListView>
 #include <QSlider>
 
@@ -31,13 +34,24 @@ TEST(ElideTitleTest, KeepsWhatFitsAndCutsFourBeforeTheFirstMiss)
 
 TEST(SpeakerCoversTest, BadgeAndOperationList)
 {
+    WYGUI::ApplySkinToApplication();
     CAudioStateWgt badge;
+    badge.show();
+    const auto fits = [&badge] {
+        const QLabel* pText = badge.findChild<QLabel*>("lbText");
+        return badge.layout()->activate(), pText->width() >= pText->fontMetrics().horizontalAdvance(pText->text());
+    };
     EXPECT_EQ(badge.GetText(), "Talking");
-    EXPECT_EQ(badge.size(), QSize(70, 24));
+    EXPECT_GE(badge.width(), 70);
+    EXPECT_EQ(badge.height(), 24);
+    EXPECT_TRUE(fits());
     badge.SetAudioState(AudioState_Broadcasting);
-    EXPECT_EQ(badge.size(), QSize(130, 24));
+    EXPECT_GE(badge.width(), 130);
+    EXPECT_TRUE(fits());
+    const QSize size = badge.size();
     badge.SetAudioState(2);
     EXPECT_EQ(badge.GetText(), "Broadcasting");
+    EXPECT_EQ(badge.size(), size);
     EXPECT_EQ(badge.GetCoverType(), CoverType_AudioState);
 
     CIPSpeakerOperationWgt list;

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace WindowModule {
 
 namespace {
@@ -69,8 +71,16 @@ CAudioStateWgt::CAudioStateWgt(QWidget* pParent) : CWndCover(pParent)
     m_pText->setAlignment(Qt::AlignCenter);
     pRow->addWidget(m_pIcon);
     pRow->addWidget(m_pText);
-    SetAudioState(AudioState_Talking);
     RMX::ApplyStyleSheet(this, "WindowModule");
+    SetAudioState(AudioState_Talking);
+}
+
+int CAudioStateWgt::FittingWidth(int iWidth) const
+{
+    // The skin's font may need more room than the badge is given: the text is never cut.
+    m_pText->ensurePolished();
+    const int iText = m_pText->fontMetrics().horizontalAdvance(m_pText->text());
+    return std::max(iWidth, 7 + 20 + 7 + iText + 7);
 }
 
 void CAudioStateWgt::SetAudioState(int iState)
@@ -78,11 +88,11 @@ void CAudioStateWgt::SetAudioState(int iState)
     if (iState == AudioState_Talking) {
         m_pText->setText(tr("Talking"));
         m_pIcon->setIcon(QIcon(RMX::IconPath("20_general_microphone.svg")));
-        setFixedSize(70, BadgeHeight);
+        setFixedSize(FittingWidth(70), BadgeHeight);
     } else if (iState == AudioState_Broadcasting) {
         m_pText->setText(tr("Broadcasting"));
         m_pIcon->setIcon(QIcon(RMX::IconPath("20_general_broadcast.svg")));
-        setFixedSize(130, BadgeHeight);
+        setFixedSize(FittingWidth(130), BadgeHeight);
     }
     update();
 }
