@@ -119,3 +119,21 @@ TEST_F(CIntercomControlTest, DoorEventsAndStatesBecomeControlEvents)
     EXPECT_EQ(ControlEvents(CtrlEvent_DoorStatus).front().first.toStringList().value(0), SampleDoors::FrontDoor);
     EXPECT_TRUE(ControlEvents(CtrlEvent_DoorStatus).front().second.toBool());
 }
+
+TEST_F(CIntercomControlTest, OnlyTheDoorResultOfItsOwnRequestIsPassedOn)
+{
+    AccessControlLogical::IDoorManagerObserver::Param notice;
+    notice.eKind = AccessControlLogical::DoorNotice_e::IntercomUnlock;
+    notice.iSessionId = Area().CurrentSession();
+    notice.iSequence = 7;
+    notice.iResult = 1;
+    static_cast<AccessControlLogical::IDoorManagerObserver&>(Intercom()).OnNotify(notice);
+    notice.iSequence = 0;
+    notice.strText = "opened";
+    static_cast<AccessControlLogical::IDoorManagerObserver&>(Intercom()).OnNotify(notice);
+    ASSERT_TRUE(Eventually([&] { return !ControlEvents(CtrlEvent_IntercomDoorResult).empty(); }));
+    const auto results = ControlEvents(CtrlEvent_IntercomDoorResult);
+    ASSERT_EQ(results.size(), 1U);
+    EXPECT_EQ(results.front().first.toInt(), 1);
+    EXPECT_EQ(results.front().second.toString(), "opened");
+}

@@ -87,6 +87,7 @@ TEST_F(CIntercomWndTest, AStationWithoutANumberKeepsTheButtonUsable)
 {
     CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::SpareStation);
     ASSERT_TRUE(pWnd && pWnd->GetCard());
+    EXPECT_EQ(pWnd->GetCard()->findChild<QLabel*>("lbChnlName")->text(), "Spare Door Station");
     auto* pIntercom = pWnd->GetCard()->findChild<QAbstractButton*>("btnIntercom");
     ASSERT_TRUE(pIntercom);
     pIntercom->click();

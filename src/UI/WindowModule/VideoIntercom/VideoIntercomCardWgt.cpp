@@ -178,6 +178,11 @@ void CVideoIntercomCardWgt::SetChannel(const QString& strChannelId)
         Button("btnOpenVideo")->setVisible(bLinked);
     }
     m_strChannelId = strChannelId;
+    // A station without doors never gets a door channel, whose device names the card; it is named here then.
+    if (m_pName->text().isEmpty()) {
+        m_pName->setText(QString::fromStdString(device.strName));
+        m_pName->setToolTip(m_pName->text());
+    }
 
     m_pDevice = pGroup->AcquireDevice(device.strId);
     if (!m_pDevice)
