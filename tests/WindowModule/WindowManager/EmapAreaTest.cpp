@@ -2,6 +2,7 @@
 
 #include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/Menu/WndRClickAction.h"
+#include "api/MenuRight.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
 #include "facade/GlobalInfo.h"
@@ -247,6 +248,32 @@ TEST_F(EmapArea, ASpeakerOnTheMapTalksUntilItsWindowCloses)
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const auto& entry) { return entry.strText == "Stopped voice talk on Yard Speaker"; }),
               1);
+}
+
+TEST_F(EmapArea, ALocatedChannelTakesTheFirstFreeWindowOfAUserWithTheRight)
+{
+    for (const int iWndIndex : {0, 1})
+        Area().SetAlarmWnd(iWndIndex, true);
+    Area().OnWndGeneralEvent(3, WndEvent_LocateOnMap, Sample::Lobby, -1);
+    ASSERT_TRUE(Area().GetEmapWnd(2));
+    EXPECT_EQ(Area().GetEmapWnd(2)->GetEmapControl()->GetMapId(), Sample::Lobby);
+    EXPECT_EQ(Contain().GetCurWndIndex(), 2);
+    EXPECT_EQ(WndEventCount(3, WndEvent_LocateOnMap), 0);
+    EXPECT_TRUE(notices.isEmpty());
+
+    Area().SetAlarmWnd(3, true);
+    Area().OnWndGeneralEvent(0, WndEvent_LocateOnMap, Sample::MainGate, -1);
+    EXPECT_EQ(pArea->Heard(ManagerEvent_EnlargeSplit), QVariantList{4});
+    EXPECT_EQ(pArea->managerEvents.last().at(2), 6);
+
+    // The map right alone, without the wall's, is not enough.
+    pArea.reset();
+    SwitchUser("technician");
+    pArea = std::make_unique<Area_t>(Facade());
+    ASSERT_TRUE(Area().HasMenuRight(MenuRight::MapLocation));
+    Area().OnWndGeneralEvent(0, WndEvent_LocateOnMap, Sample::Lobby, -1);
+    EXPECT_EQ(notices, QStringList{"No permissions."});
+    EXPECT_FALSE(Area().GetEmapWnd(0));
 }
 
 } // namespace

@@ -134,7 +134,8 @@ void CWindowManager::LocateChannelOnMap(SiteChannelInfo_t& channel)
 {
     if (!GetWindowContain() || !m_pFacade)
         return;
-    if (!HasMenuRight(MenuRight::MapLocation)) {
+    // The bars offer the button by the map right; the area locates only for users who may also reach the wall.
+    if (!HasMenuRight(MenuRight::VideoWall)) {
         WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("No permissions."));
         return;
     }
