@@ -2,6 +2,8 @@
 
 #include "WindowModule/Control/SyncPlaybackControl.h"
 
+#include <QElapsedTimer>
+
 using namespace WindowModule;
 
 namespace {
@@ -94,4 +96,31 @@ TEST_F(SyncPlaybackTest, AWindowWithoutRecordsAsksForThemAndDoesNotHoldTheOthers
     sync.RemovePlaybackGroup(&leader);
     sync.StopSyncIfGroupEmpty(false);
     EXPECT_FALSE(sync.IsSyncPlay());
+}
+
+TEST_F(SyncPlaybackTest, AWindowThatItsHostStartsAnewKeepsTheGroupsSpeed)
+{
+    Wnd& first = Play(Sample::MainGate, 0);
+    Wnd& second = AddWnd(1);
+    Query(second, Request(Sample::Lobby));
+    const int64_t tStart = CommonTime(first, second, TwoDaysAgo() + 9 * Hour);
+    Start(first, tStart);
+    ASSERT_TRUE(Shows(second));
+    sync.SetSyncPlaySpeed(8 * NormalSpeed);
+
+    // The host plays the window at a time of its own, and the window joins again once it decodes.
+    ASSERT_EQ(first.StartPlayback(At(tStart), true), 0);
+    ASSERT_EQ(Info(first).iSpeed, NormalSpeed);
+    ASSERT_TRUE(Shows(first));
+    sync.AddPlaybackGroup(&first);
+    EXPECT_EQ(Info(first).iSpeed, 8 * NormalSpeed);
+    EXPECT_EQ(Info(second).iSpeed, 8 * NormalSpeed);
+    EXPECT_EQ(sync.GetSyncPlaySpeed(), 8 * NormalSpeed);
+
+    // The group's clock runs at that speed: ten seconds of video take far less than ten seconds.
+    const int64_t tFrom = Control(second).GetPlayTime();
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(Reaches(second, tFrom + 10, tFrom + 300));
+    EXPECT_LT(clock.elapsed(), 7000);
 }

@@ -77,6 +77,7 @@ void CSyncPlaybackControl::StartSyncPlayback(CPlaybackWnd* pWnd, int64_t tTime, 
         return ShowNotice(tr("Failed to play the video of this channel in sync. No videos are available."));
 
     m_bSync = true;
+    m_iSpeed = iSpeed;
     for (CPlaybackWnd* pOther : wnds) {
         if (!ControlOf(pOther))
             continue;
@@ -126,6 +127,7 @@ void CSyncPlaybackControl::AskForRecords(const CPlaybackWnd& wnd, const Playback
 void CSyncPlaybackControl::StopSyncPlayback(bool bShowTip, bool bStopWnds, bool bKeepPicture)
 {
     m_bSync = false;
+    m_iSpeed = NormalSpeed;
     const WndList members = Members();
     m_members.clear();
     for (CPlaybackWnd* pWnd : members)
@@ -200,6 +202,9 @@ void CSyncPlaybackControl::AddPlaybackGroup(CPlaybackWnd* pWnd)
         return;
 
     if (pControl->IsPlaying() && (m_pGroup || pControl->SetSyncPlayGroup(SyncOperation_e::Open, m_pGroup))) {
+        // A window that its host started anew on its own still holds the speed of that start, and would give it
+        // to the whole group.
+        pControl->SetSpeed(m_iSpeed);
         Send(pWnd, SyncOperation_e::Join);
         Send(pWnd, SyncOperation_e::SetDirection);
         Send(pWnd, SyncOperation_e::SetSpeed, SpeedFactor(pControl->GetWndInfo()->iSpeed));
@@ -256,8 +261,10 @@ int CSyncPlaybackControl::ResumeSyncPlayback(CPlaybackWnd* pWnd)
 {
     if (!m_bSync)
         return WndResult_Failed;
-    if (ControlOf(pWnd) && ControlOf(pWnd)->GetPlayState() == PlayState_FrameStep)
+    if (ControlOf(pWnd) && ControlOf(pWnd)->GetPlayState() == PlayState_FrameStep) {
+        m_iSpeed = NormalSpeed;
         Send(pWnd, SyncOperation_e::SetSpeed);
+    }
     Send(pWnd, SyncOperation_e::Resume);
     for (CPlaybackWnd* pMember : Members()) {
         if (IsPlaying(pMember))
@@ -271,6 +278,7 @@ void CSyncPlaybackControl::StepSyncPlayback(CPlaybackWnd* pWnd)
     if (!m_bSync)
         return;
     Send(pWnd, SyncOperation_e::Step);
+    m_iSpeed = NormalSpeed;
     for (CPlaybackWnd* pMember : Members()) {
         if (!IsPlaying(pMember))
             continue;
@@ -315,9 +323,12 @@ int CSyncPlaybackControl::SetSyncPlaySpeedByWnd(CPlaybackWnd* pWnd, int iSpeed)
 {
     if (!m_bSync || !IsValidSpeed(iSpeed))
         return WndResult_Failed;
+    m_iSpeed = iSpeed;
     Send(pWnd, SyncOperation_e::SetSpeed, SpeedFactor(iSpeed));
     for (CPlaybackWnd* pMember : Members()) {
-        pMember->SetPlayOption(iSpeed);
+        // A window that does not decode yet refuses the speed, but joins the group with the speed it holds.
+        if (pMember->SetPlayOption(iSpeed) != WndResult_Ok)
+            ControlOf(pMember)->SetSpeed(iSpeed);
         pMember->ApplyPlayConfigMode(-1);
     }
     return WndResult_Ok;
@@ -327,6 +338,7 @@ int CSyncPlaybackControl::SetSyncGroupSpeedValue(int iSpeed)
 {
     if (!m_bSync || !IsValidSpeed(iSpeed))
         return WndResult_Failed;
+    m_iSpeed = iSpeed;
     Send(FirstWnd(), SyncOperation_e::SetSpeed, SpeedFactor(iSpeed));
     for (CPlaybackWnd* pMember : Members()) {
         if (!HasChannel(pMember))

@@ -74,6 +74,8 @@ private:
     WndList m_members;
     bool m_bSync = false;
     PlaybackLogical::CPlayGroup* m_pGroup = nullptr;
+    /// The speed last given to the group, which every member holds.
+    int m_iSpeed = NormalSpeed;
 };
 
 } // namespace WindowModule
