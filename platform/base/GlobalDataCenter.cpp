@@ -1,6 +1,7 @@
 #include "base/GlobalDataCenter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -10,6 +11,13 @@ CGlobalDataCenter* CGlobalDataCenter::GetInstance()
 {
     static CGlobalDataCenter instance;
     return &instance;
+}
+
+std::string CGlobalDataCenter::InstanceKey(const std::string& strDataDir)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(strDataDir), QCryptographicHash::Sha256);
+    return "Corvane-" + digest.toHex().left(8).toStdString();
 }
 
 std::string CGlobalDataCenter::DefaultLocalDataDirPath()

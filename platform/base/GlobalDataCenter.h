@@ -24,6 +24,9 @@ public:
 
     /// $CORVANE_DATA_DIR, or else the user's own data folder. Creates it.
     static std::string DefaultLocalDataDirPath();
+    /// The key of the single-instance guard of the clients that keep their data in this folder: clients with folders
+    /// of their own, and so the clients of different users, may run side by side.
+    static std::string InstanceKey(const std::string& strDataDir);
 
     // Folders, without a trailing slash. Until they are set: the program's folder and the default data folder.
     void SetCurrentDirPath(const std::string& path);

@@ -3,7 +3,6 @@
 #include "base/GlobalDataCenter.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QPluginLoader>
 
@@ -21,18 +20,11 @@ constexpr auto ClientType = "1";
 /// Distinct from the client's own results, 0 and "restart".
 constexpr int HostFailure = 2;
 
-/// The product name also keys the single-instance guard, which holds for one data folder: clients with folders of their
-/// own, and so the clients of different users, may run side by side.
-QString ProductField(const std::string& strDataDir)
-{
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(strDataDir), QCryptographicHash::Sha256);
-    return QStringLiteral("%1-%2").arg(Product, digest.toHex().left(8).constData());
-}
-
 std::string StartString()
 {
-    const QString strProduct = ProductField(Common::CGlobalDataCenter::DefaultLocalDataDirPath());
+    // The product field keys the single-instance guard, which holds for one data folder.
+    const QString strProduct = QString::fromStdString(
+        Common::CGlobalDataCenter::InstanceKey(Common::CGlobalDataCenter::DefaultLocalDataDirPath()));
     const QStringList fields{Product, VersionSuffix, BuildNumber, Product, ClientVersion, strProduct, ClientType};
     return fields.join(',').toStdString();
 }

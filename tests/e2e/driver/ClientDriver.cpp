@@ -1,6 +1,7 @@
 #include "driver/ClientDriver.h"
 
 #include "base/File.h"
+#include "base/GlobalDataCenter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSharedMemory>
 #include <QTest>
 
 #include <csignal>
@@ -60,6 +62,12 @@ CClientDriver::~CClientDriver()
         KeepEvidence();
     m_process.kill();
     m_process.waitForFinished();
+    // A killed client leaves its single-instance memory behind, and the machine holds only so many: the last one to
+    // let go of it removes it.
+    QSharedMemory guard(QString::fromStdString(Common::CGlobalDataCenter::InstanceKey(
+        QDir::cleanPath(QDir(m_strDataDir).absolutePath()).toStdString())));
+    if (guard.attach())
+        guard.detach();
 }
 
 void CClientDriver::KeepEvidence() const
