@@ -58,14 +58,18 @@ void DrawBlock(QImage& image, const QJsonObject& block)
 
 } // namespace
 
-bool VantaSDK_DrawIvsPicture(const QString& strFile, const QByteArray& ruleBlock)
+int VantaSDK_DrawIvsPicture(const VantaIvsPicture_t* pPicture)
 {
+    if (!pPicture || !pPicture->pszPicturePath || !pPicture->pRuleData || pPicture->iRuleDataLength <= 0)
+        return -1;
+    const QString strFile = QString::fromLocal8Bit(pPicture->pszPicturePath);
+    const QByteArray ruleBlock(reinterpret_cast<const char*>(pPicture->pRuleData), pPicture->iRuleDataLength);
     const QJsonDocument block = QJsonDocument::fromJson(ruleBlock.constData());
     QImage image = QImage(strFile, "JPG").convertToFormat(QImage::Format_RGB32);
     if (!block.isObject() || image.isNull())
-        return false;
+        return -1;
 
     DrawBlock(image, block.object());
     QSaveFile file(strFile);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "JPG", JpegQuality) && file.commit();
+    return file.open(QIODevice::WriteOnly) && image.save(&file, "JPG", JpegQuality) && file.commit() ? 0 : -1;
 }

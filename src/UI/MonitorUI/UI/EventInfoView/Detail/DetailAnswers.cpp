@@ -123,7 +123,8 @@ void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const Face
     pRecord->strPersonId = Text(stuDetail.strPersonId);
     pRecord->strPersonName = Text(stuDetail.strPersonName);
     pRecord->strRepositoryName = Text(stuDetail.strRepositoryName);
-    pRecord->strGender = CBaseAlarmInfo::GetGenderName(stuDetail.eGender);
+    if (const QString strGender = CBaseAlarmInfo::GetGenderName(stuDetail.eGender); !strGender.isEmpty())
+        pRecord->strGender = strGender;
     pRecord->strTelephone = Text(stuDetail.strTelephone);
     pRecord->strCapturePicUrl = Text(stuDetail.strCapturePicUrl);
     pRecord->strFacePicUrl = Text(stuDetail.strFacePicUrl);

@@ -72,9 +72,10 @@ void CEventInfoDetailWnd::OnNotify(const IDeviceFunctionObserver::Param& param)
 void CEventInfoDetailWnd::OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param)
 {
     const auto request = m_mapLocateRequests.extract(param.iSequence);
-    const auto pDevices = DeviceFunction();
-    if (!request || !pDevices || !CardWithMap())
+    if (!request || !CardWithMap())
         return;
+    // Without the site's answer the channel counts as not located.
+    const auto pDevices = DeviceFunction();
 
     // A parking alarm whose record has arrived meanwhile is on its parking layer already.
     const auto& [iIndex, strChannelId] = request.mapped();
@@ -82,7 +83,7 @@ void CEventInfoDetailWnd::OnNotifyDeviceFunctionState(const IDeviceFunctionObser
         return;
 
     bool bLocated = false;
-    if (param.iResult == 0) {
+    if (param.iResult == 0 && pDevices) {
         for (const auto& stuLocation : pDevices->GetChannelLocations(param.iSequence))
             bLocated = bLocated || stuLocation.strChannelId == strChannelId;
     }

@@ -78,11 +78,17 @@ void CEventInfoDetailWnd::ShowRecord(const std::string& strAlarmId)
 void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QString& strFile)
 {
     const std::string& strId = task.strAlarmId;
+    bool bFirstPic = true;
     if (task.eType == Picture_e::View) {
         CBaseExentAlarmInfo* pView = m_pAlarmInfo->FindExtendWidget(strId);
         if (!pView || task.uViewPicture >= pView->GetPictures().size())
             return;
-        pView->SetPictureFile(pView->GetPictures()[task.uViewPicture].iKey, strFile);
+        const std::vector<CBaseExentAlarmInfo::Picture_t> vecPictures = pView->GetPictures();
+        pView->SetPictureFile(vecPictures[task.uViewPicture].iKey, strFile);
+        // Pictures without an address are skipped, so the first one reported need not be the view's first.
+        bFirstPic =
+            std::none_of(vecPictures.begin(), vecPictures.begin() + long(task.uViewPicture),
+                         [](const CBaseExentAlarmInfo::Picture_t& picture) { return !picture.strUrl.isEmpty(); });
     } else if (auto* pFace = FindRecord<FaceArmAlarmInfo>(strId)) {
         (task.eType == Picture_e::CapturedFace ? pFace->strCapturePicPath : pFace->strFacePicPath) = strFile;
     } else if (auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strId)) {
@@ -94,7 +100,7 @@ void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QSt
     } else if (auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strId)) {
         pEntrance->strPlatePicture = strFile;
     }
-    emit sgnExtendPicDownloadFinish({{{strFile, task.strUrl}}, task.uViewPicture == 0, QString::fromStdString(strId)});
+    emit sgnExtendPicDownloadFinish({{{strFile, task.strUrl}}, bFirstPic, QString::fromStdString(strId)});
 }
 
 void CEventInfoDetailWnd::DownLoadExtendPictures(const std::string& strAlarmId, size_t uFirst)
@@ -143,9 +149,11 @@ void CEventInfoDetailWnd::OnDownLoadFinish(int, int iResult, const QString& strF
 
         if (task.eType == Picture_e::View) {
             DownLoadExtendPictures(task.strAlarmId, task.uViewPicture + 1);
-        } else if (iResult == 0) {
-            EmitRecord(task.strAlarmId);
-        } else {
+            continue;
+        }
+        // A failed picture leaves the record as it was, which the card shows again.
+        EmitRecord(task.strAlarmId);
+        if (iResult != 0 && m_mapAlarmExtendInfo.count(task.strAlarmId)) {
             WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Failed to download alarm linkage image."));
             KLOG_ERROR("Download Failed.iRet=%d Url=%s.", iResult, AlarmPictureCache::ForLog(task.strUrl).constData());
         }

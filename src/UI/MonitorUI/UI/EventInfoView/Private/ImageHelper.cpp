@@ -1,7 +1,9 @@
 #include "MonitorUI/UI/EventInfoView/Private/ImageHelper.h"
 
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
+#include "WindowModule/Cell/VideoWindow.h"
 
+#include <QImageReader>
 #include <QtConcurrentRun>
 
 namespace MonitorUI {
@@ -10,66 +12,167 @@ namespace {
 
 QImage Stretched(const QImage& image, const QSize& size)
 {
-    if (image.isNull() || !size.isValid())
-        return {};
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-ImagePathInfo Scale(const QImage& image, const QString& strPath, const QSize& size)
+ImageJobResult_t Failed(ImageJob_e eReason)
 {
-    const QImage scaled = Stretched(image, size);
-    return {scaled, scaled, strPath};
+    return {int(eReason), {}};
 }
 
-ImagePathInfo ReadPictureFile(const QString& strPath, QSize size, bool bDrawRules)
+ImageJobResult_t Done(const QImage& shown, const QImage& plain, const QString& strPath)
 {
-    const QImage original(strPath);
-    if (!size.isValid())
-        size = original.size();
+    return {int(ImageJob_e::Done), {shown, plain, strPath}};
+}
 
-    QIvsPicRuleDrawer drawer;
-    if (!drawer.DecodeIvsPic(strPath))
-        return {Stretched(original, size), {}, strPath};
-    const bool bDrawn = bDrawRules && drawer.DrawIvsPictureBySdk(strPath);
-    return {Stretched(bDrawn ? QImage(strPath) : original, size), Stretched(original, size), strPath};
+WindowModule::CVideoWindow* MakeWindow(const QSize& size)
+{
+    auto* pWindow = new WindowModule::CVideoWindow;
+    pWindow->setFixedSize(size);
+    pWindow->ResizeNativeWindow();
+    return pWindow;
 }
 
 } // namespace
 
-void CImageHelper::StartScaleJob(void* pOwner, const QImage& image, const QString& strPath, const QSize& size)
+ImageJobResult_t ScalePicture(const QImage& image, const QString& strPath, const QSize& size)
 {
-    Start(pOwner, [=] { return Scale(image, strPath, size); });
+    if (!size.isValid())
+        return Failed(ImageJob_e::InvalidSize);
+    if (image.isNull())
+        return Failed(ImageJob_e::Unreadable);
+    const QImage scaled = Stretched(image, size);
+    return Done(scaled, scaled, strPath);
 }
 
-void CImageHelper::StartScaleJobByPath(void* pOwner, const QString& strPath, const QSize& size)
+ImageJobResult_t ReadPictureFile(const QString& strPath, const QSize& size, bool bDrawRules, quint64 hWnd)
 {
-    Start(pOwner, [=] { return Scale(QImage(strPath), strPath, size); });
+    if (!size.isValid())
+        return Failed(ImageJob_e::InvalidSize);
+    const QImage original(strPath);
+    if (original.isNull())
+        return Failed(ImageJob_e::Unreadable);
+    const QImage plain = Stretched(original, size);
+
+    QIvsPicRuleDrawer drawer;
+    drawer.DecodeIvsPic(strPath);
+    if (!drawer.IsValid()) {
+        const QImage picture(strPath);
+        return picture.isNull() ? Failed(ImageJob_e::Unreadable) : Done(Stretched(picture, size), {}, strPath);
+    }
+
+    if (bDrawRules)
+        drawer.DrawIvsPictureBySdk(strPath, hWnd);
+    // The file is the only word on what the drawing did.
+    const QImage shown = Stretched(QImage(strPath), size);
+    return shown.isNull() ? Failed(ImageJob_e::Unreadable) : Done(shown, plain, strPath);
 }
 
-void CImageHelper::StartImageJob(void* pOwner, const QString& strPath, const QSize& size, bool bDrawRules)
+CImageHelper::CImageHelper(QObject* parent) : QObject(parent), m_pDefaultWindow(MakeWindow(DefaultWindowSize)) {}
+
+CImageHelper::~CImageHelper()
 {
-    Start(pOwner, [=] { return ReadPictureFile(strPath, size, bDrawRules); });
+    // Running jobs hold only the windows' ids.
+    m_pDefaultWindow->deleteLater();
+    for (const auto& entry : m_mapSizeWindows)
+        entry.second->deleteLater();
 }
 
-void CImageHelper::Start(void* pOwner, const std::function<ImagePathInfo()>& job)
+int CImageHelper::StartScaleJob(void* pOwner, const QImage& image, const QString& strPath, const QSize& size)
+{
+    CancelJobsOf(pOwner);
+    Start(pOwner, [=] { return ScalePicture(image, strPath, size); });
+    return 0;
+}
+
+int CImageHelper::StartScaleJobByPath(void* pOwner, const QString& strPath, const QSize& size)
+{
+    return StartScaleJob(pOwner, QImage(strPath), strPath, size);
+}
+
+int CImageHelper::StartImageJob(void* pOwner, const QString& strPath, const QSize&, bool bDrawRules, int)
+{
+    CancelJobsOf(pOwner);
+    WindowModule::CVideoWindow* pWindow = WindowFor(strPath);
+    if (!pWindow)
+        return 0;
+    // The window is made and sized here, on the GUI thread; the job gets its id only.
+    const QSize size = pWindow->size();
+    const quint64 hWnd = pWindow->GetWinId();
+    Start(pOwner, [=] { return ReadPictureFile(strPath, size, bDrawRules, hWnd); });
+    return 0;
+}
+
+void CImageHelper::CancelJobs()
+{
+    for (auto position = m_jobs.begin(); position != m_jobs.end(); position = m_jobs.erase(position))
+        position.key()->cancel();
+}
+
+void CImageHelper::CancelJobsOf(void* pOwner)
+{
+    for (auto position = m_jobs.begin(); position != m_jobs.end();) {
+        if (position.value() != pOwner) {
+            ++position;
+            continue;
+        }
+        if (position.key()->isRunning())
+            position.key()->cancel();
+        position = m_jobs.erase(position);
+    }
+}
+
+WindowModule::CVideoWindow* CImageHelper::WindowFor(const QString& strPath)
+{
+    QSize size = QImageReader(strPath).size();
+    if (!size.isValid())
+        size = QImage(strPath).size();
+    if (size.isEmpty())
+        return m_pDefaultWindow;
+
+    WindowModule::CVideoWindow* pWindow = m_pDefaultWindow;
+    if (m_bWindowPerSize) {
+        WindowModule::CVideoWindow*& pSizeWindow = m_mapSizeWindows[{size.width(), size.height()}];
+        if (!pSizeWindow)
+            pSizeWindow = MakeWindow(size);
+        pWindow = pSizeWindow;
+    }
+    pWindow->setFixedSize(size);
+    pWindow->ResizeNativeWindow();
+    return pWindow;
+}
+
+void CImageHelper::Start(void* pOwner, const std::function<ImageJobResult_t()>& job)
 {
     auto* pWatcher = new Watcher(this);
-    m_jobs.insert(pOwner, pWatcher);
-    connect(pWatcher, &Watcher::finished, this, [=] { onFutureFinished(pOwner, pWatcher); });
-    pWatcher->setFuture(QtConcurrent::run(job));
+    connect(pWatcher, &Watcher::finished, this, [this, pWatcher] { onFutureFinished(pWatcher); });
+    connect(pWatcher, &Watcher::finished, pWatcher, &QObject::deleteLater);
+    connect(pWatcher, &Watcher::canceled, this, &CImageHelper::onFutureCanceled);
+    pWatcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), job));
+    m_jobs.insert(pWatcher, pOwner);
 }
 
-void CImageHelper::onFutureFinished(void* pOwner, Watcher* pWatcher)
+void CImageHelper::onFutureFinished(Watcher* pWatcher)
 {
-    pWatcher->deleteLater();
-    if (m_jobs.value(pOwner) == pWatcher) {
-        m_jobs.remove(pOwner);
-        const ImagePathInfo result = pWatcher->result();
-        if (!result.shown.isNull())
-            emit sgnScaleFinished(pOwner, QPixmap::fromImage(result.shown), QPixmap::fromImage(result.plain),
-                                  result.strPath);
+    const auto position = m_jobs.find(pWatcher);
+    if (position == m_jobs.end())
+        return emit sgnProcFinished();
+    void* pOwner = position.value();
+    m_jobs.erase(position);
+
+    const ImageJobResult_t result =
+        pWatcher->future().resultCount() > 0 ? pWatcher->result() : Failed(ImageJob_e::Unreadable);
+    if (result.first == int(ImageJob_e::Done)) {
+        const QPixmap shown = QPixmap::fromImage(result.second.shown);
+        emit sgnScaleFinished(pOwner, shown, result.second.strPath);
+        emit sgnScaleFinished(pOwner, shown, QPixmap::fromImage(result.second.plain), result.second.strPath);
     }
     emit sgnProcFinished();
+}
+
+void CImageHelper::onFutureCanceled()
+{
+    emit sgnProcCanceled();
 }
 
 } // namespace MonitorUI

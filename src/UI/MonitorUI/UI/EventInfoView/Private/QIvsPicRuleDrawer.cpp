@@ -78,9 +78,19 @@ void QIvsPicRuleDrawer::Clear()
     m_ruleBlock.clear();
 }
 
-bool QIvsPicRuleDrawer::DrawIvsPictureBySdk(const QString& strFilePath) const
+bool QIvsPicRuleDrawer::DrawIvsPictureBySdk(const QString& strFilePath, quint64 hWnd) const
 {
-    return VantaSDK_DrawIvsPicture(strFilePath, m_ruleBlock);
+    if (strFilePath.isEmpty())
+        return false;
+    const QByteArray path = strFilePath.toLocal8Bit();
+    VantaIvsPicture_t stuPicture;
+    stuPicture.pszPicturePath = path.constData();
+    stuPicture.hWnd = hWnd;
+    stuPicture.pJpegData = reinterpret_cast<const unsigned char*>(m_jpeg.constData());
+    stuPicture.iJpegLength = int(m_jpeg.size());
+    stuPicture.pRuleData = reinterpret_cast<const unsigned char*>(m_ruleBlock.constData());
+    stuPicture.iRuleDataLength = int(m_ruleBlock.size());
+    return VantaSDK_DrawIvsPicture(&stuPicture) == 0;
 }
 
 bool QIvsPicRuleDrawer::SaveJpeg(const QString& strFilePath) const

@@ -25,8 +25,9 @@ public:
     bool IsValid() const { return !m_jpeg.isEmpty(); }
     const QByteArray& GetJpegData() const { return m_jpeg; }
     void Clear();
-    /// Rewrites the file with the rules drawn in; it is a plain JPEG afterwards.
-    bool DrawIvsPictureBySdk(const QString& strFilePath) const;
+    /// Rewrites the file with the rules drawn in; it is a plain JPEG afterwards. `hWnd` is the window the picture is
+    /// drawn for, which the drawing only carries.
+    bool DrawIvsPictureBySdk(const QString& strFilePath, quint64 hWnd) const;
     bool SaveJpeg(const QString& strFilePath) const;
 
     // Drawing

@@ -82,7 +82,10 @@ CThumbBrowser::CThumbBrowser(const QString& strName, const QSize& thumbSize, QWi
     connect(m_pLeft, &QPushButton::clicked, this, &CThumbBrowser::OnBtnClicked);
     connect(m_pRight, &QPushButton::clicked, this, &CThumbBrowser::OnBtnClicked);
     connect(m_pThumbList, &QListWidget::currentRowChanged, this, &CThumbBrowser::OnCurThumbChanged);
-    connect(m_pImageHelper, &CImageHelper::sgnScaleFinished, this, &CThumbBrowser::OnPicThumbCreate);
+    m_pImageHelper->SetWindowPerSize(true);
+    connect(m_pImageHelper,
+            qOverload<void*, const QPixmap&, const QPixmap&, const QString&>(&CImageHelper::sgnScaleFinished), this,
+            &CThumbBrowser::OnPicThumbCreate);
 }
 
 CThumbBrowser::~CThumbBrowser() = default;

@@ -57,7 +57,10 @@ CDownloadPicManager::CDownloadPicManager(QObject* parent)
       m_strPicPath(RMX::QCommon::GetLocalDataDirPath() + EventSnapshotFolder),
       m_pImageHelper(new MonitorUI::CImageHelper(this))
 {
-    connect(m_pImageHelper, &MonitorUI::CImageHelper::sgnScaleFinished, this, &CDownloadPicManager::OnPicThumbCreate);
+    connect(
+        m_pImageHelper,
+        qOverload<void*, const QPixmap&, const QPixmap&, const QString&>(&MonitorUI::CImageHelper::sgnScaleFinished),
+        this, &CDownloadPicManager::OnPicThumbCreate);
 }
 
 CDownloadPicManager::~CDownloadPicManager() = default;
