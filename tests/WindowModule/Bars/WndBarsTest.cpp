@@ -299,12 +299,23 @@ TEST_F(WndBarsTest, ControlBarStepsTheSpeedWithinItsLimits)
     bar.SpeedUp(true);
     EXPECT_EQ(bar.GetBarText(), "8x");
 
+    // The short form moves the step but leaves the text to its owner.
     bar.UpdatePlayState(PlayState_Playing, 128, false);
-    EXPECT_EQ(bar.GetBarText(), "1/8x");
+    EXPECT_EQ(bar.GetBarText(), "8x");
     bar.SetSpeedStyle(CBasePlaybackCtrlBar::SpeedStyle_Repeating);
     QTest::mousePress(&Child(bar, "btnSpeedDec"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar.GetBarText() == "1/64x"; }));
     clicks.clear();
     bar.SpeedDown();
     EXPECT_TRUE(clicks.isEmpty());
+
+    // A speed below the table lands below the slowest step: slowing down does nothing, speeding up reaches it.
+    CtrlBarState_t slow{PlayState_Playing};
+    slow.iSpeed = 3;
+    bar.UpdatePlayButtons(slow);
+    EXPECT_EQ(bar.GetBarText(), "1/341x");
+    bar.SpeedDown();
+    EXPECT_TRUE(clicks.isEmpty());
+    bar.SpeedUp(false);
+    EXPECT_EQ(clicks.last(), (QVariantList{13, 1}));
 }

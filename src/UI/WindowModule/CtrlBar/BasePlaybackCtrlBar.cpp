@@ -142,7 +142,8 @@ void CBasePlaybackCtrlBar::UpdatePlayState(PlayState_e ePlayState, int iSpeed, b
     SetBtnEnabled(CtrlBtn_Rewind, ePlayState != PlayState_Stopped);
     EnableBtns({CtrlBtn_Stop, CtrlBtn_NextFrame, CtrlBtn_PreviousFrame, CtrlBtn_SlowDown, CtrlBtn_SpeedUp}, bRunning);
     ShowDirection(bPlaying && !bBackward, bPlaying && bBackward);
-    UpdateSpeedLabel(iSpeed);
+    // The owner of this short form keeps the speed text itself.
+    UpdateSpeedLabel(iSpeed, true);
 }
 
 void CBasePlaybackCtrlBar::ResetPlayState()
@@ -182,7 +183,9 @@ void CBasePlaybackCtrlBar::ShowSync(bool bSync)
 void CBasePlaybackCtrlBar::NotifyBtnStatus()
 {
     if (m_bReportStatus)
-        emit DriverMonitorPlaybackBtnStatus(IsBtnEnabled(CtrlBtn_Stop), m_buttons[CtrlBtn_Play]->isChecked(),
+        emit DriverMonitorPlaybackBtnStatus(IsBtnEnabled(CtrlBtn_Stop),
+                                            m_buttons[CtrlBtn_Play]->isChecked() ||
+                                                m_buttons[CtrlBtn_Play]->toolTip() == tr("Pause"),
                                             IsBtnEnabled(CtrlBtn_NextFrame), IsBtnEnabled(CtrlBtn_NextSection),
                                             IsBtnEnabled(CtrlBtn_Play));
 }
@@ -235,22 +238,35 @@ void CBasePlaybackCtrlBar::SetSectionBtnVisible(bool bVisible)
 
 // The speed
 
-void CBasePlaybackCtrlBar::UpdateSpeedLabel(int iSpeed)
+static int SpeedStepOf(int iSpeed)
 {
-    if (iSpeed <= 0)
-        iSpeed = NormalSpeed;
-    m_iSpeedStep =
-        qBound(SlowestSpeedStep, NormalSpeedStep + qRound(std::log2(double(iSpeed) / NormalSpeed)), FastestSpeedStep);
-    m_strSpeedText =
-        iSpeed >= NormalSpeed ? QString("%1x").arg(iSpeed / NormalSpeed) : QString("1/%1x").arg(NormalSpeed / iSpeed);
+    if (iSpeed <= 0 || iSpeed == NormalSpeed)
+        return NormalSpeedStep;
+    // A speed that is no power of two lands on the nearest step, and one beyond the table on a step without a picture.
+    return int(std::log2(double(iSpeed) / NormalSpeed) + NormalSpeedStep + 0.5);
+}
+
+static QString SpeedTextOf(int iSpeed)
+{
+    if (iSpeed <= 0 || iSpeed == NormalSpeed)
+        return QStringLiteral("1x");
+    return iSpeed > NormalSpeed ? QString("%1x").arg(iSpeed / NormalSpeed) : QString("1/%1x").arg(NormalSpeed / iSpeed);
+}
+
+void CBasePlaybackCtrlBar::UpdateSpeedLabel(int iSpeed, bool bKeepText)
+{
+    m_iSpeedStep = SpeedStepOf(iSpeed);
+    const QString strText = SpeedTextOf(iSpeed);
+    if (!bKeepText)
+        m_strSpeedText = strText;
 
     // Only the speeds of the steps have a picture.
     const QString strFile =
         QString("20_other_%1%2.svg")
-            .arg(QString(m_strSpeedText).replace('/', '_'), m_eSpeedStyle == SpeedStyle_Repeating ? "_new" : "");
+            .arg(QString(strText).replace('/', '_'), m_eSpeedStyle == SpeedStyle_Repeating ? "_new" : "");
     const QString strPath = RMX::GetSkinPath("Icon") + strFile;
     m_pSpeedLabel->setPixmap(QFile::exists(strPath) ? WYGUI::SkinPixmap(strPath) : QPixmap());
-    m_pSpeedLabel->setToolTip(m_strSpeedText);
+    m_pSpeedLabel->setToolTip(strText);
 }
 
 void CBasePlaybackCtrlBar::StepSpeed(int iBtnId)
@@ -291,7 +307,7 @@ void CBasePlaybackCtrlBar::SetSpeedStyle(SpeedStyle_e eStyle)
     m_eSpeedStyle = eStyle;
     m_pSpacer->changeSize(eStyle == SpeedStyle_Repeating ? RepeatingStyleGap : 0, 0, QSizePolicy::Fixed);
     layout()->invalidate();
-    UpdateSpeedLabel(SpeedOfStep(m_iSpeedStep));
+    UpdateSpeedLabel(SpeedOfStep(m_iSpeedStep), true);
 }
 
 void CBasePlaybackCtrlBar::OnBnPressed(int iId)

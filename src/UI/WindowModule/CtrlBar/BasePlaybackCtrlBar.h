@@ -121,7 +121,7 @@ private:
 
     void OnBnPressed(int iId);
     void StepSpeed(int iBtnId);
-    void UpdateSpeedLabel(int iSpeed);
+    void UpdateSpeedLabel(int iSpeed, bool bKeepText = false);
 
     std::map<int, QAbstractButton*> m_buttons;
     QLabel* const m_pSpeedLabel;

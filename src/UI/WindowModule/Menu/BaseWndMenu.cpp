@@ -4,6 +4,7 @@
 #include "widgets/Skin.h"
 
 #include <algorithm>
+#include <set>
 
 namespace WindowModule {
 
@@ -18,6 +19,36 @@ enum Kind_e {
     Check, // a command that is checked by its state
     Group, // only hosts a sub-menu, and carries no data
 };
+
+/// How wide an item's text may grow before it is shortened; 0 leaves it whole.
+int TextWidthOf(int iMenuId, bool bSubItem)
+{
+    constexpr int NarrowWidth = 203;
+    constexpr int OverlayWidth = 215;
+    static const std::set<int> WholeItems = {
+        MenuId_WindowMode, MenuId_InstallMode, MenuId_FisheyeView, MenuId_PosOverlay, MenuId_PosStyle,
+        MenuId_VideoWall,  MenuId_OpenDoor,    MenuId_CloseDoor,   MenuId_OpenBarrier, MenuId_CloseVideo,
+        MenuId_TimeSync,   MenuId_PanoramaStitching};
+    if (!bSubItem) {
+        if (iMenuId == MenuId_AudioSelection || iMenuId == MenuId_AnprPictureMode)
+            return NarrowWidth;
+        return WholeItems.count(iMenuId) ? 0 : MaxTextWidth;
+    }
+    switch (iMenuId) {
+    case MenuId_RuleOverlay:
+    case MenuId_BoundingBoxOverlay:
+    case MenuId_AreaOverlay:
+    case MenuId_MovixBoundingBoxOverlay:
+        return OverlayWidth;
+    case MenuId_AdjustLocalImage:
+    case MenuId_AdjustDeviceImage:
+        return NarrowWidth;
+    case MenuId_ImageOverlay:
+        return MaxTextWidth;
+    default:
+        return 0;
+    }
+}
 
 template <class Rows>
 auto FindRow(const Rows& rows, int iMenuId)
@@ -145,12 +176,13 @@ const CBaseWndMenu::Row_t* CBaseWndMenu::FindSubItem(int iMenuId)
     return FindRow(Rows, iMenuId);
 }
 
-QAction* CBaseWndMenu::AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn)
+QAction* CBaseWndMenu::AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn, bool bSubItem)
 {
     menu.ensurePolished(); // for its font
     const QString strText = tr(row.text.For(bOn));
+    const int iWidth = TextWidthOf(row.iId, bSubItem);
     WYGUI::WyAction* pAction =
-        menu.AddAction(RMX::QCommon::CheckStringWidth(menu.fontMetrics(), strText, MaxTextWidth));
+        menu.AddAction(iWidth > 0 ? RMX::QCommon::CheckStringWidth(menu.fontMetrics(), strText, iWidth) : strText);
     if (pAction->text() != strText)
         pAction->setToolTip(strText);
 
@@ -172,7 +204,7 @@ QAction* CBaseWndMenu::AddMenuItem(int iMenuId, int iState)
 
     const bool bDisabled = (iMenuId == MenuId_DeviceIntercom && iState == 1)
                            || (iMenuId == MenuId_VideoWall && iState == WallState_Unavailable);
-    QAction* pAction = AddRow(*this, *pRow, iState != 0 && !bDisabled);
+    QAction* pAction = AddRow(*this, *pRow, iState != 0 && !bDisabled, false);
     pAction->setEnabled(!bDisabled);
     return pAction;
 }
@@ -188,7 +220,7 @@ QAction* CBaseWndMenu::AddSubMenuItem(int iMenuId, QAction* pParent, int iState)
         pSubMenu = new WYGUI::WyMenu(this);
         pParent->setMenu(pSubMenu);
     }
-    return AddRow(*pSubMenu, *pRow, iState != 0);
+    return AddRow(*pSubMenu, *pRow, iState != 0, true);
 }
 
 void CBaseWndMenu::SetActionVisible(int iMenuId, bool bVisible)

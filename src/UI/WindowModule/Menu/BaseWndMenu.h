@@ -27,7 +27,7 @@ private:
 
     static const Row_t* FindItem(int iMenuId);
     static const Row_t* FindSubItem(int iMenuId);
-    static QAction* AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn);
+    static QAction* AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn, bool bSubItem);
 };
 
 } // namespace WindowModule

@@ -15,6 +15,8 @@
 
 #include <QHBoxLayout>
 
+#include <limits>
+
 namespace WindowModule {
 
 using namespace Gatekit;
@@ -189,8 +191,14 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
     const int iResult = CGatekit::GetInstance().ExecuteFuncs(
         CTesselModule::PacketGetDeviceLogin(strDeviceId, m_iSessionId),
         CTesselModule::ParseGetDeviceLogin(request.strUserName, request.strPassword));
-    if (self && iResult == 0)
-        ListOutputs(request);
+    if (!self)
+        return;
+    // Without the device's account there is nothing to log in with.
+    if (iResult != 0) {
+        KLOG_ERROR("return failed --- ret = %d", iResult);
+        return Notify(tr("Failed to log in to the device."));
+    }
+    ListOutputs(request);
 }
 
 void CPlaybackTvWallWnd::ListOutputs(const DeviceSdk::LoginRequest_t& request)
@@ -224,18 +232,31 @@ void CPlaybackTvWallWnd::ListOutputs(const DeviceSdk::LoginRequest_t& request)
 void CPlaybackTvWallWnd::OnTableViewChannelClicked(const QModelIndex& index)
 {
     m_pWindows->setRowCount(0);
+    if (!index.isValid())
+        return;
     m_strChannel = index.data(KeyRole).toString();
-    const int iOutput = m_strChannel.toInt();
 
     std::optional<int> iCount;
-    if (HasListedChannels(m_device))
+    if (HasListedChannels(m_device)) {
         iCount = 1;
-    else if (!IsDecoder(m_device))
-        iCount = RunJob([iOutput](CVisitDevice& device) { return device.GetOutputWindowCount(iOutput).value_or(0); });
-    else if (m_outputs[iOutput].bSplice)
-        Notify(tr("Decco splicing screen does not support playback on video wall."));
-    else
-        iCount = m_outputs[iOutput].iWindowCount;
+    } else {
+        // An output is a number of the device; any other key names nothing there.
+        bool bNumber = false;
+        const uint uOutput = m_strChannel.toUInt(&bNumber);
+        if (!bNumber || uOutput > uint(std::numeric_limits<int>::max()))
+            return;
+        const int iOutput = int(uOutput);
+        if (!IsDecoder(m_device)) {
+            iCount =
+                RunJob([iOutput](CVisitDevice& device) { return device.GetOutputWindowCount(iOutput).value_or(0); });
+        } else if (const auto output = m_outputs.find(iOutput); output == m_outputs.end()) {
+            return;
+        } else if (output->second.bSplice) {
+            Notify(tr("Decco splicing screen does not support playback on video wall."));
+        } else {
+            iCount = output->second.iWindowCount;
+        }
+    }
 
     for (int i = 1; i <= iCount.value_or(0); ++i)
         AddRow(*m_pWindows, {}, std::to_string(i));
