@@ -237,7 +237,7 @@ enum Wnd_ManagerEvent_e : int {
     ManagerEvent_ServerConnection = 7, // (connected)
     ManagerEvent_StopAll = 8,
     ManagerEvent_LoginNotice12 = 9,
-    ManagerEvent_ChannelOffline = 1001, // (channel name, window index); after a live window's open found it offline
+    ManagerEvent_ChannelOffline = 1001, // (channel name, window index)
     ManagerEvent_NoSubStream1 = 1002,   // (channel name)
     ManagerEvent_NoSubStream2 = 1003,   // (channel name)
     ManagerEvent_AlarmWndRefused = 1004,

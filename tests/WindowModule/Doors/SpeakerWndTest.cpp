@@ -183,6 +183,17 @@ TEST_F(CSpeakerWndTest, EveryOpeningReportsTheCloseFirst)
     EXPECT_LT(kinds.indexOf(WndEvent_ChannelClosed), kinds.indexOf(WndEvent_ChannelOpened)) << kinds.size();
 }
 
+TEST_F(CSpeakerWndTest, TheQuietOpenTakesTheChannelWithoutTellingTheHost)
+{
+    EXPECT_EQ(Area().OpenSpeakerInWnd(-1, {SampleDoors::YardSpeaker, -1}), WndResult_InvalidWnd);
+    QSignalSpy events(&Area(), &CWindowManager::SignalWndGeneralEvent);
+    EXPECT_EQ(Area().OpenSpeakerInWnd(1, {SampleDoors::YardSpeaker, -1}), WndResult_Ok);
+    ASSERT_TRUE(Area().GetSpeakerWnd(1));
+    EXPECT_EQ(Area().GetSpeakerWnd(1)->GetChannelId(), SampleDoors::YardSpeaker);
+    for (const QVariantList& event : events)
+        EXPECT_NE(event[1].toInt(), WndEvent_SpeakerWndChanged);
+}
+
 TEST_F(CSpeakerWndTest, AChosenAudioFilePlaysOnTheSpeaker)
 {
     CIPSpeakerWnd* pWnd = Open(SampleDoors::YardSpeaker, 0);

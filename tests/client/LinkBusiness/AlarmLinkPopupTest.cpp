@@ -227,7 +227,7 @@ TEST_F(AlarmLinkPopup, TheSiteAlarmShowsWithItsLinkedCameras)
     EXPECT_TRUE(QTest::qWaitFor([&] { return OpenWindows() == std::make_pair(3, 2); }, TimeoutMs));
     EXPECT_EQ(Control(2)->GetChannelId(), "1000005$1$0$0");
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return Manager().GetWnd(2)->GetWndTip() == "Channel Rear Exit is offline."; }, TimeoutMs))
+        QTest::qWaitFor([&] { return Manager().GetWnd(2)->GetWndTip() == "Channel Rear Exit is offline"; }, TimeoutMs))
         << Manager().GetWnd(2)->GetWndTip().toStdString();
     EXPECT_TRUE(!Control(3) || Control(3)->GetChannelId().empty());
 }

@@ -14,6 +14,7 @@
 #include "api/localconfig/LocalConfig.h"
 #include "api/user/LoginManager.h"
 #include "api/user/SiteManager.h"
+#include "api/video/VideoPlayer.h"
 #include "facade/OperSequence.h"
 
 #include <QPointer>
@@ -31,6 +32,9 @@ class CEntranceControl;
 class CDoorWnd;
 class CEmapControl;
 class CEmapWnd;
+class CFaceControl;
+class CPOSControl;
+class CUVSSControl;
 class CUVSSWnd;
 class CIPSpeakerWnd;
 class CLiftControl;
@@ -171,6 +175,14 @@ public:
     Control* FindAreaControl() const;
     void DeleteAreaControl(CWndControl* pControl);
     CPreviewTourControl* GetTourControl();
+    /// The ANPR, entrance and detection-event controls stay null while no facade is set.
+    CPOSControl* GetPOSControl();
+    CEntranceControl* GetEntranceControl();
+    CDetectionEventControl* GetDetectionEventControl();
+    CFaceControl* GetFaceControl();
+    CUVSSControl* GetUVSSControl();
+    /// A map window's own control, set up and wired; the caller registers it.
+    CEmapControl* CreateEmapControl(int iWndIndex);
 
     // Busy and free windows
     bool IsAnyVideoShown() const;
@@ -278,8 +290,10 @@ public:
     CIPSpeakerWnd* GetSpeakerWnd(int iWndIndex) const;
     CIPSpeakerWnd* GetOrCreateSpeakerWnd(int iWndIndex);
     int OpenSpeakerWndAt(int iWndIndex, SiteChannelInfo_t speaker, bool bFlag);
-    /// Every speaker window of the device hears of it.
-    void SetSpeakerDeviceState(const QString& strDeviceId, bool bOnline);
+    /// The speaker window at the index, made when needed, takes the channel.
+    int OpenSpeakerInWnd(int iWndIndex, SiteChannelInfo_t speaker);
+    /// Every speaker window hears of the device's state.
+    void SetSpeakerChannelInfo(const std::string& strDeviceId, int iOnline);
     CVideoIntercomWnd* GetIntercomWnd(int iWndIndex) const;
     CVideoIntercomWnd* GetOrCreateIntercomWnd(int iSessionId, int iWndIndex);
     /// The call card of an intercom device; strDevice is the channel to call.
@@ -376,6 +390,13 @@ public:
     void CollectChannelIds(QStringList& ids, QStringList& siteNames, int iWndIndex, bool bAllowDuplicates,
                            bool bPreferLink) const;
     int GetAreaViewInfo(AreaViewInfo_t& view) const;
+    /// Recorders, whose devices stand on a map only through their video channels.
+    static bool IsSpecialKind(int iDeviceType)
+    {
+        return iDeviceType == 6 || iDeviceType == 10 || iDeviceType == 14 || iDeviceType == 302;
+    }
+    /// Accepts a text and keeps nothing of it.
+    int AcceptText(const std::string& /*strText*/) { return 0; }
     /// Also notes the alarm windows, and fails on a window that no view can describe.
     int GetAreaViewInfoStrict(AreaViewInfo_t& view) const;
     /// The cameras of a door, lift, intercom or POS terminal.
@@ -403,6 +424,9 @@ public:
     CPlaybackWnd* GetPlaybackWnd(int iWndIndex) const;
     CPlaybackControl* GetPlaybackControl(int iWndIndex) const;
     PlaybackWndInfo_t* GetPlaybackWndInfo(int iWndIndex) const;
+    std::shared_ptr<VideoLogical::IVideoPlayer> GetPlaybackObjectOf(int iWndIndex) const;
+    /// Hands the speed option to the playback window's control.
+    void SetPlaybackWndOption(int iWndIndex, int iValue);
     int QueryRecord(int iWndIndex, RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
     int QueryDoorLinkedRecord(int iWndIndex, const SiteChannelInfo_t& door, RecordQueryParam_t& param,
                               int64_t tPlayTime);

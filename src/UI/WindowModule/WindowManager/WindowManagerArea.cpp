@@ -240,7 +240,7 @@ void CWindowManager::HandAreaControls(CBaseWnd& wnd, const CWindowManager& forme
     if (auto* pDoor = qobject_cast<CDoorWnd*>(&wnd); pDoor && pDoor->GetDoorControl()) {
         pDoor->SetDoorControl(GetDoorControl());
     } else if (auto* pScan = qobject_cast<CUVSSWnd*>(&wnd); pScan && former.FindAreaControl<CUVSSControl>()) {
-        pScan->SetUVSSControl(GetAreaControl<CUVSSControl>());
+        pScan->SetUVSSControl(GetUVSSControl());
     } else if (auto* pLive = qobject_cast<CPreviewWnd*>(&wnd); pLive && pLive->GetOpenMode() == OpenMode_AnprMonitor) {
         pLive->SetANPRControl(GetANPRControl());
     } else if (auto* pIntercom = qobject_cast<CVideoIntercomWnd*>(&wnd)) {

@@ -179,9 +179,25 @@ int CWindowManager::OpenSpeakerWndAt(int iWndIndex, SiteChannelInfo_t speaker, b
     return WndResult_Ok;
 }
 
-void CWindowManager::SetSpeakerDeviceState(const QString& strDeviceId, bool bOnline)
+int CWindowManager::OpenSpeakerInWnd(int iWndIndex, SiteChannelInfo_t speaker)
 {
-    ForEach<CIPSpeakerWnd>([&](CIPSpeakerWnd& wnd) { wnd.SetDeviceState(strDeviceId, bOnline); });
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (speaker.iSessionID < 1)
+        speaker.iSessionID = CurrentSession();
+    CIPSpeakerWnd* pSpeaker = GetOrCreateSpeakerWnd(iWndIndex);
+    if (!pSpeaker)
+        return WndResult_Failed;
+    // A new window can bind its panel only through the facade.
+    pSpeaker->SetInterfaceSetManager(m_pFacade);
+    pSpeaker->OpenIPSpeaker(speaker, false);
+    return WndResult_Ok;
+}
+
+void CWindowManager::SetSpeakerChannelInfo(const std::string& strDeviceId, int iOnline)
+{
+    const QString strId = QString::fromStdString(strDeviceId);
+    ForEach<CIPSpeakerWnd>([&](CIPSpeakerWnd& wnd) { wnd.SetDeviceState(strId, iOnline != 0); });
 }
 
 // Video intercom

@@ -21,13 +21,45 @@ namespace WindowModule {
 void CWindowManager::CreateEventControls()
 {
     // The receipts are drawn in the stored style from the start.
-    GetAreaControl<CPOSControl>();
+    GetPOSControl();
     if (m_pConfig->HasFeatureFlag(Feature_Detection))
-        GetAreaControl<CDetectionEventControl>();
+        GetDetectionEventControl();
     if (m_pConfig->HasFeatureFlag(Feature_Face))
-        GetAreaControl<CFaceControl>();
+        GetFaceControl();
     if (m_pConfig->HasFeatureFlag(Feature_Entrance))
-        GetAreaControl<CEntranceControl>();
+        GetEntranceControl();
+}
+
+CPOSControl* CWindowManager::GetPOSControl()
+{
+    return GetAreaControl<CPOSControl>();
+}
+
+CEntranceControl* CWindowManager::GetEntranceControl()
+{
+    return GetAreaControl<CEntranceControl>();
+}
+
+CDetectionEventControl* CWindowManager::GetDetectionEventControl()
+{
+    return GetAreaControl<CDetectionEventControl>();
+}
+
+CFaceControl* CWindowManager::GetFaceControl()
+{
+    return GetAreaControl<CFaceControl>();
+}
+
+CUVSSControl* CWindowManager::GetUVSSControl()
+{
+    return GetAreaControl<CUVSSControl>();
+}
+
+CEmapControl* CWindowManager::CreateEmapControl(int iWndIndex)
+{
+    auto* pControl = new CEmapControl(this);
+    SetUpControl(pControl, iWndIndex);
+    return pControl;
 }
 
 CANPRControl* CWindowManager::GetANPRControl()
@@ -81,8 +113,7 @@ CEmapWnd* CWindowManager::CreateEmapWnd(int iWndIndex)
     // A map window is never reused: its page starts afresh.
     DestroyWnd(iWndIndex, false);
 
-    auto* pControl = new CEmapControl(this);
-    SetUpControl(pControl, iWndIndex);
+    CEmapControl* pControl = CreateEmapControl(iWndIndex);
     auto* pWnd = new CEmapWnd(pContain);
     pWnd->SetEmapControl(pControl);
     InstallWnd(iWndIndex, pWnd, ControlKind_Emap, pControl);
@@ -188,7 +219,7 @@ CUVSSWnd* CWindowManager::GetOrCreateUVSSWnd(int iWndIndex)
     DestroyWnd(iWndIndex, false);
 
     auto* pWnd = new CUVSSWnd(pContain);
-    pWnd->SetUVSSControl(GetAreaControl<CUVSSControl>());
+    pWnd->SetUVSSControl(GetUVSSControl());
     InstallWnd(iWndIndex, pWnd);
     pWnd->InitBars();
     return pWnd;

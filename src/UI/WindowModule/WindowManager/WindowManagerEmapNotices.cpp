@@ -20,15 +20,6 @@ constexpr int LastAlarmHostType = 603;
 constexpr int FirstUnmappedType = 4000;
 constexpr int LastUnmappedType = 4002;
 
-/// Devices of these types stand on a map only through their video channels.
-bool IsSpecialKind(int iDeviceType)
-{
-    constexpr int MobileRecorder = 14;
-    constexpr int MatrixRecorder = 302;
-    return iDeviceType == DeviceType::Nvr || iDeviceType == DeviceType::HybridRecorder || iDeviceType == MobileRecorder
-           || iDeviceType == MatrixRecorder;
-}
-
 bool IsOneJsonValue(const QString& strText)
 {
     // Qt parses only arrays and objects. Line feeds go first, as they do from the script.

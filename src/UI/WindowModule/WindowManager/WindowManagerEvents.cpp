@@ -8,38 +8,16 @@
 #include "WindowModule/Utils/AudioLightListDlg.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/MenuRight.h"
-#include "api/ResultCode.h"
 #include "base/Json.h"
 
 #include "facade/UIPluginMessage.h"
 
 namespace WindowModule {
 
-namespace {
-
-/// Tells the host which window could not open its channel because the channel is offline.
-void ReportOfflineChannel(CWindowManager& manager, int iWndIndex, int iResult)
-{
-    if (iResult != ResultCode::ChannelOffline && iResult != ResultCode::DeviceOffline)
-        return;
-    const CPreviewControl* pControl = manager.GetPreviewControl(iWndIndex);
-    if (!pControl)
-        return;
-    // A sleeping battery camera keeps the window's own text, which says why it is offline.
-    if (const auto device = pControl->FindDevice(); device && device->IsSleepDevice())
-        return;
-    emit manager.sgnManagerEvent(ManagerEvent_ChannelOffline,
-                                 QString::fromStdString(pControl->GetWndInfo()->strChannelName), iWndIndex);
-}
-
-} // namespace
-
 void CWindowManager::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                                        const QVariant& param2)
 {
     RefreshEventSubscriptions(iWndIndex);
-    if (eEvent == WndEvent_StreamResult)
-        ReportOfflineChannel(*this, iWndIndex, param1.toInt());
     if (eEvent == WndEvent_CloseWnd)
         HandleCloseWnd(iWndIndex, param1.toBool());
     else if (eEvent == WndEvent_MouseRelease)

@@ -92,8 +92,7 @@ void CWindowManager::OnNotifyGroupManagerState(const GroupLogical::IGroupObserve
             NotifyEmapDevStateChange(param.eKind == Notice::DeviceStatus ? EmapNode_Device : EmapNode_Channel,
                                      QString::fromStdString(status.strId));
             if (param.eKind == Notice::DeviceStatus)
-                SetSpeakerDeviceState(QString::fromStdString(status.strId),
-                                      status.eStatus == GroupLogical::DeviceStatus_e::Online);
+                SetSpeakerChannelInfo(status.strId, status.eStatus == GroupLogical::DeviceStatus_e::Online);
         }
         break;
     case Notice::DevicesLoaded:

@@ -61,6 +61,18 @@ PlaybackWndInfo_t* CWindowManager::GetPlaybackWndInfo(int iWndIndex) const
     return pControl ? pControl->GetWndInfo() : nullptr;
 }
 
+std::shared_ptr<VideoLogical::IVideoPlayer> CWindowManager::GetPlaybackObjectOf(int iWndIndex) const
+{
+    const CPlaybackControl* pControl = iWndIndex >= 0 && GetPlaybackWnd(iWndIndex) ? GetPlaybackControl(iWndIndex) : nullptr;
+    return pControl ? pControl->GetPlayer() : nullptr;
+}
+
+void CWindowManager::SetPlaybackWndOption(int iWndIndex, int iValue)
+{
+    if (CPlaybackWnd* pWnd = GetPlaybackWnd(iWndIndex))
+        pWnd->SetPlayOption(iValue);
+}
+
 int CWindowManager::WithPlaybackWnd(int iWndIndex, const std::function<int(CPlaybackWnd&)>& action) const
 {
     CPlaybackWnd* pWnd = GetPlaybackWnd(TargetIndex(iWndIndex));

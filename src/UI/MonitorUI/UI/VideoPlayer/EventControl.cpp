@@ -93,15 +93,15 @@ void CEventControl::Init(CWindowContain* pContain, CWindowManager* pManager)
     if (config.HasFeatureFlag(Feature_Anpr))
         m_pAnprControl = pManager->GetANPRControl();
     if (config.HasFeatureFlag(Feature_Entrance))
-        m_pEntranceControl = pManager->GetAreaControl<CEntranceControl>();
+        m_pEntranceControl = pManager->GetEntranceControl();
     if (config.HasFeatureFlag(Feature_Detection))
-        m_pDetectionControl = pManager->GetAreaControl<CDetectionEventControl>();
+        m_pDetectionControl = pManager->GetDetectionEventControl();
     if (config.HasFeatureFlag(Feature_Door))
         m_pDoorControl = pManager->GetDoorControl();
     if (config.HasFeatureFlag(Feature_Uvss))
-        m_pUvssControl = pManager->GetAreaControl<CUVSSControl>();
+        m_pUvssControl = pManager->GetUVSSControl();
     if (config.HasFeatureFlag(Feature_Face))
-        m_pFaceControl = pManager->GetAreaControl<CFaceControl>();
+        m_pFaceControl = pManager->GetFaceControl();
 
     if (m_pAnprControl) {
         if (config.HasWndOption(AnprPlateCrop))
