@@ -14,11 +14,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 #include <gmock/gmock.h>
@@ -170,7 +171,8 @@ TEST_F(EventViews, AStayingPersonsAlarmListsItsChannelsAndRules)
 
 TEST_F(EventViews, BrokenExtendedDataLeavesTheAlarmsOwnFields)
 {
-    for (const char* szRule : {"animal", "face", "vehicle", "traffic", "parking-overtime", "combined", "user-behavior"}) {
+    for (const char* szRule :
+         {"animal", "face", "vehicle", "traffic", "parking-overtime", "combined", "user-behavior"}) {
         AlarmDetailInfo_t stuRow = Raise(szRule);
         const QString strJson = stuRow.strExtData;
         ASSERT_FALSE(strJson.isEmpty()) << szRule;
@@ -241,6 +243,8 @@ TEST_F(EventViews, ADeadAddressIsTriedTwiceAndDoesNotShiftTheOthers)
     QSignalSpy saves(m_pSnapshots.get(), &CEventInfoCaptureWnd::sgnDownloadPicToLocalEx);
     AlarmDetailInfo_t stuRow = Raise("tripwire");
     std::reverse(stuRow.listPicUrl.begin(), stuRow.listPicUrl.end());
+    QElapsedTimer sinceFirstTry;
+    sinceFirstTry.start();
     ASSERT_TRUE(ShowSnapshots(stuRow, 1));
 
     Click(*m_pSnapshots, "btnDown");
@@ -250,6 +254,7 @@ TEST_F(EventViews, ADeadAddressIsTriedTwiceAndDoesNotShiftTheOthers)
 
     ASSERT_TRUE(notices.size() == 1 || notices.wait(TimeoutMs));
     EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "Failed to download alarm linkage image.");
+    EXPECT_GE(sinceFirstTry.elapsed(), 2500);
 }
 
 TEST_F(EventViews, ADownloadThatCannotStartKeepsNoOtherPictureBack)

@@ -452,7 +452,8 @@ void CEventInfoCaptureWnd::ShowDownloaded(const AlarmPicTask_t& task, const char
 void CEventInfoCaptureWnd::QueueRetry(const AlarmPicDownloadReq_t& stuRequest)
 {
     m_vecReDownload.push_back(stuRequest);
-    QTimer::singleShot(RetryDelay, this, &CEventInfoCaptureWnd::OnReDownloadPic);
+    // A coarse timer of this length may fire a tenth of a second early.
+    QTimer::singleShot(RetryDelay, Qt::PreciseTimer, this, &CEventInfoCaptureWnd::OnReDownloadPic);
 }
 
 void CEventInfoCaptureWnd::GiveUp()

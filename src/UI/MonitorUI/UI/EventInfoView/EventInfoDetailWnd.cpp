@@ -148,6 +148,14 @@ void CEventInfoDetailWnd::RefreshExtendViews()
         m_pAlarmInfo->RefreshExtendWidgets();
 }
 
+void CEventInfoDetailWnd::SetSessionId(int iSessionId)
+{
+    if (iSessionId == m_struAlarmInfo.iSessionID)
+        return;
+    m_struAlarmInfo.iSessionID = iSessionId;
+    RegisterSessionObservers();
+}
+
 bool CEventInfoDetailWnd::RefreshAlarmCardById(const std::string& strAlarmId)
 {
     if (!m_mapAlarmExtendInfo.count(strAlarmId) || !AlarmLogical::AlarmType::Parking.Has(m_struAlarmInfo.iAlarmType))

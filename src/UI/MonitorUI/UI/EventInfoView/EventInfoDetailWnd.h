@@ -60,6 +60,8 @@ public:
     /// Takes the view, whose alarm id must be set, and fetches its pictures. False without a card or a view.
     bool AddExtendView(CBaseExentAlarmInfo* pView);
     void RefreshExtendViews();
+    /// Follows another site session with the window's queries; above 0, else the current session.
+    void SetSessionId(int iSessionId);
     /// Sends the place of a parking alarm through sgnLayerInfo again; false for other alarms.
     bool RefreshAlarmCardById(const std::string& strAlarmId);
 
