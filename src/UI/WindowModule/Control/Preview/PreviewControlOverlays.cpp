@@ -37,14 +37,33 @@ void CPreviewControl::ClearAlarmInfo()
 
 void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
 {
-    if (!m_bPosOverlay || param.vecRecords.empty()
-        || param.vecRecords.front().strPosChannelId != m_info.request.strCallbackId10.toStdString())
+    KLOG_INFO("start Recice NotifyPosState");
+    KLOG_INFO("Recice NotifyPushPosDataEx %d", int(m_bPosOverlay));
+    if (!m_bPosOverlay)
         return;
 
-    if (const auto pPos = DeviceFunctions()->GetPosAccess(GetSessionId()); pPos && !m_receipt.HasEventNames())
+    // A notice queued before the control was taken down finds no manager.
+    DeviceFuncLogical::IDeviceFunctionManager* pManager = DeviceFunctions();
+    if (!pManager)
+        return;
+    if (const auto pPos = pManager->GetPosAccess(GetSessionId()); pPos && !m_receipt.HasEventNames())
         m_receipt.SetEventNames(pPos->GetPosEventNames());
-    VantaSDK_SendPosData(param.vecRecords.front().strPosChannelId,
-                         m_receipt.BuildPosText(param.vecRecords).toStdString());
+    KLOG_INFO("Recice VecStruPosEventRecords size %d", int(param.vecRecords.size()));
+    if (param.vecRecords.empty())
+        return;
+
+    const std::string& strPosChannelId = param.vecRecords.front().strPosChannelId;
+    const std::string strOwnPosChannelId = m_info.request.strCallbackId10.toStdString();
+    KLOG_INFO("posChannelId : %s m_strPOSChannelId  %s", strPosChannelId.c_str(), strOwnPosChannelId.c_str());
+    if (strPosChannelId != strOwnPosChannelId) {
+        KLOG_INFO("posChannelId not dismatch m_strPOSChannelId");
+        return;
+    }
+
+    const std::string strText = m_receipt.BuildPosText(param.vecRecords).toStdString();
+    KLOG_INFO("strPosEvent size %d", int(strText.size()));
+    VantaSDK_SendPosData(strPosChannelId, strText);
+    KLOG_INFO("end Recice NotifyPosState");
 }
 
 // The value at a point

@@ -78,6 +78,10 @@ bool CBaseVideoControl::ApplyAudioInput(int iSelection)
 
 void CBaseVideoControl::GetLocalAudioInputSelection()
 {
+    if (!GetPlayer()) {
+        KLOG_ERROR("Call GetLocalAudioInputSelection failed. WndInfo preview is NULL");
+        return;
+    }
     const QVariant stored = CLocalIniFile::ReadValue(AudioInputSection(), AudioInputKey, AudioInputFile);
     ApplyAudioInput(stored.isValid() ? stored.toInt() : AudioInput_Mix);
 }
@@ -191,8 +195,12 @@ void CBaseVideoControl::GetLocalIvsOverlayInfo()
 int CBaseVideoControl::SetIvsOverlayInfo(IvsOverlay_e eType, bool bOn)
 {
     // A dewarped picture has no overlays; the choice waits until dewarping ends.
-    if (!GetPlayer() || (!m_fisheyeMode.IsOn() && !ApplyIvsOverlay(eType, bOn))) {
-        LogOverlayFailure(eType);
+    if (!GetPlayer()) {
+        KLOG_ERROR("Call function failed. WndInfo preview is NULL");
+        return WndResult_Failed;
+    }
+    if (!m_fisheyeMode.IsOn() && !ApplyIvsOverlay(eType, bOn)) {
+        KLOG_ERROR("%s", eType == IvsOverlay_e::MovixBox ? "Set IVS Movix failed." : "SetIVSInfo failed.");
         return WndResult_Failed;
     }
     WriteSwitch(ChannelIdText(), OverlayKey(eType), bOn, GetOverlayFile());
