@@ -54,6 +54,17 @@ struct Shown_t
 
 class WndBarsTest : public CBarTest
 {
+protected:
+    /// As the live window builds it.
+    static void BuildColumn(CWndRightBar& bar)
+    {
+        std::vector<int> ids{PtzBtn_Light};
+        bar.GetBtnList(1, ids);
+        EXPECT_TRUE(ids.empty());
+        bar.GetBtnList(CWndRightBar::WholeColumn, ids);
+        bar.InitButtons(ids);
+        bar.InitStyle();
+    }
 };
 
 TEST_F(WndBarsTest, ToolBarLaysOutByIdFromTheRightAndDropsWhatDoesNotFit)
@@ -207,6 +218,7 @@ TEST_F(WndBarsTest, PtzColumnPagesThroughEveryButton)
     };
     for (const auto& [iHeight, pages] : pagesByHeight) {
         Shown_t<CWndRightBar> shown(32, iHeight);
+        BuildColumn(shown.bar);
         for (const Ids& page : pages) {
             EXPECT_EQ(InSight(shown.bar), page);
             shown.bar.GetButton(PtzBtn_PageDown)->click();
@@ -215,12 +227,20 @@ TEST_F(WndBarsTest, PtzColumnPagesThroughEveryButton)
         shown.bar.GetButton(PtzBtn_PageUp)->click();
         EXPECT_EQ(InSight(shown.bar), pages[pages.size() - 2]);
     }
+
+    // Too low for three buttons: they stay where they were.
+    Shown_t<CWndRightBar> shown(32, 100);
+    BuildColumn(shown.bar);
+    shown.bar.resize(32, 64);
+    EXPECT_TRUE(shown.bar.IsBtnVisible(PtzBtn_PageDown));
+    EXPECT_EQ(shown.bar.GetButton(PtzBtn_PageDown)->y(), 64);
 }
 
 TEST_F(WndBarsTest, PtzZoomStopsWhenTheColumnGoesUnderAHeldButton)
 {
     using MonitorUI::PtzAction_e;
     Shown_t<CWndRightBar> shown(32, 192);
+    BuildColumn(shown.bar);
     std::vector<PtzAction_e> actions;
     QObject::connect(&shown.bar, &CWndRightBar::SignalPtzFunc,
                      [&](const MonitorUI::PtzFuncExecInfo_t& command) { actions.push_back(command.eAction); });

@@ -171,6 +171,11 @@ TEST_F(ToolDialogsTest, CalibrationStoresTheMarkedCircle)
 
     Click(dialog, "btnDialogOther");
     Click(dialog, "btnDialogOk");
+    EXPECT_EQ(LastNotice().strText, "Config failed,Save parameter to local failed.");
+    EXPECT_FALSE(LoadFisheyeCalibration(Sample::OnvifFisheye));
+
+    UpdateFisheyeFile({Sample::OnvifFisheye, {}, {}, {}, {}}); // as closing its video does
+    Click(dialog, "btnDialogOk");
     const auto circle = LoadFisheyeCalibration(Sample::OnvifFisheye).value_or(VideoLogical::FisheyeCircle_t());
     EXPECT_EQ(std::tuple(circle.uCentreX, circle.uCentreY, circle.uRadius, circle.uWidthRatio),
               std::tuple(4096, 4096, 4044, 2048u));

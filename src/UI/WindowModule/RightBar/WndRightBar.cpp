@@ -32,6 +32,34 @@ const std::map<int, Ptz_Func_Def_e> Functions = {
     {PtzBtn_Wiper, Ptz_Func_Def_e::Wiper},     {PtzBtn_Light, Ptz_Func_Def_e::Light},
 };
 
+constexpr auto Toggle = BarButtonRow_t::Toggle;
+constexpr BarButtonRow_t ButtonRows[] = {
+    {PtzBtn_PageUp, "BTN_PTZ_PRE_PAGE", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "PgUp"),
+     "16_general_triangulararrow_up.svg"},
+    {PtzBtn_PageDown, "BTN_PTZ_NXT_PAGE", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "PgDn"),
+     "16_general_triangulararrow_down.svg"},
+    {PtzBtn_ZoomIn, "BTN_PTZ_SCALE_ADD", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Zoom +"),
+     "20_video_zoomin.svg"},
+    {PtzBtn_ZoomOut, "BTN_PTZ_SCALE_SUB", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Zoom -"),
+     "20_video_zoomout.svg"},
+    {PtzBtn_Lock, "BTN_PTZ_LOCK", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Lock PTZ"), "20_general_unlock.svg",
+     Toggle, "20_general_lock.svg"},
+    {PtzBtn_Position3D, "BTN_PTZ_3D_LOCATION", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "3D Positioning"),
+     "20_general_rectangleselect.svg", Toggle},
+    {PtzBtn_Preset, "BTN_PTZ_PRESET", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Preset"), "20_general_flag.svg",
+     Toggle},
+    {PtzBtn_Tour, "BTN_PTZ_CRUISE", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Cruise among Preset Points"),
+     "20_general_cruise.svg", Toggle},
+    {PtzBtn_Pattern, "BTN_PTZ_TRACE", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Pattern"),
+     "20_general_track.svg", Toggle},
+    {PtzBtn_Rotation, "BTN_PTZ_ROTATE", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Start rotation"),
+     "20_general_rotate.svg", Toggle},
+    {PtzBtn_Wiper, "BTN_PTZ_RAINBRUSH", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Start wiper"),
+     "20_general_wiper.svg", Toggle},
+    {PtzBtn_Light, "BTN_PTZ_LIGHT", QT_TRANSLATE_NOOP("WindowModule::CWndRightBar", "Turn on light"),
+     "20_general_light.svg", Toggle},
+};
+
 bool OpensTable(int iId)
 {
     return iId == PtzBtn_Preset || iId == PtzBtn_Tour || iId == PtzBtn_Pattern;
@@ -77,36 +105,40 @@ CWndRightBar::CWndRightBar(QWidget* pParent)
             &CWndRightBar::sgnCruiseOrTrackStatus);
     connect(m_pPtzControl.get(), &CPtzCtrlInWndControl::sgnNotifyUiChange, this, &CWndRightBar::OnNotifyUiChange);
 
-    constexpr auto Toggle = BarButtonRow_t::Toggle;
-    static constexpr BarButtonRow_t Rows[] = {
-        {PtzBtn_PageUp, "BTN_PTZ_PRE_PAGE", QT_TR_NOOP("PgUp"), "16_general_triangulararrow_up.svg"},
-        {PtzBtn_PageDown, "BTN_PTZ_NXT_PAGE", QT_TR_NOOP("PgDn"), "16_general_triangulararrow_down.svg"},
-        {PtzBtn_ZoomIn, "BTN_PTZ_SCALE_ADD", QT_TR_NOOP("Zoom +"), "20_video_zoomin.svg"},
-        {PtzBtn_ZoomOut, "BTN_PTZ_SCALE_SUB", QT_TR_NOOP("Zoom -"), "20_video_zoomout.svg"},
-        {PtzBtn_Lock, "BTN_PTZ_LOCK", QT_TR_NOOP("Lock PTZ"), "20_general_unlock.svg", Toggle, "20_general_lock.svg"},
-        {PtzBtn_Position3D, "BTN_PTZ_3D_LOCATION", QT_TR_NOOP("3D Positioning"), "20_general_rectangleselect.svg",
-         Toggle},
-        {PtzBtn_Preset, "BTN_PTZ_PRESET", QT_TR_NOOP("Preset"), "20_general_flag.svg", Toggle},
-        {PtzBtn_Tour, "BTN_PTZ_CRUISE", QT_TR_NOOP("Cruise among Preset Points"), "20_general_cruise.svg", Toggle},
-        {PtzBtn_Pattern, "BTN_PTZ_TRACE", QT_TR_NOOP("Pattern"), "20_general_track.svg", Toggle},
-        {PtzBtn_Rotation, "BTN_PTZ_ROTATE", QT_TR_NOOP("Start rotation"), "20_general_rotate.svg", Toggle},
-        {PtzBtn_Wiper, "BTN_PTZ_RAINBRUSH", QT_TR_NOOP("Start wiper"), "20_general_wiper.svg", Toggle},
-        {PtzBtn_Light, "BTN_PTZ_LIGHT", QT_TR_NOOP("Turn on light"), "20_general_light.svg", Toggle},
-    };
-    for (const BarButtonRow_t& row : Rows)
-        AddButton(row);
-
-    for (const int iId : {PtzBtn_ZoomIn, PtzBtn_ZoomOut}) {
-        connect(GetButton(iId), &QAbstractButton::pressed, this, [this, iId] { StartZoom(iId); });
-        connect(GetButton(iId), &QAbstractButton::released, this, &CWndRightBar::StopZoom);
-    }
-
-    setObjectName("CWndRightBar");
-    RMX::ApplyStyleSheet(this, "WindowModule/RightBar");
     resize(BtnSize, m_iPerPage * BtnSize);
 }
 
 CWndRightBar::~CWndRightBar() = default;
+
+void CWndRightBar::GetBtnList(int iKind, std::vector<int>& ids) const
+{
+    ids.clear();
+    if (iKind != WholeColumn)
+        return;
+    for (const BarButtonRow_t& row : ButtonRows)
+        ids.push_back(row.iId);
+}
+
+void CWndRightBar::InitButtons(const std::vector<int>& ids)
+{
+    for (const int iId : ids) {
+        const BarButtonRow_t* pRow = FindButtonRow(ButtonRows, iId);
+        if (!pRow || GetButton(iId))
+            continue;
+        AddButton(*pRow)->hide();
+        if (iId == PtzBtn_ZoomIn || iId == PtzBtn_ZoomOut) {
+            connect(GetButton(iId), &QAbstractButton::pressed, this, [this, iId] { StartZoom(iId); });
+            connect(GetButton(iId), &QAbstractButton::released, this, &CWndRightBar::StopZoom);
+        }
+    }
+    ShowPageButtons();
+}
+
+void CWndRightBar::InitStyle()
+{
+    setObjectName("CWndRightBar");
+    RMX::ApplyStyleSheet(this, "WindowModule/RightBar");
+}
 
 void CWndRightBar::SetWndInfo(int iWndIndex, int iSessionId, Vicore::CInterfaceSetManager* pFacade)
 {
@@ -145,11 +177,13 @@ int CWndRightBar::SetBtnChecked(int iId, bool bChecked)
 void CWndRightBar::OnNotifyUiChange(Ptz_Func_Def_e eFunction, bool bOn)
 {
     for (const auto& [iId, eButtonFunction] : Functions) {
-        // A press on a table's own button closes the table; unchecked now, the button would open it again.
         const QAbstractButton* pButton = GetButton(iId);
+        if (!pButton || eButtonFunction != eFunction)
+            continue;
+        // A press on a table's own button closes the table; unchecked now, the button would open it again.
         const bool bUnderPointer =
             pButton->isVisible() && pButton->rect().contains(pButton->mapFromGlobal(QCursor::pos()));
-        if (eButtonFunction == eFunction && !(OpensTable(iId) && bUnderPointer))
+        if (!(OpensTable(iId) && bUnderPointer))
             SetBtnChecked(iId, bOn);
     }
 }
@@ -162,7 +196,7 @@ void CWndRightBar::OnBtnClicked(int iId)
         // Each is shown only while there is a page in its direction.
         if (IsBtnVisible(iId))
             m_iPage += iId == PtzBtn_PageDown ? 1 : -1;
-        return UpdateBtnPos();
+        return ShowPageButtons();
     }
 
     MonitorUI::PtzFuncExecInfo_t command{Functions.at(iId), PtzAction_e::Click, IsBtnChecked(iId)};
@@ -203,10 +237,15 @@ void CWndRightBar::resizeEvent(QResizeEvent*)
     }
     m_iPerPage = iPerPage;
     m_iPage = 0;
-    UpdateBtnPos();
+    ShowPageButtons();
 }
 
 void CWndRightBar::UpdateBtnPos()
+{
+    ShowPageButtons();
+}
+
+void CWndRightBar::ShowPageButtons()
 {
     const std::vector<int> page = PtzPageButtons(m_iPerPage, m_iPage);
     for (const auto& [iId, pButton] : Buttons()) {

@@ -42,8 +42,19 @@ class CWndRightBar : public CWndBar
     Q_OBJECT
 
 public:
+    /// The kind of use that has every button.
+    static constexpr int WholeColumn = 0;
+
     explicit CWndRightBar(QWidget* pParent = nullptr);
     ~CWndRightBar() override;
+
+    // Building: the ids for a kind of use, the buttons of those ids, then the look
+    void GetBtnList(int iKind, std::vector<int>& ids) const;
+    /// Ids that already have a button, or that the column does not know, are skipped.
+    void InitButtons(const std::vector<int>& ids);
+    void InitStyle();
+    /// Places and shows the buttons of the current page, and hides the others.
+    void ShowPageButtons();
 
     /// The session comes first: the control observes the PTZ object of that session.
     void SetWndInfo(int iWndIndex, int iSessionId, Vicore::CInterfaceSetManager* pFacade);

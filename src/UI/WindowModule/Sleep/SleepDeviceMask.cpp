@@ -112,7 +112,8 @@ QString CSleepDeviceMask::FitText(QPainter& painter, int iWidth)
 void CSleepDeviceMask::PaintStateText(QPainter& painter)
 {
     const int iWidth = width() - 2 * SideMargin;
-    const int iTop = (height() + WakingSize) / 2;
+    // Under the button or the animation, with a gap that grows with the mask.
+    const int iTop = (height() - WakingSize) / 2 + WakingSize + height() / 15;
     const QString strText = FitText(painter, iWidth);
     painter.drawText(QRect(SideMargin, iTop, iWidth, height() - iTop), Qt::AlignHCenter | Qt::TextWordWrap, strText);
 }

@@ -4,7 +4,10 @@
 
 namespace WindowModule {
 
-CPlaybackWndToolBar::CPlaybackWndToolBar(QWidget* pParent) : CVideoWndToolBar("VideoWndToolBar", pParent) {}
+CPlaybackWndToolBar::CPlaybackWndToolBar(QWidget* pParent) : CVideoWndToolBar("VideoWndToolBar", pParent)
+{
+    setMouseTracking(true);
+}
 
 std::vector<int> CPlaybackWndToolBar::GetBtnList(int iKind) const
 {

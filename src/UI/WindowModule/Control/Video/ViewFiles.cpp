@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <cstring>
 #include <sstream>
 
 namespace WindowModule {
@@ -185,14 +186,33 @@ std::optional<FisheyeRecord_t> LoadFisheyeFile(const QString& strChannelId)
 
 bool SaveFisheyeCalibration(const QString& strChannelId, const FisheyeCircle_t& circle)
 {
-    CFisheyeFile file;
-    ReplaceChild(file.EnsureChannel(strChannelId), "circleInfo",
-                 {{"x", circle.uCentreX},
-                  {"y", circle.uCentreY},
-                  {"r", circle.uRadius},
-                  {"width", circle.uWidthRatio},
-                  {"height", circle.uHeightRatio}});
-    return file.Save();
+    // Only into the entry that the channel's fisheye view made; a file that cannot be read is left as it is, since
+    // writing it anew would lose the other channels.
+    const std::string strText = ReadDataFile(FisheyeFileName);
+    const std::size_t uSeparator = strText.find(PartSeparator);
+    if (uSeparator == std::string::npos)
+        return false;
+
+    pugi::xml_document document;
+    if (!document.load_string(strText.c_str() + uSeparator + std::strlen(PartSeparator)))
+        return false;
+    pugi::xml_node channel = ChildWithId(document.child("Fisheye"), strChannelId);
+    if (!channel)
+        return false;
+
+    pugi::xml_node element = channel.child("circleInfo");
+    if (!element)
+        element = channel.append_child("circleInfo");
+    const auto set = [&element](const char* szName, auto value) {
+        pugi::xml_attribute attribute = element.attribute(szName);
+        (attribute ? attribute : element.append_attribute(szName)) = value;
+    };
+    set("x", int(circle.uCentreX));
+    set("y", int(circle.uCentreY));
+    set("r", int(circle.uRadius));
+    set("width", unsigned(circle.uWidthRatio));
+    set("height", unsigned(circle.uHeightRatio));
+    return WriteDataFile(FisheyeFileName, strText.substr(0, uSeparator + std::strlen(PartSeparator)), document);
 }
 
 std::optional<FisheyeCircle_t> LoadFisheyeCalibration(const QString& strChannelId)

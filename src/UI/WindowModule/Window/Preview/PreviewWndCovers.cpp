@@ -38,6 +38,10 @@ void CPreviewWnd::CreateSideBar()
 
     auto* pBar = new CWndRightBar;
     pBar->hide();
+    std::vector<int> ids;
+    pBar->GetBtnList(CWndRightBar::WholeColumn, ids);
+    pBar->InitButtons(ids);
+    pBar->InitStyle();
     pBar->SetWndInfo(GetWndIndex(), GetSessionId(), m_pControl->GetInterfaceSetManager());
     pBar->SetCameraId(m_pControl->GetChannelId());
     connect(pBar, &CWndRightBar::sgnPtz3DSiteStatus, this, &CPreviewWnd::OnPtz3DSiteStatus);
