@@ -84,6 +84,13 @@ TEST_F(PlaybackTvWallTest, AFailureLeavesTheDialogOpenAndNothingToChoose)
     Click(*m_pDialog, "btnDialogOk");
     EXPECT_EQ(LastNotice().strText, "Please select a window first.");
 
+    // Without the device's account there is nothing to log in with.
+    Admin({"fail", "get-device-login", "4711"});
+    ClickRow(Devices(), "Wall Matrix");
+    EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");
+    EXPECT_EQ(Rows(Channels()), "");
+    Admin({"fail", "get-device-login", "0"});
+
     Admin({"camera-login", Sample::RefusingMatrix, "service"}, "wrong");
     ClickRow(Devices(), "Old Matrix");
     EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");

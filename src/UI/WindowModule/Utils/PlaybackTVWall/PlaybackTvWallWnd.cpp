@@ -63,6 +63,7 @@ QStandardItemModel* SetUpList(WYGUI::WyTableView* pTable, const char* szObjectNa
 {
     auto* pModel = new WYGUI::WyStandardItemModel(pTable);
     pModel->SetColumn(0, strHeading, ColumnWidth / 2);
+    pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     pTable->setObjectName(szObjectName);
     pTable->setModel(pModel);
     pTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,6 +74,7 @@ void AddRow(QStandardItemModel& model, const std::string& strKey, const std::str
 {
     auto* pItem = new QStandardItem(QString::fromStdString(strText));
     pItem->setData(QString::fromStdString(strKey), KeyRole);
+    pItem->setTextAlignment(Qt::AlignCenter);
     model.appendRow(pItem);
 }
 
