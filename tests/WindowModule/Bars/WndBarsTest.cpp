@@ -1,5 +1,6 @@
 #include "BarTestSupport.h"
 
+#include "WindowModule/Audio/VolumeSettingDialog.h"
 #include "WindowModule/BottomBar/CustomBtnWidget.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
@@ -13,6 +14,7 @@
 #include "../GridTestSupport.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <numeric>
 
@@ -105,6 +107,31 @@ TEST_F(WndBarsTest, ToolBarMirrorsTheWindowsState)
     bar.ResetBtnState({});
     EXPECT_EQ(InSight(bar), Ids{0});
     EXPECT_TRUE(bar.GetText().isEmpty());
+}
+
+TEST_F(WndBarsTest, ToolBarSizesItsVolumePopOversAndShowsTheBattery)
+{
+    Shown_t<CPreviewWndToolBar> shown(600);
+    CPreviewWndToolBar& bar = shown.bar;
+    bar.InitButtons({LiveBtn_Close, LiveBtn_PlayAudio, LiveBtn_Broadcast});
+    const auto popOvers = [&bar] { return bar.findChildren<WYGUI::WyPopOver*>(); };
+    ASSERT_EQ(popOvers().size(), 2);
+    const std::pair<QSize, QSize> sizes[] = {{{400, 300}, {230, 83}}, {{600, 300}, {313, 83}}};
+    for (const auto& [window, popOver] : sizes) {
+        bar.AdjustChildSize(window);
+        for (const WYGUI::WyPopOver* pPopOver : popOvers())
+            EXPECT_EQ(pPopOver->size(), popOver);
+    }
+    bar.InitButtons({LiveBtn_Close});
+    QTest::qWait(0);
+    EXPECT_TRUE(popOvers().isEmpty()) << "a pop-over goes with its button";
+
+    const QLabel& battery = Child<QLabel>(bar, "LAB_POWERVALUE");
+    bar.SetDeviceCommInfo({}, {}, 0);
+    EXPECT_EQ(battery.text(), "0%");
+    EXPECT_TRUE(battery.property("empty").toBool());
+    bar.SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
+    EXPECT_EQ(battery.text(), "");
 }
 
 TEST_F(WndBarsTest, EmapBarReportsADroppedWindowAndNothingElse)
