@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <csignal>
+
 namespace {
 
 constexpr auto LoginDialog = "Corvane::CLoginUI";
@@ -37,6 +39,25 @@ TEST_F(Session, LoginLeadsHomeAndExitTidiesUp)
     EXPECT_TRUE(QDir(client.DataPath("Cache")).isEmpty());
     EXPECT_EQ(QDir(client.DataPath("CefLog")).entryList(QDir::Files).size(), 40);
     EXPECT_FALSE(client.Log().contains(CClientDriver::Password));
+}
+
+TEST_F(Session, TerminationSignalsEndTheClientInOrderEvenFromADialog)
+{
+    ASSERT_TRUE(client.StartLoggedIn());
+    client.WriteDataFile("Cache/Alarm/picture.jpg", "picture");
+    ASSERT_TRUE(client.CloseWindowOf(MainWindow));
+    ASSERT_TRUE(client.WaitFor("Are you sure you want to exit the system now?"));
+    client.SendSignal(SIGTERM);
+    EXPECT_EQ(client.WaitForExit(), 0);
+    EXPECT_TRUE(QDir(client.DataPath("Cache")).isEmpty());
+    EXPECT_TRUE(client.Log().contains("Signal 15 received, the client exits"));
+    EXPECT_TRUE(client.Log().contains("Client is exited..."));
+
+    client.Start();
+    ASSERT_TRUE(client.WaitFor(LoginDialog));
+    client.SendSignal(SIGINT);
+    EXPECT_EQ(client.WaitForExit(), 0);
+    EXPECT_EQ(client.Log().count("Client is exited..."), 2);
 }
 
 TEST_F(Session, LostServerShowsItsPageUntilItIsBack)

@@ -4,6 +4,7 @@
 #include "Corvane/Startup/PowerEventFilter.h"
 #include "Corvane/Startup/SdkWrappers.h"
 #include "Corvane/Startup/StartParam.h"
+#include "Corvane/Startup/TerminationSignals.h"
 #include "api/plugin/Widget.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
@@ -82,8 +83,11 @@ int CMainFormWidget::Run(const std::string& startString)
     connect(m_pCenterContainer.get(), &CCenterContainer::SignalLanguageChanged, this,
             &CMainFormWidget::OnLanguageChanged, Qt::DirectConnection);
 
+    m_pTermination = std::make_unique<CTerminationSignals>();
     RunSession();
-    return ShutDown();
+    const int iResult = ShutDown();
+    m_pTermination.reset();
+    return iResult;
 }
 
 void CMainFormWidget::SetFolders()
@@ -113,7 +117,7 @@ void CMainFormWidget::RunSession()
 
     WYGUI::WyMessageNotify::Instance().StartMessageProcess();
     WYGUI::WyMessageNotify::Instance().SetMessageNotifyTitle(tr("Prompt Message"));
-    if (!CheckScreenResolution() || !m_pCenterContainer->InitInstance())
+    if (!CheckScreenResolution() || !m_pCenterContainer->InitInstance() || m_pTermination->IsTerminating())
         return;
 
     const CPowerEventFilter powerEvents;

@@ -17,6 +17,7 @@ struct SslInfo_t;
 namespace Corvane {
 
 class CCenterContainer;
+class CTerminationSignals;
 
 /// The start-up object. Its Run is the client's main function.
 class CMainFormWidget : public QObject
@@ -76,6 +77,8 @@ private:
 
     std::unique_ptr<QSharedMemory> m_pSingleInstance;
     std::unique_ptr<CCenterContainer> m_pCenterContainer;
+    /// From the start until the shut-down has ended, so that a second signal cannot cut it short.
+    std::unique_ptr<CTerminationSignals> m_pTermination;
     QFileSystemWatcher m_logConfigWatcher;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
 
