@@ -316,7 +316,8 @@ private:
     void ChooseAudioFile(int iResult);
     void OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& request);
     void OnAutoReatCommandTimeOut();
-    static int RunPtzAction(const Gatekit::Request_t& request);
+    /// szAction names the request in the log when it fails.
+    static int RunPtzAction(const Gatekit::Request_t& request, const char* szAction);
     static QString PtzLockText(const std::string& strUser, const std::string& strDomain);
     int SendTrackCommand(DeviceFuncLogical::TrackCommand_t command);
 

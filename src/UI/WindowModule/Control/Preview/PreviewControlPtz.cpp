@@ -123,7 +123,7 @@ int CPreviewControl::WashOpen()
         ShowNotice(tr("The device does not support washing."));
         return WndResult_Failed;
     }
-    return m_pPreview ? RunPtzAction(Gatekit::CTelmModule::PackeWashOpen(channel->strId, GetSessionId()))
+    return m_pPreview ? RunPtzAction(Gatekit::CTelmModule::PackeWashOpen(channel->strId, GetSessionId()), "WashOpen")
                       : WndResult_InvalidWnd;
 }
 
@@ -131,11 +131,12 @@ int CPreviewControl::HomePosition()
 {
     if (!FindChannel())
         return WndResult_Failed;
-    return m_pPreview ? RunPtzAction(Gatekit::CTelmModule::PackeGotoHomePosition(GetChannelId(), GetSessionId()))
+    return m_pPreview ? RunPtzAction(Gatekit::CTelmModule::PackeGotoHomePosition(GetChannelId(), GetSessionId()),
+                                     "HomePosition")
                       : WndResult_InvalidWnd;
 }
 
-int CPreviewControl::RunPtzAction(const Gatekit::Request_t& request)
+int CPreviewControl::RunPtzAction(const Gatekit::Request_t& request, const char* szAction)
 {
     Gatekit::PtzActionResult_t answer;
     const int iResult = CGatekit::GetInstance().ExecuteFuncs(request, Gatekit::CTelmModule::ParsePtzAction(answer), {},
@@ -145,7 +146,7 @@ int CPreviewControl::RunPtzAction(const Gatekit::Request_t& request)
     } else if (!answer.strLockUser.empty()) {
         ShowNotice(PtzLockText(answer.strLockUser, answer.strLockDomain));
     } else {
-        KLOG_INFO("%s failed: %d", request.strName.c_str(), iResult);
+        KLOG_INFO("%s", szAction);
         ShowNotice(tr("Operation failed."));
     }
     return iResult;

@@ -267,11 +267,6 @@ void CPreviewControl::ChooseAudioFile(int iResult)
 void CPreviewControl::OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& request)
 {
     using namespace Gatekit::CTesselModule;
-    const auto speaker =
-        request.vecEntries.empty() ? std::nullopt : FindChannel(request.vecEntries.front().strChannelId);
-    if (!speaker)
-        return;
-
     const QPointer<CPreviewControl> self(this);
     std::vector<Gatekit::ChannelControlRsp> vecFailures;
     const int iResult = CGatekit::GetInstance().ExecuteFuncs(PacketIPSpeakerControl(request, GetSessionId()),
@@ -279,6 +274,11 @@ void CPreviewControl::OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t
     if (!self)
         return;
 
+    // The answer is told by the speaker's name; a speaker the user cannot see is told nothing.
+    const auto speaker =
+        request.vecEntries.empty() ? std::nullopt : FindChannel(request.vecEntries.front().strChannelId);
+    if (!speaker)
+        return;
     if (iResult == WndResult_Ok && vecFailures.empty())
         ShowNotice(tr("Successfully played the audio on channel %1.").arg(QString::fromStdString(speaker->strName)));
     for (const Gatekit::ChannelControlRsp& failure : vecFailures) {

@@ -60,6 +60,9 @@ void CBaseVideoControl::OnNotifyFisheyeState(const Vicore::FisheyeParam_s& param
         return RaiseFisheyeEvent(FisheyeEvent_e::Size, param.size.width(), param.size.height());
     case FisheyeNotice_e::Available:
         m_bFisheyeEnabled = param.bOn;
+        // The dewarped views show the stream's rules and targets too.
+        if (param.bOn)
+            EnableIvsData();
         return RaiseFisheyeEvent(FisheyeEvent_e::Enabled, param.bOn, {});
     case FisheyeNotice_e::Mouse:
         return RaiseFisheyeEvent(FisheyeEvent_e::Surface, param.bOn, {});
