@@ -202,6 +202,18 @@ TEST_F(EventViews, ShowMoreFetchesTheOwnerAndThePicturesArrive)
     EXPECT_FALSE(m_pDetail->findChild<QLabel*>("lbCarBigPic")->pixmap(Qt::ReturnByValue).isNull());
 }
 
+TEST_F(EventViews, AFacesTwoPicturesArriveTogether)
+{
+    QSignalSpy pictures(m_pDetail.get(), &CEventInfoDetailWnd::sgnExtendPicDownloadFinish);
+    ShowDetail(Raise("face"));
+    const auto lastPair = [&] {
+        return pictures.isEmpty() ? ExtendInfoPic_t() : pictures.last()[0].value<ExtendInfoPic_t>();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastPair().vecPic.size() == 2; }, TimeoutMs));
+    EXPECT_THAT(lastPair().vecPic[0].first.toStdString(), testing::HasSubstr("/Detection_"));
+    EXPECT_THAT(lastPair().vecPic[1].first.toStdString(), testing::HasSubstr("/Repository_"));
+}
+
 TEST_F(EventViews, AFailedQueryIsReportedOnlyWhileItsAlarmIsShown)
 {
     QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);

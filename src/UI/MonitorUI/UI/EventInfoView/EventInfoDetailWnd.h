@@ -188,6 +188,7 @@ private:
     void ShowRecord(const std::string& strAlarmId);
     std::vector<std::pair<Picture_e, QString>> PicturesOf(const std::string& strAlarmId) const;
     void StorePicture(const DownLoadTaskInfo_t& task, const QString& strFile);
+    void SendFacePictures(const FaceArmAlarmInfo& stuFace);
     void DownLoadExtendPictures(const std::string& strAlarmId, size_t uFirst);
     bool AddDownLoadTask(const DownLoadTaskInfo_t& task, const QString& strFile);
     void OnDownLoadFinish(int iTaskId, int iResult, const QString& strFile);

@@ -91,6 +91,7 @@ void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QSt
                          [](const CBaseExentAlarmInfo::Picture_t& picture) { return !picture.strUrl.isEmpty(); });
     } else if (auto* pFace = FindRecord<FaceArmAlarmInfo>(strId)) {
         (task.eType == Picture_e::CapturedFace ? pFace->strCapturePicPath : pFace->strFacePicPath) = strFile;
+        return SendFacePictures(*pFace);
     } else if (auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strId)) {
         (task.eType == Picture_e::Plate ? pVehicle->strPlatePicPath : pVehicle->strVehiclePicPath) = strFile;
     } else if (auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strId)) {
@@ -101,6 +102,19 @@ void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QSt
         pEntrance->strPlatePicture = strFile;
     }
     emit sgnExtendPicDownloadFinish({{{strFile, task.strUrl}}, bFirstPic, QString::fromStdString(strId)});
+}
+
+void CEventInfoDetailWnd::SendFacePictures(const FaceArmAlarmInfo& stuFace)
+{
+    // A face is compared with its registered picture, so the two travel together, the captured one first.
+    ExtendInfoPic_t stuPictures;
+    stuPictures.strAlarmId = QString::fromStdString(stuFace.strAlarmId);
+    if (!stuFace.strCapturePicPath.isEmpty())
+        stuPictures.vecPic.emplace_back(stuFace.strCapturePicPath,
+                                        AlarmPictureCache::ValidUrl(stuFace.strCapturePicUrl));
+    if (!stuFace.strFacePicPath.isEmpty())
+        stuPictures.vecPic.emplace_back(stuFace.strFacePicPath, AlarmPictureCache::ValidUrl(stuFace.strFacePicUrl));
+    emit sgnExtendPicDownloadFinish(stuPictures);
 }
 
 void CEventInfoDetailWnd::DownLoadExtendPictures(const std::string& strAlarmId, size_t uFirst)
