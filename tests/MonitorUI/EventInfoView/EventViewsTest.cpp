@@ -3,6 +3,8 @@
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
+#include "MonitorUI/UI/EventInfoView/Map/AlarmMapColumn.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMapUrls.h"
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
@@ -16,6 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -212,6 +217,39 @@ TEST_F(EventViews, AFacesTwoPicturesArriveTogether)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lastPair().vecPic.size() == 2; }, TimeoutMs));
     EXPECT_THAT(lastPair().vecPic[0].first.toStdString(), testing::HasSubstr("/Detection_"));
     EXPECT_THAT(lastPair().vecPic[1].first.toStdString(), testing::HasSubstr("/Repository_"));
+}
+
+TEST_F(EventViews, TheAnswerToALocationQueryReachesTheMapOfItsOwnSubAlarm)
+{
+    CEventInfoDetailWnd pane;
+    pane.CreateAlarmCard(AlarmCard_e::RealTime);
+    pane.SetShowMode(AlarmShowMode_e::DetailPane);
+    pane.Init(Facade());
+    const auto* pColumn = pane.findChild<CAlarmMapColumn*>();
+    ASSERT_TRUE(pColumn);
+    const std::array<CAlarmMap*, 2>& listMaps = pColumn->Maps();
+    const auto located = [](const CAlarmMap* pMap) { return !pMap->findChild<QWidget*>("wgtMap")->isHidden(); };
+
+    // The first alarm brings its place along, so only the second one is looked up; that fails.
+    AlarmDetailInfo_t stuRow = Raise("combined");
+    QJsonObject extData = QJsonDocument::fromJson(stuRow.strExtData.toUtf8()).object();
+    QJsonObject combination = extData["combinationAlarmInfo"].toObject();
+    QJsonArray alarms = combination["alarmConfigurations"].toArray();
+    QJsonObject first = alarms[0].toObject();
+    first["gpsX"] = 120.5;
+    alarms[0] = first;
+    combination["alarmConfigurations"] = alarms;
+    extData["combinationAlarmInfo"] = combination;
+    stuRow.strExtData = QString::fromUtf8(QJsonDocument(extData).toJson());
+
+    Admin({"fail", "location", "1005"});
+    pane.SetAlarmInfo(stuRow);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listMaps[1]->findChild<QWidget*>("wgtNoMap")->isHidden(); }, TimeoutMs));
+    Settle();
+    Admin({"fail", "location", "0"});
+    EXPECT_TRUE(located(listMaps[0]));
+    EXPECT_FALSE(located(listMaps[1]));
+    pane.UnInit();
 }
 
 TEST_F(EventViews, AFailedQueryIsReportedOnlyWhileItsAlarmIsShown)
