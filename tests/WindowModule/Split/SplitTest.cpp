@@ -66,8 +66,29 @@ TEST_F(Split, BuiltInLayoutsNeedNoFile)
         EXPECT_EQ(store.GetNormalSplit(id)->count, NormalSplitCounts[id]);
     }
     EXPECT_EQ(store.GetNormalSplit(5)->Windows()[5], QRect(1, 1, 2, 2));
-    EXPECT_EQ(store.GetNormalSplit(CWndSplitConfig::VisualTrackSplitId)->count, 9);
     EXPECT_FALSE(store.GetNormalSplit(12) || store.GetNormalSplit(-1));
+
+    // The windows that span several cells; every other cell is a window of its own.
+    const struct
+    {
+        const WndSplitLayout_t* pRead;
+        WndSplitLayout_t expected;
+    } shapes[] = {
+        {store.GetNormalSplit(2),
+         WndSplitLayout_t::Make(6, 6,
+                                {{0, 0, 4, 4}, {4, 0, 2, 2}, {4, 2, 2, 2}, {0, 4, 2, 2}, {2, 4, 2, 2}, {4, 4, 2, 2}})},
+        {store.GetNormalSplit(3), WndSplitLayout_t::Make(4, 4, {{0, 0, 3, 3}})},
+        {store.GetNormalSplit(7), WndSplitLayout_t::Make(6, 6, {{0, 0, 3, 3}, {3, 0, 3, 3}})},
+        {store.GetNormalSplit(10), WndSplitLayout_t::Make(8, 8)},
+        {store.GetNormalSplit(CWndSplitConfig::VisualTrackSplitId), WndSplitLayout_t::Make(3, 4, {{1, 0, 2, 2}})},
+        {&store.GetMainSplits()[0], WndSplitLayout_t::Make(2, 1)},
+        {&store.GetMainSplits()[2], WndSplitLayout_t::Make(6, 6, {{0, 0, 3, 3}, {3, 0, 3, 6}, {0, 3, 3, 3}})},
+        {&store.GetMainSplits()[3],
+         WndSplitLayout_t::Make(6, 6, {{0, 0, 2, 3}, {2, 0, 2, 3}, {4, 0, 2, 3}, {0, 3, 6, 3}})},
+        {&store.GetMainSplits()[4], WndSplitLayout_t::Make(6, 6, {{0, 0, 6, 3}, {0, 3, 3, 3}, {3, 3, 3, 3}})},
+    };
+    for (const auto& shape : shapes)
+        EXPECT_EQ(*shape.pRead, shape.expected) << shape.expected.rows << "x" << shape.expected.cols;
 }
 
 TEST_F(Split, MalformedAndSurplusLayoutsAreNotLoaded)

@@ -1,5 +1,7 @@
 #include "WindowModule/Split/WndSplitConfig.h"
 
+#include "WindowModule/Split/BuiltInSplits.h"
+
 #include "base/Log.h"
 #include "facade/QCommon.h"
 
@@ -13,42 +15,6 @@
 namespace WindowModule {
 
 namespace {
-
-// Rows, columns, and the windows that span several cells as (x, y, width, height).
-std::vector<WndSplitLayout_t> NormalSplits()
-{
-    constexpr auto Make = WndSplitLayout_t::Make;
-    std::vector<QRect> nine;
-    for (int i = 0; i < 9; ++i)
-        nine.emplace_back(i % 3 * 2, i / 3 * 2, 2, 2);
-
-    return {
-        Make(6, 6, {{0, 0, 6, 6}}),
-        Make(6, 6, {{0, 0, 3, 3}, {3, 0, 3, 3}, {0, 3, 3, 3}, {3, 3, 3, 3}}),
-        Make(6, 6, {{0, 0, 4, 4}, {4, 0, 2, 2}, {4, 2, 2, 2}, {0, 4, 2, 2}, {2, 4, 2, 2}, {4, 4, 2, 2}}),
-        Make(4, 4, {{0, 0, 3, 3}}),
-        Make(6, 6, nine),
-        Make(4, 4, {{1, 1, 2, 2}}),
-        Make(4, 4, {}),
-        Make(6, 6, {{0, 0, 3, 3}, {3, 0, 3, 3}}),
-        Make(5, 5, {}),
-        Make(6, 6, {}),
-        Make(8, 8, {}),
-        Make(3, 4, {{1, 0, 2, 2}}), // visual tracking
-    };
-}
-
-std::vector<WndSplitLayout_t> MainSplits()
-{
-    constexpr auto Make = WndSplitLayout_t::Make;
-    return {
-        Make(2, 1, {}),
-        Make(6, 6, {{0, 0, 3, 3}, {3, 0, 3, 3}, {0, 3, 6, 3}}),
-        Make(6, 6, {{0, 0, 3, 3}, {3, 0, 3, 6}, {0, 3, 3, 3}}),
-        Make(6, 6, {{0, 0, 2, 3}, {2, 0, 2, 3}, {4, 0, 2, 3}, {0, 3, 6, 3}}),
-        Make(6, 6, {{0, 0, 6, 3}, {0, 3, 3, 3}, {3, 3, 3, 3}}),
-    };
-}
 
 QString FilePath()
 {
@@ -91,12 +57,13 @@ std::vector<WndSplitLayout_t> ReadCustomSplitList(pugi::xml_node list)
     return layouts;
 }
 
-template <size_t Size>
-void ReadSplitList(pugi::xml_node list, std::array<WndSplitLayout_t, Size>& layouts)
+/// Up to as many Split children as there are records; the records beyond them stay cleared.
+template <typename Layouts>
+void ReadSplitList(pugi::xml_node list, Layouts& layouts)
 {
     pugi::xml_node split = list.child("Split");
     for (WndSplitLayout_t& layout : layouts) {
-        layout = ReadSplit(split);
+        layout = split ? ReadSplit(split) : WndSplitLayout_t();
         split = split.next_sibling("Split");
     }
 }
@@ -131,8 +98,28 @@ CWndSplitConfig::CWndSplitConfig()
 
 bool CWndSplitConfig::Load()
 {
-    m_normalSplits = NormalSplits();
-    m_mainSplits = MainSplits();
+    m_normalSplits.assign(NormalSplitCounts.size() + 1, {});
+    m_mainSplits.assign(MainSplitCount, {});
+    m_customSplits.clear();
+    m_lastThree = {};
+
+    pugi::xml_document builtIn;
+    const pugi::xml_node normalRoot =
+        builtIn.load_string(BuiltInSplitText()) ? builtIn.child("WndSplit") : pugi::xml_node();
+    if (!normalRoot.child("NormalSplit"))
+        return false;
+    std::vector<WndSplitLayout_t> normal(NormalSplitCounts.size());
+    ReadSplitList(normalRoot.child("NormalSplit"), normal);
+    std::copy(normal.begin(), normal.end(), m_normalSplits.begin());
+    for (size_t k = 0; k < m_mainSplits.size(); ++k)
+        m_mainSplits[k] = ReadSplit(normalRoot.child(("MainSplit_" + std::to_string(k)).c_str()).child("Split"));
+
+    pugi::xml_document track;
+    const pugi::xml_node trackRoot =
+        track.load_string(VisualTrackSplitText()) ? track.child("WndSplit") : pugi::xml_node();
+    if (!trackRoot.child("VisualTrackSplit"))
+        return false;
+    m_normalSplits[VisualTrackSplitId] = ReadSplit(trackRoot.child("VisualTrackSplit").child("Split"));
 
     pugi::xml_document document;
     const pugi::xml_node root = LoadRoot(document);

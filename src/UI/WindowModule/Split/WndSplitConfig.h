@@ -10,6 +10,7 @@ class CWndSplitConfig
 public:
     static constexpr int VisualTrackSplitId = 11;
     static constexpr size_t MaxCustomSplits = 11;
+    static constexpr size_t MainSplitCount = 5;
 
     /// The layouts used last. The client only carries them from one save to the next.
     struct LastThree_t
@@ -20,7 +21,7 @@ public:
 
     CWndSplitConfig();
 
-    /// True when the file was read; the built-in layouts are there in any case.
+    /// True when the file was read. The built-in layouts are there whenever their own text reads.
     bool Load();
     bool ReloadCustomSplit();
     bool SaveCustomSplit() const;
