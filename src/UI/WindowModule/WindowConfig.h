@@ -73,6 +73,11 @@ struct AreaState_t
 class CWindowConfig : public std::enable_shared_from_this<CWindowConfig>
 {
 public:
+    CWindowConfig() = default;
+    CWindowConfig(const CWindowConfig&) = default;
+    CWindowConfig& operator=(const CWindowConfig&) = default;
+    virtual ~CWindowConfig() = default;
+
     /// Takes the settings, but keeps the manager's area state and the Movix and area search switches.
     void CopyFrom(const CWindowConfig* pSource);
 

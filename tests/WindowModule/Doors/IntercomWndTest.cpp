@@ -7,7 +7,9 @@
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
+#include "base/GlobalDataCenter.h"
 #include "facade/GlobalInfo.h"
+#include "facade/LocalIniFile.h"
 #include "widgets/WyButtons.h"
 
 #include <QAbstractButton>
@@ -227,4 +229,50 @@ TEST_F(CIntercomWndTest, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
     EXPECT_FALSE(Area().GetIntercomWnd(0)->GetRClickAction()->IsAlarmWndEnabled());
     Area().GetWindowConfig()->SetTargetTypeBtnEnabled(true);
     EXPECT_TRUE(OpenCard(SampleDoors::TowerStation)->GetRClickAction()->IsAlarmWndEnabled());
+}
+
+TEST_F(CIntercomWndTest, TheOverlayFollowsTheChannelsSwitchOnlyWhereTheTypeLeavesItToTheChannel)
+{
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd() && pWnd->GetPreviewControl());
+    const QString strChannel = QString::fromStdString(pWnd->GetPreviewControl()->GetChannelId());
+    Common::CGlobalDataCenter& center = *Common::CGlobalDataCenter::GetInstance();
+    const int iFormerType = center.GetImgOverLayEnableType();
+
+    const struct
+    {
+        int iType;
+        const char* szStored; // null: no entry
+        int iMode;
+        bool bShown;
+    } cases[] = {
+        {Common::OverlayPerChannel, "0", Common::OverlayPerChannel, false},
+        {Common::OverlayPerChannel, "1", Common::OverlayPerChannel, true},
+        {Common::OverlayPerChannel, nullptr, Common::OverlayPerChannel, true},
+        {Common::OverlayAllOff, "1", Common::OverlayPerChannel, false},
+        {Common::OverlayAllOn, "0", Common::OverlayPerChannel, true},
+        {Common::OverlayPerChannel, "1", Common::OverlayAllOff, false},
+        {Common::OverlayPerChannel, "0", Common::OverlayAllOn, true},
+    };
+    for (const auto& row : cases) {
+        center.SetImgOverLayEnableType(row.iType);
+        if (row.szStored)
+            Vicore::CLocalIniFile::WriteValue("7", strChannel, row.szStored, "IvsOverlay_rel.ini");
+        else
+            Vicore::CLocalIniFile::RemoveValue("7", strChannel, "IvsOverlay_rel.ini");
+        Area().ApplyOverlayModeAll(row.iMode);
+        EXPECT_EQ(pWnd->IsImageOverlay(), row.bShown) << row.iType << " " << row.iMode;
+        EXPECT_EQ(pWnd->GetPreviewWnd()->IsImgOverlayEnabled(), row.bShown) << row.iType << " " << row.iMode;
+    }
+
+    // Overlays switched off altogether leave the channel's switch as it was, and keep the video's off.
+    center.SetImgOverLayEnableType(Common::OverlayDisabled);
+    pWnd->ApplyLocalIvsOverlay();
+    EXPECT_TRUE(pWnd->IsImageOverlay());
+    pWnd->SetIvsOverlayEnabled(true);
+    EXPECT_FALSE(pWnd->IsImageOverlay());
+    EXPECT_FALSE(pWnd->GetPreviewWnd()->IsImgOverlayEnabled());
+    center.SetImgOverLayEnableType(iFormerType);
 }

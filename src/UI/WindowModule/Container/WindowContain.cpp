@@ -360,10 +360,16 @@ int CWindowContain::SetCurWndIndex(int iWndIndex)
 
 void CWindowContain::SetFocusWnd(int iWndIndex)
 {
-    if (!IsInSplit(iWndIndex) || iWndIndex == m_iFocusIndex || m_eShowMode != ShowMode_All)
+    if (!IsInSplit(iWndIndex) || iWndIndex == m_iFocusIndex)
         return;
-    if (m_iFocusIndex != NoWndIndex)
-        emit sgnScreenFoucsChanged(m_iFocusIndex, iWndIndex);
+    // The first focus is no change of focus, and is taken even while one window is enlarged.
+    if (m_iFocusIndex == NoWndIndex) {
+        m_iFocusIndex = iWndIndex;
+        return update(GetCellFrameRegion(iWndIndex));
+    }
+    if (m_eShowMode != ShowMode_All)
+        return;
+    emit sgnScreenFoucsChanged(m_iFocusIndex, iWndIndex);
     SetCurWndIndex(iWndIndex);
 }
 

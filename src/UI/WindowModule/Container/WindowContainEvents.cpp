@@ -15,7 +15,8 @@ void CWindowContain::OnSingleWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, c
 {
     switch (eEvent) {
     case ActiveEvent_MousePress:
-        SetFocusWnd(iWndIndex);
+        if (m_eShowMode == ShowMode_All)
+            SetFocusWnd(iWndIndex);
         return ForwardInput(iWndIndex, param1, param2);
     case ActiveEvent_MouseMove:
         return ForwardInput(iWndIndex, param1, param2);

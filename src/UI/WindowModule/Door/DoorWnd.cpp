@@ -4,6 +4,7 @@
 #include "WindowModule/Door/CardWndParts.h"
 #include "WindowModule/Door/DoorCardWgt.h"
 #include "WindowModule/Door/DoorControl.h"
+#include "WindowModule/Door/SuspendedWgtFactory.h"
 #include "WindowModule/Menu/SimpleRClickActions.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/WindowConfig.h"
@@ -72,7 +73,8 @@ int CDoorWnd::OpenDoor(const SiteChannelInfo_t& door, int iOpenState, bool bExpl
     const CWindowConfig* pConfig = GetWindowConfig();
     if (pConfig && pConfig->HasWndOption(WndOption_EventPictures)) {
         if (!m_pCover)
-            m_pCover = new CDoorCapturePicWgt(this, false);
+            m_pCover = static_cast<CDoorCapturePicWgt*>(
+                CSuspendedWgtFactory::Instance().CreateSuspendedWidget(this, GetWndType(), false));
         m_pCover->SetShowState(CaptureShow_Hidden);
         m_pCover->SetHostKind(CaptureHost_Door);
         LayoutCover();

@@ -713,6 +713,48 @@ void CVideoIntercomWnd::OnMenuShowCapture()
                                           ImageOverlayFile);
 }
 
+void CVideoIntercomWnd::ApplyImageOverlayMode(int iMode)
+{
+    if (iMode == Common::OverlayPerChannel)
+        ApplyLocalIvsOverlay();
+    else if (iMode != Common::OverlayDisabled)
+        SetIvsOverlayEnabled(iMode == Common::OverlayAllOn);
+}
+
+void CVideoIntercomWnd::ApplyLocalIvsOverlay()
+{
+    const int iType = GlobalImageOverlayType();
+    if (iType == Common::OverlayDisabled)
+        return;
+
+    const QString strChannelId =
+        m_pPreviewControl ? QString::fromStdString(m_pPreviewControl->GetChannelId()) : GetWindowChannel().strChannelId;
+    const QVariant stored = Vicore::CLocalIniFile::ReadValue(ImageOverlaySection, strChannelId, ImageOverlayFile);
+    // A channel without an entry of its own shows the overlay, unless every overlay is switched off.
+    if (stored.isValid() && iType == Common::OverlayPerChannel)
+        m_bImageOverlay = stored.toBool();
+    else
+        m_bImageOverlay = iType <= Common::OverlayAllOn;
+    if (m_pPreviewWnd)
+        m_pPreviewWnd->SetImgOverlayEnabled(m_bImageOverlay);
+}
+
+void CVideoIntercomWnd::SetIvsOverlayEnabled(bool bOn)
+{
+    const bool bDisabled = GlobalImageOverlayType() == Common::OverlayDisabled;
+    m_bImageOverlay = bOn && !bDisabled;
+    if (bOn && !bDisabled) {
+        if (m_pPreviewWnd)
+            m_pPreviewWnd->SetImgOverlayEnabled(true);
+        return;
+    }
+    if (m_pCover)
+        m_pCover->hide();
+    // The window base keeps the overlay off while overlays are disabled altogether.
+    if (m_pPreviewWnd)
+        m_pPreviewWnd->SetImgOverlayEnabled(bOn);
+}
+
 void CVideoIntercomWnd::SetWndIndex(int iWndIndex)
 {
     LayoutCover();

@@ -39,6 +39,10 @@ public:
     // What the window manager hands over
     void SetControl(CVideoIntercomControl* pControl);
     void SetPreviewControl(CPreviewControl* pControl) { m_pPreviewControl = pControl; }
+    /// The channel's own rule-overlay switch, from the local switch file, while the global type leaves it to the
+    /// channel.
+    void ApplyLocalIvsOverlay();
+    void SetIvsOverlayEnabled(bool bOn);
     /// Follows the call notices of a site other than the current one.
     void ListenCallSite(int iSiteId);
     void CreateCallCard(bool bVideo);
@@ -78,6 +82,7 @@ public:
     int GetSessionId() const override;
     RMX::WndChannel_Info_t GetViewItem() const override;
     CPreviewWnd* GetInnerPreviewWnd() const override { return m_pPreviewWnd; }
+    void ApplyImageOverlayMode(int iMode) override;
     void OnCloseWnd() override { CloseWnd(); }
     void ReleaseWnd() override { CloseWnd(); }
     bool IsStreamStoppedByHide() const override;

@@ -2,6 +2,7 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Door/CapturePicWgt.h"
+#include "WindowModule/Door/SuspendedWgtFactory.h"
 
 namespace WindowModule {
 
@@ -25,8 +26,8 @@ int CBaseVideoWnd::ShowEventPicture(const QPixmap& picture, int iKind, int iFlag
     if (m_pCaptureCover && WantsDoorCover(iKind) != bool(qobject_cast<CDoorCapturePicWgt*>(m_pCaptureCover)))
         HideCaptureWidget();
     if (!m_pCaptureCover) {
-        CCapturePicWgt* pNew =
-            WantsDoorCover(iKind) ? new CDoorCapturePicWgt(nullptr, false) : new CCapturePicWgt(nullptr, false);
+        CCapturePicWgt* pNew = CSuspendedWgtFactory::Instance().CreateSuspendedWidget(
+            nullptr, WantsDoorCover(iKind) ? WndType_Door : GetWndType(), false);
         pNew->SetReCreatable(false);
         AddCover(rect(), pNew);
         m_pCaptureCover = pNew;
