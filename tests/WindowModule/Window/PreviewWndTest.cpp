@@ -1,8 +1,11 @@
 #include "LiveTest.h"
 
+#include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "base/File.h"
 #include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
+#include "facade/QCommon.h"
 
 using namespace WindowModule;
 using VideoLogical::IvsOverlay_e;
@@ -185,6 +188,20 @@ TEST_F(CLiveTest, AChannelLooksAsItWasLeft)
     Wnd().OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
     EXPECT_FALSE(Wnd().GetCell()->IsFisheyeMode());
     EXPECT_FALSE(Control().HasFisheyeRecord());
+}
+
+TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)
+{
+    Common::RemoveFile(RMX::QCommon::GetLocalDataDirPath().toStdString() + "/fisheye.dat");
+    const VideoLogical::FisheyeCircle_t circle{4096, 4096, 4000, 2048, 2048};
+    ASSERT_TRUE(pLive->Play(Sample::OnvifFisheye));
+    EXPECT_FALSE(SaveFisheyeCalibration(Sample::OnvifFisheye, circle));
+
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    ASSERT_TRUE(SaveFisheyeCalibration(Sample::OnvifFisheye, circle));
+    ASSERT_TRUE(pLive->Play(Sample::OnvifFisheye));
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    EXPECT_EQ(LoadFisheyeCalibration(Sample::OnvifFisheye).value_or(VideoLogical::FisheyeCircle_t()).uRadius, 4000);
 }
 
 TEST_F(CLiveTest, AnotherUsersChoiceLiftsNoMask)

@@ -146,6 +146,10 @@ int CPreviewControl::CloseVideo()
         m_iPriorityMode = PriorityMode_Normal;
 
     if (m_pPreview) {
+        // An ONVIF fisheye gets its entry in the fisheye file here, which keeps its centre calibration; a stored
+        // view is not overwritten.
+        if (IsPlaying() && IsOnvifFisheye() && !GetFisheyeState() && !HasFisheyeRecord())
+            SaveFisheyeInfo({});
         ReleasePlayerState();
         m_pPreview->StopLocalRecord();
         WritePreviewLog(false, m_pPreview->StopPlay() >= 0);
