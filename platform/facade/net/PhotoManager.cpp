@@ -22,8 +22,10 @@ QString CPhotoManager::GetLocalPathByUrl(const QString& strUrl, DownloadType_e e
     if (strUrl.isEmpty())
         return {};
     const QByteArray name = QCryptographicHash::hash(strUrl.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return RMX::QCommon::GetLocalDataDirPath() + (eType == DownloadType_e::Face ? "/Cache/Face/" : "/Cache/Capture/")
-           + name + ".jpg";
+    const char* szFolder = eType == DownloadType_e::Face    ? "/Cache/Face/"
+                           : eType == DownloadType_e::Layer ? "/Cache/Layer/"
+                                                            : "/Cache/Capture/";
+    return RMX::QCommon::GetLocalDataDirPath() + szFolder + name + ".jpg";
 }
 
 int CPhotoManager::DownloadPictureByUrl(const QString& strUrl, DownloadType_e eType, int iSessionId)

@@ -7,7 +7,8 @@
 
 namespace Vicore {
 
-enum class DownloadType_e { Face = 0, Capture = 1 };
+/// Picks the cache folder: faces, captured pictures, and the plans of parking layers.
+enum class DownloadType_e { Face = 0, Capture = 1, Layer = 3 };
 
 /// A cache of pictures by their address. GUI thread only.
 class CPhotoManager : public QObject

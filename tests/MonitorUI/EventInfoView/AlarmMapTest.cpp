@@ -2,10 +2,13 @@
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "facade/graphics/GraphicsItems.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 
+#include <QApplication>
 #include <QGraphicsItem>
+#include <QMouseEvent>
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,9 +87,26 @@ TEST_F(AlarmMap, TheLayerHasOneMarkerOfTheRecordsKind)
     ASSERT_TRUE(layer.ShowLayerPicture(strPlan));
     ASSERT_TRUE(layer.ShowLayerPicture(strPlan));
     EXPECT_EQ(markers(), 1);
-    const auto* pSpace = dynamic_cast<const QGraphicsRectItem*>(pView->scene()->items(Qt::AscendingOrder).at(1));
+    const auto* pSpace = dynamic_cast<const Vicore::CGraphicsSpaceItem*>(pView->scene()->items(Qt::AscendingOrder).at(1));
     ASSERT_TRUE(pSpace);
-    EXPECT_EQ(pSpace->rect().size(), QSizeF(40, 20));
+    EXPECT_EQ(pSpace->GetSize(), QSize(40, 20));
+    EXPECT_EQ(pSpace->GetItemName(), "A-07");
+    // The marker stands in the middle of the view, wherever it lies on the plan.
+    const QPointF middle = pView->mapToScene(pView->viewport()->rect().center());
+    EXPECT_LE(QLineF(pSpace->mapToScene(pSpace->boundingRect().center()), middle).length(), 1.0);
+
+    // Dragging the marker drags the plan under it.
+    QWidget* pViewport = pView->viewport();
+    const QPoint ptStart = pViewport->rect().center();
+    const QPointF planBefore = pSpace->parentItem()->pos();
+    const auto send = [&](QEvent::Type eType, const QPoint& pt, Qt::MouseButtons buttons) {
+        QMouseEvent event(eType, pt, pViewport->mapToGlobal(pt), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pViewport, &event);
+    };
+    send(QEvent::MouseButtonPress, ptStart, Qt::LeftButton);
+    send(QEvent::MouseMove, ptStart + QPoint(30, 10), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, ptStart + QPoint(30, 10), Qt::NoButton);
+    EXPECT_EQ(pSpace->parentItem()->pos() - planBefore, QPointF(30, 10));
 
     stuLayer.eItemType = LayerItem_e(2);
     layer.SetLayerInfo(stuLayer);

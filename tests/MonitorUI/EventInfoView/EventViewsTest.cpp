@@ -353,8 +353,8 @@ TEST_F(EventViews, AParkingAlarmIsMarkedOnItsLayer)
 
     const auto* pView = layer.findChild<QGraphicsView*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pView->isVisible(); }, TimeoutMs));
-    // The plan, the space and its name
-    EXPECT_EQ(pView->items(pView->viewport()->rect().center()).size(), 3);
+    // The space, with its name inside, over the plan
+    EXPECT_EQ(pView->items(pView->viewport()->rect().center()).size(), 2);
 }
 
 TEST_F(EventViews, OutsideTextCannotLeaveTheCacheOrReshapeAnAddress)

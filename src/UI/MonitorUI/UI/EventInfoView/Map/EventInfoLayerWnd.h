@@ -1,19 +1,17 @@
 #pragma once
 
 #include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
-
-#include <QWidget>
+#include "facade/graphics/View.h"
 
 #include <map>
 
-class QGraphicsItem;
-class QGraphicsPixmapItem;
-class QGraphicsView;
 class QStackedLayout;
 
 namespace Vicore {
+class CGraphicsPixmapItem;
+class CGraphicsScene;
 class CInterfaceSetManager;
-}
+} // namespace Vicore
 
 namespace WYGUI {
 class WyEmptyPage;
@@ -22,7 +20,7 @@ class WyEmptyPage;
 namespace MonitorUI {
 
 /// The plan of a parking layer, which can be dragged, with a marker on an entrance or a parking space.
-class CEventInfoLayerWnd : public QWidget
+class CEventInfoLayerWnd : public Vicore::CView
 {
     Q_OBJECT
     Q_PROPERTY(QColor SpaceBorderColor MEMBER m_spaceBorderColor)
@@ -38,7 +36,7 @@ public:
     void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade) { m_pInterfaceSetManager = pFacade; }
     void ReleaseInterfaceSetManager() { m_pInterfaceSetManager = nullptr; }
 
-    /// Shows "No data" until the plan has been fetched.
+    /// Shows "No data" until the plan has been fetched, from the site of `iSessionId` (below 1: the current one).
     void SetLayerInfo(const EntranceLayerInfo& stuLayer, int iSessionId = -1);
     /// False, with "No data" shown, for a file that is no picture.
     bool ShowLayerPicture(const QString& strFile);
@@ -51,29 +49,33 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The plan offers nothing to click.
+    void OnItemClicked(QGraphicsItem*) override {}
+    void OnItemDoubleClicked(QGraphicsItem*) override {}
 
 private:
+    void BuildForm();
     void LoadLayerPicture(const QString& strUrl, int iSessionId);
     void OnDownLoadFinish(int iTaskId, int iRet, const QString& strFilePath);
-    QGraphicsItem* AddPointMarker() const;
-    QGraphicsItem* AddSpaceMarker() const;
-    void AddName(QGraphicsItem* pMarker, const QColor& color) const;
-    void CenterOnItem();
+    void AddPointMarker();
+    void AddSpaceMarker();
+    /// Moves the plan so that the marker stands in the middle of the view.
+    void CenterOnItem(QGraphicsItem* pMarker);
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     std::map<int, QString> m_mapTasks; ///< download task to the cache file of the plan
-    QStackedLayout* m_pPages;
-    WYGUI::WyEmptyPage* m_pEmptyPage;
-    QGraphicsView* m_pView;
-    QGraphicsPixmapItem* m_pPlan;
-    QGraphicsItem* m_pMarker = nullptr;
-
+    Vicore::CGraphicsPixmapItem* m_pLayerPicture = nullptr;
+    Vicore::CGraphicsScene* m_pScene = nullptr;
     EntranceLayerInfo m_stuLayer;
     QColor m_spaceBorderColor;
     QColor m_spaceBrushColor;
+    QColor m_spaceTextColor;
     QColor m_spaceOccupiedBorderColor;
     QColor m_spaceOccupiedBrushColor;
-    QColor m_spaceTextColor;
+    WYGUI::WyEmptyPage* m_pEmptyPage = nullptr;
+    QWidget* m_pNoDataContainer = nullptr;
+    QWidget* m_pViewContainer = nullptr;
+    QStackedLayout* m_pPages = nullptr;
 };
 
 } // namespace MonitorUI

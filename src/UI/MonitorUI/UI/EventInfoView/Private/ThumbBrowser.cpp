@@ -36,6 +36,16 @@ QString CThumbBrowser::MakeCopyPath(const QString& strFile, const QString& strFo
     return strCopyFolder + QDir::separator() + file.fileName();
 }
 
+QString CThumbBrowser::MakeOriCopyPath(const QString& strFile)
+{
+    return MakeCopyPath(strFile, "Ori");
+}
+
+QString CThumbBrowser::MakeThumbCopyPath(const QString& strFile)
+{
+    return MakeCopyPath(strFile, "Thumb");
+}
+
 WYGUI::WyGhostButton* CThumbBrowser::MakeTool(const QString& strName, const QString& strIcon, const QString& strTip)
 {
     auto* pButton = new WYGUI::WyGhostButton;
@@ -55,15 +65,22 @@ QPushButton* CThumbBrowser::MakeArrow(QPushButton* pArrow, const QString& strNam
     return pArrow;
 }
 
-CThumbBrowser::CThumbBrowser(const QString& strName, const QSize& thumbSize, QWidget* parent)
+QPushButton* CThumbBrowser::MakeArrow(ArrowLook_e eLook, const QString& strName, const QString& strIcon)
+{
+    QPushButton* pArrow = eLook == FloatingArrows ? static_cast<QPushButton*>(new WYGUI::WyFloatButton)
+                                                  : new WYGUI::WySubPushButton;
+    return MakeArrow(pArrow, strName, strIcon);
+}
+
+CThumbBrowser::CThumbBrowser(const QString& strName, const QSize& thumbSize, ArrowLook_e eArrows, QWidget* parent)
     : CKeyboardWidget(parent),
       m_pPicWnd(new CPicWnd),
       m_pFyndraBar(new CFyndraBar),
       m_pThumbList(new CThumbList),
       m_pImageHelper(new CImageHelper(m_pThumbList)),
       m_pRuleButton(MakeTool("btnRule", "20_general_ivssetting.svg", tr("AI Overlay"))),
-      m_pLeft(MakeArrow(new WYGUI::WySubPushButton, "btnLeft", "20_general_arrow_left.svg")),
-      m_pRight(MakeArrow(new WYGUI::WySubPushButton, "btnRight", "20_general_arrow_right.svg")),
+      m_pLeft(MakeArrow(eArrows, "btnLeft", "20_general_arrow_left.svg")),
+      m_pRight(MakeArrow(eArrows, "btnRight", "20_general_arrow_right.svg")),
       m_pThumbRow(new QWidget),
       m_sizeThumb(thumbSize)
 {
@@ -134,7 +151,7 @@ void CThumbBrowser::StartPictureJob(CThumbItem* pItem, int iAlarmType)
 
 void CThumbBrowser::KeepPlainCopy(CThumbItem* pItem, bool bReuseEarlierCopy)
 {
-    const QString strCopy = MakeCopyPath(pItem->m_strPicPath, "Ori");
+    const QString strCopy = MakeOriCopyPath(pItem->m_strPicPath);
     // A picture shown before has had its rules drawn into the file; its copy from then is the only plain one left.
     if (bReuseEarlierCopy && QFileInfo::exists(strCopy) && !QIvsPicRuleDrawer().DecodeIvsPic(pItem->m_strPicPath)
         && QIvsPicRuleDrawer().DecodeIvsPic(strCopy)) {

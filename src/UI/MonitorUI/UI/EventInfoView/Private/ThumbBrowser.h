@@ -34,8 +34,10 @@ class CThumbBrowser : public RMX::CKeyboardWidget
 public:
     /// Alarm types whose pictures are picture files with a rule block.
     static bool HasRulePictures(int iAlarmType);
-    /// The file's namesake in the folder `strFolder` beside it, which is made when missing.
-    static QString MakeCopyPath(const QString& strFile, const QString& strFolder);
+    /// The file's namesake in the folder "Ori" beside it, which is made when missing: the copy without rules.
+    static QString MakeOriCopyPath(const QString& strFile);
+    /// The same in the folder "Thumb": the viewer's own copy of a picture.
+    static QString MakeThumbCopyPath(const QString& strFile);
 
     int GetCurrentRow() const;
     /// The picture file of a row; empty for a row that does not exist.
@@ -47,7 +49,9 @@ signals:
                                  const MonitorUI::AlarmDetailInfo_t& stuParam);
 
 protected:
-    CThumbBrowser(const QString& strName, const QSize& thumbSize, QWidget* parent);
+    enum ArrowLook_e { OutlinedArrows, FloatingArrows };
+
+    CThumbBrowser(const QString& strName, const QSize& thumbSize, ArrowLook_e eArrows, QWidget* parent);
     ~CThumbBrowser() override;
 
     /// 1, the plain picture, while the operator works on the picture or has switched the rules off; else 0.
@@ -60,7 +64,7 @@ protected:
     void KeepPlainCopy(CThumbItem* pItem, bool bReuseEarlierCopy);
     void UpdateItemsPicMode(bool bRepaint);
     void ShowThumbItem(QListWidgetItem* pItem, bool bRepaint);
-    void OnCurThumbChanged(int iRow);
+    virtual void OnCurThumbChanged(int iRow);
     void OnBtnClicked();
     virtual void OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain, const QString& strPath);
     void RemoveAllItems();
@@ -82,6 +86,10 @@ protected:
 
     static WYGUI::WyGhostButton* MakeTool(const QString& strName, const QString& strIcon, const QString& strTip);
     static QPushButton* MakeArrow(QPushButton* pArrow, const QString& strName, const QString& strIcon);
+    static QPushButton* MakeArrow(ArrowLook_e eLook, const QString& strName, const QString& strIcon);
+
+private:
+    static QString MakeCopyPath(const QString& strFile, const QString& strFolder);
 };
 
 } // namespace MonitorUI

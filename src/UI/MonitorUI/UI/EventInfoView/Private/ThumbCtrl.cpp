@@ -30,7 +30,7 @@ QBoxLayout* Layout(QBoxLayout* pLayout, const char* szName, int iSpacing)
 
 } // namespace
 
-CThumbCtrl::CThumbCtrl(QWidget* parent) : CThumbBrowser("CThumbCtrl", ThumbSize, parent)
+CThumbCtrl::CThumbCtrl(QWidget* parent) : CThumbBrowser("CThumbCtrl", ThumbSize, OutlinedArrows, parent)
 {
     BuildForm();
     m_pLeft->setEnabled(false);
@@ -42,7 +42,7 @@ CThumbCtrl::CThumbCtrl(QWidget* parent) : CThumbBrowser("CThumbCtrl", ThumbSize,
     connect(m_pThumbList, &QListWidget::itemPressed, this, &CThumbCtrl::OnTtemPressed);
     connect(m_pDownButton, &QPushButton::clicked, this, &CThumbCtrl::OnClickDownloadPic);
     connect(m_pPicWnd, &CPicWnd::SignalDownloadPic, this, &CThumbCtrl::OnClickDownloadPic);
-    connect(m_pPicWnd, &CPicWnd::SiganlDbClickEvent, this, &CThumbCtrl::OnBtnFullClicked);
+    connect(m_pPicWnd, &CPicWnd::SiganlDbClickEvent, this, &CThumbCtrl::OnPicWndDbClickEvent);
     connect(m_pFullButton, &QPushButton::clicked, this, &CThumbCtrl::OnBtnFullClicked);
     connect(m_pRuleButton, &QPushButton::clicked, this, &CThumbCtrl::OnClickRuleBtnClicked);
     connect(m_pFyndraBar, &CFyndraBar::sgnManualBtnClicked, this, &CThumbCtrl::OnManualBtnClicked);
@@ -379,6 +379,11 @@ void CThumbCtrl::OnBtnFullClicked()
         if (const CThumbItem* pItem = m_pThumbList->ThumbAt(iRow))
             m_pThumbViewer->CreateImageThumbItem(pItem->m_strPlainPath, m_iAlarmType, pItem->m_strSource);
     }
+}
+
+void CThumbCtrl::OnPicWndDbClickEvent()
+{
+    OnBtnFullClicked();
 }
 
 void CThumbCtrl::OnThumbViewClose()

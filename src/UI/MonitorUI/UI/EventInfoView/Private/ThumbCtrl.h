@@ -71,6 +71,8 @@ private:
     void OnTtemPressed(QListWidgetItem* pItem);
     void OnClickDownloadPic();
     void OnBtnFullClicked();
+    /// A double click on the picture opens the viewer as "Full Screen" does.
+    void OnPicWndDbClickEvent();
     void OnClickRuleBtnClicked();
     void OnThumbViewClose();
 

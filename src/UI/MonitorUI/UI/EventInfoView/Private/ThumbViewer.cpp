@@ -51,18 +51,17 @@ QBoxLayout* Layout(QBoxLayout* pLayout, const char* szName, int iSpacing, const 
 
 } // namespace
 
-CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", ThumbSize, parent)
+CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", ThumbSize, FloatingArrows, parent)
 {
     BuildForm();
-    // Not kept on top, and opaque: a kept one would hide the dialog in which a picture is saved, and a translucent
-    // one is black without a compositor.
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // The ground is nearly opaque, so that without a compositor, which shows a translucent window on black, the
+    // viewer looks the same.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);
     setAttribute(Qt::WA_QuitOnClose, false);
     WYGUI::WyWaterMarkManager::Instance().CreateWaterMarkWidget(this);
     m_clrBackground = WYGUI::WyStyleConfigMgr::Instance().GetColor("neutral-bg-transparent-normal");
-    if (!m_clrBackground.isValid() || m_clrBackground.alpha() < 255)
-        m_clrBackground = WYGUI::WyStyleConfigMgr::Instance().GetColor("neutral-bg-0-normal");
     m_stuAlarm.iAlarmType = -1;
 
     m_pPicWnd->SetShowMode(CPicWnd::Zoomable);
@@ -73,7 +72,7 @@ CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", Thum
     connect(this, &CThumbViewer::sgnAddItem, this, &CThumbViewer::OnAddItem, Qt::DirectConnection);
     connect(m_pDownButton, &QPushButton::clicked, this, &CThumbViewer::OnClickDownloadPic);
     connect(m_pRuleButton, &QPushButton::clicked, this, &CThumbViewer::OnClickRuleBtnClicked);
-    connect(m_pPicWnd, &CPicWnd::SignalWiattingStateChange, this, &CThumbViewer::UpdateToolButtons);
+    connect(m_pPicWnd, &CPicWnd::SignalWiattingStateChange, this, &CThumbViewer::OnWiattingStateChange);
     connect(m_pPicWnd, &CPicWnd::SignalGoToSearch, this, &CThumbViewer::OnGoToSearch);
     connect(m_pZoomIn, &QPushButton::clicked, this, &CThumbViewer::OnZoomInBtnClicked);
     connect(m_pZoomOut, &QPushButton::clicked, this, &CThumbViewer::OnZoomOutBtnClicked);
@@ -254,7 +253,7 @@ void CThumbViewer::SetCurrentPicture(const QString& strPicPath, const QString& s
 
 void CThumbViewer::CreateImageThumbItem(const QString& strFile, int iAlarmType, const QString& strSource)
 {
-    const QString strCopy = MakeCopyPath(strFile, "Thumb");
+    const QString strCopy = MakeThumbCopyPath(strFile);
     if (QFileInfo::exists(strCopy))
         QFile::remove(strCopy);
     if (!QFile::copy(strFile, strCopy))
@@ -429,6 +428,17 @@ void CThumbViewer::AdjustThumbListWidth()
     iWidth = std::max(iWidth, 0);
     m_pThumbList->setMaximumWidth(iWidth + 2);
     m_pThumbList->setFixedWidth(iWidth + 2);
+}
+
+void CThumbViewer::OnCurThumbChanged(int iRow)
+{
+    m_iCurrentIndex = iRow;
+    CThumbBrowser::OnCurThumbChanged(iRow);
+}
+
+void CThumbViewer::OnWiattingStateChange(bool)
+{
+    UpdateToolButtons();
 }
 
 void CThumbViewer::UpdateZoomButtons()

@@ -52,6 +52,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void OnCurThumbChanged(int iRow) override;
 
 private:
     void BuildForm();
@@ -63,6 +64,8 @@ private:
     void OnZoomOutBtnClicked();
     void OnResetBtnClicked();
     void OnGoToSearch();
+    /// A search began or ended waiting, which the zoom buttons follow.
+    void OnWiattingStateChange(bool bWaiting);
     // Quick target search and rectangles; each keeps the zoom of the picture
     void OnManualBtnClicked(int iPlayMode);
     void OnStartFyndraSearch(int iPlayMode, const QString& strDeviceID);
