@@ -21,8 +21,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 
@@ -483,7 +485,28 @@ void CThumbViewer::OnClickRuleBtnClicked()
     UpdateToolButtons();
 }
 
+void CThumbViewer::SetKeptOnTop(bool bOnTop)
+{
+    // On the native window alone: the widget's own flags would hide and show it anew, out of full screen.
+    if (QWindow* pWindow = windowHandle())
+        pWindow->setFlag(Qt::WindowStaysOnTopHint, bOnTop);
+    if (bOnTop && isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
 void CThumbViewer::OnClickDownloadPic()
+{
+    // The picture is saved through a dialog, which would open behind a viewer that stays on top.
+    SetKeptOnTop(false);
+    const QPointer<CThumbViewer> self(this);
+    AskToSavePicture();
+    if (self)
+        SetKeptOnTop(true);
+}
+
+void CThumbViewer::AskToSavePicture()
 {
     if (!m_strLocalPicture.isEmpty())
         return SavePictureAs(m_strLocalPicture);

@@ -59,6 +59,10 @@ private:
     void OnCloseBtnClicked();
     void OnAddItem(QListWidgetItem* pItem);
     void OnClickDownloadPic();
+    /// Hands the shown picture to the owner, which asks where to save it, or saves the local picture.
+    void AskToSavePicture();
+    /// The viewer stays above the main window, except while a dialog asks something of the user.
+    void SetKeptOnTop(bool bOnTop);
     void OnClickRuleBtnClicked();
     void OnZoomInBtnClicked();
     void OnZoomOutBtnClicked();
