@@ -1,6 +1,7 @@
 #include "AreaTest.h"
 
 #include "WindowModule/ANPR/ANPRControl.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/user/UserManager.h"
 #include "base/MessageLoop.h"
@@ -158,6 +159,43 @@ TEST_F(AnprArea, ACameraOfPicturesOpensItsMonitorInALiveWindow)
     Area().CloseVideoInWnd(2);
     EXPECT_FALSE(Control().HasLogicChannel(key));
     EXPECT_FALSE(wnd.IsANPRPictureMode());
+}
+
+TEST_F(AnprArea, AVideoCameraOfPlatesSwitchesToItsPicturesAndBack)
+{
+    CWindowConfig config;
+    config.SetFeatureFlags(Feature_Anpr);
+    config.SetWndOptions(WndOption_EventPictures | WndOption_AnprLogicChannel);
+    pArea = std::make_unique<Area_t>(Facade(), 1, config);
+    const ChannelKey_t entry{Sample::EntryCamera, key.iSessionID};
+    const auto plays = [this] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); };
+
+    // A camera of pictures alone has no video to go back to.
+    ASSERT_EQ(Area().OpenPreviewInWnd(1, {Sample::Anpr}), WndResult_Ok);
+    EXPECT_FALSE(Area().GetPreviewWnd(1)->OffersANPRPictures());
+
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::EntryCamera}), WndResult_Ok);
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(0);
+    ASSERT_TRUE(Eventually(plays));
+    EXPECT_TRUE(wnd.OffersANPRPictures());
+    // The area hands the camera's plates on to the window that shows its video.
+    EXPECT_TRUE(Eventually([&] { return Control().IsOpenInPreview(entry); }));
+
+    wnd.OnMenuAnprPicState();
+    EXPECT_TRUE(wnd.IsANPRPictureMode());
+    EXPECT_EQ(wnd.GetWndTip(), "Requesting...");
+    EXPECT_TRUE(Control().IsOpenInWnd(entry));
+    EXPECT_FALSE(Control().IsOpenInPreview(entry));
+    EXPECT_TRUE(wnd.OffersANPRPictures());
+
+    wnd.OnMenuAnprPicState();
+    EXPECT_FALSE(wnd.IsANPRPictureMode());
+    EXPECT_FALSE(Control().IsOpenInWnd(entry));
+    ASSERT_TRUE(Eventually(plays));
+    EXPECT_TRUE(Eventually([&] { return Control().IsOpenInPreview(entry); }));
+
+    Area().CloseVideoInWnd(0);
+    EXPECT_FALSE(Control().HasLogicChannel(entry));
 }
 
 TEST(PixmapLoader, APlateIsCutOutOfTheSceneAtItsPlace)

@@ -111,8 +111,9 @@ void CVolumeSettingDialog::OnNotifyDeviceFunctionState(const Param& param)
 
     const bool bRead = param.eKind == DeviceNotice_e::Volume;
     if (param.iResult != ResultCode::Success) {
-        WYGUI::WyMessageNotify::Instance().AddTextNotification(bRead ? tr("Failed to get the volume.")
-                                                                     : SetFailureText(param));
+        // A failure of neither volume has no text to show.
+        if (const QString strText = bRead ? tr("Failed to get the volume.") : SetFailureText(param); !strText.isEmpty())
+            WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
     } else if (bRead) {
         m_pMicrophone->setValue(param.iMicrophoneVolume);
         m_pSpeaker->setValue(param.iSpeakerVolume);
@@ -123,8 +124,14 @@ QString CVolumeSettingDialog::SetFailureText(const Param& param) const
 {
     if (param.iResult == ResultCode::NoPermission)
         return Vicore::CErrorCode::GetErroCodeInfor({}, param.iResult, true, param.iSessionId);
-    return param.eVolumeKind == VolumeKind_e::Microphone ? tr("Failed to configure the microphone volume.")
-                                                         : tr("Failed to configure the speaker volume.");
+    switch (param.eVolumeKind) {
+    case VolumeKind_e::Microphone:
+        return tr("Failed to configure the microphone volume.");
+    case VolumeKind_e::Speaker:
+        return tr("Failed to configure the speaker volume.");
+    default:
+        return {};
+    }
 }
 
 } // namespace WindowModule

@@ -109,6 +109,8 @@ public:
     /// The first picture has come.
     void StopANPRPicTimer();
     bool IsANPRPicTimerActive() const;
+    /// The window can switch between the plate pictures and the video of its camera.
+    bool OffersANPRPictures() const;
     void OnMenuAnprPicState() override;
 
     // Starting and closing (Preview/PreviewWndVideo.cpp)
@@ -404,6 +406,10 @@ private:
 
     void CloseANPRStream();
     CANPRControl* AnprControl() const;
+    /// The area hands the camera's plate recognitions on to the live windows that show it.
+    bool SharesANPRLogicChannel() const;
+    void OpenANPRPreview();
+    void ReleaseANPRPreview();
     QPointer<QObject> m_pAnprControl; // a CANPRControl
     SiteChannelInfo_t m_anprKey; // of the open picture stream
     QTimer* m_pAnprTimer = nullptr;

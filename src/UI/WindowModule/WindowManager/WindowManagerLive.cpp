@@ -139,11 +139,11 @@ int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, 
 {
     wnd.GetPreviewControl()->SetOperateLogOff(IsTouring());
     wnd.SetPreviewParam(param);
-    // A camera that gives only plate pictures shows them.
-    if (bAnprView) {
+    // A number-plate camera can show its plate pictures in place of its video; one that gives only pictures does.
+    if (bAnprView || m_pConfig->HasFeatureFlag(Feature_Anpr))
         wnd.SetANPRControl(GetANPRControl());
+    if (bAnprView)
         return wnd.OpenANPRMonitor({param.strChannelId, param.iSessionID}, false);
-    }
     return wnd.StartVideo(false, param.bAccessDevice5001);
 }
 

@@ -88,8 +88,13 @@ int CPreviewWnd::ChangeANPRMonitor(bool bToPicture)
     const SiteChannelInfo_t key{QString::fromStdString(m_pControl->GetChannelId()), GetSessionId()};
     if (bToPicture) {
         if (!AnprControl()->IsOpenInWnd(key)) {
-            CloseVideo();
-            return OpenANPRMonitor(key, false);
+            // In picture mode the closing stream is not reported as gone: the window goes on showing the camera.
+            const int iStreamState = m_pControl->GetStreamState();
+            m_pControl->SetANPRMonitorMode(AnprMode_Pictures);
+            CloseLiveStream(false);
+            const int iResult = OpenANPRMonitor(key, false);
+            m_pControl->SetStreamState(iStreamState);
+            return iResult;
         }
         KLOG_ERROR("QANPRMonitorWnd::changeANPRStream %s in window %d has already opened",
                    qUtf8Printable(key.strChannelId), GetWndIndex());
@@ -120,6 +125,35 @@ int CPreviewWnd::ChangeANPRMonitor(bool bToPicture)
     if (iResult == WndResult_Ok)
         EmitWndGeneralEvent(WndEvent_VideoOpened, WndResult_Ok, key.strChannelId);
     return iResult;
+}
+
+bool CPreviewWnd::OffersANPRPictures() const
+{
+    if (!m_pControl || !m_pAnprControl)
+        return false;
+    if (!IsANPRPictureMode() && !m_pControl->HasStreamState(StreamState_Anpr))
+        return false;
+    // A camera that gives only pictures has no video to switch to.
+    const auto channel = m_pControl->FindChannel();
+    return !channel || channel->eStreamKind != GroupLogical::StreamKind_e::Pictures;
+}
+
+bool CPreviewWnd::SharesANPRLogicChannel() const
+{
+    return m_pControl && m_pAnprControl && HasWndOption(WndOption_AnprLogicChannel)
+           && m_pControl->HasStreamState(StreamState_Anpr);
+}
+
+void CPreviewWnd::OpenANPRPreview()
+{
+    if (SharesANPRLogicChannel())
+        AnprControl()->OpenANPRPreview(GetWndIndex(), {ChannelId(), GetSessionId()});
+}
+
+void CPreviewWnd::ReleaseANPRPreview()
+{
+    if (SharesANPRLogicChannel())
+        AnprControl()->ReleaseLogicChannel(GetWndIndex(), {ChannelId(), GetSessionId()}, true);
 }
 
 void CPreviewWnd::OnANPRPicTimeOut()

@@ -75,10 +75,16 @@ QString CPreviewWnd::SnapshotFailureText(int iResult, const PictureInfo_t& pictu
 
 void CPreviewWnd::OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& picture)
 {
+    // Only the answer to the capture that the hidden window is waiting for.
+    if (m_iTempCaptureId == -1 || !GetCell())
+        return;
+    m_iTempCaptureId = -1;
+
     const QString strPath = QString::fromStdString(picture.strPath);
-    if (std::exchange(m_iTempCaptureId, -1) != -1 && iResult == WndResult_Ok)
-        GetCell()->GrabLastFrame(QPixmap::fromImage(QImage(strPath)));
-    if (iResult == WndResult_Ok && !QFile::remove(strPath))
+    GetCell()->GrabLastFrame(iResult == WndResult_Ok ? QPixmap::fromImage(QImage(strPath)) : QPixmap());
+    if (!QFile::exists(strPath))
+        KLOG_ERROR("file not exists");
+    else if (!QFile::remove(strPath))
         KLOG_ERROR("remove file failed");
 }
 

@@ -74,6 +74,7 @@ bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant
                                                                                : tr("Device connection timed out."));
         break;
     case PreviewEvent_StreamEnded:
+        ReleaseANPRPreview();
         ShowStreamLost(PlayStatus_Failed, ErrorText({}, param1.toInt(), false));
         break;
     case PreviewEvent_StreamStopped:
@@ -181,6 +182,7 @@ void CPreviewWnd::ShowStreamLost(int iStatus, const QString& strTip)
 void CPreviewWnd::OnRealFirstStreamOccour()
 {
     SetCellWaitFlag(m_pControl->IsSpecialDevice());
+    OpenANPRPreview();
     if (GetWndVideoRecord().bLinkedVideo)
         ShowSwitchVideoButton();
     EmitWndGeneralEvent(WndEvent_Selected, 0, 0);

@@ -35,6 +35,7 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bZoomed = IsCellZoomMode();
     info.bPosItems = video.HasPosSource();
     info.bPosOverlay = m_pControl->IsPosOverlay();
+    info.bAnprSwitch = OffersANPRPictures();
     info.bAnprPictures = IsANPRPictureMode();
     info.bImgOverlayItem = m_pControl->GetStreamState() != 0;
     info.bImgOverlay = IsImgOverlayEnabled();

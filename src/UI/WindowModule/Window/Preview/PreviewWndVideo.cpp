@@ -131,6 +131,7 @@ void CPreviewWnd::CloseLiveStream(bool bReopen)
     if (!m_pControl)
         return;
 
+    ReleaseANPRPreview();
     m_pControl->CloseVideo();
     m_splitRestoreTimer.stop();
     m_bContinuousSnapshot = false;
