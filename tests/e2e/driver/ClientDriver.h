@@ -60,6 +60,7 @@ public:
     /// As the administrator, in a client that has been started on a site made by CreateSite.
     Result LogInThroughDialog() const;
     void SendSignal(int iSignal) const;
+    qint64 ProcessId() const { return m_process.processId(); }
     bool IsRunning() const;
     /// The exit code; nothing when the client crashed or is still running.
     std::optional<int> WaitForExit();
