@@ -4,8 +4,9 @@
 
 const $ = selector => document.querySelector(selector);
 const query = new URLSearchParams(location.search);
-const route = location.hash.match(/^#\/(emapView|emapViewPosition)\/(.*)$/) || [];
-const locating = route[1] === "emapViewPosition";
+// A map by its id, or the map of a channel: the monitor's location view, or an alarm's position.
+const route = location.hash.match(/^#\/(emapView|emapViewPosition|emapPosition)\/(.*)$/) || [];
+const locating = route[1] === "emapViewPosition" || route[1] === "emapPosition";
 const markers = new Map();
 const PLAN_WIDTH = 1000;
 const PLAN_HEIGHT = 700;
