@@ -37,6 +37,24 @@ TEST_F(CLiveTest, PlaysCountsLogsAndCloses)
     EXPECT_TRUE(Logged("134", "Stopped Preview: "));
 }
 
+TEST_F(CLiveTest, AControlDestroyedWhilePlayingClosesItsStreamAndHearsNoMore)
+{
+    auto pControl = std::make_unique<CPreviewControl>();
+    pControl->SetInterfaceSetManager(Facade());
+    ASSERT_EQ(pControl->Init(), 0);
+    ASSERT_EQ(pControl->OpenVideo(PreviewOpenReq_t({Sample::Corridor}, 1), {0, 0, 320, 180}), 0);
+    const auto playInfo = [] { return Vicore::CGlobalPlayInfo::Instance().IsRunningPreview(Sample::Corridor, -1); };
+    ASSERT_TRUE(Eventually(playInfo));
+
+    pControl.reset();
+    EXPECT_FALSE(playInfo());
+    EXPECT_TRUE(Logged("134", "Stopped Preview: "));
+    // The session's objects would call the freed control.
+    Admin({"device-offline", "Corridor Camera"});
+    Admin({"device-online", "Corridor Camera"});
+    QTest::qWait(200);
+}
+
 TEST_F(CLiveTest, AReplacedStreamsNoticesChangeNothing)
 {
     ASSERT_EQ(pLive->Start(Sample::OfflineCamera), 0);
