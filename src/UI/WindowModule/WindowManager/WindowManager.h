@@ -605,6 +605,8 @@ private:
     /// The window of the kind at the index; whatever else is there leaves the cell.
     template <class Wnd>
     Wnd* FindOrClearCell(int iWndIndex, WndType_e eType);
+    /// The speaker window at the index, made when needed, with the facade, opens the channel.
+    int OpenSpeaker(int iWndIndex, SiteChannelInfo_t speaker, bool bFlag);
     int OpenLinkedVideo(int iWndIndex, SiteChannelInfo_t channel, int iStreamType, bool bLift);
 
     // Live video

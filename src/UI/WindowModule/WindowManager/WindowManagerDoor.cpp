@@ -164,22 +164,19 @@ CIPSpeakerWnd* CWindowManager::GetOrCreateSpeakerWnd(int iWndIndex)
 
 int CWindowManager::OpenSpeakerWndAt(int iWndIndex, SiteChannelInfo_t speaker, bool bFlag)
 {
-    if (iWndIndex < 0)
-        return WndResult_InvalidWnd;
-    if (speaker.iSessionID < 1)
-        speaker.iSessionID = CurrentSession();
-    CIPSpeakerWnd* pSpeaker = GetOrCreateSpeakerWnd(iWndIndex);
-    if (!pSpeaker)
-        return WndResult_Failed;
-    pSpeaker->SetInterfaceSetManager(m_pFacade);
-    const int iResult = pSpeaker->OpenIPSpeaker(speaker, bFlag);
-    if (iResult != WndResult_Ok)
-        return iResult;
-    emit SignalWndGeneralEvent(iWndIndex, WndEvent_SpeakerWndChanged, 0, 0);
-    return WndResult_Ok;
+    const int iResult = OpenSpeaker(iWndIndex, std::move(speaker), bFlag);
+    if (iResult == WndResult_Ok)
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_SpeakerWndChanged, 0, 0);
+    return iResult;
 }
 
 int CWindowManager::OpenSpeakerInWnd(int iWndIndex, SiteChannelInfo_t speaker)
+{
+    const int iResult = OpenSpeaker(iWndIndex, std::move(speaker), false);
+    return iResult == WndResult_InvalidWnd || iResult == WndResult_Failed ? iResult : WndResult_Ok;
+}
+
+int CWindowManager::OpenSpeaker(int iWndIndex, SiteChannelInfo_t speaker, bool bFlag)
 {
     if (iWndIndex < 0)
         return WndResult_InvalidWnd;
@@ -188,10 +185,9 @@ int CWindowManager::OpenSpeakerInWnd(int iWndIndex, SiteChannelInfo_t speaker)
     CIPSpeakerWnd* pSpeaker = GetOrCreateSpeakerWnd(iWndIndex);
     if (!pSpeaker)
         return WndResult_Failed;
-    // A new window can bind its panel only through the facade.
+    // A new window binds its panel through the facade.
     pSpeaker->SetInterfaceSetManager(m_pFacade);
-    pSpeaker->OpenIPSpeaker(speaker, false);
-    return WndResult_Ok;
+    return pSpeaker->OpenIPSpeaker(speaker, bFlag);
 }
 
 void CWindowManager::SetSpeakerChannelInfo(const std::string& strDeviceId, int iOnline)
