@@ -102,6 +102,7 @@ public:
     // The plate pictures of a number-plate camera in place of its video (Preview/PreviewWndAnpr.cpp)
     static constexpr int AnprPictureWaitMs = 30000;
     void SetANPRControl(CANPRControl* pControl);
+    bool HasANPRControl() const { return m_pAnprControl; }
     /// Without bSilent the window says that it is waiting, and after a while that nothing came.
     int OpenANPRMonitor(const SiteChannelInfo_t& key, bool bSilent);
     int ChangeANPRMonitor(bool bToPicture);

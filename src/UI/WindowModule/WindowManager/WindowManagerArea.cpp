@@ -241,7 +241,8 @@ void CWindowManager::HandAreaControls(CBaseWnd& wnd, const CWindowManager& forme
         pDoor->SetDoorControl(GetDoorControl());
     } else if (auto* pScan = qobject_cast<CUVSSWnd*>(&wnd); pScan && former.FindAreaControl<CUVSSControl>()) {
         pScan->SetUVSSControl(GetUVSSControl());
-    } else if (auto* pLive = qobject_cast<CPreviewWnd*>(&wnd); pLive && pLive->GetOpenMode() == OpenMode_AnprMonitor) {
+    } else if (auto* pLive = qobject_cast<CPreviewWnd*>(&wnd);
+               pLive && (pLive->GetOpenMode() == OpenMode_AnprMonitor || pLive->HasANPRControl())) {
         pLive->SetANPRControl(GetANPRControl());
     } else if (auto* pIntercom = qobject_cast<CVideoIntercomWnd*>(&wnd)) {
         // A call in progress keeps the control that knows it; the window forgets it if that area closes.
