@@ -38,9 +38,9 @@ TEST(FisheyeFile, KeepsItsFormatAndTheOtherChannels)
         *Common::ReadFile(FisheyePath()),
         testing::StartsWith(";a-2-10-4-3-10-20-300-640-480\n##\n<Fisheye>\n\t<Channle id=\"a\">\n\t\t<eptz>\n"));
 
-    EXPECT_FALSE(SaveFisheyeCalibration("b", {1, 2, 3, 16, 9})); // before its view has made its entry
-    ASSERT_TRUE(SaveFisheyeCalibration("a", {7, 7, 7, 7, 7}));
-    ASSERT_TRUE(SaveFisheyeCalibration("a", {1, 2, 3, 16, 9}));
+    EXPECT_FALSE(SaveCircleInfo("b", {1, 2, 3, 16, 9})); // before its view has made its entry
+    ASSERT_TRUE(SaveCircleInfo("a", {7, 7, 7, 7, 7}));
+    ASSERT_TRUE(SaveCircleInfo("a", {1, 2, 3, 16, 9}));
     EXPECT_EQ(Common::ReadFile(FisheyePath())->find("<circleInfo x=\"1\" y=\"2\" r=\"3\" width=\"16\" height=\"9\" />"),
               Common::ReadFile(FisheyePath())->rfind("<circleInfo"));
     UpdateFisheyeFile(Dewarped("b", 200));
@@ -58,7 +58,7 @@ TEST(FisheyeFile, ADamagedDocumentCostsOnlyThePanes)
 {
     constexpr auto Damaged = "junk;a-1-6-1-1-5-5-5-8-8\n##\n<Fish";
     Common::WriteFileAtomically(FisheyePath(), Damaged);
-    EXPECT_FALSE(SaveFisheyeCalibration("a", {1, 2, 3, 16, 9}));
+    EXPECT_FALSE(SaveCircleInfo("a", {1, 2, 3, 16, 9}));
     EXPECT_EQ(*Common::ReadFile(FisheyePath()), Damaged);
     ASSERT_TRUE(LoadFisheyeFile("a"));
     EXPECT_EQ(LoadFisheyeFile("a")->mode.eShow, FISH_SHOWMODES_BASE::OriginalPlusThree);

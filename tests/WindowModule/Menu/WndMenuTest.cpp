@@ -112,7 +112,7 @@ TEST_F(WndMenuTest, LiveMenuOffersWhatTheChannelHas)
 
     EXPECT_FALSE(LiveOffers(Playing(Sample::OnvifFisheye), "Ceiling Mount"));
     UpdateFisheyeFile({Sample::OnvifFisheye, {}, {}, {}, {}}); // as closing its video does
-    ASSERT_TRUE(SaveFisheyeCalibration(Sample::OnvifFisheye, {4096, 4096, 4000, 1, 1}));
+    ASSERT_TRUE(SaveCircleInfo(Sample::OnvifFisheye, {4096, 4096, 4000, 1, 1}));
     EXPECT_TRUE(LiveOffers(Playing(Sample::OnvifFisheye), "Ceiling Mount"));
 }
 

@@ -213,10 +213,10 @@ TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)
     Common::RemoveFile(RMX::QCommon::GetLocalDataDirPath().toStdString() + "/fisheye.dat");
     const VideoLogical::FisheyeCircle_t circle{4096, 4096, 4000, 2048, 2048};
     ASSERT_TRUE(pLive->Play(Sample::OnvifFisheye));
-    EXPECT_FALSE(SaveFisheyeCalibration(Sample::OnvifFisheye, circle));
+    EXPECT_FALSE(SaveCircleInfo(Sample::OnvifFisheye, circle));
 
     ASSERT_TRUE(pLive->Play(Sample::MainGate));
-    ASSERT_TRUE(SaveFisheyeCalibration(Sample::OnvifFisheye, circle));
+    ASSERT_TRUE(SaveCircleInfo(Sample::OnvifFisheye, circle));
     ASSERT_TRUE(pLive->Play(Sample::OnvifFisheye));
     ASSERT_TRUE(pLive->Play(Sample::MainGate));
     EXPECT_EQ(LoadFisheyeCalibration(Sample::OnvifFisheye).value_or(VideoLogical::FisheyeCircle_t()).uRadius, 4000);

@@ -33,9 +33,26 @@ COnvifFisheyeConfigPop::COnvifFisheyeConfigPop(QWidget* pParent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     LoadCapture();
 
-    connect(this, &WyCustomDialog::SignalOkButtonClicked, this,
-            [this] { done(SaveCalibration() ? Accepted : Rejected); });
-    connect(this, &WyCustomDialog::SignalOtherButtonClicked, m_pLabel, &CFishEyePaintLabel::ResetCircle);
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &COnvifFisheyeConfigPop::OnSignalOkButtonClicked);
+    connect(this, &WyCustomDialog::SignalCancelButtonClicked, this,
+            &COnvifFisheyeConfigPop::OnSignalCancelButtonClicked);
+    connect(this, &WyCustomDialog::SignalOtherButtonClicked, this, &COnvifFisheyeConfigPop::OnSignalAutoButtonClicked);
+}
+
+void COnvifFisheyeConfigPop::OnSignalOkButtonClicked()
+{
+    // The pop-up closes whatever the outcome; a failure has been told.
+    done(SaveCalibration() ? Accepted : Rejected);
+}
+
+void COnvifFisheyeConfigPop::OnSignalCancelButtonClicked()
+{
+    reject();
+}
+
+void COnvifFisheyeConfigPop::OnSignalAutoButtonClicked()
+{
+    m_pLabel->ResetCircle();
 }
 
 QString COnvifFisheyeConfigPop::CapturePath()
@@ -64,7 +81,7 @@ bool COnvifFisheyeConfigPop::SaveCalibration()
                   "accuracy."));
         return false;
     }
-    if (!SaveFisheyeCalibration(m_strChannelId, *circle)) {
+    if (!SaveCircleInfo(m_strChannelId, *circle)) {
         Notify(tr("Config failed,Save parameter to local failed."));
         return false;
     }

@@ -19,6 +19,11 @@ public:
     void SetChannelId(const QString& strChannelId) { m_strChannelId = strChannelId; }
 
 private:
+    void OnSignalOkButtonClicked();
+    void OnSignalCancelButtonClicked();
+    /// "Reset": the circle goes back to where it started.
+    void OnSignalAutoButtonClicked();
+
     void LoadCapture();
     bool SaveCalibration();
 

@@ -184,7 +184,7 @@ std::optional<FisheyeRecord_t> LoadFisheyeFile(const QString& strChannelId)
     return record;
 }
 
-bool SaveFisheyeCalibration(const QString& strChannelId, const FisheyeCircle_t& circle)
+bool SaveCircleInfo(const QString& strChannelId, const FisheyeCircle_t& circle)
 {
     // Only into the entry that the channel's fisheye view made; a file that cannot be read is left as it is, since
     // writing it anew would lose the other channels.

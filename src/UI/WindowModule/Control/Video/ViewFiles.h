@@ -36,7 +36,7 @@ void UpdateFisheyeFile(const FisheyeRecord_t& record);
 /// Nothing for a channel that was never dewarped, or is no longer.
 std::optional<FisheyeRecord_t> LoadFisheyeFile(const QString& strChannelId);
 /// The circle that the user calibrated for a camera whose stream does not tell it.
-bool SaveFisheyeCalibration(const QString& strChannelId, const VideoLogical::FisheyeCircle_t& circle);
+bool SaveCircleInfo(const QString& strChannelId, const VideoLogical::FisheyeCircle_t& circle);
 std::optional<VideoLogical::FisheyeCircle_t> LoadFisheyeCalibration(const QString& strChannelId);
 
 struct DisplayRect_t
