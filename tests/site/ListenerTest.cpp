@@ -1,5 +1,7 @@
 #include "support/SiteTest.h"
 
+#include "base/Json.h"
+
 #include <QFile>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -80,3 +82,22 @@ TEST_F(ListenerTest, SpeaksHttpsOnTheSamePortWithTheSitesOwnCertificate)
 }
 
 } // namespace
+
+TEST_F(ListenerTest, TheMapPageFindsAParkingPositionOnItsLayerByKindAndId)
+{
+    const auto ask = [&](const std::string& strBody) {
+        return Client().Post("/api/find-parking-position", {{"X-Subject-Token", m_strToken}}, strBody,
+                             "application/json");
+    };
+    const auto answer = ask(R"({"positionId": "7", "kind": 3})");
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    const Json::Value json = korm::ParseJson(answer->body);
+    EXPECT_EQ(json["layer"]["name"].asString(), "Level 1");
+    EXPECT_EQ(json["layer"]["image"].asString(), "/pictures/layer-LEVEL1.jpg");
+    EXPECT_EQ(json["position"]["name"].asString(), "A-07");
+    EXPECT_EQ(json["position"]["width"].asInt(), 72);
+
+    // The entrance numbered 7 is no parking space 7.
+    EXPECT_EQ(ask(R"({"positionId": "7", "kind": 1})")->status, 404);
+}

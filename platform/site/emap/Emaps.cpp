@@ -22,6 +22,7 @@ namespace {
 
 constexpr auto MapKind = "map";
 constexpr auto LocationKind = "location";
+constexpr auto ParkingPositionKind = "parkingPosition";
 
 const char* MarkerKind(ChannelKind_e eKind)
 {
@@ -43,6 +44,8 @@ void CEmaps::AddRoutes(CListener& listener)
 {
     listener.ServeFolder("/client-web/emap/", CSite::SamplePath("web/emap"));
     listener.AddApi("list-map-markers", [this](auto& request, auto& user) { return Markers(request, user); });
+    listener.AddApi("find-parking-position",
+                    [this](auto& request, auto& user) { return ParkingPosition(request, user); });
 }
 
 std::optional<MapInfo_t> CEmaps::FindMap(const std::string& strMapId) const
@@ -75,6 +78,30 @@ Json::Value CEmaps::Markers(const Json::Value& request, const User_t& user) cons
         if (channel && place["map"].asString() == map->strId && rights.CanSee(user.strName, strId))
             answer["markers"].append(Marker(*channel, place));
     }
+    return answer;
+}
+
+Json::Value CEmaps::ParkingPosition(const Json::Value& request, const User_t& user) const
+{
+    GetSite().Module<CUsers>().Require(user.iId, MenuRight::MonitorCenter);
+    // Kept under the kind and the id, as the two kinds number their positions each on their own.
+    const std::string strKey = JsonText(request["kind"]) + '/' + JsonText(request["positionId"]);
+    const Json::Value position = Find(ParkingPositionKind, strKey);
+    if (position.isNull())
+        throw CError(ResultCode::NotFound, "There is no such parking position");
+
+    Json::Value answer;
+    answer["layer"] = Document({{"name", position["layer"]},
+                                {"image", "/pictures/" + position["picture"].asString() + ".jpg"},
+                                {"width", position["planWidth"]},
+                                {"height", position["planHeight"]}});
+    answer["position"] = Document({{"kind", request["kind"].asInt()},
+                                   {"name", position["name"]},
+                                   {"x", position["x"]},
+                                   {"y", position["y"]},
+                                   {"width", position["width"]},
+                                   {"height", position["height"]},
+                                   {"rotate", position["rotate"]}});
     return answer;
 }
 

@@ -25,6 +25,9 @@ private:
     /// that the user may see.
     Json::Value Markers(const Json::Value& request, const User_t& user) const;
     Json::Value Marker(const GroupLogical::ChannelInfo_t& channel, const Json::Value& place) const;
+    /// The plan of the parking layer that holds an entrance ("kind" 1) or a parking space ("kind" 3), named by its
+    /// "positionId", and where on the plan it lies.
+    Json::Value ParkingPosition(const Json::Value& request, const User_t& user) const;
 };
 
 } // namespace Site

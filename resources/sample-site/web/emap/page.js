@@ -7,9 +7,11 @@ const query = new URLSearchParams(location.search);
 // A map by its id, or the map of a channel: the monitor's location view, or an alarm's position.
 const route = location.hash.match(/^#\/(emapView|emapViewPosition|emapPosition)\/(.*)$/) || [];
 const locating = route[1] === "emapViewPosition" || route[1] === "emapPosition";
+// An entrance (kind 1) or a parking space (kind 3) of a parking alarm, on the plan of its layer.
+const parking = location.hash.match(/^#\/parkingLot\/parkingPosition\/([^/]*)\/(\d+)$/);
 const markers = new Map();
-const PLAN_WIDTH = 1000;
-const PLAN_HEIGHT = 700;
+let planWidth = 1000;
+let planHeight = 700;
 const TALK_CALLBACK = "onSpeakerTalk";
 let talkingId = "";
 let pendingTalkId = "";
@@ -31,13 +33,17 @@ async function request(name, body) {
 function place() {
     const width = $("#plan").clientWidth;
     const height = $("#plan").clientHeight;
-    const scale = Math.min(width / PLAN_WIDTH, height / PLAN_HEIGHT);
-    const left = (width - PLAN_WIDTH * scale) / 2;
-    const top = (height - PLAN_HEIGHT * scale) / 2;
-    Object.assign($("#picture").style, {left: left + "px", top: top + "px", width: PLAN_WIDTH * scale + "px"});
+    const scale = Math.min(width / planWidth, height / planHeight);
+    const left = (width - planWidth * scale) / 2;
+    const top = (height - planHeight * scale) / 2;
+    Object.assign($("#picture").style, {left: left + "px", top: top + "px", width: planWidth * scale + "px"});
     for (const marker of markers.values()) {
         marker.element.style.left = left + marker.x * scale + "px";
         marker.element.style.top = top + marker.y * scale + "px";
+        if (marker.width) {
+            marker.element.style.width = marker.width * scale + "px";
+            marker.element.style.height = marker.height * scale + "px";
+        }
     }
 }
 
@@ -134,13 +140,46 @@ document.documentElement.addEventListener("mouseenter", () => client("clientMous
 document.documentElement.addEventListener("mouseleave", () => client("clientMouseLeave"));
 addEventListener("resize", place);
 
+function addParkingMarker(position) {
+    const element = document.createElement("div");
+    const space = position.kind === 3;
+    element.className = space ? "space located" : "marker entrance located";
+    element.textContent = space ? "" : "E";
+    const label = document.createElement("span");
+    label.className = "label";
+    label.textContent = position.name;
+    element.append(label);
+    element.title = position.name;
+    element.style.transform = space ? "rotate(" + (position.rotate || 0) + "deg)" : "";
+    $("#plan").append(element);
+    markers.set("position", Object.assign({element}, position, space ? {} : {width: 0, height: 0}));
+}
+
+async function loadParkingPosition() {
+    const answer = await request("find-parking-position",
+                                 {positionId: decodeURIComponent(parking[1]), kind: Number(parking[2])});
+    if (!answer)
+        return;
+    $("#error").hidden = true;
+    document.title = $("#title").textContent = answer.layer.name;
+    [planWidth, planHeight] = [answer.layer.width, answer.layer.height];
+    $("#picture").src = answer.layer.image;
+    markers.forEach(marker => marker.element.remove());
+    markers.clear();
+    addParkingMarker(answer.position);
+    place();
+}
+
 async function load() {
+    if (parking)
+        return loadParkingPosition();
     const body = locating ? {channelId: query.get("channelId") || ""} : {mapId: decodeURIComponent(route[2] || "")};
     const answer = await request("list-map-markers", body);
     if (!answer)
         return;
     $("#error").hidden = true;
     document.title = $("#title").textContent = answer.map.name;
+    [planWidth, planHeight] = [1000, 700];
     $("#picture").src = answer.map.image;
     markers.forEach(marker => marker.element.remove());
     markers.clear();

@@ -79,8 +79,12 @@ CBaseExentAlarmInfo* CreateExtendView(int iAlarmType, const QString& strExtData)
     case AlarmType::ClassRoomBehavior:
         return CustomCard<CClassRoomBehaviorAlarmInfo>(
             strExtData, [](auto& card, const auto& record) { card.SetClassRoomBehaviorRow(record.GetAttitudeType()); });
-    case AlarmType::ProtectiveEquipment:
-        return IfItReads<CWorkClothesDetectionInfo>(strExtData);
+    case AlarmType::ProtectiveEquipment: {
+        // The read also gives the match alarm type, which the card shows itself.
+        int iMatchAlarmType = 0;
+        auto pView = std::make_unique<CWorkClothesDetectionInfo>();
+        return pView->ParseExtData(strExtData, &iMatchAlarmType) ? pView.release() : nullptr;
+    }
     case AlarmType::CrowdStatus:
         return IfItReads<CCrowAttributeInfo>(strExtData, ExtDataKind_e::CrowdStatus);
     case AlarmType::VehicleStatus:
