@@ -1,14 +1,15 @@
-#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/VehicleInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/VerifaceCtrl.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "ShownText.h"
 #include "api/alarm/AlarmTypes.h"
-#include "support/FacadeTest.h"
 #include "facade/events/DictionaryManager.h"
+#include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyDialog.h"
 #include "widgets/WyMessageNotify.h"
@@ -20,9 +21,9 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QTreeView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 using namespace MonitorUI;
 
@@ -483,4 +484,38 @@ TEST(HyperText, AnAddressEndsBeforeTheFullStop)
     const QString strLine = "See https://example.com/plan. Or file:///etc/passwd";
     EXPECT_EQ(HyperTextEdit::AddressAt(strLine, 28), "https://example.com/plan");
     EXPECT_EQ(HyperTextEdit::AddressAt(strLine, 40), "");
+}
+
+TEST(SimilarityBar, PaintsOnlyWhenItsValueChangesAndFillsItsShareOfTheInside)
+{
+    struct PaintCounter : QObject
+    {
+        bool eventFilter(QObject*, QEvent* pEvent) override
+        {
+            iPaints += pEvent->type() == QEvent::Paint;
+            return false;
+        }
+        int iPaints = 0;
+    } counter;
+
+    CVerifaceCtrl bar;
+    bar.resize(205, 20);
+    bar.installEventFilter(&counter);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    QTest::qWait(300);
+    const int iSettled = counter.iPaints;
+    QTest::qWait(300);
+    EXPECT_EQ(counter.iPaints, iSettled);
+    bar.SetSimilarity(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.iPaints > iSettled; }, 2000));
+    EXPECT_EQ(bar.GetText(), "50%");
+
+    // 197 inner pixels at 50 percent: the bar ends at 4 + 98.
+    const QImage picture = bar.grab().toImage();
+    const auto isRed = [&](int x) { return picture.pixelColor(x, 10).red() > 150; };
+    EXPECT_TRUE(isRed(100));
+    EXPECT_FALSE(isRed(106));
+    bar.SetSimilarity(87.5f);
+    EXPECT_EQ(bar.GetText(), "87.5%");
 }
