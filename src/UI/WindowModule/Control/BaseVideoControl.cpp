@@ -180,8 +180,12 @@ QString CBaseVideoControl::QueryChannelText(int iSessionId) const
 
 std::string CBaseVideoControl::GetOrganizationName(const DeviceInfo_t& device, int iSessionId) const
 {
-    std::string strName =
-        device.strOrganizationId == RootOrganizationId ? QueryChannelText(iSessionId).toStdString() : "";
+    // The root of another site is known by that site's name.
+    const auto* pUsers = GetInterfaceSetManager() ? GetInterfaceSetManager()->GetUserManager() : nullptr;
+    const bool bOtherSite = iSessionId >= 0 && pUsers && iSessionId != pUsers->GetSessionId();
+    std::string strName = bOtherSite && device.strOrganizationId == RootOrganizationId
+                              ? QueryChannelText(iSessionId).toStdString()
+                              : std::string();
     if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId); pGroup && strName.empty())
         pGroup->GetDepartrmentNameByCodeDev(device.strId, strName);
     return strName;
