@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QDesktopWidget>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -527,8 +528,11 @@ void CThumbViewer::SavePictureAs(const QString& strPicture)
     QString strName = QDateTime::currentDateTime().toString("yyyy-MM-dd-hh-mm-ss");
     if (!strName.endsWith(".jpg"))
         strName += ".jpg";
-    const QString strTarget = QFileDialog::getSaveFileName(
-        nullptr, tr("Save image"), RMX::QCommon::GetLocalDataDirPath() + "/Picture/" + strName, tr("Image (*.jpg)"));
+    // The dialog would start in the working folder were the picture folder not there yet.
+    const QString strFolder = RMX::QCommon::GetLocalDataDirPath() + "/Picture/";
+    QDir().mkpath(strFolder);
+    const QString strTarget =
+        QFileDialog::getSaveFileName(nullptr, tr("Save image"), strFolder + strName, tr("Image (*.jpg)"));
     if (strTarget.isEmpty())
         return;
     // The old file goes only once the new one is whole.
