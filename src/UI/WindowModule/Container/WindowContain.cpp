@@ -200,7 +200,7 @@ void CWindowContain::SetUpEmptyWnd(CBaseWnd* pWnd) const
     if (m_pConfig)
         pWnd->SetRClickTargetTypeEnabled(m_pConfig->IsTargetTypeBtnEnabled());
     if (m_pConfig && !m_pConfig->IsKeepEmbedded())
-        pWnd->SetEmbedded(false);
+        pWnd->SetDragEnabled(false);
     if (!m_bRClickEnabled)
         pWnd->DisconnectRClickAction();
 }

@@ -10,11 +10,17 @@ namespace WindowModule {
 
 CBaseWnd* CPreviewWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain)
 {
-    return CreateWindow(iWndIndex, pManager, pContain, true);
+    return MakeWindow(iWndIndex, pManager, pContain, true, true);
 }
 
 CBaseWnd* CPreviewWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain,
                                               bool bActivate)
+{
+    return MakeWindow(iWndIndex, pManager, pContain, bActivate, false);
+}
+
+CBaseWnd* CPreviewWindowFactory::MakeWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain,
+                                            bool bActivate, bool bKeepDisplayFromArea)
 {
     if (!CanCreateWindow(iWndIndex, pManager, pContain))
         return nullptr;
@@ -25,7 +31,10 @@ CBaseWnd* CPreviewWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pMa
         pWnd = static_cast<CPreviewWnd*>(CreateEmptyWnd(iWndIndex, pContain));
     }
     pWnd->SetActivateParent(bActivate);
-    ApplyAreaSettings(*pWnd, *pManager);
+    if (bKeepDisplayFromArea)
+        ApplyAreaSettings(*pWnd, *pManager);
+    else
+        pWnd->SetStartConfigFlag(pManager->GetWindowConfig()->IsStartConfigEnabled());
     if (pManager->GetPreviewControl(iWndIndex))
         return pWnd;
 

@@ -14,7 +14,12 @@ public:
     CBaseWnd* CreateEmptyWnd(int iWndIndex, QWidget* pParent) override;
 
     /// With bActivate clear, the window never brings its top level to the front.
+    /// A live open's: it leaves the window's keep-display-rectangle switch as it is.
     CBaseWnd* CreateWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain, bool bActivate);
+
+private:
+    CBaseWnd* MakeWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain, bool bActivate,
+                         bool bKeepDisplayFromArea);
 };
 
 } // namespace WindowModule

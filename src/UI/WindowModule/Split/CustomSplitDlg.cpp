@@ -20,6 +20,15 @@ constexpr QSize DialogSize(898, 590);
 constexpr QSize SpinBoxSize(120, 32);
 constexpr int DefaultWndCount = 4;
 
+// The preset buttons' slots, by built-in layout id.
+constexpr void (QCustomSplitDlg::*PresetSlots[])() = {
+    &QCustomSplitDlg::OnSplit_1,  &QCustomSplitDlg::OnSplit_4,  &QCustomSplitDlg::OnSplit_6,
+    &QCustomSplitDlg::OnSplit_8,  &QCustomSplitDlg::OnSplit_9,  &QCustomSplitDlg::OnSplit_13,
+    &QCustomSplitDlg::OnSplit_16, &QCustomSplitDlg::OnSplit_20, &QCustomSplitDlg::OnSplit_25,
+    &QCustomSplitDlg::OnSplit_36, &QCustomSplitDlg::OnSplit_64,
+};
+static_assert(std::size(PresetSlots) == NormalSplitCounts.size());
+
 QBoxLayout* MakeBox(QBoxLayout::Direction eDirection, QWidget* pParent, int iSpacing, const QMargins& margins = {})
 {
     auto* pLayout = new QBoxLayout(eDirection, pParent);
@@ -64,7 +73,7 @@ QWidget* QCustomSplitDlg::CreatePresetList()
         pButton->SetSplitLayout(pPreset);
         pButton->SetNumber(pPreset->count);
         pButton->setHidden(std::max(pPreset->rows, pPreset->cols) > m_iMaxDimension);
-        connect(pButton, &QThumbSplitButton::sgnClicked, this, [this, id] { SelectPreset(id); });
+        connect(pButton, &QThumbSplitButton::sgnClicked, this, PresetSlots[id]);
         pLayout->addWidget(pButton);
         m_presets.push_back(pButton);
     }

@@ -23,7 +23,20 @@ public:
     QCustomSplitDlg(CWndSplitConfig* pSplitConfig, QWidget* pParent, int iMaxWndCount);
 
 public slots:
+    /// Starts again from the built-in layout with that id.
     void SelectPreset(int id);
+    // One for each preset button, by its window count
+    void OnSplit_1() { SelectPreset(0); }
+    void OnSplit_4() { SelectPreset(1); }
+    void OnSplit_6() { SelectPreset(2); }
+    void OnSplit_8() { SelectPreset(3); }
+    void OnSplit_9() { SelectPreset(4); }
+    void OnSplit_13() { SelectPreset(5); }
+    void OnSplit_16() { SelectPreset(6); }
+    void OnSplit_20() { SelectPreset(7); }
+    void OnSplit_25() { SelectPreset(8); }
+    void OnSplit_36() { SelectPreset(9); }
+    void OnSplit_64() { SelectPreset(10); }
     void OnRowChanged(int nRow);
     void OnColChanged(int nCol);
     void OnOK();

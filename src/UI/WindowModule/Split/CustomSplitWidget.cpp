@@ -86,8 +86,8 @@ void QCustomSplitWidget::CreateNormalButtons()
         pButton->SetColors(m_colors);
         pButton->SetSplitLayout(m_splitConfig.GetNormalSplit(id));
         pButton->setHidden(NormalSplitCounts[id] > MaxWindows());
-        connect(pButton, &QCustomSplitButton::clicked, this,
-                [this, id] { emit sgnCustomSplitChanged(id, SplitType_Normal); });
+        connect(pButton, &QCustomSplitButton::clicked, this, &QCustomSplitWidget::OnNormalClicked);
+        m_normalButtons.push_back(pButton);
     }
 }
 
@@ -108,9 +108,9 @@ void QCustomSplitWidget::CreateEditButton()
 void QCustomSplitWidget::RebuildCustomButtons()
 {
     // Later, because one of them may hold the close mark that was just clicked.
-    for (QCustomSplitButton* pButton : std::exchange(m_customButtons, {})) {
-        pButton->setParent(nullptr);
-        pButton->deleteLater();
+    for (const CustomEntry_t& entry : std::exchange(m_customButtons, {})) {
+        entry.pButton->setParent(nullptr);
+        entry.pButton->deleteLater();
     }
 
     m_splitConfig.ReloadCustomSplit();
@@ -140,13 +140,20 @@ void QCustomSplitWidget::AddCustomButton(int nIndex)
     pCloseMark->setFocusPolicy(Qt::NoFocus);
     pCloseMark->move(CloseMarkRect.topLeft());
     pCloseMark->setFixedSize(CloseMarkRect.size());
-    connect(pCloseMark, &QPushButton::clicked, this, [this, nIndex] { OnCloseSubWidget(nIndex); });
-    connect(pButton, &QCustomSplitButton::clicked, this, [this, nIndex] { OnCustomSplitNoChanged(nIndex); });
-    connect(pButton, &QCustomSplitButton::sgnEnter, pCloseMark, [=] { pCloseMark->setVisible(pButton->isEnabled()); });
-    connect(pButton, &QCustomSplitButton::sgnLeave, pCloseMark, &QWidget::hide);
+    connect(pCloseMark, &QPushButton::clicked, this, &QCustomSplitWidget::OnCloseSubWidget);
+    connect(pButton, &QCustomSplitButton::clicked, this, &QCustomSplitWidget::OnCustomClicked);
+    connect(pButton, &QCustomSplitButton::sgnEnter, this, &QCustomSplitWidget::OnEnter);
+    connect(pButton, &QCustomSplitButton::sgnLeave, this, &QCustomSplitWidget::OnLeave);
 
     pButton->show();
-    m_customButtons.push_back(pButton);
+    m_customButtons.push_back({pButton, pCloseMark, nIndex});
+}
+
+const QCustomSplitWidget::CustomEntry_t* QCustomSplitWidget::FindEntry(const QObject* pButton) const
+{
+    const auto found = std::find_if(m_customButtons.begin(), m_customButtons.end(),
+                                    [pButton](const CustomEntry_t& entry) { return entry.pButton == pButton; });
+    return found == m_customButtons.end() ? nullptr : &*found;
 }
 
 void QCustomSplitWidget::MoveToAnchor()
@@ -161,6 +168,32 @@ const WndSplitLayout_t* QCustomSplitWidget::GetChosenLayout(int nIndex, int nSpl
         return m_splitConfig.GetNormalSplit(nIndex);
     const auto& layouts = m_splitConfig.GetCustomSplits();
     return nIndex >= 0 && nIndex < int(layouts.size()) ? &layouts[nIndex] : nullptr;
+}
+
+void QCustomSplitWidget::OnNormalClicked()
+{
+    const auto found = std::find(m_normalButtons.begin(), m_normalButtons.end(), sender());
+    const int id = found == m_normalButtons.end() ? NormalSplitIdOf(4) : int(found - m_normalButtons.begin());
+    emit sgnCustomSplitChanged(id, SplitType_Normal);
+}
+
+void QCustomSplitWidget::OnCustomClicked()
+{
+    // The host may rebuild the buttons while it applies the layout.
+    if (const CustomEntry_t* pEntry = FindEntry(sender()))
+        OnCustomSplitNoChanged(pEntry->nIndex);
+}
+
+void QCustomSplitWidget::OnEnter()
+{
+    if (const CustomEntry_t* pEntry = FindEntry(sender()); pEntry && pEntry->pButton->isEnabled())
+        pEntry->pCloseMark->show();
+}
+
+void QCustomSplitWidget::OnLeave()
+{
+    if (const CustomEntry_t* pEntry = FindEntry(sender()))
+        pEntry->pCloseMark->hide();
 }
 
 void QCustomSplitWidget::OnNormalSplit(int iWndCount)
@@ -190,11 +223,14 @@ void QCustomSplitWidget::OnBtnEditSplitClicked()
     m_pDialog->exec();
 }
 
-void QCustomSplitWidget::OnCloseSubWidget(int nIndex)
+void QCustomSplitWidget::OnCloseSubWidget()
 {
+    const auto* pCloseMark = qobject_cast<QWidget*>(sender());
+    const CustomEntry_t* pEntry = pCloseMark ? FindEntry(pCloseMark->parent()) : nullptr;
     auto& layouts = m_splitConfig.GetCustomSplits();
-    if (nIndex >= int(layouts.size()))
+    if (!pEntry || pEntry->nIndex >= int(layouts.size()))
         return;
+    const int nIndex = pEntry->nIndex;
     layouts.erase(layouts.begin() + nIndex);
     m_splitConfig.SaveCustomSplit();
     RebuildCustomButtons();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QPushButton;
 
 namespace WindowModule {
 
@@ -49,11 +50,28 @@ protected:
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
-private slots:
+protected slots:
     void OnBtnEditSplitClicked();
-    void OnCloseSubWidget(int nIndex);
+    /// The sender is a built-in layout's button.
+    void OnNormalClicked();
+    /// The sender is a custom layout's button.
+    void OnCustomClicked();
+    /// The sender is the close mark of a custom layout's button.
+    void OnCloseSubWidget();
+    /// The close mark shows while the pointer is over its button.
+    void OnEnter();
+    void OnLeave();
 
 private:
+    /// A custom layout's button, its close mark, and the layout's position in the store.
+    struct CustomEntry_t
+    {
+        QCustomSplitButton* pButton = nullptr;
+        QPushButton* pCloseMark = nullptr;
+        int nIndex = 0;
+    };
+
+    const CustomEntry_t* FindEntry(const QObject* pButton) const;
     int MaxWindows() const;
     void CreateNormalButtons();
     void CreateEditButton();
@@ -67,7 +85,8 @@ private:
     QWidget* const m_pRoot;
     QAbstractButton* m_pEditButton = nullptr;
     QPointer<QCustomSplitDlg> m_pDialog;
-    std::vector<QCustomSplitButton*> m_customButtons;
+    std::vector<QCustomSplitButton*> m_normalButtons; // by built-in layout id
+    std::vector<CustomEntry_t> m_customButtons;
 };
 
 } // namespace WindowModule

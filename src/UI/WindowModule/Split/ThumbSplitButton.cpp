@@ -2,6 +2,8 @@
 
 #include "WindowModule/Split/EditSplitControl.h"
 
+#include "widgets/WyStyleConfigMgr.h"
+
 #include <QLabel>
 #include <QPainter>
 
@@ -35,6 +37,10 @@ void QThumbSplitButton::SetSelected(bool bSelected)
 {
     m_bSelected = bSelected;
     m_pCanvas->SetThumbColors(Ink(), Ground());
+    const WYGUI::WyStyleConfigMgr& style = WYGUI::WyStyleConfigMgr::Instance();
+    m_pLabel->setStyleSheet(QString("QLabel{\t\t\t\tfont-size: %1px;\t\t\t\tcolor:%2;\t\t\t}")
+                                .arg(style.GetFontBodySizeM())
+                                .arg(style.GetColorStr("neutral-fg-2-normal")));
     update();
 }
 

@@ -50,15 +50,10 @@ void CBaseVideoWnd::SetWndIndex(int iWndIndex)
     m_pCell->SetWndIndex(iWndIndex);
 }
 
-void CBaseVideoWnd::SetEmbedded(bool bEmbedded)
+void CBaseVideoWnd::SetDragEnabled(bool bEnabled)
 {
-    CBaseWnd::SetEmbedded(bEmbedded);
-    SetCellEmbedded(bEmbedded);
-}
-
-void CBaseVideoWnd::SetCellEmbedded(bool bEmbedded)
-{
-    m_pCell->SetDragEnabled(bEmbedded);
+    CBaseWnd::SetDragEnabled(bEnabled);
+    m_pCell->SetDragEnabled(bEnabled);
 }
 
 void CBaseVideoWnd::SetToolBarFlag(bool bOn)

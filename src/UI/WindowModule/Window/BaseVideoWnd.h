@@ -64,7 +64,8 @@ public:
     bool IsLiveWnd() const override { return true; }
     void SetWndIndex(int iWndIndex) override;
     void SetWndHidden(bool bHidden) override { SetWndShown(!bHidden); }
-    void SetEmbedded(bool bEmbedded) override;
+    /// Also the cell's, which starts the drags and takes the drops over the picture.
+    void SetDragEnabled(bool bEnabled) override;
 
     // IShowIvsRule
     bool CanShowIvsRule() const override;
@@ -129,8 +130,6 @@ public:
     /// Whether opening a tool window gives the activation back to the window's top level.
     void SetActivateParent(bool bActivate) { m_bActivateParent = bActivate; }
     bool IsActivateParent() const { return m_bActivateParent; }
-    /// Whether the cell under the window may start a window drag and take a dropped window.
-    void SetCellEmbedded(bool bEmbedded);
     /// While it is set, the close button leaves closing to the host.
     void SetToolBarFlag(bool bOn);
     bool GetToolBarFlag() const { return m_bToolBarFlag; }

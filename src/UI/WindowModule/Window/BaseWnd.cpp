@@ -51,7 +51,8 @@ int TipPointSize(const QString& strTip, const QSize& window)
     int iSize = window.height() / (lines.size() == 1 ? 6 : 3 * lines.size());
     if (lines.size() == 2)
         iSize = window.height() / (3 * (4 + (lines[0].size() > LongTipLine) + (lines[1].size() > LongTipLine)));
-    return std::min(iSize, window.width() / 11);
+    iSize = std::min(iSize, window.width() / 11);
+    return iSize < 0 ? 1 : iSize;
 }
 
 CBaseWnd::CBaseWnd(QWidget* pParent) : CKeyboardWidget(pParent)

@@ -79,14 +79,14 @@ public:
     virtual void MoveFloatWidgets() {}
     virtual void SetAlarmWnd(bool bAlarmWnd) { m_bAlarmWnd = bAlarmWnd; }
     /// Whether the window may start a window drag and take a window dropped on it (true after construction).
-    virtual void SetEmbedded(bool bEmbedded) { m_bDragEnabled = bEmbedded; }
+    virtual void SetDragEnabled(bool bEnabled) { m_bDragEnabled = bEnabled; }
     virtual void SetWindowConfig(CWindowConfig* pConfig);
 
     // State
     int GetWndIndex() const { return m_iWndIndex; }
     void SetWndIndexValue(int iWndIndex) { m_iWndIndex = iWndIndex; }
     bool IsAlarmWnd() const { return m_bAlarmWnd; }
-    bool IsEmbedded() const { return m_bDragEnabled; }
+    bool IsDragEnabled() const { return m_bDragEnabled; }
     CWindowConfig* GetWindowConfig() const { return m_pWindowConfig.get(); }
     /// Set on a window that the manager is about to replace.
     void SetWndReleasing(bool bReleasing) { m_bReleasing = bReleasing; }

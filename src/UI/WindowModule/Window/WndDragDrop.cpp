@@ -54,7 +54,8 @@ QPixmap DragPicture(const QPixmap& picture)
     painter.setOpacity(DragPictureOpacity);
     painter.drawPixmap(faded.rect(), picture);
     painter.end();
-    return faded.scaled(faded.size() * DragPictureScale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize scaled(int(faded.width() * DragPictureScale), int(faded.height() * DragPictureScale));
+    return faded.scaled(scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ void CWindowManager::ApplyWndSettings(CBaseWnd* pWnd)
     pWnd->SetAlarmWnd(GetWindowContain()->IsAlarmWnd(pWnd->GetWndIndex()));
     pWnd->SetWindowConfig(m_pConfig.get());
     if (!m_pConfig->IsKeepEmbedded())
-        pWnd->SetEmbedded(false);
+        pWnd->SetDragEnabled(false);
 }
 
 // Destroying

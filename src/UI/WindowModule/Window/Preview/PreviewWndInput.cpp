@@ -252,7 +252,7 @@ void CPreviewWnd::FeedPtzSimulateWnd(bool bMove)
         return send(QEvent::MouseMove);
 
     GetCell()->SetCoverRect(m_pPtzSimulateWnd, GetCell()->GetVideoRect());
-    KLOG_INFO("m_pPtzSimulateWnd.pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
+    KLOG_INFO("m_pPtzSimulateWnd pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
     m_pPtzSimulateWnd->ClearPress();
     m_pPtzSimulateWnd->show();
     m_pPtzSimulateWnd->raise();

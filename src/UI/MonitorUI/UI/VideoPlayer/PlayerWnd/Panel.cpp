@@ -439,7 +439,7 @@ void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
 void CPlayerWnd::PinWnd(int iWndIndex)
 {
     if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex))
-        pWnd->SetEmbedded(false);
+        pWnd->SetDragEnabled(false);
     if (CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex))
         pWnd->SetEmbeddedFlag(false);
 }
