@@ -248,6 +248,8 @@ TEST_F(LiveArea, AChannelTourPagesThroughTheSplit)
     int iCycle = 0;
     QString strName;
     EXPECT_EQ(Area().StartTourByIdInArea(99, &iCycle, &strName), WndResult_TourPlanNotFound);
+    // The tour object of a plan that is not there is given back at once.
+    EXPECT_FALSE(Area().IsTouring());
 
     std::vector<std::string> shown;
     QObject host;
