@@ -57,6 +57,14 @@ TEST_F(LiveTrackCover, TheCamerasTrackingPointsFollowThePictureAndAClickReportsT
     ASSERT_TRUE(Eventually([&] { return pCover->width() > video.width(); }));
     EXPECT_NEAR(pCover->GetScale().width(), double(pCover->width()) / video.width(), 0.01);
 
+    // The points follow the digital zoom, and go back to the whole picture when it ends.
+    emit wnd.GetCell()->SignalSingleWndEvent(0, ActiveEvent_Wheel, QPoint(50, 50), 1);
+    EXPECT_FALSE(pCover->GetViewRect().isNull());
+    wnd.ToggleDigitalZoom(true);
+    EXPECT_TRUE(pCover->GetViewRect().isNull());
+    emit wnd.GetCell()->SignalSingleWndEvent(0, ActiveEvent_Wheel, QPoint(50, 50), 1);
+    EXPECT_FALSE(pCover->GetViewRect().isNull());
+
     wnd.DestroyVisualTrackCover();
     EXPECT_FALSE(wnd.GetVisualTrackCover());
 }

@@ -126,6 +126,8 @@ void CBaseVideoWnd::OnDisplayRectChanged(quint64 videoWndId)
     if (m_bKeepDisplayRect)
         SaveDisplayRectFile(QString::fromStdString(pControl->GetChannelId()),
                             {zoom.first, zoom.second, pControl->GetPictureSize()});
+    // The tracking points follow the part of the picture that is shown.
+    UpdateTrackCoverGeometry();
     UpdateVisualTrackCover();
 }
 

@@ -1,5 +1,6 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/WindowConfig.h"
 
@@ -96,6 +97,9 @@ void CBaseVideoWnd::ResetDigitalZoom()
     SetCellZoomMode(false);
     SetSelectMode(false, SelectKind_DigitalZoom);
     m_bZoomSelect = false;
+    // The tracking points go back to the whole picture. No view is held back: the next zoom is told at once.
+    if (m_pVisualTrackCover)
+        m_pVisualTrackCover->ResetTrackView(false);
 }
 
 QRect CBaseVideoWnd::MapRectToVideo(const QRect& rect, const QSize& pictureSize) const
