@@ -82,23 +82,23 @@
     <name>CBaseVideoControl</name>
     <message>
         <source>Failed to play the audio. Please obtain the required permissions to play it.</source>
-        <translation type="unfinished" />
+        <translation>播放音频失败，请先获取播放权限。</translation>
     </message>
     <message>
         <source>The file storage path does not exist. Please check.</source>
-        <translation type="unfinished" />
+        <translation>文件存储路径不存在，请检查。</translation>
     </message>
     <message>
         <source>Successfully Sent</source>
-        <translation type="unfinished" />
+        <translation>发送成功</translation>
     </message>
     <message>
         <source>Failed to send the synchronization. Please check whether the device is online.</source>
-        <translation type="unfinished" />
+        <translation>同步发送失败，请检查设备是否在线。</translation>
     </message>
     <message>
         <source>Failed to Send.</source>
-        <translation type="unfinished" />
+        <translation>发送失败。</translation>
     </message>
 </context>
 <context>
@@ -110,6 +110,17 @@
     <message>
         <source>Prompt Message</source>
         <translation>提示信息</translation>
+    </message>
+</context>
+<context>
+    <name>CFyndraSearch</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Failed to call the algorithm interface</source>
+        <translation>调用算法接口失败</translation>
     </message>
 </context>
 <context>
@@ -198,7 +209,7 @@
         <translation>修改密码失败</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再提示</translation>
     </message>
     <message>
@@ -479,6 +490,335 @@
     </message>
 </context>
 <context>
+    <name>CMixLineAndAreaSearchCover</name>
+    <message>
+        <source>Do not cross the lines when drawing the area.</source>
+        <translation>绘制区域时线段不能交叉。</translation>
+    </message>
+    <message>
+        <source>Draw the area with at least 3 points.</source>
+        <translation>区域至少需要3个点。</translation>
+    </message>
+    <message>
+        <source>Left click to start the operation and click again to end it.</source>
+        <translation>单击鼠标左键开始，再次单击结束。</translation>
+    </message>
+    <message>
+        <source>Left click to start the operation and double-click to end it.</source>
+        <translation>单击鼠标左键开始，双击结束。</translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerWnd</name>
+    <message>
+        <source>Failed to download video file: Maximum number of failed login attempts has been reached.</source>
+        <translation>下载录像文件失败：登录失败次数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device does not support removal of privacy mask.</source>
+        <translation>设备不支持去除隐私遮挡。</translation>
+    </message>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot download the file.</source>
+        <translation>内存不足，无法下载文件。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Cannot find the map</source>
+        <translation>找不到地图</translation>
+    </message>
+    <message>
+        <source>No videos</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Go Back to Event Video</source>
+        <translation>返回事件录像</translation>
+    </message>
+    <message>
+        <source>No video files.</source>
+        <translation>无录像文件。</translation>
+    </message>
+    <message>
+        <source>Please bind at least one video channel.</source>
+        <translation>请至少绑定一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot open video.</source>
+        <translation>内存不足，无法打开视频。</translation>
+    </message>
+    <message>
+        <source>Failed to play. The secret key for file encryption does not match.</source>
+        <translation>播放失败，文件加密密钥不匹配。</translation>
+    </message>
+    <message>
+        <source>If the device is accessed through Onvif protocol, videos cannot be rewound on the platform.</source>
+        <translation>通过Onvif协议接入的设备不支持在平台上倒放录像。</translation>
+    </message>
+    <message>
+        <source>No more videos.</source>
+        <translation>没有更多录像。</translation>
+    </message>
+    <message>
+        <source>For synchronous play, videos on 4 channels are played at 8x speed, and for situations with more than 4 channels, videos are played at 1x speed. If you continue, this limit will be removed, which might affect the quality of playing videos. Continue?</source>
+        <translation>同步回放时，4个通道以内最高支持8倍速播放，超过4个通道时以1倍速播放。继续操作将解除此限制，可能影响播放质量。是否继续？</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>If you perform this operation, you will exit synchronous play mode. Continue?</source>
+        <translation>执行此操作将退出同步回放模式，是否继续？</translation>
+    </message>
+</context>
+<context>
+    <name>CPreviewWnd</name>
+    <message>
+        <source>Requesting...</source>
+        <translation>正在请求…</translation>
+    </message>
+    <message>
+        <source>Failed to request the video stream</source>
+        <translation>请求视频流失败</translation>
+    </message>
+    <message>
+        <source>The image stream of the channel has been opened in play window.</source>
+        <translation>该通道的图片流已在播放窗口中打开。</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1无视频流</translation>
+    </message>
+    <message>
+        <source>No images</source>
+        <translation>无图像</translation>
+    </message>
+    <message>
+        <source>Failed to capture snapshot.</source>
+        <translation>抓图失败。</translation>
+    </message>
+    <message>
+        <source>Snapshot captured.</source>
+        <translation>抓图成功。</translation>
+    </message>
+    <message>
+        <source>Continuous snapshot successful.</source>
+        <translation>连续抓图成功。</translation>
+    </message>
+    <message>
+        <source>Failed to take continuous snapshot</source>
+        <translation>连续抓图失败</translation>
+    </message>
+    <message>
+        <source>The file storage path does not exist. Please check.</source>
+        <translation>文件存储路径不存在，请检查。</translation>
+    </message>
+    <message>
+        <source>The video is being loaded. Please try again later.</source>
+        <translation>视频正在加载，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Failed to start recording</source>
+        <translation>开始录像失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop recording</source>
+        <translation>停止录像失败</translation>
+    </message>
+    <message>
+        <source>Fisheye-PTZ smart tracking failed.</source>
+        <translation>鱼眼云台智能跟踪失败。</translation>
+    </message>
+    <message>
+        <source>Failed to capture fisheye snapshot.</source>
+        <translation>鱼眼抓图失败。</translation>
+    </message>
+    <message>
+        <source>Request video data timed out</source>
+        <translation>请求视频数据超时</translation>
+    </message>
+    <message>
+        <source>Device connection timed out.</source>
+        <translation>设备连接超时。</translation>
+    </message>
+    <message>
+        <source>No permission to operate</source>
+        <translation>无操作权限</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to open audio</source>
+        <translation>打开音频失败</translation>
+    </message>
+    <message>
+        <source>Failed to create video file.</source>
+        <translation>创建录像文件失败。</translation>
+    </message>
+    <message>
+        <source>Insufficient device performance capacity. Please try again later.</source>
+        <translation>设备性能不足，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The device is offline. This might be because the battery is too low or there is no mobile data traffic.</source>
+        <translation>设备不在线，可能是电量过低或移动数据流量不足。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
+    </message>
+    <message>
+        <source>Failed to play the video. It is not within the valid time period.</source>
+        <translation>播放失败，当前不在有效时间段内。</translation>
+    </message>
+    <message>
+        <source>Channel %1 has no sub stream 1 permission.</source>
+        <translation>通道%1无辅码流1权限。</translation>
+    </message>
+    <message>
+        <source>Channel %1 has no sub stream 2 permission.</source>
+        <translation>通道%1无辅码流2权限。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to real-time(RT) priority mode.</source>
+        <translation>切换到实时优先模式失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to fluency priority mode.</source>
+        <translation>切换到流畅优先模式失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to balance priority mode.</source>
+        <translation>切换到均衡模式失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to custom mode.</source>
+        <translation>切换到自定义模式失败。</translation>
+    </message>
+    <message>
+        <source>The image size must not exceed 4 MB. Please select again.</source>
+        <translation>图片大小不能超过4 MB，请重新选择。</translation>
+    </message>
+    <message>
+        <source>The image is larger than 1,000 * 1,000 px. Please select again.</source>
+        <translation>图片尺寸超过1,000 * 1,000像素，请重新选择。</translation>
+    </message>
+    <message>
+        <source>Failed to open audio.</source>
+        <translation>打开音频失败。</translation>
+    </message>
+    <message>
+        <source>Cannot open audio when in broadcasting.</source>
+        <translation>广播时无法打开音频。</translation>
+    </message>
+    <message>
+        <source>Cannot open audio when in talk.</source>
+        <translation>对讲时无法打开音频。</translation>
+    </message>
+    <message>
+        <source>Recommended Parameters:</source>
+        <translation>推荐参数：</translation>
+    </message>
+    <message>
+        <source>Sampling Frequency: %1</source>
+        <translation>采样频率：%1</translation>
+    </message>
+    <message>
+        <source>Sampling Bits: %1</source>
+        <translation>采样位数：%1</translation>
+    </message>
+    <message>
+        <source>Audio Format: %1</source>
+        <translation>音频格式：%1</translation>
+    </message>
+    <message>
+        <source>Retrieving video...</source>
+        <translation>正在获取视频…</translation>
+    </message>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to main stream</source>
+        <translation>切换到主码流失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch to sub stream 1</source>
+        <translation>切换到辅码流1失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch to sub stream 2</source>
+        <translation>切换到辅码流2失败</translation>
+    </message>
+    <message>
+        <source>The installation mode does not support snapshot</source>
+        <translation>当前安装方式不支持抓图</translation>
+    </message>
+    <message>
+        <source>ONVIF protocol access devices do not support intercom.</source>
+        <translation>通过ONVIF协议接入的设备不支持对讲。</translation>
+    </message>
+    <message>
+        <source>Failed to get channel formation.</source>
+        <translation>获取通道信息失败。</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting</source>
+        <translation>客户端正在广播</translation>
+    </message>
+    <message>
+        <source>The client is currently using talk. If you want to use talk, please stop the current one first.</source>
+        <translation>客户端正在对讲。如需发起新的对讲，请先停止当前对讲。</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Does not support cascading of devices.</source>
+        <translation>不支持级联设备。</translation>
+    </message>
+    <message>
+        <source>Failed to capture snapshot:</source>
+        <translation>抓图失败：</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot open video.</source>
+        <translation>内存不足，无法打开视频。</translation>
+    </message>
+    <message>
+        <source>Preview plug-in missing</source>
+        <translation>缺少预览插件</translation>
+    </message>
+</context>
+<context>
     <name>CPreviewWndToolBar</name>
     <message>
         <source>Close</source>
@@ -486,39 +826,39 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished" />
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Return to the preset of the current point</source>
-        <translation type="unfinished" />
+        <translation>返回当前点位的预置点</translation>
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished" />
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Local Recording</source>
-        <translation type="unfinished" />
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>StopAudio</source>
-        <translation type="unfinished" />
+        <translation>关闭音频</translation>
     </message>
     <message>
         <source>PlayAudio</source>
-        <translation type="unfinished" />
+        <translation>打开音频</translation>
     </message>
     <message>
         <source>Broadcast</source>
-        <translation type="unfinished" />
+        <translation>广播</translation>
     </message>
     <message>
         <source>Intercom</source>
-        <translation type="unfinished" />
+        <translation>对讲</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>音频</translation>
     </message>
     <message>
         <source>Instant Playback</source>
@@ -526,19 +866,19 @@
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished" />
+        <translation>开门</translation>
     </message>
     <message>
         <source>Close Door</source>
-        <translation type="unfinished" />
+        <translation>关门</translation>
     </message>
     <message>
         <source>Mouse Simulator</source>
-        <translation type="unfinished" />
+        <translation>模拟鼠标</translation>
     </message>
     <message>
         <source>Visual Tracking</source>
-        <translation type="unfinished" />
+        <translation>视觉跟踪</translation>
     </message>
     <message>
         <source>Next</source>
@@ -550,23 +890,23 @@
     </message>
     <message>
         <source>Center Calibration</source>
-        <translation type="unfinished" />
+        <translation>中心校准</translation>
     </message>
     <message>
         <source>Wiper</source>
-        <translation type="unfinished" />
+        <translation>雨刷</translation>
     </message>
     <message>
         <source>PTZ Control</source>
-        <translation type="unfinished" />
+        <translation>云台控制</translation>
     </message>
     <message>
         <source>Home Position</source>
-        <translation type="unfinished" />
+        <translation>看守位</translation>
     </message>
     <message>
         <source>Laser Ranging</source>
-        <translation type="unfinished" />
+        <translation>激光测距</translation>
     </message>
 </context>
 <context>
@@ -678,6 +1018,56 @@
     <message>
         <source>Parking Duration</source>
         <translation>停车时长</translation>
+    </message>
+</context>
+<context>
+    <name>CVisualTrackCover</name>
+    <message>
+        <source>Failed to obtain the linked channel</source>
+        <translation>获取关联通道失败</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane</name>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Event Time</source>
+        <translation>事件时间</translation>
+    </message>
+    <message>
+        <source>Site Name</source>
+        <translation>站点名称</translation>
+    </message>
+    <message>
+        <source>Event Source</source>
+        <translation>事件源</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Name of Linked Channel</source>
+        <translation>关联通道名称</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>录像</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Linkage Control</source>
+        <translation>联动控制</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1633,7 @@
         <translation>服务器 %1 的操作系统未启用夏令时，请启用。</translation>
     </message>
     <message>
-        <source>The DST rule of the platform corresponding to server %1 and that of the operating system do not match. It might be necessary to update the DST rule of the operating system or contact technical support to update the platform's DST rule.</source>
+        <source>The DST rule of the platform corresponding to server %1 and that of the operating system do not match. It might be necessary to update the DST rule of the operating system or contact technical support to update the platform&apos;s DST rule.</source>
         <translation>服务器 %1 对应平台的夏令时规则与操作系统不一致。可能需要更新操作系统的夏令时规则，或联系技术支持更新平台的夏令时规则。</translation>
     </message>
     <message>
@@ -1441,6 +1831,25 @@
     <message>
         <source>Device Info</source>
         <translation>设备信息</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::CDownloadPicManager</name>
+    <message>
+        <source>Save image</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Image (*.bmp)</source>
+        <translation>图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Image (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>下载失败。</translation>
     </message>
 </context>
 <context>
@@ -1893,7 +2302,7 @@
         <translation>更新完成后请前往配置页面恢复数据，否则无法登录客户端。</translation>
     </message>
     <message>
-        <source>Client &amp; server versions don't match. Please reinstall if any exception occurs.</source>
+        <source>Client &amp; server versions don&apos;t match. Please reinstall if any exception occurs.</source>
         <translation>客户端与服务器版本不匹配，如出现异常请重新安装。</translation>
     </message>
     <message>
@@ -2523,6 +2932,100 @@
     </message>
 </context>
 <context>
+    <name>Corvane::QAlarmLinkVideoContent</name>
+    <message>
+        <source>Layer Info</source>
+        <translation>图层信息</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>Failed to search for device information</source>
+        <translation>查询设备信息失败</translation>
+    </message>
+    <message>
+        <source>Download complete.</source>
+        <translation>下载完成。</translation>
+    </message>
+    <message>
+        <source>Failed to get alarm information</source>
+        <translation>获取报警信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to download alarm linkage image.</source>
+        <translation>下载报警联动图片失败。</translation>
+    </message>
+    <message>
+        <source>Enable Talk</source>
+        <translation>开启对讲</translation>
+    </message>
+    <message>
+        <source>Disable Talk</source>
+        <translation>关闭对讲</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Another device is in audio talk.</source>
+        <translation>其他设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting audio to devices.</source>
+        <translation>客户端正在向设备广播。</translation>
+    </message>
+    <message>
+        <source>Recommended Parameters:</source>
+        <translation>推荐参数：</translation>
+    </message>
+    <message>
+        <source>Sampling Frequency: %1</source>
+        <translation>采样频率：%1</translation>
+    </message>
+    <message>
+        <source>Sampling Bits: %1</source>
+        <translation>采样位数：%1</translation>
+    </message>
+    <message>
+        <source>Audio Format: %1</source>
+        <translation>音频格式：%1</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>Alarm Linkage Video</source>
+        <translation>报警联动视频</translation>
+    </message>
+</context>
+<context>
+    <name>Corvane::QAlarmLinkVideoWndDlg</name>
+    <message>
+        <source>No window is available to open the linkage video.</source>
+        <translation>没有可用窗口打开联动视频。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+</context>
+<context>
     <name>Corvane::ServerPages</name>
     <message>
         <source>Failed to open help document.</source>
@@ -2654,7 +3157,7 @@
         <translation>请求超时。</translation>
     </message>
     <message>
-        <source>The server's certificate could not be verified.</source>
+        <source>The server&apos;s certificate could not be verified.</source>
         <translation>无法验证服务器的证书。</translation>
     </message>
     <message>
@@ -2831,7 +3334,7 @@
     </message>
     <message>
         <source>Live video is not allowed at this time.</source>
-        <translation type="unfinished" />
+        <translation>当前时间不允许查看实时视频。</translation>
     </message>
     <message>
         <source>The device refused the stream.</source>
@@ -2912,6 +3415,374 @@
     <message>
         <source>Operation failed</source>
         <translation>操作失败</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterUI::CCrowAttributeInfo</name>
+    <message>
+        <source>Attribute Info</source>
+        <translation>属性信息</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Crowd Density Level</source>
+        <translation>人群密度等级</translation>
+    </message>
+    <message>
+        <source>Crowd Level Name</source>
+        <translation>人群等级名称</translation>
+    </message>
+    <message>
+        <source>Number of People</source>
+        <translation>人数</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>车辆</translation>
+    </message>
+    <message>
+        <source>Proportion</source>
+        <translation>占比</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterUI::CSubSystemExtend</name>
+    <message>
+        <source>Subsystem</source>
+        <translation>子系统</translation>
+    </message>
+    <message>
+        <source>Alarm Attribute</source>
+        <translation>报警属性</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>用户ID</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Temperature Restored</source>
+        <translation>温度已恢复</translation>
+    </message>
+    <message>
+        <source>Temperature Below Lower Limit</source>
+        <translation>温度低于下限</translation>
+    </message>
+    <message>
+        <source>Temperature Above Upper Limit</source>
+        <translation>温度高于上限</translation>
+    </message>
+    <message>
+        <source>Overvoltage</source>
+        <translation>过压</translation>
+    </message>
+    <message>
+        <source>Overheat</source>
+        <translation>过热</translation>
+    </message>
+    <message>
+        <source>Overcurrent</source>
+        <translation>过流</translation>
+    </message>
+    <message>
+        <source>Wired Network Error</source>
+        <translation>有线网络故障</translation>
+    </message>
+    <message>
+        <source>Wi-Fi Error</source>
+        <translation>Wi-Fi故障</translation>
+    </message>
+    <message>
+        <source>Cellular Network Error</source>
+        <translation>蜂窝网络故障</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterUI::CTheftDetectionInfo</name>
+    <message>
+        <source>Attribute Info</source>
+        <translation>属性信息</translation>
+    </message>
+    <message>
+        <source>Behavior Type</source>
+        <translation>行为类型</translation>
+    </message>
+    <message>
+        <source>Hidden In Bag</source>
+        <translation>藏于包内</translation>
+    </message>
+    <message>
+        <source>Hidden In Clothes</source>
+        <translation>藏于衣内</translation>
+    </message>
+</context>
+<context>
+    <name>EventCenterUI::CWorkClothesDetectionInfo</name>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Dark Orange</source>
+        <translation>深橙色</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>银色</translation>
+    </message>
+    <message>
+        <source>Dark Violet</source>
+        <translation>深紫罗兰色</translation>
+    </message>
+    <message>
+        <source>Chestnut</source>
+        <translation>栗色</translation>
+    </message>
+    <message>
+        <source>Dark Gray</source>
+        <translation>深灰色</translation>
+    </message>
+    <message>
+        <source>White Smoke</source>
+        <translation>烟白色</translation>
+    </message>
+    <message>
+        <source>Light Rose</source>
+        <translation>浅玫瑰色</translation>
+    </message>
+    <message>
+        <source>Tomato</source>
+        <translation>番茄红</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>橄榄色</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>金色</translation>
+    </message>
+    <message>
+        <source>Dark Olive Green</source>
+        <translation>深橄榄绿</translation>
+    </message>
+    <message>
+        <source>Chartreuse</source>
+        <translation>黄绿色</translation>
+    </message>
+    <message>
+        <source>Green Yellow</source>
+        <translation>绿黄色</translation>
+    </message>
+    <message>
+        <source>Forest Green</source>
+        <translation>森林绿</translation>
+    </message>
+    <message>
+        <source>Ocean Green</source>
+        <translation>海洋绿</translation>
+    </message>
+    <message>
+        <source>Dark Sky Blue</source>
+        <translation>深天蓝色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Face Mask</source>
+        <translation>口罩</translation>
+    </message>
+    <message>
+        <source>Vest</source>
+        <translation>反光背心</translation>
+    </message>
+    <message>
+        <source>Tops Color</source>
+        <translation>上衣颜色</translation>
+    </message>
+    <message>
+        <source>Bottom Color</source>
+        <translation>下装颜色</translation>
+    </message>
+    <message>
+        <source>Shoe Covers</source>
+        <translation>鞋套</translation>
+    </message>
+    <message>
+        <source>Workwear</source>
+        <translation>工作服</translation>
+    </message>
+    <message>
+        <source>Safety Helmet</source>
+        <translation>安全帽</translation>
+    </message>
+    <message>
+        <source>Helmet Color</source>
+        <translation>安全帽颜色</translation>
+    </message>
+    <message>
+        <source>Glasses</source>
+        <translation>眼镜</translation>
+    </message>
+    <message>
+        <source>Seatbelt</source>
+        <translation>安全带</translation>
+    </message>
+    <message>
+        <source>Gloves</source>
+        <translation>手套</translation>
+    </message>
+    <message>
+        <source>Boots</source>
+        <translation>靴子</translation>
+    </message>
+    <message>
+        <source>Apron</source>
+        <translation>围裙</translation>
+    </message>
+    <message>
+        <source>Helmet</source>
+        <translation>头盔</translation>
+    </message>
+    <message>
+        <source>Shoes</source>
+        <translation>鞋子</translation>
+    </message>
+    <message>
+        <source>Shoe Color</source>
+        <translation>鞋子颜色</translation>
+    </message>
+    <message>
+        <source>No Match Alarm</source>
+        <translation>不匹配报警</translation>
+    </message>
+    <message>
+        <source>Match Alarm</source>
+        <translation>匹配报警</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Match with Image Database</source>
+        <translation>与图库匹配</translation>
+    </message>
+    <message>
+        <source>No Match with Image Database</source>
+        <translation>与图库不匹配</translation>
+    </message>
+    <message>
+        <source>Sunglasses</source>
+        <translation>太阳镜</translation>
+    </message>
+    <message>
+        <source>Black-rimmed Glasses</source>
+        <translation>黑框眼镜</translation>
+    </message>
+    <message>
+        <source>Half-rimmed Glasses</source>
+        <translation>半框眼镜</translation>
+    </message>
+    <message>
+        <source>Rimless Glasses</source>
+        <translation>无框眼镜</translation>
+    </message>
+    <message>
+        <source>General Glasses</source>
+        <translation>普通眼镜</translation>
+    </message>
+    <message>
+        <source>Industrial Goggles</source>
+        <translation>工业护目镜</translation>
+    </message>
+    <message>
+        <source>Sandals</source>
+        <translation>凉鞋</translation>
+    </message>
+    <message>
+        <source>Leather Shoes</source>
+        <translation>皮鞋</translation>
+    </message>
+    <message>
+        <source>Sneakers</source>
+        <translation>运动鞋</translation>
+    </message>
+    <message>
+        <source>Slippers</source>
+        <translation>拖鞋</translation>
+    </message>
+    <message>
+        <source>Casual shoes</source>
+        <translation>休闲鞋</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Safety Shoes</source>
+        <translation>安全鞋</translation>
     </message>
 </context>
 <context>
@@ -3124,7 +3995,7 @@
         <translation>学生证</translation>
     </message>
     <message>
-        <source>Driver's License</source>
+        <source>Driver&apos;s License</source>
         <translation>驾驶证</translation>
     </message>
     <message>
@@ -3477,6 +4348,75 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CEventInfoCaptureWnd</name>
+    <message>
+        <source>Failed to download alarm linkage image.</source>
+        <translation>下载报警联动图片失败。</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CEventInfoDetailWnd</name>
+    <message>
+        <source>Alarm Input Channel</source>
+        <translation>报警输入通道</translation>
+    </message>
+    <message>
+        <source>Soft Trigger</source>
+        <translation>软触发</translation>
+    </message>
+    <message>
+        <source>Combined Event</source>
+        <translation>组合事件</translation>
+    </message>
+    <message>
+        <source>Custom Alarm</source>
+        <translation>自定义报警</translation>
+    </message>
+    <message>
+        <source>Video Channel</source>
+        <translation>视频通道</translation>
+    </message>
+    <message>
+        <source>Category Deleted</source>
+        <translation>类别已删除</translation>
+    </message>
+    <message>
+        <source>Temperature of the disk is very high.</source>
+        <translation>磁盘温度过高。</translation>
+    </message>
+    <message>
+        <source>Disk link exception.</source>
+        <translation>磁盘连接异常。</translation>
+    </message>
+    <message>
+        <source>A disk error will occur.</source>
+        <translation>磁盘即将出错。</translation>
+    </message>
+    <message>
+        <source>Type Deleted</source>
+        <translation>类型已删除</translation>
+    </message>
+    <message>
+        <source>Failed to get alarm information</source>
+        <translation>获取报警信息失败</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>Failed to download alarm linkage image.</source>
+        <translation>下载报警联动图片失败。</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CEventInfoLayerWnd</name>
+    <message>
+        <source>No data</source>
+        <translation>暂无数据</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CFaceInfo</name>
     <message>
         <source>Gender</source>
@@ -3523,6 +4463,29 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CFrameMatting</name>
+    <message>
+        <source>Search by Thumbnail</source>
+        <translation>以缩略图搜索</translation>
+    </message>
+    <message>
+        <source>Search Face by Image</source>
+        <translation>以图搜人脸</translation>
+    </message>
+    <message>
+        <source>Search Body by Image</source>
+        <translation>以图搜人体</translation>
+    </message>
+    <message>
+        <source>Search for Vehicle by Image</source>
+        <translation>以图搜车</translation>
+    </message>
+    <message>
+        <source>Please select the area that you want to search on the image. Right-click to exit.</source>
+        <translation>请在图像上框选要搜索的区域，右键退出。</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CFullScreenTip</name>
     <message>
         <source>Press Esc to exit full screen</source>
@@ -3530,10 +4493,51 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CFyndraBar</name>
+    <message>
+        <source>Fyndra</source>
+        <translation>Fyndra</translation>
+    </message>
+    <message>
+        <source>Draw Rectangle on Image</source>
+        <translation>在图像上画框</translation>
+    </message>
+    <message>
+        <source>Exit Fyndra</source>
+        <translation>退出Fyndra</translation>
+    </message>
+    <message>
+        <source>Fyndra Draw Rectangle on Image</source>
+        <translation>Fyndra图像画框</translation>
+    </message>
+    <message>
+        <source>Currently in device comparison mode. If you want to use Fyndra central intelligence comparison, please go to System Parameters to enable Fyndra Central Intelligence Comparison.</source>
+        <translation>当前为设备比对模式。如需使用Fyndra中心智能比对，请在系统参数中启用Fyndra中心智能比对。</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CFyndraControl</name>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CInfoField</name>
     <message>
         <source>Unrecognized</source>
         <translation>未识别</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CPicWnd</name>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -3573,6 +4577,101 @@
     <message>
         <source>Company</source>
         <translation>公司</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CPlayerCtrlBar</name>
+    <message>
+        <source>Stored on Server</source>
+        <translation>中心存储</translation>
+    </message>
+    <message>
+        <source>Stored on Device</source>
+        <translation>设备存储</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Split Screen</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>4 Windows</source>
+        <translation>4分屏</translation>
+    </message>
+    <message>
+        <source>9 Windows</source>
+        <translation>9分屏</translation>
+    </message>
+    <message>
+        <source>16 Windows</source>
+        <translation>16分屏</translation>
+    </message>
+    <message>
+        <source>Lock Video</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <source>Cut Video</source>
+        <translation>剪辑录像</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>下载录像</translation>
+    </message>
+    <message>
+        <source>Smart search on</source>
+        <translation>智能搜索已开启</translation>
+    </message>
+    <message>
+        <source>Intelligent playback on</source>
+        <translation>智能回放已开启</translation>
+    </message>
+    <message>
+        <source>Download Alarm Linkage Video</source>
+        <translation>下载报警联动录像</translation>
+    </message>
+    <message>
+        <source>Add Video Clip</source>
+        <translation>添加录像片段</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Pan</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Auto-Pause Video</source>
+        <translation>自动暂停录像</translation>
+    </message>
+    <message>
+        <source>%1S</source>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>Smart search off</source>
+        <translation>智能搜索已关闭</translation>
+    </message>
+    <message>
+        <source>Intelligent playback off</source>
+        <translation>智能回放已关闭</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Exit Full Screen</source>
+        <translation>退出全屏</translation>
     </message>
 </context>
 <context>
@@ -3800,6 +4899,63 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CThumbBrowser</name>
+    <message>
+        <source>AI Overlay</source>
+        <translation>智能叠加</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CThumbCtrl</name>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CThumbViewer</name>
+    <message>
+        <source>CThumbViewer</source>
+        <translation>图片查看器</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>保存图片</translation>
+    </message>
+    <message>
+        <source>Image (*.jpg)</source>
+        <translation>图片 (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Saved successfully.</source>
+        <translation>保存成功。</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CTrackTableDlg</name>
     <message>
         <source>After the pattern is added, you need to record a video to save it.</source>
@@ -3955,281 +5111,423 @@
     </message>
 </context>
 <context>
+    <name>NoResponseWgt</name>
+    <message>
+        <source>The device is busy. Are you sure you want to call again?</source>
+        <translation>设备忙，确定要重新呼叫吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CAlarmListModel</name>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Event Time</source>
+        <translation>事件时间</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Event Source</source>
+        <translation>事件源</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CDownloadPage</name>
+    <message>
+        <source>Cancel Downloads</source>
+        <translation>取消下载</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>下载录像</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CEventPage</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Layer Info</source>
+        <translation>图层信息</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CLiveView</name>
+    <message>
+        <source>Save View</source>
+        <translation>保存视图</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>Failed to open the fisheye and dome linkage.</source>
+        <translation>打开鱼球联动失败。</translation>
+    </message>
+    <message>
+        <source>View Name</source>
+        <translation>视图名称</translation>
+    </message>
+    <message>
+        <source>Please enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+    <message>
+        <source>Failed to save the view.</source>
+        <translation>保存视图失败。</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Pause Tour</source>
+        <translation>暂停轮巡</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Stop Tour</source>
+        <translation>停止轮巡</translation>
+    </message>
+    <message>
+        <source>Resume Tour</source>
+        <translation>继续轮巡</translation>
+    </message>
+    <message>
+        <source>Failed to start the tour.</source>
+        <translation>开始轮巡失败。</translation>
+    </message>
+    <message>
+        <source>Channel Tour</source>
+        <translation>通道轮巡</translation>
+    </message>
+    <message>
+        <source>View Tour</source>
+        <translation>视图轮巡</translation>
+    </message>
+</context>
+<context>
     <name>Pages::CLocalConfigPage</name>
     <message>
         <source>Window</source>
-        <translation type="unfinished" />
+        <translation>窗口</translation>
     </message>
     <message>
         <source>Client size</source>
-        <translation type="unfinished" />
+        <translation>客户端尺寸</translation>
     </message>
     <message>
         <source>Start the client with the computer</source>
-        <translation type="unfinished" />
+        <translation>开机自动启动客户端</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished" />
+        <translation>日期和时间</translation>
     </message>
     <message>
         <source>Date format</source>
-        <translation type="unfinished" />
+        <translation>日期格式</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished" />
+        <translation>时间格式</translation>
     </message>
     <message>
         <source>Show the time zone</source>
-        <translation type="unfinished" />
+        <translation>显示时区</translation>
     </message>
     <message>
         <source>Lists</source>
-        <translation type="unfinished" />
+        <translation>列表</translation>
     </message>
     <message>
         <source>The device tree shows</source>
-        <translation type="unfinished" />
+        <translation>设备树显示</translation>
     </message>
     <message>
         <source>Devices and channels</source>
-        <translation type="unfinished" />
+        <translation>设备和通道</translation>
     </message>
     <message>
         <source>Channels only</source>
-        <translation type="unfinished" />
+        <translation>仅通道</translation>
     </message>
     <message>
         <source>Card numbers</source>
-        <translation type="unfinished" />
+        <translation>卡号</translation>
     </message>
     <message>
         <source>Hexadecimal</source>
-        <translation type="unfinished" />
+        <translation>十六进制</translation>
     </message>
     <message>
         <source>Decimal</source>
-        <translation type="unfinished" />
+        <translation>十进制</translation>
     </message>
     <message>
         <source>When nobody uses the client</source>
-        <translation type="unfinished" />
+        <translation>无人使用客户端时</translation>
     </message>
     <message>
         <source>Protect an idle client</source>
-        <translation type="unfinished" />
+        <translation>空闲保护</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished" />
+        <translation>操作</translation>
     </message>
     <message>
         <source>Lock after so many minutes</source>
-        <translation type="unfinished" />
+        <translation>空闲若干分钟后锁定</translation>
     </message>
     <message>
         <source>Log out after so many hours</source>
-        <translation type="unfinished" />
+        <translation>空闲若干小时后注销</translation>
     </message>
     <message>
         <source>Idle time</source>
-        <translation type="unfinished" />
+        <translation>空闲时间</translation>
     </message>
     <message>
         <source>Video windows</source>
-        <translation type="unfinished" />
+        <translation>视频窗口</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished" />
+        <translation>画面</translation>
     </message>
     <message>
         <source>Original proportions</source>
-        <translation type="unfinished" />
+        <translation>原始比例</translation>
     </message>
     <message>
         <source>Fill the window</source>
-        <translation type="unfinished" />
+        <translation>铺满窗口</translation>
     </message>
     <message>
         <source>Compact tool bars</source>
-        <translation type="unfinished" />
+        <translation>精简工具栏</translation>
     </message>
     <message>
         <source>Reopen the Monitoring Center at start</source>
-        <translation type="unfinished" />
+        <translation>启动时恢复监控中心</translation>
     </message>
     <message>
         <source>Streams</source>
-        <translation type="unfinished" />
+        <translation>码流</translation>
     </message>
     <message>
         <source>Use the sub stream above</source>
-        <translation type="unfinished" />
+        <translation>窗口数超过以下值时使用辅码流</translation>
     </message>
     <message>
         <source>windows</source>
-        <translation type="unfinished" />
+        <translation>个窗口</translation>
     </message>
     <message>
         <source>Play mode</source>
-        <translation type="unfinished" />
+        <translation>播放模式</translation>
     </message>
     <message>
         <source>Real-time Priority</source>
-        <translation type="unfinished" />
+        <translation>实时优先</translation>
     </message>
     <message>
         <source>Fluency Priority</source>
-        <translation type="unfinished" />
+        <translation>流畅优先</translation>
     </message>
     <message>
         <source>Balance Priority</source>
-        <translation type="unfinished" />
+        <translation>均衡优先</translation>
     </message>
     <message>
         <source>By the number of windows</source>
-        <translation type="unfinished" />
+        <translation>按窗口数</translation>
     </message>
     <message>
         <source>Overlays</source>
-        <translation type="unfinished" />
+        <translation>叠加</translation>
     </message>
     <message>
         <source>Rules and target boxes</source>
-        <translation type="unfinished" />
+        <translation>规则和目标框</translation>
     </message>
     <message>
         <source>Image overlay</source>
-        <translation type="unfinished" />
+        <translation>图片叠加</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished" />
+        <translation>回放</translation>
     </message>
     <message>
         <source>Play on into later recordings</source>
-        <translation type="unfinished" />
+        <translation>连续播放后续录像</translation>
     </message>
     <message>
         <source>Limit the speed of synchronous playback</source>
-        <translation type="unfinished" />
+        <translation>限制同步回放速度</translation>
     </message>
     <message>
         <source>Choose the stream by the number of windows</source>
-        <translation type="unfinished" />
+        <translation>按窗口数选择码流</translation>
     </message>
     <message>
         <source>Time, channel number</source>
-        <translation type="unfinished" />
+        <translation>时间、通道号</translation>
     </message>
     <message>
         <source>Time, channel</source>
-        <translation type="unfinished" />
+        <translation>时间、通道</translation>
     </message>
     <message>
         <source>Channel number, time</source>
-        <translation type="unfinished" />
+        <translation>通道号、时间</translation>
     </message>
     <message>
         <source>Channel, time</source>
-        <translation type="unfinished" />
+        <translation>通道、时间</translation>
     </message>
     <message>
         <source>Time, organization, device, channel</source>
-        <translation type="unfinished" />
+        <translation>时间、组织、设备、通道</translation>
     </message>
     <message>
         <source>Organization, device, channel, time</source>
-        <translation type="unfinished" />
+        <translation>组织、设备、通道、时间</translation>
     </message>
     <message>
         <source>Time, device, channel</source>
-        <translation type="unfinished" />
+        <translation>时间、设备、通道</translation>
     </message>
     <message>
         <source>Device, channel, time</source>
-        <translation type="unfinished" />
+        <translation>设备、通道、时间</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished" />
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished" />
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished" />
+        <translation>格式</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished" />
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Recordings</source>
-        <translation type="unfinished" />
+        <translation>录像</translation>
     </message>
     <message>
         <source>Largest file</source>
-        <translation type="unfinished" />
+        <translation>单个文件上限</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished" />
+        <translation>报警</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished" />
+        <translation>报警声音</translation>
     </message>
     <message>
         <source>Show linked video</source>
-        <translation type="unfinished" />
+        <translation>显示联动视频</translation>
     </message>
     <message>
         <source>Linked video opens in</source>
-        <translation type="unfinished" />
+        <translation>联动视频打开方式</translation>
     </message>
     <message>
         <source>A pop-up</source>
-        <translation type="unfinished" />
+        <translation>弹窗</translation>
     </message>
     <message>
         <source>The Monitoring Center</source>
-        <translation type="unfinished" />
+        <translation>监控中心</translation>
     </message>
     <message>
         <source>Switch to the Monitoring Center for linked video</source>
-        <translation type="unfinished" />
+        <translation>联动视频时切换到监控中心</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished" />
+        <translation>弹窗</translation>
     </message>
     <message>
         <source>Close after (0 keeps it open)</source>
-        <translation type="unfinished" />
+        <translation>自动关闭时间（0为不关闭）</translation>
     </message>
     <message>
         <source>sec</source>
-        <translation type="unfinished" />
+        <translation>秒</translation>
     </message>
     <message>
         <source>Bring the client to the front</source>
-        <translation type="unfinished" />
+        <translation>将客户端置于前台</translation>
     </message>
     <message>
         <source>Show the map</source>
-        <translation type="unfinished" />
+        <translation>显示地图</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CLocalVideoPage</name>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>No saved videos</source>
+        <translation>没有已保存的录像</translation>
+    </message>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>视频 (%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>所有文件 (*)</translation>
     </message>
 </context>
 <context>
     <name>Pages::CLogPage</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>时间</translation>
     </message>
     <message>
         <source>User</source>
@@ -4237,27 +5535,27 @@
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished" />
+        <translation>结果</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished" />
+        <translation>操作</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished" />
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Failed to read the log.</source>
-        <translation type="unfinished" />
+        <translation>读取日志失败。</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished" />
+        <translation>成功</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished" />
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -4288,26 +5586,99 @@
     </message>
 </context>
 <context>
+    <name>Pages::CMonitorCenterPage</name>
+    <message>
+        <source>Live View</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Playback</source>
+        <translation>回放</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CPlaybackView</name>
+    <message>
+        <source>Lock Video</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <source>Cut Video</source>
+        <translation>剪辑录像</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Search the recordings of the selected channels, or else of the open ones</source>
+        <translation>搜索所选通道的录像；未选择时搜索已打开的通道</translation>
+    </message>
+    <message>
+        <source>Please select a channel.</source>
+        <translation>请选择通道。</translation>
+    </message>
+    <message>
+        <source>This device stores no recordings.</source>
+        <translation>该设备未存储录像。</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CPlayerView</name>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>1 Window</source>
+        <translation>1分屏</translation>
+    </message>
+    <message>
+        <source>4 Windows</source>
+        <translation>4分屏</translation>
+    </message>
+    <message>
+        <source>9 Windows</source>
+        <translation>9分屏</translation>
+    </message>
+    <message>
+        <source>16 Windows</source>
+        <translation>16分屏</translation>
+    </message>
+    <message>
+        <source>Split Screen</source>
+        <translation>分屏</translation>
+    </message>
+    <message>
+        <source>Channel %1 has no sub stream, and plays its main stream.</source>
+        <translation>通道%1无辅码流，改为播放主码流。</translation>
+    </message>
+    <message>
+        <source>No more windows can be set as alarm windows.</source>
+        <translation>无法设置更多报警窗口。</translation>
+    </message>
+</context>
+<context>
     <name>Pages::CQuickCommandEditor</name>
     <message>
         <source>Add Quick Command</source>
-        <translation type="unfinished" />
+        <translation>添加快捷指令</translation>
     </message>
     <message>
         <source>Edit Quick Command</source>
-        <translation type="unfinished" />
+        <translation>编辑快捷指令</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>名称</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished" />
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished" />
+        <translation>动作</translation>
     </message>
     <message>
         <source>None</source>
@@ -4315,19 +5686,19 @@
     </message>
     <message>
         <source>Open the Monitoring Center</source>
-        <translation type="unfinished" />
+        <translation>打开监控中心</translation>
     </message>
     <message>
         <source>Switch on: %1</source>
-        <translation type="unfinished" />
+        <translation>开启：%1</translation>
     </message>
     <message>
         <source>Switch off: %1</source>
-        <translation type="unfinished" />
+        <translation>关闭：%1</translation>
     </message>
     <message>
         <source>Please enter a name.</source>
-        <translation type="unfinished" />
+        <translation>请输入名称。</translation>
     </message>
     <message>
         <source>Failed to save.</source>
@@ -4338,19 +5709,19 @@
     <name>Pages::CQuickCommandPage</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>名称</translation>
     </message>
     <message>
         <source>Shortcut</source>
-        <translation type="unfinished" />
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished" />
+        <translation>动作</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished" />
+        <translation>添加</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -4369,19 +5740,160 @@
         <translation>提示信息</translation>
     </message>
     <message>
-        <source>Delete the quick command "%1"?</source>
-        <translation type="unfinished" />
+        <source>Delete the quick command &quot;%1&quot;?</source>
+        <translation>确定删除快捷指令“%1”吗？</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CRecordDownloader</name>
+    <message>
+        <source>The video has been downloaded.</source>
+        <translation>录像已下载。</translation>
+    </message>
+    <message>
+        <source>Failed to download the video</source>
+        <translation>下载录像失败</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CResourcePanel</name>
+    <message>
+        <source>Resources</source>
+        <translation>资源</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>收藏夹</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>No favorites</source>
+        <translation>暂无收藏</translation>
+    </message>
+    <message>
+        <source>No views</source>
+        <translation>暂无视图</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Start Tour</source>
+        <translation>开始轮巡</translation>
+    </message>
+    <message>
+        <source>Every %1 s</source>
+        <translation>每%1秒</translation>
+    </message>
+    <message>
+        <source>Every %1 min</source>
+        <translation>每%1分钟</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Remove from Favorites</source>
+        <translation>取消收藏</translation>
+    </message>
+    <message>
+        <source>Add to Favorites</source>
+        <translation>添加到收藏夹</translation>
+    </message>
+    <message>
+        <source>Open Linked Video</source>
+        <translation>打开联动视频</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>呼叫</translation>
+    </message>
+    <message>
+        <source>Call with Video</source>
+        <translation>视频呼叫</translation>
+    </message>
+    <message>
+        <source>Open Fisheye and Dome</source>
+        <translation>打开鱼球联动</translation>
+    </message>
+    <message>
+        <source>Open All Lenses</source>
+        <translation>打开全部镜头</translation>
+    </message>
+    <message>
+        <source>Added to favorites.</source>
+        <translation>已添加到收藏夹。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected views?</source>
+        <translation>确定要删除所选视图吗？</translation>
+    </message>
+    <message>
+        <source>Failed to delete the view.</source>
+        <translation>删除视图失败。</translation>
+    </message>
+</context>
+<context>
+    <name>Pages::CSearchPage</name>
+    <message>
+        <source>Search for vehicles by image</source>
+        <translation>以图搜车</translation>
+    </message>
+    <message>
+        <source>Search for bodies by image</source>
+        <translation>以图搜人体</translation>
+    </message>
+    <message>
+        <source>Search for faces by image</source>
+        <translation>以图搜人脸</translation>
+    </message>
+    <message>
+        <source>No picture to search by</source>
+        <translation>没有可用于搜索的图片</translation>
+    </message>
+    <message>
+        <source>The picture cannot be shown.</source>
+        <translation>无法显示该图片。</translation>
+    </message>
+    <message>
+        <source>Captured at %1</source>
+        <translation>抓拍时间：%1</translation>
+    </message>
+    <message>
+        <source>Picture: %1 x %2 pixels</source>
+        <translation>图片：%1 x %2 像素</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>站点：%1</translation>
+    </message>
+    <message>
+        <source>The local site matches no pictures, so there are no results.</source>
+        <translation>本地站点没有匹配的图片，因此无搜索结果。</translation>
     </message>
 </context>
 <context>
     <name>Pages::CSettingsForm</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished" />
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Failed to save the setting.</source>
-        <translation type="unfinished" />
+        <translation>保存设置失败。</translation>
     </message>
 </context>
 <context>
@@ -4401,6 +5913,44 @@
     <message>
         <source>The password must not contain the username.</source>
         <translation>密码不能包含用户名。</translation>
+    </message>
+</context>
+<context>
+    <name>QAlarmLinkVideoContent</name>
+    <message>
+        <source>Do not show this pop-up again</source>
+        <translation>不再显示此弹窗</translation>
+    </message>
+    <message>
+        <source>Pause Refresh</source>
+        <translation>暂停刷新</translation>
+    </message>
+    <message>
+        <source>Show List</source>
+        <translation>显示列表</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一条</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一条</translation>
+    </message>
+    <message>
+        <source>Enable Talk</source>
+        <translation>开启对讲</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>管理</translation>
+    </message>
+</context>
+<context>
+    <name>QIvsPicRuleDrawer</name>
+    <message>
+        <source>Detect Event</source>
+        <translation>检测事件</translation>
     </message>
 </context>
 <context>
@@ -4539,7 +6089,7 @@
     </message>
     <message>
         <source>Alarm %2 was triggered on %1.</source>
-        <translation>%1触发了%2告警。</translation>
+        <translation>%1触发了%2报警。</translation>
     </message>
     <message>
         <source>Maintenance Center</source>
@@ -4548,6 +6098,14 @@
     <message>
         <source>Process</source>
         <translation>处理</translation>
+    </message>
+    <message>
+        <source>Failed to search for person details</source>
+        <translation>查询人员详情失败</translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation>站点：</translation>
     </message>
 </context>
 <context>
@@ -4681,7 +6239,7 @@
     <name>Vicore::CAlarmNotifyWidget</name>
     <message>
         <source>New Alarms</source>
-        <translation type="unfinished" />
+        <translation>新报警</translation>
     </message>
 </context>
 <context>
@@ -4695,23 +6253,23 @@
     <name>Vicore::CDownloadTaskManager</name>
     <message>
         <source>Completed</source>
-        <translation type="unfinished" />
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished" />
+        <translation>失败</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished" />
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished" />
+        <translation>名称</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished" />
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>Status</source>
@@ -4719,15 +6277,15 @@
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>文件</translation>
     </message>
     <message>
         <source>No downloads have been started.</source>
-        <translation type="unfinished" />
+        <translation>尚未开始任何下载。</translation>
     </message>
     <message>
         <source>Clear Finished</source>
-        <translation type="unfinished" />
+        <translation>清除已完成</translation>
     </message>
     <message>
         <source>Download File</source>
@@ -4739,6 +6297,97 @@
     <message>
         <source>The barrier is already open.</source>
         <translation>道闸已开启。</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CExportDlg</name>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>保存到</translation>
+    </message>
+    <message>
+        <source>Files cannot be saved in this folder.</source>
+        <translation>无法将文件保存到此文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CRecordCalendar</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CRecordRangeDlg</name>
+    <message>
+        <source>Main Stream</source>
+        <translation>主码流</translation>
+    </message>
+    <message>
+        <source>Sub Stream 1</source>
+        <translation>辅码流1</translation>
+    </message>
+    <message>
+        <source>Sub Stream 2</source>
+        <translation>辅码流2</translation>
+    </message>
+    <message>
+        <source>All Streams</source>
+        <translation>全部码流</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>The end time must be later than the start time.</source>
+        <translation>结束时间必须晚于开始时间。</translation>
+    </message>
+    <message>
+        <source>Channel name and time</source>
+        <translation>通道名称和时间</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>文件格式</translation>
+    </message>
+    <message>
+        <source>Stream Type</source>
+        <translation>码流类型</translation>
+    </message>
+    <message>
+        <source>Remove Privacy Mask</source>
+        <translation>去除隐私遮挡</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CShareMessageManager</name>
+    <message>
+        <source>%1 shared the view &quot;%2&quot; with you.</source>
+        <translation>%1向您分享了视图“%2”。</translation>
+    </message>
+    <message>
+        <source>%1 shared the favourite folder &quot;%2&quot; with you.</source>
+        <translation>%1向您分享了收藏夹“%2”。</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::CTimeAxisView</name>
+    <message>
+        <source>Locked by %1: %2 - %3</source>
+        <translation>由%1锁定：%2 - %3</translation>
     </message>
 </context>
 <context>
@@ -4791,64 +6440,149 @@
     </message>
 </context>
 <context>
+    <name>Vicore::CVideoColorAdjustCtrl</name>
+    <message>
+        <source>Adjust Local Image</source>
+        <translation>本地图像调节</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>对比度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色调</translation>
+    </message>
+</context>
+<context>
     <name>Vicore::QFishEyeShowModelDlg</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished" />
+        <translation>原始画面</translation>
     </message>
     <message>
         <source>Panorama</source>
-        <translation type="unfinished" />
+        <translation>全景</translation>
     </message>
     <message>
         <source>Single View</source>
-        <translation type="unfinished" />
+        <translation>单画面</translation>
     </message>
     <message>
         <source>Double Panorama</source>
-        <translation type="unfinished" />
+        <translation>双全景</translation>
     </message>
     <message>
         <source>Panorama + 1</source>
-        <translation type="unfinished" />
+        <translation>全景+1</translation>
     </message>
     <message>
         <source>Panorama + 3</source>
-        <translation type="unfinished" />
+        <translation>全景+3</translation>
     </message>
     <message>
         <source>4 Views</source>
-        <translation type="unfinished" />
+        <translation>4画面</translation>
     </message>
     <message>
         <source>Original + 3</source>
-        <translation type="unfinished" />
+        <translation>原始+3</translation>
     </message>
     <message>
         <source>Original + 8</source>
-        <translation type="unfinished" />
+        <translation>原始+8</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::QPlaybackProgressModule</name>
+    <message>
+        <source>Go to Date and Time</source>
+        <translation>跳转到日期和时间</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Cut Video</source>
+        <translation>剪辑录像</translation>
+    </message>
+    <message>
+        <source>Lock Video</source>
+        <translation>锁定录像</translation>
+    </message>
+    <message>
+        <source>Add Video Clip</source>
+        <translation>添加录像片段</translation>
     </message>
 </context>
 <context>
     <name>Vicore::QSplitProcShowModelDlg</name>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>正常</translation>
+    </message>
+</context>
+<context>
+    <name>Vicore::QTalkMediaTranDlg</name>
+    <message>
+        <source>Talk Settings</source>
+        <translation>对讲设置</translation>
+    </message>
+    <message>
+        <source>Sampling Frequency</source>
+        <translation>采样频率</translation>
+    </message>
+    <message>
+        <source>Sampling Bits</source>
+        <translation>采样位数</translation>
+    </message>
+    <message>
+        <source>Audio Format</source>
+        <translation>音频格式</translation>
+    </message>
+    <message>
+        <source>Default Value</source>
+        <translation>默认值</translation>
     </message>
 </context>
 <context>
     <name>Vicore::UserDefinedSlider</name>
     <message>
         <source>Turn On</source>
-        <translation type="unfinished" />
+        <translation>开启</translation>
     </message>
     <message>
         <source>Turn Off</source>
-        <translation type="unfinished" />
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished" />
+        <translation>音量</translation>
     </message>
 </context>
 <context>
@@ -5025,6 +6759,41 @@
     </message>
 </context>
 <context>
+    <name>WebBusinessModule::CCallFlow</name>
+    <message>
+        <source>Failed to end the video call</source>
+        <translation>结束可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to modify video intercom status</source>
+        <translation>修改可视对讲状态失败</translation>
+    </message>
+    <message>
+        <source>Failed to decline call invitation</source>
+        <translation>拒绝呼叫邀请失败</translation>
+    </message>
+    <message>
+        <source>Failed to cancel the video call</source>
+        <translation>取消可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to get call invitation information</source>
+        <translation>获取呼叫邀请信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to turn on the sound</source>
+        <translation>打开声音失败</translation>
+    </message>
+    <message>
+        <source>Failed to get the volume</source>
+        <translation>获取音量失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the volume</source>
+        <translation>设置音量失败</translation>
+    </message>
+</context>
+<context>
     <name>WebBusinessModule::CPortraLinkageElevatorWidget</name>
     <message>
         <source>Unlock and Grant Lift Control Permissions</source>
@@ -5134,28 +6903,8 @@
         <translation>）</translation>
     </message>
     <message>
-        <source>Failed to get call invitation information</source>
-        <translation>获取呼叫邀请信息失败</translation>
-    </message>
-    <message>
         <source>.</source>
         <translation>。</translation>
-    </message>
-    <message>
-        <source>Failed to decline call invitation</source>
-        <translation>拒接呼叫邀请失败</translation>
-    </message>
-    <message>
-        <source>Failed to end the video call</source>
-        <translation>结束可视对讲失败</translation>
-    </message>
-    <message>
-        <source>Failed to cancel the video call</source>
-        <translation>取消可视对讲失败</translation>
-    </message>
-    <message>
-        <source>Failed to modify video intercom status</source>
-        <translation>修改可视对讲状态失败</translation>
     </message>
     <message>
         <source>The device you are trying to call is offline.</source>
@@ -5168,18 +6917,6 @@
     <message>
         <source>The number you are trying to call does not exist.</source>
         <translation>您呼叫的号码不存在。</translation>
-    </message>
-    <message>
-        <source>Failed to turn on the sound</source>
-        <translation>打开声音失败</translation>
-    </message>
-    <message>
-        <source>Failed to get the volume</source>
-        <translation>获取音量失败</translation>
-    </message>
-    <message>
-        <source>Failed to set the volume</source>
-        <translation>设置音量失败</translation>
     </message>
     <message>
         <source>You have no device permission.</source>
@@ -5249,24 +6986,8 @@
         <translation>…</translation>
     </message>
     <message>
-        <source>Failed to get call invitation information</source>
-        <translation>获取呼叫邀请信息失败</translation>
-    </message>
-    <message>
         <source>.</source>
         <translation>。</translation>
-    </message>
-    <message>
-        <source>Failed to decline call invitation</source>
-        <translation>拒接呼叫邀请失败</translation>
-    </message>
-    <message>
-        <source>Failed to end the video call</source>
-        <translation>结束可视对讲失败</translation>
-    </message>
-    <message>
-        <source>Failed to cancel the video call</source>
-        <translation>取消可视对讲失败</translation>
     </message>
     <message>
         <source>Calling</source>
@@ -5283,10 +7004,6 @@
     <message>
         <source>The forward number you called does not exist.</source>
         <translation>您呼叫的转接号码不存在。</translation>
-    </message>
-    <message>
-        <source>Failed to modify video intercom status</source>
-        <translation>修改可视对讲状态失败</translation>
     </message>
     <message>
         <source>The device has been deleted. Call ended.</source>
@@ -5328,55 +7045,76 @@
         <source>The device is busy.</source>
         <translation>设备忙。</translation>
     </message>
+</context>
+<context>
+    <name>WindowModule::BrowserWnd</name>
     <message>
-        <source>Failed to turn on the sound</source>
-        <translation>打开声音失败</translation>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>Failed to get the volume</source>
-        <translation>获取音量失败</translation>
+        <source>Only %1 pages can be opened at most. Please close other pages first.</source>
+        <translation>最多只能打开%1个页面，请先关闭其他页面。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CANPRControl</name>
+    <message>
+        <source>RTSP abnormally disconnected from the client</source>
+        <translation>RTSP与客户端异常断开</translation>
     </message>
     <message>
-        <source>Failed to set the volume</source>
-        <translation>设置音量失败</translation>
+        <source>Requesting...</source>
+        <translation>正在请求…</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CAudioSettingDialog</name>
     <message>
         <source>Play Times</source>
-        <translation type="unfinished" />
+        <translation>播放次数</translation>
     </message>
     <message>
         <source>Play Audio</source>
-        <translation type="unfinished" />
+        <translation>播放音频</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>音频</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CAudioStateWgt</name>
+    <message>
+        <source>Talking</source>
+        <translation>正在对讲</translation>
+    </message>
+    <message>
+        <source>Broadcasting</source>
+        <translation>正在广播</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CBasePlaybackCtrlBar</name>
     <message>
         <source>Sync</source>
-        <translation type="unfinished" />
+        <translation>同步</translation>
     </message>
     <message>
         <source>Previous One</source>
-        <translation type="unfinished" />
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Single Frame Backward</source>
-        <translation type="unfinished" />
+        <translation>单帧后退</translation>
     </message>
     <message>
         <source>Rewind</source>
-        <translation type="unfinished" />
+        <translation>倒放</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>停止</translation>
     </message>
     <message>
         <source>Play</source>
@@ -5384,38 +7122,89 @@
     </message>
     <message>
         <source>Single Frame</source>
-        <translation type="unfinished" />
+        <translation>单帧播放</translation>
     </message>
     <message>
         <source>Next One</source>
-        <translation type="unfinished" />
+        <translation>下一个</translation>
     </message>
     <message>
         <source>Slow Down</source>
-        <translation type="unfinished" />
+        <translation>减速</translation>
     </message>
     <message>
         <source>Speed Up</source>
-        <translation type="unfinished" />
+        <translation>加速</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished" />
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Pause Backward Play</source>
-        <translation type="unfinished" />
+        <translation>暂停倒放</translation>
     </message>
     <message>
         <source>Pause Sync</source>
-        <translation type="unfinished" />
+        <translation>暂停同步</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CBaseVideoWnd</name>
+    <message>
+        <source>Failed to enable fisheye.</source>
+        <translation>开启鱼眼失败。</translation>
+    </message>
+    <message>
+        <source>You do not have permission to perform this operation</source>
+        <translation>您没有执行此操作的权限</translation>
+    </message>
+    <message>
+        <source>Failed to set the audio input.</source>
+        <translation>设置音频输入失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to Movix overlay.</source>
+        <translation>切换到Movix叠加失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to AI overlay.</source>
+        <translation>切换到智能叠加失败。</translation>
+    </message>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>The device does not support removal of privacy mask.</source>
+        <translation>设备不支持去除隐私遮挡。</translation>
+    </message>
+    <message>
+        <source>Successfully saved video.</source>
+        <translation>录像保存成功。</translation>
+    </message>
+    <message>
+        <source>Failed to add the tag</source>
+        <translation>添加标签失败</translation>
+    </message>
+    <message>
+        <source>Does not support cascading of devices.</source>
+        <translation>不支持级联设备。</translation>
+    </message>
+    <message>
+        <source>Set fisheye parameter failed.</source>
+        <translation>设置鱼眼参数失败。</translation>
+    </message>
+    <message>
+        <source>Performing Fyndra...Please wait.</source>
+        <translation>正在执行Fyndra，请稍候…</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CBaseWndMenu</name>
     <message>
         <source>Select Audio Input</source>
-        <translation type="unfinished" />
+        <translation>选择音频输入</translation>
     </message>
     <message>
         <source>Start Remote Recording</source>
@@ -5427,155 +7216,155 @@
     </message>
     <message>
         <source>Continuous Snapshot</source>
-        <translation type="unfinished" />
+        <translation>连续抓图</translation>
     </message>
     <message>
         <source>Detailed Tag</source>
-        <translation type="unfinished" />
+        <translation>详细标签</translation>
     </message>
     <message>
         <source>Digital Zoom</source>
-        <translation type="unfinished" />
+        <translation>电子放大</translation>
     </message>
     <message>
         <source>Set as Alarm Window</source>
-        <translation type="unfinished" />
+        <translation>设为报警窗口</translation>
     </message>
     <message>
         <source>Remove as Alarm Window</source>
-        <translation type="unfinished" />
+        <translation>取消报警窗口</translation>
     </message>
     <message>
         <source>Stream Type</source>
-        <translation type="unfinished" />
+        <translation>码流类型</translation>
     </message>
     <message>
         <source>Play Mode</source>
-        <translation type="unfinished" />
+        <translation>播放模式</translation>
     </message>
     <message>
         <source>Window Mode</source>
-        <translation type="unfinished" />
+        <translation>窗口模式</translation>
     </message>
     <message>
         <source>Enable Linkage Tracking</source>
-        <translation type="unfinished" />
+        <translation>开启联动跟踪</translation>
     </message>
     <message>
         <source>Disable Linkage Tracking</source>
-        <translation type="unfinished" />
+        <translation>关闭联动跟踪</translation>
     </message>
     <message>
         <source>Video Adjustment</source>
-        <translation type="unfinished" />
+        <translation>视频调节</translation>
     </message>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished" />
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Audio and Light Control</source>
-        <translation type="unfinished" />
+        <translation>声光控制</translation>
     </message>
     <message>
         <source>Device Intercom</source>
-        <translation type="unfinished" />
+        <translation>设备对讲</translation>
     </message>
     <message>
         <source>Installation Mode</source>
-        <translation type="unfinished" />
+        <translation>安装方式</translation>
     </message>
     <message>
         <source>Fisheye View</source>
-        <translation type="unfinished" />
+        <translation>鱼眼视图</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished" />
+        <translation>添加到收藏夹</translation>
     </message>
     <message>
         <source>POS Overlay</source>
-        <translation type="unfinished" />
+        <translation>POS叠加</translation>
     </message>
     <message>
         <source>Set POS Style</source>
-        <translation type="unfinished" />
+        <translation>设置POS样式</translation>
     </message>
     <message>
         <source>Playback on Video Wall</source>
-        <translation type="unfinished" />
+        <translation>回放上墙</translation>
     </message>
     <message>
         <source>Stop decoding to wall</source>
-        <translation type="unfinished" />
+        <translation>停止上墙</translation>
     </message>
     <message>
         <source>AI Overlay</source>
-        <translation type="unfinished" />
+        <translation>智能叠加</translation>
     </message>
     <message>
         <source>Movix Overlay</source>
-        <translation type="unfinished" />
+        <translation>Movix叠加</translation>
     </message>
     <message>
         <source>Enable Video Privacy Protection</source>
-        <translation type="unfinished" />
+        <translation>开启视频隐私保护</translation>
     </message>
     <message>
         <source>Disable Video Privacy Protection</source>
-        <translation type="unfinished" />
+        <translation>关闭视频隐私保护</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished" />
+        <translation>开门</translation>
     </message>
     <message>
         <source>Close Door</source>
-        <translation type="unfinished" />
+        <translation>关门</translation>
     </message>
     <message>
         <source>Open Crowd Distribution Map</source>
-        <translation type="unfinished" />
+        <translation>打开人群分布图</translation>
     </message>
     <message>
         <source>Close Crowd Distribution Map</source>
-        <translation type="unfinished" />
+        <translation>关闭人群分布图</translation>
     </message>
     <message>
         <source>Enable Vehicle Density</source>
-        <translation type="unfinished" />
+        <translation>开启车辆密度</translation>
     </message>
     <message>
         <source>Disable Vehicle Density</source>
-        <translation type="unfinished" />
+        <translation>关闭车辆密度</translation>
     </message>
     <message>
         <source>Live Video Preview</source>
-        <translation type="unfinished" />
+        <translation>实时视频预览</translation>
     </message>
     <message>
         <source>Live Image Preview</source>
-        <translation type="unfinished" />
+        <translation>实时图片预览</translation>
     </message>
     <message>
         <source>Start Image Overlay</source>
-        <translation type="unfinished" />
+        <translation>开启图片叠加</translation>
     </message>
     <message>
         <source>Stop Image Overlay</source>
-        <translation type="unfinished" />
+        <translation>关闭图片叠加</translation>
     </message>
     <message>
         <source>Remotely Open Barrier</source>
-        <translation type="unfinished" />
+        <translation>远程开闸</translation>
     </message>
     <message>
         <source>Close Video</source>
-        <translation type="unfinished" />
+        <translation>关闭视频</translation>
     </message>
     <message>
         <source>Time Sync</source>
-        <translation type="unfinished" />
+        <translation>校时</translation>
     </message>
     <message>
         <source>Close Others</source>
@@ -5599,121 +7388,267 @@
     </message>
     <message>
         <source>Panoramic Splicing</source>
-        <translation type="unfinished" />
+        <translation>全景拼接</translation>
     </message>
     <message>
         <source>Audio 1</source>
-        <translation type="unfinished" />
+        <translation>音频1</translation>
     </message>
     <message>
         <source>Audio 2</source>
-        <translation type="unfinished" />
+        <translation>音频2</translation>
     </message>
     <message>
         <source>Audio Mix</source>
-        <translation type="unfinished" />
+        <translation>混音</translation>
     </message>
     <message>
         <source>Main Stream</source>
-        <translation type="unfinished" />
+        <translation>主码流</translation>
     </message>
     <message>
         <source>Sub Stream 1</source>
-        <translation type="unfinished" />
+        <translation>辅码流1</translation>
     </message>
     <message>
         <source>Sub Stream 2</source>
-        <translation type="unfinished" />
+        <translation>辅码流2</translation>
     </message>
     <message>
         <source>Real-time Play Priority</source>
-        <translation type="unfinished" />
+        <translation>实时优先</translation>
     </message>
     <message>
         <source>Fluency Priority</source>
-        <translation type="unfinished" />
+        <translation>流畅优先</translation>
     </message>
     <message>
         <source>Balance Priority</source>
-        <translation type="unfinished" />
+        <translation>均衡优先</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished" />
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>正常</translation>
     </message>
     <message>
         <source>Adjust Local Image</source>
-        <translation type="unfinished" />
+        <translation>本地图像调节</translation>
     </message>
     <message>
         <source>Adjust Device Image Parameter</source>
-        <translation type="unfinished" />
+        <translation>设备图像参数调节</translation>
     </message>
     <message>
         <source>Video Enhancement</source>
-        <translation type="unfinished" />
+        <translation>视频增强</translation>
     </message>
     <message>
         <source>Wall Mount</source>
-        <translation type="unfinished" />
+        <translation>壁装</translation>
     </message>
     <message>
         <source>Ceiling Mount</source>
-        <translation type="unfinished" />
+        <translation>顶装</translation>
     </message>
     <message>
         <source>Ground Mount</source>
-        <translation type="unfinished" />
+        <translation>地装</translation>
     </message>
     <message>
         <source>Add This Channel</source>
-        <translation type="unfinished" />
+        <translation>添加此通道</translation>
     </message>
     <message>
         <source>Add All Channels</source>
-        <translation type="unfinished" />
+        <translation>添加全部通道</translation>
     </message>
     <message>
         <source>Rule Overlay</source>
-        <translation type="unfinished" />
+        <translation>规则叠加</translation>
     </message>
     <message>
         <source>Bounding Box Overlay</source>
-        <translation type="unfinished" />
+        <translation>目标框叠加</translation>
     </message>
     <message>
         <source>Area Overlay</source>
-        <translation type="unfinished" />
+        <translation>区域叠加</translation>
     </message>
     <message>
         <source>Trajectory Overlay</source>
-        <translation type="unfinished" />
+        <translation>轨迹叠加</translation>
     </message>
     <message>
         <source>Movix Bounding Box Overlay</source>
-        <translation type="unfinished" />
+        <translation>Movix目标框叠加</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CCustomBtnPtzStatus</name>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished" />
+        <translation>停止录制</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished" />
+        <translation>停止</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CCustomBtnWidget</name>
     <message>
         <source>More</source>
-        <translation type="unfinished" />
+        <translation>更多</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CDeviceTalk</name>
+    <message>
+        <source>ONVIF protocol access devices do not support intercom.</source>
+        <translation>通过ONVIF协议接入的设备不支持对讲。</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting</source>
+        <translation>客户端正在广播</translation>
+    </message>
+    <message>
+        <source>Other device is using audio talk.</source>
+        <translation>其他设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Does not support cascading of devices.</source>
+        <translation>不支持级联设备。</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Recommended Parameters:</source>
+        <translation>推荐参数：</translation>
+    </message>
+    <message>
+        <source>Sampling Frequency: %1</source>
+        <translation>采样频率：%1</translation>
+    </message>
+    <message>
+        <source>Sampling Bits: %1</source>
+        <translation>采样位数：%1</translation>
+    </message>
+    <message>
+        <source>Audio Format: %1</source>
+        <translation>音频格式：%1</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CDeviceTalkDialog</name>
+    <message>
+        <source>Calling %1</source>
+        <translation>正在呼叫%1</translation>
+    </message>
+    <message>
+        <source>Connecting... Please wait.</source>
+        <translation>正在连接，请稍候…</translation>
+    </message>
+    <message>
+        <source>Connection failed. Click the button to call again.</source>
+        <translation>连接失败，请点击按钮重新呼叫。</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CDoorCardWgt</name>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CDoorControl</name>
+    <message>
+        <source>Failed to control door</source>
+        <translation>控门失败</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CDoorWnd</name>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CEmapWnd</name>
+    <message>
+        <source>Client is broadcasting</source>
+        <translation>客户端正在广播</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Other device is using audio talk.</source>
+        <translation>其他设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Failed to enable broadcast.</source>
+        <translation>开启广播失败。</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>Abnormal voice talk.</source>
+        <translation>语音对讲异常。</translation>
+    </message>
+    <message>
+        <source>Started voice talk on %1</source>
+        <translation>开启%1的语音对讲</translation>
+    </message>
+    <message>
+        <source>Stopped voice talk on %1</source>
+        <translation>停止%1的语音对讲</translation>
+    </message>
+    <message>
+        <source>Started broadcasting on %1</source>
+        <translation>开启%1的广播</translation>
+    </message>
+    <message>
+        <source>Stopped broadcasting on %1</source>
+        <translation>停止%1的广播</translation>
+    </message>
+    <message>
+        <source>Close the window to end talk.</source>
+        <translation>关闭窗口即可结束对讲。</translation>
     </message>
 </context>
 <context>
@@ -5724,106 +7659,573 @@
     </message>
 </context>
 <context>
+    <name>WindowModule::CEntranceControl</name>
+    <message>
+        <source>In</source>
+        <translation>入</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Allowlist</source>
+        <translation>允许名单</translation>
+    </message>
+    <message>
+        <source>Blocklist</source>
+        <translation>禁止名单</translation>
+    </message>
+    <message>
+        <source>Temporary Vehicle</source>
+        <translation>临时车</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>VIP</source>
+        <translation>VIP</translation>
+    </message>
+    <message>
+        <source>Unrecognized</source>
+        <translation>未识别</translation>
+    </message>
+</context>
+<context>
     <name>WindowModule::CExchangeStreamWgt</name>
     <message>
         <source>Switching to main stream. Please wait...</source>
-        <translation type="unfinished" />
+        <translation>正在切换到主码流，请稍候…</translation>
     </message>
     <message>
         <source>Switching to sub stream 1. Please wait...</source>
-        <translation type="unfinished" />
+        <translation>正在切换到辅码流1，请稍候…</translation>
     </message>
     <message>
         <source>Switching to sub stream 2. Please wait...</source>
-        <translation type="unfinished" />
+        <translation>正在切换到辅码流2，请稍候…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CIPSpeakerOperationWgt</name>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>播放音频</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>Volume Control</source>
+        <translation>音量控制</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CIPSpeakerWgt</name>
+    <message>
+        <source>Talk</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Play Audio</source>
+        <translation>播放音频</translation>
+    </message>
+    <message>
+        <source>Stop Playing</source>
+        <translation>停止播放</translation>
+    </message>
+    <message>
+        <source>Close the window to end talk.</source>
+        <translation>关闭窗口即可结束对讲。</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting</source>
+        <translation>客户端正在广播</translation>
+    </message>
+    <message>
+        <source>Other device is using audio talk.</source>
+        <translation>其他设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to enable broadcast.</source>
+        <translation>开启广播失败。</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>Abnormal voice talk.</source>
+        <translation>语音对讲异常。</translation>
+    </message>
+    <message>
+        <source>Started voice talk on %1</source>
+        <translation>开启%1的语音对讲</translation>
+    </message>
+    <message>
+        <source>Stopped voice talk on %1</source>
+        <translation>停止%1的语音对讲</translation>
+    </message>
+    <message>
+        <source>Started broadcasting on %1</source>
+        <translation>开启%1的广播</translation>
+    </message>
+    <message>
+        <source>Stopped broadcasting on %1</source>
+        <translation>停止%1的广播</translation>
+    </message>
+    <message>
+        <source>Failed to get the volume.</source>
+        <translation>获取音量失败。</translation>
+    </message>
+    <message>
+        <source>Failed to configure the microphone volume.</source>
+        <translation>设置麦克风音量失败。</translation>
+    </message>
+    <message>
+        <source>Failed to configure the speaker volume.</source>
+        <translation>设置扬声器音量失败。</translation>
+    </message>
+    <message>
+        <source>Failed to get the audio list.</source>
+        <translation>获取音频列表失败。</translation>
+    </message>
+    <message>
+        <source>Successfully played the audio on channel %1.</source>
+        <translation>通道%1播放音频成功。</translation>
+    </message>
+    <message>
+        <source>Failed to play</source>
+        <translation>播放失败</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CIPSpeakerWnd</name>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CLinkChannelWgt</name>
     <message>
         <source>Linked Channels</source>
-        <translation type="unfinished" />
+        <translation>关联通道</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CLocalVideoWnd</name>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::COnvifFisheyeConfigPop</name>
     <message>
         <source>Center Calibration</source>
-        <translation type="unfinished" />
+        <translation>中心校准</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished" />
+        <translation>重置</translation>
     </message>
     <message>
         <source>Pixmap Load this capture failed.</source>
-        <translation type="unfinished" />
+        <translation>加载抓图失败。</translation>
     </message>
     <message>
         <source>Detected that the current location is too far away from the central point. Please recalibrate for accuracy.</source>
-        <translation type="unfinished" />
+        <translation>检测到当前位置距中心点过远，请重新校准以保证精度。</translation>
     </message>
     <message>
         <source>Config failed,Save parameter to local failed.</source>
-        <translation type="unfinished" />
+        <translation>配置失败，参数保存到本地失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPOSDetailScene</name>
+    <message>
+        <source>The position of POS receipt can be moved by dragging the mouse.</source>
+        <translation>拖动鼠标可移动POS小票的位置。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPOSVideoOverlapConfigCtrl</name>
+    <message>
+        <source>Page Turning</source>
+        <translation>翻页</translation>
+    </message>
+    <message>
+        <source>Rolling</source>
+        <translation>滚动</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Deep Sky Blue</source>
+        <translation>深天蓝色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>POS Style Settings</source>
+        <translation>POS样式设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Overlap Mode</source>
+        <translation>叠加方式</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>字体大小</translation>
+    </message>
+    <message>
+        <source>Background Transparency</source>
+        <translation>背景透明度</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>字体颜色</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPlaybackControl</name>
+    <message>
+        <source>The file storage path does not exist. Please check.</source>
+        <translation>文件存储路径不存在，请检查。</translation>
+    </message>
+    <message>
+        <source>Failed to capture snapshot.</source>
+        <translation>抓图失败。</translation>
+    </message>
+    <message>
+        <source>Failed to take continuous snapshot</source>
+        <translation>连续抓图失败</translation>
+    </message>
+    <message>
+        <source>Failed to capture images. You do not have permission to perform this operation.</source>
+        <translation>抓图失败，您没有执行此操作的权限。</translation>
+    </message>
+    <message>
+        <source>Snap</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Snapshot captured.</source>
+        <translation>抓图成功。</translation>
+    </message>
+    <message>
+        <source>Continuous snapshot successful.</source>
+        <translation>连续抓图成功。</translation>
+    </message>
+    <message>
+        <source>Failed to save videos to the local PC. You do not have permission to perform this operation.</source>
+        <translation>录像保存到本地失败，您没有执行此操作的权限。</translation>
+    </message>
+    <message>
+        <source>You cannot open local video when playing backwards.</source>
+        <translation>倒放时无法打开本地录像。</translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <source>Failed to obtain the linked channel</source>
+        <translation>获取关联通道失败</translation>
+    </message>
+    <message>
+        <source>Successfully tagged.</source>
+        <translation>添加标签成功。</translation>
+    </message>
+    <message>
+        <source>Failed to add the tag</source>
+        <translation>添加标签失败</translation>
+    </message>
+    <message>
+        <source>Failed to delete the tag</source>
+        <translation>删除标签失败</translation>
+    </message>
+    <message>
+        <source>Failed to lock: Invalid lock range.</source>
+        <translation>锁定失败：锁定范围无效。</translation>
+    </message>
+    <message>
+        <source>Does not support cascading of devices.</source>
+        <translation>不支持级联设备。</translation>
+    </message>
+    <message>
+        <source>The lock video marking has been deleted by another user.</source>
+        <translation>该录像锁定标记已被其他用户删除。</translation>
+    </message>
+    <message>
+        <source>Failed to lock video</source>
+        <translation>锁定录像失败</translation>
+    </message>
+    <message>
+        <source>Failed to start recording</source>
+        <translation>开始录像失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop playback</source>
+        <translation>停止回放失败</translation>
+    </message>
+    <message>
+        <source>Successfully saved video.</source>
+        <translation>录像保存成功。</translation>
+    </message>
+    <message>
+        <source>Failed to start local playback.</source>
+        <translation>开始本地回放失败。</translation>
+    </message>
+    <message>
+        <source>Started playing the video: Device name [%1], device IP [%2], channel name [%3], channel number [%4], video start time [%5]</source>
+        <translation>开始回放录像：设备名称[%1]，设备IP[%2]，通道名称[%3]，通道号[%4]，录像开始时间[%5]</translation>
+    </message>
+    <message>
+        <source>Stopped playing the video: Device name [%1], device IP [%2], channel name [%3], channel number [%4], video end time [%5]</source>
+        <translation>停止回放录像：设备名称[%1]，设备IP[%2]，通道名称[%3]，通道号[%4]，录像结束时间[%5]</translation>
+    </message>
+    <message>
+        <source>No videos</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>%1 %2. %3 %4. %5</source>
+        <translation>%1%2。%3%4。%5</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>通道：</translation>
+    </message>
+    <message>
+        <source>Failed to perform smart search</source>
+        <translation>智能搜索失败</translation>
+    </message>
+    <message>
+        <source>IVS motion detection video search is complete.</source>
+        <translation>IVS动检录像搜索完成。</translation>
+    </message>
+    <message>
+        <source>IVS motion detection video is empty.</source>
+        <translation>IVS动检录像为空。</translation>
+    </message>
+    <message>
+        <source>Failed to get the thumbnail</source>
+        <translation>获取缩略图失败</translation>
+    </message>
+    <message>
+        <source>Start Video on Wall</source>
+        <translation>开始录像上墙</translation>
+    </message>
+    <message>
+        <source>Stop decoding to wall</source>
+        <translation>停止上墙</translation>
+    </message>
+    <message>
+        <source>Association failed. The video file is an encrypted file and the system currently does not support association.</source>
+        <translation>关联失败：该录像文件已加密，系统暂不支持关联。</translation>
+    </message>
+    <message>
+        <source>Successfully linked the video to the emergency.</source>
+        <translation>录像已成功关联到该应急事件。</translation>
+    </message>
+    <message>
+        <source>System exception.</source>
+        <translation>系统异常。</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CPlaybackTvWallWnd</name>
     <message>
         <source>Select a Channel</source>
-        <translation type="unfinished" />
+        <translation>选择通道</translation>
     </message>
     <message>
         <source>Channel List</source>
-        <translation type="unfinished" />
+        <translation>通道列表</translation>
     </message>
     <message>
         <source>Window List</source>
-        <translation type="unfinished" />
+        <translation>窗口列表</translation>
     </message>
     <message>
         <source>Cascading is not supported.</source>
-        <translation type="unfinished" />
+        <translation>不支持级联。</translation>
     </message>
     <message>
         <source>Unable to connect the client to the display control device. You do not have permission for Client Connect to Device Directly.</source>
-        <translation type="unfinished" />
+        <translation>无法连接客户端与显控设备：您没有“客户端直连设备”权限。</translation>
     </message>
     <message>
         <source>Failed to log in to the device.</source>
-        <translation type="unfinished" />
+        <translation>登录设备失败。</translation>
     </message>
     <message>
         <source>Decco splicing screen does not support playback on video wall.</source>
-        <translation type="unfinished" />
+        <translation>Decco拼接屏不支持回放上墙。</translation>
     </message>
     <message>
         <source>Please select a window first.</source>
-        <translation type="unfinished" />
+        <translation>请先选择窗口。</translation>
     </message>
     <message>
         <source>Failed to open the window on the video wall.</source>
-        <translation type="unfinished" />
+        <translation>在电视墙上打开窗口失败。</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPlaybackWnd</name>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
+    </message>
+    <message>
+        <source>The device woke up. You can search for videos again.</source>
+        <translation>设备已唤醒，可以重新搜索录像。</translation>
+    </message>
+    <message>
+        <source>The device is offline. This might be because the battery is too low or there is no mobile data traffic.</source>
+        <translation>设备不在线，可能是电量过低或移动数据流量不足。</translation>
+    </message>
+    <message>
+        <source>Invalid file</source>
+        <translation>无效文件</translation>
+    </message>
+    <message>
+        <source>No videos</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Enable Smart Search</source>
+        <translation>开启智能搜索</translation>
+    </message>
+    <message>
+        <source>Failed to decode and send the video to the video wall. The video might be encrypted.</source>
+        <translation>解码上墙失败，录像可能已加密。</translation>
+    </message>
+    <message>
+        <source>Failed to search for Bodra videos. Please go to the Sondra module to view the videos.</source>
+        <translation>搜索Bodra录像失败，请到Sondra模块查看录像。</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot play back video.</source>
+        <translation>内存不足，无法回放录像。</translation>
+    </message>
+    <message>
+        <source>Failed to capture snapshot.</source>
+        <translation>抓图失败。</translation>
+    </message>
+    <message>
+        <source>The image size must not exceed 4 MB. Please select again.</source>
+        <translation>图片大小不能超过4 MB，请重新选择。</translation>
+    </message>
+    <message>
+        <source>The image is larger than 1,000 * 1,000 px. Please select again.</source>
+        <translation>图片尺寸超过1,000 * 1,000像素，请重新选择。</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CPlaybackWndBottomBar</name>
     <message>
         <source>Location on the map</source>
-        <translation type="unfinished" />
+        <translation>地图定位</translation>
     </message>
     <message>
         <source>Thumbnail</source>
-        <translation type="unfinished" />
+        <translation>缩略图</translation>
     </message>
     <message>
         <source>Detailed Tag</source>
-        <translation type="unfinished" />
+        <translation>详细标签</translation>
     </message>
     <message>
         <source>Smart Search</source>
-        <translation type="unfinished" />
+        <translation>智能搜索</translation>
     </message>
     <message>
         <source>Search</source>
@@ -5838,15 +8240,15 @@
     </message>
     <message>
         <source>Snapshot</source>
-        <translation type="unfinished" />
+        <translation>抓图</translation>
     </message>
     <message>
         <source>Local Recording</source>
-        <translation type="unfinished" />
+        <translation>本地录像</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>音频</translation>
     </message>
     <message>
         <source>Instant Playback</source>
@@ -5854,7 +8256,7 @@
     </message>
     <message>
         <source>Visual Tracking</source>
-        <translation type="unfinished" />
+        <translation>视觉跟踪</translation>
     </message>
     <message>
         <source>Next</source>
@@ -5869,79 +8271,79 @@
     <name>WindowModule::CPreviewControl</name>
     <message>
         <source>Failed to save videos to the local PC. You do not have permission to perform this operation.</source>
-        <translation type="unfinished" />
+        <translation>录像保存到本地失败，您没有执行此操作的权限。</translation>
     </message>
     <message>
         <source>Failed to capture images. You do not have permission to perform this operation.</source>
-        <translation type="unfinished" />
+        <translation>抓图失败，您没有执行此操作的权限。</translation>
     </message>
     <message>
         <source>Failed to add the tag</source>
-        <translation type="unfinished" />
+        <translation>添加标签失败</translation>
     </message>
     <message>
         <source>Successfully created the tag, but the linked video could not be located. No video storage plan was configured for the channel.</source>
-        <translation type="unfinished" />
+        <translation>标签添加成功，但无法定位联动录像：该通道未配置录像计划。</translation>
     </message>
     <message>
         <source>Successfully tagged.</source>
-        <translation type="unfinished" />
+        <translation>添加标签成功。</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished" />
+        <translation>报警</translation>
     </message>
     <message>
         <source>PTZ failed to move upwards</source>
-        <translation type="unfinished" />
+        <translation>云台向上转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move downwards</source>
-        <translation type="unfinished" />
+        <translation>云台向下转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move to the left</source>
-        <translation type="unfinished" />
+        <translation>云台向左转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move to the right</source>
-        <translation type="unfinished" />
+        <translation>云台向右转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move to the upper left</source>
-        <translation type="unfinished" />
+        <translation>云台向左上转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move to the lower left</source>
-        <translation type="unfinished" />
+        <translation>云台向左下转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move to the upper right</source>
-        <translation type="unfinished" />
+        <translation>云台向右上转动失败</translation>
     </message>
     <message>
         <source>PTZ failed to move to the lower right</source>
-        <translation type="unfinished" />
+        <translation>云台向右下转动失败</translation>
     </message>
     <message>
         <source>PTZ is locked by user %1.</source>
-        <translation type="unfinished" />
+        <translation>云台已被用户 %1 锁定。</translation>
     </message>
     <message>
         <source>PTZ is locked by user %1 in lower domain %2.</source>
-        <translation type="unfinished" />
+        <translation>云台已被下级域 %2 的用户 %1 锁定。</translation>
     </message>
     <message>
         <source>The device does not support washing.</source>
-        <translation type="unfinished" />
+        <translation>设备不支持清洗。</translation>
     </message>
     <message>
         <source>Operation successful.</source>
-        <translation type="unfinished" />
+        <translation>操作成功。</translation>
     </message>
     <message>
         <source>Operation failed.</source>
-        <translation type="unfinished" />
+        <translation>操作失败。</translation>
     </message>
     <message>
         <source>Operation failed</source>
@@ -5949,74 +8351,74 @@
     </message>
     <message>
         <source>Started Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]</source>
-        <translation type="unfinished" />
+        <translation>开始预览：设备名称[%1]；设备IP[%2]；通道名称[%3]；通道号[%4]</translation>
     </message>
     <message>
         <source>Ended radar live view: Device name [%1]; device IP [%2]; channel name [%3]; channel number [%4]</source>
-        <translation type="unfinished" />
+        <translation>结束雷达预览：设备名称[%1]；设备IP[%2]；通道名称[%3]；通道号[%4]</translation>
     </message>
     <message>
         <source>Stopped Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]</source>
-        <translation type="unfinished" />
+        <translation>停止预览：设备名称[%1]；设备IP[%2]；通道名称[%3]；通道号[%4]</translation>
     </message>
     <message>
         <source>The preset time of audio talk of %1 has passed. Audio talk will be stopped automatically.</source>
-        <translation type="unfinished" />
+        <translation>%1的预设对讲时长已到，对讲将自动停止。</translation>
     </message>
     <message>
         <source>Abnormal voice talk.</source>
-        <translation type="unfinished" />
+        <translation>语音对讲异常。</translation>
     </message>
     <message>
         <source>Started voice talk on %1</source>
-        <translation type="unfinished" />
+        <translation>开启%1的语音对讲</translation>
     </message>
     <message>
         <source>Stopped voice talk on %1</source>
-        <translation type="unfinished" />
+        <translation>停止%1的语音对讲</translation>
     </message>
     <message>
         <source>Started broadcasting on %1</source>
-        <translation type="unfinished" />
+        <translation>开启%1的广播</translation>
     </message>
     <message>
         <source>Stopped broadcasting on %1</source>
-        <translation type="unfinished" />
+        <translation>停止%1的广播</translation>
     </message>
     <message>
         <source>Failed to get the audio list.</source>
-        <translation type="unfinished" />
+        <translation>获取音频列表失败。</translation>
     </message>
     <message>
         <source>Failed to play</source>
-        <translation type="unfinished" />
+        <translation>播放失败</translation>
     </message>
     <message>
         <source>Successfully played the audio on channel %1.</source>
-        <translation type="unfinished" />
+        <translation>通道%1播放音频成功。</translation>
     </message>
     <message>
         <source>Failed to obtain the linked channel</source>
-        <translation type="unfinished" />
+        <translation>获取关联通道失败</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CPreviewWndBottomBar</name>
     <message>
         <source>Location on the map</source>
-        <translation type="unfinished" />
+        <translation>地图定位</translation>
     </message>
     <message>
         <source>Remotely Open Barrier</source>
-        <translation type="unfinished" />
+        <translation>远程开闸</translation>
     </message>
     <message>
         <source>Open Door</source>
-        <translation type="unfinished" />
+        <translation>开门</translation>
     </message>
     <message>
         <source>Close Door</source>
-        <translation type="unfinished" />
+        <translation>关门</translation>
     </message>
     <message>
         <source>Unlock</source>
@@ -6024,23 +8426,23 @@
     </message>
     <message>
         <source>Intercom</source>
-        <translation type="unfinished" />
+        <translation>对讲</translation>
     </message>
     <message>
         <source>Close Audio Call</source>
-        <translation type="unfinished" />
+        <translation>关闭语音通话</translation>
     </message>
     <message>
         <source>Close alarm output for this channel</source>
-        <translation type="unfinished" />
+        <translation>关闭本通道报警输出</translation>
     </message>
     <message>
         <source>Quick Tag</source>
-        <translation type="unfinished" />
+        <translation>快速标签</translation>
     </message>
     <message>
         <source>Temporarily Disarm</source>
-        <translation type="unfinished" />
+        <translation>临时撤防</translation>
     </message>
     <message>
         <source>Human</source>
@@ -6063,161 +8465,324 @@
     <name>WindowModule::CSearchListWidget</name>
     <message>
         <source>Search by Tripwire</source>
-        <translation type="unfinished" />
+        <translation>按绊线搜索</translation>
     </message>
     <message>
         <source>Search by Area</source>
-        <translation type="unfinished" />
+        <translation>按区域搜索</translation>
     </message>
     <message>
         <source>Search by Thumbnail</source>
-        <translation type="unfinished" />
+        <translation>按缩略图搜索</translation>
     </message>
     <message>
         <source>Search by Movix</source>
-        <translation type="unfinished" />
+        <translation>按Movix搜索</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CSleepDeviceControll</name>
     <message>
         <source>Failed to wake up device %1.</source>
-        <translation type="unfinished" />
+        <translation>唤醒设备%1失败。</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CSleepDeviceMask</name>
     <message>
         <source>Wake Up</source>
-        <translation type="unfinished" />
+        <translation>唤醒</translation>
     </message>
     <message>
         <source>The device is running out of power and will be forced to put itself to sleep.</source>
-        <translation type="unfinished" />
+        <translation>设备电量即将耗尽，将被强制进入休眠。</translation>
     </message>
     <message>
         <source>The device is asleep. Click the icon to wake it up.</source>
-        <translation type="unfinished" />
+        <translation>设备已休眠，点击图标唤醒。</translation>
     </message>
     <message>
         <source>Waking up...</source>
-        <translation type="unfinished" />
+        <translation>正在唤醒…</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CSwitchVideoWgt</name>
     <message>
         <source>Switch Video</source>
-        <translation type="unfinished" />
+        <translation>切换视频</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CSyncPlaybackControl</name>
+    <message>
+        <source>Failed to play the video of this channel in sync. No videos are available.</source>
+        <translation>该通道同步播放失败：没有可用录像。</translation>
+    </message>
+    <message>
+        <source>The video of this channel cannot be played in sync.</source>
+        <translation>该通道的录像无法同步播放。</translation>
+    </message>
+    <message>
+        <source>Pause Sync</source>
+        <translation>暂停同步</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CTagDialog</name>
     <message>
         <source>Add Video Tag</source>
-        <translation type="unfinished" />
+        <translation>添加录像标签</translation>
     </message>
     <message>
         <source>Unable to locate the linked video. No video storage plan was configured for the channel that was tagged.</source>
-        <translation type="unfinished" />
+        <translation>无法定位联动录像：被标记的通道未配置录像计划。</translation>
     </message>
     <message>
         <source>Time Before Tag</source>
-        <translation type="unfinished" />
+        <translation>标签前时长</translation>
     </message>
     <message>
         <source>Time After Tag</source>
-        <translation type="unfinished" />
+        <translation>标签后时长</translation>
     </message>
     <message>
         <source>Tag Name</source>
-        <translation type="unfinished" />
+        <translation>标签名称</translation>
     </message>
     <message>
         <source>Tagging Time</source>
-        <translation type="unfinished" />
+        <translation>标记时间</translation>
     </message>
     <message>
         <source>Start Time</source>
-        <translation type="unfinished" />
+        <translation>开始时间</translation>
     </message>
     <message>
         <source>End Time</source>
-        <translation type="unfinished" />
+        <translation>结束时间</translation>
     </message>
     <message>
         <source>Remark</source>
-        <translation type="unfinished" />
+        <translation>备注</translation>
     </message>
     <message>
         <source>Added by</source>
-        <translation type="unfinished" />
+        <translation>添加人</translation>
     </message>
     <message>
         <source>Tag Object</source>
-        <translation type="unfinished" />
+        <translation>标签对象</translation>
     </message>
     <message>
         <source>Cannot use special characters &lt; or &gt;.</source>
-        <translation type="unfinished" />
+        <translation>不能使用特殊字符 &lt; 或 &gt;。</translation>
     </message>
     <message>
         <source>The name must not exceed %1 characters.</source>
-        <translation type="unfinished" />
+        <translation>名称不能超过%1个字符。</translation>
     </message>
     <message>
         <source>Remark must not exceed %1 characters.</source>
-        <translation type="unfinished" />
+        <translation>备注不能超过%1个字符。</translation>
     </message>
     <message>
         <source>Please enter tag name.</source>
-        <translation type="unfinished" />
+        <translation>请输入标签名称。</translation>
     </message>
     <message>
         <source>The start and end time span is greater than 24 h</source>
-        <translation type="unfinished" />
+        <translation>开始与结束时间跨度超过24小时</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CUVSSWnd</name>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CVideoColorAdjustCtrl</name>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished" />
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished" />
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished" />
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished" />
+        <translation>锐度</translation>
     </message>
     <message>
         <source>Adjust Device Image Parameter</source>
-        <translation type="unfinished" />
+        <translation>设备图像参数调节</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished" />
+        <translation>默认</translation>
     </message>
     <message>
         <source>Failed to get the image parameter</source>
-        <translation type="unfinished" />
+        <translation>获取图像参数失败</translation>
     </message>
     <message>
         <source>Failed to configure the image parameter</source>
-        <translation type="unfinished" />
+        <translation>设置图像参数失败</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CVideoIntercomCardWgt</name>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Close Audio Call</source>
+        <translation>关闭语音通话</translation>
+    </message>
+    <message>
+        <source>Open Video Call</source>
+        <translation>开启视频通话</translation>
+    </message>
+    <message>
+        <source>Close Video Call</source>
+        <translation>关闭视频通话</translation>
+    </message>
+    <message>
+        <source>Open Video</source>
+        <translation>打开视频</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CVideoIntercomControl</name>
+    <message>
+        <source>Failed to start video call</source>
+        <translation>发起可视对讲失败</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>：</translation>
+    </message>
+    <message>
+        <source>When users are logged in from multiple clients at the same time, video call becomes abnormal. To make sure the video call function works normally, we recommend disabling the multi-client login function in the User module.</source>
+        <translation>同一用户在多个客户端同时登录时，可视对讲会出现异常。为保证可视对讲正常使用，建议在用户模块中关闭多客户端登录功能。</translation>
+    </message>
+    <message>
+        <source>Video call service is offline.</source>
+        <translation>视频通话服务已离线。</translation>
+    </message>
+    <message>
+        <source>Failed to call. The device you are trying to call is already in another audio call.</source>
+        <translation>呼叫失败：您呼叫的设备正在进行其他通话。</translation>
+    </message>
+    <message>
+        <source>Device information not found.</source>
+        <translation>未找到设备信息。</translation>
+    </message>
+    <message>
+        <source>The device you are trying to call is offline.</source>
+        <translation>您呼叫的设备不在线。</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>The number you are trying to call does not exist.</source>
+        <translation>您呼叫的号码不存在。</translation>
+    </message>
+    <message>
+        <source>Failed to cancel the video call</source>
+        <translation>取消可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to end the video call</source>
+        <translation>结束可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CVideoIntercomWnd</name>
+    <message>
+        <source>Call ended</source>
+        <translation>通话已结束</translation>
+    </message>
+    <message>
+        <source>Failed to end the video call</source>
+        <translation>结束可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to modify video intercom status</source>
+        <translation>修改可视对讲状态失败</translation>
+    </message>
+    <message>
+        <source>Reconnecting video call service.</source>
+        <translation>正在重连可视对讲服务。</translation>
+    </message>
+    <message>
+        <source>Central video intercom service %1 is offline.</source>
+        <translation>中心可视对讲服务%1已离线。</translation>
+    </message>
+    <message>
+        <source>Distributed video intercom service %1 is offline.</source>
+        <translation>分布式可视对讲服务%1已离线。</translation>
+    </message>
+    <message>
+        <source>Failed to start video call</source>
+        <translation>发起可视对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to turn on the sound</source>
+        <translation>打开声音失败</translation>
+    </message>
+    <message>
+        <source>Failed to get the volume</source>
+        <translation>获取音量失败</translation>
+    </message>
+    <message>
+        <source>Failed to set the volume</source>
+        <translation>设置音量失败</translation>
+    </message>
+    <message>
+        <source>Failed to get call invitation information</source>
+        <translation>获取呼叫邀请信息失败</translation>
+    </message>
+    <message>
+        <source>Failed to decline call invitation</source>
+        <translation>拒绝呼叫邀请失败</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close all windows?</source>
+        <translation>确定要关闭所有窗口吗？</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CVideoWndToolBar</name>
     <message>
         <source>Stop Instant Playback</source>
-        <translation type="unfinished" />
+        <translation>停止即时回放</translation>
     </message>
     <message>
         <source>Instant Playback</source>
@@ -6228,34 +8793,34 @@
     <name>WindowModule::CVolumeSettingDialog</name>
     <message>
         <source>Microphone Volume</source>
-        <translation type="unfinished" />
+        <translation>麦克风音量</translation>
     </message>
     <message>
         <source>Speaker Volume</source>
-        <translation type="unfinished" />
+        <translation>扬声器音量</translation>
     </message>
     <message>
         <source>Failed to get the volume.</source>
-        <translation type="unfinished" />
+        <translation>获取音量失败。</translation>
     </message>
     <message>
         <source>Failed to configure the microphone volume.</source>
-        <translation type="unfinished" />
+        <translation>设置麦克风音量失败。</translation>
     </message>
     <message>
         <source>Failed to configure the speaker volume.</source>
-        <translation type="unfinished" />
+        <translation>设置扬声器音量失败。</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CWillSleepMask</name>
     <message>
         <source>Continue Playing</source>
-        <translation type="unfinished" />
+        <translation>继续播放</translation>
     </message>
     <message>
         <source>It will enter sleep mode in %1 seconds.</source>
-        <translation type="unfinished" />
+        <translation>将在%1秒后进入休眠模式。</translation>
     </message>
 </context>
 <context>
@@ -6288,109 +8853,145 @@
         <source>Auto tracking: %1. Status: Disabled</source>
         <translation>自动跟踪：%1。状态：已停用</translation>
     </message>
+    <message>
+        <source>Failed to enable remote recording. The mobile device does not support this function.</source>
+        <translation>开启远程录像失败：移动设备不支持此功能。</translation>
+    </message>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>No video channel information.</source>
+        <translation>无视频通道信息。</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot play back video.</source>
+        <translation>内存不足，无法回放录像。</translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>通道名称：</translation>
+    </message>
+    <message>
+        <source>No available video wall devices.</source>
+        <translation>没有可用的电视墙设备。</translation>
+    </message>
+    <message>
+        <source>Device is offline</source>
+        <translation>设备不在线</translation>
+    </message>
+    <message>
+        <source>The channel is decoding. Please select other channels.</source>
+        <translation>该通道正在解码，请选择其他通道。</translation>
+    </message>
+    <message>
+        <source>Playback on video wall failed.</source>
+        <translation>回放上墙失败。</translation>
+    </message>
 </context>
 <context>
     <name>WindowModule::CWndBottomBar</name>
     <message>
         <source>Linked Channels</source>
-        <translation type="unfinished" />
+        <translation>关联通道</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CWndRightBar</name>
     <message>
         <source>PgUp</source>
-        <translation type="unfinished" />
+        <translation>上一页</translation>
     </message>
     <message>
         <source>PgDn</source>
-        <translation type="unfinished" />
+        <translation>下一页</translation>
     </message>
     <message>
         <source>Zoom +</source>
-        <translation type="unfinished" />
+        <translation>变倍+</translation>
     </message>
     <message>
         <source>Zoom -</source>
-        <translation type="unfinished" />
+        <translation>变倍-</translation>
     </message>
     <message>
         <source>Lock PTZ</source>
-        <translation type="unfinished" />
+        <translation>锁定云台</translation>
     </message>
     <message>
         <source>3D Positioning</source>
-        <translation type="unfinished" />
+        <translation>3D定位</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>预置点</translation>
     </message>
     <message>
         <source>Cruise among Preset Points</source>
-        <translation type="unfinished" />
+        <translation>预置点巡航</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished" />
+        <translation>巡迹</translation>
     </message>
     <message>
         <source>Start rotation</source>
-        <translation type="unfinished" />
+        <translation>开始旋转</translation>
     </message>
     <message>
         <source>Start wiper</source>
-        <translation type="unfinished" />
+        <translation>开启雨刷</translation>
     </message>
     <message>
         <source>Turn on light</source>
-        <translation type="unfinished" />
+        <translation>开灯</translation>
     </message>
     <message>
         <source>Unlock PTZ</source>
-        <translation type="unfinished" />
+        <translation>解锁云台</translation>
     </message>
     <message>
         <source>Stop rotation</source>
-        <translation type="unfinished" />
+        <translation>停止旋转</translation>
     </message>
     <message>
         <source>Stop wiper</source>
-        <translation type="unfinished" />
+        <translation>关闭雨刷</translation>
     </message>
     <message>
         <source>Turn off light</source>
-        <translation type="unfinished" />
+        <translation>关灯</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::CaptureWaterMarkDlg</name>
     <message>
         <source>It must not exceed %1 characters.</source>
-        <translation type="unfinished" />
+        <translation>不能超过%1个字符。</translation>
     </message>
     <message>
         <source>Cannot use special characters &lt; or &gt;.</source>
-        <translation type="unfinished" />
+        <translation>不能使用特殊字符 &lt; 或 &gt;。</translation>
     </message>
     <message>
         <source>Watermark Content</source>
-        <translation type="unfinished" />
+        <translation>水印内容</translation>
     </message>
 </context>
 <context>
     <name>WindowModule::QAlarmManageAlarmOutListDlg</name>
     <message>
         <source>Alarm Output Control</source>
-        <translation type="unfinished" />
+        <translation>报警输出控制</translation>
     </message>
     <message>
         <source>Alarm Channel Name</source>
-        <translation type="unfinished" />
+        <translation>报警通道名称</translation>
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished" />
+        <translation>操作</translation>
     </message>
     <message>
         <source>Open</source>
@@ -6405,11 +9006,11 @@
     <name>WindowModule::QAlarmManageAudioLightListDlg</name>
     <message>
         <source>Audio and Light Control</source>
-        <translation type="unfinished" />
+        <translation>声光控制</translation>
     </message>
     <message>
         <source>Audio and Light Channel Name</source>
-        <translation type="unfinished" />
+        <translation>声光通道名称</translation>
     </message>
     <message>
         <source>Type</source>
@@ -6417,31 +9018,31 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation type="unfinished" />
+        <translation>操作</translation>
     </message>
     <message>
         <source>Turn On All</source>
-        <translation type="unfinished" />
+        <translation>全部开启</translation>
     </message>
     <message>
         <source>Turn Off All</source>
-        <translation type="unfinished" />
+        <translation>全部关闭</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished" />
+        <translation>灯光</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>音频</translation>
     </message>
     <message>
         <source>The operation was successful, but failed on some channels.</source>
-        <translation type="unfinished" />
+        <translation>操作成功，但部分通道失败。</translation>
     </message>
     <message>
         <source>Failure details are displayed below:</source>
-        <translation type="unfinished" />
+        <translation>失败详情如下：</translation>
     </message>
 </context>
 <context>
@@ -6475,6 +9076,17 @@
     <message>
         <source>Custom Split</source>
         <translation>自定义分屏</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::WebTabWidget</name>
+    <message>
+        <source>Save Webpage</source>
+        <translation>保存网页</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
     </message>
 </context>
 </TS>
