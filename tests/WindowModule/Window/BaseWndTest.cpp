@@ -1,5 +1,6 @@
 #include "../GridTestSupport.h"
 
+#include "WindowModule/Cover/WndCover.h"
 #include "WindowModule/Menu/MenuIds.h"
 #include "WindowModule/Menu/WndRClickAction.h"
 #include "WindowModule/SiteChannelInfo.h"
@@ -7,6 +8,7 @@
 #include "WindowModule/WndUtils.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +75,51 @@ TEST(BaseVideoWnd, TheViewHistoryStepsBothWaysAndIsBounded)
     EXPECT_EQ(record.iTrackPoint, 2);
     wnd.UpdateViewHistory(ViewHistory_Push, record, false);
     EXPECT_TRUE(wnd.IsForwardHistoryEmpty());
+}
+
+TEST(BaseVideoWnd, TheBarsFitTheWindowAndLongTextsAreCut)
+{
+    CTestVideoWnd wnd;
+    auto* pBottom = new CWndCover;
+    auto* pSide = new CWndCover;
+    wnd.AddCover({}, pBottom);
+    wnd.AddCover({}, pSide);
+    wnd.SetBottomBar(pBottom);
+    wnd.SetSideBar(pSide);
+
+    wnd.resize(400, 300);
+    wnd.PlaceBottomBar();
+    EXPECT_EQ(pBottom->geometry(), QRect(0, 268, 400, 32));
+    for (const auto& [iWndHeight, iBarHeight] : {std::pair{100, 96}, {192, 128}, {224, 160}, {288, 192}, {600, 192}}) {
+        wnd.resize(400, iWndHeight);
+        wnd.PlaceSideBar();
+        EXPECT_EQ(pSide->height(), iBarHeight) << iWndHeight;
+    }
+
+    const QFontMetrics metrics(QApplication::font());
+    const QString strText = "WWWWWWWW";
+    const auto fitting = [&](int iChars) {
+        return QRect(0, 0, metrics.boundingRect(strText.left(iChars)).width(), 10);
+    };
+    EXPECT_EQ(CBaseVideoWnd::ElideText(strText, fitting(6), metrics), "WWW...");
+    EXPECT_EQ(CBaseVideoWnd::ElideText(strText, fitting(3), metrics), "");
+    EXPECT_EQ(CBaseVideoWnd::ElideText(strText, fitting(8), metrics), strText);
+}
+
+TEST(BaseVideoWnd, TheTrackStepChangesOnlyWhileStepping)
+{
+    CTestVideoWnd wnd;
+    WndStateRecord record;
+    record.iTrackStep = 3;
+    wnd.SetWndStateRecord(record);
+    EXPECT_EQ(wnd.GetWndStateRecord().iTrackStep, 0);
+    record.bStepping = true;
+    wnd.SetWndStateRecord(record);
+    EXPECT_EQ(wnd.GetWndStateRecord().iTrackStep, 3);
+    record.bStepping = false;
+    record.iTrackStep = 5;
+    wnd.SetWndStateRecord(record);
+    EXPECT_EQ(wnd.GetWndStateRecord().iTrackStep, 5);
 }
 
 TEST(BaseVideoWnd, AZoomCaptureIsNamedOnlyWhenItWasSaved)
