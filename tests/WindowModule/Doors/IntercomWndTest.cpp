@@ -233,13 +233,18 @@ TEST_F(CIntercomWndTest, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
 
 TEST_F(CIntercomWndTest, TheOverlayFollowsTheChannelsSwitchOnlyWhereTheTypeLeavesItToTheChannel)
 {
+    Common::CGlobalDataCenter& center = *Common::CGlobalDataCenter::GetInstance();
+    const int iFormerType = center.GetImgOverLayEnableType();
+    center.SetImgOverLayEnableType(Common::OverlayPerChannel);
     const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Vicore::CLocalIniFile::WriteValue("7", SampleDoors::TowerStation, "0", "IvsOverlay_rel.ini");
     Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
     CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
     ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd() && pWnd->GetPreviewControl());
     const QString strChannel = QString::fromStdString(pWnd->GetPreviewControl()->GetChannelId());
-    Common::CGlobalDataCenter& center = *Common::CGlobalDataCenter::GetInstance();
-    const int iFormerType = center.GetImgOverLayEnableType();
+    ASSERT_EQ(strChannel, SampleDoors::TowerStation);
+    // What the channel's menu stored last time holds when it is opened again.
+    EXPECT_FALSE(pWnd->IsImageOverlay());
 
     const struct
     {

@@ -191,6 +191,8 @@ CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
     m_pPreviewWnd->SetWindowConfig(GetWindowConfig());
     m_pPreviewWnd->InitRClickAction();
     m_pPreviewWnd->SetMouseEventForwarding(true);
+    // The switch that this channel's menu stored last time.
+    ApplyLocalIvsOverlay();
     return m_pPreviewWnd;
 }
 
@@ -704,8 +706,7 @@ void CVideoIntercomWnd::OnMenuShowCapture()
 {
     const bool bDisabled = GlobalImageOverlayType() == Common::OverlayDisabled;
     m_bImageOverlay = bDisabled ? false : !m_bImageOverlay;
-    const QString strChannelId =
-        m_pPreviewControl ? QString::fromStdString(m_pPreviewControl->GetChannelId()) : GetWindowChannel().strChannelId;
+    const QString strChannelId = OverlayChannelId();
     if (!m_bImageOverlay && m_pCover)
         m_pCover->hide();
     if (!strChannelId.isEmpty())
@@ -721,15 +722,21 @@ void CVideoIntercomWnd::ApplyImageOverlayMode(int iMode)
         SetIvsOverlayEnabled(iMode == Common::OverlayAllOn);
 }
 
+// The video's channel, also before its stream has told the control which channel it is.
+QString CVideoIntercomWnd::OverlayChannelId() const
+{
+    const QString strChannelId =
+        m_pPreviewControl ? QString::fromStdString(m_pPreviewControl->GetChannelId()) : QString();
+    return strChannelId.isEmpty() ? GetWindowChannel().strChannelId : strChannelId;
+}
+
 void CVideoIntercomWnd::ApplyLocalIvsOverlay()
 {
     const int iType = GlobalImageOverlayType();
     if (iType == Common::OverlayDisabled)
         return;
 
-    const QString strChannelId =
-        m_pPreviewControl ? QString::fromStdString(m_pPreviewControl->GetChannelId()) : GetWindowChannel().strChannelId;
-    const QVariant stored = Vicore::CLocalIniFile::ReadValue(ImageOverlaySection, strChannelId, ImageOverlayFile);
+    const QVariant stored = Vicore::CLocalIniFile::ReadValue(ImageOverlaySection, OverlayChannelId(), ImageOverlayFile);
     // A channel without an entry of its own shows the overlay, unless every overlay is switched off.
     if (stored.isValid() && iType == Common::OverlayPerChannel)
         m_bImageOverlay = stored.toBool();

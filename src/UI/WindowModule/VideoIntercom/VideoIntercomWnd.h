@@ -131,6 +131,7 @@ private:
     std::shared_ptr<AccessControlLogical::IVideoTalkCenterManager> CallManager(int iSiteId) const;
     int CurrentSessionId() const;
     QWidget* CoverHost() const;
+    QString OverlayChannelId() const;
     void ShowCallError(const QString& strFallback, int iCode) const;
     void HandleStartResult(const AccessControlLogical::IVideoTalkCenterManagerObserver::Param& param);
     void HandleServiceState(const AccessControlLogical::IVideoTalkCenterManagerObserver::Param& param);
