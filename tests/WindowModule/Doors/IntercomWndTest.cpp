@@ -243,8 +243,12 @@ TEST_F(CIntercomWndTest, TheOverlayFollowsTheChannelsSwitchOnlyWhereTheTypeLeave
     ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd() && pWnd->GetPreviewControl());
     const QString strChannel = QString::fromStdString(pWnd->GetPreviewControl()->GetChannelId());
     ASSERT_EQ(strChannel, SampleDoors::TowerStation);
-    // What the channel's menu stored last time holds when it is opened again.
+    // What the channel's menu stored last time holds when it is opened again, with its video or with its card.
     EXPECT_FALSE(pWnd->IsImageOverlay());
+    EXPECT_FALSE(OpenCard(SampleDoors::TowerStation)->IsImageOverlay());
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd() && pWnd->GetPreviewControl());
 
     const struct
     {
@@ -280,4 +284,5 @@ TEST_F(CIntercomWndTest, TheOverlayFollowsTheChannelsSwitchOnlyWhereTheTypeLeave
     EXPECT_FALSE(pWnd->IsImageOverlay());
     EXPECT_FALSE(pWnd->GetPreviewWnd()->IsImgOverlayEnabled());
     center.SetImgOverLayEnableType(iFormerType);
+    Vicore::CLocalIniFile::RemoveValue("7", strChannel, "IvsOverlay_rel.ini");
 }

@@ -126,6 +126,8 @@ void CVideoIntercomWnd::SetChannel(const QString& strChannelId, int iSiteId)
 {
     m_strChannelId = strChannelId;
     m_iSiteId = iSiteId;
+    // The switch that this channel's menu stored last time.
+    ApplyLocalIvsOverlay();
     if (!m_pCard)
         return;
     m_pCard->SetSiteId(iSiteId);
@@ -191,7 +193,6 @@ CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
     m_pPreviewWnd->SetWindowConfig(GetWindowConfig());
     m_pPreviewWnd->InitRClickAction();
     m_pPreviewWnd->SetMouseEventForwarding(true);
-    // The switch that this channel's menu stored last time.
     ApplyLocalIvsOverlay();
     return m_pPreviewWnd;
 }
