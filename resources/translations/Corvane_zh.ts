@@ -8145,10 +8145,6 @@
         <source>Please select a window first.</source>
         <translation>请先选择窗口。</translation>
     </message>
-    <message>
-        <source>Failed to open the window on the video wall.</source>
-        <translation>在电视墙上打开窗口失败。</translation>
-    </message>
 </context>
 <context>
     <name>WindowModule::CPlaybackWnd</name>

@@ -65,7 +65,10 @@ TEST_F(PlaybackTvWallTest, EachKindOfDeviceReportsItsOwnChoice)
     EXPECT_EQ(Choose("Wall Matrix", "Control Room Wall", "3"), "matrix 4 4002 7");
     EXPECT_EQ(Rows(Channels()), "Matrix Output 1|Matrix Output 2|Control Room Wall");
     EXPECT_EQ(Choose("Wall Decoder", "Desk Monitor", "4"), "decoder 1000080&16 16003 7");
-    EXPECT_EQ(Rows(Channels()), "Desk Monitor|Supervisor Monitor");
+    // A screen that no virtual channel addresses is listed, but offers no window.
+    EXPECT_EQ(Rows(Channels()), "Unplugged Monitor|Desk Monitor|Supervisor Monitor");
+    ClickRow(Channels(), "Unplugged Monitor");
+    EXPECT_EQ(Rows(Windows()), "");
     EXPECT_EQ(Choose("Wall Controller", "Right Screen", "1"), "channel 1000082$2$0$1 0 7");
 
     Click(*m_pDialog, "btnDialogCancel");
@@ -77,6 +80,7 @@ TEST_F(PlaybackTvWallTest, AFailureLeavesTheDialogOpenAndNothingToChoose)
     Open();
     EXPECT_EQ(Choose("Wall Decoder", "Supervisor Monitor", "2"), "");
     EXPECT_TRUE(m_pDialog->isVisible());
+    EXPECT_EQ(LastNotice().strText, "") << "the device's refusal only leaves the dialog open";
 
     ClickRow(Devices(), "Old Matrix");
     EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");
@@ -128,6 +132,39 @@ TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.SetSpeed(2); }));
     device.Close();
     EXPECT_FALSE(device.SetSpeed(2));
+}
+
+TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
+{
+    using namespace GroupLogical::DeviceType;
+    CVisitDevice matrix;
+    EXPECT_FALSE(matrix.GetMonitorWall()) << "before the login";
+    ASSERT_EQ(matrix.Login({"192.0.2.91", 37000, "admin", "", 0}, Matrix, false), 0);
+    ASSERT_EQ(matrix.WaitForLogin(), 0);
+
+    TvOutputs outputs;
+    ASSERT_TRUE(matrix.ListTvOutputs(outputs));
+    std::string strListed;
+    for (const auto& [iOutput, output] : outputs)
+        strListed += std::to_string(iOutput) + ' ' + output.strName + ' ' + std::to_string(output.iWindowCount) + ',';
+    EXPECT_EQ(strListed, "0 TV0 4,1 TV1 1,2 TV2 0,3 TV3 0,");
+    const auto walls = matrix.GetMonitorWall();
+    ASSERT_TRUE(walls && walls->size() == 2);
+    EXPECT_TRUE(walls->front().bDisabled);
+    EXPECT_EQ(walls->back().strName, "Control Room");
+    const auto composites = matrix.GetVideoOutputComposite();
+    ASSERT_TRUE(composites && composites->size() == 1);
+    EXPECT_EQ(composites->front().strWallName, "Control Room");
+
+    CVisitDevice decoder;
+    ASSERT_EQ(decoder.Login({"192.0.2.90", 37000, "admin", "", 0}, Decoder, false), 0);
+    ASSERT_EQ(decoder.WaitForLogin(), 0);
+    EXPECT_EQ(decoder.GetSplitWindowCount(16), 4);
+    EXPECT_EQ(decoder.GetSplitWindowCount(17), 2) << "a free layout counts its windows";
+    EXPECT_EQ(decoder.GetSplitWindowCount(5), 0) << "no such output";
+
+    for (const auto& [iMode, iCount] : {std::pair(1001, 2), {1003, 4}, {9, 9}, {200, 200}})
+        EXPECT_EQ(WindowCountOfSplitMode(iMode), iCount) << iMode;
 }
 
 TEST_F(PlaybackTvWallTest, ASpliceDecoderIsToldItsWindowOnceItsLoginIsAnswered)

@@ -116,11 +116,20 @@ TEST_F(EmapArea, AddressesNameTheMapOrThePlaceAndKeepTheirStructure)
 
 TEST_F(EmapArea, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
 {
-    EXPECT_FALSE(OpenMap(0).GetRClickAction()->IsAlarmWndEnabled());
+    CEmapWnd& wnd = OpenMap(0);
+    EXPECT_FALSE(wnd.GetRClickAction()->IsAlarmWndEnabled());
     CWindowConfig config;
     config.SetTargetTypeBtnEnabled(true);
     Area().SetWindowConfig(config);
     EXPECT_TRUE(OpenMap(1).GetRClickAction()->IsAlarmWndEnabled());
+}
+
+TEST_F(EmapArea, AWindowWithoutItsMapControlHasNoMenu)
+{
+    CEmapWnd& wnd = OpenMap(0);
+    EXPECT_EQ(wnd.GetRClickAction()->DoAction(0, 0, 0), WndResult_Ok) << "an empty menu, which is not shown";
+    wnd.SetEmapControl(nullptr);
+    EXPECT_EQ(wnd.GetRClickAction()->DoAction(0, 0, 0), WndResult_Failed);
 }
 
 TEST_F(EmapArea, AnUnknownMapOpensNothing)

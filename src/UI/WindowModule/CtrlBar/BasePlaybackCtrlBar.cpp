@@ -45,6 +45,7 @@ CBasePlaybackCtrlBar::CBasePlaybackCtrlBar(QWidget* pParent)
     SetSectionBtnVisible(false);
     UpdateSpeedLabel(NormalSpeed);
     connect(&m_speedTimer, &QTimer::timeout, this, [this] { StepSpeed(m_iHeldBtn); });
+    RMX::ApplyStyleSheet(this, "WindowModule/BaseCtrlBar");
 }
 
 void CBasePlaybackCtrlBar::CreateButtons()

@@ -114,7 +114,9 @@ int CEmapWnd::SetEmapControl(CEmapControl* pControl)
 
 void CEmapWnd::InitRClickAction()
 {
-    if (GetRClickAction() || !m_pControl || !GetWindowConfig() || !GetWindowConfig()->IsRClickMenuEnabled())
+    // Every window starts with the empty cell's action.
+    if (qobject_cast<CEmapRClickAction*>(GetRClickAction()) || !m_pControl || !GetWindowConfig()
+        || !GetWindowConfig()->IsRClickMenuEnabled())
         return;
     SetRClickAction(new CEmapRClickAction(this));
 }

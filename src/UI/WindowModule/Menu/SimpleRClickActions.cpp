@@ -1,5 +1,6 @@
 #include "WindowModule/Menu/SimpleRClickActions.h"
 
+#include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/Menu/BaseWndMenu.h"
 #include "WindowModule/Menu/MenuChannel.h"
 #include "WindowModule/Window/BaseWnd.h"
@@ -20,6 +21,17 @@ void AddAlarmWndItem(CBaseWndMenu& menu, const MenuContext_t& context)
 int CEmptyRClickAction::DoAction(int, int, int)
 {
     if (!GetWnd())
+        return WndResult_Failed;
+
+    auto* pMenu = new CBaseWndMenu(GetWnd());
+    AddAlarmWndItem(*pMenu, GetMenuContext());
+    return ExecMenu(pMenu);
+}
+
+int CEmapRClickAction::DoAction(int, int, int)
+{
+    const auto* pWnd = qobject_cast<CEmapWnd*>(GetWnd());
+    if (!pWnd || !pWnd->GetEmapControl())
         return WndResult_Failed;
 
     auto* pMenu = new CBaseWndMenu(GetWnd());

@@ -17,8 +17,16 @@ public:
     int DoAction(int nWndNum, int nPointX, int nPointY) override;
 };
 
-/// A map has no items of its own.
-using CEmapRClickAction = CEmptyRClickAction;
+/// The menu of an e-map window, which has no items of its own. There is none while the window has no map control.
+class CEmapRClickAction : public CWndRClickAction
+{
+    Q_OBJECT
+
+public:
+    using CWndRClickAction::CWndRClickAction;
+
+    int DoAction(int nWndNum, int nPointX, int nPointY) override;
+};
 
 /// What a door or intercom window shows.
 struct CardMenuInfo_t

@@ -434,8 +434,7 @@ void CPlayerCtrlBar::UpdateForLocalFile(const PlaybackWndInfo_t& info)
 
 void CPlayerCtrlBar::DisablePlayButtons()
 {
-    for (const int iId : {BTN_PLAY, BTN_STOP, BTN_SPEEDDEC, BTN_SPEEDINC, BTN_SYNC, BTN_BACK})
-        m_pCtrlWidget->SetBtnEnabled(iId, false);
+    m_pCtrlWidget->DisableCtrlBtns();
 }
 
 void CPlayerCtrlBar::SetFullScreenState(bool bFullScreen)

@@ -283,9 +283,10 @@ void CPlaybackTvWallWnd::OnBnClickedBtnOk()
         RunJob([=](CVisitDevice& device) { return device.OpenWindow(iOutput, iRow).value_or(-1); });
     if (!iWindowId)
         return;
+    // The device's refusal only leaves the dialog open for another window.
     if (*iWindowId < 0) {
         KLOG_ERROR("CPlaybackTvWallWnd::OnBnClickedBtnOK nScreenPort = -1");
-        return Notify(tr("Failed to open the window on the video wall."));
+        return;
     }
 
     accept();

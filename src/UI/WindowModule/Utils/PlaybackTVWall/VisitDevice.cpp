@@ -3,6 +3,8 @@
 #include "api/group/DeviceTypes.h"
 #include "base/Log.h"
 
+#include <QString>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -39,6 +41,18 @@ void MarkWallOutputs(const MonitorWall_t& wall, const std::vector<CompositeOutpu
 }
 
 } // namespace
+
+int WindowCountOfSplitMode(int iMode)
+{
+    switch (iMode) {
+    case TwoWindowSplitMode:
+        return 2;
+    case FourWindowSplitMode:
+        return 4;
+    default:
+        return iMode;
+    }
+}
 
 bool IsSpliceDecoder(int iDeviceType, bool bDeviceFlag)
 {
@@ -158,7 +172,7 @@ void CVisitDevice::GetVideoOutputTitle(TvOutputs& outputs) const
 
 void CVisitDevice::GetCompositeOutputs(int iFirstOutput, int iCount, TvOutputs& outputs) const
 {
-    const auto composites = GetVideoOutputComposites(Handle());
+    const auto composites = GetVideoOutputComposite();
     if (!composites)
         return;
     for (int i = 0; i < iCount && i < int(composites->size()); ++i) {
@@ -166,20 +180,27 @@ void CVisitDevice::GetCompositeOutputs(int iFirstOutput, int iCount, TvOutputs& 
             outputs[iFirstOutput + i] = {(*composites)[i].strName, 0, false, true};
     }
 
-    for (const MonitorWall_t& wall : GetMonitorWalls(Handle()).value_or(std::vector<MonitorWall_t>())) {
+    for (const MonitorWall_t& wall : GetMonitorWall().value_or(std::vector<MonitorWall_t>())) {
         if (!wall.bDisabled)
             return MarkWallOutputs(wall, *composites, outputs);
     }
 }
 
-/// The blocks of one screen in a decoder's wall. A block without a virtual channel cannot be addressed.
+/// The blocks of one screen in a decoder's wall, by the virtual channel that addresses each. A block that no channel
+/// addresses keeps the output NoOutput, where the last of them in the order of their ids is listed.
 void CVisitDevice::GetNoPlexaDeccoChannel(TvOutputs& outputs) const
 {
-    std::map<std::string, std::string> screens; // the name by the composite id
-    if (const auto walls = GetMonitorWalls(Handle()); walls && !walls->empty()) {
+    struct Screen_t
+    {
+        std::string strName;
+        int iOutput = NoOutput;
+        int iWindowCount = 0;
+    };
+    std::map<std::string, Screen_t> screens; // by the block's id
+    if (const auto walls = GetMonitorWall(); walls && !walls->empty()) {
         for (const WallBlock_t& block : walls->front().vecBlocks) {
             if (block.vecOutputs.size() <= 1 && !block.strName.empty())
-                screens[block.strCompositeId] = block.strName;
+                screens[block.strCompositeId].strName = block.strName;
         }
     }
 
@@ -189,10 +210,39 @@ void CVisitDevice::GetNoPlexaDeccoChannel(TvOutputs& outputs) const
         return;
     }
     for (const VirtualChannel_t& channel : *channels) {
+        if (channel.strName.empty())
+            continue;
         KLOG_INFO("nVirtualChannel id is %d", channel.iNumber);
-        if (const auto screen = screens.find(channel.strName); screen != screens.end() && !channel.strName.empty())
-            outputs[channel.iNumber] = {screen->second, GetSplitWindowCount(channel.iNumber)};
+        if (const auto screen = screens.find(channel.strName); screen != screens.end()) {
+            screen->second.iOutput = channel.iNumber;
+            screen->second.iWindowCount = GetSplitWindowCount(channel.iNumber);
+        }
     }
+    for (const auto& [strId, screen] : screens)
+        outputs[screen.iOutput] = {screen.strName, screen.iWindowCount};
+}
+
+std::optional<std::vector<MonitorWall_t>> CVisitDevice::GetMonitorWall() const
+{
+    return IsLogin() ? GetMonitorWalls(Handle()) : std::nullopt;
+}
+
+std::optional<std::vector<CompositeOutput_t>> CVisitDevice::GetVideoOutputComposite() const
+{
+    return IsLogin() ? GetVideoOutputComposites(Handle()) : std::nullopt;
+}
+
+bool CVisitDevice::ListTvOutputs(TvOutputs& outputs) const
+{
+    outputs.clear();
+    const std::optional<DecoderCaps_t> caps = QueryDecoderCaps(Handle());
+    if (!caps)
+        return false;
+    for (int iOutput = 0; iOutput < caps->iPlainOutputs; ++iOutput) {
+        const std::optional<int> iMode = QuerySplitMode(Handle(), iOutput);
+        outputs[iOutput] = {QString::asprintf("TV%d", iOutput).toStdString(), WindowCountOfSplitMode(iMode.value_or(0))};
+    }
+    return true;
 }
 
 // Windows
@@ -206,7 +256,7 @@ std::optional<int> CVisitDevice::GetOutputWindowCount(int iOutput) const
 int CVisitDevice::GetSplitWindowCount(int iOutput) const
 {
     const int iMode = QuerySplitMode(Handle(), iOutput).value_or(0);
-    return iMode == FreeSplitMode ? GetOutputWindowCount(iOutput).value_or(0) : PlausibleWindowCount(iMode);
+    return iMode == FreeSplitMode ? QueryOutputWindows(Handle(), iOutput).value_or(0) : iMode;
 }
 
 std::optional<int> CVisitDevice::OpenWindow(int iOutput, int iWindowRow) const

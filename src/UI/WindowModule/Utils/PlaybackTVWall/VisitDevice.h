@@ -21,6 +21,14 @@ struct TvOutputInfo_t
 /// By output number.
 using TvOutputs = std::map<int, TvOutputInfo_t>;
 
+/// The output number of a splice screen that no virtual channel addresses.
+inline constexpr int NoOutput = -1;
+
+/// Split modes that are codes rather than the number of windows.
+inline constexpr int TwoWindowSplitMode = 1001;
+inline constexpr int FourWindowSplitMode = 1003;
+int WindowCountOfSplitMode(int iMode);
+
 /// Set for a display controller that is chosen by channel, and so is no splice-screen decoder.
 inline bool HasDeviceFlag(const GroupLogical::DeviceInfo_t& device)
 {
@@ -55,6 +63,10 @@ public:
     bool QueryOutputs(TvOutputs& outputs) const;
     std::optional<int> GetOutputWindowCount(int iOutput) const;
     int GetSplitWindowCount(int iOutput) const;
+    /// Each plain output as "TV<number>", with the windows of its split mode.
+    bool ListTvOutputs(TvOutputs& outputs) const;
+    std::optional<std::vector<DeviceSdk::MonitorWall_t>> GetMonitorWall() const;
+    std::optional<std::vector<DeviceSdk::CompositeOutput_t>> GetVideoOutputComposite() const;
     /// Returns the window's id.
     std::optional<int> OpenWindow(int iOutput, int iWindowRow) const;
     bool SendWindowCommand(int iWindowId) const;
