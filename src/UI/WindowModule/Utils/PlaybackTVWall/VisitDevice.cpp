@@ -3,11 +3,10 @@
 #include "api/group/DeviceTypes.h"
 #include "base/Log.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace WindowModule {
@@ -239,8 +238,8 @@ bool CVisitDevice::ListTvOutputs(TvOutputs& outputs) const
     if (!caps)
         return false;
     for (int iOutput = 0; iOutput < caps->iPlainOutputs; ++iOutput) {
-        const std::optional<int> iMode = QuerySplitMode(Handle(), iOutput);
-        outputs[iOutput] = {QString::asprintf("TV%d", iOutput).toStdString(), WindowCountOfSplitMode(iMode.value_or(0))};
+        const int iMode = QuerySplitMode(Handle(), iOutput).value_or(0);
+        outputs[iOutput] = {"TV" + std::to_string(iOutput), WindowCountOfSplitMode(iMode)};
     }
     return true;
 }
