@@ -4,6 +4,7 @@
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -128,11 +129,15 @@ TEST_F(DownloadPicManager, AFailedDownloadIsTriedOnceMoreAndKeepsTheOldFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("old");
     }
+    QElapsedTimer sinceFirstTry;
+    sinceFirstTry.start();
     m_manager.DownloadPicToLocal("http://127.0.0.1:1/dead.jpg", Channel, {}, 0, false, 303,
                                  WyPluginAPI::CurrentSession);
     QTest::qWait(CDownloadPicManager::RetryDelayMs / 2);
     EXPECT_FALSE(Notices().contains("Download failed."));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Notices().contains("Download failed."); }, TimeoutMs));
+    // The second try waits the whole delay after the first has failed.
+    EXPECT_GE(sinceFirstTry.elapsed(), CDownloadPicManager::RetryDelayMs);
     EXPECT_EQ(Notices().count("Download failed."), 1);
     QFile file(s_strChosen);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

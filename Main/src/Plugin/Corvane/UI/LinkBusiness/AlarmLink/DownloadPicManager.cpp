@@ -270,7 +270,8 @@ void CDownloadPicManager::OnDownLoadFinish(int iTaskId, int iResult, const QStri
             m_mapPicFlag.erase(iTaskId);
         } else {
             m_vecReDownload.push_back({task.strUrl, task.strFilePath, task.iSessionID, iTaskId});
-            QTimer::singleShot(RetryDelayMs, this, &CDownloadPicManager::OnReDownloadPic);
+            // A coarse timer of this length may fire a tenth of a second early.
+            QTimer::singleShot(RetryDelayMs, Qt::PreciseTimer, this, &CDownloadPicManager::OnReDownloadPic);
         }
     }
     m_mapTask.erase(position);
