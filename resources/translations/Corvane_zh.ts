@@ -79,29 +79,6 @@
     </message>
 </context>
 <context>
-    <name>CBaseVideoControl</name>
-    <message>
-        <source>Failed to play the audio. Please obtain the required permissions to play it.</source>
-        <translation>播放音频失败，请先获取播放权限。</translation>
-    </message>
-    <message>
-        <source>The file storage path does not exist. Please check.</source>
-        <translation>文件存储路径不存在，请检查。</translation>
-    </message>
-    <message>
-        <source>Successfully Sent</source>
-        <translation>发送成功</translation>
-    </message>
-    <message>
-        <source>Failed to send the synchronization. Please check whether the device is online.</source>
-        <translation>同步发送失败，请检查设备是否在线。</translation>
-    </message>
-    <message>
-        <source>Failed to Send.</source>
-        <translation>发送失败。</translation>
-    </message>
-</context>
-<context>
     <name>CClientPluginManager</name>
     <message>
         <source>The program cannot start because %1 is lost. Please reinstall this program to solve the problem.</source>
@@ -110,17 +87,6 @@
     <message>
         <source>Prompt Message</source>
         <translation>提示信息</translation>
-    </message>
-</context>
-<context>
-    <name>CFyndraSearch</name>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Failed to call the algorithm interface</source>
-        <translation>调用算法接口失败</translation>
     </message>
 </context>
 <context>
@@ -490,426 +456,6 @@
     </message>
 </context>
 <context>
-    <name>CMixLineAndAreaSearchCover</name>
-    <message>
-        <source>Do not cross the lines when drawing the area.</source>
-        <translation>绘制区域时线段不能交叉。</translation>
-    </message>
-    <message>
-        <source>Draw the area with at least 3 points.</source>
-        <translation>区域至少需要3个点。</translation>
-    </message>
-    <message>
-        <source>Left click to start the operation and click again to end it.</source>
-        <translation>单击鼠标左键开始，再次单击结束。</translation>
-    </message>
-    <message>
-        <source>Left click to start the operation and double-click to end it.</source>
-        <translation>单击鼠标左键开始，双击结束。</translation>
-    </message>
-</context>
-<context>
-    <name>CPlayerWnd</name>
-    <message>
-        <source>Failed to download video file: Maximum number of failed login attempts has been reached.</source>
-        <translation>下载录像文件失败：登录失败次数已达上限。</translation>
-    </message>
-    <message>
-        <source>The device does not support removal of privacy mask.</source>
-        <translation>设备不支持去除隐私遮挡。</translation>
-    </message>
-    <message>
-        <source>No permissions.</source>
-        <translation>无权限。</translation>
-    </message>
-    <message>
-        <source>Out of memory. Cannot download the file.</source>
-        <translation>内存不足，无法下载文件。</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
-    </message>
-    <message>
-        <source>.</source>
-        <translation>。</translation>
-    </message>
-    <message>
-        <source>Cannot find the map</source>
-        <translation>找不到地图</translation>
-    </message>
-    <message>
-        <source>No videos</source>
-        <translation>无录像</translation>
-    </message>
-    <message>
-        <source>Go Back to Event Video</source>
-        <translation>返回事件录像</translation>
-    </message>
-    <message>
-        <source>No video files.</source>
-        <translation>无录像文件。</translation>
-    </message>
-    <message>
-        <source>Please bind at least one video channel.</source>
-        <translation>请至少绑定一个视频通道。</translation>
-    </message>
-    <message>
-        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
-        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
-    </message>
-    <message>
-        <source>Out of memory. Cannot open video.</source>
-        <translation>内存不足，无法打开视频。</translation>
-    </message>
-    <message>
-        <source>Failed to play. The secret key for file encryption does not match.</source>
-        <translation>播放失败，文件加密密钥不匹配。</translation>
-    </message>
-    <message>
-        <source>If the device is accessed through Onvif protocol, videos cannot be rewound on the platform.</source>
-        <translation>通过Onvif协议接入的设备不支持在平台上倒放录像。</translation>
-    </message>
-    <message>
-        <source>No more videos.</source>
-        <translation>没有更多录像。</translation>
-    </message>
-    <message>
-        <source>For synchronous play, videos on 4 channels are played at 8x speed, and for situations with more than 4 channels, videos are played at 1x speed. If you continue, this limit will be removed, which might affect the quality of playing videos. Continue?</source>
-        <translation>同步回放时，4个通道以内最高支持8倍速播放，超过4个通道时以1倍速播放。继续操作将解除此限制，可能影响播放质量。是否继续？</translation>
-    </message>
-    <message>
-        <source>Prompt Message</source>
-        <translation>提示信息</translation>
-    </message>
-    <message>
-        <source>If you perform this operation, you will exit synchronous play mode. Continue?</source>
-        <translation>执行此操作将退出同步回放模式，是否继续？</translation>
-    </message>
-</context>
-<context>
-    <name>CPreviewWnd</name>
-    <message>
-        <source>Requesting...</source>
-        <translation>正在请求…</translation>
-    </message>
-    <message>
-        <source>Failed to request the video stream</source>
-        <translation>请求视频流失败</translation>
-    </message>
-    <message>
-        <source>The image stream of the channel has been opened in play window.</source>
-        <translation>该通道的图片流已在播放窗口中打开。</translation>
-    </message>
-    <message>
-        <source>%1 has no video stream</source>
-        <translation>%1无视频流</translation>
-    </message>
-    <message>
-        <source>No images</source>
-        <translation>无图像</translation>
-    </message>
-    <message>
-        <source>Failed to capture snapshot.</source>
-        <translation>抓图失败。</translation>
-    </message>
-    <message>
-        <source>Snapshot captured.</source>
-        <translation>抓图成功。</translation>
-    </message>
-    <message>
-        <source>Continuous snapshot successful.</source>
-        <translation>连续抓图成功。</translation>
-    </message>
-    <message>
-        <source>Failed to take continuous snapshot</source>
-        <translation>连续抓图失败</translation>
-    </message>
-    <message>
-        <source>The file storage path does not exist. Please check.</source>
-        <translation>文件存储路径不存在，请检查。</translation>
-    </message>
-    <message>
-        <source>The video is being loaded. Please try again later.</source>
-        <translation>视频正在加载，请稍后重试。</translation>
-    </message>
-    <message>
-        <source>Failed to start recording</source>
-        <translation>开始录像失败</translation>
-    </message>
-    <message>
-        <source>Failed to stop recording</source>
-        <translation>停止录像失败</translation>
-    </message>
-    <message>
-        <source>Fisheye-PTZ smart tracking failed.</source>
-        <translation>鱼眼云台智能跟踪失败。</translation>
-    </message>
-    <message>
-        <source>Failed to capture fisheye snapshot.</source>
-        <translation>鱼眼抓图失败。</translation>
-    </message>
-    <message>
-        <source>Request video data timed out</source>
-        <translation>请求视频数据超时</translation>
-    </message>
-    <message>
-        <source>Device connection timed out.</source>
-        <translation>设备连接超时。</translation>
-    </message>
-    <message>
-        <source>No permission to operate</source>
-        <translation>无操作权限</translation>
-    </message>
-    <message>
-        <source>Failed to enable talk</source>
-        <translation>开启对讲失败</translation>
-    </message>
-    <message>
-        <source>Failed to stop audio talk</source>
-        <translation>停止对讲失败</translation>
-    </message>
-    <message>
-        <source>Failed to open audio</source>
-        <translation>打开音频失败</translation>
-    </message>
-    <message>
-        <source>Failed to create video file.</source>
-        <translation>创建录像文件失败。</translation>
-    </message>
-    <message>
-        <source>Insufficient device performance capacity. Please try again later.</source>
-        <translation>设备性能不足，请稍后重试。</translation>
-    </message>
-    <message>
-        <source>The device is offline. This might be because the battery is too low or there is no mobile data traffic.</source>
-        <translation>设备不在线，可能是电量过低或移动数据流量不足。</translation>
-    </message>
-    <message>
-        <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
-    </message>
-    <message>
-        <source>Failed to play the video. It is not within the valid time period.</source>
-        <translation>播放失败，当前不在有效时间段内。</translation>
-    </message>
-    <message>
-        <source>Channel %1 has no sub stream 1 permission.</source>
-        <translation>通道%1无辅码流1权限。</translation>
-    </message>
-    <message>
-        <source>Channel %1 has no sub stream 2 permission.</source>
-        <translation>通道%1无辅码流2权限。</translation>
-    </message>
-    <message>
-        <source>Failed to switch to real-time(RT) priority mode.</source>
-        <translation>切换到实时优先模式失败。</translation>
-    </message>
-    <message>
-        <source>Failed to switch to fluency priority mode.</source>
-        <translation>切换到流畅优先模式失败。</translation>
-    </message>
-    <message>
-        <source>Failed to switch to balance priority mode.</source>
-        <translation>切换到均衡模式失败。</translation>
-    </message>
-    <message>
-        <source>Failed to switch to custom mode.</source>
-        <translation>切换到自定义模式失败。</translation>
-    </message>
-    <message>
-        <source>The image size must not exceed 4 MB. Please select again.</source>
-        <translation>图片大小不能超过4 MB，请重新选择。</translation>
-    </message>
-    <message>
-        <source>The image is larger than 1,000 * 1,000 px. Please select again.</source>
-        <translation>图片尺寸超过1,000 * 1,000像素，请重新选择。</translation>
-    </message>
-    <message>
-        <source>Failed to open audio.</source>
-        <translation>打开音频失败。</translation>
-    </message>
-    <message>
-        <source>Cannot open audio when in broadcasting.</source>
-        <translation>广播时无法打开音频。</translation>
-    </message>
-    <message>
-        <source>Cannot open audio when in talk.</source>
-        <translation>对讲时无法打开音频。</translation>
-    </message>
-    <message>
-        <source>Recommended Parameters:</source>
-        <translation>推荐参数：</translation>
-    </message>
-    <message>
-        <source>Sampling Frequency: %1</source>
-        <translation>采样频率：%1</translation>
-    </message>
-    <message>
-        <source>Sampling Bits: %1</source>
-        <translation>采样位数：%1</translation>
-    </message>
-    <message>
-        <source>Audio Format: %1</source>
-        <translation>音频格式：%1</translation>
-    </message>
-    <message>
-        <source>Retrieving video...</source>
-        <translation>正在获取视频…</translation>
-    </message>
-    <message>
-        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
-        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
-    </message>
-    <message>
-        <source>Failed to switch to main stream</source>
-        <translation>切换到主码流失败</translation>
-    </message>
-    <message>
-        <source>Failed to switch to sub stream 1</source>
-        <translation>切换到辅码流1失败</translation>
-    </message>
-    <message>
-        <source>Failed to switch to sub stream 2</source>
-        <translation>切换到辅码流2失败</translation>
-    </message>
-    <message>
-        <source>The installation mode does not support snapshot</source>
-        <translation>当前安装方式不支持抓图</translation>
-    </message>
-    <message>
-        <source>ONVIF protocol access devices do not support intercom.</source>
-        <translation>通过ONVIF协议接入的设备不支持对讲。</translation>
-    </message>
-    <message>
-        <source>Failed to get channel formation.</source>
-        <translation>获取通道信息失败。</translation>
-    </message>
-    <message>
-        <source>Client is broadcasting</source>
-        <translation>客户端正在广播</translation>
-    </message>
-    <message>
-        <source>The client is currently using talk. If you want to use talk, please stop the current one first.</source>
-        <translation>客户端正在对讲。如需发起新的对讲，请先停止当前对讲。</translation>
-    </message>
-    <message>
-        <source>Device is in an audio talk.</source>
-        <translation>设备正在语音对讲。</translation>
-    </message>
-    <message>
-        <source>Does not support cascading of devices.</source>
-        <translation>不支持级联设备。</translation>
-    </message>
-    <message>
-        <source>Failed to capture snapshot:</source>
-        <translation>抓图失败：</translation>
-    </message>
-    <message>
-        <source>Out of memory. Cannot open video.</source>
-        <translation>内存不足，无法打开视频。</translation>
-    </message>
-    <message>
-        <source>Preview plug-in missing</source>
-        <translation>缺少预览插件</translation>
-    </message>
-</context>
-<context>
-    <name>CPreviewWndToolBar</name>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>全屏</translation>
-    </message>
-    <message>
-        <source>Return to the preset of the current point</source>
-        <translation>返回当前点位的预置点</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Local Recording</source>
-        <translation>本地录像</translation>
-    </message>
-    <message>
-        <source>StopAudio</source>
-        <translation>关闭音频</translation>
-    </message>
-    <message>
-        <source>PlayAudio</source>
-        <translation>打开音频</translation>
-    </message>
-    <message>
-        <source>Broadcast</source>
-        <translation>广播</translation>
-    </message>
-    <message>
-        <source>Intercom</source>
-        <translation>对讲</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>音频</translation>
-    </message>
-    <message>
-        <source>Instant Playback</source>
-        <translation>即时回放</translation>
-    </message>
-    <message>
-        <source>Open Door</source>
-        <translation>开门</translation>
-    </message>
-    <message>
-        <source>Close Door</source>
-        <translation>关门</translation>
-    </message>
-    <message>
-        <source>Mouse Simulator</source>
-        <translation>模拟鼠标</translation>
-    </message>
-    <message>
-        <source>Visual Tracking</source>
-        <translation>视觉跟踪</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一页</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一页</translation>
-    </message>
-    <message>
-        <source>Center Calibration</source>
-        <translation>中心校准</translation>
-    </message>
-    <message>
-        <source>Wiper</source>
-        <translation>雨刷</translation>
-    </message>
-    <message>
-        <source>PTZ Control</source>
-        <translation>云台控制</translation>
-    </message>
-    <message>
-        <source>Home Position</source>
-        <translation>看守位</translation>
-    </message>
-    <message>
-        <source>Laser Ranging</source>
-        <translation>激光测距</translation>
-    </message>
-</context>
-<context>
     <name>CVTCallByParkinglotDlg</name>
     <message>
         <source>Allowed to Pass</source>
@@ -1018,56 +564,6 @@
     <message>
         <source>Parking Duration</source>
         <translation>停车时长</translation>
-    </message>
-</context>
-<context>
-    <name>CVisualTrackCover</name>
-    <message>
-        <source>Failed to obtain the linked channel</source>
-        <translation>获取关联通道失败</translation>
-    </message>
-</context>
-<context>
-    <name>Corvane</name>
-    <message>
-        <source>No.</source>
-        <translation>序号</translation>
-    </message>
-    <message>
-        <source>Event Time</source>
-        <translation>事件时间</translation>
-    </message>
-    <message>
-        <source>Site Name</source>
-        <translation>站点名称</translation>
-    </message>
-    <message>
-        <source>Event Source</source>
-        <translation>事件源</translation>
-    </message>
-    <message>
-        <source>Event Type</source>
-        <translation>事件类型</translation>
-    </message>
-    <message>
-        <source>Name of Linked Channel</source>
-        <translation>关联通道名称</translation>
-    </message>
-    <message>
-        <source>Video</source>
-        <translation>录像</translation>
-    </message>
-    <message>
-        <source>Snapshot</source>
-        <translation>抓图</translation>
-    </message>
-    <message>
-        <source>Map</source>
-        <translation>地图</translation>
-    </message>
-    <message>
-        <source>Linkage Control</source>
-        <translation>联动控制</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +2505,42 @@
         <source>Alarm Linkage Video</source>
         <translation>报警联动视频</translation>
     </message>
+    <message>
+        <source>No.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Event Time</source>
+        <translation>事件时间</translation>
+    </message>
+    <message>
+        <source>Site Name</source>
+        <translation>站点名称</translation>
+    </message>
+    <message>
+        <source>Event Source</source>
+        <translation>事件源</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>事件类型</translation>
+    </message>
+    <message>
+        <source>Name of Linked Channel</source>
+        <translation>关联通道名称</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Linkage Control</source>
+        <translation>联动控制</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::QAlarmLinkVideoWndDlg</name>
@@ -4523,10 +4055,40 @@
     </message>
 </context>
 <context>
+    <name>MonitorUI::CFyndraSearch</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Failed to call the algorithm interface</source>
+        <translation>调用算法接口失败</translation>
+    </message>
+</context>
+<context>
     <name>MonitorUI::CInfoField</name>
     <message>
         <source>Unrecognized</source>
         <translation>未识别</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CMixLineAndAreaSearchCover</name>
+    <message>
+        <source>Do not cross the lines when drawing the area.</source>
+        <translation>绘制区域时线段不能交叉。</translation>
+    </message>
+    <message>
+        <source>Draw the area with at least 3 points.</source>
+        <translation>区域至少需要3个点。</translation>
+    </message>
+    <message>
+        <source>Left click to start the operation and click again to end it.</source>
+        <translation>单击鼠标左键开始，再次单击结束。</translation>
+    </message>
+    <message>
+        <source>Left click to start the operation and double-click to end it.</source>
+        <translation>单击鼠标左键开始，双击结束。</translation>
     </message>
 </context>
 <context>
@@ -4672,6 +4234,89 @@
     <message>
         <source>Exit Full Screen</source>
         <translation>退出全屏</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CPlayerWnd</name>
+    <message>
+        <source>Failed to download video file: Maximum number of failed login attempts has been reached.</source>
+        <translation>下载录像文件失败：登录失败次数已达上限。</translation>
+    </message>
+    <message>
+        <source>The device does not support removal of privacy mask.</source>
+        <translation>设备不支持去除隐私遮挡。</translation>
+    </message>
+    <message>
+        <source>No permissions.</source>
+        <translation>无权限。</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot download the file.</source>
+        <translation>内存不足，无法下载文件。</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
+    </message>
+    <message>
+        <source>Cannot find the map</source>
+        <translation>找不到地图</translation>
+    </message>
+    <message>
+        <source>No videos</source>
+        <translation>无录像</translation>
+    </message>
+    <message>
+        <source>Go Back to Event Video</source>
+        <translation>返回事件录像</translation>
+    </message>
+    <message>
+        <source>No video files.</source>
+        <translation>无录像文件。</translation>
+    </message>
+    <message>
+        <source>Please bind at least one video channel.</source>
+        <translation>请至少绑定一个视频通道。</translation>
+    </message>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot open video.</source>
+        <translation>内存不足，无法打开视频。</translation>
+    </message>
+    <message>
+        <source>Failed to play. The secret key for file encryption does not match.</source>
+        <translation>播放失败，文件加密密钥不匹配。</translation>
+    </message>
+    <message>
+        <source>If the device is accessed through Onvif protocol, videos cannot be rewound on the platform.</source>
+        <translation>通过Onvif协议接入的设备不支持在平台上倒放录像。</translation>
+    </message>
+    <message>
+        <source>No more videos.</source>
+        <translation>没有更多录像。</translation>
+    </message>
+    <message>
+        <source>For synchronous play, videos on 4 channels are played at 8x speed, and for situations with more than 4 channels, videos are played at 1x speed. If you continue, this limit will be removed, which might affect the quality of playing videos. Continue?</source>
+        <translation>同步回放时，4个通道以内最高支持8倍速播放，超过4个通道时以1倍速播放。继续操作将解除此限制，可能影响播放质量。是否继续？</translation>
+    </message>
+    <message>
+        <source>Prompt Message</source>
+        <translation>提示信息</translation>
+    </message>
+    <message>
+        <source>If you perform this operation, you will exit synchronous play mode. Continue?</source>
+        <translation>执行此操作将退出同步回放模式，是否继续？</translation>
     </message>
 </context>
 <context>
@@ -5093,6 +4738,13 @@
     <message>
         <source>Vehicle Speed</source>
         <translation>车速</translation>
+    </message>
+</context>
+<context>
+    <name>MonitorUI::CVisualTrackCover</name>
+    <message>
+        <source>Failed to obtain the linked channel</source>
+        <translation>获取关联通道失败</translation>
     </message>
 </context>
 <context>
@@ -7150,6 +6802,29 @@
     </message>
 </context>
 <context>
+    <name>WindowModule::CBaseVideoControl</name>
+    <message>
+        <source>Failed to play the audio. Please obtain the required permissions to play it.</source>
+        <translation>播放音频失败，请先获取播放权限。</translation>
+    </message>
+    <message>
+        <source>The file storage path does not exist. Please check.</source>
+        <translation>文件存储路径不存在，请检查。</translation>
+    </message>
+    <message>
+        <source>Successfully Sent</source>
+        <translation>发送成功</translation>
+    </message>
+    <message>
+        <source>Failed to send the synchronization. Please check whether the device is online.</source>
+        <translation>同步发送失败，请检查设备是否在线。</translation>
+    </message>
+    <message>
+        <source>Failed to Send.</source>
+        <translation>发送失败。</translation>
+    </message>
+</context>
+<context>
     <name>WindowModule::CBaseVideoWnd</name>
     <message>
         <source>Failed to enable fisheye.</source>
@@ -8399,6 +8074,233 @@
     </message>
 </context>
 <context>
+    <name>WindowModule::CPreviewWnd</name>
+    <message>
+        <source>Requesting...</source>
+        <translation>正在请求…</translation>
+    </message>
+    <message>
+        <source>Failed to request the video stream</source>
+        <translation>请求视频流失败</translation>
+    </message>
+    <message>
+        <source>The image stream of the channel has been opened in play window.</source>
+        <translation>该通道的图片流已在播放窗口中打开。</translation>
+    </message>
+    <message>
+        <source>%1 has no video stream</source>
+        <translation>%1无视频流</translation>
+    </message>
+    <message>
+        <source>No images</source>
+        <translation>无图像</translation>
+    </message>
+    <message>
+        <source>Failed to capture snapshot.</source>
+        <translation>抓图失败。</translation>
+    </message>
+    <message>
+        <source>Snapshot captured.</source>
+        <translation>抓图成功。</translation>
+    </message>
+    <message>
+        <source>Continuous snapshot successful.</source>
+        <translation>连续抓图成功。</translation>
+    </message>
+    <message>
+        <source>Failed to take continuous snapshot</source>
+        <translation>连续抓图失败</translation>
+    </message>
+    <message>
+        <source>The file storage path does not exist. Please check.</source>
+        <translation>文件存储路径不存在，请检查。</translation>
+    </message>
+    <message>
+        <source>The video is being loaded. Please try again later.</source>
+        <translation>视频正在加载，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Failed to start recording</source>
+        <translation>开始录像失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop recording</source>
+        <translation>停止录像失败</translation>
+    </message>
+    <message>
+        <source>Fisheye-PTZ smart tracking failed.</source>
+        <translation>鱼眼云台智能跟踪失败。</translation>
+    </message>
+    <message>
+        <source>Failed to capture fisheye snapshot.</source>
+        <translation>鱼眼抓图失败。</translation>
+    </message>
+    <message>
+        <source>Request video data timed out</source>
+        <translation>请求视频数据超时</translation>
+    </message>
+    <message>
+        <source>Device connection timed out.</source>
+        <translation>设备连接超时。</translation>
+    </message>
+    <message>
+        <source>No permission to operate</source>
+        <translation>无操作权限</translation>
+    </message>
+    <message>
+        <source>Failed to enable talk</source>
+        <translation>开启对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to stop audio talk</source>
+        <translation>停止对讲失败</translation>
+    </message>
+    <message>
+        <source>Failed to open audio</source>
+        <translation>打开音频失败</translation>
+    </message>
+    <message>
+        <source>Failed to create video file.</source>
+        <translation>创建录像文件失败。</translation>
+    </message>
+    <message>
+        <source>Insufficient device performance capacity. Please try again later.</source>
+        <translation>设备性能不足，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>The device is offline. This might be because the battery is too low or there is no mobile data traffic.</source>
+        <translation>设备不在线，可能是电量过低或移动数据流量不足。</translation>
+    </message>
+    <message>
+        <source>Channel %1 is offline</source>
+        <translation>通道%1不在线</translation>
+    </message>
+    <message>
+        <source>Failed to play the video. It is not within the valid time period.</source>
+        <translation>播放失败，当前不在有效时间段内。</translation>
+    </message>
+    <message>
+        <source>Channel %1 has no sub stream 1 permission.</source>
+        <translation>通道%1无辅码流1权限。</translation>
+    </message>
+    <message>
+        <source>Channel %1 has no sub stream 2 permission.</source>
+        <translation>通道%1无辅码流2权限。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to real-time(RT) priority mode.</source>
+        <translation>切换到实时优先模式失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to fluency priority mode.</source>
+        <translation>切换到流畅优先模式失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to balance priority mode.</source>
+        <translation>切换到均衡模式失败。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to custom mode.</source>
+        <translation>切换到自定义模式失败。</translation>
+    </message>
+    <message>
+        <source>The image size must not exceed 4 MB. Please select again.</source>
+        <translation>图片大小不能超过4 MB，请重新选择。</translation>
+    </message>
+    <message>
+        <source>The image is larger than 1,000 * 1,000 px. Please select again.</source>
+        <translation>图片尺寸超过1,000 * 1,000像素，请重新选择。</translation>
+    </message>
+    <message>
+        <source>Failed to open audio.</source>
+        <translation>打开音频失败。</translation>
+    </message>
+    <message>
+        <source>Cannot open audio when in broadcasting.</source>
+        <translation>广播时无法打开音频。</translation>
+    </message>
+    <message>
+        <source>Cannot open audio when in talk.</source>
+        <translation>对讲时无法打开音频。</translation>
+    </message>
+    <message>
+        <source>Recommended Parameters:</source>
+        <translation>推荐参数：</translation>
+    </message>
+    <message>
+        <source>Sampling Frequency: %1</source>
+        <translation>采样频率：%1</translation>
+    </message>
+    <message>
+        <source>Sampling Bits: %1</source>
+        <translation>采样位数：%1</translation>
+    </message>
+    <message>
+        <source>Audio Format: %1</source>
+        <translation>音频格式：%1</translation>
+    </message>
+    <message>
+        <source>Retrieving video...</source>
+        <translation>正在获取视频…</translation>
+    </message>
+    <message>
+        <source>The corresponding resource could not be found or you do not have permission to access the resource.</source>
+        <translation>未找到对应资源，或您没有访问该资源的权限。</translation>
+    </message>
+    <message>
+        <source>Failed to switch to main stream</source>
+        <translation>切换到主码流失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch to sub stream 1</source>
+        <translation>切换到辅码流1失败</translation>
+    </message>
+    <message>
+        <source>Failed to switch to sub stream 2</source>
+        <translation>切换到辅码流2失败</translation>
+    </message>
+    <message>
+        <source>The installation mode does not support snapshot</source>
+        <translation>当前安装方式不支持抓图</translation>
+    </message>
+    <message>
+        <source>ONVIF protocol access devices do not support intercom.</source>
+        <translation>通过ONVIF协议接入的设备不支持对讲。</translation>
+    </message>
+    <message>
+        <source>Failed to get channel formation.</source>
+        <translation>获取通道信息失败。</translation>
+    </message>
+    <message>
+        <source>Client is broadcasting</source>
+        <translation>客户端正在广播</translation>
+    </message>
+    <message>
+        <source>The client is currently using talk. If you want to use talk, please stop the current one first.</source>
+        <translation>客户端正在对讲。如需发起新的对讲，请先停止当前对讲。</translation>
+    </message>
+    <message>
+        <source>Device is in an audio talk.</source>
+        <translation>设备正在语音对讲。</translation>
+    </message>
+    <message>
+        <source>Does not support cascading of devices.</source>
+        <translation>不支持级联设备。</translation>
+    </message>
+    <message>
+        <source>Failed to capture snapshot:</source>
+        <translation>抓图失败：</translation>
+    </message>
+    <message>
+        <source>Out of memory. Cannot open video.</source>
+        <translation>内存不足，无法打开视频。</translation>
+    </message>
+    <message>
+        <source>Preview plug-in missing</source>
+        <translation>缺少预览插件</translation>
+    </message>
+</context>
+<context>
     <name>WindowModule::CPreviewWndBottomBar</name>
     <message>
         <source>Location on the map</source>
@@ -8455,6 +8357,97 @@
     <message>
         <source>Management</source>
         <translation>管理</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPreviewWndToolBar</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Return to the preset of the current point</source>
+        <translation>返回当前点位的预置点</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>抓图</translation>
+    </message>
+    <message>
+        <source>Local Recording</source>
+        <translation>本地录像</translation>
+    </message>
+    <message>
+        <source>StopAudio</source>
+        <translation>关闭音频</translation>
+    </message>
+    <message>
+        <source>PlayAudio</source>
+        <translation>打开音频</translation>
+    </message>
+    <message>
+        <source>Broadcast</source>
+        <translation>广播</translation>
+    </message>
+    <message>
+        <source>Intercom</source>
+        <translation>对讲</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Instant Playback</source>
+        <translation>即时回放</translation>
+    </message>
+    <message>
+        <source>Open Door</source>
+        <translation>开门</translation>
+    </message>
+    <message>
+        <source>Close Door</source>
+        <translation>关门</translation>
+    </message>
+    <message>
+        <source>Mouse Simulator</source>
+        <translation>模拟鼠标</translation>
+    </message>
+    <message>
+        <source>Visual Tracking</source>
+        <translation>视觉跟踪</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Center Calibration</source>
+        <translation>中心校准</translation>
+    </message>
+    <message>
+        <source>Wiper</source>
+        <translation>雨刷</translation>
+    </message>
+    <message>
+        <source>PTZ Control</source>
+        <translation>云台控制</translation>
+    </message>
+    <message>
+        <source>Home Position</source>
+        <translation>看守位</translation>
+    </message>
+    <message>
+        <source>Laser Ranging</source>
+        <translation>激光测距</translation>
     </message>
 </context>
 <context>

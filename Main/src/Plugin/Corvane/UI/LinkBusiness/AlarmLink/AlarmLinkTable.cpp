@@ -41,9 +41,15 @@ constexpr int SourceCodeRole = Qt::UserRole + 1;
 constexpr int ExtDataRole = Qt::UserRole + 2;
 constexpr int SourceTypeRole = Qt::UserRole + 1;
 
-const char* const Headers[] = {QT_TR_NOOP("No."),        QT_TR_NOOP("Event Time"),
-                               QT_TR_NOOP("Site Name"),  QT_TR_NOOP("Event Source"),
-                               QT_TR_NOOP("Event Type"), QT_TR_NOOP("Name of Linked Channel")};
+// Translated in the content's own context, where the header row is filled.
+const char* const Headers[] = {
+    QT_TRANSLATE_NOOP("Corvane::QAlarmLinkVideoContent", "No."),
+    QT_TRANSLATE_NOOP("Corvane::QAlarmLinkVideoContent", "Event Time"),
+    QT_TRANSLATE_NOOP("Corvane::QAlarmLinkVideoContent", "Site Name"),
+    QT_TRANSLATE_NOOP("Corvane::QAlarmLinkVideoContent", "Event Source"),
+    QT_TRANSLATE_NOOP("Corvane::QAlarmLinkVideoContent", "Event Type"),
+    QT_TRANSLATE_NOOP("Corvane::QAlarmLinkVideoContent", "Name of Linked Channel"),
+};
 
 } // namespace
 
