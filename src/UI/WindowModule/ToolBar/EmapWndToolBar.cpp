@@ -44,7 +44,8 @@ void CEmapWndToolBar::mouseMoveEvent(QMouseEvent* pEvent)
     if (!(pEvent->buttons() & Qt::LeftButton))
         return CVideoWndToolBar::mouseMoveEvent(pEvent);
     if (IsDragDistance({m_pressPoint, pEvent->pos()}))
-        ExecWndDrag(this, {GetWndIndex(), m_uOwnerId}, m_pWebView && parentWidget() ? m_pWebView->grab() : QPixmap());
+        ExecWndDrag(this, {GetWndIndex(), m_uOwnerId}, m_pWebView && parentWidget() ? m_pWebView->grab() : QPixmap(),
+                    false);
 }
 
 void CEmapWndToolBar::mouseDoubleClickEvent(QMouseEvent* pEvent)

@@ -43,7 +43,7 @@ QByteArray ToPayload(const DraggedWnd_t& wnd)
     return QByteArray::number(wnd.iWndIndex) + ',' + QByteArray::number(wnd.uToken);
 }
 
-QPixmap DragPicture(const QPixmap& picture)
+QPixmap DragPicture(const QPixmap& picture, bool bShrunk)
 {
     if (picture.isNull())
         return picture;
@@ -54,6 +54,8 @@ QPixmap DragPicture(const QPixmap& picture)
     painter.setOpacity(DragPictureOpacity);
     painter.drawPixmap(faded.rect(), picture);
     painter.end();
+    if (!bShrunk)
+        return faded;
     const QSize scaled(int(faded.width() * DragPictureScale), int(faded.height() * DragPictureScale));
     return faded.scaled(scaled, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -65,14 +67,14 @@ bool IsDragDistance(const QRect& pressToPointer)
     return qAbs(pressToPointer.width()) > DragThreshold || qAbs(pressToPointer.height()) > DragThreshold;
 }
 
-void ExecWndDrag(QWidget* pSource, const DraggedWnd_t& wnd, const QPixmap& picture)
+void ExecWndDrag(QWidget* pSource, const DraggedWnd_t& wnd, const QPixmap& picture, bool bShrunk)
 {
     auto* pData = new QMimeData;
     pData->setData(DragFormat::Window, ToPayload(wnd));
 
     auto* pDrag = new QDrag(pSource); // Qt deletes it when the drag ends
     pDrag->setMimeData(pData);
-    pDrag->setPixmap(DragPicture(picture));
+    pDrag->setPixmap(DragPicture(picture, bShrunk));
     pDrag->exec(Qt::MoveAction);
 }
 

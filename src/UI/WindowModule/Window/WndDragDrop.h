@@ -46,8 +46,9 @@ struct WndDrop_t
 /// True once the pointer has moved far enough from the press point, the rectangle's top-left.
 bool IsDragDistance(const QRect& pressToPointer);
 
-/// Runs the drag in its own event loop; the source may be gone afterwards.
-void ExecWndDrag(QWidget* pSource, const DraggedWnd_t& wnd, const QPixmap& picture);
+/// Runs the drag in its own event loop; the source may be gone afterwards. The picture is shown faded, and also
+/// shrunk unless bShrunk is false: a map's bar shows its map at full size.
+void ExecWndDrag(QWidget* pSource, const DraggedWnd_t& wnd, const QPixmap& picture, bool bShrunk = true);
 
 /// Accepts a drag that enters or moves over the target, unless its format is unknown or it comes from the target.
 void AnswerDrag(QDropEvent& event, const QWidget* pTarget);
