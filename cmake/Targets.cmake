@@ -123,5 +123,9 @@ function(corvane_add_tests module)
         add_test(NAME ${module}/${name}
             COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:${target}> --source=${name}.cpp)
         set_tests_properties(${module}/${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+        if(CORVANE_SANITIZERS MATCHES "address")
+            set_property(TEST ${module}/${name} APPEND PROPERTY ENVIRONMENT
+                "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.txt:print_suppressions=0")
+        endif()
     endforeach()
 endfunction()
