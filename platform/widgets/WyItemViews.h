@@ -86,6 +86,8 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
     void SetDisplayBorder(bool display);
+    /// The width a column needs to show a text whole in this table's font, which differs between languages.
+    int ColumnWidthFor(const QString& text) const;
 
 private:
     void ApplyColumnWidths();

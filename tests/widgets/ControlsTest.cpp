@@ -98,6 +98,26 @@ TEST(TableView, SizesColumnsAndLetsAPictureRemoveItsRow)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
+TEST(TableView, AColumnSizedForATextShowsItWholeInAnyFont)
+{
+    const QString text = "2026-12-29 00:36:57";
+    WyStandardItemModel model;
+    WyTableView view;
+    view.setModel(&model);
+    model.SetColumn(0, "Time", 40);
+    model.appendRow(new QStandardItem(text));
+    view.show();
+    for (const int pointSize : {9, 14, 20}) {
+        QFont font = view.font();
+        font.setPointSize(pointSize);
+        view.setFont(font);
+        view.setColumnWidth(0, view.ColumnWidthFor(text));
+        constexpr int CellPadding = 2 * 9;
+        const int textWidth = view.visualRect(model.index(0, 0)).width() - CellPadding;
+        EXPECT_EQ(view.fontMetrics().elidedText(text, Qt::ElideRight, textWidth), text) << pointSize;
+    }
+}
+
 TEST(Slider, EachChangeByTheUserIsReportedOnce)
 {
     ApplySkinToApplication();

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace Pages {
 
@@ -23,6 +24,9 @@ using namespace MonitorUI;
 namespace {
 
 constexpr int ListWidth = 560;
+constexpr int TimeWidth = 160;
+/// As wide as any alarm time: digits have one width in every font the client uses.
+constexpr auto TimeSample = "0000-00-00 00:00:00";
 constexpr int PaneSpacing = 16;
 
 void ShowAlarm(CEventInfoDetailWnd* pWindow, AlarmDetailInfo_t stuAlarm)
@@ -58,7 +62,7 @@ CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
     m_pTable->setObjectName("tableAlarms");
     m_pTable->setModel(m_pAlarms);
     m_pTable->setFixedWidth(ListWidth);
-    m_pTable->setColumnWidth(CAlarmListModel::TimeColumn, 160);
+    m_pTable->setColumnWidth(CAlarmListModel::TimeColumn, std::max(TimeWidth, m_pTable->ColumnWidthFor(TimeSample)));
     m_pTable->setColumnWidth(CAlarmListModel::LevelColumn, 80);
     m_pTable->setColumnWidth(CAlarmListModel::TypeColumn, 170);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CEventPage::ShowCurrentAlarm);

@@ -5,10 +5,13 @@
 #include <QHash>
 
 class QTabWidget;
-class QTreeView;
 
 namespace Vicore {
 class CAlarmEvent;
+}
+
+namespace WYGUI {
+class WyTableView;
 }
 
 namespace MonitorUI {
@@ -44,7 +47,7 @@ private:
     void ShowCurrentAlarm();
 
     CAlarmListModel* m_pAlarms;
-    QTreeView* m_pTable;
+    WYGUI::WyTableView* m_pTable;
     QTabWidget* m_pTabs;
     MonitorUI::CEventInfoDetailWnd* m_pDetail;
     MonitorUI::CEventInfoDetailWnd* m_pRecord;

@@ -139,6 +139,12 @@ void WyTableView::SetDisplayBorder(bool display)
     SetStyleProperty(this, "bordered", display);
 }
 
+int WyTableView::ColumnWidthFor(const QString& text) const
+{
+    constexpr int CellPadding = 2 * 9 + 2; // the skin's padding on either side of a cell, and a pixel of slack each
+    return fontMetrics().horizontalAdvance(text) + CellPadding;
+}
+
 void WyTableView::ApplyColumnWidths()
 {
     for (int column = 0; model() && column < header()->count(); ++column) {

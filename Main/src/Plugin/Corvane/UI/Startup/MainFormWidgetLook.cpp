@@ -59,6 +59,9 @@ int FontPointSize()
     return std::max(iDpi * 4 / 72, MinimumSize);
 }
 
+constexpr auto ChineseFontFamily = "Microsoft YaHei";
+constexpr auto ChineseFallbackFamily = "WenQuanYi Micro Hei";
+
 /// The family of the fonts that come with the client, or the system's of that name when one of them is missing.
 QString LatinFontFamily()
 {
@@ -173,7 +176,11 @@ void CMainFormWidget::InitFonts()
 {
     QFontDatabase::addApplicationFont("./font/D-DIN-PRO-Bold.ttf");
     const bool bChinese = Vicore::CGlobalInfo::Instance().GetClientStrLanguage().contains("zh");
-    QApplication::setFont(QFont(bChinese ? "Microsoft YaHei" : LatinFontFamily(), FontPointSize()));
+    const QString strLatin = LatinFontFamily();
+    // Where the Chinese face is not installed, its Latin letters come from the client's own face and its Chinese
+    // from a free one, rather than from a wider face the system would choose, which clips texts laid out for it.
+    QFont::insertSubstitutions(ChineseFontFamily, {strLatin, ChineseFallbackFamily});
+    QApplication::setFont(QFont(bChinese ? ChineseFontFamily : strLatin, FontPointSize()));
 }
 
 void CMainFormWidget::OnLanguageChanged()

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Corvane {
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int ColumnWidths[] = {50, 150, 120, 120, 120, 200};
 constexpr int ZoneTimeWidth = 250;
 constexpr int TimeColumn = 1;
+/// As wide as any alarm time without its zone: digits have one width in every font the client uses.
+constexpr auto TimeSample = "0000-00-00 00:00:00";
 
 } // namespace
 
@@ -79,7 +82,9 @@ void CAlarmInfoTableDlg::SetColumnWidth(bool bShowZoneTime)
 void CAlarmInfoTableDlg::ApplyColumnWidths()
 {
     for (int iColumn = 0; iColumn < int(std::size(ColumnWidths)); ++iColumn) {
-        const int iWidth = iColumn == TimeColumn && m_bShowZoneTime ? ZoneTimeWidth : ColumnWidths[iColumn];
+        int iWidth = ColumnWidths[iColumn];
+        if (iColumn == TimeColumn)
+            iWidth = m_bShowZoneTime ? ZoneTimeWidth : std::max(iWidth, m_pTable->ColumnWidthFor(TimeSample));
         m_pTable->setColumnWidth(iColumn, iWidth);
     }
 }
