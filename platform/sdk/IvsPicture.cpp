@@ -3,6 +3,7 @@
 #include "api/alarm/IvsPictureFile.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,6 +12,7 @@
 
 namespace {
 
+using AlarmLogical::IvsPictureFile::MaxPicturePixels;
 using AlarmLogical::IvsPictureFile::RuleSpace;
 
 constexpr QColor RuleColor{255, 214, 0};
@@ -36,6 +38,16 @@ void DrawRule(QPainter& painter, const QJsonObject& rule, const QSize& size)
         outline.append(outline.first());
     painter.drawPolyline(outline);
     painter.drawText(outline.first() - QPointF(0, painter.fontMetrics().descent() * 2), rule["name"].toString());
+}
+
+/// Null unless the file is a JPEG of a size that a camera takes.
+QImage ReadPicture(const QString& strFile)
+{
+    QImageReader reader(strFile, "JPG");
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
+        return {};
+    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 void DrawBlock(QImage& image, const QJsonObject& block)
@@ -65,7 +77,7 @@ int VantaSDK_DrawIvsPicture(const VantaIvsPicture_t* pPicture)
     const QString strFile = QString::fromLocal8Bit(pPicture->pszPicturePath);
     const QByteArray ruleBlock(reinterpret_cast<const char*>(pPicture->pRuleData), pPicture->iRuleDataLength);
     const QJsonDocument block = QJsonDocument::fromJson(ruleBlock.constData());
-    QImage image = QImage(strFile, "JPG").convertToFormat(QImage::Format_RGB32);
+    QImage image = ReadPicture(strFile);
     if (!block.isObject() || image.isNull())
         return -1;
 

@@ -40,6 +40,40 @@ TEST(IvsPicture, OnlyAFileWhoseTrailerFitsItsSizeIsRead)
     EXPECT_EQ(Decode("00000012"), -1);
 }
 
+TEST(IvsPicture, APictureWhoseHeaderClaimsMoreThanACameraTakesIsNotDecoded)
+{
+    // A real JPEG whose frame header claims 8193 x 8193 pixels; its data then ends early, which the decoder would
+    // fill with grey.
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkGray);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    const int iFrame = jpeg.indexOf("\xFF\xC0");
+    ASSERT_GT(iFrame, 0);
+    for (const int iOffset : {5, 7}) {
+        jpeg[iFrame + iOffset] = char(0x20);
+        jpeg[iFrame + iOffset + 1] = char(0x01);
+    }
+    const std::string strBlock = R"({"rules": [{"name": "Fence", "points": [[0, 4096], [8192, 4096]]}]})";
+    const std::string strContent = Pack(jpeg.toStdString(), strBlock);
+
+    QTemporaryDir folder;
+    const QString strPath = folder.filePath("huge.jpg");
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(strContent.data(), qint64(strContent.size()));
+    file.close();
+
+    QIvsPicRuleDrawer drawer;
+    ASSERT_TRUE(drawer.DecodeIvsPic(strPath));
+    EXPECT_FALSE(drawer.DrawIvsPictureBySdk(strPath, 0));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().toStdString() == strContent) << "the snapshot was rewritten";
+    EXPECT_EQ(ReadPictureFile(strPath, {80, 80}, true, 0).first, int(ImageJob_e::Unreadable));
+}
+
 TEST(IvsPicture, TheArrowOfAnAreaRulePointsInOrOut)
 {
     const auto hasHeadBelow = [](int nDirection, const QPolygonF& area) {

@@ -2,6 +2,7 @@
 
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "WindowModule/Cell/VideoWindow.h"
+#include "api/alarm/IvsPictureFile.h"
 
 #include <QImageReader>
 #include <QtConcurrentRun>
@@ -13,6 +14,13 @@ namespace {
 QImage Stretched(const QImage& image, const QSize& size)
 {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+/// Whether the picture's header claims a size that a camera takes; a larger one is not decoded at all.
+bool HasCameraSize(const QString& strPath)
+{
+    const QSize size = QImageReader(strPath).size();
+    return !size.isValid() || qint64(size.width()) * size.height() <= AlarmLogical::IvsPictureFile::MaxPicturePixels;
 }
 
 ImageJobResult_t Failed(ImageJob_e eReason)
@@ -49,6 +57,8 @@ ImageJobResult_t ReadPictureFile(const QString& strPath, const QSize& size, bool
 {
     if (!size.isValid())
         return Failed(ImageJob_e::InvalidSize);
+    if (!HasCameraSize(strPath))
+        return Failed(ImageJob_e::Unreadable);
     const QImage original(strPath);
     if (original.isNull())
         return Failed(ImageJob_e::Unreadable);
