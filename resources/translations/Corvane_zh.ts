@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Sound</source>
-        <translation>音量</translation>
+        <translation>声音</translation>
     </message>
     <message>
         <source>Talk</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>IP Speaker</source>
-        <translation>IP音柱</translation>
+        <translation>网络音箱</translation>
     </message>
 </context>
 <context>
@@ -3998,7 +3998,7 @@
     <name>MonitorUI::CFrameMatting</name>
     <message>
         <source>Search by Thumbnail</source>
-        <translation>以缩略图搜索</translation>
+        <translation>按缩略图搜索</translation>
     </message>
     <message>
         <source>Search Face by Image</source>
