@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QWidget>
 
 namespace WYGUI {
@@ -17,6 +18,9 @@ public:
     void Init(qint64 begin, qint64 end);
     void InsertTag(qint64 time);
     void SetCurOperateInterval(qint64 begin, qint64 end);
+    QPair<qint64, qint64> GetCurOperateInterval() const { return {m_iIntervalBegin, m_iIntervalEnd}; }
+    QPair<qint64, qint64> GetRange() const { return {m_iBegin, m_iEnd}; }
+    const QList<qint64>& GetTags() const { return m_tags; }
 
     QSize sizeHint() const override { return {400, 36}; }
 

@@ -5,6 +5,7 @@ import argparse
 import hashlib
 import math
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -61,7 +62,8 @@ def expand_braces(path):
 
 def read_rows(table):
     for line in table.read_text().splitlines():
-        fields = line.partition("#")[0].split()
+        # Quotes keep a file name that holds a blank in one field.
+        fields = shlex.split(line.partition("#")[0])
         if not fields:
             continue
         if len(fields) not in (3, 4):
@@ -183,7 +185,7 @@ def rasterise(ffmpeg, frames, suffix, cache):
 
 def make_picture(row, artist, options):
     suffix = Path(row.path).suffix
-    if suffix == ".svg":
+    if suffix in (".svg", ""):  # a picture named without a suffix is a drawing too
         return artist.svg(row).encode()
     count = FRAME_COUNT if row.kind in ("spin", "pulse", "card") and "_Normal." not in row.path else 1
     frames = [artist.svg(row, number / count) for number in range(count)]

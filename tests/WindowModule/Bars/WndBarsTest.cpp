@@ -2,6 +2,7 @@
 
 #include "WindowModule/Audio/VolumeSettingDialog.h"
 #include "WindowModule/BottomBar/CustomBtnWidget.h"
+#include "WindowModule/BottomBar/LinkChannelWgt.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/BottomBar/SearchListWidget.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 
 #include <numeric>
 
@@ -43,6 +45,9 @@ struct Shown_t
 {
     explicit Shown_t(int iWidth, int iHeight = 32)
     {
+        // As every window sets up its bottom bar.
+        if constexpr (std::is_base_of_v<CWndBottomBar, Bar>)
+            bar.SetLayoutFlag(true);
         bar.resize(iWidth, iHeight);
         window.resize(800, 300);
         window.show();
@@ -224,16 +229,118 @@ TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)
     EXPECT_EQ(clicks.value(0).value(1), CWndBottomBar::LinkChannelBtn);
 }
 
-TEST_F(WndBarsTest, SearchListReportsTheKindOfItsRow)
+TEST_F(WndBarsTest, SearchListHasOneRowPerKnownKindAndReportsALeftPress)
 {
     CSearchListWidget list;
     QSignalSpy kinds(&list, &CSearchListWidget::SignalSelectSearchItemClicked);
     list.SetItems({SearchItem_Area});
-    list.SetItems({SearchItem_Thumbnail, SearchItemType_e(9), SearchItem_Tripwire});
-    ASSERT_EQ(list.actions().size(), 2);
-    EXPECT_EQ(list.actions()[0]->text(), "Search by Thumbnail");
-    list.actions()[0]->trigger();
-    EXPECT_EQ(kinds.value(0).value(0).value<SearchItemType_e>(), SearchItem_Thumbnail);
+    list.ClearItems();
+    list.SetItems({SearchItem_Thumbnail, SearchItemType_e(9), SearchItem_Tripwire, SearchItem_Thumbnail});
+    const auto rows = [&] {
+        std::vector<CSearchItemWidget*> widgets;
+        for (int i = 0; i < list.GetItemCount(); ++i)
+            widgets.push_back(qobject_cast<CSearchItemWidget*>(
+                Child<QListWidget>(list, "listWidget").itemWidget(Child<QListWidget>(list, "listWidget").item(i))));
+        return widgets;
+    }();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(Child<QLabel>(*rows[0], "lbName").text(), "Search by Thumbnail");
+    EXPECT_EQ(rows[1]->GetKind(), SearchItem_Tripwire);
+    EXPECT_EQ(list.height(), 36 * 3 + 8);
+
+    list.ShowAbove(QPoint(300, 400));
+    EXPECT_EQ(list.geometry().bottom(), 400 - 3 - 1);
+    QTest::mouseClick(rows[1], Qt::RightButton);
+    EXPECT_EQ(kinds.size(), 0) << "a right press chooses nothing";
+    QTest::mousePress(rows[1], Qt::LeftButton);
+    ASSERT_EQ(kinds.size(), 1);
+    EXPECT_EQ(kinds[0][0].value<SearchItemType_e>(), SearchItem_Tripwire);
+
+    list.ClearItems();
+    list.SetItems({SearchItemType_e(4), SearchItemType_e(-1)});
+    EXPECT_EQ(list.GetItemCount(), 0);
+    EXPECT_TRUE(list.isHidden()) << "no empty frame";
+}
+
+TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
+{
+    QWidget window;
+    CPreviewWndBottomBar bar(&window);
+    window.resize(800, 300);
+    window.show();
+    bar.resize(150, 32);
+    bar.InitButtons({LiveBottomBtn_QuickTag, LiveBottomBtn_OpenDoor, LiveBottomBtn_Disarm, LiveBottomBtn_CloseDoor});
+    const auto x = [&](int iId) { return bar.GetButton(iId)->x(); };
+    EXPECT_EQ((Ids{x(3), x(4), x(15), x(16)}), (Ids{118, 86, 54, 22})) << "ascending ids from the right edge";
+
+    bar.SetBtnVisible(LiveBottomBtn_CloseDoor, false);
+    EXPECT_EQ((Ids{x(3), x(15), x(16)}), (Ids{118, 86, 54})) << "a hidden button takes no room";
+
+    bar.SetChannelCode("gate");
+    bar.SetText("Main gate", "Main gate");
+    EXPECT_EQ(Child<QLabel>(bar, "LAB_TEXT").geometry(), QRect(3, 0, 51, 32)) << "the text takes the rest";
+
+    bar.SetBtnVisible(LiveBottomBtn_CloseDoor, true);
+    bar.resize(100, 32);
+    EXPECT_EQ(x(16), -32) << "what does not fit goes beyond the left edge";
+    EXPECT_EQ(InSight(bar), (Ids{15, 4, 3}));
+
+    bar.SetLayoutFlag(true);
+    EXPECT_EQ((Ids{x(3), x(4), x(15)}), (Ids{0, 32, 64}));
+    EXPECT_EQ(x(16), 96 + 32) << "beyond the right edge";
+}
+
+TEST_F(WndBarsTest, SoftTriggerPopUpIsANearlySquareGrid)
+{
+    const std::pair<int, QSize> grids[] = {{1, {1, 1}},  {2, {2, 1}},   {3, {2, 2}},     {5, {3, 2}},
+                                           {7, {3, 3}},  {12, {4, 3}},  {17, {5, 4}},    {26, {6, 5}},
+                                           {43, {7, 7}}, {82, {10, 9}}, {100, {10, 10}}, {101, {1, 1}}};
+    for (const auto& [iButtons, grid] : grids)
+        EXPECT_EQ(PopupGridSize(iButtons), grid) << iButtons;
+
+    CCustomBtnPopView popup(nullptr);
+    QSignalSpy clicks(&popup, &CCustomBtnPopView::SignalBtnClicked);
+    std::vector<CustomBtnInfo_t> buttons;
+    for (int i = 0; i < 5; ++i)
+        buttons.push_back({QString("key%1").arg(i), QString("Trigger %1").arg(i), {32, 32}, 500 + i});
+    popup.SetButtons(buttons);
+    EXPECT_EQ(popup.size(), QSize(28 * 3 + 8, 28 * 2 + 8));
+    auto& fifth = Child<CCustomButton>(popup, "key4");
+    EXPECT_EQ(fifth.geometry(), QRect(36, 36, 20, 20)) << "second row, second column";
+    EXPECT_EQ(fifth.GetBtnInfo().strToolTip, "Trigger 4");
+
+    popup.show();
+    QTest::mouseClick(&fifth, Qt::LeftButton);
+    EXPECT_EQ(clicks.value(0).value(0), 504);
+
+    popup.SetButtons({});
+    EXPECT_TRUE(popup.findChildren<CCustomButton*>().isEmpty());
+    EXPECT_EQ(popup.size(), QSize(28 * 3 + 8, 28 * 2 + 8)) << "an empty list keeps the size";
+}
+
+TEST_F(WndBarsTest, LinkedChannelListShowsTheKeptListOnlyWhenUpdated)
+{
+    CLinkChannelWgt list;
+    QSignalSpy choices(&list, &CLinkChannelWgt::sgnChnlSelectChange);
+    auto& view = Child<QAbstractItemView>(list, "m_LinkChnlTable");
+    list.SetChannelList({{"c1", "Gate"}, {"c2", "Lobby"}, {"c3", "Yard"}});
+    EXPECT_EQ(Rows(view), "");
+    list.UpdateChannelList();
+    EXPECT_EQ(Rows(view), "Gate|Lobby|Yard");
+
+    list.SetChannelList({{"c4", "Dock"}});
+    list.UpdateChannelList();
+    EXPECT_EQ(Rows(view), "Dock") << "no stale row";
+
+    list.show();
+    ClickRow(view, "Dock");
+    EXPECT_EQ(choices.value(0).value(0), "c4");
+    EXPECT_FALSE(list.isVisible());
+
+    list.ClearChannelList();
+    list.show();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(choices.size(), 1) << "an empty list reports nothing";
 }
 
 TEST_F(WndBarsTest, PtzColumnPagesThroughEveryButton)

@@ -14,6 +14,7 @@
 #include "widgets/WyLineEdit.h"
 #include "widgets/WySpinBox.h"
 #include "widgets/WyTextEdit.h"
+#include "widgets/WyTimeAxis.h"
 
 #include <QSlider>
 
@@ -66,6 +67,34 @@ TEST_F(ToolDialogsTest, TagDialogNamesTheFieldThatIsWrong)
         EXPECT_EQ(dialog.GetRemark(), "Two\nlines");
     }
     EXPECT_EQ(CTagDialog::InitTagInfo(Sample::MainGate, -1, Facade()).strUserName, Administrator);
+}
+
+TEST_F(ToolDialogsTest, TagDialogKeepsItsHiddenTimeStripOnTheSpan)
+{
+    constexpr qint64 Tag = 1700000000;
+    constexpr qint64 Ms = 1000;
+    CTagDialog dialog;
+    dialog.show();
+    dialog.SetTagTime(Tag, 5, 10, Sample::MainGate, -1);
+
+    const auto& strip = Child<WYGUI::WyTimeAxis>(dialog, "wgtProcess");
+    EXPECT_TRUE(Child<QWidget>(dialog, "wgtProcessContainer").isHidden());
+    EXPECT_FALSE(strip.isEnabled());
+    EXPECT_EQ(strip.GetRange(), qMakePair(Tag * Ms - 150000, Tag * Ms + 150000));
+    EXPECT_EQ(strip.GetTags(), QList<qint64>{Tag * Ms});
+    EXPECT_EQ(strip.GetCurOperateInterval(), qMakePair((Tag - 5) * Ms, (Tag + 10) * Ms));
+
+    // A changed edit moves the span and drops its own hint at once.
+    auto& end = dynamic_cast<WYGUI::WyDateTimeEdit&>(Child<QWidget>(dialog, "afterTimeEdit"));
+    end.showErrorHint("old");
+    end.setDateTime(QDateTime::fromSecsSinceEpoch(Tag + 60));
+    EXPECT_EQ(strip.GetCurOperateInterval(), qMakePair((Tag - 5) * Ms, (Tag + 60) * Ms));
+    EXPECT_TRUE(end.errorHint().isEmpty());
+
+    // Setting the time again marks only the new tag.
+    dialog.SetTagTime(Tag + 100, 1, 2, Sample::MainGate, -1);
+    EXPECT_EQ(strip.GetTags(), QList<qint64>{(Tag + 100) * Ms});
+    EXPECT_EQ(strip.GetCurOperateInterval(), qMakePair((Tag + 99) * Ms, (Tag + 102) * Ms));
 }
 
 TEST_F(ToolDialogsTest, WatermarkDialogTakesOnlyAShortPlainText)

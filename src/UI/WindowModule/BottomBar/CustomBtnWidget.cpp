@@ -11,8 +11,9 @@ namespace WindowModule {
 
 namespace {
 
-constexpr int PopupCell = 32;
-constexpr int PopupMargin = 4;
+constexpr int PopupButtonSide = 20;
+constexpr int PopupGap = 8; // around and between the pop-up's buttons
+constexpr int MostGridButtons = 100;
 
 template <class Owner>
 QAbstractButton* CreateTriggerButton(const CustomBtnInfo_t& info, int iSize, Owner* pOwner)
@@ -21,7 +22,7 @@ QAbstractButton* CreateTriggerButton(const CustomBtnInfo_t& info, int iSize, Own
     pButton->setObjectName(info.strIconKey);
     pButton->setAccessibleName(info.strToolTip);
     pButton->setToolTip(WYGUI::PlainToolTip(info.strToolTip));
-    pButton->setFixedSize(iSize, iSize);
+    pButton->setFixedSize(info.size.isValid() ? info.size : QSize(iSize, iSize));
     pButton->SetBackgroundImage(Vicore::CGlobalInfo::Instance().GetSoftTriggerIconPath(info.strIconKey));
     QObject::connect(pButton, &QAbstractButton::clicked, pOwner,
                      [pOwner, iId = info.iId] { emit pOwner->SignalBtnClicked(iId); });
@@ -39,20 +40,54 @@ CCustomBtnPopView::CCustomBtnPopView(QWidget* pParent) : QFrame(pParent, Qt::Pop
 
 void CCustomBtnPopView::SetButtons(const std::vector<CustomBtnInfo_t>& buttons)
 {
-    qDeleteAll(findChildren<QAbstractButton*>());
-    const int iCount = int(buttons.size());
-    if (iCount == 0)
+    qDeleteAll(std::exchange(m_buttons, {}));
+    if (buttons.empty())
         return;
 
-    const int iColumns = qCeil(qSqrt(iCount));
-    const int iRows = (iCount + iColumns - 1) / iColumns;
-    for (int i = 0; i < iCount; ++i) {
-        QAbstractButton* pButton = CreateTriggerButton(buttons[i], PopupCell, this);
+    for (const CustomBtnInfo_t& info : buttons) {
+        auto* pButton = new CCustomButton(this);
+        pButton->SetBtnInfo(info);
+        pButton->setObjectName(info.strIconKey);
+        pButton->setAccessibleName(info.strToolTip);
+        pButton->setToolTip(WYGUI::PlainToolTip(info.strToolTip));
+        pButton->setFixedSize(PopupButtonSide, PopupButtonSide);
         pButton->setFocusPolicy(Qt::NoFocus);
-        pButton->move(PopupMargin + i % iColumns * PopupCell, PopupMargin + i / iColumns * PopupCell);
+        pButton->SetBackgroundImage(Vicore::CGlobalInfo::Instance().GetSoftTriggerIconPath(info.strIconKey));
+        pButton->SetMainStyle();
+        connect(pButton, &QAbstractButton::clicked, this, &CCustomBtnPopView::OnCustomBtnClicked);
         pButton->show();
+        m_buttons.push_back(pButton);
     }
-    setFixedSize(iColumns * PopupCell + 2 * PopupMargin, iRows * PopupCell + 2 * PopupMargin);
+    LayoutButtons();
+}
+
+QSize PopupGridSize(int iButtons)
+{
+    if (iButtons < 1 || iButtons > MostGridButtons)
+        return {1, 1};
+    // The smallest square that holds them, less a row when that row would stay empty.
+    const int iColumns = qCeil(qSqrt(iButtons));
+    return {iColumns, (iButtons + iColumns - 1) / iColumns};
+}
+
+void CCustomBtnPopView::LayoutButtons()
+{
+    const QSize grid = PopupGridSize(int(m_buttons.size()));
+    const int iCell = PopupButtonSide + PopupGap;
+    setFixedSize(iCell * grid.width() + PopupGap, iCell * grid.height() + PopupGap);
+    for (int i = 0; i < int(m_buttons.size()); ++i) {
+        // Past the grid's last cell the buttons go on in the last row.
+        const int iRow = std::min(i / grid.width(), grid.height() - 1);
+        const int iColumn = i - iRow * grid.width();
+        m_buttons[i]->move(PopupGap + iColumn * iCell, PopupGap + iRow * iCell);
+    }
+}
+
+void CCustomBtnPopView::OnCustomBtnClicked()
+{
+    // The pop-up stays open, so that several triggers can be fired in a row.
+    if (const auto* pButton = qobject_cast<const CCustomButton*>(sender()))
+        emit SignalBtnClicked(pButton->GetBtnInfo().iId);
 }
 
 CCustomBtnWidget::CCustomBtnWidget(int iBtnSize, int iSpacing, QWidget* pParent)
@@ -103,7 +138,7 @@ void CCustomBtnWidget::OnShowPopup()
     m_pPopView->SetButtons(hidden);
 
     // Above the button, so that it lies over its own window and not over the one below.
-    const QPoint corner = m_pMore->mapToGlobal(QPoint(0, -m_pPopView->height() - PopupMargin));
+    const QPoint corner = m_pMore->mapToGlobal(QPoint(0, -m_pPopView->height() - PopupGap));
     m_pPopView->move(WYGUI::WyPoint::FitOnScreen({corner, m_pPopView->size()}));
     m_pPopView->show();
 }

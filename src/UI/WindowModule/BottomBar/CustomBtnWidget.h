@@ -1,6 +1,9 @@
 #pragma once
 
+#include "widgets/WyButtons.h"
+
 #include <QFrame>
+#include <QSize>
 
 #include <vector>
 
@@ -13,8 +16,27 @@ struct CustomBtnInfo_t
 {
     QString strIconKey;
     QString strToolTip;
+    QSize size{20, 20};
     int iId = 0;
 };
+
+/// A soft-trigger button that knows which trigger it stands for.
+class CCustomButton : public WYGUI::WyGhostButton
+{
+    Q_OBJECT
+
+public:
+    using WyGhostButton::WyGhostButton;
+
+    void SetBtnInfo(const CustomBtnInfo_t& info) { m_info = info; }
+    CustomBtnInfo_t GetBtnInfo() const { return m_info; }
+
+private:
+    CustomBtnInfo_t m_info;
+};
+
+/// Columns and rows of the pop-up's grid for that many buttons; beyond a hundred they run on in one row.
+QSize PopupGridSize(int iButtons);
 
 /// The soft triggers that found no room in their strip, as a nearly square grid.
 class CCustomBtnPopView : public QFrame
@@ -24,10 +46,17 @@ class CCustomBtnPopView : public QFrame
 public:
     explicit CCustomBtnPopView(QWidget* pParent);
 
+    /// An empty list leaves the pop-up as large as it was.
     void SetButtons(const std::vector<CustomBtnInfo_t>& buttons);
 
 signals:
     void SignalBtnClicked(int nBtnIndex);
+
+private:
+    void LayoutButtons();
+    void OnCustomBtnClicked();
+
+    std::vector<CCustomButton*> m_buttons;
 };
 
 /// A row of soft-trigger buttons; those that do not fit go behind a "More" button.

@@ -33,14 +33,20 @@ CLinkChannelWgt::CLinkChannelWgt(QWidget* pParent)
     pLayout->addWidget(pTable);
 }
 
-void CLinkChannelWgt::SetChannelList(const std::vector<Channel>& channels)
+void CLinkChannelWgt::UpdateChannelList()
 {
-    m_pModel->setRowCount(0);
-    for (const auto& [strCode, strName] : channels) {
+    ClearChannelList();
+    for (const auto& [strCode, strName] : m_channels) {
         auto* pItem = new QStandardItem(strName);
+        pItem->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         pItem->setData(strCode, ChannelCodeRole);
         m_pModel->appendRow(pItem);
     }
+}
+
+void CLinkChannelWgt::ClearChannelList()
+{
+    m_pModel->setRowCount(0);
 }
 
 int CLinkChannelWgt::ExecAbove(const QPoint& point)
@@ -51,9 +57,11 @@ int CLinkChannelWgt::ExecAbove(const QPoint& point)
 
 void CLinkChannelWgt::OnItemClicked(const QModelIndex& miItem)
 {
-    const QString strCode = miItem.data(ChannelCodeRole).toString();
-    if (strCode.isEmpty())
+    // The row's place in the kept list names the channel, whatever the view shows.
+    const int iRow = miItem.row();
+    if (!miItem.isValid() || iRow >= int(m_channels.size()))
         return;
+    const QString strCode = m_channels[iRow].first;
     accept();
     emit sgnChnlSelectChange(strCode);
 }

@@ -19,9 +19,11 @@ public:
 
     explicit CLinkChannelWgt(QWidget* pParent = nullptr);
 
-    /// Replaces the rows.
-    void SetChannelList(const std::vector<Channel>& channels);
-    void ClearChannelList() { SetChannelList({}); }
+    /// Keeps the list; the rows change only with UpdateChannelList.
+    void SetChannelList(const std::vector<Channel>& channels) { m_channels = channels; }
+    /// Fills the rows anew from the kept list.
+    void UpdateChannelList();
+    void ClearChannelList();
     /// Runs the dialog above a global point of the bottom bar.
     int ExecAbove(const QPoint& point);
 
@@ -32,6 +34,7 @@ private:
     void OnItemClicked(const QModelIndex& miItem);
 
     QStandardItemModel* const m_pModel;
+    std::vector<Channel> m_channels; // in row order
 };
 
 } // namespace WindowModule

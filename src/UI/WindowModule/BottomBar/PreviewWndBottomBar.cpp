@@ -64,9 +64,9 @@ void CPreviewWndBottomBar::CreateButton(int iId)
         {LiveBottomBtn_Call, "BTN_INTERCOM", QT_TR_NOOP("Intercom"), "20_general_call_on.svg"},
         {LiveBottomBtn_HangUp, "BTN_CLOSEINTERCOM", QT_TR_NOOP("Close Audio Call"), "20_general_call_off.svg"},
         {LiveBottomBtn_CloseAlarmOutput, "BTN_CLOSE_ALARM", QT_TR_NOOP("Close alarm output for this channel"),
-         "20_general_alarm_off.svg"},
+         "20_general_call_off.svg"},
         {LiveBottomBtn_QuickTag, "BTN_TAG", QT_TR_NOOP("Quick Tag"), "20_general_label.svg"},
-        {LiveBottomBtn_Disarm, "BTN_DISARM", QT_TR_NOOP("Temporarily Disarm"), "20_general_defence_off.svg"},
+        {LiveBottomBtn_Disarm, "BTN_DISARM", QT_TR_NOOP("Temporarily Disarm"), "20_general_defence _off.svg"},
     };
     static constexpr BarButtonRow_t TargetTypeBoxes[] = {
         {LiveBottomBtn_Human, "BTN_HUMAN", QT_TR_NOOP("Human"), "20_general_body.svg"},
@@ -176,8 +176,8 @@ void CPreviewWndBottomBar::SetCustomBtns(const std::vector<RemoteConfigLogical::
     m_triggers.assign(triggers.begin(), triggers.begin() + std::min(triggers.size(), MaxTriggers));
     int iId = LiveBottomBtn_FirstCustom;
     for (const auto& trigger : m_triggers)
-        m_pCustomBtns->AddButton(
-            {QString::fromStdString(trigger.strIconKey), QString::fromStdString(trigger.strName), iId++});
+        m_pCustomBtns->AddButton({QString::fromStdString(trigger.strIconKey), QString::fromStdString(trigger.strName),
+                                  QSize(GetBtnSize(), GetBtnSize()), iId++});
     m_pCustomBtns->show();
     UpdateBtnPos();
 }

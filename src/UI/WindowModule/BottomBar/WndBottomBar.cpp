@@ -17,6 +17,7 @@ namespace {
 constexpr int SelectorWidth = 154;
 constexpr int EdgeGap = 8;
 constexpr int LabelWidth = 110;
+constexpr int LabelLeft = 3;     // where the text starts in a bar laid out right to left
 constexpr int WideButtonGap = 6; // around a button that is more than an icon
 constexpr QPoint BtnAnchor(21, 0);
 
@@ -89,10 +90,37 @@ QPoint CWndBottomBar::GetBtnGlobalPos(int iId) const
 
 // Layout
 
+void CWndBottomBar::SetLayoutFlag(bool bLeftToRight)
+{
+    m_bLeftToRight = bLeftToRight;
+    m_pLabel->setAlignment((bLeftToRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    UpdateBtnPos();
+}
+
 void CWndBottomBar::UpdateBtnPos()
 {
+    if (!m_bLeftToRight) {
+        // The selector and what a bar has besides its buttons stay where they are.
+        const int iRight = PlaceButtonsFromRight();
+        m_pLabel->setVisible(!m_strChannelCode.isEmpty() && !m_pLabel->text().isEmpty() && iRight > LabelLeft);
+        m_pLabel->setGeometry(LabelLeft, 0, std::max(iRight - LabelLeft, 0), height());
+        return;
+    }
     const int iLeft = PlaceButtons();
     PlaceExtras(iLeft, PlaceLabel(iLeft, PlaceLinkChannel(iLeft)));
+}
+
+/// One that does not fit whole goes beyond the left edge.
+int CWndBottomBar::PlaceButtonsFromRight()
+{
+    int x = width();
+    for (const auto& [iId, pButton] : Buttons()) {
+        if (pButton->isHidden())
+            continue;
+        x -= GetSpacing() + pButton->width();
+        pButton->move(x < 0 ? -pButton->width() : x, CenteredTop(pButton));
+    }
+    return x;
 }
 
 /// Returns where the buttons end. One that does not fit whole goes beyond the right edge.

@@ -12,7 +12,8 @@ namespace WindowModule {
 
 class CCustomComboBox;
 
-/// The strip over a window's bottom edge: buttons from the left, and the linked-channel selector at the right end.
+/// The strip over a window's bottom edge. Left to right, the buttons run from the left edge and the linked-channel
+/// selector stands at the right end; right to left, the buttons run from the right edge and the text takes the rest.
 class CWndBottomBar : public CWndBar
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
 
     /// Keeps the buttons that are listed again; the selector starts empty.
     void InitButtons(const std::vector<int>& ids);
+    /// A bar starts right to left; the windows switch theirs to left to right.
+    void SetLayoutFlag(bool bLeftToRight);
+    bool IsLeftToRight() const { return m_bLeftToRight; }
     void UpdateBtnPos() override;
     void SetBtnVisible(int iId, bool bVisible) override;
     /// An empty list means every button.
@@ -66,12 +70,15 @@ private:
     void CreateLinkChannelCombo();
     void RemoveLinkChannelCombo();
     int PlaceButtons();
+    /// Returns where the buttons begin.
+    int PlaceButtonsFromRight();
     int PlaceLinkChannel(int iLeft);
     int PlaceLabel(int iLeft, int iRight);
     void OnCmbLinkChannelChanged(int iCmbIndex);
 
     QLabel* const m_pLabel;
     QString m_strChannelCode;
+    bool m_bLeftToRight = false;
     CCustomComboBox* m_pLinkChannel = nullptr;
     QAbstractButton* m_pLinkChannelBtn = nullptr;
     bool m_bLinkChannelVisible = true;

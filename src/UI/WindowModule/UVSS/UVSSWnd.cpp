@@ -110,6 +110,7 @@ void CUVSSWnd::InitBars()
     if (!m_pBottomBar) {
         m_pBottomBar = new CPreviewWndBottomBar(this);
         m_pBottomBar->setWindowFlags(m_pBottomBar->windowFlags() | Qt::FramelessWindowHint);
+        m_pBottomBar->SetLayoutFlag(true);
         m_pBottomBar->SetSmallMode(IsSmallBar());
         m_pBottomBar->InitButtons({LiveBottomBtn_LinkChannel});
         m_pBottomBar->SetWndIndex(GetWndIndex());

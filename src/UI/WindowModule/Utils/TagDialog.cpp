@@ -11,9 +11,11 @@
 #include "widgets/WyLineEdit.h"
 #include "widgets/WySpinBox.h"
 #include "widgets/WyTextEdit.h"
+#include "widgets/WyTimeAxis.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace WindowModule {
 
@@ -25,6 +27,8 @@ constexpr qint64 MaxSpanSeconds = 24 * 60 * 60;
 constexpr QSize DialogSize(718, 540);
 constexpr int AlertTipRoom = 60;
 constexpr int FieldGap = 20;
+constexpr int ProcessHeight = 36;
+constexpr qint64 ProcessHalfSpanMs = 150000; // the strip shows this much on either side of the tag
 
 void ShowFromStart(QLineEdit* pEdit, const QString& strText)
 {
@@ -42,6 +46,8 @@ CTagDialog::CTagDialog(QWidget* pParent)
       m_pTime(new WYGUI::WyLineEdit),
       m_pStart(new WYGUI::WyDateTimeEdit),
       m_pEnd(new WYGUI::WyDateTimeEdit),
+      m_pProcessContainer(new QWidget),
+      m_pProcess(new WYGUI::WyTimeAxis(m_pProcessContainer)),
       m_pRemark(new WYGUI::WyTextAreaEdit),
       m_pUser(new WYGUI::WyLineEdit),
       m_pObject(new WYGUI::WyLineEdit)
@@ -74,7 +80,18 @@ void CTagDialog::SetUpFields()
     m_pEnd->setObjectName("afterTimeEdit");
     m_pEnd->setToolTip(tr("Time After Tag"));
     for (WYGUI::WyDateTimeEdit* pEdit : {m_pStart, m_pEnd})
-        connect(pEdit, &QDateTimeEdit::dateTimeChanged, this, [pEdit] { pEdit->hideErrorHint(); });
+        connect(pEdit, &QDateTimeEdit::dateTimeChanged, this, [this, pEdit] { OnDateTimeChanged(pEdit); });
+
+    // The strip is built and kept up to date, but the dialog does not show it.
+    m_pProcessContainer->setObjectName("wgtProcessContainer");
+    m_pProcessContainer->setFixedHeight(ProcessHeight);
+    m_pProcess->setObjectName("wgtProcess");
+    m_pProcess->setFixedHeight(ProcessHeight);
+    const qint64 tmMidnight = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+    m_pProcess->Init(tmMidnight - ProcessHalfSpanMs, tmMidnight + ProcessHalfSpanMs);
+    m_pProcess->setEnabled(false);
+    m_pProcessContainer->installEventFilter(this);
+    m_pProcessContainer->hide();
 
     m_pRemark->setObjectName("teRemarks");
     m_pRemark->SetMaxLength(MaxRemarkLength);
@@ -109,6 +126,7 @@ void CTagDialog::BuildForm()
     pLayout->setSpacing(FieldGap);
     pLayout->addWidget(m_pAlertTip);
     pLayout->addLayout(pFields, 1);
+    pLayout->addWidget(m_pProcessContainer);
 }
 
 QString CTagDialog::BadCharacterText()
@@ -156,10 +174,36 @@ void CTagDialog::SetTagTime(qint64 tmTag, qint64 iBefore, qint64 iAfter, const s
                   Vicore::CTimeConvert::GetInstance().GetFormatDeviceTime(tmTag, strChannelId, {}, iSessionId));
 
     const QDateTime time = QDateTime::fromSecsSinceEpoch(tmTag);
-    m_pStart->setMaximumDateTime(time);
-    m_pStart->setDateTime(time.addSecs(-iBefore));
-    m_pEnd->setMinimumDateTime(time);
-    m_pEnd->setDateTime(time.addSecs(iAfter));
+    // Quietly, so that the strip is set once the tag itself is known.
+    m_pStart->hideErrorHint();
+    {
+        const QSignalBlocker blocker(m_pStart);
+        m_pStart->setMaximumDateTime(time);
+        m_pStart->setDateTime(time.addSecs(-iBefore));
+    }
+    m_pEnd->hideErrorHint();
+    {
+        const QSignalBlocker blocker(m_pEnd);
+        m_pEnd->setMinimumDateTime(time);
+        m_pEnd->setDateTime(time.addSecs(iAfter));
+    }
+
+    const qint64 tmTagMs = tmTag * 1000;
+    m_pProcess->Init(tmTagMs - ProcessHalfSpanMs, tmTagMs + ProcessHalfSpanMs);
+    m_pProcess->InsertTag(tmTagMs);
+    UpdateProcessInterval();
+}
+
+void CTagDialog::UpdateProcessInterval()
+{
+    m_pProcess->SetCurOperateInterval(m_pStart->dateTime().toSecsSinceEpoch() * 1000,
+                                      m_pEnd->dateTime().toSecsSinceEpoch() * 1000);
+}
+
+void CTagDialog::OnDateTimeChanged(WYGUI::WyDateTimeEdit* pEdit)
+{
+    pEdit->hideErrorHint();
+    UpdateProcessInterval();
 }
 
 void CTagDialog::SetUserAndObject(const QString& strUser, const QString& strObject)
@@ -191,6 +235,13 @@ QString CTagDialog::GetRemark() const
 }
 
 // Confirming
+
+bool CTagDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pProcessContainer && (pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Show))
+        m_pProcess->setFixedWidth(m_pProcessContainer->width());
+    return WyCustomDialog::eventFilter(pWatched, pEvent);
+}
 
 void CTagDialog::keyPressEvent(QKeyEvent* pEvent)
 {

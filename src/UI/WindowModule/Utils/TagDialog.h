@@ -13,6 +13,7 @@ class WyAlertTip;
 class WyDateTimeEdit;
 class WyLineEdit;
 class WyTextAreaEdit;
+class WyTimeAxis;
 } // namespace WYGUI
 
 namespace WindowModule {
@@ -47,6 +48,7 @@ public:
     QString GetRemark() const;
 
 protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
 private:
@@ -56,6 +58,9 @@ private:
     bool CheckSpan();
     bool CheckRemark();
     void OnOkBtnClicked();
+    void OnDateTimeChanged(WYGUI::WyDateTimeEdit* pEdit);
+    /// The strip highlights the span that the two edits give.
+    void UpdateProcessInterval();
 
     static QString BadCharacterText();
     static QString NameTooLongText();
@@ -66,6 +71,8 @@ private:
     WYGUI::WyLineEdit* const m_pTime;
     WYGUI::WyDateTimeEdit* const m_pStart;
     WYGUI::WyDateTimeEdit* const m_pEnd;
+    QWidget* const m_pProcessContainer;
+    WYGUI::WyTimeAxis* const m_pProcess;
     WYGUI::WyTextAreaEdit* const m_pRemark;
     WYGUI::WyLineEdit* const m_pUser;
     WYGUI::WyLineEdit* const m_pObject;

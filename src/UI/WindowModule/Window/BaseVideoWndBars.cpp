@@ -107,6 +107,7 @@ void CBaseVideoWnd::ShowLinkChannelList(const CWndBottomBar* pBar, const std::ve
     auto* pList = new CLinkChannelWgt(this);
     pList->setAttribute(Qt::WA_DeleteOnClose);
     pList->SetChannelList(channels);
+    pList->UpdateChannelList();
     connect(pList, &CLinkChannelWgt::sgnChnlSelectChange, this, &CBaseVideoWnd::OnLinkChannelSelect);
     pList->ExecAbove(pBar->GetBtnGlobalPos(CWndBottomBar::LinkChannelBtn));
 }

@@ -182,6 +182,7 @@ void CPlaybackWnd::CreateBottomBar()
     if (m_pBottomBar || !m_pControl)
         return;
     auto* pBar = new CPlaybackWndBottomBar;
+    pBar->SetLayoutFlag(true);
     SetBottomBar(pBar);
     AddBar(pBar);
     pBar->InitButtons(pBar->GetBtnList(GetWindowConfig()));

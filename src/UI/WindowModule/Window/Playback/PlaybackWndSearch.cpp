@@ -35,12 +35,15 @@ void CPlaybackWnd::OnSearchBtnClicked(int, const QPoint& point)
         kinds.push_back(SearchItem_Thumbnail);
     if (bOnDevice && pConfig->IsMovixSearchEnabled())
         kinds.push_back(SearchItem_Movix);
+    m_pSearchList->ClearItems();
     m_pSearchList->SetItems(kinds);
     m_pSearchList->ShowAbove(point);
 }
 
 void CPlaybackWnd::OnSelectSearchItemClicked(SearchItemType_e eKind)
 {
+    if (m_pSearchList && m_pSearchList->isVisible())
+        m_pSearchList->hide();
     const bool bPlaying = m_pControl && m_pControl->IsPlaying();
     if (eKind == SearchItem_Tripwire && bPlaying)
         EmitWndGeneralEvent(WndEvent_TripwireSearch);
@@ -49,8 +52,7 @@ void CPlaybackWnd::OnSelectSearchItemClicked(SearchItemType_e eKind)
     else if (eKind == SearchItem_Thumbnail) {
         EmitWndGeneralEvent(WndEvent_ThumbnailSearch, false);
         ShowThumbnailCover();
-    }
-    else if (eKind == SearchItem_Movix)
+    } else if (eKind == SearchItem_Movix)
         EmitWndGeneralEvent(WndEvent_MovixSearch);
 }
 

@@ -50,6 +50,7 @@ void CPreviewWnd::BuildBottomBar(int iMask)
 {
     auto* pBar = new CPreviewWndBottomBar;
     pBar->hide();
+    pBar->SetLayoutFlag(true);
     pBar->SetWndIndex(GetWndIndex());
     pBar->SetSmallMode(IsSmallBar());
     pBar->InitButtons(pBar->GetBtnList(iMask, GetWindowConfig()));
