@@ -5,7 +5,7 @@
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
-#include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
+#include "MonitorUI/UI/EventInfoView/ThumbViewer.h"
 #include "facade/UIPluginMessage.h"
 #include "facade/events/AlarmCenterForUI.h"
 #include "pages/events/AlarmListModel.h"

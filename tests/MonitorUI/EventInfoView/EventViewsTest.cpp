@@ -9,7 +9,7 @@
 #include "MonitorUI/UI/EventInfoView/Map/EventInfoLayerWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
-#include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
+#include "MonitorUI/UI/EventInfoView/ThumbViewer.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"

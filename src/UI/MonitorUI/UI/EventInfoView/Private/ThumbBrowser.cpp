@@ -1,6 +1,6 @@
 #include "MonitorUI/UI/EventInfoView/Private/ThumbBrowser.h"
 
-#include "MonitorUI/UI/EventInfoView/Private/ImageHelper.h"
+#include "MonitorUI/UI/EventInfoView/ImageHelper.h"
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"

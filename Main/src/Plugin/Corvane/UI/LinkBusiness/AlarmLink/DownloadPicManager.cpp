@@ -1,7 +1,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/DownloadPicManager.h"
 
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
-#include "MonitorUI/UI/EventInfoView/Private/ImageHelper.h"
+#include "MonitorUI/UI/EventInfoView/ImageHelper.h"
 #include "api/group/GroupManager.h"
 #include "api/localconfig/LocalConfig.h"
 #include "base/File.h"

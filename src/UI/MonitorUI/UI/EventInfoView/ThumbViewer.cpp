@@ -1,4 +1,4 @@
-#include "MonitorUI/UI/EventInfoView/Private/ThumbViewer.h"
+#include "MonitorUI/UI/EventInfoView/ThumbViewer.h"
 
 #include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"

@@ -1,4 +1,4 @@
-#include "MonitorUI/UI/EventInfoView/Private/ImageHelper.h"
+#include "MonitorUI/UI/EventInfoView/ImageHelper.h"
 
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "WindowModule/Cell/VideoWindow.h"
