@@ -15,6 +15,7 @@ import sys
 
 SOURCE_FOLDERS = ('Main', 'src', 'platform')
 FIXED_TYPE_ENUM = re.compile(r'\benum(\s+(?!class\b|struct\b)[A-Za-z_]\w*)\s*:\s*[\w:]+(\s*[{;])')
+DIGIT_SEPARATOR = re.compile(r"(?<=[0-9])'(?=[0-9]{3})")
 
 
 def copy_sources(source_root, tree):
@@ -26,6 +27,7 @@ def copy_sources(source_root, tree):
                 path = os.path.join(folder, name)
                 with open(path, encoding='utf-8', errors='surrogateescape') as source:
                     text = FIXED_TYPE_ENUM.sub(lambda m: 'enum' + m.group(1) + m.group(2), source.read())
+                    text = DIGIT_SEPARATOR.sub('', text)
                 copy = os.path.join(tree, os.path.relpath(path, source_root))
                 os.makedirs(os.path.dirname(copy), exist_ok=True)
                 with open(copy, 'w', encoding='utf-8', errors='surrogateescape') as target:
