@@ -3,8 +3,9 @@
 
 Qt 5's lupdate misreads an unscoped enum with a fixed underlying type (`enum Name_e : int {`): it forgets the
 namespace it is in, so every class declared after it in the same translation unit gets a context without its
-namespace, and the client, which asks with the full class name, never finds those texts. The copy drops the
-underlying type, which changes no text; the sources themselves keep it.
+namespace, and the client, which asks with the full class name, never finds those texts. It also takes the
+digit separator in a number such as 60'000 for the start of a character and loses the rest of the file. The copy
+drops both underlying types and digit separators, which changes no text; the sources themselves keep them.
 
 Usage: lupdate_tree.py SOURCE_ROOT BUILD_INCLUDE_FOLDER TREE
 """
