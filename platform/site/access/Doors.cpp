@@ -2,6 +2,7 @@
 
 #include "api/access/DoorManager.h"
 #include "api/alarm/AlarmTypes.h"
+#include "base/Log.h"
 #include "site/access/Persons.h"
 #include "site/group/Devices.h"
 #include "site/pictures/Pictures.h"
@@ -57,6 +58,8 @@ void CDoors::Open(const PersonAuthorization_t& stuFor, const std::string& strUse
                                     {"user", strUser},
                                     {"person", stuFor.strPersonId},
                                     {"lift", stuFor.bGrantLift}}));
+    KLOG_INFO("Door %s (%s) opened by %s", stuFor.strDoorChannelId.c_str(),
+              Devices().Channel(stuFor.strDoorChannelId).strName.c_str(), strUser.c_str());
     SetOpen(stuFor.strDoorChannelId, true);
     RaiseEvent(stuFor.strDoorChannelId, AlarmLogical::AlarmType::RemoteOpen, stuFor.strPersonId);
 }

@@ -201,6 +201,7 @@ void CEmapWnd::CallPage(const QString& strName, const QString& strJson)
 
 void CEmapWnd::OnInitComplete()
 {
+    KLOG_INFO("The map page is ready");
     FocusHost();
     if (m_pControl)
         EmitWndGeneralEvent(WndEvent_PageReady);
