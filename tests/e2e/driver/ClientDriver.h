@@ -28,6 +28,8 @@ struct ShownWidget_t
 /// Starts the real host on the test's display, and works it with the real mouse and keyboard.
 ///
 /// A `target` names a visible widget by its object name, class, text or tool tip; failing those, by a part of its text.
+/// The rows of item views, the tabs of tab bars and the entries of menus count as widgets of the classes "QModelIndex",
+/// "QTabBar::tab" and "QAction"; they come after all real widgets.
 /// Whatever waits gives up after a generous time and then says what was on the screen. When a test has failed, the
 /// screen and the log are kept in "e2e-failures" beside the application folder.
 class CClientDriver
