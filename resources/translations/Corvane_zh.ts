@@ -511,15 +511,15 @@
     </message>
     <message>
         <source>%1 day(s)</source>
-        <translation>%1天</translation>
+        <translation>%1 天</translation>
     </message>
     <message>
         <source>%1 hr(s)</source>
-        <translation>%1小时</translation>
+        <translation>%1 小时</translation>
     </message>
     <message>
         <source>%1 min(s)</source>
-        <translation>%1分钟</translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -826,19 +826,19 @@
     </message>
     <message>
         <source>Started voice talk on %1</source>
-        <translation>开启%1的语音对讲</translation>
+        <translation>开启 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Stopped voice talk on %1</source>
-        <translation>停止%1的语音对讲</translation>
+        <translation>停止 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Started broadcasting on %1</source>
-        <translation>开启%1的广播</translation>
+        <translation>开启 %1 的广播</translation>
     </message>
     <message>
         <source>Stopped broadcasting on %1</source>
-        <translation>停止%1的广播</translation>
+        <translation>停止 %1 的广播</translation>
     </message>
     <message>
         <source>Failed to get linkage control.</source>
@@ -2550,7 +2550,7 @@
     </message>
     <message>
         <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
+        <translation>通道 %1 不在线</translation>
     </message>
     <message>
         <source>.</source>
@@ -3337,7 +3337,7 @@
     </message>
     <message>
         <source>Disarming can be set to last up to %1 days.</source>
-        <translation>撤防时长最多可设置为%1天。</translation>
+        <translation>撤防时长最多可设置为 %1 天。</translation>
     </message>
     <message>
         <source>Temporarily Disarm</source>
@@ -3349,7 +3349,7 @@
     </message>
     <message>
         <source>Remark must not exceed %1 characters.</source>
-        <translation>备注不能超过%1个字符。</translation>
+        <translation>备注不能超过 %1 个字符。</translation>
     </message>
 </context>
 <context>
@@ -4217,7 +4217,7 @@
     </message>
     <message>
         <source>%1S</source>
-        <translation>%1秒</translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <source>Smart search off</source>
@@ -4260,7 +4260,7 @@
     </message>
     <message>
         <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
+        <translation>通道 %1 不在线</translation>
     </message>
     <message>
         <source>.</source>
@@ -5303,7 +5303,7 @@
     </message>
     <message>
         <source>Channel %1 has no sub stream, and plays its main stream.</source>
-        <translation>通道%1无辅码流，改为播放主码流。</translation>
+        <translation>通道 %1 无辅码流，改为播放主码流。</translation>
     </message>
     <message>
         <source>No more windows can be set as alarm windows.</source>
@@ -5439,11 +5439,11 @@
     </message>
     <message>
         <source>Every %1 s</source>
-        <translation>每%1秒</translation>
+        <translation>每 %1 秒</translation>
     </message>
     <message>
         <source>Every %1 min</source>
-        <translation>每%1分钟</translation>
+        <translation>每 %1 分钟</translation>
     </message>
     <message>
         <source>Open</source>
@@ -5741,7 +5741,7 @@
     </message>
     <message>
         <source>Alarm %2 was triggered on %1.</source>
-        <translation>%1触发了%2报警。</translation>
+        <translation>%1 触发了 %2 报警。</translation>
     </message>
     <message>
         <source>Maintenance Center</source>
@@ -6028,18 +6028,18 @@
     <name>Vicore::CShareMessageManager</name>
     <message>
         <source>%1 shared the view &quot;%2&quot; with you.</source>
-        <translation>%1向您分享了视图“%2”。</translation>
+        <translation>%1 向您分享了视图“%2”。</translation>
     </message>
     <message>
         <source>%1 shared the favourite folder &quot;%2&quot; with you.</source>
-        <translation>%1向您分享了收藏夹“%2”。</translation>
+        <translation>%1 向您分享了收藏夹“%2”。</translation>
     </message>
 </context>
 <context>
     <name>Vicore::CTimeAxisView</name>
     <message>
         <source>Locked by %1: %2 - %3</source>
-        <translation>由%1锁定：%2 - %3</translation>
+        <translation>由 %1 锁定：%2 - %3</translation>
     </message>
 </context>
 <context>
@@ -6453,7 +6453,7 @@
     </message>
     <message>
         <source>%1 Building %2 Unit</source>
-        <translation>%1栋%2单元</translation>
+        <translation>%1 栋 %2 单元</translation>
     </message>
     <message>
         <source>Please enter room number.</source>
@@ -6512,7 +6512,7 @@
     </message>
     <message>
         <source>The plate number must not exceed %1 characters.</source>
-        <translation>车牌号不能超过%1个字符。</translation>
+        <translation>车牌号不能超过 %1 个字符。</translation>
     </message>
     <message>
         <source>Special characters &lt; or &gt; are not allowed.</source>
@@ -6651,7 +6651,7 @@
     </message>
     <message>
         <source>Call: Called number %1</source>
-        <translation>呼叫：呼叫号码%1</translation>
+        <translation>呼叫：呼叫号码 %1</translation>
     </message>
     <message>
         <source>The forward number you called does not exist.</source>
@@ -6706,7 +6706,7 @@
     </message>
     <message>
         <source>Only %1 pages can be opened at most. Please close other pages first.</source>
-        <translation>最多只能打开%1个页面，请先关闭其他页面。</translation>
+        <translation>最多只能打开 %1 个页面，请先关闭其他页面。</translation>
     </message>
 </context>
 <context>
@@ -7235,7 +7235,7 @@
     <name>WindowModule::CDeviceTalkDialog</name>
     <message>
         <source>Calling %1</source>
-        <translation>正在呼叫%1</translation>
+        <translation>正在呼叫 %1</translation>
     </message>
     <message>
         <source>Connecting... Please wait.</source>
@@ -7272,7 +7272,7 @@
     <name>WindowModule::CDoorWnd</name>
     <message>
         <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
+        <translation>通道 %1 不在线</translation>
     </message>
 </context>
 <context>
@@ -7307,19 +7307,19 @@
     </message>
     <message>
         <source>Started voice talk on %1</source>
-        <translation>开启%1的语音对讲</translation>
+        <translation>开启 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Stopped voice talk on %1</source>
-        <translation>停止%1的语音对讲</translation>
+        <translation>停止 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Started broadcasting on %1</source>
-        <translation>开启%1的广播</translation>
+        <translation>开启 %1 的广播</translation>
     </message>
     <message>
         <source>Stopped broadcasting on %1</source>
-        <translation>停止%1的广播</translation>
+        <translation>停止 %1 的广播</translation>
     </message>
     <message>
         <source>Close the window to end talk.</source>
@@ -7462,19 +7462,19 @@
     </message>
     <message>
         <source>Started voice talk on %1</source>
-        <translation>开启%1的语音对讲</translation>
+        <translation>开启 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Stopped voice talk on %1</source>
-        <translation>停止%1的语音对讲</translation>
+        <translation>停止 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Started broadcasting on %1</source>
-        <translation>开启%1的广播</translation>
+        <translation>开启 %1 的广播</translation>
     </message>
     <message>
         <source>Stopped broadcasting on %1</source>
-        <translation>停止%1的广播</translation>
+        <translation>停止 %1 的广播</translation>
     </message>
     <message>
         <source>Failed to get the volume.</source>
@@ -7494,7 +7494,7 @@
     </message>
     <message>
         <source>Successfully played the audio on channel %1.</source>
-        <translation>通道%1播放音频成功。</translation>
+        <translation>通道 %1 播放音频成功。</translation>
     </message>
     <message>
         <source>Failed to play</source>
@@ -7505,7 +7505,7 @@
     <name>WindowModule::CIPSpeakerWnd</name>
     <message>
         <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
+        <translation>通道 %1 不在线</translation>
     </message>
 </context>
 <context>
@@ -8034,7 +8034,7 @@
     </message>
     <message>
         <source>The preset time of audio talk of %1 has passed. Audio talk will be stopped automatically.</source>
-        <translation>%1的预设对讲时长已到，对讲将自动停止。</translation>
+        <translation>%1 的预设对讲时长已到，对讲将自动停止。</translation>
     </message>
     <message>
         <source>Abnormal voice talk.</source>
@@ -8042,19 +8042,19 @@
     </message>
     <message>
         <source>Started voice talk on %1</source>
-        <translation>开启%1的语音对讲</translation>
+        <translation>开启 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Stopped voice talk on %1</source>
-        <translation>停止%1的语音对讲</translation>
+        <translation>停止 %1 的语音对讲</translation>
     </message>
     <message>
         <source>Started broadcasting on %1</source>
-        <translation>开启%1的广播</translation>
+        <translation>开启 %1 的广播</translation>
     </message>
     <message>
         <source>Stopped broadcasting on %1</source>
-        <translation>停止%1的广播</translation>
+        <translation>停止 %1 的广播</translation>
     </message>
     <message>
         <source>Failed to get the audio list.</source>
@@ -8066,7 +8066,7 @@
     </message>
     <message>
         <source>Successfully played the audio on channel %1.</source>
-        <translation>通道%1播放音频成功。</translation>
+        <translation>通道 %1 播放音频成功。</translation>
     </message>
     <message>
         <source>Failed to obtain the linked channel</source>
@@ -8089,7 +8089,7 @@
     </message>
     <message>
         <source>%1 has no video stream</source>
-        <translation>%1无视频流</translation>
+        <translation>%1 无视频流</translation>
     </message>
     <message>
         <source>No images</source>
@@ -8173,7 +8173,7 @@
     </message>
     <message>
         <source>Channel %1 is offline</source>
-        <translation>通道%1不在线</translation>
+        <translation>通道 %1 不在线</translation>
     </message>
     <message>
         <source>Failed to play the video. It is not within the valid time period.</source>
@@ -8181,11 +8181,11 @@
     </message>
     <message>
         <source>Channel %1 has no sub stream 1 permission.</source>
-        <translation>通道%1无辅码流1权限。</translation>
+        <translation>通道 %1 无辅码流1权限。</translation>
     </message>
     <message>
         <source>Channel %1 has no sub stream 2 permission.</source>
-        <translation>通道%1无辅码流2权限。</translation>
+        <translation>通道 %1 无辅码流2权限。</translation>
     </message>
     <message>
         <source>Failed to switch to real-time(RT) priority mode.</source>
@@ -8473,7 +8473,7 @@
     <name>WindowModule::CSleepDeviceControll</name>
     <message>
         <source>Failed to wake up device %1.</source>
-        <translation>唤醒设备%1失败。</translation>
+        <translation>唤醒设备 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -8569,11 +8569,11 @@
     </message>
     <message>
         <source>The name must not exceed %1 characters.</source>
-        <translation>名称不能超过%1个字符。</translation>
+        <translation>名称不能超过 %1 个字符。</translation>
     </message>
     <message>
         <source>Remark must not exceed %1 characters.</source>
-        <translation>备注不能超过%1个字符。</translation>
+        <translation>备注不能超过 %1 个字符。</translation>
     </message>
     <message>
         <source>Please enter tag name.</source>
@@ -8724,11 +8724,11 @@
     </message>
     <message>
         <source>Central video intercom service %1 is offline.</source>
-        <translation>中心可视对讲服务%1已离线。</translation>
+        <translation>中心可视对讲服务 %1 已离线。</translation>
     </message>
     <message>
         <source>Distributed video intercom service %1 is offline.</source>
-        <translation>分布式可视对讲服务%1已离线。</translation>
+        <translation>分布式可视对讲服务 %1 已离线。</translation>
     </message>
     <message>
         <source>Failed to start video call</source>
@@ -8809,7 +8809,7 @@
     </message>
     <message>
         <source>It will enter sleep mode in %1 seconds.</source>
-        <translation>将在%1秒后进入休眠模式。</translation>
+        <translation>将在 %1 秒后进入休眠模式。</translation>
     </message>
 </context>
 <context>
@@ -8957,7 +8957,7 @@
     <name>WindowModule::CaptureWaterMarkDlg</name>
     <message>
         <source>It must not exceed %1 characters.</source>
-        <translation>不能超过%1个字符。</translation>
+        <translation>不能超过 %1 个字符。</translation>
     </message>
     <message>
         <source>Cannot use special characters &lt; or &gt;.</source>
