@@ -47,6 +47,18 @@ double ChangedShare(const QImage& before, const QImage& after)
     return iSamples ? double(iChanged) / iSamples : 0.0;
 }
 
+/// A camera's picture has many colours; an empty cell or its waiting animation has a few.
+bool IsPicture(const QImage& cell)
+{
+    constexpr int Step = 8;
+    std::set<QRgb> colours;
+    for (int y = 0; y < cell.height(); y += Step) {
+        for (int x = 0; x < cell.width(); x += Step)
+            colours.insert(cell.pixel(x, y) & 0xe0e0e0);
+    }
+    return colours.size() >= 16;
+}
+
 /// What ffprobe can decode of a video file.
 int DecodableFrames(const QString& strPath)
 {
@@ -127,7 +139,9 @@ protected:
             if (cells.size() < iCount)
                 return false;
             for (size_t iCell = 0; iCell < iCount && !previous.isNull(); ++iCell) {
-                if (ChangedShare(previous.copy(cells[iCell]), screen.copy(cells[iCell])) > 0.001)
+                const QImage before = previous.copy(cells[iCell]);
+                const QImage after = screen.copy(cells[iCell]);
+                if (IsPicture(before) && IsPicture(after) && ChangedShare(before, after) > 0.001)
                     moving.insert(iCell);
             }
             previous = screen;
