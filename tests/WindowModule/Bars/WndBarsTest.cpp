@@ -11,10 +11,12 @@
 #include "WindowModule/ToolBar/EmapWndToolBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/WindowConfig.h"
+#include "widgets/WyButtons.h"
 
 #include "../GridTestSupport.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 
@@ -208,6 +210,7 @@ TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)
 {
     Shown_t<CPlaybackWndBottomBar> shown(600);
     CPlaybackWndBottomBar& bar = shown.bar;
+    EXPECT_EQ(bar.GetLinkChannelPopupHeight(), -1) << "no selector yet";
     const auto fill = [&] {
         bar.InitButtons(bar.GetBtnList(nullptr));
         for (const char* szId : {Sample::MainGate, "unknown", Sample::Lobby})
@@ -217,10 +220,16 @@ TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)
     QObject::connect(&bar, &CWndBottomBar::sgnChnlSelectChange, fill);
     fill();
 
+    bar.BlockLinkChannelSignals(true);
     Child<QComboBox>(bar).setCurrentIndex(1);
-    ASSERT_EQ(choices.size(), 1);
-    EXPECT_EQ(choices[0][0], Sample::Lobby);
+    EXPECT_EQ(choices.size(), 0) << "blocked";
+    bar.BlockLinkChannelSignals(false);
+    Child<QComboBox>(bar).setCurrentIndex(0);
+    Child<QComboBox>(bar).setCurrentIndex(1);
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices[1][0], Sample::Lobby);
     EXPECT_EQ(bar.GetLinkChannelCount(), 2);
+    EXPECT_GT(bar.GetLinkChannelPopupWidth(), 0);
 
     QSignalSpy clicks(&bar, &CWndBar::SignalBtnClicked);
     bar.resize(150, 32);
@@ -288,6 +297,19 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
     bar.SetLayoutFlag(true);
     EXPECT_EQ((Ids{x(3), x(4), x(15)}), (Ids{0, 32, 64}));
     EXPECT_EQ(x(16), 96 + 32) << "beyond the right edge";
+}
+
+TEST_F(WndBarsTest, BottomBarIconsAreInTheSkin)
+{
+    CPreviewWndBottomBar live;
+    live.InitButtons({LiveBottomBtn_HangUp, LiveBottomBtn_CloseAlarmOutput, LiveBottomBtn_Disarm});
+    for (const char* szName : {"BTN_CLOSEINTERCOM", "BTN_CLOSE_ALARM", "BTN_DISARM"}) {
+        const auto& button = dynamic_cast<WYGUI::WyGhostButton&>(Child(live, szName));
+        EXPECT_TRUE(QFile::exists(button.GetBackgroundImage())) << button.GetBackgroundImage().toStdString();
+    }
+    EXPECT_EQ(dynamic_cast<WYGUI::WyGhostButton&>(Child(live, "BTN_DISARM")).GetBackgroundImage(),
+              RMX::IconPath("20_general_defence _off.svg"));
+    EXPECT_TRUE(QFile::exists(RMX::IconPath("20_general_areasearch"))) << "the search list's area icon";
 }
 
 TEST_F(WndBarsTest, SoftTriggerPopUpIsANearlySquareGrid)

@@ -185,6 +185,21 @@ void CWndBottomBar::SetText(const QString& strText, const QString& strTip)
     UpdateBtnPos();
 }
 
+QFontMetrics CWndBottomBar::GetTextFontMetrics() const
+{
+    return m_pLabel->fontMetrics();
+}
+
+int CWndBottomBar::GetTextWidth(const QString& strText) const
+{
+    return GetTextFontMetrics().boundingRect(strText).width();
+}
+
+QRect CWndBottomBar::GetTextRect() const
+{
+    return m_pLabel->geometry();
+}
+
 // Linked channels
 
 void CWndBottomBar::CreateLinkChannelCombo()
@@ -265,7 +280,23 @@ void CWndBottomBar::SetLinkChannelComboVisible(bool bVisible)
 
 bool CWndBottomBar::IsLinkChannelPopupVisible() const
 {
-    return m_pLinkChannel && m_pLinkChannel->view()->isVisible();
+    return m_pLinkChannel && (m_pLinkChannel->view()->isVisible() || m_pLinkChannel->view()->window()->isVisible());
+}
+
+void CWndBottomBar::BlockLinkChannelSignals(bool bBlock)
+{
+    if (m_pLinkChannel)
+        m_pLinkChannel->blockSignals(bBlock);
+}
+
+int CWndBottomBar::GetLinkChannelPopupHeight() const
+{
+    return m_pLinkChannel ? m_pLinkChannel->view()->window()->height() : -1;
+}
+
+int CWndBottomBar::GetLinkChannelPopupWidth() const
+{
+    return m_pLinkChannel ? m_pLinkChannel->view()->window()->width() : -1;
 }
 
 bool CWndBottomBar::IsCursorOnLinkChannel() const

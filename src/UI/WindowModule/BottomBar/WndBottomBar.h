@@ -42,6 +42,9 @@ public:
     // A text at the right end, shown only while the bar has a channel code
     void SetChannelCode(const QString& strChannelCode);
     void SetText(const QString& strText, const QString& strTip);
+    QFontMetrics GetTextFontMetrics() const;
+    int GetTextWidth(const QString& strText) const;
+    QRect GetTextRect() const;
 
     // Linked channels. Without a selector these do nothing, and filling it never reports a choice.
     /// Add the window's own channel first. One that the site does not know is skipped.
@@ -52,6 +55,10 @@ public:
     bool HasLinkChannelCombo() const { return m_pLinkChannel; }
     void SetLinkChannelComboVisible(bool bVisible);
     bool IsLinkChannelPopupVisible() const;
+    void BlockLinkChannelSignals(bool bBlock);
+    /// Size of the selector's open list; -1 without a selector.
+    int GetLinkChannelPopupHeight() const;
+    int GetLinkChannelPopupWidth() const;
     bool IsCursorOnLinkChannel() const;
     /// True while a pop-up of the bar is open; the pointer has then left the window, but the bar must stay.
     virtual bool IsPopupVisible() const { return IsLinkChannelPopupVisible(); }
