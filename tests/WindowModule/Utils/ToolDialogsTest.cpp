@@ -67,6 +67,14 @@ TEST_F(ToolDialogsTest, TagDialogNamesTheFieldThatIsWrong)
         EXPECT_EQ(dialog.GetRemark(), "Two\nlines");
     }
     EXPECT_EQ(CTagDialog::InitTagInfo(Sample::MainGate, -1, Facade()).strUserName, Administrator);
+
+    // A run of blanks counts as one towards the limit.
+    CTagDialog dialog;
+    dialog.show();
+    dialog.SetTagName("Van" + QString(70, ' ') + "at gate");
+    dialog.SetTagTime(1700000000, 5, 10, Sample::MainGate, -1);
+    QTest::keyClick(&Child<QLineEdit>(dialog, "nameEdit"), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST_F(ToolDialogsTest, TagDialogKeepsItsHiddenTimeStripOnTheSpan)

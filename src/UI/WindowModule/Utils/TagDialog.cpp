@@ -25,7 +25,7 @@ constexpr int MaxNameLength = 70;
 constexpr int MaxRemarkLength = 255;
 constexpr qint64 MaxSpanSeconds = 24 * 60 * 60;
 constexpr QSize DialogSize(718, 540);
-constexpr int AlertTipRoom = 60;
+constexpr int HeightBesideAlertTip = 600; // with the warning shown, the dialog is this much higher than the warning
 constexpr int FieldGap = 20;
 constexpr int ProcessHeight = 36;
 constexpr qint64 ProcessHalfSpanMs = 150000; // the strip shows this much on either side of the tag
@@ -215,7 +215,8 @@ void CTagDialog::SetUserAndObject(const QString& strUser, const QString& strObje
 void CTagDialog::SetAlertTipVisible(bool bVisible)
 {
     m_pAlertTip->setVisible(bVisible);
-    setFixedSize(DialogSize + QSize(0, bVisible ? AlertTipRoom : 0));
+    const int iTipHeight = std::max(m_pAlertTip->height(), m_pAlertTip->sizeHint().height());
+    setFixedSize(DialogSize.width(), bVisible ? iTipHeight + HeightBesideAlertTip : DialogSize.height());
 }
 
 QString CTagDialog::GetTagName() const
@@ -259,11 +260,12 @@ void CTagDialog::OnOkBtnClicked()
 
 bool CTagDialog::CheckName()
 {
-    const QString strName = GetTagName();
+    // Runs of blanks count as one, but a bracket anywhere in what was typed counts.
+    const QString strName = m_pName->text().simplified();
     QString strError;
     if (strName.isEmpty())
         strError = tr("Please enter tag name.");
-    else if (!RMX::QCommon::IsRegexMatch(NoAngleBracketsPattern, strName))
+    else if (!RMX::QCommon::IsRegexMatch(NoAngleBracketsPattern, m_pName->text()))
         strError = BadCharacterText();
     else if (strName.size() > MaxNameLength)
         strError = NameTooLongText();
@@ -291,11 +293,12 @@ bool CTagDialog::CheckSpan()
 
 bool CTagDialog::CheckRemark()
 {
-    if (!m_pRemark->errorState())
-        return true;
-    m_pRemark->showErrorHint(m_pRemark->toPlainText().size() > MaxRemarkLength ? RemarkTooLongText()
-                                                                               : BadCharacterText());
-    return false;
+    if (m_pRemark->toPlainText().size() > MaxRemarkLength) {
+        m_pRemark->showErrorHint(RemarkTooLongText());
+        return false;
+    }
+    // The remark's own validator already shows why.
+    return !m_pRemark->errorState();
 }
 
 } // namespace WindowModule
