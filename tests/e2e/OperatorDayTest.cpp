@@ -249,8 +249,8 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
     ASSERT_TRUE(client.WaitUntil(finished, "the recording to end"));
     EXPECT_GE(DecodableFrames(strRecording), 25) << strRecording.toStdString();
 
-    // Yesterday's recordings of the second camera: they play, and a seek moves the play time to the chosen one. The
-    // morning hours are recorded whole in any time zone.
+    // Yesterday's recordings of the second camera: they play, and a seek moves the play time to the chosen one. Half
+    // past eight UTC lies in an hour that the sample site has recorded whole, in any time zone.
     const QDateTime sought = QDateTime(QDate::currentDate().addDays(-1), QTime(8, 30), Qt::UTC).toLocalTime();
     ASSERT_TRUE(client.Click("Playback"));
     ASSERT_TRUE(client.Enter("edtQueryBegin", sought.date().toString(Qt::ISODate) + " 00:00:00"));
@@ -276,6 +276,8 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
     client.SiteCommand({"alarm", "intrusion"});
     ASSERT_TRUE(client.WaitFor(AlarmPopup));
     ASSERT_TRUE(client.WaitFor("A person crossed the fence line."));
+    // The monitor centre shows playback, so the only live cells are the pop-up's.
+    ASSERT_TRUE(CellsMove(LiveCell, 1));
     ASSERT_TRUE(client.CloseWindowOf(AlarmPopup));
     ASSERT_TRUE(client.WaitUntilGone(AlarmPopup));
 
@@ -284,6 +286,7 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
     ASSERT_TRUE(client.WaitFor("Tower Door Station (1#2#101) is calling you"));
     ASSERT_TRUE(client.Click("btnAcceptInvite"));
     ASSERT_TRUE(client.WaitFor("CTalkTimeCover"));
+    ASSERT_TRUE(CellsMove(LiveCell, 1));
     ASSERT_TRUE(client.Click("btnOpenDoor"));
     ASSERT_TRUE(client.Click("openDoor1"));
     ASSERT_TRUE(client.WaitForLog("(Tower Door) opened by system"));
