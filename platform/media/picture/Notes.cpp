@@ -3,6 +3,7 @@
 #include "base/video/ReceiptBoard.h"
 
 #include <QDateTime>
+#include <QFontInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -81,28 +82,51 @@ double WidestLine(const QStringList& lines, const QFont& font)
     return width;
 }
 
+/// The font in which the till measured the columns that it padded with spaces: the application's, at 9 pt, in pixels
+/// so that it is the same on any picture.
+QFont ReceiptFont()
+{
+    constexpr int MeasuredPointSize = 9;
+    QFont font;
+    font.setPointSize(MeasuredPointSize);
+    font.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+    return font;
+}
+
 void DrawReceipt(QPainter& painter, const std::string& posChannelId)
 {
     const QStringList lines = Common::CReceiptBoard::Instance().Lines(posChannelId);
     if (lines.isEmpty())
         return;
 
-    // The columns of a receipt are laid out in pixels of a fixed font, so they are wider than a small cell's box.
+    // The columns line up only in the font they were measured in, so the text is drawn in that font, scaled to
+    // the size that suits the picture. Their widths are in pixels of that small font, so they are wider than a small
+    // cell's box.
     const Common::ReceiptStyle_t style = Common::CReceiptBoard::Instance().Style();
-    QFont font = LabelFont(painter.viewport().size(), 0.6 + 0.2 * std::clamp(style.fontSize, 1, 3));
+    const QFont font = ReceiptFont();
+    const double wanted =
+        LabelFont(painter.viewport().size(), 0.6 + 0.2 * std::clamp(style.fontSize, 1, 3)).pixelSize();
+    double scale = wanted / font.pixelSize();
     const ReceiptLayout_t layout =
-        FitReceipt(Scaled(style.box, painter), style.margin, WidestLine(lines, font), painter.viewport());
-    if (layout.textScale < 1)
-        font.setPixelSize(std::max(1, int(font.pixelSize() * layout.textScale)));
+        FitReceipt(Scaled(style.box, painter), style.margin, WidestLine(lines, font) * scale, painter.viewport());
+    scale *= layout.textScale;
     const QRectF box = layout.box;
     const QRectF inside = box.adjusted(style.margin, style.margin, -style.margin, -style.margin);
-    painter.setFont(font);
-    const int fitting = std::max(1, int(inside.height()) / painter.fontMetrics().lineSpacing());
+    const double lineHeight = QFontMetricsF(font).lineSpacing() * scale;
+    const int fitting = lineHeight > 0 ? std::max(1, int(inside.height() / lineHeight)) : 1;
     const int first = style.turnPages ? (lines.size() - 1) / fitting * fitting : std::max(0, lines.size() - fitting);
 
     painter.fillRect(box, QColor(0, 0, 0, 255 - 255 * std::clamp(style.transparency, 0, 9) / 9));
+    if (scale <= 0)
+        return;
+    painter.save();
+    painter.setFont(font);
     painter.setPen(style.colour);
-    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, lines.mid(first).join('\n'));
+    painter.translate(inside.topLeft());
+    painter.scale(scale, scale);
+    painter.drawText(QRectF(0, 0, inside.width() / scale, inside.height() / scale), Qt::AlignLeft | Qt::AlignTop,
+                     lines.mid(first).join('\n'));
+    painter.restore();
 }
 
 void DrawReading(QPainter& painter, const Reading_t& reading)
