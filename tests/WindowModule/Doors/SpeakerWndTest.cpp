@@ -1,5 +1,6 @@
 #include "DoorsTest.h"
 
+#include "WindowModule/Audio/VolumeSettingDialog.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Door/CardWndParts.h"
@@ -237,4 +238,28 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
     QTest::qWait(150); // past the guard against a double click
     pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));
     EXPECT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
+}
+
+// The list hangs under the tool bar's Intercom button, and goes with the bar, unless its volume is being set.
+TEST_F(CSpeakerWndTest, TheSpeakerListGoesWithTheBars)
+{
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::Lobby}), 0);
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); }));
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(0);
+    const auto leave = [&wnd] {
+        QEvent leaving(QEvent::Leave);
+        QCoreApplication::sendEvent(&wnd, &leaving);
+    };
+
+    wnd.OnIntercomButton();
+    CIPSpeakerOperationWgt* pList = wnd.GetIPSpeakerOperationWgt();
+    ASSERT_TRUE(pList && pList->isVisible());
+    pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Volume, 0));
+    ASSERT_TRUE(pList->GetVolumePopOver()->isVisible());
+    leave();
+    EXPECT_TRUE(pList->isVisible());
+
+    pList->GetVolumePopOver()->hide();
+    leave();
+    EXPECT_FALSE(pList->isVisible());
 }

@@ -7,6 +7,7 @@
 #include "widgets/WyItemViews.h"
 #include "widgets/WyPopOver.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHoverEvent>
@@ -202,6 +203,11 @@ void CIPSpeakerOperationWgt::OnItemPress(const QModelIndex& index)
     MarkRows();
     if (m_pVolume && m_pVolume->isHidden())
         ShowVolume();
+}
+
+bool CIPSpeakerOperationWgt::IsInUse() const
+{
+    return isVisible() && ((m_pVolume && m_pVolume->isVisible()) || rect().contains(mapFromGlobal(QCursor::pos())));
 }
 
 void CIPSpeakerOperationWgt::ShowVolume()

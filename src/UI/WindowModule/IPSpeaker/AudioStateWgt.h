@@ -59,6 +59,8 @@ public:
     QListView* GetListView() const { return m_pList; }
     QStandardItemModel* GetModel() const { return m_pModel; }
     CVolumeSettingDialog* GetVolumePopOver() const { return m_pVolume; }
+    /// While the pointer is over the list, or its volume pop-over is open.
+    bool IsInUse() const;
 
 signals:
     void sgnIPSpeakerOperation(int Oper);

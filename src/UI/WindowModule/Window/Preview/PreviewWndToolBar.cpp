@@ -3,6 +3,7 @@
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "base/GlobalDataCenter.h"
@@ -47,11 +48,13 @@ void CPreviewWnd::ShowWndBars(bool bShow)
 
 void CPreviewWnd::HideBarsWhenLeft()
 {
-    // The pointer also counts as gone while it is over one of the bars' pop-ups.
+    // The pointer has not gone while it is over one of the bars' pop-ups.
     const CPreviewWndBottomBar* pBottomBar = GetPreviewBottomBar();
     const CWndRightBar* pSideBar = GetSideBar();
+    const CIPSpeakerOperationWgt* pSpeakerList = m_pSpeakerOperations;
     if (!(pBottomBar && pBottomBar->IsPopupVisible())
-        && !(pSideBar && (pSideBar->IsZooming() || pSideBar->IsCursorInPtzTable())))
+        && !(pSideBar && (pSideBar->IsZooming() || pSideBar->IsCursorInPtzTable()))
+        && !(pSpeakerList && pSpeakerList->IsInUse()))
         ShowWndBars(false);
 }
 
@@ -121,6 +124,8 @@ void CPreviewWnd::UpdateToolBarState(bool bShow)
 {
     if (bShow)
         CreateToolBar();
+    else if (m_pSpeakerOperations)
+        m_pSpeakerOperations->hide(); // opened from the bar's Intercom button, and hanging under the bar
     if (!m_pToolBar || bShow != m_pToolBar->isHidden())
         return;
 
