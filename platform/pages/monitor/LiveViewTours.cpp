@@ -18,6 +18,7 @@
 namespace Pages {
 
 using namespace WindowModule;
+using GroupLogical::ChannelKind_e;
 
 namespace {
 
@@ -198,9 +199,13 @@ void CLiveView::OnTourStarted(int iResult, const QString& strName)
 
 void CLiveView::StartChannelTour(const std::vector<Vicore::TreeChannel_t>& channels, int iSeconds)
 {
+    // A till without cameras has nothing to show, and would only stop every round to say so.
     std::vector<TourChannel_t> stops;
     for (const Vicore::TreeChannel_t& channel : channels) {
-        const auto eKind = KindOf({QString::fromStdString(channel.strChannelId), channel.iSessionId});
+        const SiteChannelInfo_t site{QString::fromStdString(channel.strChannelId), channel.iSessionId};
+        const auto eKind = KindOf(site);
+        if (eKind == ChannelKind_e::Pos && Manager().GetLinkedChannels(site).empty())
+            continue;
         stops.push_back({channel.strChannelId, channel.iSessionId, int(eKind)});
     }
     OnTourStarted(Manager().StartChannelTourInArea(stops, iSeconds, CWindowManager::AutoStream), tr("Channel Tour"));
