@@ -61,7 +61,7 @@ TEST_F(SleepMaskTest, ASleepingCameraIsWokenOrRefuses)
     wnd.SetWndTip("Loading");
     EXPECT_FALSE(wnd.GetSleepDeviceControl()->InitSleepMask(Sample::MainGate, -1));
     ASSERT_TRUE(wnd.GetSleepDeviceControl()->InitSleepMask(Sample::SleepingCamera, -1));
-    EXPECT_TRUE(wnd.ShowSleepDeviceMask(false)->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.ShowSleepDeviceMask(false)->isVisible(); }));
     EXPECT_TRUE(wnd.GetWndTip().isEmpty());
 
     Admin({"battery", "2", "--channel", Sample::SleepingCamera});
@@ -82,7 +82,7 @@ TEST_F(SleepMaskTest, TheCountdownIsCalledOffOrEndsInSleep)
     CSleepyWnd wnd;
     ASSERT_FALSE(wnd.GetSleepDeviceControl()->InitSleepMask(Sample::BatteryCamera, -1));
     Make("countdown");
-    ASSERT_TRUE(wnd.ShowWillSleepMask(false)->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd.ShowWillSleepMask(false)->isVisible(); }));
     EXPECT_TRUE(Child<QLabel>(wnd, "m_pCountdownText").text().startsWith("It will enter sleep mode in "));
     Click(wnd, "m_pContinueBtn");
     EXPECT_TRUE(wnd.Reaches(SleepState_e::Awake));
@@ -140,4 +140,35 @@ TEST_F(SleepMaskTest, TheTrackCheckCopiesAStateAndRetriesTheTalk)
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return wnd.GetWndStateRecord().bAudioOpen && wnd.iTalkAttempts == 3; }));
     EXPECT_FALSE(wnd.GetWndStateRecord().bLocalRecording);
+}
+
+// The masks come back a little after the window settles: half a second after it is shown again, a second after
+// the area leaves full screen, at once when it enters full screen.
+TEST_F(SleepMaskTest, AMaskWaitsForItsWindowToSettle)
+{
+    CSleepyWnd wnd;
+    ASSERT_TRUE(wnd.GetSleepDeviceControl()->InitSleepMask(Sample::SleepingCamera, -1));
+    const QWidget& mask = *wnd.ShowSleepDeviceMask(false);
+    EXPECT_FALSE(mask.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mask.isVisible(); }, 2 * CSleepMaskBase::ShowDelayMs));
+
+    wnd.ShowFloatWidgets(false);
+    EXPECT_FALSE(mask.isVisible());
+    QTest::qWait(CSleepMaskBase::FullScreenDelayMs / 2);
+    EXPECT_FALSE(mask.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mask.isVisible(); }, CSleepMaskBase::FullScreenDelayMs));
+    wnd.ShowFloatWidgets(true);
+    EXPECT_TRUE(mask.isVisible());
+
+    wnd.SetWndShown(false);
+    EXPECT_FALSE(mask.isVisible());
+    QTest::qWait(2 * CSleepMaskBase::ShowDelayMs);
+    EXPECT_FALSE(mask.isVisible());
+    wnd.SetWndShown(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mask.isVisible(); }, 2 * CSleepMaskBase::ShowDelayMs));
+
+    wnd.hide();
+    wnd.show();
+    EXPECT_FALSE(mask.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mask.isVisible(); }, 2 * CSleepMaskBase::ShowDelayMs));
 }

@@ -101,6 +101,7 @@ void CBaseVideoWnd::SetWndShown(bool bShown)
         return;
     m_bShown = bShown;
     m_pCell->SetSurfaceVisible(bShown && m_bSurfaceVisible);
+    ReportShownToSleepMasks(bShown);
 }
 
 void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
@@ -116,6 +117,7 @@ void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
 void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
 {
     CBaseWnd::showEvent(pEvent);
+    ShowActiveSleepMasks(true);
     UpdateAudioState(true);
     ShowSearchCovers(true);
 }
@@ -123,6 +125,7 @@ void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
 void CBaseVideoWnd::hideEvent(QHideEvent* pEvent)
 {
     CBaseWnd::hideEvent(pEvent);
+    ShowActiveSleepMasks(false);
     DestroyAudioStateWidget();
     ShowSearchCovers(false);
 }

@@ -64,6 +64,8 @@ public:
     bool IsLiveWnd() const override { return true; }
     void SetWndIndex(int iWndIndex) override;
     void SetWndHidden(bool bHidden) override { SetWndShown(!bHidden); }
+    /// The area entered or left full screen: the sleep masks come back once the window has settled.
+    void ShowFloatWidgets(bool bFullScreen) override;
     /// Also the cell's, which starts the drags and takes the drops over the picture.
     void SetDragEnabled(bool bEnabled) override;
 
@@ -188,7 +190,8 @@ public:
     void PlaceCaptureWidget();
     void HideCaptureWidget();
 
-    // Sleep masks and the veil (BaseVideoWndMasks.cpp). They lie under the bars and follow the window by themselves.
+    // Sleep masks and the veil (BaseVideoWndMasks.cpp). They lie under the bars and follow the window by themselves;
+    // the masks also hear when the window is shown or hidden and when the area goes full screen.
     CSleepDeviceControll* GetSleepDeviceControl() const { return m_pSleepDeviceControl; }
     /// Null while there is none and bCreate is clear.
     CSleepDeviceMask* ShowSleepDeviceMask(bool bCreate);
@@ -354,6 +357,11 @@ private:
     template <class Mask>
     Mask* CreateMask();
     void PlaceMasks();
+    /// The countdown mask comes first.
+    template <class Action>
+    void ForEachSleepMask(Action action);
+    void ShowActiveSleepMasks(bool bShow);
+    void ReportShownToSleepMasks(bool bShown);
     void ReleaseSearchViews();
     void UpdateTrackCoverMargins();
 

@@ -12,8 +12,39 @@ Mask* CBaseVideoWnd::CreateMask()
 {
     auto* pMask = new Mask;
     pMask->hide();
+    if constexpr (std::is_base_of_v<CSleepMaskBase, Mask>) {
+        pMask->SetVideoWnd(this);
+        pMask->SetWndVisible(IsWndShown());
+    }
     AddCover(rect(), pMask);
     return pMask;
+}
+
+template <class Action>
+void CBaseVideoWnd::ForEachSleepMask(Action action)
+{
+    for (CSleepMaskBase* pMask : std::initializer_list<CSleepMaskBase*>{m_pWillSleepMask, m_pSleepDeviceMask}) {
+        if (pMask)
+            action(*pMask);
+    }
+}
+
+void CBaseVideoWnd::ShowActiveSleepMasks(bool bShow)
+{
+    ForEachSleepMask([bShow](CSleepMaskBase& mask) {
+        if (mask.IsMaskActive())
+            mask.SetMaskShow(bShow, false);
+    });
+}
+
+void CBaseVideoWnd::ReportShownToSleepMasks(bool bShown)
+{
+    ForEachSleepMask([bShown](CSleepMaskBase& mask) { mask.SetWndVisible(bShown); });
+}
+
+void CBaseVideoWnd::ShowFloatWidgets(bool bFullScreen)
+{
+    ForEachSleepMask([bFullScreen](CSleepMaskBase& mask) { mask.OnFullScreenChanged(bFullScreen); });
 }
 
 void CBaseVideoWnd::PlaceMasks()
