@@ -259,7 +259,13 @@ TEST_F(CSpeakerWndTest, TheSpeakerListGoesWithTheBars)
     leave();
     EXPECT_TRUE(pList->isVisible());
 
+    // The pointer left the window from the pop-over, so closing the pop-over takes the bars and the list away.
+    QCursor::setPos(wnd.mapToGlobal(QPoint(wnd.width() + 50, wnd.height() + 50)));
     pList->GetVolumePopOver()->hide();
+    EXPECT_FALSE(pList->isVisible());
+
+    wnd.OnIntercomButton();
+    ASSERT_TRUE(pList->isVisible());
     leave();
     EXPECT_FALSE(pList->isVisible());
 }

@@ -145,6 +145,7 @@ void CIPSpeakerOperationWgt::SetInterfaceSetManager(Vicore::CInterfaceSetManager
         m_pVolume = new CVolumeSettingDialog(m_pList);
         m_pVolume->resize(VolumeSize);
         m_pVolume->hide();
+        m_pVolume->installEventFilter(this);
     }
     m_pVolume->SetInterfaceSetManager(pFacade);
 }
@@ -220,6 +221,8 @@ void CIPSpeakerOperationWgt::ShowVolume()
 
 bool CIPSpeakerOperationWgt::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
+    if (pWatched == m_pVolume && pEvent->type() == QEvent::Hide)
+        emit sgnVolumeHidden();
     if ((pWatched == m_pList || pWatched == m_pList->viewport()) && pEvent->type() == QEvent::HoverMove) {
         const QPoint point = static_cast<QHoverEvent*>(pEvent)->pos();
         const QPoint inViewport = pWatched == m_pList ? m_pList->viewport()->mapFrom(m_pList, point) : point;

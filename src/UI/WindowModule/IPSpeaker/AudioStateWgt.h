@@ -64,6 +64,8 @@ public:
 
 signals:
     void sgnIPSpeakerOperation(int Oper);
+    /// The pointer may have left the window while it was over the pop-over.
+    void sgnVolumeHidden();
 
 public slots:
     void OnItemPress(const QModelIndex& index);

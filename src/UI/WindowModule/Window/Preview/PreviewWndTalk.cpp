@@ -7,6 +7,7 @@
 #include "facade/GlobalInfo.h"
 #include "facade/TalkMediaTranDlg.h"
 
+#include <QCursor>
 #include <QJsonArray>
 
 namespace WindowModule {
@@ -185,6 +186,10 @@ void CPreviewWnd::OnIntercomButton()
         m_pSpeakerOperations->SetInterfaceSetManager(m_pControl->GetInterfaceSetManager());
         connect(m_pSpeakerOperations, &CIPSpeakerOperationWgt::sgnIPSpeakerOperation, this,
                 &CPreviewWnd::OnIPSpeakerOperation);
+        connect(m_pSpeakerOperations, &CIPSpeakerOperationWgt::sgnVolumeHidden, this, [this] {
+            if (!rect().contains(mapFromGlobal(QCursor::pos())))
+                HideBarsWhenLeft();
+        });
         m_pSpeakerOperations->hide();
         AddCover({}, m_pSpeakerOperations);
     }
