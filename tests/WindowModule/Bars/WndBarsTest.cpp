@@ -297,6 +297,12 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
     bar.SetLayoutFlag(true);
     EXPECT_EQ((Ids{x(3), x(4), x(15)}), (Ids{0, 32, 64}));
     EXPECT_EQ(x(16), 96 + 32) << "beyond the right edge";
+
+    // The target-type boxes stand apart from the icons and from each other.
+    bar.resize(600, 32);
+    bar.InitButtons({LiveBottomBtn_CloseDoor, LiveBottomBtn_Human, LiveBottomBtn_NonVehicle, LiveBottomBtn_Vehicle,
+                     LiveBottomBtn_QuickTag});
+    EXPECT_EQ((Ids{x(4), x(5), x(6), x(7), x(15)}), (Ids{0, 32 + 6, 78 + 10, 128 + 10, 178 + 6}));
 }
 
 TEST_F(WndBarsTest, BottomBarIconsAreInTheSkin)

@@ -101,6 +101,7 @@ void CPreviewWndBottomBar::CreateTargetTypeBox(const BarButtonRow_t& row)
     pBox->setIcon(QIcon(RMX::IconPath(row.szIcon)));
     pBox->setIconSize({pBox->height(), pBox->height()});
     AddButton(row.iId, pBox);
+    SetTargetTypeFlag();
 }
 
 bool CPreviewWndBottomBar::IsBarEmpty() const

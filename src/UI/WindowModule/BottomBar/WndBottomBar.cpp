@@ -17,8 +17,12 @@ namespace {
 constexpr int SelectorWidth = 154;
 constexpr int EdgeGap = 8;
 constexpr int LabelWidth = 110;
-constexpr int LabelLeft = 3;     // where the text starts in a bar laid out right to left
-constexpr int WideButtonGap = 6; // around a button that is more than an icon
+constexpr int LabelLeft = 3; // where the text starts in a bar laid out right to left
+// The target-type boxes of a live bar, which stand apart from the icons around them
+constexpr int FirstTargetTypeBox = 5;
+constexpr int LastTargetTypeBox = 7;
+constexpr int TargetTypeEdgeGap = 6;
+constexpr int TargetTypeInnerGap = 10;
 constexpr QPoint BtnAnchor(21, 0);
 
 } // namespace
@@ -126,14 +130,20 @@ int CWndBottomBar::PlaceButtonsFromRight()
 /// Returns where the buttons end. One that does not fit whole goes beyond the right edge.
 int CWndBottomBar::PlaceButtons()
 {
+    const bool bWideGaps = !IsSmallMode();
     int x = 0;
     for (const auto& [iId, pButton] : Buttons()) {
         if (pButton->isHidden())
             continue;
-        const int iGap = pButton->width() > GetBtnSize() && !IsSmallMode() ? WideButtonGap : 0;
-        x += GetSpacing() + iGap;
+        x += GetSpacing();
+        if (bWideGaps && iId == FirstTargetTypeBox && m_bTargetType)
+            x += TargetTypeEdgeGap;
+        else if (bWideGaps && iId > FirstTargetTypeBox && iId <= LastTargetTypeBox)
+            x += TargetTypeInnerGap;
         pButton->move(x + pButton->width() <= width() ? x : x + pButton->width(), CenteredTop(pButton));
-        x += pButton->width() + iGap;
+        x += pButton->width();
+        if (bWideGaps && iId == LastTargetTypeBox)
+            x += TargetTypeEdgeGap;
     }
     return x;
 }

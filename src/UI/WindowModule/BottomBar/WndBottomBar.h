@@ -70,6 +70,8 @@ protected:
     explicit CWndBottomBar(QWidget* pParent);
 
     virtual void CreateButton(int iId) = 0;
+    /// The target-type boxes of a live bar get wider gaps around them.
+    void SetTargetTypeFlag() { m_bTargetType = true; }
     /// Places what a bar has besides its buttons, in the room that they and the selector have left.
     virtual void PlaceExtras(int /*iLeft*/, int /*iRight*/) {}
 
@@ -86,6 +88,7 @@ private:
     QLabel* const m_pLabel;
     QString m_strChannelCode;
     bool m_bLeftToRight = false;
+    bool m_bTargetType = false;
     CCustomComboBox* m_pLinkChannel = nullptr;
     QAbstractButton* m_pLinkChannelBtn = nullptr;
     bool m_bLinkChannelVisible = true;
