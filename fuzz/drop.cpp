@@ -1,4 +1,5 @@
-// What another program or another part of the client drops on a cell: a set of formats and their bytes.
+// What another program or another part of the client drops on a cell: a set of formats and their bytes, read as the
+// cell reads them, and the channels of a tree's drag as the player area reads them.
 //
 // The input is records "format\ndata" separated by NUL bytes. A format of one digit stands for the client's own
 // drag format of that number, so that the fuzzer reaches them easily.
@@ -6,6 +7,7 @@
 #include "FuzzSupport.h"
 
 #include "WindowModule/Window/WndDragDrop.h"
+#include "facade/tree/TreeNode.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -46,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QDropEvent event(QPointF(1, 1), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     AnswerDrag(event, nullptr);
     if (const std::optional<WndDrop_t> drop = ReadDrop(mime, {3, 12345})) {
+        // The channels of a tree's drag are opened in the cell.
+        if (drop->eEvent == ActiveEvent_DropTreeNode)
+            Vicore::DecodeTreeDrag(drop->param1.toByteArray());
         (void)drop->param1.toByteArray();
         (void)drop->param1.toString();
         (void)drop->param2.toString();
