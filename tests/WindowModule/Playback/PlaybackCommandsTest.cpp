@@ -1,5 +1,6 @@
 #include "PlaybackTest.h"
 
+#include "WindowModule/BottomBar/LinkChannelWgt.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/SnapSearchInfo.h"
@@ -7,6 +8,7 @@
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/Utils/TagDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -138,6 +140,38 @@ TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedAtTheSameTime)
     ASSERT_EQ(Reported(WndEvent_PlaybackLinkSwitched).size(), 1);
     EXPECT_EQ(Reported(WndEvent_PlaybackLinkSwitched)[0][0].value<RecordQueryParam_t>().tRangeEnd,
               TwoDaysAgo() + 24 * Hour);
+}
+
+TEST_F(PlaybackCommandsTest, TheLinkedChannelListIsKeptAndRefilled)
+{
+    Wnd& wnd = Play(Sample::Lobby);
+    wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor, Sample::MainGate}, 0);
+    Hover(wnd);
+    CPlaybackWndBottomBar* pBar = Shown<CPlaybackWndBottomBar>(wnd);
+    ASSERT_TRUE(pBar);
+
+    const auto run = [&](auto&& act) {
+        CLinkChannelWgt* pShown = nullptr;
+        OnNext<CLinkChannelWgt>([&](CLinkChannelWgt& list) {
+            pShown = &list;
+            act(*list.findChild<QAbstractItemView*>("m_LinkChnlTable"));
+            list.reject();
+        });
+        emit pBar->SignalBtnClicked(wnd.GetWndIndex(), CWndBottomBar::LinkChannelBtn);
+        return pShown;
+    };
+    QStringList rows;
+    const auto readRows = [&](QAbstractItemView& view) {
+        rows.clear();
+        for (int i = 0; i < view.model()->rowCount(); ++i)
+            rows << view.model()->index(i, 0).data().toString();
+    };
+    CLinkChannelWgt* pFirst = run(readRows);
+    EXPECT_EQ(rows.size(), 3);
+
+    wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
+    EXPECT_EQ(run(readRows), pFirst) << "one list, made once";
+    EXPECT_EQ(rows.size(), 2) << "refilled, without the old rows";
 }
 
 TEST_F(PlaybackCommandsTest, TheMenuOffersWhatTheStateAllows)

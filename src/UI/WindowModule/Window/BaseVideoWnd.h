@@ -30,6 +30,7 @@ class CFyndraWnd;
 class CSingleWnd;
 class CVideoWndToolBar;
 class CWndBottomBar;
+class CLinkChannelWgt;
 enum class FisheyeEvent_e;
 class CSleepDeviceControll;
 class CSleepDeviceMask;
@@ -322,7 +323,8 @@ protected:
 
     QPointer<CWndCover> m_pBottomBar;
     QPointer<CWndCover> m_pSideBar;
-    int m_iTempCaptureId = -1; // the capture that will stand in for a paused picture
+    CLinkChannelWgt* m_pLinkChannelList = nullptr; // made on first use, refilled each time
+    int m_iTempCaptureId = -1;                     // the capture that will stand in for a paused picture
 
     /// Takes a frame matting cover away: off its parent, off the cell and the tool windows, deleted later.
     void DropFrameMatting();

@@ -104,12 +104,13 @@ void CBaseVideoWnd::ShowLinkChannelList(const CWndBottomBar* pBar, const std::ve
             channels.emplace_back(QString::fromStdString(strId), QString::fromStdString(channel->strName));
     }
 
-    auto* pList = new CLinkChannelWgt(this);
-    pList->setAttribute(Qt::WA_DeleteOnClose);
-    pList->SetChannelList(channels);
-    pList->UpdateChannelList();
-    connect(pList, &CLinkChannelWgt::sgnChnlSelectChange, this, &CBaseVideoWnd::OnLinkChannelSelect);
-    pList->ExecAbove(pBar->GetBtnGlobalPos(CWndBottomBar::LinkChannelBtn));
+    if (!m_pLinkChannelList) {
+        m_pLinkChannelList = new CLinkChannelWgt(this);
+        connect(m_pLinkChannelList, &CLinkChannelWgt::sgnChnlSelectChange, this, &CBaseVideoWnd::OnLinkChannelSelect);
+    }
+    m_pLinkChannelList->SetChannelList(channels);
+    m_pLinkChannelList->UpdateChannelList();
+    m_pLinkChannelList->ExecAbove(pBar->GetBtnGlobalPos(CWndBottomBar::LinkChannelBtn));
 }
 
 } // namespace WindowModule
