@@ -3,268 +3,169 @@
 #include "WindowModule/Sleep/SleepDeviceMask.h"
 #include "WindowModule/Sleep/WillSleepMask.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
-#include "api/config/RemoteConfigManager.h"
+#include "api/group/ChannelId.h"
 #include "api/group/GroupManager.h"
-#include "api/user/LoginManager.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
-#include "widgets/WyMessageNotify.h"
 
 namespace WindowModule {
 
-using namespace std::chrono_literals;
 using namespace GroupLogical;
-using namespace RemoteConfigLogical;
 
-namespace {
-
-constexpr auto LowPowerTimeout = 60s;
-constexpr auto WakingTimeout = 30s;
-constexpr int RemindMinutes = 10;
-
-/// Empty when the site does not know the channel.
-DeviceInfo_t FindDevice(const Vicore::CInterfaceSetManager* pFacade, int iSessionId, const std::string& strChannelId)
+CSleepDeviceControll::CSleepDeviceControll()
 {
-    DeviceInfo_t device;
-    if (const auto pGroup = Vicore::GetGroup(pFacade, iSessionId))
-        pGroup->GetDevInfoByCode(DeviceIdOfChannel(strChannelId), device);
-    return device;
+    qRegisterMetaType<SleepDeviceMsgParam_t>("WindowModule::SleepDeviceMsgParam_t");
 }
 
-} // namespace
-
-CSleepDeviceControll::CSleepDeviceControll(CBaseVideoWnd* pWnd) : QObject(pWnd), m_pWnd(pWnd)
+CSleepDeviceControll::~CSleepDeviceControll()
 {
-    m_stateTimer.setSingleShot(true);
-    connect(&m_stateTimer, &QTimer::timeout, this, &CSleepDeviceControll::OnStateTimeout);
+    for (CSleepMask* pMask : Masks())
+        disconnect(pMask, &CSleepMask::SignalNotifyDeviceControll, this, &CSleepDeviceControll::OnNotifyDeviceControll);
 }
 
-Vicore::CInterfaceSetManager* CSleepDeviceControll::Facade() const
+Vicore::CInterfaceSetManager* CSleepDeviceControll::Manager() const
 {
-    return m_pFacade ? m_pFacade : Vicore::CGlobalInfo::Instance().GetInterfaceSetManager();
+    return m_pManager ? m_pManager : Vicore::CGlobalInfo::Instance().GetInterfaceSetManager();
 }
 
-std::shared_ptr<IRemoteDevice> CSleepDeviceControll::RemoteDevice() const
+std::vector<CSleepMask*> CSleepDeviceControll::Masks() const
 {
-    IRemoteConfigManager* pManager = Facade() ? Facade()->GetRemoteConfigManager() : nullptr;
-    return pManager ? pManager->GetRemoteDevice(m_iAttachedSessionId) : nullptr;
+    std::vector<CSleepMask*> masks;
+    if (!m_pWnd)
+        return masks;
+    if (CSleepMask* pMask = m_pWnd->ShowSleepDeviceMask(false))
+        masks.push_back(pMask);
+    if (CSleepMask* pMask = m_pWnd->ShowWillSleepMask(false))
+        masks.push_back(pMask);
+    return masks;
 }
 
 // The channel
 
+bool CSleepDeviceControll::GetChannelRecord(const QString& strChannelId, int iSessionId, DeviceInfo_t& record) const
+{
+    const auto pGroup = Vicore::GetGroup(Manager(), iSessionId);
+    const std::string strId = strChannelId.toStdString();
+    return pGroup && (pGroup->GetDevInfoByChnID(strId, record) || pGroup->GetDevInfoByCode(DeviceIdOfChannel(strId), record));
+}
+
+bool CSleepDeviceControll::IsSleepDevice(const DeviceInfo_t& record)
+{
+    return record.IsSleepDevice();
+}
+
 bool CSleepDeviceControll::CheckSleepDevice(const QString& strChannelId, int iSessionId) const
 {
-    return FindDevice(Facade(), iSessionId, strChannelId.toStdString()).IsSleepDevice();
+    DeviceInfo_t record;
+    const auto pGroup = Vicore::GetGroup(Manager(), iSessionId);
+    return pGroup && pGroup->GetDevInfoByChnID(strChannelId.toStdString(), record) && IsSleepDevice(record);
 }
 
 bool CSleepDeviceControll::InitSleepMask(const QString& strChannelId, int iSessionId)
 {
-    const DeviceInfo_t device = FindDevice(Facade(), iSessionId, strChannelId.toStdString());
-    if (!device.IsSleepDevice()) {
-        ResetSleepState(true);
+    DeviceInfo_t record;
+    if (!m_pWnd || !Manager() || !GetChannelRecord(strChannelId, iSessionId, record))
+        return false;
+    if (!IsSleepDevice(record)) {
+        for (CSleepMask* pMask : Masks()) {
+            pMask->ResetChannel();
+            pMask->GetListener()->SetSleepState(SleepState_Awake);
+        }
         return false;
     }
 
-    m_device = {device.strId, Vicore::CGlobalInfo::Instance().ResolveSessionId(iSessionId)};
-    m_pWnd->ShowSleepDeviceMask(true);
-    m_pWnd->ShowWillSleepMask(true);
-    AttachSite(m_device.iSessionId);
-
-    const bool bAsleep = device.eStatus == DeviceStatus_e::Asleep;
-    SetState(bAsleep ? SleepState_e::Asleep : SleepState_e::Awake);
+    const bool bAsleep = record.eStatus == DeviceStatus_e::Asleep;
+    int iCreated = 0;
+    CSleepMask* pMask = m_pWnd->ShowSleepDeviceMask(true, &iCreated);
+    SetUpMask(pMask, iCreated == 1, strChannelId, iSessionId, bAsleep ? SleepState_Asleep : SleepState_Awake);
+    pMask = m_pWnd->ShowWillSleepMask(true, &iCreated);
+    SetUpMask(pMask, iCreated == 1, strChannelId, iSessionId, SleepState_Awake);
     return bAsleep;
+}
+
+void CSleepDeviceControll::SetUpMask(CSleepMask* pMask, bool bCreated, const QString& strChannelId, int iSessionId,
+                                     int iState)
+{
+    if (!pMask)
+        return;
+    if (bCreated) {
+        pMask->AttachSite(Manager(), iSessionId);
+        pMask->SetVideoWnd(m_pWnd);
+        connect(pMask, &CSleepMask::SignalNotifyDeviceControll, this, &CSleepDeviceControll::OnNotifyDeviceControll,
+                Qt::DirectConnection);
+    } else if (pMask->IsOtherSite(iSessionId)) {
+        pMask->DetachSite();
+        pMask->AttachSite(Manager(), iSessionId);
+    }
+    pMask->InitChannel(strChannelId, iSessionId);
+    pMask->GetListener()->SetSleepState(iState);
 }
 
 void CSleepDeviceControll::ResetSleepState(bool bClearChannel)
 {
-    if (bClearChannel) {
-        m_device = {};
-        m_iWakeUpRequest = m_iSleepControlRequest = -1;
+    for (CSleepMask* pMask : Masks()) {
+        if (bClearChannel)
+            pMask->ResetChannel();
+        pMask->GetListener()->SetSleepState(SleepState_Awake);
     }
-    SetState(SleepState_e::Awake);
 }
 
-void CSleepDeviceControll::AttachSite(int iSessionId)
+bool CSleepDeviceControll::IsSleepMaskActive() const
 {
-    if (std::exchange(m_iAttachedSessionId, iSessionId) == iSessionId)
+    const std::vector<CSleepMask*> masks = Masks();
+    return masks.size() == 2
+           && std::any_of(masks.begin(), masks.end(), [](const CSleepMask* pMask) { return pMask->IsDeviceAsleep(); });
+}
+
+void CSleepDeviceControll::SetIgnoreGroupNotify(bool bIgnore)
+{
+    for (CSleepMask* pMask : Masks())
+        pMask->SetIgnoreGroupNotify(bIgnore);
+}
+
+void CSleepDeviceControll::SetBarArea(const SleepBarArea_t& area)
+{
+    for (CSleepMask* pMask : Masks())
+        pMask->SetBarArea(area);
+}
+
+void CSleepDeviceControll::RemoveBarArea(int iId)
+{
+    for (CSleepMask* pMask : Masks())
+        pMask->RemoveBarArea(iId);
+}
+
+void CSleepDeviceControll::SetTopBarHeight(int iHeight)
+{
+    for (CSleepMask* pMask : Masks())
+        pMask->SetTopBarHeight(iHeight);
+}
+
+// What the masks ask for
+
+void CSleepDeviceControll::OnNotifyDeviceControll(const SleepDeviceMsgParam_t& param)
+{
+    if (param.eMsgType != SleepMessage_State)
+        return TellWindow(param);
+    for (CSleepMask* pMask : Masks()) {
+        pMask->SetChannel(param.strId, param.iSessionID);
+        pMask->GetListener()->SetSleepState(param.nValue);
+    }
+}
+
+void CSleepDeviceControll::TellWindow(const SleepDeviceMsgParam_t& param)
+{
+    if (!m_pWnd)
         return;
-    m_registration.DetachObservers();
-    m_registration.AttachObserver(Vicore::GetLoginManager(Facade(), iSessionId),
-                                  static_cast<ILoginManagerObserver*>(this));
-    m_registration.AttachObserver(Vicore::GetGroup(Facade(), iSessionId), static_cast<IGroupObserver*>(this));
-    m_registration.AttachObserver(RemoteDevice(), static_cast<IRemoteDeviceObserver*>(this));
-    EnableAction(true);
-}
-
-// The state
-
-void CSleepDeviceControll::SetState(SleepState_e eState)
-{
-    const bool bWasAsleep = IsSleepMaskActive();
-    m_eState = eState;
-
-    m_stateTimer.stop();
-    if (eState == SleepState_e::LowPower)
-        m_stateTimer.start(LowPowerTimeout);
-    else if (eState == SleepState_e::Waking)
-        m_stateTimer.start(WakingTimeout);
-
-    // The mask's button and text stand where the window paints its own picture and tip.
-    if (IsSleepMaskActive())
-        m_pWnd->ClearWndTip();
-    if (IsSleepMaskActive() || bWasAsleep)
-        m_pWnd->SetCenterPixmapShown(!IsSleepMaskActive());
-
-    if (CSleepDeviceMask* pMask = m_pWnd->ShowSleepDeviceMask(false))
-        pMask->SetSleepState(eState);
-    if (CWillSleepMask* pMask = m_pWnd->ShowWillSleepMask(false))
-        pMask->SetSleepState(eState);
-}
-
-void CSleepDeviceControll::EnableAction(bool bEnable)
-{
-    m_pWnd->ShowSleepDeviceMask(true)->EnableAction(bEnable);
-    m_pWnd->ShowWillSleepMask(true)->EnableAction(bEnable);
-}
-
-void CSleepDeviceControll::OnStateTimeout()
-{
-    SetState(m_eState == SleepState_e::Waking ? SleepState_e::Asleep : SleepState_e::Awake);
-}
-
-void CSleepDeviceControll::OnCountdownEnded()
-{
-    SetState(SleepState_e::Awake);
-    TellWindow(SleepMessage_GoesToSleep);
-}
-
-/// False when the window is gone afterwards.
-bool CSleepDeviceControll::TellWindow(SleepMessage_e eMessage)
-{
-    // A window that closes its video also resets this control, but the device must be followed until it wakes.
+    // A window that closes its video also resets the masks, but they must follow the device until it wakes.
     const QPointer<CSleepDeviceControll> self(this);
-    const Device_t device = m_device;
-    m_pWnd->OnSleepMessage(eMessage);
-    if (self && m_device.strId.empty())
-        m_device = device;
-    return self;
-}
-
-// Requests
-
-void CSleepDeviceControll::SendWakeUp()
-{
-    if (const auto pRemote = RemoteDevice(); pRemote && !m_device.strId.empty())
-        m_iWakeUpRequest = pRemote->WakeUpDevices({m_device.strId});
-}
-
-void CSleepDeviceControll::SendStayAwake()
-{
-    if (const auto pRemote = RemoteDevice(); pRemote && !m_device.strId.empty())
-        m_iSleepControlRequest =
-            pRemote->SetSleepControl({m_device.strId, SleepControl_e::StayAwake, RemindMinutes, m_strNoticeText});
-}
-
-// Notices
-
-void CSleepDeviceControll::OnNotify(const ILoginManagerObserver::Param& param)
-{
-    const bool bConnected = param.eKind == UserLogical::LoginNotice_e::Reconnected;
-    if (bConnected || param.eKind == UserLogical::LoginNotice_e::ServerOffline)
-        QMetaObject::invokeMethod(
-            this, [this, bConnected] { EnableAction(bConnected); }, Qt::QueuedConnection);
-}
-
-void CSleepDeviceControll::OnNotify(const IGroupObserver::Param& param)
-{
-    if (param.eKind == GroupNotice_e::DeviceStatus || param.eKind == GroupNotice_e::DeviceSleep)
-        QMetaObject::invokeMethod(
-            this, [this, param] { OnNotifyGroupManagerState(param); }, Qt::QueuedConnection);
-}
-
-void CSleepDeviceControll::OnNotify(const IRemoteDeviceObserver::Param& param)
-{
-    if (param.eKind != RemoteDeviceNotice_e::Communication)
-        QMetaObject::invokeMethod(
-            this, [this, param] { OnNotifyRemoteDeviceState(param); }, Qt::QueuedConnection);
-}
-
-void CSleepDeviceControll::OnNotifyGroupManagerState(const IGroupObserver::Param& param)
-{
-    if (m_bIgnoreGroupNotify || m_device.strId.empty() || param.iSessionId != m_device.iSessionId)
+    const QPointer<CBaseVideoWnd> pWnd(m_pWnd);
+    m_pWnd->OnSleepMessage(SleepMessage_e(param.eMsgType));
+    if (!self || !pWnd || param.eMsgType != SleepMessage_GoesToSleep)
         return;
-    if (param.eKind == GroupNotice_e::DeviceSleep)
-        return OnSleepNotice(param.stuSleep);
-
-    for (const Notify_Status_t& status : param.vecStatus) {
-        if (status.strId == m_device.strId)
-            return OnDeviceStatus(status.eStatus);
-    }
-}
-
-void CSleepDeviceControll::OnDeviceStatus(DeviceStatus_e eStatus)
-{
-    if (eStatus == DeviceStatus_e::Asleep) {
-        if (TellWindow(SleepMessage_GoesToSleep))
-            SetState(SleepState_e::Asleep);
-        return;
-    }
-
-    const SleepState_e eFormer = m_eState;
-    SetState(SleepState_e::Awake);
-    const bool bOnline = eStatus == DeviceStatus_e::Online;
-    if (!bOnline && eStatus != DeviceStatus_e::Offline)
-        return;
-
-    const bool bWasInUse = eFormer == SleepState_e::Countdown || eFormer == SleepState_e::LowPower;
-    if (bOnline && !bWasInUse && !TellWindow(SleepMessage_WokeUp))
-        return;
-    if (!bOnline && eFormer == SleepState_e::Asleep && !TellWindow(SleepMessage_WentOffline))
-        return;
-    // For a device that is offline, the attempt makes the window say so.
-    TellWindow(SleepMessage_Usable);
-}
-
-void CSleepDeviceControll::OnSleepNotice(const Sleep_t& notice)
-{
-    if (notice.strDeviceId != m_device.strId)
-        return;
-    m_strNoticeText = notice.strToken;
-    if (m_eState == SleepState_e::Asleep)
-        return;
-
-    if (notice.eKind == SleepNotice_e::LowPower)
-        SetState(SleepState_e::LowPower);
-    else if (m_eState != SleepState_e::LowPower && m_pWnd->GetWndTip().isEmpty())
-        SetState(SleepState_e::Countdown);
-}
-
-void CSleepDeviceControll::OnNotifyRemoteDeviceState(const IRemoteDeviceObserver::Param& param)
-{
-    if (param.iResult != 0)
-        return;
-    if (param.eKind == RemoteDeviceNotice_e::WakeUpResult && param.iSequence == m_iWakeUpRequest)
-        OnWakeUpResult();
-    else if (param.eKind == RemoteDeviceNotice_e::SleepControlResult && param.iSequence == m_iSleepControlRequest
-             && m_eState == SleepState_e::Countdown)
-        SetState(SleepState_e::Awake);
-}
-
-void CSleepDeviceControll::OnWakeUpResult()
-{
-    // A quick device may be online before the answer has come.
-    const auto pRemote = RemoteDevice();
-    if (!pRemote || m_eState != SleepState_e::Asleep)
-        return;
-
-    for (const WakeUpResult_t& result : pRemote->GetWakeUpResults(m_iWakeUpRequest)) {
-        if (result.strDeviceId != m_device.strId)
-            continue;
-        if (result.bWaking)
-            return SetState(SleepState_e::Waking);
-        const DeviceInfo_t device = FindDevice(Facade(), m_device.iSessionId, m_device.strId);
-        return WYGUI::WyMessageNotify::Instance().AddTextNotification(
-            tr("Failed to wake up device %1.").arg(QString::fromStdString(device.strName)));
+    for (CSleepMask* pMask : Masks()) {
+        if (pMask->GetDeviceKey().isEmpty())
+            pMask->SetChannel(param.strId, param.iSessionID);
     }
 }
 

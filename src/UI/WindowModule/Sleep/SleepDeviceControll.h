@@ -1,13 +1,12 @@
 #pragma once
 
-#include "WindowModule/Sleep/SleepMaskBase.h"
-#include "WindowModule/Window/VideoWndRecords.h"
-#include "api/config/RemoteDevice.h"
-#include "api/group/GroupObservers.h"
-#include "api/user/LoginNotices.h"
+#include "WindowModule/Sleep/SleepRecords.h"
 
-#include <QTimer>
+#include <QObject>
 
+namespace GroupLogical {
+struct DeviceInfo_t;
+}
 namespace Vicore {
 class CInterfaceSetManager;
 }
@@ -15,76 +14,53 @@ class CInterfaceSetManager;
 namespace WindowModule {
 
 class CBaseVideoWnd;
+class CSleepMask;
 
-/// Follows the sleep state of the battery camera in one window: it drives the window's two masks, sends their
-/// requests, and tells the window through OnSleepMessage when to close or reopen its video.
-class CSleepDeviceControll : public QObject,
-                             private UserLogical::ILoginManagerObserver,
-                             private GroupLogical::IGroupObserver,
-                             private RemoteConfigLogical::IRemoteDeviceObserver
+/// Sets up the two sleep masks of one window for the channel it shows, and carries out on the window what the masks
+/// ask for. It owns no mask: the window does, and is asked for them each time.
+class CSleepDeviceControll : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CSleepDeviceControll(CBaseVideoWnd* pWnd);
+    CSleepDeviceControll();
+    ~CSleepDeviceControll() override;
 
+    void SetVideoWnd(CBaseVideoWnd* pWnd) { m_pWnd = pWnd; }
     /// Without one, the client's is used.
-    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager) { m_pFacade = pManager; }
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager) { m_pManager = pManager; }
 
     /// Call before a stream is opened. True means that the device is asleep, and the stream must stay closed.
     bool InitSleepMask(const QString& strChannelId, int iSessionId);
     bool CheckSleepDevice(const QString& strChannelId, int iSessionId) const;
-    /// Takes the masks down; with bClearChannel the device is no longer followed either.
+    /// Fills the record of the device that the channel belongs to; also takes a device key.
+    bool GetChannelRecord(const QString& strChannelId, int iSessionId, GroupLogical::DeviceInfo_t& record) const;
+    static bool IsSleepDevice(const GroupLogical::DeviceInfo_t& record);
+    /// Takes the masks down; with bClearChannel they no longer follow the device either.
     void ResetSleepState(bool bClearChannel);
     /// True while the device is asleep or waking.
-    bool IsSleepMaskActive() const { return m_eState >= SleepState_e::Asleep; }
-    SleepState_e GetSleepState() const { return m_eState; }
+    bool IsSleepMaskActive() const;
     /// For a playback from the server, which does not need the device.
-    void SetIgnoreGroupNotify(bool bIgnore) { m_bIgnoreGroupNotify = bIgnore; }
+    void SetIgnoreGroupNotify(bool bIgnore);
 
-    // What the masks ask for
-    void SendWakeUp();
-    void SendStayAwake();
-    void OnCountdownEnded();
+    // The window's bars, which lie over the masks
+    void SetBarArea(const SleepBarArea_t& area);
+    void RemoveBarArea(int iId);
+    void SetTopBarHeight(int iHeight);
+
+public slots:
+    void OnNotifyDeviceControll(const WindowModule::SleepDeviceMsgParam_t& param);
 
 private:
-    struct Device_t
-    {
-        std::string strId;
-        int iSessionId = -1;
-    };
+    Vicore::CInterfaceSetManager* Manager() const;
+    /// The window's masks that exist, device-asleep mask first.
+    std::vector<CSleepMask*> Masks() const;
+    /// Makes the mask follow the channel's device on its site.
+    void SetUpMask(CSleepMask* pMask, bool bCreated, const QString& strChannelId, int iSessionId, int iState);
+    void TellWindow(const SleepDeviceMsgParam_t& param);
 
-    Vicore::CInterfaceSetManager* Facade() const;
-    std::shared_ptr<RemoteConfigLogical::IRemoteDevice> RemoteDevice() const;
-    void AttachSite(int iSessionId);
-    void SetState(SleepState_e eState);
-    void EnableAction(bool bEnable);
-    bool TellWindow(SleepMessage_e eMessage);
-    void OnStateTimeout();
-
-    // On a logic thread
-    void OnNotify(const ILoginManagerObserver::Param& param) override;
-    void OnNotify(const IGroupObserver::Param& param) override;
-    void OnNotify(const IRemoteDeviceObserver::Param& param) override;
-
-    void OnNotifyGroupManagerState(const IGroupObserver::Param& param);
-    void OnDeviceStatus(GroupLogical::DeviceStatus_e eStatus);
-    void OnSleepNotice(const Sleep_t& notice);
-    void OnNotifyRemoteDeviceState(const IRemoteDeviceObserver::Param& param);
-    void OnWakeUpResult();
-
-    CBaseVideoWnd* const m_pWnd;
-    Vicore::CInterfaceSetManager* m_pFacade = nullptr;
-    Device_t m_device; // without an id while no battery camera is shown
-    SleepState_e m_eState = SleepState_e::Awake;
-    QTimer m_stateTimer; // ends a state whose notice never comes
-    bool m_bIgnoreGroupNotify = false;
-
-    std::string m_strNoticeText; // goes back with the request to stay awake
-    int m_iWakeUpRequest = -1;
-    int m_iSleepControlRequest = -1;
-    int m_iAttachedSessionId = -1;
-    WyPluginAPI::CObserverRegistration m_registration;
+    CBaseVideoWnd* m_pWnd = nullptr;
+    Vicore::CInterfaceSetManager* m_pManager = nullptr;
 };
 
 } // namespace WindowModule

@@ -1,13 +1,17 @@
 #include "WindowModule/Sleep/SleepDeviceMask.h"
 
+#include "WindowModule/Window/BaseVideoWnd.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
+#include <QTimer>
 
 namespace WindowModule {
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -19,24 +23,42 @@ constexpr int WholeTextWidth = 230; // narrower: one shortened line in a small f
 constexpr int LeastTextWidth = 100; // narrower: no text
 constexpr int NormalFontSize = 14;
 constexpr int SmallFontSize = 10;
+constexpr int MovieSpeedPercent = 25;
+constexpr auto WakingTimeout = 30000ms;
+constexpr auto ForceSleepTimeout = 60000ms;
+constexpr auto TextFont = "Microsoft YaHei"; // falls back to the skin's font where it is missing
+
+enum DeviceStatus_e : int { Status_Offline = 0, Status_Online = 1, Status_Asleep = 2 };
 
 } // namespace
 
+SleepTextLayout_t FitSleepText(int iTextWidth)
+{
+    if (iTextWidth >= WholeTextWidth)
+        return {SleepTextLayout_t::Whole, NormalFontSize};
+    if (iTextWidth >= LeastTextWidth)
+        return {SleepTextLayout_t::Elided, SmallFontSize};
+    return {};
+}
+
 CSleepDeviceMask::CSleepDeviceMask(QWidget* pParent)
-    : CSleepMaskBase(pParent),
+    : CSleepMask(pParent),
       m_pWakeUpBtn(new WYGUI::WyGhostButton(this)),
       m_pWakingLabel(new QLabel(this)),
       m_pWakingMovie(new QMovie(RMX::GetSkinPath("WindowModule", "videoload.gif"), {}, this))
 {
+    SetListener(this);
+
     m_pWakeUpBtn->setObjectName("m_pWakeUpBtn");
     m_pWakeUpBtn->setToolTip(tr("Wake Up"));
     m_pWakeUpBtn->SetBackgroundImage(RMX::IconPath("48_general_sleep.svg"));
     m_pWakeUpBtn->setFixedSize(ButtonSize, ButtonSize);
     m_pWakeUpBtn->hide();
-    connect(m_pWakeUpBtn, &QPushButton::clicked, this, &CSleepDeviceMask::SignalWakeUpClicked);
+    connect(m_pWakeUpBtn, &QPushButton::clicked, this, &CSleepDeviceMask::OnClickWakeUpBtn);
 
     m_pWakingLabel->setFixedSize(WakingSize, WakingSize);
     m_pWakingLabel->setAlignment(Qt::AlignCenter);
+    m_pWakingMovie->setSpeed(MovieSpeedPercent);
     m_pWakingLabel->setMovie(m_pWakingMovie);
     m_pWakingLabel->hide();
 
@@ -44,68 +66,215 @@ CSleepDeviceMask::CSleepDeviceMask(QWidget* pParent)
     RMX::ApplyStyleSheet(this, "WindowModule");
 }
 
+bool CSleepDeviceMask::IsMaskActive() const
+{
+    return m_iState == SleepState_LowPower || IsDeviceAsleep();
+}
+
+bool CSleepDeviceMask::IsDeviceAsleep() const
+{
+    return m_iState == SleepState_Asleep || m_iState == SleepState_Waking;
+}
+
 void CSleepDeviceMask::EnableAction(bool bEnable)
 {
     m_pWakeUpBtn->setEnabled(bEnable);
 }
 
+bool CSleepDeviceMask::IsWakingTimerActive() const
+{
+    return m_pWakingTimer && m_pWakingTimer->isActive();
+}
+
+bool CSleepDeviceMask::IsForceSleepTimerActive() const
+{
+    return m_pForceSleepTimer && m_pForceSleepTimer->isActive();
+}
+
 QString CSleepDeviceMask::GetStateText() const
 {
-    switch (GetSleepState()) {
-    case SleepState_e::LowPower:
+    switch (m_iState) {
+    case SleepState_LowPower:
         return tr("The device is running out of power and will be forced to put itself to sleep.");
-    case SleepState_e::Asleep:
+    case SleepState_Asleep:
         return tr("The device is asleep. Click the icon to wake it up.");
-    case SleepState_e::Waking:
+    case SleepState_Waking:
         return tr("Waking up...");
     default:
         return {};
     }
 }
 
-void CSleepDeviceMask::OnSleepStateChanged()
+// The state
+
+void CSleepDeviceMask::OnSleepStateChanged(int iState)
 {
-    const bool bWaking = GetSleepState() == SleepState_e::Waking;
-    m_pWakeUpBtn->setVisible(GetSleepState() == SleepState_e::Asleep);
-    m_pWakingLabel->setVisible(bWaking);
-    bWaking ? m_pWakingMovie->start() : m_pWakingMovie->stop();
-    setAccessibleName(GetStateText());
-    update();
+    const bool bWasAsleep = IsDeviceAsleep();
+    m_iState = iState;
+    CBaseVideoWnd* pWnd = GetVideoWnd();
+    if (!IsMaskActive()) {
+        SetMaskShow(false, false);
+        // The window's own picture comes back; other windows may have hidden theirs for reasons of their own.
+        if (pWnd && bWasAsleep)
+            pWnd->SetCenterPixmapShown(true);
+    } else {
+        // The mask's button and text stand where the window paints its own picture and tip.
+        if (iState == SleepState_Asleep) {
+            ClearWndTip();
+            if (pWnd)
+                pWnd->SetCenterPixmapShown(false);
+        }
+        SetMaskShow(true, true);
+        const bool bWaking = iState == SleepState_Waking;
+        m_pWakingLabel->setVisible(bWaking);
+        bWaking ? m_pWakingMovie->start() : m_pWakingMovie->stop();
+        m_pWakeUpBtn->setVisible(iState == SleepState_Asleep);
+        setAccessibleName(GetStateText());
+        update();
+    }
+
+    if (iState != SleepState_Waking && m_pWakingTimer)
+        m_pWakingTimer->stop();
+    if (iState != SleepState_LowPower) {
+        if (m_pForceSleepTimer)
+            m_pForceSleepTimer->stop();
+        return;
+    }
+    if (!m_pForceSleepTimer) {
+        m_pForceSleepTimer = new QTimer(this);
+        m_pForceSleepTimer->setSingleShot(true);
+        connect(m_pForceSleepTimer, &QTimer::timeout, this, &CSleepDeviceMask::OnForceSleepTimer);
+    }
+    m_pForceSleepTimer->start(ForceSleepTimeout);
 }
 
-void CSleepDeviceMask::resizeEvent(QResizeEvent*)
+void CSleepDeviceMask::StartWakeUp()
 {
-    m_pWakeUpBtn->move(rect().center() - m_pWakeUpBtn->rect().center());
-    m_pWakingLabel->move(rect().center() - m_pWakingLabel->rect().center());
+    SetSleepState(SleepState_Waking);
+    NotifyState(SleepState_Waking);
+    if (!m_pWakingTimer) {
+        m_pWakingTimer = new QTimer(this);
+        m_pWakingTimer->setSingleShot(true);
+        connect(m_pWakingTimer, &QTimer::timeout, this, &CSleepDeviceMask::OnWakingUpTimer);
+    }
+    m_pWakingTimer->start(WakingTimeout);
 }
 
-// Painting
+void CSleepDeviceMask::OnClickWakeUpBtn()
+{
+    SendWakeUp();
+}
 
-void CSleepDeviceMask::paintEvent(QPaintEvent*)
+// The device did not wake: asleep again.
+void CSleepDeviceMask::OnWakingUpTimer()
+{
+    if (m_iState != SleepState_Waking)
+        return;
+    SetSleepState(SleepState_Asleep);
+    NotifyState(SleepState_Asleep);
+}
+
+void CSleepDeviceMask::OnForceSleepTimer()
+{
+    if (m_iState != SleepState_LowPower)
+        return;
+    SetSleepState(SleepState_Awake);
+    NotifyState(SleepState_Awake);
+}
+
+void CSleepDeviceMask::OnDeviceStatus(int iStatus)
+{
+    const int iState = m_iState;
+    // Each message may close or reopen the window's video, which resets the masks.
+    const QPointer<CSleepDeviceMask> self(this);
+    switch (iStatus) {
+    case Status_Asleep:
+        if (iState == SleepState_Countdown)
+            return;
+        NotifyMessage(SleepMessage_GoesToSleep);
+        if (self)
+            NotifyState(SleepState_Asleep);
+        return;
+    case Status_Online:
+        if (iState == SleepState_Awake || iState == SleepState_Asleep || iState == SleepState_Waking)
+            NotifyMessage(SleepMessage_WokeUp);
+        if (self && iState != SleepState_Countdown)
+            NotifyMessage(SleepMessage_Usable);
+        return;
+    case Status_Offline:
+        if (iState == SleepState_Countdown)
+            return;
+        if (iState == SleepState_Asleep)
+            NotifyMessage(SleepMessage_WentOffline);
+        if (self)
+            NotifyMessage(SleepMessage_Usable);
+        return;
+    default:
+        return;
+    }
+}
+
+// Drawing
+
+void CSleepDeviceMask::showEvent(QShowEvent* pEvent)
+{
+    CSleepMask::showEvent(pEvent);
+    PlaceControls();
+}
+
+void CSleepDeviceMask::resizeEvent(QResizeEvent* pEvent)
+{
+    CSleepMask::resizeEvent(pEvent);
+    PlaceControls();
+}
+
+void CSleepDeviceMask::PlaceControls()
+{
+    m_pWakeUpBtn->move((width() - ButtonSize) / 2, (height() - ButtonSize) / 2);
+    m_pWakingLabel->move((width() - WakingSize) / 2, (height() - WakingSize) / 2);
+}
+
+void CSleepDeviceMask::paintEvent(QPaintEvent* pEvent)
 {
     // The warning stands over moving video; the other states have only the empty cell behind them.
-    const bool bLowPower = GetSleepState() == SleepState_e::LowPower;
-    QPainter painter(this);
-    painter.fillRect(rect(), WYGUI::SkinColor(bLowPower ? "veil-heavy" : "veil-light"));
-    painter.setPen(WYGUI::SkinColor("neutral-fg-1-normal"));
-    bLowPower ? PaintLowPowerWarning(painter) : PaintStateText(painter);
+    const bool bAsleep = IsDeviceAsleep();
+    const QColor shade = WYGUI::SkinColor(bAsleep ? "veil-light" : "veil-heavy");
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(shade);
+        painter.fillRect(rect(), shade);
+        painter.setPen(WYGUI::SkinColor("neutral-fg-1-normal"));
+        if (m_iState == SleepState_LowPower)
+            PaintLowPowerWarning(painter);
+        else if (bAsleep)
+            PaintStateText(painter);
+    }
+    CSleepMask::paintEvent(pEvent);
 }
 
-QString CSleepDeviceMask::FitText(QPainter& painter, int iWidth)
+void CSleepDeviceMask::SetTip(const QString& strTip)
 {
-    QFont textFont = font();
-    textFont.setPixelSize(iWidth >= WholeTextWidth ? NormalFontSize : SmallFontSize);
+    if (strTip == m_strToolTip)
+        return;
+    m_strToolTip = strTip;
+    setToolTip(strTip);
+}
+
+QString CSleepDeviceMask::FitText(QPainter& painter, const QString& strWhole, int iWidth)
+{
+    const SleepTextLayout_t layout = FitSleepText(iWidth);
+    if (layout.eFit == SleepTextLayout_t::Hidden)
+        return {};
+    QFont textFont(TextFont);
+    textFont.setPixelSize(layout.iFontPx);
     painter.setFont(textFont);
-
-    const QString strWhole = GetStateText();
-    QString strText = strWhole;
-    if (iWidth < LeastTextWidth)
-        strText.clear();
-    else if (iWidth < WholeTextWidth)
-        strText = painter.fontMetrics().elidedText(strWhole, Qt::ElideRight, iWidth);
-
-    if (const QString strTip = strText == strWhole ? QString() : strWhole; strTip != toolTip())
-        setToolTip(strTip);
+    if (layout.eFit == SleepTextLayout_t::Whole) {
+        SetTip({});
+        return strWhole;
+    }
+    const QString strText = painter.fontMetrics().elidedText(strWhole, Qt::ElideRight, iWidth);
+    SetTip(strText == strWhole ? QString() : strWhole);
     return strText;
 }
 
@@ -114,22 +283,31 @@ void CSleepDeviceMask::PaintStateText(QPainter& painter)
     const int iWidth = width() - 2 * SideMargin;
     // Under the button or the animation, with a gap that grows with the mask.
     const int iTop = (height() - WakingSize) / 2 + WakingSize + height() / 15;
-    const QString strText = FitText(painter, iWidth);
-    painter.drawText(QRect(SideMargin, iTop, iWidth, height() - iTop), Qt::AlignHCenter | Qt::TextWordWrap, strText);
+    const QString strText = FitText(painter, GetStateText(), iWidth);
+    if (strText.isEmpty())
+        return;
+    const int iFlags = FitSleepText(iWidth).eFit == SleepTextLayout_t::Whole ? Qt::TextWordWrap : 0;
+    painter.drawText(QRect(SideMargin, iTop, iWidth, height() - iTop), Qt::AlignHCenter | Qt::AlignTop | iFlags,
+                     strText);
 }
 
 void CSleepDeviceMask::PaintLowPowerWarning(QPainter& painter)
 {
-    const QPixmap icon = WYGUI::SkinPixmap(RMX::IconPath("36_bigprompt_warning.svg"));
-    const QSize iconSize = icon.size() / icon.devicePixelRatio();
-    const int iWidth = width() - 2 * SideMargin - IconGap - iconSize.width();
-    const QString strText = FitText(painter, iWidth);
-    const QSize textSize = painter.boundingRect(QRect(0, 0, iWidth, height()), Qt::TextWordWrap, strText).size();
+    if (m_warningPixmap.isNull())
+        m_warningPixmap = WYGUI::SkinPixmap(RMX::IconPath("36_bigprompt_warning.svg"));
+    const QSize iconSize = m_warningPixmap.size() / m_warningPixmap.devicePixelRatio();
+    const int iWidth = width() - 72 - iconSize.width();
+    const QString strText = FitText(painter, GetStateText(), iWidth);
+    if (strText.isEmpty())
+        return;
 
-    const int iLeft = (width() - iconSize.width() - IconGap - textSize.width()) / 2;
-    painter.drawPixmap(iLeft, (height() - iconSize.height()) / 2, icon);
-    painter.drawText(QRect(iLeft + iconSize.width() + IconGap, 0, iWidth, height()),
-                     Qt::AlignVCenter | Qt::TextWordWrap, strText);
+    const bool bWhole = FitSleepText(iWidth).eFit == SleepTextLayout_t::Whole;
+    const int iFlags = Qt::AlignLeft | Qt::AlignTop | (bWhole ? Qt::TextWordWrap : 0);
+    const QSize textSize = painter.boundingRect(QRect(0, 0, iWidth, height()), iFlags, strText).size();
+    const int iTextX = (width() - IconGap - textSize.width() - iconSize.width()) / 2 + iconSize.width() + IconGap;
+    const int iTextY = (height() - textSize.height()) / 2;
+    painter.drawPixmap(iTextX - iconSize.width() - IconGap, iTextY - 4, m_warningPixmap);
+    painter.drawText(QRect(QPoint(iTextX, iTextY), textSize), iFlags, strText);
 }
 
 } // namespace WindowModule

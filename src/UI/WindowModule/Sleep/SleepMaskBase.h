@@ -1,60 +1,91 @@
 #pragma once
 
 #include "WindowModule/Cover/WndCover.h"
+#include "WindowModule/Sleep/SleepRecords.h"
+#include "WindowModule/WndEvents.h"
 
-#include <QPointer>
-#include <QTimer>
+#include <QVariant>
+
+#include <map>
+
+class QTimer;
 
 namespace WindowModule {
 
-enum class SleepState_e { Awake = 0, Countdown = 1, LowPower = 2, Asleep = 3, Waking = 4 };
+class CBaseVideoWnd;
 
-/// A cover that shows a battery camera's sleep state. It takes no input but that of its button, so the window under
-/// it is still selected, dragged and dropped on as usual.
+/// A cover that shows a battery camera's sleep state over a window. Towards the user it behaves like the window under
+/// it: presses, double clicks, hovering, dragging the window away and dropping onto it all reach the window.
 class CSleepMaskBase : public CWndCover
 {
     Q_OBJECT
 
 public:
     explicit CSleepMaskBase(QWidget* pParent = nullptr);
+    ~CSleepMaskBase() override;
 
-    /// Shows the mask, under the window's bars, in the states that it stands for, and hides it in the others.
-    void SetSleepState(SleepState_e eState);
-    SleepState_e GetSleepState() const { return m_eState; }
-    virtual bool IsMaskActive() const = 0;
-    /// Enables the button, whose request needs the server.
-    virtual void EnableAction(bool bEnable) = 0;
+    virtual bool IsMaskActive() const { return false; }
+    virtual bool IsDeviceAsleep() const { return false; }
+    virtual void GetMaskInfo(SleepMaskInfo_t& info) const { info = {}; }
+    virtual void ClearWndTip();
+    virtual QString GetWndTip() const;
 
-    // What the window reports. A mask comes on screen only while its state asks for it, its owner wants it and the
-    // window is shown, and then a little later, over a window that has settled.
-    /// The window that the mask lies over; it takes the focus back when the area leaves full screen.
-    void SetVideoWnd(QWidget* pWnd) { m_pVideoWnd = pWnd; }
-    /// `bFromState`: the mask's own state asks for it, rather than the window's being shown or hidden.
+    void SetVideoWnd(CBaseVideoWnd* pWnd) { m_pVideoWnd = pWnd; }
+    CBaseVideoWnd* GetVideoWnd() const { return m_pVideoWnd; }
+
+    // The window's bars lie over the mask.
+    void SetBarArea(const SleepBarArea_t& area);
+    void RemoveBarArea(int iId);
+    void SetTopBarHeight(int iHeight);
+
+    // When the mask is on screen: while its state asks for it, its owner wants it and the window is shown, and a
+    // moment after each change, so that it lands over a window that has settled.
+    /// bFromState is set for a change of the mask's state, clear for the window's own showing and hiding.
     void SetMaskShow(bool bShow, bool bFromState);
     void SetWndVisible(bool bVisible);
-    bool IsWndVisible() const { return m_bWndVisible; }
     void OnFullScreenChanged(bool bFullScreen);
     void StartShowTimer();
+    bool IsShowTimerActive() const;
+    bool IsFullScreenTimerActive() const;
 
-    static constexpr int ShowDelayMs = 500;
-    static constexpr int FullScreenDelayMs = 1000;
+signals:
+    void SignalPressReleaseEvent(int nPosX, int nPosY);
+    void SignalPressPressEvent(QPoint ptPos);
+    void SignalKeyPressed(QKeyEvent* event);
+    void SignalActionSignal(WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
+
+public slots:
+    void OnFullScreenTimeOut();
+    void OnShowTimeOut();
 
 protected:
-    virtual void OnSleepStateChanged() = 0;
+    /// Draws the window's bar areas; a mask paints its own content first.
+    void paintEvent(QPaintEvent* pEvent) override;
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
+    void enterEvent(QEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dragMoveEvent(QDragMoveEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
 
 private:
-    void OnShowTimeOut();
-    void OnFullScreenTimeOut();
-    bool MayShow() const { return m_bWndVisible && IsMaskActive(); }
-    /// Over the picture, and under the window's bars.
     void ShowNow();
+    void HideNow();
+    QTimer* FullScreenTimer();
+    QTimer* ShowTimer();
 
-    SleepState_e m_eState = SleepState_e::Awake;
-    QPointer<QWidget> m_pVideoWnd;
+    CBaseVideoWnd* m_pVideoWnd = nullptr;
     bool m_bMaskShow = false;
     bool m_bWndVisible = true;
-    QTimer m_showTimer;
-    QTimer m_fullScreenTimer;
+    std::map<int, SleepBarArea_t> m_barAreas;
+    int m_iTopBarHeight = 0;
+    QTimer* m_pFullScreenTimer = nullptr;
+    QTimer* m_pShowTimer = nullptr;
+    QPoint m_pressPoint;
+    bool m_bLeftPressed = false;
 };
 
 } // namespace WindowModule

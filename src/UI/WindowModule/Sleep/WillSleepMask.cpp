@@ -2,44 +2,69 @@
 
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
-#include "widgets/WyLabels.h"
+#include "widgets/WyComboBox.h"
 
-#include <QVBoxLayout>
+#include <QLabel>
+#include <QTimer>
 
 namespace WindowModule {
 
 using namespace std::chrono_literals;
 
 namespace {
+
 constexpr int CountdownSeconds = 10;
-constexpr int Gap = 12;
-constexpr int HeightForIcon = 180;
+constexpr auto CountdownTick = 1000ms;
+constexpr int RemindMinutes[] = {10, 20, 30, 60};
+constexpr int IconSize = 48;
+constexpr int TextHeight = 20;
+constexpr int ButtonHeight = 32;
+constexpr int ContentHeight = 124; // icon, text and button
+constexpr int TextTop = 60;
+constexpr int ButtonTop = 92;
+
+enum DeviceStatus_e : int { Status_Offline = 0, Status_Online = 1, Status_Asleep = 2 };
+enum SleepControl_e : int { Control_StayAwake = 1, Control_Sleep = 2 };
+
 } // namespace
 
 CWillSleepMask::CWillSleepMask(QWidget* pParent)
-    : CSleepMaskBase(pParent),
-      m_pPlate(new QFrame(this)),
-      m_pIcon(new QLabel),
-      m_pText(new WYGUI::WyElidedLabel),
-      m_pContinueBtn(new WYGUI::WySubPushButton(tr("Continue Playing")))
+    : CSleepMask(pParent),
+      m_pRemindCheck(new WYGUI::WyCheckBox(tr("Remind Me Later"), this)),
+      m_pMinuteList(new WYGUI::WyComboBox(this)),
+      m_pContinueBtn(new WYGUI::WySubPushButton(tr("Continue Playing"), this)),
+      m_pNoBtn(new WYGUI::WySubPushButton(tr("No"), this)),
+      m_pCountdownTimer(new QTimer(this)),
+      m_pText(new QLabel(this)),
+      m_pIcon(new QLabel(this))
 {
-    m_pPlate->setObjectName("m_pPlate");
-    m_pPlate->setMouseTracking(true);
-    m_pIcon->setPixmap(WYGUI::SkinPixmap(RMX::IconPath("48_general_sleep.svg")));
-    m_pText->setObjectName("m_pCountdownText");
-    m_pText->setAlignment(Qt::AlignCenter);
+    SetListener(this);
+
+    // Reminding later is all that is offered: "Continue Playing" asks for the first entry of the list.
+    m_pRemindCheck->setFixedSize(224, 20);
+    m_pRemindCheck->hide();
+    m_pMinuteList->setFixedSize(224, 26);
+    for (const int iMinutes : RemindMinutes)
+        m_pMinuteList->addItem(QString("%1%2").arg(iMinutes).arg(tr("min")), iMinutes);
+    m_pMinuteList->hide();
+
     m_pContinueBtn->setObjectName("m_pContinueBtn");
     m_pContinueBtn->setToolTip(m_pContinueBtn->text());
+    m_pContinueBtn->resize(130, ButtonHeight);
+    m_pContinueBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(m_pContinueBtn, &QPushButton::clicked, this, &CWillSleepMask::OnClickSureBtn);
+    m_pNoBtn->setObjectName("m_pNoBtn");
+    m_pNoBtn->setToolTip(m_pNoBtn->text());
+    m_pNoBtn->resize(80, ButtonHeight);
+    m_pNoBtn->hide();
+    connect(m_pNoBtn, &QPushButton::clicked, this, &CWillSleepMask::OnClickCancelBtn);
 
-    auto* pLayout = new QVBoxLayout(m_pPlate);
-    pLayout->setContentsMargins(Gap, Gap, Gap, Gap);
-    pLayout->setSpacing(Gap);
-    pLayout->addWidget(m_pIcon, 0, Qt::AlignHCenter);
-    pLayout->addWidget(m_pText);
-    pLayout->addWidget(m_pContinueBtn, 0, Qt::AlignHCenter);
+    m_pText->setObjectName("m_pCountdownText");
+    m_pText->setStyleSheet("font-size: 14px;");
+    m_pIcon->setPixmap(WYGUI::SkinPixmap(RMX::IconPath("48_general_sleep.svg")));
+    m_pIcon->setFixedSize(IconSize, IconSize);
 
-    connect(m_pContinueBtn, &QPushButton::clicked, this, &CWillSleepMask::SignalContinueClicked);
-    connect(&m_timer, &QTimer::timeout, this, &CWillSleepMask::OnHandleTimer);
+    connect(m_pCountdownTimer, &QTimer::timeout, this, &CWillSleepMask::OnHandleTimer);
 
     setObjectName("CWillSleepMask");
     RMX::ApplyStyleSheet(this, "WindowModule");
@@ -50,43 +75,102 @@ void CWillSleepMask::EnableAction(bool bEnable)
     m_pContinueBtn->setEnabled(bEnable);
 }
 
-void CWillSleepMask::OnSleepStateChanged()
-{
-    if (!IsMaskActive())
-        return m_timer.stop();
+// The state
 
+void CWillSleepMask::OnSleepStateChanged(int iState)
+{
+    m_iState = iState;
+    if (iState != SleepState_Countdown) {
+        m_pCountdownTimer->stop();
+        return SetMaskShow(false, false);
+    }
+    SetMaskShow(true, true);
+    m_pMinuteList->setCurrentIndex(0);
+    m_pRemindCheck->setChecked(true);
     m_iSecondsLeft = CountdownSeconds;
-    m_timer.start(1s);
-    ShowSecondsLeft();
-    PlacePlate();
+    m_pCountdownTimer->start(CountdownTick);
 }
 
 void CWillSleepMask::OnHandleTimer()
 {
-    --m_iSecondsLeft;
-    ShowSecondsLeft();
+    if (m_iSecondsLeft > 0) {
+        --m_iSecondsLeft;
+        m_pText->setText(tr("It will enter sleep mode in %1 seconds.").arg(m_iSecondsLeft));
+    }
     if (m_iSecondsLeft > 0)
         return;
-    m_timer.stop();
-    emit SignalCountdownEnded();
+
+    const QPointer<CWillSleepMask> self(this);
+    if (m_iState == SleepState_Countdown) {
+        SetSleepState(SleepState_Awake);
+        NotifyState(SleepState_Awake);
+        // The window closes its stream.
+        if (self)
+            NotifyMessage(SleepMessage_GoesToSleep);
+    }
+    if (self)
+        m_pCountdownTimer->stop();
 }
 
-void CWillSleepMask::ShowSecondsLeft()
+// The mask stays until the answer to the request comes.
+void CWillSleepMask::OnClickSureBtn()
 {
+    const int iMinutes = m_pRemindCheck->isChecked() ? m_pMinuteList->currentData().toInt() : 0;
+    SendSleepControl(Control_StayAwake, iMinutes);
+}
+
+void CWillSleepMask::OnClickCancelBtn()
+{
+    SendSleepControl(Control_Sleep, 0);
+}
+
+void CWillSleepMask::OnDeviceStatus(int iStatus)
+{
+    if (m_iState != SleepState_Countdown)
+        return;
+    if (iStatus == Status_Offline || iStatus == Status_Online)
+        return NotifyMessage(SleepMessage_Usable);
+    if (iStatus != Status_Asleep)
+        return;
+    // Asleep before the countdown ran out: both masks say so, or the device-asleep mask, which has heard the same
+    // notice first, would be sent back to counting down and hide its Wake Up button.
+    const QPointer<CWillSleepMask> self(this);
+    NotifyMessage(SleepMessage_GoesToSleep);
+    if (self)
+        NotifyState(SleepState_Asleep);
+}
+
+// Layout
+
+void CWillSleepMask::showEvent(QShowEvent* pEvent)
+{
+    CSleepMask::showEvent(pEvent);
+    PlaceControls();
+}
+
+void CWillSleepMask::resizeEvent(QResizeEvent* pEvent)
+{
+    CSleepMask::resizeEvent(pEvent);
+    PlaceControls();
+}
+
+void CWillSleepMask::PlaceControls()
+{
+    const int y0 = (height() - ContentHeight) / 2;
+    m_pIcon->move((width() - IconSize) / 2, y0);
+
+    // The label shows the seconds that are left at every layout, so a resize keeps the current number.
     m_pText->setText(tr("It will enter sleep mode in %1 seconds.").arg(m_iSecondsLeft));
-}
+    m_pText->ensurePolished();
+    const int iTextWidth = m_pText->fontMetrics().horizontalAdvance(m_pText->text());
+    m_pText->setGeometry((width() - iTextWidth) / 2, y0 + TextTop, iTextWidth, TextHeight);
 
-void CWillSleepMask::resizeEvent(QResizeEvent*)
-{
-    PlacePlate();
-}
+    const int iButtonWidth = m_pContinueBtn->sizeHint().width();
+    m_pContinueBtn->setGeometry((width() - iButtonWidth) / 2, y0 + ButtonTop, iButtonWidth, ButtonHeight);
 
-void CWillSleepMask::PlacePlate()
-{
-    m_pIcon->setVisible(height() >= HeightForIcon);
-    m_pPlate->ensurePolished();
-    m_pPlate->resize(m_pPlate->sizeHint().boundedTo(size()));
-    m_pPlate->move(rect().center() - m_pPlate->rect().center());
+    m_pIcon->show();
+    m_pText->show();
+    m_pContinueBtn->show();
 }
 
 } // namespace WindowModule

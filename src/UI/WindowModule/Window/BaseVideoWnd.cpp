@@ -2,6 +2,7 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
+#include "WindowModule/Sleep/SleepMask.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
 #include "base/GlobalDataCenter.h"
 
@@ -18,10 +19,10 @@ constexpr auto FisheyeErrorDelay = 300ms;
 CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
     : CBaseWnd(pParent),
       m_pCell(new CSingleWnd(this)),
-      m_pSleepDeviceControl(new CSleepDeviceControll(this)),
       m_pVisualTrackCheck(new CVisualTrackCheck(this))
 {
     m_pCell->SetOwnerWnd(this);
+    m_pSleepDeviceControl = CreateSleepDeviceControl();
     m_selectRangeTimer.setInterval(SelectRangeInterval);
     m_enterTimer.setInterval(EnterDelay);
     m_enterTimer.setSingleShot(true);
@@ -41,6 +42,9 @@ CBaseVideoWnd::~CBaseVideoWnd()
 {
     // The cell outlives this part of the object, and may still raise a leave event.
     m_pCell->disconnect(this);
+    DestroySleepDeviceControl(std::exchange(m_pSleepDeviceControl, nullptr));
+    HideSleepDeviceMask();
+    HideWillSleepMask();
     ReleaseSearchViews();
 }
 
@@ -101,7 +105,8 @@ void CBaseVideoWnd::SetWndShown(bool bShown)
         return;
     m_bShown = bShown;
     m_pCell->SetSurfaceVisible(bShown && m_bSurfaceVisible);
-    ReportShownToSleepMasks(bShown);
+    for (CSleepMask* pMask : SleepMasks())
+        pMask->SetWndVisible(bShown);
 }
 
 void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
@@ -117,7 +122,10 @@ void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
 void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
 {
     CBaseWnd::showEvent(pEvent);
-    ShowActiveSleepMasks(true);
+    for (CSleepMask* pMask : SleepMasks()) {
+        if (pMask->IsMaskActive())
+            pMask->SetMaskShow(true, false);
+    }
     UpdateAudioState(true);
     ShowSearchCovers(true);
 }
@@ -125,7 +133,10 @@ void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
 void CBaseVideoWnd::hideEvent(QHideEvent* pEvent)
 {
     CBaseWnd::hideEvent(pEvent);
-    ShowActiveSleepMasks(false);
+    for (CSleepMask* pMask : SleepMasks()) {
+        if (pMask->IsMaskActive())
+            pMask->SetMaskShow(false, false);
+    }
     DestroyAudioStateWidget();
     ShowSearchCovers(false);
 }

@@ -34,6 +34,7 @@ class CLinkChannelWgt;
 enum class FisheyeEvent_e;
 class CSleepDeviceControll;
 class CSleepDeviceMask;
+class CSleepMask;
 class CVisualTrackCheck;
 class CWillSleepMask;
 class CWndOverlay;
@@ -65,8 +66,6 @@ public:
     bool IsLiveWnd() const override { return true; }
     void SetWndIndex(int iWndIndex) override;
     void SetWndHidden(bool bHidden) override { SetWndShown(!bHidden); }
-    /// The area entered or left full screen: the sleep masks come back once the window has settled.
-    void ShowFloatWidgets(bool bFullScreen) override;
     /// Also the cell's, which starts the drags and takes the drops over the picture.
     void SetDragEnabled(bool bEnabled) override;
 
@@ -191,13 +190,24 @@ public:
     void PlaceCaptureWidget();
     void HideCaptureWidget();
 
-    // Sleep masks and the veil (BaseVideoWndMasks.cpp). They lie under the bars and follow the window by themselves;
-    // the masks also hear when the window is shown or hidden and when the area goes full screen.
+    // Sleep masks and the veil (BaseVideoWndMasks.cpp). They lie under the bars and follow the window by themselves.
     CSleepDeviceControll* GetSleepDeviceControl() const { return m_pSleepDeviceControl; }
-    /// Null while there is none and bCreate is clear.
-    CSleepDeviceMask* ShowSleepDeviceMask(bool bCreate);
-    CWillSleepMask* ShowWillSleepMask(bool bCreate);
+    /// A new control without parent, which the caller deletes with DestroySleepDeviceControl.
+    CSleepDeviceControll* CreateSleepDeviceControl();
+    void DestroySleepDeviceControl(CSleepDeviceControll* pControl);
+    /// Creates the mask only when bShow is set and there is none yet; *pCreated tells whether this call did.
+    CSleepDeviceMask* ShowSleepDeviceMask(bool bShow, int* pCreated = nullptr);
+    CWillSleepMask* ShowWillSleepMask(bool bShow, int* pCreated = nullptr);
+    void HideSleepDeviceMask();
+    void HideWillSleepMask();
+    /// The channel of an active device-asleep mask and its session; empty and -1 without one.
+    void GetSleepDeviceMaskInfo(QString& strChannelId, int& iSessionId) const;
+    /// Builds both masks anew, in the state they were in.
+    void RecreateSleepMasks();
+    void PlaceSleepMasks();
+    /// What the masks ask of the window: kinds 1, 2, 4 and 5.
     virtual void OnSleepMessage(SleepMessage_e /*eMessage*/) {}
+    void ShowFloatWidgets(bool bFullScreen) override;
     void SetOverlayVisible(bool bVisible);
 
     // Searching on the picture: the quick target search window and the covers (BaseVideoWndSearch.cpp)
@@ -349,6 +359,11 @@ private slots:
     void OnSelectRangeTimeout();
     void OnEnterEventTimeout() { OnEnterDelayed(); }
     void OnReCreateCover(bool bAttachWindow);
+    // What the pointer does on a sleep mask
+    void OnMaskPopDialoActionSignal(WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1,
+                                    const QVariant& param2);
+    void OnMaskPopDialogPressPressClick(QPoint point);
+    void OnMaskPopDialogPressRealseClick(int x, int y);
 
 private:
     void HandleZoomInput(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
@@ -358,12 +373,16 @@ private:
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>
     Mask* CreateMask();
+    template <class Mask>
+    Mask* ShowMask(Mask*& pMember, bool bShow, int* pCreated);
+    template <class Mask>
+    void RemoveMask(Mask*& pMask);
+    /// Rebuilds the mask that asked for it, in the state it was in.
+    void RecreateSleepMask(CSleepMask* pMask);
     void PlaceMasks();
-    /// The countdown mask comes first.
-    template <class Action>
-    void ForEachSleepMask(Action action);
-    void ShowActiveSleepMasks(bool bShow);
-    void ReportShownToSleepMasks(bool bShown);
+    std::vector<CSleepMask*> SleepMasks() const;
+    /// The masks keep the window's bars clear.
+    void TellMasksOfBar(const CWndCover& bar, bool bShown);
     void ReleaseSearchViews();
     void UpdateTrackCoverMargins();
 
@@ -374,7 +393,7 @@ private:
     QTimer m_fisheyeErrorTimer;        // makes one notice of several failures in a row
     std::pair<int, QRect> m_savedZoom; // level and region
     std::shared_ptr<Vicore::CDeviceCommunicationObserver> m_pCommunication;
-    CSleepDeviceControll* const m_pSleepDeviceControl;
+    CSleepDeviceControll* m_pSleepDeviceControl = nullptr;
     CVisualTrackCheck* const m_pVisualTrackCheck;
     CSleepDeviceMask* m_pSleepDeviceMask = nullptr;
     CWillSleepMask* m_pWillSleepMask = nullptr;

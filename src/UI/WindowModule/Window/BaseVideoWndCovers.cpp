@@ -2,6 +2,7 @@
 
 #include "WindowModule/BottomBar/WndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Sleep/SleepMask.h"
 #include "WindowModule/WndUtils.h"
 
 namespace WindowModule {
@@ -18,7 +19,9 @@ void CBaseVideoWnd::AddCover(const QRect& rect, CWndCover* pCover)
     m_pCell->AddCover(rect, pCover);
     ConnectCoverReCreate(pCover);
     // The tracking cover keeps clear of the bars (BaseVideoWndSearch.cpp).
-    if (pCover->GetCoverType() == CoverType_ToolBar || pCover->GetCoverType() == CoverType_BottomBar)
+    // So do the sleep masks, which leave the bars clear.
+    if (pCover->GetCoverType() == CoverType_ToolBar || pCover->GetCoverType() == CoverType_BottomBar
+        || pCover->GetCoverType() == CoverType_RightBar)
         pCover->installEventFilter(this);
 }
 
@@ -42,6 +45,9 @@ void CBaseVideoWnd::OnReCreateCover(bool)
 {
     const auto* pCover = qobject_cast<CWndCover*>(sender());
     switch (pCover ? pCover->GetCoverType() : CoverType_Plain) {
+    case CoverType_SleepDeviceMask:
+    case CoverType_WillSleepMask:
+        return RecreateSleepMask(qobject_cast<CSleepMask*>(sender()));
     case CoverType_ToolBar:
         return DestroyToolBar();
     case CoverType_BottomBar:

@@ -1,5 +1,6 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+#include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Cover/WndOverlay.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Sleep/SleepDeviceMask.h"
@@ -20,33 +21,6 @@ Mask* CBaseVideoWnd::CreateMask()
     return pMask;
 }
 
-template <class Action>
-void CBaseVideoWnd::ForEachSleepMask(Action action)
-{
-    for (CSleepMaskBase* pMask : std::initializer_list<CSleepMaskBase*>{m_pWillSleepMask, m_pSleepDeviceMask}) {
-        if (pMask)
-            action(*pMask);
-    }
-}
-
-void CBaseVideoWnd::ShowActiveSleepMasks(bool bShow)
-{
-    ForEachSleepMask([bShow](CSleepMaskBase& mask) {
-        if (mask.IsMaskActive())
-            mask.SetMaskShow(bShow, false);
-    });
-}
-
-void CBaseVideoWnd::ReportShownToSleepMasks(bool bShown)
-{
-    ForEachSleepMask([bShown](CSleepMaskBase& mask) { mask.SetWndVisible(bShown); });
-}
-
-void CBaseVideoWnd::ShowFloatWidgets(bool bFullScreen)
-{
-    ForEachSleepMask([bFullScreen](CSleepMaskBase& mask) { mask.OnFullScreenChanged(bFullScreen); });
-}
-
 void CBaseVideoWnd::PlaceMasks()
 {
     for (CWndCover* pMask : std::initializer_list<CWndCover*>{m_pSleepDeviceMask, m_pWillSleepMask, m_pOverlay}) {
@@ -55,27 +29,183 @@ void CBaseVideoWnd::PlaceMasks()
     }
 }
 
-CSleepDeviceMask* CBaseVideoWnd::ShowSleepDeviceMask(bool bCreate)
+// Sleep masks
+
+CSleepDeviceControll* CBaseVideoWnd::CreateSleepDeviceControl()
 {
-    if (bCreate && !m_pSleepDeviceMask) {
-        m_pSleepDeviceMask = CreateMask<CSleepDeviceMask>();
-        connect(m_pSleepDeviceMask, &CSleepDeviceMask::SignalWakeUpClicked, m_pSleepDeviceControl,
-                &CSleepDeviceControll::SendWakeUp);
-    }
-    return m_pSleepDeviceMask;
+    auto* pControl = new CSleepDeviceControll;
+    pControl->SetVideoWnd(this);
+    return pControl;
 }
 
-CWillSleepMask* CBaseVideoWnd::ShowWillSleepMask(bool bCreate)
+void CBaseVideoWnd::DestroySleepDeviceControl(CSleepDeviceControll* pControl)
 {
-    if (bCreate && !m_pWillSleepMask) {
-        m_pWillSleepMask = CreateMask<CWillSleepMask>();
-        connect(m_pWillSleepMask, &CWillSleepMask::SignalContinueClicked, m_pSleepDeviceControl,
-                &CSleepDeviceControll::SendStayAwake);
-        connect(m_pWillSleepMask, &CWillSleepMask::SignalCountdownEnded, m_pSleepDeviceControl,
-                &CSleepDeviceControll::OnCountdownEnded);
-    }
-    return m_pWillSleepMask;
+    delete pControl;
 }
+
+std::vector<CSleepMask*> CBaseVideoWnd::SleepMasks() const
+{
+    std::vector<CSleepMask*> masks;
+    for (CSleepMask* pMask : {static_cast<CSleepMask*>(m_pWillSleepMask), static_cast<CSleepMask*>(m_pSleepDeviceMask)})
+        if (pMask)
+            masks.push_back(pMask);
+    return masks;
+}
+
+template <class Mask>
+Mask* CBaseVideoWnd::ShowMask(Mask*& pMember, bool bShow, int* pCreated)
+{
+    if (pCreated)
+        *pCreated = 0;
+    if (pMember || !bShow || !m_pCell)
+        return pMember;
+
+    pMember = CreateMask<Mask>();
+    CSleepMaskBase* pMask = pMember;
+    connect(pMask, &CSleepMaskBase::SignalPressReleaseEvent, this, &CBaseVideoWnd::OnMaskPopDialogPressRealseClick);
+    connect(pMask, &CSleepMaskBase::SignalPressPressEvent, this, &CBaseVideoWnd::OnMaskPopDialogPressPressClick);
+    connect(pMask, &CSleepMaskBase::SignalKeyPressed, this, &CBaseWnd::sgnKeyPressed);
+    connect(pMask, &CSleepMaskBase::SignalActionSignal, this, &CBaseVideoWnd::OnMaskPopDialoActionSignal);
+    if (pCreated)
+        *pCreated = 1;
+    return pMember;
+}
+
+CSleepDeviceMask* CBaseVideoWnd::ShowSleepDeviceMask(bool bShow, int* pCreated)
+{
+    return ShowMask(m_pSleepDeviceMask, bShow, pCreated);
+}
+
+CWillSleepMask* CBaseVideoWnd::ShowWillSleepMask(bool bShow, int* pCreated)
+{
+    return ShowMask(m_pWillSleepMask, bShow, pCreated);
+}
+
+template <class Mask>
+void CBaseVideoWnd::RemoveMask(Mask*& pMask)
+{
+    Mask* pGone = std::exchange(pMask, nullptr);
+    if (!pGone)
+        return;
+    // No notice may reach a mask that is on its way out.
+    pGone->DetachSite();
+    pGone->disconnect(this);
+    m_pCell->RemoveCover(pGone);
+    pGone->hide();
+    pGone->setParent(nullptr);
+    pGone->deleteLater();
+}
+
+void CBaseVideoWnd::HideSleepDeviceMask()
+{
+    RemoveMask(m_pSleepDeviceMask);
+}
+
+void CBaseVideoWnd::HideWillSleepMask()
+{
+    RemoveMask(m_pWillSleepMask);
+}
+
+void CBaseVideoWnd::PlaceSleepMasks()
+{
+    for (CSleepMask* pMask : SleepMasks())
+        m_pCell->SetCoverRect(pMask, rect());
+}
+
+void CBaseVideoWnd::GetSleepDeviceMaskInfo(QString& strChannelId, int& iSessionId) const
+{
+    strChannelId.clear();
+    iSessionId = -1;
+    if (!m_pSleepDeviceMask || !m_pSleepDeviceMask->IsMaskActive())
+        return;
+    SleepMaskInfo_t info;
+    m_pSleepDeviceMask->GetMaskInfo(info);
+    strChannelId = info.strChannelId;
+    iSessionId = info.iSessionId;
+}
+
+void CBaseVideoWnd::RecreateSleepMask(CSleepMask* pMask)
+{
+    if (!pMask || !m_pSleepDeviceControl || (pMask != m_pSleepDeviceMask && pMask != m_pWillSleepMask))
+        return;
+    SleepMaskInfo_t info;
+    pMask->GetMaskInfo(info);
+    const bool bDeviceMask = pMask == m_pSleepDeviceMask;
+    bDeviceMask ? HideSleepDeviceMask() : HideWillSleepMask();
+
+    m_pSleepDeviceControl->InitSleepMask(info.strChannelId, info.iSessionId);
+    if (CSleepMask* pNew = bDeviceMask ? static_cast<CSleepMask*>(m_pSleepDeviceMask) : m_pWillSleepMask) {
+        pNew->GetListener()->SetSleepState(info.iState);
+        pNew->StartShowTimer();
+    }
+    m_pSleepDeviceControl->SetIgnoreGroupNotify(info.bIgnoreGroupNotify);
+}
+
+void CBaseVideoWnd::RecreateSleepMasks()
+{
+    if (!m_pSleepDeviceControl || !m_pSleepDeviceMask)
+        return;
+    SleepMaskInfo_t info;
+    m_pSleepDeviceMask->GetMaskInfo(info);
+    HideSleepDeviceMask();
+    HideWillSleepMask();
+
+    m_pSleepDeviceControl->InitSleepMask(info.strChannelId, info.iSessionId);
+    for (CSleepMask* pMask : SleepMasks()) {
+        pMask->GetListener()->SetSleepState(info.iState);
+        pMask->StartShowTimer();
+    }
+    m_pSleepDeviceControl->SetIgnoreGroupNotify(info.bIgnoreGroupNotify);
+}
+
+void CBaseVideoWnd::ShowFloatWidgets(bool bFullScreen)
+{
+    for (CSleepMask* pMask : SleepMasks())
+        pMask->OnFullScreenChanged(bFullScreen);
+}
+
+void CBaseVideoWnd::TellMasksOfBar(const CWndCover& bar, bool bShown)
+{
+    if (!m_pSleepDeviceControl)
+        return;
+    switch (bar.GetCoverType()) {
+    case CoverType_ToolBar:
+        return m_pSleepDeviceControl->SetTopBarHeight(bShown ? bar.height() : 0);
+    case CoverType_BottomBar:
+        if (!bShown)
+            return m_pSleepDeviceControl->RemoveBarArea(SleepBarArea_BottomBar);
+        return m_pSleepDeviceControl->SetBarArea(
+            {SleepBarArea_BottomBar, QRect(0, height() - bar.height(), width(), bar.height())});
+    case CoverType_RightBar:
+        if (!bShown)
+            return m_pSleepDeviceControl->RemoveBarArea(SleepBarArea_CornerItem);
+        return m_pSleepDeviceControl->SetBarArea({SleepBarArea_CornerItem, bar.geometry()});
+    default:
+        return;
+    }
+}
+
+// The pointer on a mask: as on the window
+
+void CBaseVideoWnd::OnMaskPopDialoActionSignal(Wnd_ActiveEvent_e eEvent, const QVariant& param1,
+                                               const QVariant& param2)
+{
+    if (eEvent == ActiveEvent_Enter)
+        return StartEnterTimer();
+    OnSingleWndEvent(m_pCell->GetWndIndex(), eEvent, param1, param2);
+}
+
+void CBaseVideoWnd::OnMaskPopDialogPressPressClick(QPoint point)
+{
+    EmitSingleWndEvent(ActiveEvent_MousePress, point, {});
+}
+
+void CBaseVideoWnd::OnMaskPopDialogPressRealseClick(int x, int y)
+{
+    OnMaskMouseRelease(x, y);
+}
+
+// The veil
 
 void CBaseVideoWnd::SetOverlayVisible(bool bVisible)
 {

@@ -316,6 +316,8 @@ bool CBaseVideoWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
         else if (pCover->GetCoverType() == CoverType_BottomBar)
             m_pVisualTrackCover->SetBottomMargin(iHeight);
     }
+    if (pCover && (bShown || pEvent->type() == QEvent::Hide))
+        TellMasksOfBar(*pCover, bShown);
     return CBaseWnd::eventFilter(pWatched, pEvent);
 }
 

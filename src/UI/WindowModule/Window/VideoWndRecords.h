@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowModule/Sleep/SleepRecords.h"
+
 #include <QString>
 
 #include <deque>
@@ -46,14 +48,6 @@ enum TrackItem_e : int {
     TrackItem_Audio = 2,
     TrackItem_Talk = 3,
     TrackItem_RemoteRecord = 4,
-};
-
-/// What a window has to do because of the battery camera that it shows.
-enum SleepMessage_e : int {
-    SleepMessage_Usable = 1,      // live: open the channel again
-    SleepMessage_GoesToSleep = 2, // live: close the stream; playback: stop
-    SleepMessage_WokeUp = 4,      // playback: say so
-    SleepMessage_WentOffline = 5, // playback: say why that may be
 };
 
 /// On whose behalf a window shows its video. Reset when the video closes.
