@@ -161,8 +161,11 @@ void CWillSleepMask::PlaceControls()
 
     // The label shows the seconds that are left at every layout, so a resize keeps the current number.
     m_pText->setText(tr("It will enter sleep mode in %1 seconds.").arg(m_iSecondsLeft));
+    // The skin may pad the label, so that the text stays legible over a bright picture.
     m_pText->ensurePolished();
-    const int iTextWidth = m_pText->fontMetrics().horizontalAdvance(m_pText->text());
+    const QMargins margins = m_pText->contentsMargins();
+    const int iTextWidth =
+        m_pText->fontMetrics().horizontalAdvance(m_pText->text()) + margins.left() + margins.right() + 2 * m_pText->margin();
     m_pText->setGeometry((width() - iTextWidth) / 2, y0 + TextTop, iTextWidth, TextHeight);
 
     const int iButtonWidth = m_pContinueBtn->sizeHint().width();
