@@ -255,6 +255,11 @@ TEST_F(SleepMaskTest, AMaskWaitsForItsWindowAndForTheEndOfAFullScreenSwitch)
     wnd.ShowFloatWidgets(true);
     EXPECT_TRUE(mask().isVisible());
 
+    wnd.hide();
+    wnd.show();
+    EXPECT_FALSE(mask().isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mask().isVisible(); }, 1000));
+
     wnd.GetSleepDeviceControl()->ResetSleepState(false);
     EXPECT_FALSE(mask().isVisible());
     QTest::qWait(600);
