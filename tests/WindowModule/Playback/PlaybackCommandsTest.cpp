@@ -238,6 +238,11 @@ TEST_F(PlaybackCommandsTest, ASleepingCameraIsMaskedOnlyForItsOwnRecords)
     EXPECT_TRUE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
     EXPECT_EQ(wnd.GetWndTip(), "");
 
+    Admin({"sleep", "wake", "--channel", Sample::SleepingCamera});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return wnd.GetWndTip() == "The device woke up. You can search for videos again."; }, NoticeTimeoutMs));
+    EXPECT_FALSE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
+
     Query(wnd, Request(Sample::SleepingCamera));
     EXPECT_FALSE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
     EXPECT_TRUE(Control(wnd).HasRecord());

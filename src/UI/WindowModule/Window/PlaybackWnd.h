@@ -169,6 +169,8 @@ private:
     void OnPauseFrameCaptured(int iResult, const QString& strPath);
     void ShowFailure(const QString& strTip, int iStatus = PlayStatus_Failed);
     bool InitSleepMask();
+    void ShowWakeUpTip();
+    void ShowSleepEndTip(const QString& strTip);
     static QString DrainedDeviceText();
 
     void PrepareQuery(const PlaybackLogical::RecordQueryParam_t& param);

@@ -122,9 +122,21 @@ void CPlaybackWnd::OnSleepMessage(SleepMessage_e eMessage)
     if (eMessage == SleepMessage_GoesToSleep)
         UpdatePlayState(false);
     else if (eMessage == SleepMessage_WokeUp && m_pControl && !m_pControl->IsPlaying())
-        ShowWndTip(tr("The device woke up. You can search for videos again."));
+        ShowWakeUpTip();
     else if (eMessage == SleepMessage_WentOffline)
-        ShowWndTip(DrainedDeviceText());
+        ShowSleepEndTip(DrainedDeviceText());
+}
+
+void CPlaybackWnd::ShowWakeUpTip()
+{
+    ShowSleepEndTip(tr("The device woke up. You can search for videos again."));
+}
+
+// The masks hear of the device's new status only after this message, and would keep the tip away meanwhile.
+void CPlaybackWnd::ShowSleepEndTip(const QString& strTip)
+{
+    GetSleepDeviceControl()->ResetSleepState(false);
+    ShowWndTip(strTip);
 }
 
 QString CPlaybackWnd::DrainedDeviceText()
