@@ -170,10 +170,10 @@ TEST_F(SleepMaskTest, TimersEndStatesWhoseNoticeNeverCame)
     EXPECT_EQ(countdown.GetSleepState(), SleepState_Waking); // both masks keep in step
     mask.OnForceSleepTimer();                                 // only in its own state
     EXPECT_EQ(mask.GetSleepState(), SleepState_Waking);
-    mask.OnWakingUpTimer();
+    mask.OnWakeUpingTimer();
     EXPECT_EQ(mask.GetSleepState(), SleepState_Asleep);
     EXPECT_EQ(countdown.GetSleepState(), SleepState_Asleep);
-    mask.OnWakingUpTimer();
+    mask.OnWakeUpingTimer();
     EXPECT_EQ(mask.GetSleepState(), SleepState_Asleep);
 
     mask.SetSleepState(SleepState_LowPower);

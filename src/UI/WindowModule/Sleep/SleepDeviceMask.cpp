@@ -155,7 +155,7 @@ void CSleepDeviceMask::StartWakeUp()
     if (!m_pWakingTimer) {
         m_pWakingTimer = new QTimer(this);
         m_pWakingTimer->setSingleShot(true);
-        connect(m_pWakingTimer, &QTimer::timeout, this, &CSleepDeviceMask::OnWakingUpTimer);
+        connect(m_pWakingTimer, &QTimer::timeout, this, &CSleepDeviceMask::OnWakeUpingTimer);
     }
     m_pWakingTimer->start(WakingTimeout);
 }
@@ -166,7 +166,7 @@ void CSleepDeviceMask::OnClickWakeUpBtn()
 }
 
 // The device did not wake: asleep again.
-void CSleepDeviceMask::OnWakingUpTimer()
+void CSleepDeviceMask::OnWakeUpingTimer()
 {
     if (m_iState != SleepState_Waking)
         return;

@@ -50,7 +50,7 @@ public:
 
 public slots:
     void OnClickWakeUpBtn();
-    void OnWakingUpTimer();
+    void OnWakeUpingTimer();
     void OnForceSleepTimer();
 
 protected:

@@ -23,10 +23,9 @@ Mask* CBaseVideoWnd::CreateMask()
 
 void CBaseVideoWnd::PlaceMasks()
 {
-    for (CWndCover* pMask : std::initializer_list<CWndCover*>{m_pSleepDeviceMask, m_pWillSleepMask, m_pOverlay}) {
-        if (pMask)
-            pMask->SetCoverGeometry(rect());
-    }
+    PlaceSleepMasks();
+    if (m_pOverlay)
+        m_pOverlay->SetCoverGeometry(rect());
 }
 
 // Sleep masks
