@@ -167,14 +167,19 @@ void CSleepMask::OnNotify(const IRemoteDeviceObserver::Param& param)
 
 // ... then on the GUI thread
 
+// A notice may still be queued for a mask that has left its site, such as one that its window is rebuilding: the
+// mask that takes its place hears it too.
+
 void CSleepMask::OnNotifyLoginState(const ILoginManagerObserver::Param& param)
 {
+    if (!m_pManager)
+        return;
     EnableAction(param.eKind == LoginNotice_e::Reconnected);
 }
 
 void CSleepMask::OnNotifyGroupManagerState(const IGroupObserver::Param& param)
 {
-    if (m_bIgnoreGroupNotify || param.iSessionId != m_iSessionId)
+    if (!m_pManager || m_bIgnoreGroupNotify || param.iSessionId != m_iSessionId)
         return;
     if (param.eKind == GroupNotice_e::DeviceStatus)
         OnChannelStatusNotice(param);
@@ -214,7 +219,7 @@ void CSleepMask::OnSleepNotice(const IGroupObserver::Sleep_t& notice)
 
 void CSleepMask::OnNotifyRemoteDeviceState(const IRemoteDeviceObserver::Param& param)
 {
-    if (param.iResult != 0)
+    if (!m_pManager || param.iResult != 0)
         return;
     if (param.eKind == RemoteDeviceNotice_e::WakeUpResult && param.iSequence == m_iWakeUpRequest)
         return OnWakeUpResult();
