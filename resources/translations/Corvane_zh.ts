@@ -8470,13 +8470,6 @@
     </message>
 </context>
 <context>
-    <name>WindowModule::CSleepDeviceControll</name>
-    <message>
-        <source>Failed to wake up device %1.</source>
-        <translation>唤醒设备 %1 失败。</translation>
-    </message>
-</context>
-<context>
     <name>WindowModule::CSleepDeviceMask</name>
     <message>
         <source>Wake Up</source>
@@ -8493,6 +8486,13 @@
     <message>
         <source>Waking up...</source>
         <translation>正在唤醒…</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CSleepMask</name>
+    <message>
+        <source>Failed to wake up device %1.</source>
+        <translation>唤醒设备 %1 失败。</translation>
     </message>
 </context>
 <context>
@@ -8810,6 +8810,18 @@
     <message>
         <source>It will enter sleep mode in %1 seconds.</source>
         <translation>将在 %1 秒后进入休眠模式。</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>稍后提醒</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>分钟</translation>
     </message>
 </context>
 <context>
