@@ -114,19 +114,6 @@ void CWndBottomBar::UpdateBtnPos()
     PlaceExtras(iLeft, PlaceLabel(iLeft, PlaceLinkChannel(iLeft)));
 }
 
-/// One that does not fit whole goes beyond the left edge.
-int CWndBottomBar::PlaceButtonsFromRight()
-{
-    int x = width();
-    for (const auto& [iId, pButton] : Buttons()) {
-        if (pButton->isHidden())
-            continue;
-        x -= GetSpacing() + pButton->width();
-        pButton->move(x < 0 ? -pButton->width() : x, CenteredTop(pButton));
-    }
-    return x;
-}
-
 /// Returns where the buttons end. One that does not fit whole goes beyond the right edge.
 int CWndBottomBar::PlaceButtons()
 {

@@ -80,7 +80,6 @@ private:
     void RemoveLinkChannelCombo();
     int PlaceButtons();
     /// Returns where the buttons begin.
-    int PlaceButtonsFromRight();
     int PlaceLinkChannel(int iLeft);
     int PlaceLabel(int iLeft, int iRight);
     void OnCmbLinkChannelChanged(int iCmbIndex);

@@ -66,6 +66,18 @@ int CWndBar::GetSpacing() const
     return m_bSmallMode ? SmallSpacing : 0;
 }
 
+int CWndBar::PlaceButtonsFromRight()
+{
+    int x = width();
+    for (const auto& [iId, pButton] : m_buttons) {
+        if (pButton->isHidden())
+            continue;
+        x -= GetSpacing() + pButton->width();
+        pButton->move(x < 0 ? -pButton->width() : x, CenteredTop(pButton));
+    }
+    return x;
+}
+
 // Building
 
 WYGUI::WyGhostButton* CWndBar::AddButton(const BarButtonRow_t& row)

@@ -96,6 +96,9 @@ protected:
     /// The gap before each button.
     int GetSpacing() const;
     int CenteredTop(const QWidget* pChild) const { return (height() - pChild->height()) / 2; }
+    /// Lays the shown buttons out from the right edge in id order and returns where they begin. One that does not
+    /// fit whole goes beyond the left edge.
+    int PlaceButtonsFromRight();
     QColor GetBgColor() const { return m_bAlarmState ? m_alarmBgColor : m_normalBgColor; }
 
     void paintEvent(QPaintEvent* pEvent) override;

@@ -49,13 +49,7 @@ void CVideoWndToolBar::InitButtons(const std::vector<int>& ids)
 
 void CVideoWndToolBar::UpdateBtnPos()
 {
-    int x = width();
-    for (const auto& [iId, pButton] : Buttons()) {
-        if (pButton->isHidden())
-            continue;
-        x -= GetSpacing() + pButton->width();
-        pButton->move(x < 0 ? -pButton->width() : x, CenteredTop(pButton));
-    }
+    const int x = PlaceButtonsFromRight();
     m_pTitle->setGeometry(TitleLeft, 0, std::max(x - TitleLeft, 0), HasVisibleBtn() ? height() : 0);
     PlaceStatusLabels();
 }
