@@ -86,7 +86,7 @@ private:
         CDeviceCommunicationManager::GetInstance().Init(pFacade);
 
         CEventCenter* const centres[] = {&CAlarmCenterForUI::Instance(),    &CAnprEventCenter::Instance(),
-                                         &CDictionaryInfo::Instance(),      &CDoorEventCenter::Instance(),
+                                         &CDictionaryManager::Instance(),      &CDoorEventCenter::Instance(),
                                          &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(),
                                          &CTargetEventCenter::Instance()};
         for (CEventCenter* pCentre : centres)

@@ -28,13 +28,21 @@ int CDictionaryInfo::GetCarTypeDictionaryByCode(int iCode, DictionaryInfo& stuEn
     return Find(Dictionary_e::CarType, iCode, stuEntry);
 }
 
-void CDictionaryInfo::Observe(int iSessionId, WyPluginAPI::CObserverRegistration& registration)
+const CDictionaryInfo* CDictionaryManager::GetDictionaryInfo() const
+{
+    if (!Facade())
+        return nullptr;
+    m_info = CDictionaryInfo(Facade());
+    return &m_info;
+}
+
+void CDictionaryManager::Observe(int iSessionId, WyPluginAPI::CObserverRegistration& registration)
 {
     if (auto* pManager = Facade()->GetRemoteConfigManager())
         registration.AttachObserver(pManager->GetSystemConfig(iSessionId), this);
 }
 
-void CDictionaryInfo::OnNotify(const Param& param)
+void CDictionaryManager::OnNotify(const Param& param)
 {
     if (param.eKind == SystemConfigNotice_e::DictionaryLoaded && param.iValue == int(Dictionary_e::WatermarkColor))
         Deliver([this] { emit SignalUpdateWatermarkColorDictionary(); });
@@ -42,7 +50,7 @@ void CDictionaryInfo::OnNotify(const Param& param)
 
 std::vector<DictionaryInfo> CDictionaryInfo::Entries(Dictionary_e eDictionary) const
 {
-    auto* pManager = Facade() ? Facade()->GetRemoteConfigManager() : nullptr;
+    auto* pManager = m_pFacade ? m_pFacade->GetRemoteConfigManager() : nullptr;
     const auto pConfig = pManager ? pManager->GetSystemConfig(WyPluginAPI::CurrentSession) : nullptr;
     return pConfig ? pConfig->GetDictionary(eDictionary) : std::vector<DictionaryInfo>();
 }

@@ -256,10 +256,13 @@ TEST_F(AlarmCard, ATrafficCardHasRoomForAllItsRows)
 
 TEST_F(AlarmCard, TheColourSwatchTakesTheColourOfTheDictionary)
 {
-    Vicore::CDictionaryInfo& dictionaries = Vicore::CDictionaryInfo::Instance();
+    Vicore::CDictionaryManager& dictionaries = Vicore::CDictionaryManager::Instance();
     dictionaries.Init();
     RemoteConfigLogical::DictionaryInfo stuBlue;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dictionaries.GetCarColorDictionaryByCode(5, stuBlue) == 0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const Vicore::CDictionaryInfo* pDictionary = dictionaries.GetDictionaryInfo();
+        return pDictionary && pDictionary->GetCarColorDictionaryByCode(5, stuBlue) == 0;
+    }));
 
     VehicleArmAlarmWithDouPicInfo vehicle;
     vehicle.strAlarmId = "A";

@@ -43,7 +43,7 @@ protected:
         WYGUI::ApplySkinToApplication();
         CFacadeTest::SetUp();
         Vicore::CAlarmCenterForUI::Instance().Init();
-        Vicore::CDictionaryInfo::Instance().Init();
+        Vicore::CDictionaryManager::Instance().Init();
 
         m_pDetail = std::make_unique<CEventInfoDetailWnd>();
         m_pDetail->CreateAlarmCard(AlarmCard_e::RealTime);
@@ -60,7 +60,7 @@ protected:
     {
         m_pSnapshots.reset();
         m_pDetail.reset();
-        Vicore::CDictionaryInfo::Instance().UnInit();
+        Vicore::CDictionaryManager::Instance().UnInit();
         Vicore::CAlarmCenterForUI::Instance().UnInit();
         CFacadeTest::TearDown();
     }

@@ -61,9 +61,13 @@ std::string TextOf(const CodeText_t (&table)[Count], int iCode)
 void FillFromDictionary(CodedText_t& coded, bool bBrand)
 {
     RemoteConfigLogical::DictionaryInfo entry;
-    const Vicore::CDictionaryManager& dictionary = Vicore::CDictionaryManager::Instance();
-    const int iFound = bBrand ? dictionary.GetCarBrandDictionaryByCode(coded.iCode, entry)
-                              : dictionary.GetCarColorDictionaryByCode(coded.iCode, entry);
+    const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo();
+    if (!pDictionary) {
+        coded.strText.clear();
+        return;
+    }
+    const int iFound = bBrand ? pDictionary->GetCarBrandDictionaryByCode(coded.iCode, entry)
+                              : pDictionary->GetCarColorDictionaryByCode(coded.iCode, entry);
     coded.strText = iFound == 0 ? entry.strName : std::string();
 }
 

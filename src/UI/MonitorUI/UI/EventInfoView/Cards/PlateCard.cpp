@@ -134,7 +134,8 @@ void CPlateCard::SetVehicleColor(int iCode)
         return m_pColor->SetValue(OrUnrecognized({}));
 
     RemoteConfigLogical::DictionaryInfo stuEntry;
-    const bool bFound = Vicore::CDictionaryInfo::Instance().GetCarColorDictionaryByCode(iCode, stuEntry) == 0;
+    const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo();
+    const bool bFound = pDictionary && pDictionary->GetCarColorDictionaryByCode(iCode, stuEntry) == 0;
     m_pColor->SetValue(QString::fromStdString(stuEntry.strName));
     m_pColorIcon->setPixmap(bFound ? ColorSwatch(iCode, QColor(stuEntry.strColor.c_str())) : QPixmap());
     m_pColorIcon->setVisible(bFound);
@@ -146,7 +147,8 @@ void CPlateCard::SetVehicleBrand(int iCode)
         return m_pBrand->SetValue(OrUnrecognized({}));
 
     RemoteConfigLogical::DictionaryInfo stuEntry;
-    if (Vicore::CDictionaryInfo::Instance().GetCarBrandDictionaryByCode(iCode, stuEntry) == 0)
+    const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo();
+    if (pDictionary && pDictionary->GetCarBrandDictionaryByCode(iCode, stuEntry) == 0)
         m_pBrand->SetValue(QString::fromStdString(stuEntry.strName));
 }
 

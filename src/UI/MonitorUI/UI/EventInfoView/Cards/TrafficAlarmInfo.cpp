@@ -13,7 +13,8 @@ template <class LookUp>
 QString DictionaryName(LookUp pfnLookUp, const QString& strCode)
 {
     RemoteConfigLogical::DictionaryInfo stuEntry;
-    (Vicore::CDictionaryInfo::Instance().*pfnLookUp)(strCode.toInt(), stuEntry);
+    if (const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo())
+        (pDictionary->*pfnLookUp)(strCode.toInt(), stuEntry);
     return OrUnrecognized(QString::fromStdString(stuEntry.strName));
 }
 

@@ -39,8 +39,10 @@ bool CCenterContainer::InitInstance()
         return false;
 
     FacadeServices::StartSession(m_pInterfaceSetManager.get());
-    connect(&Vicore::CDictionaryManager::Instance(), &Vicore::CDictionaryInfo::SignalUpdateWatermarkColorDictionary,
-            this, &CCenterContainer::OnUpdateWatermarkColorDictionary);
+    if (Vicore::CDictionaryManager::Instance().GetDictionaryInfo()) {
+        connect(&Vicore::CDictionaryManager::Instance(), &Vicore::CDictionaryManager::SignalUpdateWatermarkColorDictionary,
+                this, &CCenterContainer::OnUpdateWatermarkColorDictionary, Qt::UniqueConnection);
+    }
     SetSDKEncryptionEnable(Vicore::ReadGeneralConfig(m_pInterfaceSetManager.get()).bStreamEncryption);
     if (!AttachSessionObjects())
         return false;
@@ -157,7 +159,7 @@ void CCenterContainer::OnExitClient()
 
     for (int* pTimerId : {&m_iMenuTimerId, &m_iGroupTimerId, &m_iFolderTimerId})
         StopTimer(*pTimerId);
-    m_monitorCenterTimer.stop();
+    m_pMonitorCenterTimer->stop();
     m_pStartClientManager.reset();
     m_pInputRelay.reset();
 
