@@ -379,8 +379,9 @@ private:
     bool m_bOfflinePageClosed = true;
     bool m_bHotKeysEnabled = false;
     bool m_bAskingForRestart = false;
-    bool m_bFirstHomeButton = true;
-    bool m_bSecondHomeButton = true;
+    /// The system settings that show the two home-page buttons; not 0 shows.
+    int m_iCfgValue113 = 1;
+    int m_iCfgValue123 = 1;
     QString m_strPendingModuleId;
 
     // The way out
@@ -389,7 +390,7 @@ private:
     bool m_bLogoutStarted = false;
     bool m_bExitClientDone = false;
     /// Received while the client was locked.
-    std::optional<UserLogical::LoginNotice_e> m_pendingExitCause;
+    std::optional<UserLogical::LoginNotice_e> m_iPendingExitCause;
     int m_iForceOfflineReason = 0;
 
     // Timers, each with its count of ticks
@@ -399,9 +400,12 @@ private:
     int m_iGroupTicks = 0;
     int m_iFolderTimerId = NoTimer;
     int m_iFolderTimerTicks = 0;
-    QTimer m_checkStatusTimer;
+    /// Polls the group-talk page's state while the client waits for it to close.
+    QTimer* m_pCheckStatusTimer = nullptr;
+    /// The page's last state; -1 while nobody waits.
+    int m_iWebResourceState = -1;
     int m_iStatusPolls = 0;
-    QTimer m_monitorCenterTimer;
+    QTimer* m_pMonitorCenterTimer = nullptr;
     QList<QStringList> m_listMonitorCenterQueue;
 
     /// Only what the GUI thread attaches; see DetachObservers for the rest.

@@ -295,6 +295,15 @@ void CAddSiteWidget::FailLogin(const QString& strText)
 
 void CAddSiteWidget::HandleLoginNeedVerify(const SecondFactor_t& factor)
 {
+    // Either way the dialog stays logging in until the user closes it.
+    if (!m_pSiteControl) {
+        KLOG_ERROR("m_pSiteControl is null");
+        return;
+    }
+    if (!m_pSiteControl->GetInterfaceSetManager()) {
+        KLOG_ERROR("m_pSiteControl Get InterfaceSetManager is null");
+        return;
+    }
     if (!m_pVerifyWidget) {
         using Dialog = VerificationCodeWidget;
         m_pVerifyWidget = new Dialog(this);

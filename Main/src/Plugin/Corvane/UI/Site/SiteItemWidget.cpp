@@ -53,13 +53,25 @@ QWidget* CSiteItemWidget::CreateOperations(QWidget* parent)
         connect(pButton, &QPushButton::clicked, this, onClick);
         return pButton;
     };
-    m_pConnect =
-        add("btnConnect", "16_input_refresh.svg", tr("Reconnect"), [this] { emit SignalConnectSiteClicked(GetId()); });
-    return Row(
-        pBox, 0,
-        {m_pConnect,
-         add("btnEdit", "16_input_edit.svg", tr("Edit"), [this] { emit SignalEditSiteClicked(GetId(), m_site); }),
-         add("btnDel", "16_input_delete.svg", tr("Remove"), [this] { emit SignalDelSiteClicked(GetId()); })});
+    m_pConnect = add("btnConnect", "16_input_refresh.svg", tr("Reconnect"), &CSiteItemWidget::OnConnectBtnClicked);
+    return Row(pBox, 0,
+               {m_pConnect, add("btnEdit", "16_input_edit.svg", tr("Edit"), &CSiteItemWidget::OnEditBtnClicked),
+                add("btnDel", "16_input_delete.svg", tr("Remove"), &CSiteItemWidget::OnDelBtnClicked)});
+}
+
+void CSiteItemWidget::OnConnectBtnClicked()
+{
+    emit SignalConnectSiteClicked(GetId());
+}
+
+void CSiteItemWidget::OnEditBtnClicked()
+{
+    emit SignalEditSiteClicked(GetId(), m_site);
+}
+
+void CSiteItemWidget::OnDelBtnClicked()
+{
+    emit SignalDelSiteClicked(GetId());
 }
 
 void CSiteItemWidget::UpdateSite(const UserSiteInfo_t& site)

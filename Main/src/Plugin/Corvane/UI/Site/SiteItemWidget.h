@@ -54,6 +54,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void OnConnectBtnClicked();
+    void OnEditBtnClicked();
+    void OnDelBtnClicked();
     QWidget* CreateOperations(QWidget* parent);
     void UpdateOperations();
 

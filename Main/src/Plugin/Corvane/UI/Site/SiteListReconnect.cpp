@@ -78,7 +78,13 @@ void CSiteListWidget::ReconnectSites()
         pRow->SetReconnectState(State_e::LoggingIn);
         iStarted += StartLogin(*pRow, !pRow->IsRetry()) > 0;
     }
-    if (iStarted == 0 && HasRowIn(State_e::RetryLater) && !m_pRetryTimer->isActive())
+    if (iStarted == 0)
+        StartReconnectTimer();
+}
+
+void CSiteListWidget::StartReconnectTimer()
+{
+    if (HasRowIn(State_e::RetryLater) && !m_pRetryTimer->isActive())
         m_pRetryTimer->start();
 }
 
@@ -131,18 +137,29 @@ void CSiteListWidget::OnLoginOutcome(CSiteItemWidget& row, const SiteMsg& msg)
     case Type_e::LoginFailed:
         return HandleLoginFail(row, msg.var1.toInt(), msg.var2.toInt(), msg.var3.toInt());
     case Type_e::VersionDiffers:
-        return MarkOffline(row, State_e::GivenUp,
-                           FailureTitle(row) + tr(":") + ' '
-                               + tr("The remote platform version must be the same as the local platform version."));
+        return HandleVersionMismatch(row);
     case Type_e::NotAdministrator:
-        KLOG_INFO("The user must be an administrator or super administrator.");
-        return RemoveSiteItem(row.GetId());
+        return HandleSiteInvalidUser(row);
     case Type_e::NeedsVerify:
         // The main window opens its dialog for a login that the user started, and needs the mouse for it.
         return msg.iLoginId == m_iManualLoginId ? hide() : HandleNeedVerify(row);
     default:
         return;
     }
+}
+
+void CSiteListWidget::HandleVersionMismatch(CSiteItemWidget& row)
+{
+    MarkOffline(row, State_e::GivenUp,
+                FailureTitle(row) + tr(":") + ' '
+                    + tr("The remote platform version must be the same as the local platform version."));
+}
+
+/// A remote site is only of use to an administrator of it.
+void CSiteListWidget::HandleSiteInvalidUser(CSiteItemWidget& row)
+{
+    KLOG_INFO("The user must be an administrator or super administrator.");
+    RemoveSiteItem(row.GetId());
 }
 
 void CSiteListWidget::HandleStatus(const SiteMsg& msg)

@@ -60,6 +60,7 @@ private:
     int StartLogin(CSiteItemWidget& row, bool bNotify);
     bool HasRowIn(State_e eState) const;
     void ReconnectSites();
+    void StartReconnectTimer();
     void OnTimeoutReconnect();
     void OnSiteControlGeneralEvent(const SiteMsg& msg);
     void OnSiteStored(int iSiteId);
@@ -67,6 +68,8 @@ private:
     void HandleStatus(const SiteMsg& msg);
     void HandleLoginFail(CSiteItemWidget& row, int iErrorId, int iArg1, int iArg2);
     void HandleNeedVerify(CSiteItemWidget& row);
+    void HandleVersionMismatch(CSiteItemWidget& row);
+    void HandleSiteInvalidUser(CSiteItemWidget& row);
     void MarkOnline(CSiteItemWidget& row);
     /// The text is shown if the user is waiting for the row's login.
     void MarkOffline(CSiteItemWidget& row, State_e eState, const QString& strText = {});

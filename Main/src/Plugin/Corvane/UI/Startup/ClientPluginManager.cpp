@@ -83,8 +83,10 @@ bool CClientPluginManager::InitLogicalPlugins()
     ReadPluginCatalogue();
     if (!LoadLogicalPlugins() || !WireLogicalPlugins())
         return false;
-    m_uiInstances = LoadAndStart(m_uiRows);
-    m_toolInstances = LoadAndStart(m_toolRows);
+    LoadUIPlugins();
+    StartInstances(m_uiInstances);
+    LoadToolPlugins();
+    StartInstances(m_toolInstances);
     return true;
 }
 
@@ -126,16 +128,31 @@ bool CClientPluginManager::WireLogicalPlugins()
     return true;
 }
 
-std::vector<PluginInstance_t> CClientPluginManager::LoadAndStart(const std::vector<PluginRecord_t>& rows) const
+void CClientPluginManager::LoadUIPlugins()
+{
+    m_uiInstances = LoadInstances(m_uiRows);
+}
+
+void CClientPluginManager::LoadToolPlugins()
+{
+    m_toolInstances = LoadInstances(m_toolRows);
+}
+
+/// A library that cannot be loaded is skipped without a message.
+std::vector<PluginInstance_t> CClientPluginManager::LoadInstances(const std::vector<PluginRecord_t>& rows) const
 {
     std::vector<PluginInstance_t> instances;
     for (const PluginRecord_t& row : rows) {
         if (IClientUIPluginAPI* pPlugin = LoadPlugin(row.strLibraryName))
             instances.push_back({pPlugin, row.iType, row.bStart, row.strWidgetName});
     }
+    return instances;
+}
+
+void CClientPluginManager::StartInstances(const std::vector<PluginInstance_t>& instances) const
+{
     for (const PluginInstance_t& instance : instances)
         StartPlugin(*instance.pPlugin, instance.strWidgetName);
-    return instances;
 }
 
 void CClientPluginManager::StartPlugin(IClientUIPluginAPI& plugin, const std::string& strWidgetName) const
@@ -160,15 +177,21 @@ void CClientPluginManager::LoadLocalDBPlugins()
     ReleaseModulePlugins();
     std::vector<LocalDBLogical::ModuleEntry_t> entries;
     pSource->FillModuleList(entries);
+    LoadModuleRecords(entries);
+    for (const ModuleRecord_t& record : m_moduleRecords) {
+        if (record.pPlugin)
+            StartPlugin(*record.pPlugin, record.strWidgetName);
+    }
+}
+
+/// A native module whose library cannot be loaded is skipped; the others are opened by their location.
+void CClientPluginManager::LoadModuleRecords(const std::vector<LocalDBLogical::ModuleEntry_t>& entries)
+{
     for (const LocalDBLogical::ModuleEntry_t& entry : entries) {
         if (entry.eKind != LocalDBLogical::ModuleKind_e::NativeLibrary)
             m_moduleRecords.push_back({nullptr, entry.strLocation, entry.ePanel, entry.bStart, entry.strWidgetName});
         else if (IClientUIPluginAPI* pPlugin = LoadPlugin(entry.strLocation))
             m_moduleRecords.push_back({pPlugin, {}, entry.ePanel, entry.bStart, entry.strWidgetName});
-    }
-    for (const ModuleRecord_t& record : m_moduleRecords) {
-        if (record.pPlugin)
-            StartPlugin(*record.pPlugin, record.strWidgetName);
     }
 }
 

@@ -90,7 +90,11 @@ private:
     bool ReadPluginCatalogue();
     bool LoadLogicalPlugins();
     bool WireLogicalPlugins();
-    std::vector<PluginInstance_t> LoadAndStart(const std::vector<PluginRecord_t>& rows) const;
+    void LoadUIPlugins();
+    void LoadToolPlugins();
+    void LoadModuleRecords(const std::vector<LocalDBLogical::ModuleEntry_t>& entries);
+    std::vector<PluginInstance_t> LoadInstances(const std::vector<PluginRecord_t>& rows) const;
+    void StartInstances(const std::vector<PluginInstance_t>& instances) const;
     void StartPlugin(WyPluginAPI::IClientUIPluginAPI& plugin, const std::string& strWidgetName) const;
 
     std::vector<PluginRecord_t> m_logicalRows;

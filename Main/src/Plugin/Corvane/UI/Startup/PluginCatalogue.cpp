@@ -32,11 +32,13 @@ CPluginCatalogue::CPluginCatalogue(const QString& strFolder)
 }
 
 template <class Convert>
-std::vector<PluginRecord_t> CPluginCatalogue::Read(const char* query, Convert convert) const
+std::vector<PluginRecord_t> CPluginCatalogue::Read(const char* queryFormat, const char* table, Convert convert) const
 {
     std::vector<PluginRecord_t> records;
     Row_t row;
-    if (!IsOpen() || sqlite3_prepare_v2(m_pDatabase.get(), query, -1, &row.pStatement, nullptr) != SQLITE_OK)
+    // The table names are our own constants, never outside text.
+    const QByteArray query = QString::asprintf(queryFormat, table).toUtf8();
+    if (!IsOpen() || sqlite3_prepare_v2(m_pDatabase.get(), query.constData(), -1, &row.pStatement, nullptr) != SQLITE_OK)
         return records;
     while (sqlite3_step(row.pStatement) == SQLITE_ROW)
         records.push_back(convert(row));
@@ -46,14 +48,14 @@ std::vector<PluginRecord_t> CPluginCatalogue::Read(const char* query, Convert co
 
 std::vector<PluginRecord_t> CPluginCatalogue::LogicalPlugins() const
 {
-    return Read("SELECT pluginID, name FROM LogicalPlugin", [](const Row_t& row) {
+    return Read("SELECT pluginID, name FROM %s", "LogicalPlugin", [](const Row_t& row) {
         return PluginRecord_t{row.Latin1Text(1), row.Text(0), 0, false};
     });
 }
 
 std::vector<PluginRecord_t> CPluginCatalogue::UIPlugins() const
 {
-    return Read("SELECT widgetName, name, type, start, sn FROM UIPlugin", [](const Row_t& row) {
+    return Read("SELECT widgetName, name, type, start, sn FROM %s", "UIPlugin", [](const Row_t& row) {
         const int iSerial = row.Number(4);
         const std::string strWidgetName = row.Text(0) + (iSerial != 0 ? std::to_string(iSerial) : "");
         return PluginRecord_t{row.Latin1Text(1), strWidgetName, row.Number(2), row.Number(3) != 0};
@@ -62,14 +64,14 @@ std::vector<PluginRecord_t> CPluginCatalogue::UIPlugins() const
 
 std::vector<PluginRecord_t> CPluginCatalogue::ToolPlugins() const
 {
-    return Read("SELECT widgetName, name, start FROM ToolManagerPlugin", [](const Row_t& row) {
+    return Read("SELECT widgetName, name, start FROM %s", "ToolManagerPlugin", [](const Row_t& row) {
         return PluginRecord_t{row.Latin1Text(1), row.Text(0), 0, row.Number(2) != 0};
     });
 }
 
 std::vector<PluginRecord_t> CPluginCatalogue::StylePlugins() const
 {
-    return Read("SELECT pluginID, name, type FROM StylePlugin", [](const Row_t& row) {
+    return Read("SELECT pluginID, name, type FROM %s", "StylePlugin", [](const Row_t& row) {
         return PluginRecord_t{row.Text(1), row.Text(0), row.Number(2), false};
     });
 }

@@ -35,7 +35,7 @@ public:
 
 private:
     template <class Convert>
-    std::vector<PluginRecord_t> Read(const char* query, Convert convert) const;
+    std::vector<PluginRecord_t> Read(const char* queryFormat, const char* table, Convert convert) const;
 
     std::shared_ptr<sqlite3> m_pDatabase;
 };

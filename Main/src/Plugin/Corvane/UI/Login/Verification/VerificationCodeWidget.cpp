@@ -37,7 +37,9 @@ VerificationCodeWidget::VerificationCodeWidget(QWidget* parent)
     const VerificationCodeForm_t& form = *m_pForm;
     connect(form.btnVerificationCode, &QPushButton::clicked, this, &VerificationCodeWidget::OnSendVerifyCodeClicked);
     connect(form.btnUnableVer, &QPushButton::clicked, this, &VerificationCodeWidget::ShowTwoFactorPage);
-    connect(form.edtVerificationCode, &QLineEdit::textChanged, form.lbmessage, &QWidget::hide);
+    connect(form.edtVerificationCode, &QLineEdit::textChanged, this, &VerificationCodeWidget::OnVerifyCodeTextChanged);
+    connect(form.edtVerificationCode, &WYGUI::WyLineEdit::SignalClearBtnClicked, this,
+            &VerificationCodeWidget::OnVerifyCodeTextChanged);
     connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &VerificationCodeWidget::OnOkClicked);
     connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &VerificationCodeWidget::OnCloseBtmClicked);
 
@@ -206,6 +208,12 @@ void VerificationCodeWidget::OnCloseBtmClicked()
     ResetUI();
     emit SignalClose();
     reject();
+}
+
+void VerificationCodeWidget::OnVerifyCodeTextChanged()
+{
+    m_pForm->lbmessage->hide();
+    m_pForm->edtVerificationCode->hideErrorHint();
 }
 
 /// Also lets the user try again.

@@ -81,6 +81,7 @@ private:
 
     // What the user does
     void OnSendVerifyCodeClicked();
+    void OnVerifyCodeTextChanged();
     void OnOkClicked();
     bool CheckCode();
     void SendAnswer(const UserLogical::VerifyLoginInfo& answer);

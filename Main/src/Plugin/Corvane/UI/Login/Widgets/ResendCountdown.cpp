@@ -14,23 +14,24 @@ constexpr int ResendSeconds = 60;
 
 } // namespace
 
-CResendCountdown::CResendCountdown(QAbstractButton* button) : QObject(button), m_pButton(button)
+CResendCountdown::CResendCountdown(QAbstractButton* button)
+    : QObject(button), m_pButton(button), m_pResendTimer(new QTimer(this))
 {
-    m_timer.setInterval(1s);
-    connect(&m_timer, &QTimer::timeout, this, &CResendCountdown::OnTimeCount);
+    m_pResendTimer->setInterval(1s);
+    connect(m_pResendTimer, &QTimer::timeout, this, &CResendCountdown::OnResendTimeout);
     ShowSendText();
 }
 
 void CResendCountdown::Start()
 {
-    m_iSecondsLeft = ResendSeconds;
-    if (!m_timer.isActive())
-        m_timer.start();
+    m_iResendCount = ResendSeconds;
+    if (!m_pResendTimer->isActive())
+        m_pResendTimer->start();
 }
 
 void CResendCountdown::Stop()
 {
-    m_timer.stop();
+    m_pResendTimer->stop();
     m_pButton->setEnabled(true);
     ShowSendText();
 }
@@ -40,12 +41,12 @@ void CResendCountdown::ShowSendText()
     FormParts::SetTextAndTip(m_pButton, tr("Send Verification Code"));
 }
 
-void CResendCountdown::OnTimeCount()
+void CResendCountdown::OnResendTimeout()
 {
-    if (--m_iSecondsLeft == 0)
+    if (--m_iResendCount == 0)
         return Stop();
     m_pButton->setEnabled(false);
-    FormParts::SetTextAndTip(m_pButton, tr("Resend(%1s)").arg(m_iSecondsLeft));
+    FormParts::SetTextAndTip(m_pButton, tr("Resend(%1s)").arg(m_iResendCount));
 }
 
 } // namespace Corvane

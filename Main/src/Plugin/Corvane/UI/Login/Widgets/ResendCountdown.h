@@ -23,11 +23,11 @@ public:
     void ShowSendText();
 
 private:
-    void OnTimeCount();
+    void OnResendTimeout();
 
     QAbstractButton* m_pButton;
-    QTimer m_timer;
-    int m_iSecondsLeft = 0;
+    QTimer* m_pResendTimer;
+    int m_iResendCount = 0;
 };
 
 } // namespace Corvane

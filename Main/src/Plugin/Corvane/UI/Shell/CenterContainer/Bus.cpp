@@ -271,7 +271,7 @@ void CCenterContainer::HandleSiteRemoved(int iSiteId)
 void CCenterContainer::StartFolderGuard()
 {
     StopTimer(m_iFolderTimerId);
-    m_iFolderTimerId = startTimer(FolderGuardInterval);
+    m_iFolderTimerId = startTimer(FolderGuardInterval, Qt::CoarseTimer);
     m_iFolderTimerTicks = 0;
 }
 

@@ -62,8 +62,10 @@ CCenterContainer::CCenterContainer(QObject* pParent)
         Qt::QueuedConnection);
     connect(pNotifier, &WyMessageNotify::SgnConfirmHotSpareWarning, this, &Self::OnbtnGetHotSpareWarning);
 
-    connect(&m_monitorCenterTimer, &QTimer::timeout, this, &Self::OnLoadMonitorCenter);
-    connect(&m_checkStatusTimer, &QTimer::timeout, this, &Self::OnCheckStatus);
+    m_pMonitorCenterTimer = new QTimer(this);
+    m_pCheckStatusTimer = new QTimer(this);
+    connect(m_pMonitorCenterTimer, &QTimer::timeout, this, &Self::OnLoadMonitorCenter);
+    connect(m_pCheckStatusTimer, &QTimer::timeout, this, &Self::OnCheckStatus);
 }
 
 CCenterContainer::~CCenterContainer()

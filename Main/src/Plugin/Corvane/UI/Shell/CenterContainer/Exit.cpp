@@ -190,18 +190,20 @@ void CCenterContainer::CloseTalkPage()
 void CCenterContainer::WaitForTalkPageClosed()
 {
     m_pTalkWebWidget->OnWebEvent(WebEvent_e::ClientClosing, QString());
-    m_checkStatusTimer.start(TalkPagePollInterval);
+    m_iWebResourceState = -1;
+    m_iStatusPolls = 0;
+    m_pCheckStatusTimer->start(TalkPagePollInterval);
     QEventLoop().exec();
     QCoreApplication::processEvents();
 }
 
 void CCenterContainer::OnCheckStatus()
 {
-    const bool bPageBusy =
-        Vicore::CLocalIniFile::ReadValue("integration", "state", "WebresoureStatus.ini").toInt() != 0;
-    if (bPageBusy && ++m_iStatusPolls < TalkPagePollLimit)
+    m_iWebResourceState = Vicore::CLocalIniFile::ReadValue("integration", "state", "WebresoureStatus.ini").toInt();
+    if (m_iWebResourceState != 0 && ++m_iStatusPolls < TalkPagePollLimit)
         return;
-    m_checkStatusTimer.stop();
+    m_pCheckStatusTimer->stop();
+    m_iWebResourceState = -1;
     QCoreApplication::quit();
 }
 

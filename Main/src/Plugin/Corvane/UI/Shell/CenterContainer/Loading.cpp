@@ -28,7 +28,7 @@ constexpr auto TimeToReadFailure = 3000ms;
 
 void CCenterContainer::StartMenuTimer()
 {
-    m_iMenuTimerId = startTimer(MenuPollInterval);
+    m_iMenuTimerId = startTimer(MenuPollInterval, Qt::CoarseTimer);
     KLOG_INFO("start load menu timerId = [%d].", m_iMenuTimerId);
 }
 
@@ -140,7 +140,7 @@ void CCenterContainer::ShowMainWindow()
     }
     m_pMainContainer->ShowTransparentShade();
 
-    m_iGroupTimerId = startTimer(GroupPollInterval);
+    m_iGroupTimerId = startTimer(GroupPollInterval, Qt::CoarseTimer);
     KLOG_INFO("start load group timerId = [%d].", m_iGroupTimerId);
 }
 

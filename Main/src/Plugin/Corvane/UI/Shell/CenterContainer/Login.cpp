@@ -169,8 +169,8 @@ void CCenterContainer::PostLoginCheck()
 {
     if (!LoginManager() || !m_pMainContainer)
         return;
-    m_pMainContainer->SetHomePageButtons(m_bFirstHomeButton, m_bSecondHomeButton);
-    if ((m_bFirstHomeButton || m_bSecondHomeButton) && m_strCurrentUserId != AdministratorId)
+    m_pMainContainer->SetHomePageButtons(m_iCfgValue113 != 0, m_iCfgValue123 != 0);
+    if ((m_iCfgValue113 != 0 || m_iCfgValue123 != 0) && m_strCurrentUserId != AdministratorId)
         HandleUserIdNotify({});
 }
 

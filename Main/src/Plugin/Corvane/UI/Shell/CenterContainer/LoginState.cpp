@@ -161,7 +161,7 @@ void CCenterContainer::HandleExitCause(LoginNotice_e eCause)
     if (!m_bLocked)
         return ExitClientByServerCause(eCause);
 
-    m_pendingExitCause = eCause;
+    m_iPendingExitCause = eCause;
     if (m_pMainContainer && !std::exchange(m_bOfflinePageClosed, true))
         m_pMainContainer->HideServerOffline();
 }
@@ -259,7 +259,7 @@ QString CCenterContainer::GetExitCauseText(LoginNotice_e eCause) const
 void CCenterContainer::OnLocked(bool bLocked)
 {
     m_bLocked = bLocked;
-    if (!bLocked && m_pendingExitCause)
+    if (!bLocked && m_iPendingExitCause)
         QTimer::singleShot(ExitDelayAfterUnlock, this, &CCenterContainer::OnExitTimeout);
     if (m_pAutoLockClient)
         m_pAutoLockClient->SetLocked(bLocked);
@@ -269,7 +269,7 @@ void CCenterContainer::OnLocked(bool bLocked)
 
 void CCenterContainer::OnExitTimeout()
 {
-    ExitClientByServerCause(*m_pendingExitCause);
+    ExitClientByServerCause(*m_iPendingExitCause);
 }
 
 } // namespace Corvane

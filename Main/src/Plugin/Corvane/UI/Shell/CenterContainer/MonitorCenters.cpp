@@ -77,13 +77,13 @@ void CCenterContainer::OpenNewMonitorCenter(QString strWidgetId, const QVariant&
 void CCenterContainer::QueueMonitorCenter(const QStringList& fields)
 {
     m_listMonitorCenterQueue.append(fields);
-    m_monitorCenterTimer.start(RestoreInterval);
+    m_pMonitorCenterTimer->start(RestoreInterval);
 }
 
 void CCenterContainer::OnLoadMonitorCenter()
 {
     if (m_listMonitorCenterQueue.isEmpty())
-        m_monitorCenterTimer.stop();
+        m_pMonitorCenterTimer->stop();
     else
         OpenMonitorCenterWindow(m_listMonitorCenterQueue.takeFirst());
 }

@@ -109,9 +109,9 @@ void CCenterContainer::OnNotifySystemConfigState(const ISystemConfigObserver::Pa
     case SystemConfigNotice_e::SettingsChanged:
         for (const SystemSettingValue_t& setting : struParam.vecSettings) {
             if (setting.eSetting == SystemSetting_e::HomeFirstButton)
-                m_bFirstHomeButton = setting.iValue != 0;
+                m_iCfgValue113 = setting.iValue;
             else if (setting.eSetting == SystemSetting_e::HomeSecondButton)
-                m_bSecondHomeButton = setting.iValue != 0;
+                m_iCfgValue123 = setting.iValue;
         }
         break;
     case SystemConfigNotice_e::DictionariesChanged:
