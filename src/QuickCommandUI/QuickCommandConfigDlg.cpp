@@ -44,6 +44,7 @@ CQuickCommandConfigDlg::CQuickCommandConfigDlg(QWidget* pParent)
     : WyDialog("CQuickCommandConfigDlg", {676, 360}, pParent)
 {
     SetTitle(tr("Quick Commands"));
+    GetCentralWidget()->setObjectName("wgtCommad");
 
     auto* pEmpty = new WYGUI::WyEmptyPage;
     pEmpty->setObjectName("wgtEmpty");
@@ -154,13 +155,20 @@ void CQuickCommandConfigDlg::LoadQuickCommands(const QString& strFilter)
     for (const QuickCommand& command : m_vecCommands) {
         CCommandCardWidget* pCard = AddCard(false);
         pCard->SetQuickCommand(command);
-        connect(
-            pCard, &CCommandCardWidget::SignalCommandCardClicked, this,
-            [this, strId = command.strId] { ExecuteQuickCommand(strId); }, Qt::QueuedConnection);
+        connect(pCard, &CCommandCardWidget::SignalCommandCardClicked, this,
+                &CQuickCommandConfigDlg::OnCommandCardClicked, Qt::QueuedConnection);
     }
     if (m_vecCommands.size() == 1)
         AddCard(true);
     m_pPages->setCurrentIndex(m_vecCommands.empty() ? EmptyPage : CardPage);
+}
+
+void CQuickCommandConfigDlg::OnCommandCardClicked()
+{
+    // Queued: the card may have been deleted since, so it is looked up before it is touched.
+    auto* pCard = static_cast<CCommandCardWidget*>(sender());
+    if (m_cards.contains(pCard))
+        ExecuteQuickCommand(pCard->GetCommandId());
 }
 
 CCommandCardWidget* CQuickCommandConfigDlg::AddCard(bool bPlaceholder)

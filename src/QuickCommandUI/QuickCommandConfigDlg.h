@@ -47,6 +47,7 @@ private:
     QWidget* CreateOperationRow();
     QWidget* CreateCardPage();
     void OnSearchLineEdit(const QString& strInfo);
+    void OnCommandCardClicked();
     void LoadQuickCommands(const QString& strFilter);
     void ClearCommandCards();
     CCommandCardWidget* AddCard(bool bPlaceholder);

@@ -295,6 +295,8 @@ private:
     void NotifyModule(const QString& strWidgetId, int iEvent, const QVariant& vtFirst, const QVariant& vtSecond = {});
     void NotifyAllModules(const Vicore::PluginMsg_Param& message);
     void NotifyPluginClose(CSignalContainer* pContainer, const QString& strWidgetId);
+    void NotifyPluginEnabled(Module& module, bool bMoved);
+    void NotifyPluginDetached(const QString& strWidgetId);
     void NotifyPluginMinimized(const QString& strWidgetId);
     void NotifyPluginGetPreviewPicture(const QString& strWidgetId);
     void NotifyPluginMaximizedOrRestore(const QString& strWidgetId, bool bMax);

@@ -175,7 +175,12 @@ void CCenterContainer::OpenWidgetFromContainer(CSignalContainer* pContainer, IMo
         m_pPluginManager->IsModuleWidget(request.strWidgetId.toStdString()), description.strTabIcon, bCustomTitle);
     KLOG_INFO("Open Widget[%s] End", qUtf8Printable(request.strWidgetId));
 
-    module.OnEvent(PluginEvent::ModuleShown, QString::fromStdString(description.strWidgetId), bMoved);
+    NotifyPluginEnabled(module, bMoved);
+}
+
+void CCenterContainer::NotifyPluginEnabled(Module& module, bool bMoved)
+{
+    module.OnEvent(PluginEvent::ModuleShown, QString::fromStdString(module.GetDescription().strWidgetId), bMoved);
     UpdateSluiceNotify();
 }
 

@@ -177,10 +177,15 @@ bool CCenterContainer::MayCloseTab(const QString& strWidgetId)
 void CCenterContainer::TakeTab(CSignalContainer* pContainer, const QString& strWidgetId)
 {
     pContainer->RemoveWidget(strWidgetId);
-    if (pContainer != m_pMainContainer) {
-        void* pMainWindow = static_cast<QWidget*>(m_pMainContainer);
-        NotifyModule(strWidgetId, PluginEvent::ReleaseFromWindow, strWidgetId, QVariant::fromValue(pMainWindow));
-    }
+    if (pContainer != m_pMainContainer)
+        NotifyPluginDetached(strWidgetId);
+}
+
+/// The module's tab left a detached window.
+void CCenterContainer::NotifyPluginDetached(const QString& strWidgetId)
+{
+    void* pMainWindow = static_cast<QWidget*>(m_pMainContainer);
+    NotifyModule(strWidgetId, PluginEvent::ReleaseFromWindow, strWidgetId, QVariant::fromValue(pMainWindow));
 }
 
 // Moving tabs between windows
