@@ -78,12 +78,6 @@ CPlayStatusOpaWidget::CPlayStatusOpaWidget(QWidget* pParent) : QWidget(pParent)
     setMouseTracking(true);
 }
 
-void CPlayStatusOpaWidget::mouseReleaseEvent(QMouseEvent* pEvent)
-{
-    pEvent->ignore();
-    emit SgnClicked();
-}
-
 CPlayStatusWidget::CPlayStatusWidget(QWidget* pParent)
     : QWidget(pParent),
       m_pDimmer(new CPlayStatusOpaWidget(this)),

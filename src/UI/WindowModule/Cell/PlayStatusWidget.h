@@ -90,12 +90,6 @@ class CPlayStatusOpaWidget : public QWidget
 
 public:
     explicit CPlayStatusOpaWidget(QWidget* pParent);
-
-signals:
-    void SgnClicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* pEvent) override;
 };
 
 } // namespace WindowModule

@@ -84,7 +84,7 @@ void CCenterCard::SetBackground()
 {
     QString strGround = m_info.topColor.name().toUpper();
     if (m_info.bottomColor.isValid())
-        strGround = QString("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+        strGround = QString("qlineargradient(x1:0, y1 : 0, x2 : 0, y2 : 1, stop : 0 %1, stop:1 %2)")
                         .arg(strGround, m_info.bottomColor.name().toUpper());
     m_pBody->setStyleSheet(QString("QWidget#wgtCard{background-color:%1}").arg(strGround));
 }
