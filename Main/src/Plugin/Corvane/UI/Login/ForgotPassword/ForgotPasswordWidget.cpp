@@ -186,10 +186,10 @@ void CForgotPasswordWidget::VerifyNextStep()
         return ShowHint(tr("Please enter the verification code."));
     if (code.size() != VerifyCodeLength)
         return ShowHint(tr("Incorrect verification code."));
-    CheckCode(m_bCodeSent);
+    HandleCodeStateResult(m_bCodeSent);
 }
 
-void CForgotPasswordWidget::CheckCode(bool bCodeSent)
+void CForgotPasswordWidget::HandleCodeStateResult(bool bCodeSent)
 {
     if (!bCodeSent)
         return ShowHint(tr("Incorrect verification code: Verification code not send."));
@@ -258,7 +258,7 @@ void CForgotPasswordWidget::OnHandleUserManagerState(const IUserManagerObserve::
     case UserManagerNotice_e::ResetCodeChecked:
         return HandleCheckCodeResult(param.iResult);
     case UserManagerNotice_e::ResetCodeState:
-        return CheckCode(param.bFlag);
+        return HandleCodeStateResult(param.bFlag);
     case UserManagerNotice_e::AnswersChecked:
         return HandleAnswerResult(param.iResult);
     case UserManagerNotice_e::ResetByQuestion:

@@ -58,7 +58,7 @@ private:
     void OnNextStepClicked();
     void UserNextStep();
     void VerifyNextStep();
-    void CheckCode(bool bCodeSent);
+    void HandleCodeStateResult(bool bCodeSent);
     void PasswordNextStep();
     void OnPageSwitch();
     void OnGetVeritifyCode();
