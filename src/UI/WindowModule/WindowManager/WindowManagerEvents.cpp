@@ -74,7 +74,7 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
             pDetection->SetWndSubscription(iWndIndex, param1.toInt(), param2.toBool());
         return true;
     case WndEvent_SetPosStyle:
-        if (auto* pPos = FindAreaControl<CPOSControl>(); pPos && m_pContain)
+        if (auto* pPos = GetPOSControl(); pPos && m_pContain)
             pPos->ShowStyleDialog(m_pContain);
         return true;
     case WndEvent_LocateOnMap: {
