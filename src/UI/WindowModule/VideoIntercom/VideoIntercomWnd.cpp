@@ -75,7 +75,7 @@ std::shared_ptr<IVideoTalkCenterManager> CVideoIntercomWnd::CallManager(int iSit
     return pAccess ? pAccess->GetVideoTalkCenterManager(iSiteId) : nullptr;
 }
 
-void CVideoIntercomWnd::SetControl(CVideoIntercomControl* pControl)
+void CVideoIntercomWnd::SetIntercomControl(CVideoIntercomControl* pControl)
 {
     m_pControl = pControl;
     m_pFacade = pControl ? pControl->GetInterfaceSetManager() : nullptr;
