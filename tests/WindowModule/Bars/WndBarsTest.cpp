@@ -346,6 +346,20 @@ TEST_F(WndBarsTest, SoftTriggerPopUpIsANearlySquareGrid)
     EXPECT_EQ(popup.size(), QSize(28 * 3 + 8, 28 * 2 + 8)) << "an empty list keeps the size";
 }
 
+TEST_F(WndBarsTest, SoftTriggerPopUpOpensBelowTheStripOrTurnsAtTheScreenEdge)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize popup(92, 64);
+    const std::pair<QPoint, QPoint> cases[] = {
+        {{500, 400}, {490, 410}},             // below, 10 px to the left of the strip's end
+        {{1900, 400}, {1900 - 92 - 10, 410}}, // to the left at the right edge
+        {{500, 1060}, {490, 1060 - 64 + 10}}, // above at the bottom edge
+    };
+    for (const auto& [corner, topLeft] : cases)
+        EXPECT_EQ(PopupGeometry(corner, popup, screen), QRect(topLeft, popup)) << corner.x() << "," << corner.y();
+    EXPECT_EQ(PopupGeometry({0, 0}, {3000, 64}, screen).size(), QSize(1920, 64)) << "never wider than the screen";
+}
+
 TEST_F(WndBarsTest, LinkedChannelListShowsTheKeptListOnlyWhenUpdated)
 {
     CLinkChannelWgt list;

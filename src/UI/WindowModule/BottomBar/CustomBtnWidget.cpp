@@ -5,6 +5,7 @@
 #include "widgets/WyButtons.h"
 #include "widgets/WyGlobal.h"
 
+#include <QScreen>
 #include <QtMath>
 
 namespace WindowModule {
@@ -14,6 +15,7 @@ namespace {
 constexpr int PopupButtonSide = 20;
 constexpr int PopupGap = 8; // around and between the pop-up's buttons
 constexpr int MostGridButtons = 100;
+constexpr QPoint PopupOffset(-10, 10); // from the strip's bottom-right corner
 
 template <class Owner>
 QAbstractButton* CreateTriggerButton(const CustomBtnInfo_t& info, int iSize, Owner* pOwner)
@@ -68,6 +70,18 @@ QSize PopupGridSize(int iButtons)
     // The smallest square that holds them, less a row when that row would stay empty.
     const int iColumns = qCeil(qSqrt(iButtons));
     return {iColumns, (iButtons + iColumns - 1) / iColumns};
+}
+
+QRect PopupGeometry(const QPoint& stripCorner, const QSize& popup, const QRect& screen)
+{
+    // Below the strip's right end; to its left and above it where the screen would cut it off.
+    const QSize size = popup.boundedTo(screen.size());
+    QPoint corner = stripCorner;
+    if (corner.x() + size.width() > screen.right())
+        corner.rx() -= size.width();
+    if (corner.y() + size.height() > screen.bottom())
+        corner.ry() -= size.height();
+    return {corner + PopupOffset, size};
 }
 
 void CCustomBtnPopView::LayoutButtons()
@@ -137,10 +151,10 @@ void CCustomBtnWidget::OnShowPopup()
     }
     m_pPopView->SetButtons(hidden);
 
-    // Above the button, so that it lies over its own window and not over the one below.
-    const QPoint corner = m_pMore->mapToGlobal(QPoint(0, -m_pPopView->height() - PopupGap));
-    m_pPopView->move(WYGUI::WyPoint::FitOnScreen({corner, m_pPopView->size()}));
+    m_pPopView->setGeometry(PopupGeometry(mapToGlobal(QPoint(width(), height())), m_pPopView->size(),
+                                          screen()->availableGeometry()));
     m_pPopView->show();
+    m_pPopView->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace WindowModule

@@ -37,6 +37,8 @@ private:
 
 /// Columns and rows of the pop-up's grid for that many buttons; beyond a hundred they run on in one row.
 QSize PopupGridSize(int iButtons);
+/// Where the pop-up opens, from the global bottom-right corner of its strip and the screen's available area.
+QRect PopupGeometry(const QPoint& stripCorner, const QSize& popup, const QRect& screen);
 
 /// The soft triggers that found no room in their strip, as a nearly square grid.
 class CCustomBtnPopView : public QFrame

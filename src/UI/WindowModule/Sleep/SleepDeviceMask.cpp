@@ -264,8 +264,10 @@ void CSleepDeviceMask::SetTip(const QString& strTip)
 QString CSleepDeviceMask::FitText(QPainter& painter, const QString& strWhole, int iWidth)
 {
     const SleepTextLayout_t layout = FitSleepText(iWidth);
-    if (layout.eFit == SleepTextLayout_t::Hidden)
+    if (layout.eFit == SleepTextLayout_t::Hidden) {
+        SetTip({});
         return {};
+    }
     QFont textFont(TextFont);
     textFont.setPixelSize(layout.iFontPx);
     painter.setFont(textFont);

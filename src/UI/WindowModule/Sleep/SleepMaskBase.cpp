@@ -207,8 +207,11 @@ void CSleepMaskBase::mouseReleaseEvent(QMouseEvent*)
 
 void CSleepMaskBase::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
-    m_bLeftPressed = false;
+    // The second press of a double click reaches the window too, as it does on the picture itself.
+    const QPointer<CSleepMaskBase> self(this);
     emit SignalActionSignal(ActiveEvent_DoubleClick, pEvent->pos(), {});
+    if (self)
+        CWndCover::mouseDoubleClickEvent(pEvent);
 }
 
 void CSleepMaskBase::mouseMoveEvent(QMouseEvent* pEvent)
