@@ -5,7 +5,9 @@
 #include "widgets/WyButtons.h"
 #include "widgets/WyGlobal.h"
 
+#include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QtMath>
 
 namespace WindowModule {
@@ -38,6 +40,11 @@ CCustomBtnPopView::CCustomBtnPopView(QWidget* pParent) : QFrame(pParent, Qt::Pop
     setObjectName("CCustomBtnPopView");
     // Otherwise the click on "More" that closes the pop-up would open it again.
     setAttribute(Qt::WA_NoMouseReplay);
+    // A window that comes up meanwhile, such as the alarm that a trigger raised, takes the user elsewhere.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* pWindow) {
+        if (pWindow && pWindow != windowHandle() && isVisible())
+            hide();
+    });
 }
 
 void CCustomBtnPopView::SetButtons(const std::vector<CustomBtnInfo_t>& buttons)
