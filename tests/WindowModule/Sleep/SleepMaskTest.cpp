@@ -39,7 +39,7 @@ private:
     {
         messages.push_back(eMessage);
         if (eMessage == SleepMessage_GoesToSleep)
-            GetSleepDeviceControl()->ResetSleepState(true); // as closing the video does
+            GetSleepDeviceControl()->ResetSleepState(false); // as stopping the video does
     }
 
     std::optional<bool> QueryTrackItem(TrackItem_e) const override { return bAudioOpen; }

@@ -155,18 +155,8 @@ void CSleepDeviceControll::OnNotifyDeviceControll(const SleepDeviceMsgParam_t& p
 
 void CSleepDeviceControll::TellWindow(const SleepDeviceMsgParam_t& param)
 {
-    if (!m_pWnd)
-        return;
-    // A window that closes its video also resets the masks, but they must follow the device until it wakes.
-    const QPointer<CSleepDeviceControll> self(this);
-    const QPointer<CBaseVideoWnd> pWnd(m_pWnd);
-    m_pWnd->OnSleepMessage(SleepMessage_e(param.eMsgType));
-    if (!self || !pWnd || param.eMsgType != SleepMessage_GoesToSleep)
-        return;
-    for (CSleepMask* pMask : Masks()) {
-        if (pMask->GetDeviceKey().isEmpty())
-            pMask->SetChannel(param.strId, param.iSessionID);
-    }
+    if (m_pWnd)
+        m_pWnd->OnSleepMessage(SleepMessage_e(param.eMsgType));
 }
 
 } // namespace WindowModule
