@@ -39,6 +39,7 @@ public:
     QColor GetNeutralBg2Active() const { return GetColor("neutral-bg-2-active"); }
     QColor GetNeutralStroke1Normal() const { return GetColor("neutral-stroke-1-normal"); }
     QColor GetNeutralStroke2Normal() const { return GetColor("neutral-stroke-2-normal"); }
+    QColor GetBrandStroke2SelectedSS() const { return GetColor("brand-stroke-2-selected"); }
 
     // Formats, as QDateTime::toString takes them
     void SetDateFormat(const QString& format);

@@ -121,6 +121,20 @@ void CWebView::AddWndCover(QWidget* pCover, const QRect& geometry)
     pCover->raise();
 }
 
+void CWebView::UpdateWndCoverGeometry(QWidget* pCover, const QRect& geometry)
+{
+    if (pCover && pCover->parentWidget() == this)
+        pCover->setGeometry(geometry);
+}
+
+void CWebView::RemoveWndCover(QWidget* pCover)
+{
+    if (!pCover || pCover->parentWidget() != this)
+        return;
+    pCover->hide();
+    pCover->setParent(nullptr);
+}
+
 bool CWebView::EnsurePage()
 {
     if (m_pPage || !Engine())

@@ -40,8 +40,12 @@ public:
     /// `corvane.call(operation, data, callbackName)`.
     void SetServer(const CServerLink& link) { m_server = link; }
 
-    /// A cover is a child widget above the page; calling again moves it.
+    /// A cover is a child widget above the page, so it follows the view by itself.
     void AddWndCover(QWidget* pCover, const QRect& geometry);
+    /// Only for a cover of this view.
+    void UpdateWndCoverGeometry(QWidget* pCover, const QRect& geometry);
+    /// The cover is no child of the view any more, and hidden; its owner deletes it.
+    void RemoveWndCover(QWidget* pCover);
 
 signals:
     void sgnTitleChange(QString strTitle);

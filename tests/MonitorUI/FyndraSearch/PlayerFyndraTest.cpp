@@ -9,6 +9,7 @@
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "facade/playback/PlaybackProgressModule.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
@@ -95,6 +96,9 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     pStart->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Bar().GetFyndraState() == CFyndraBar::State_Searching; }, TimeoutMs));
     EXPECT_EQ(wnd.GetPlaybackControl()->GetPlayState(), PlayState_Paused);
+    // The time bar cannot move the picture that is being searched.
+    ASSERT_TRUE(m_pPlayer->GetProgressModule());
+    EXPECT_FALSE(m_pPlayer->GetProgressModule()->isEnabled());
     CFyndraWnd* pFyndra = wnd.GetFyndraWnd();
     ASSERT_TRUE(pFyndra && pFyndra->isVisible());
     // The platform analyses the picture itself; it knows the frame as the Plaza's and finds its three targets.
@@ -110,6 +114,7 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     pExit->click();
     EXPECT_FALSE(pFyndra->isVisible());
     EXPECT_EQ(Bar().GetFyndraState(), CFyndraBar::State_Idle);
+    EXPECT_TRUE(m_pPlayer->GetProgressModule()->isEnabled());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return wnd.GetPlaybackControl()->GetPlayState() == PlayState_Playing; }, TimeoutMs));
 }
@@ -149,8 +154,10 @@ TEST_F(PlayerFyndra, EscLeavesTheSearchAndPlaysOn)
     pStart->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return wnd.GetFyndraWnd() && wnd.GetFyndraWnd()->isVisible(); }, TimeoutMs));
 
+    EXPECT_FALSE(m_pPlayer->GetProgressModule()->isEnabled());
     QTest::keyClick(m_pPlayer.get(), Qt::Key_Escape);
     EXPECT_FALSE(wnd.GetFyndraWnd()->isVisible());
+    EXPECT_TRUE(m_pPlayer->GetProgressModule()->isEnabled());
     EXPECT_EQ(Bar().GetFyndraState(), CFyndraBar::State_Idle);
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return wnd.GetPlaybackControl()->GetPlayState() == PlayState_Playing; }, TimeoutMs));

@@ -374,15 +374,14 @@ bool CEmapWnd::IsToolBarShown() const
 void CEmapWnd::PlaceToolBar()
 {
     if (m_pToolBar)
-        m_pWebView->AddWndCover(m_pToolBar, {0, 0, width(), BarHeight()});
+        m_pWebView->UpdateWndCoverGeometry(m_pToolBar, {0, 0, width(), BarHeight()});
 }
 
 void CEmapWnd::DeleteToolBar()
 {
     if (!m_pToolBar)
         return;
-    m_pToolBar->hide();
-    m_pToolBar->setParent(nullptr);
+    m_pWebView->RemoveWndCover(m_pToolBar);
     m_pToolBar->deleteLater();
     m_pToolBar = nullptr;
 }

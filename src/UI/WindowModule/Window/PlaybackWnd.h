@@ -203,6 +203,12 @@ private:
     void SearchByDrawnRect(const QRect& rect, int iKind);
     void OnSearchByPicCaptured(int iResult, const QString& strPath);
     void ConnectMattingSignals();
+    // From the rule cover
+    void OnMixLineCoverModePaintOver();
+    void OnAreaSearchCoverModePaintOver();
+    void OnMixLineAreaSearchMouseRightReleaseEvent(Wnd_ActiveEvent_e eEvent, const QPoint& point);
+    void OnMixLineAreaSearchCoverEnterEvent(Wnd_ActiveEvent_e eEvent);
+    void OnMixLineAreaSearchCoverLeaveEvent(Wnd_ActiveEvent_e eEvent);
     void OnVisualTrackBtnClicked();
     void OnVisualTrackStepBtnClicked(int iStep);
 

@@ -171,6 +171,8 @@ private:
     void OnVehicleDetail(const std::string& strAlarmId, const AlarmLogical::VehicleDetail_t& stuDetail);
     void OnParkingDetail(const std::string& strAlarmId, const AlarmLogical::ParkingDetail_t& stuDetail);
     void OnNotifyDoorManagerState(const IDoorManagerObserver::Param& param);
+    /// The access record of a door alarm.
+    void OnDoorManagerResult(const IDoorManagerObserver::Param& param);
     void OnNotifyEntranceManagerState(const IEntranceManagerObserver::Param& param);
     void OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param);
 

@@ -1,5 +1,7 @@
 #include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
+
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Window/FyndraWnd.h"
@@ -16,17 +18,12 @@
 #include "facade/UIPluginMessage.h"
 #include "widgets/WyMessageNotify.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QImage>
 
 namespace MonitorUI {
 
 using namespace WindowModule;
-
-namespace {
-constexpr int JpegQuality = 98;
-}
 
 CFyndraControl::CFyndraControl(QObject* pParent) : QObject(pParent) {}
 
@@ -240,13 +237,8 @@ void CFyndraControl::OpenOnCapture(int iWndIndex, const QVariant& param)
 
 QString CFyndraControl::BuildSearchRequest(const SnapSearchInfo_t& info, int iMainSessionId, const QString& strSiteId)
 {
-    const QImage picture(info.strCutPath);
-    if (picture.isNull())
-        return {};
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "JPG", JpegQuality))
+    const QByteArray jpeg = FyndraGeometry::ImageToJpegBuffer(QImage(info.strCutPath));
+    if (jpeg.isEmpty())
         return {};
 
     korm::Json::Value data;

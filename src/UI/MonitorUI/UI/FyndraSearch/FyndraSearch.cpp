@@ -111,6 +111,16 @@ QPoint FyndraGeometry::SearchButtonPos(const QPoint& corner, const QSize& video)
     return corner - QPoint(dx, dy);
 }
 
+QByteArray FyndraGeometry::ImageToJpegBuffer(const QImage& image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "JPG", CFyndraSearch::JpegQuality))
+        return {};
+    return jpeg;
+}
+
 // Set-up
 
 CFyndraSearch::CFyndraSearch(QWidget* pParent) : QWidget(pParent)
@@ -321,10 +331,7 @@ void CFyndraSearch::StartFyndarSeach(const QString& strImagePath, const std::str
     m_fCompressScale = FyndraGeometry::ScaleImageDown(picture);
     KLOG_INFO("m_fCompressScale = %f", double(m_fCompressScale));
 
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG", JpegQuality);
+    const QByteArray jpeg = FyndraGeometry::ImageToJpegBuffer(picture);
     const std::unique_ptr<char[]> pData(new char[jpeg.size()]);
     std::copy(jpeg.cbegin(), jpeg.cend(), pData.get());
 

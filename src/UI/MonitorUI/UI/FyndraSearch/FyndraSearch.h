@@ -45,6 +45,8 @@ QRect PictureToDisplay(const QRect& picture, float sx, float sy);
 QRect WaitingLabelRect(const QSize& video);
 /// Where the 24 x 24 search button goes for a target's corner.
 QPoint SearchButtonPos(const QPoint& corner, const QSize& video);
+/// The picture as JPEG of the quality searches are made with; empty when it cannot be encoded.
+QByteArray ImageToJpegBuffer(const QImage& image);
 } // namespace FyndraGeometry
 
 /// The button that searches by one target's picture.

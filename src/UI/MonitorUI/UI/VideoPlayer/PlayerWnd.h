@@ -284,6 +284,11 @@ private:
 
     // Quick target search (PlayerWnd/Search.cpp)
     void ConnectFyndra();
+    int FocusedSessionId() const;
+    void OnStartFyndra(int iFyndraMode, const QString& strDeviceID);
+    void OnExitFyndra(int iPlayMode);
+    void OnManualBtnClicked(int iFyndraMode);
+    void OnFyndraManualBtnClicked(int iFyndraMode);
     void HandleFyndraEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1);
     /// The bar's session and device are those of the focused window.
     void UpdateFyndraTarget();

@@ -194,18 +194,15 @@ void CPlaybackWnd::ShowMixLineAreaCover(int nMode)
     auto* pCover = new CMixLineAndAreaSearchCover(bParented ? this : nullptr, iCoverMode);
     m_pMixLineCover = pCover;
     connect(pCover, &CMixLineAndAreaSearchCover::AreaSearchCoverModePaintOver, this,
-            [this] { EmitWndGeneralEvent(WndEvent_AreaDrawn); });
+            &CPlaybackWnd::OnAreaSearchCoverModePaintOver);
     connect(pCover, &CMixLineAndAreaSearchCover::MixLineCoverModePaintOver, this,
-            [this] { EmitWndGeneralEvent(WndEvent_LineDrawn); });
-    const auto relay = [this](Wnd_ActiveEvent_e eEvent, const QVariant& point = {}) {
-        OnSingleWndEvent(GetCell()->GetWndIndex(), eEvent, point, {});
-    };
+            &CPlaybackWnd::OnMixLineCoverModePaintOver);
     connect(pCover, &CMixLineAndAreaSearchCover::MixLineAreaSearchCovermouseRightReleaseEvent, this,
-            [relay](Wnd_ActiveEvent_e eEvent, const QPoint& point) { relay(eEvent, point); });
+            &CPlaybackWnd::OnMixLineAreaSearchMouseRightReleaseEvent);
     connect(pCover, &CMixLineAndAreaSearchCover::MixLineAreaSearchCoverEnterEvent, this,
-            [relay](Wnd_ActiveEvent_e eEvent) { relay(eEvent); });
+            &CPlaybackWnd::OnMixLineAreaSearchCoverEnterEvent);
     connect(pCover, &CMixLineAndAreaSearchCover::MixLineAreaSearchCoverLeaveEvent, this,
-            [relay](Wnd_ActiveEvent_e eEvent) { relay(eEvent); });
+            &CPlaybackWnd::OnMixLineAreaSearchCoverLeaveEvent);
 
     const QRect video = GetCell()->GetVideoRect();
     pCover->SetVideoRect(QRect(QPoint(1, 1), video.size()));
@@ -217,6 +214,32 @@ void CPlaybackWnd::ShowMixLineAreaCover(int nMode)
     SetOverlayVisible(false);
     if (m_pSearchList && m_pSearchList->isVisible())
         m_pSearchList->hide();
+}
+
+void CPlaybackWnd::OnMixLineCoverModePaintOver()
+{
+    EmitWndGeneralEvent(WndEvent_LineDrawn);
+}
+
+void CPlaybackWnd::OnAreaSearchCoverModePaintOver()
+{
+    EmitWndGeneralEvent(WndEvent_AreaDrawn);
+}
+
+// The cover lies over the cell, so what the mouse does on it is what it does on the cell.
+void CPlaybackWnd::OnMixLineAreaSearchMouseRightReleaseEvent(Wnd_ActiveEvent_e eEvent, const QPoint& point)
+{
+    OnSingleWndEvent(GetCell()->GetWndIndex(), eEvent, point, {});
+}
+
+void CPlaybackWnd::OnMixLineAreaSearchCoverEnterEvent(Wnd_ActiveEvent_e eEvent)
+{
+    OnSingleWndEvent(GetCell()->GetWndIndex(), eEvent, {}, {});
+}
+
+void CPlaybackWnd::OnMixLineAreaSearchCoverLeaveEvent(Wnd_ActiveEvent_e eEvent)
+{
+    OnSingleWndEvent(GetCell()->GetWndIndex(), eEvent, {}, {});
 }
 
 void CPlaybackWnd::EnableMixLineCover()

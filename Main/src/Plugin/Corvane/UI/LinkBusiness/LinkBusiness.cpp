@@ -28,17 +28,17 @@ QAlarmLinkVideoContent* CLinkBusiness::GetAlarmLinkVideoContent() const
 
 CACSMessagePopupWnd* CLinkBusiness::GetACSMessagePopup() const
 {
-    return m_pACSMessagePopup;
+    return m_pACSMessagePopupWnd;
 }
 
 CVideoIntercomBusiness* CLinkBusiness::GetVideoIntercomBusiness() const
 {
-    return m_pVideoIntercom;
+    return m_pVideoIntercomBusiness;
 }
 
 CMaintenanceAlertsNotify* CLinkBusiness::GetMaintenanceAlertsNotify() const
 {
-    return m_pMaintenanceAlerts;
+    return m_pMaintenanceAlertsNotify;
 }
 
 LocalConfigLogical::IVideoConfig* CLinkBusiness::VideoConfig() const
@@ -64,8 +64,8 @@ void CLinkBusiness::Init(QWidget* parent, Vicore::CInterfaceSetManager* pManager
     connect(m_pAlarmLinkVideoContent, &QAlarmLinkVideoContent::SignalIPSpeakerBroadcast, this,
             &CLinkBusiness::SignalIPSpeakerBroadcast);
 
-    m_pACSMessagePopup = new CACSMessagePopupWnd(parent);
-    m_pACSMessagePopup->SetInterfaceSetManager(pManager);
+    m_pACSMessagePopupWnd = new CACSMessagePopupWnd(parent);
+    m_pACSMessagePopupWnd->SetInterfaceSetManager(pManager);
 
     m_pViewTreeShareMsgMgr = new Vicore::CViewTreeShareMessageManager(parent);
     m_pViewTreeShareMsgMgr->InitModule(pManager, parent);
@@ -88,10 +88,10 @@ void CLinkBusiness::SetPopupSuppressed(bool bSuppressed)
         if (bSuppressed)
             m_pAlarmLinkVideoContent->ClosePopup();
     }
-    if (m_pACSMessagePopup) {
-        m_pACSMessagePopup->SetPopupSuppressed(bSuppressed);
+    if (m_pACSMessagePopupWnd) {
+        m_pACSMessagePopupWnd->SetPopupSuppressed(bSuppressed);
         if (bSuppressed)
-            m_pACSMessagePopup->ClosePopup();
+            m_pACSMessagePopupWnd->ClosePopup();
     }
 }
 
@@ -122,18 +122,18 @@ void CLinkBusiness::UnInit()
         m_pAlarmLinkVideoContent->UnInit();
         m_pAlarmLinkVideoContent->hide();
     }
-    if (m_pACSMessagePopup) {
-        m_pACSMessagePopup->UnInit();
-        m_pACSMessagePopup->hide();
+    if (m_pACSMessagePopupWnd) {
+        m_pACSMessagePopupWnd->UnInit();
+        m_pACSMessagePopupWnd->hide();
     }
     if (m_pViewTreeShareMsgMgr)
         m_pViewTreeShareMsgMgr->DetachComponent();
     if (m_pFavShareMsgMgr)
         m_pFavShareMsgMgr->DetachComponent();
-    if (m_pVideoIntercom)
-        m_pVideoIntercom->UnInit();
-    if (m_pMaintenanceAlerts)
-        m_pMaintenanceAlerts->UnInit();
+    if (m_pVideoIntercomBusiness)
+        m_pVideoIntercomBusiness->UnInit();
+    if (m_pMaintenanceAlertsNotify)
+        m_pMaintenanceAlertsNotify->UnInit();
 }
 
 void CLinkBusiness::OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param)

@@ -67,10 +67,10 @@ private:
     QPointer<QWidget> m_pParentWidget;
     QPointer<QAlarmLinkVideoContent> m_pAlarmLinkVideoContent;
     /// A child of the main window.
-    QPointer<CACSMessagePopupWnd> m_pACSMessagePopup;
+    QPointer<CACSMessagePopupWnd> m_pACSMessagePopupWnd;
     // Children of the hub, while the user holds their rights
-    QPointer<CVideoIntercomBusiness> m_pVideoIntercom;
-    QPointer<CMaintenanceAlertsNotify> m_pMaintenanceAlerts;
+    QPointer<CVideoIntercomBusiness> m_pVideoIntercomBusiness;
+    QPointer<CMaintenanceAlertsNotify> m_pMaintenanceAlertsNotify;
     // Children of the main window
     QPointer<Vicore::CViewTreeShareMessageManager> m_pViewTreeShareMsgMgr;
     QPointer<Vicore::CFavShareMessageManager> m_pFavShareMsgMgr;

@@ -24,26 +24,26 @@ void CLinkBusiness::UpdateBusinessByRight()
     const bool bParkingLot = bIntercom && pUser->HasMenuRight(MenuRight::ParkingLot);
     const bool bMaintenance = pUser->HasMenuRight(MenuRight::MaintenanceAlerts);
     if (bIntercom) {
-        if (!m_pVideoIntercom) {
-            m_pVideoIntercom = new CVideoIntercomBusiness(this);
-            m_pVideoIntercom->Init(m_pInterfaceSetManager, m_pParentWidget);
+        if (!m_pVideoIntercomBusiness) {
+            m_pVideoIntercomBusiness = new CVideoIntercomBusiness(this);
+            m_pVideoIntercomBusiness->Init(m_pInterfaceSetManager, m_pParentWidget);
         }
-        m_pVideoIntercom->SetParkingLotEnabled(bParkingLot);
-    } else if (m_pVideoIntercom) {
+        m_pVideoIntercomBusiness->SetParkingLotEnabled(bParkingLot);
+    } else if (m_pVideoIntercomBusiness) {
         // A call dialog may be running inside the business: the call ends, and the business goes once it has.
-        m_pVideoIntercom->UnInit();
-        m_pVideoIntercom->setParent(nullptr);
-        m_pVideoIntercom.data()->EndCallAndDeleteLater();
-        m_pVideoIntercom = nullptr;
+        m_pVideoIntercomBusiness->UnInit();
+        m_pVideoIntercomBusiness->setParent(nullptr);
+        m_pVideoIntercomBusiness.data()->EndCallAndDeleteLater();
+        m_pVideoIntercomBusiness = nullptr;
     }
 
-    if (!bMaintenance && m_pMaintenanceAlerts) {
-        m_pMaintenanceAlerts->UnInit();
-        m_pMaintenanceAlerts->setParent(nullptr);
-        delete m_pMaintenanceAlerts.data();
-    } else if (bMaintenance && !m_pMaintenanceAlerts) {
-        m_pMaintenanceAlerts = new CMaintenanceAlertsNotify(this);
-        m_pMaintenanceAlerts->Init(m_pInterfaceSetManager);
+    if (!bMaintenance && m_pMaintenanceAlertsNotify) {
+        m_pMaintenanceAlertsNotify->UnInit();
+        m_pMaintenanceAlertsNotify->setParent(nullptr);
+        delete m_pMaintenanceAlertsNotify.data();
+    } else if (bMaintenance && !m_pMaintenanceAlertsNotify) {
+        m_pMaintenanceAlertsNotify = new CMaintenanceAlertsNotify(this);
+        m_pMaintenanceAlertsNotify->Init(m_pInterfaceSetManager);
     }
 }
 

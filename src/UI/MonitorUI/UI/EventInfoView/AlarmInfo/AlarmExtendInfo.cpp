@@ -61,8 +61,8 @@ void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(c
     if (!FindExtendWidget(stuInfo.strAlarmId)) {
         auto* pCard = new Card;
         pCard->SetAlarmId(stuInfo.strAlarmId);
-        pCard->SetSingleColumn(m_bSingleColumn);
-        pCard->SetValueWidth(m_iValueWidth);
+        pCard->SetSingleColumn(m_bVertical);
+        pCard->SetValueWidth(m_iContentWidth);
         AddExtendWidget(pCard);
     }
     if (auto* pCard = qobject_cast<Card*>(FindExtendWidget(stuInfo.strAlarmId)))
@@ -71,8 +71,8 @@ void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(c
 
 void CAlarmExtendInfo::SetExtendLayout(bool bSingleColumn, int iValueWidth)
 {
-    m_bSingleColumn = bSingleColumn;
-    m_iValueWidth = iValueWidth;
+    m_bVertical = bSingleColumn;
+    m_iContentWidth = iValueWidth;
     for (CFieldCard* pCard : Cards<CFieldCard>()) {
         pCard->SetSingleColumn(bSingleColumn);
         pCard->SetValueWidth(iValueWidth);
@@ -194,8 +194,8 @@ void CAlarmExtendInfo::UpdatePersonInfo(const PersonDetailInfo& stuInfo)
 
 CBaseExentAlarmInfo* CAlarmExtendInfo::CardOfSubAlarm(int iIndex) const
 {
-    const std::vector<AlarmExtendFields_t>& vecAlarms = m_stuCombination.alarmConfigurations;
-    if (!m_stuCombination.bCombined || iIndex < 0 || iIndex >= int(vecAlarms.size()))
+    const std::vector<AlarmExtendFields_t>& vecAlarms = m_struCombinationInfo.alarmConfigurations;
+    if (!m_struCombinationInfo.bCombined || iIndex < 0 || iIndex >= int(vecAlarms.size()))
         return nullptr;
     return FindExtendWidget(vecAlarms[iIndex].combinationAlarmCode);
 }
@@ -213,7 +213,7 @@ void CAlarmExtendInfo::OnTabbarChanged(int iIndex)
 
 void CAlarmExtendInfo::UpdateTabbarState()
 {
-    if (!m_stuCombination.bCombined)
+    if (!m_struCombinationInfo.bCombined)
         return;
     const bool bAlone = m_mapExtendWidget.size() == 1;
     m_pTabBar->setHidden(bAlone);

@@ -27,7 +27,7 @@ class CAlarmExtendInfo : public QWidget
 public:
     explicit CAlarmExtendInfo(QWidget* parent = nullptr);
 
-    void SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination) { m_stuCombination = stuCombination; }
+    void SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination) { m_struCombinationInfo = stuCombination; }
     void SetExtendLayout(bool bSingleColumn, int iValueWidth);
     /// The room that the pages and their heading need; 0 without a page.
     int GetExtendHeight() const;
@@ -72,9 +72,9 @@ private:
     QStackedWidget* m_pStack;
 
     std::map<std::string, CBaseExentAlarmInfo*> m_mapExtendWidget;
-    AlarmSubRecord_t m_stuCombination;
-    bool m_bSingleColumn = true;
-    int m_iValueWidth = 0;
+    AlarmSubRecord_t m_struCombinationInfo;
+    bool m_bVertical = true;
+    int m_iContentWidth = 0;
 };
 
 } // namespace MonitorUI

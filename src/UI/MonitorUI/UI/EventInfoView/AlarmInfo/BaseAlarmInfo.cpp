@@ -108,7 +108,7 @@ void CBaseAlarmInfo::SetOperateInfo(DoorOperator_e eOperator, const QString& str
 
 void CBaseAlarmInfo::SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination)
 {
-    m_stuCombination = stuCombination;
+    m_struCombinationInfo = stuCombination;
     GetAlarmExtendInfo()->SetCombinationAlarmInfo(stuCombination);
 }
 

@@ -74,7 +74,7 @@ protected:
     CAlarmFields* Fields() const { return m_pFields; }
     CAlarmExtendInfo* GetAlarmExtendInfo() const;
     const AlarmDetailInfo_t& Alarm() const { return m_stuAlarm; }
-    const AlarmSubRecord_t& Combination() const { return m_stuCombination; }
+    const AlarmSubRecord_t& Combination() const { return m_struCombinationInfo; }
 
 private:
     void OnNotify(const IEventConfigObserver::Param& param) override;
@@ -88,7 +88,7 @@ private:
     CAlarmFields* m_pFields;
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     AlarmDetailInfo_t m_stuAlarm;
-    AlarmSubRecord_t m_stuCombination;
+    AlarmSubRecord_t m_struCombinationInfo;
 
     std::string m_strRequestedProtocolId;
     int m_iProtocolRequestId = -1;

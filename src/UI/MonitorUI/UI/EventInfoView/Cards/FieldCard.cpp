@@ -21,7 +21,7 @@ CFieldCard::CFieldCard(const QString& strName, QWidget* parent, int iRowSpacing)
 
 void CFieldCard::SetSingleColumn(bool bSingle)
 {
-    m_bSingleColumn = bSingle;
+    m_bVertical = bSingle;
     for (CFieldPair* pPair : findChildren<CFieldPair*>())
         pPair->SetSingleColumn(bSingle);
 }
@@ -30,7 +30,7 @@ void CFieldCard::SetValueWidth(int iWidth)
 {
     constexpr int ColumnGap = 12;
     if (iWidth > 0)
-        setMaximumWidth(m_bSingleColumn ? iWidth : 2 * iWidth + ColumnGap);
+        setMaximumWidth(m_bVertical ? iWidth : 2 * iWidth + ColumnGap);
 }
 
 int CFieldCard::RowsHeight() const

@@ -26,7 +26,7 @@ protected:
 
     CFieldCard(const QString& strName, QWidget* parent, int iRowSpacing = CardRowSpacing);
 
-    int Pick(const Heights_t& heights) const { return m_bSingleColumn ? heights.iSingleColumn : heights.iTwoColumns; }
+    int Pick(const Heights_t& heights) const { return m_bVertical ? heights.iSingleColumn : heights.iTwoColumns; }
     /// The height of the rows that are showing.
     int RowsHeight() const;
 
@@ -44,7 +44,7 @@ private:
     void AppendRow(QWidget* pRow);
 
     QBoxLayout* m_pRows;
-    bool m_bSingleColumn = true;
+    bool m_bVertical = true;
 };
 
 } // namespace MonitorUI

@@ -141,12 +141,16 @@ AlarmSubRecord_t ReadCombination(const AlarmDetailInfo_t& stuRow)
     AlarmSubRecord_t stuCombination;
     stuCombination.bCombined = true;
     ParseCombinationAlarmInfo(stuRow.strExtData, &stuCombination);
+    FillSubAlarmTypeNames(stuCombination, stuRow.iSessionID);
+    return stuCombination;
+}
+
+void FillSubAlarmTypeNames(AlarmSubRecord_t& stuCombination, int iSessionId)
+{
     for (AlarmExtendFields_t& stuAlarm : stuCombination.alarmConfigurations) {
-        const QString strName =
-            Vicore::CAlarmType::Instance().CovertAlarmNameByType(stuAlarm.alarmTypeId, stuRow.iSessionID);
+        const QString strName = Vicore::CAlarmType::Instance().CovertAlarmNameByType(stuAlarm.alarmTypeId, iSessionId);
         stuAlarm.alarmTypeName = (strName.isEmpty() ? Texts::tr("Type Deleted") : strName).toStdString();
     }
-    return stuCombination;
 }
 
 } // namespace MonitorUI

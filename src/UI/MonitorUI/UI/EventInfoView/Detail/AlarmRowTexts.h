@@ -12,5 +12,7 @@ void CompleteAlarmRow(AlarmDetailInfo_t& stuRow);
 
 /// The combination in the row's extended data, with the names of its alarms' types.
 AlarmSubRecord_t ReadCombination(const AlarmDetailInfo_t& stuRow);
+/// Each alarm of a combined event by the name its type has on the site.
+void FillSubAlarmTypeNames(AlarmSubRecord_t& stuCombination, int iSessionId);
 
 } // namespace MonitorUI

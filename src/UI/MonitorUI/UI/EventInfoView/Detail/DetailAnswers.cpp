@@ -167,7 +167,13 @@ void CEventInfoDetailWnd::OnParkingDetail(const std::string& strAlarmId, const P
 
 void CEventInfoDetailWnd::OnNotifyDoorManagerState(const IDoorManagerObserver::Param& param)
 {
-    if (param.eKind != AccessControlLogical::DoorNotice_e::AccessRecord || !m_operSequence.ClearSeq(param.iSequence))
+    if (param.eKind == AccessControlLogical::DoorNotice_e::AccessRecord)
+        OnDoorManagerResult(param);
+}
+
+void CEventInfoDetailWnd::OnDoorManagerResult(const IDoorManagerObserver::Param& param)
+{
+    if (!m_operSequence.ClearSeq(param.iSequence))
         return;
     const auto pDoors = DoorManager();
     if (!pDoors)

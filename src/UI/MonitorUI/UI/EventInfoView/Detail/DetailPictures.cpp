@@ -12,9 +12,9 @@ namespace MonitorUI {
 
 namespace {
 
-bool IsOnDisk(const QString& strFile)
+bool IsFileExist(const QString& strFile)
 {
-    return QFileInfo(strFile).isFile();
+    return !strFile.isEmpty() && QFileInfo(strFile).isFile();
 }
 
 } // namespace
@@ -63,13 +63,13 @@ void CEventInfoDetailWnd::ShowRecord(const std::string& strAlarmId)
     for (const auto& [eType, strUrl] : PicturesOf(strAlarmId)) {
         const DownLoadTaskInfo_t task{eType, strAlarmId, AlarmPictureCache::ValidUrl(strUrl)};
         const QString strFile = GetFilePath(strUrl, eType);
-        if (IsOnDisk(strFile))
+        if (IsFileExist(strFile))
             StorePicture(task, strFile);
         else
             AddDownLoadTask(task, strFile);
 
         // Until then the field holds the address, and an address that is a path must not show a local file.
-        if (eType == Picture_e::ParkedVehicle && !IsOnDisk(strFile))
+        if (eType == Picture_e::ParkedVehicle && !IsFileExist(strFile))
             FindRecord<EntranceAlarmInfoParam>(strAlarmId)->strPlatePicture = task.strUrl;
     }
     EmitRecord(strAlarmId);
@@ -129,7 +129,7 @@ void CEventInfoDetailWnd::DownLoadExtendPictures(const std::string& strAlarmId, 
         const QString& strUrl = vecPictures[i].strUrl;
         const DownLoadTaskInfo_t task{Picture_e::View, strAlarmId, AlarmPictureCache::ValidUrl(strUrl), i};
         const QString strFile = GetFilePath(strUrl, task.eType);
-        if (IsOnDisk(strFile))
+        if (IsFileExist(strFile))
             StorePicture(task, strFile);
         else if (!strUrl.isEmpty() && AddDownLoadTask(task, strFile))
             return;

@@ -26,10 +26,10 @@ CAlarmMapColumn::CAlarmMapColumn(QWidget* parent)
     setObjectName("wgtAlarmMap");
     for (CAlarmMap* pMap : m_maps) {
         addWidget(pMap);
-        connect(pMap, &CAlarmMap::sgnEmapDoubleClicked, this, [this] { emit sgnEmapDoubleClicked(currentIndex()); });
+        connect(pMap, &CAlarmMap::sgnEmapDoubleClicked, this, &CAlarmMapColumn::OnEventMapDoubleClick);
     }
-    connect(m_pBtnLeft, &QPushButton::clicked, this, [this] { TurnTo(currentIndex() - 1); });
-    connect(m_pBtnRight, &QPushButton::clicked, this, [this] { TurnTo(currentIndex() + 1); });
+    connect(m_pBtnLeft, &QPushButton::clicked, this, &CAlarmMapColumn::OnToggleMapToLeft);
+    connect(m_pBtnRight, &QPushButton::clicked, this, &CAlarmMapColumn::OnToggleMapToRight);
     UpdateToggleButtons();
 }
 
@@ -59,8 +59,29 @@ void CAlarmMapColumn::UpdateMapState()
 void CAlarmMapColumn::resizeEvent(QResizeEvent* event)
 {
     QStackedWidget::resizeEvent(event);
+    PlaceToggleButtons();
+}
+
+void CAlarmMapColumn::PlaceToggleButtons()
+{
     m_pBtnLeft->setGeometry(0, 0, ToggleButtonWidth, height());
     m_pBtnRight->setGeometry(width() - ToggleButtonWidth, 0, ToggleButtonWidth, height());
+}
+
+// The host learns which alarm's map was clicked from the page that shows.
+void CAlarmMapColumn::OnEventMapDoubleClick()
+{
+    emit sgnEmapDoubleClicked(currentIndex());
+}
+
+void CAlarmMapColumn::OnToggleMapToLeft()
+{
+    TurnTo(currentIndex() - 1);
+}
+
+void CAlarmMapColumn::OnToggleMapToRight()
+{
+    TurnTo(currentIndex() + 1);
 }
 
 void CAlarmMapColumn::TurnTo(int iIndex)

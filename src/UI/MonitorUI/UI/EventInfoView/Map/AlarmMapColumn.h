@@ -43,6 +43,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void OnEventMapDoubleClick();
+    void OnToggleMapToLeft();
+    void OnToggleMapToRight();
+    void PlaceToggleButtons();
     void TurnTo(int iIndex);
     void UpdateToggleButtons();
 

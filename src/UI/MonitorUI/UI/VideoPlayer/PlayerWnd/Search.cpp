@@ -30,18 +30,43 @@ const CBaseVideoControl* VideoControlAt(const CWindowManager* pManager, int iWnd
 void CPlayerWnd::ConnectFyndra()
 {
     m_pFyndraControl = new CFyndraControl(this);
-    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnStartFyndra, this, [this](int iPlayMode, const QString& strDeviceId) {
-        const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
-        m_pFyndraControl->StartFyndra(iPlayMode, strDeviceId.toStdString(), pControl ? pControl->GetSessionId() : -1);
-    });
-    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnExitFyndra, this,
-            [this](int iPlayMode) { m_pFyndraControl->ExitFyndra(iPlayMode); });
-    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnManualBtnClicked, this, [this](int iPlayMode) {
-        const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
-        m_pFyndraControl->StartManualSearch(iPlayMode, pControl ? pControl->GetSessionId() : -1);
-    });
-    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnFyndraManualBtnClicked, this,
-            [this](int iPlayMode) { m_pFyndraControl->StartFyndraManual(iPlayMode); });
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnStartFyndra, this, &CPlayerWnd::OnStartFyndra);
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnExitFyndra, this, &CPlayerWnd::OnExitFyndra);
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnManualBtnClicked, this, &CPlayerWnd::OnManualBtnClicked);
+    connect(m_pCtrlBar, &CPlayerCtrlBar::sgnFyndraManualBtnClicked, this, &CPlayerWnd::OnFyndraManualBtnClicked);
+}
+
+int CPlayerWnd::FocusedSessionId() const
+{
+    const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
+    return pControl ? pControl->GetSessionId() : -1;
+}
+
+// While a search or a marking runs, a drag on the time bar would move the picture it works on.
+void CPlayerWnd::OnStartFyndra(int iFyndraMode, const QString& strDeviceID)
+{
+    if (m_pProgress)
+        m_pProgress->setEnabled(false);
+    m_pFyndraControl->StartFyndra(iFyndraMode, strDeviceID.toStdString(), FocusedSessionId());
+}
+
+void CPlayerWnd::OnExitFyndra(int iPlayMode)
+{
+    if (m_pProgress)
+        m_pProgress->setEnabled(true);
+    m_pFyndraControl->ExitFyndra(iPlayMode);
+}
+
+void CPlayerWnd::OnManualBtnClicked(int iFyndraMode)
+{
+    if (m_pProgress)
+        m_pProgress->setEnabled(false);
+    m_pFyndraControl->StartManualSearch(iFyndraMode, FocusedSessionId());
+}
+
+void CPlayerWnd::OnFyndraManualBtnClicked(int iFyndraMode)
+{
+    m_pFyndraControl->StartFyndraManual(iFyndraMode);
 }
 
 int CPlayerWnd::FocusedPlayMode() const
@@ -94,6 +119,8 @@ void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
         return;
     case WndEvent_FyndraExit:
         m_pCtrlBar->SetFyndraEnabled(true);
+        if (m_pProgress)
+            m_pProgress->setEnabled(true);
         m_pFyndraControl->ExitFyndra(FocusedPlayMode());
         return;
     case WndEvent_FyndraDrawingEnded:

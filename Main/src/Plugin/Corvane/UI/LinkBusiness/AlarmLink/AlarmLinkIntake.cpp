@@ -48,8 +48,8 @@ void QAlarmLinkVideoContent::OnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent
     }
     if (bGranted)
         ShowAlarmDialog(*pAlarmEvent);
-    if (m_pContactDlg && m_pContactDlg->isVisible())
-        m_pContactDlg->reject();
+    if (m_pDeviceContactDlg && m_pDeviceContactDlg->isVisible())
+        m_pDeviceContactDlg->reject();
 }
 
 void QAlarmLinkVideoContent::QueueAlarmForMonitor(const Vicore::CAlarmEvent& event)

@@ -126,7 +126,7 @@ void QAlarmLinkVideoContent::UpdateTabsForCurrentAlarm()
     const bool bParking = AlarmType::Parking.Has(pAlarm->iAlarmType);
     const bool bLinkTab = pAlarm->bLinkControl;
     const bool bMapTab =
-        m_bMapTabAllowed && pAlarm->iAlarmType != ParkingEntranceAlarm && (!bParking || m_bFunction100);
+        m_iMapTabSetting != 0 && pAlarm->iAlarmType != ParkingEntranceAlarm && (!bParking || m_bFunction100);
     const bool bSnapshotTab = !pAlarm->listPicUrl.isEmpty();
     // Once it has the alarm, even without pictures, the pane follows those that the site adds by itself; handed
     // again, they would show twice.
@@ -161,8 +161,8 @@ void QAlarmLinkVideoContent::UpdateChangeAlarmButtons()
     const int iRow = GetCurrentRow();
     m_pUi->btnLastAlarm->setEnabled(iRow > 0);
     m_pUi->btnNextAlarm->setEnabled(iRow >= 0 && iRow < m_pAlarmModel->rowCount() - 1);
-    if (m_pAlarmInfoTable)
-        m_pAlarmInfoTable->SetCurrentRow(iRow);
+    if (m_pAlarmTableDlg)
+        m_pAlarmTableDlg->SetCurrentRow(iRow);
 }
 
 void QAlarmLinkVideoContent::AddSubSystemExtendView(const AlarmRecord& stuAlarm)
@@ -238,11 +238,11 @@ void QAlarmLinkVideoContent::OnChangeAlarmBtnClicked()
 
 void QAlarmLinkVideoContent::OnShowListBtnClicked()
 {
-    if (!m_pAlarmInfoTable)
+    if (!m_pAlarmTableDlg)
         return;
-    if (m_pAlarmInfoTable->isVisible())
-        return m_pAlarmInfoTable->HidePopOver();
-    m_pAlarmInfoTable->ShowPopOver(WYGUI::WyPopOver::Position_e::Above, {-220, 0});
+    if (m_pAlarmTableDlg->isVisible())
+        return m_pAlarmTableDlg->HidePopOver();
+    m_pAlarmTableDlg->ShowPopOver(WYGUI::WyPopOver::Position_e::Above, {-220, 0});
 }
 
 void QAlarmLinkVideoContent::OnRefreshBtnClicked()
@@ -286,8 +286,8 @@ void QAlarmLinkVideoContent::OnAlarmMgrBtnClicked()
 void QAlarmLinkVideoContent::OnCloseBtmClicked()
 {
     Ui_QAlarmLinkVideoContent& ui = *m_pUi;
-    if (m_pAlarmInfoTable && m_pAlarmInfoTable->isVisible())
-        m_pAlarmInfoTable->HidePopOver();
+    if (m_pAlarmTableDlg && m_pAlarmTableDlg->isVisible())
+        m_pAlarmTableDlg->HidePopOver();
     GetVideoPanel()->CloseAllVideo();
     if (ui.m_pCaptureWnd->IsViewerShown())
         ui.m_pCaptureWnd->CloseThumbViewer();
@@ -392,18 +392,18 @@ void QAlarmLinkVideoContent::HandleDeviceContactResult(const DeviceFuncLogical::
         return;
     const std::vector<DeviceFuncLogical::DeviceContactInfo> vecDevices = pDevices->GetDeviceContacts(param.iSequence);
 
-    if (!m_pContactDlg) {
-        m_pContactDlg = new CDeviceContactDlg(this);
-        m_pContactDlg->hide();
+    if (!m_pDeviceContactDlg) {
+        m_pDeviceContactDlg = new CDeviceContactDlg(this);
+        m_pDeviceContactDlg->hide();
     }
     // Laid out off screen first, so that it opens at the size of this answer.
-    m_pContactDlg->hide();
-    m_pContactDlg->setAttribute(Qt::WA_DontShowOnScreen);
-    m_pContactDlg->show();
-    m_pContactDlg->SetDeviceContactInfo(vecDevices);
-    m_pContactDlg->hide();
-    m_pContactDlg->setAttribute(Qt::WA_DontShowOnScreen, false);
-    m_pContactDlg->exec();
+    m_pDeviceContactDlg->hide();
+    m_pDeviceContactDlg->setAttribute(Qt::WA_DontShowOnScreen);
+    m_pDeviceContactDlg->show();
+    m_pDeviceContactDlg->SetDeviceContactInfo(vecDevices);
+    m_pDeviceContactDlg->hide();
+    m_pDeviceContactDlg->setAttribute(Qt::WA_DontShowOnScreen, false);
+    m_pDeviceContactDlg->exec();
 }
 
 void QAlarmLinkVideoContent::OnDisarmRequested(const QVariant& /*vtParam*/)

@@ -109,10 +109,10 @@ void QAlarmLinkVideoContent::InitAlarmTable()
         m_pAlarmModel->setHeaderData(i, Qt::Horizontal, tr(Headers[i]), Qt::EditRole);
         m_pAlarmModel->setHeaderData(i, Qt::Horizontal, HeaderAlignment, Qt::TextAlignmentRole);
     }
-    m_pAlarmInfoTable = new CAlarmInfoTableDlg(m_pUi->btnShowList);
-    m_pAlarmInfoTable->SetColumnWidth(m_bShowZoneTime);
-    m_pAlarmInfoTable->SetModel(m_pAlarmModel);
-    connect(m_pAlarmInfoTable, &CAlarmInfoTableDlg::SignalClicked, this,
+    m_pAlarmTableDlg = new CAlarmInfoTableDlg(m_pUi->btnShowList);
+    m_pAlarmTableDlg->SetColumnWidth(m_bShowZoneTime);
+    m_pAlarmTableDlg->SetModel(m_pAlarmModel);
+    connect(m_pAlarmTableDlg, &CAlarmInfoTableDlg::SignalClicked, this,
             &QAlarmLinkVideoContent::OnAlarmInfoTableClicked);
 }
 

@@ -150,7 +150,7 @@ void QAlarmLinkVideoContent::ReadAlarmConfig()
     m_bNotifyShellOnShow = stuConfig.bRaiseMainWindow;
     m_bNewMonitorWnd = stuConfig.bActivateMonitorCenter;
     m_iLinkMode = int(stuConfig.eLinkMode);
-    m_bMapTabAllowed = stuConfig.bShowMap;
+    m_iMapTabSetting = stuConfig.bShowMap ? 1 : 0;
 }
 
 int QAlarmLinkVideoContent::Init(Vicore::CInterfaceSetManager* pManager)

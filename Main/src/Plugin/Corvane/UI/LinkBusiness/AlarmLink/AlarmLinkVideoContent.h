@@ -238,7 +238,7 @@ private:
     bool m_bNewMonitorWnd = true;
     int m_iSubStreamWndCount = 9;
     bool m_bNotifyShellOnShow = false;
-    bool m_bMapTabAllowed = false;
+    int m_iMapTabSetting = 0; ///< non-zero offers the map tab
     bool m_bFunction100 = true;
     bool m_bShowZoneTime = false;
     bool m_bPopupSuppressed = false;
@@ -281,8 +281,8 @@ private:
     int m_iSessionId = -1;
     std::unique_ptr<Vicore::COperSequence> m_pOperSequence;
     QPointer<CDownloadPicManager> m_pDownloadPicManager;
-    QPointer<CAlarmInfoTableDlg> m_pAlarmInfoTable;
-    QPointer<CDeviceContactDlg> m_pContactDlg;
+    QPointer<CAlarmInfoTableDlg> m_pAlarmTableDlg;
+    QPointer<CDeviceContactDlg> m_pDeviceContactDlg;
     int m_iContactSessionId = -1;
 
     // Talk

@@ -197,7 +197,7 @@ void CAlarmListViewDelegate::PaintButton(QPainter* painter, const QRect& square,
         || (eIconRole == ItemRole::ActivePixmap2Role && index.data(ItemRole::ActiveMark2Role).isValid());
     if (bActive) {
         // A running talk or broadcast keeps its button lit, whether or not the mouse is on it.
-        painter->setPen(WYGUI::SkinColor("brand-fg-normal"));
+        painter->setPen(style.GetBrandStroke2SelectedSS());
         painter->setBrush(WYGUI::SkinColor("brand-bg-subtle"));
         painter->drawRoundedRect(square, BoxRadius, BoxRadius);
     } else {
