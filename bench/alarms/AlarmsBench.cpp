@@ -62,15 +62,20 @@ TEST_F(AlarmsBench, HundredAlarmsASecond)
     const int iSession = Facade()->GetUserManager()->GetSessionId();
 
     int iSent = 0;
+    QElapsedTimer clock;
     QTimer storm;
     storm.setTimerType(Qt::PreciseTimer);
+    // A late timer does not make up its missed ticks: each tick sends every alarm that is due by then, so the storm
+    // keeps its rate however busy the GUI thread gets.
     QObject::connect(&storm, &QTimer::timeout, [&] {
-        const Vicore::CAlarmEvent event(MakeAlarm(iSent++, iSession));
-        emit Vicore::CAlarmCenterForUI::Instance().sgnAlarmEvent(&event);
+        const qint64 llDue = std::min<qint64>(clock.elapsed() * AlarmsPerSecond / 1000, StormSeconds * AlarmsPerSecond);
+        while (iSent < llDue) {
+            const Vicore::CAlarmEvent event(MakeAlarm(iSent++, iSession));
+            emit Vicore::CAlarmCenterForUI::Instance().sgnAlarmEvent(&event);
+        }
     });
 
     std::vector<double> vecDelays;
-    QElapsedTimer clock;
     qint64 llLastProbe = 0;
     QTimer probe;
     probe.setTimerType(Qt::PreciseTimer);
