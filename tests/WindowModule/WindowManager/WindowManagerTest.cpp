@@ -167,8 +167,11 @@ TEST_F(WindowManager, OnlyTheNoticesThatTheAreaActsOnCrossToItsThread)
     for (const auto eKind : {LoginNotice_e::PasswordChangeResult, LoginNotice_e::ServerOffline, LoginNotice_e::LoginResult,
                              LoginNotice_e::SessionKicked, LoginNotice_e::ForcedOffline})
         loginObserver.OnNotify({eKind});
-    for (const int iKind : {105, 104, 0, 112, 102})
-        groupObserver.OnNotify({GroupLogical::GroupNotice_e(iKind)});
+    for (const int iKind : {105, 104, 0, 112, 102}) {
+        GroupLogical::IGroupObserver::Param notice;
+        notice.eKind = GroupLogical::GroupNotice_e(iKind);
+        groupObserver.OnNotify(notice);
+    }
 
     ASSERT_EQ(logins.size(), 2);
     EXPECT_EQ(logins[0][0].value<UserLogical::ILoginManagerObserver::Param>().eKind, LoginNotice_e::ServerOffline);
