@@ -134,3 +134,98 @@ TEST(ExtData, OnlyTheFirstPlatePictureIsKept)
     ParseFaceArmAlarmInfo(R"({"faceRecognitionInfo": {"similarity": 87.9}})", &face);
     EXPECT_EQ(face.fSimilarity, 87.0f);
 }
+
+namespace {
+
+QString Join(const std::vector<QString>& vecTexts)
+{
+    return QStringList(vecTexts.begin(), vecTexts.end()).join('|');
+}
+
+template <class Container>
+QString JoinNumbers(const Container& numbers)
+{
+    QStringList listTexts;
+    for (int iValue : numbers)
+        listTexts << QString::number(iValue);
+    return listTexts.join(',');
+}
+
+/// What a record of a device kind holds after reading the text, or "refused".
+template <class Record>
+QString Read(const QString& strJson, QString (*pfnShow)(const Record&))
+{
+    Record record;
+    return ParseExtDataJson(strJson, &record) ? pfnShow(record) : "refused";
+}
+
+} // namespace
+
+// No view of the client shows these kinds; their readers still fill them for whoever asks.
+TEST(ExtData, EachDeviceKindReadsItsOwnMember)
+{
+    const QString strDegrees = QString(QChar(0xFE12)) + 'C';
+    const struct
+    {
+        QString strRead, strExpected;
+    } cases[] = {
+        {Read<CMetalDetectAlarmInfo>(R"({"metalDetectAlarmInfo": {"alarmPositions": [3, "4"], "doorRegion": 2}})",
+                                     [](const CMetalDetectAlarmInfo& r) {
+                                         return QString("%1;%2;%3;%4")
+                                             .arg(JoinNumbers(r.GetAlarmPositions()))
+                                             .arg(r.GetDoorRegion())
+                                             .arg(r.GetPartitionColumn())
+                                             .arg(r.GetPartitionRow());
+                                     }),
+         "3,4;2;0;0"},
+        {Read<CMismatchAttributesAlarmInfo>(R"({"mismatchAttributeAlarmInfo": {"faceImageUrl": "f"}})",
+                                            [](const CMismatchAttributesAlarmInfo& r) {
+                                                return Join(r.GetPictureUrls()) + ';'
+                                                       + JoinNumbers(r.GetCompliantDetailTypes());
+                                            }),
+         "||f;"},
+        {Read<CPresetPointAlarmInfo>(R"({"presetPointAlarmInfo": {"presetPointCode": "P1", "deviceRuleName": "Gate"}})",
+                                     [](const CPresetPointAlarmInfo& r) {
+                                         return r.GetPresetPointCode() + ';' + r.GetDeviceRuleCode() + ';'
+                                                + r.GetDeviceRuleName();
+                                     }),
+         "P1;;Gate"},
+        {Read<CVehicleArmingAlarmInfo>(
+             R"({"vehicleSurveyAlarmInfo": {"plateNo": "A1", "carNumImgUrl": "n"}})",
+             [](const CVehicleArmingAlarmInfo& r) { return r.GetPlateNo() + ';' + Join(r.GetPictureUrls()); }),
+         "A1;|n"},
+        {Read<CNexopExtendAlarmInfo>(
+             R"({"NexopAlarmInfo": {"appName": "Count", "appVersion": 3}})",
+             [](const CNexopExtendAlarmInfo& r) { return r.GetAppName() + ';' + r.GetAppVersion(); }),
+         "Count;3"},
+        {Read<CRadarAlarmInfo>(R"({"radarAlarmMemo": {"regionName": "Dock"}})",
+                               [](const CRadarAlarmInfo& r) { return r.GetRegionName() + ';' + r.GetRuleType(); }),
+         "Dock;"},
+        {Read<CAudioMutionAlarmInfo>(R"({"ruleMemo": {}})",
+                                     [](const CAudioMutionAlarmInfo& r) { return r.GetSoundType(); }),
+         "refused"},
+        {Read<CEnergyTempWarningAlarmInfo>(
+             R"({"tempWarningAlarmInfo": {"temperature": 36.5, "channelId": "c"}})",
+             [](const CEnergyTempWarningAlarmInfo& r) { return Join(r.GetWarningInfo()); }),
+         "36.5" + strDegrees + "|||c"},
+        {Read<CEnergyTempDiffWarningAlarmInfo>(
+             R"({"tempDiffWarningAlarmInfo": {"tempDiff": 4}})",
+             [](const CEnergyTempDiffWarningAlarmInfo& r) { return Join(r.GetWarningInfo()); }),
+         "||||4" + strDegrees + "|||"},
+        {Read<CEnergyIndustrmentAlarmInfo>(
+             R"({"checkInstrumentationInfo": {"unit": "MPa"}})",
+             [](const CEnergyIndustrmentAlarmInfo& r) { return Join(r.GetWarningInfo()); }),
+         "||MPa||"},
+        {Read<CVehicleOverSpeedInParkInfo>(R"({"overSpeedInfo": {"carNumImgUrl": ["a", "b"], "carSpeed": "41"}})",
+                                           [](const CVehicleOverSpeedInParkInfo& r) {
+                                               return Join(r.GetPictureUrls()) + ';' + r.GetCarSpeed() + ';'
+                                                      + r.GetCarNum();
+                                           }),
+         "a;41;"},
+        {Read<CPeopleCountGroupAlarmInfo>(R"({"groupRuleInfo": {"threshold": 12}})",
+                                          [](const CPeopleCountGroupAlarmInfo& r) { return r.GetThreshold(); }),
+         "12"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(row.strRead.toStdString(), row.strExpected.toStdString());
+}

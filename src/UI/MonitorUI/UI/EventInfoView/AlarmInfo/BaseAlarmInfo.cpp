@@ -49,7 +49,7 @@ CBaseAlarmInfo::CBaseAlarmInfo(const QString& strName, CAlarmFields* pFields, QW
     qRegisterMetaType<IPersonManagerObserver::Param>();
     connect(this, &CBaseAlarmInfo::SignalNotifyEventConfigState, this, &CBaseAlarmInfo::OnNotifyEventConfigState);
     connect(this, &CBaseAlarmInfo::SignalNotifyPersonManagerState, this, &CBaseAlarmInfo::OnNotifyPersonManagerState);
-    connect(pFields, &CAlarmFields::SignalViewProtocolClicked, this, &CBaseAlarmInfo::RequestProtocol);
+    connect(pFields, &CAlarmFields::SignalViewProtocolClicked, this, &CBaseAlarmInfo::OnViewProtocolClicked);
     connect(pFields, &CAlarmFields::SignalHeightChanged, this, &CBaseAlarmInfo::SignalContentHeightChanged);
 }
 
@@ -245,14 +245,21 @@ QString CBaseAlarmInfo::GetCertificateTypeName(CertificateType_e eType)
 
 // The protocol
 
-void CBaseAlarmInfo::RequestProtocol()
+void CBaseAlarmInfo::OnViewProtocolClicked()
 {
-    const std::shared_ptr<IEventConfig> pConfig = EventConfig(m_pInterfaceSetManager, m_stuAlarm.iSessionID);
-    if (!pConfig || m_stuAlarm.strProtocolId.isEmpty())
+    if (!m_stuAlarm.strProtocolId.isEmpty())
+        RequestProtocol(m_stuAlarm.iSessionID, m_stuAlarm.strProtocolId.toStdString());
+}
+
+// The protocol lives on the alarm's own site, which need not be the one logged in first.
+void CBaseAlarmInfo::RequestProtocol(int iSiteId, const std::string& strProtocolId)
+{
+    const std::shared_ptr<IEventConfig> pConfig = EventConfig(m_pInterfaceSetManager, iSiteId);
+    if (!pConfig)
         return;
     m_protocolRegistration.DetachObservers();
     m_protocolRegistration.AttachObserver(pConfig, this);
-    m_strRequestedProtocolId = m_stuAlarm.strProtocolId.toStdString();
+    m_strRequestedProtocolId = strProtocolId;
     m_iProtocolRequestId = pConfig->RequestProtocol(m_strRequestedProtocolId);
 }
 

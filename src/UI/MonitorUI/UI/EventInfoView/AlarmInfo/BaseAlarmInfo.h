@@ -82,7 +82,8 @@ private:
     void OnNotifyEventConfigState(const IEventConfigObserver::Param& param);
     void OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param);
 
-    void RequestProtocol();
+    void OnViewProtocolClicked();
+    void RequestProtocol(int iSiteId, const std::string& strProtocolId);
     void ShowProtocol(const IEventConfigObserver::Param& param);
 
     CAlarmFields* m_pFields;

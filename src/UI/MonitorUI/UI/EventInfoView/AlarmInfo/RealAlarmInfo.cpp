@@ -64,9 +64,14 @@ void CRealAlarmInfo::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacad
 
 void CRealAlarmInfo::UnInit()
 {
+    CloseMaps();
+    CBaseAlarmInfo::UnInit();
+}
+
+void CRealAlarmInfo::CloseMaps()
+{
     for (CAlarmMap* pMap : m_pMaps->Maps())
         pMap->CloseMap();
-    CBaseAlarmInfo::UnInit();
 }
 
 void CRealAlarmInfo::Clear()

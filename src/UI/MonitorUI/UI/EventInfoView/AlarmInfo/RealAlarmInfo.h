@@ -30,6 +30,8 @@ public:
 
     // The maps. `iMap` is the alarm's position in a combined event, else 0.
     void SetMapVisible(bool bVisible);
+    /// Before the card goes: the pages of the maps end.
+    void CloseMaps();
     /// The arrows that turn between the maps of a combined event.
     void SetMapToolsVisible(bool bVisible);
     void SetEmapParam(QWidget* pOwner);
