@@ -226,6 +226,15 @@ TEST_F(SleepMaskTest, ADeviceStatusTellsTheWindowWhatToDo)
     wnd.CountdownMask().SetSleepState(SleepState_Awake);
     wnd.CountdownMask().OnDeviceStatus(1);
     EXPECT_EQ(wnd.messages, Messages{SleepMessage_Usable});
+
+    // Asleep before the countdown ran out: the device-asleep mask shows, whichever mask heard it first.
+    wnd.messages.clear();
+    wnd.DeviceMask().SetSleepState(SleepState_Countdown);
+    wnd.CountdownMask().SetSleepState(SleepState_Countdown);
+    wnd.DeviceMask().OnDeviceStatus(2);
+    wnd.CountdownMask().OnDeviceStatus(2);
+    EXPECT_EQ(wnd.messages, Messages{SleepMessage_GoesToSleep});
+    EXPECT_EQ(wnd.DeviceMask().GetSleepState(), SleepState_Asleep);
 }
 
 TEST_F(SleepMaskTest, AMaskWaitsForItsWindowAndForTheEndOfAFullScreenSwitch)
