@@ -11,7 +11,7 @@ namespace WindowModule {
 
 namespace {
 
-constexpr QSize AckSize(90, 24);
+constexpr QSize AckSize(90, 20);
 constexpr QSize SmallAckSize(90, 16);
 constexpr QSize BoxSize(40, 20);
 constexpr QSize SmallBoxSize(30, 14);
