@@ -79,7 +79,11 @@ protected:
                     strTexts += pLabel->text();
                 for (const QTextEdit* pEdit : pDialog->findChildren<QTextEdit*>())
                     strTexts += pEdit->toPlainText();
-                pDialog->reject();
+                // The protocol's own button ends its dialog; a plain notice is rejected.
+                if (auto* pClose = pDialog->findChild<QPushButton*>("btnClose"))
+                    pClose->click();
+                else
+                    pDialog->reject();
             }
         });
         reader.start(10);

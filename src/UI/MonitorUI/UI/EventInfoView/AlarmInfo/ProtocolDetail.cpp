@@ -3,15 +3,19 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 #include "widgets/WyButtons.h"
 
-#include <QVBoxLayout>
+#include <QBoxLayout>
+#include <QScrollArea>
 
 namespace MonitorUI {
 
 namespace {
 
 constexpr QSize DialogSize{600, 548};
+constexpr QSize RootSize{600, 508};
 constexpr QSize ButtonSize{80, 32};
-constexpr int Margin = 20;
+constexpr int BodyMargin = 21;
+constexpr int ToolbarHeight = 58;
+constexpr QMargins ToolbarMargins{12, 10, 22, 10};
 
 } // namespace
 
@@ -23,21 +27,55 @@ CProtocolDetail::CProtocolDetail(QWidget* parent) : WyDialog(parent), m_pBody(ne
     m_pBody->setObjectName("txtProtocolBody");
     m_pBody->setStyleSheet("QTextEdit{font-size: 14px}");
 
+    auto* pScrollArea = new QScrollArea;
+    pScrollArea->setObjectName("scrollArea");
+    pScrollArea->setWidgetResizable(true);
+    pScrollArea->setWidget(m_pBody);
+    auto* pBody = new QWidget;
+    pBody->setObjectName("wgtProtocolBody");
+    auto* pBodyLayout = new QHBoxLayout(pBody);
+    pBodyLayout->setSpacing(0);
+    pBodyLayout->setContentsMargins(BodyMargin, BodyMargin, BodyMargin, BodyMargin);
+    pBodyLayout->addWidget(pScrollArea);
+
     auto* pClose = new WYGUI::WySubPushButton(tr("Close"));
     pClose->setObjectName("btnClose");
     pClose->setMinimumSize(ButtonSize);
-    connect(pClose, &QPushButton::clicked, this, &QDialog::reject);
+    pClose->setFixedHeight(ButtonSize.height());
+    connect(pClose, &QPushButton::clicked, this, &CProtocolDetail::OnCloseButtonClicked);
+    auto* pToolbar = new QWidget;
+    pToolbar->setObjectName("wgtToolbar");
+    pToolbar->setFixedHeight(ToolbarHeight);
+    auto* pToolbarLayout = new QHBoxLayout(pToolbar);
+    pToolbarLayout->setSpacing(0);
+    pToolbarLayout->setContentsMargins(ToolbarMargins);
+    pToolbarLayout->addStretch();
+    pToolbarLayout->addWidget(pClose);
+
+    auto* pRoot = new QWidget;
+    pRoot->setObjectName("wgtRoot");
+    pRoot->setFixedSize(RootSize);
+    auto* pRootLayout = new QVBoxLayout(pRoot);
+    pRootLayout->setSpacing(0);
+    pRootLayout->setContentsMargins(0, 0, 0, 0);
+    pRootLayout->addWidget(pBody);
+    pRootLayout->addWidget(pToolbar);
 
     auto* pLayout = new QVBoxLayout(GetCentralWidget());
-    pLayout->setContentsMargins(Margin, Margin, Margin, Margin);
-    pLayout->setSpacing(Margin);
-    pLayout->addWidget(m_pBody);
-    pLayout->addWidget(pClose, 0, Qt::AlignRight);
+    pLayout->setSpacing(0);
+    pLayout->setContentsMargins(1, 0, 1, 1);
+    pLayout->addWidget(pRoot);
 }
 
 void CProtocolDetail::SetContent(const QString& strText)
 {
     m_pBody->setPlainText(strText);
+}
+
+// Hiding ends the modal run, as closing would.
+void CProtocolDetail::OnCloseButtonClicked()
+{
+    hide();
 }
 
 } // namespace MonitorUI

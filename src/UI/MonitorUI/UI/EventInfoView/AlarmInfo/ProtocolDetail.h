@@ -17,6 +17,8 @@ public:
     void SetContent(const QString& strText);
 
 private:
+    void OnCloseButtonClicked();
+
     HyperTextEdit* m_pBody;
 };
 
