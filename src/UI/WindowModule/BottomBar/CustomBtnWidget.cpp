@@ -132,16 +132,20 @@ void CCustomBtnWidget::SetAvailableWidth(int iWidth)
 {
     const int iStep = m_iSpacing + m_iBtnSize;
     const int iPlaces = qBound(0, iWidth / iStep, GetBtnCount());
-    const bool bAllFit = iPlaces == GetBtnCount();
-    const int iShown = bAllFit ? iPlaces : std::max(iPlaces - 1, 0);
-
-    for (int i = 0; i < GetBtnCount(); ++i) {
+    // When not all fit, the More button takes the last place.
+    const int iCut = iPlaces == GetBtnCount() ? iPlaces : std::max(iPlaces - 1, 0);
+    for (int i = 0; i < GetBtnCount(); ++i)
         m_entries[i].pButton->move(m_iSpacing + i * iStep, 0);
-        m_entries[i].pButton->setVisible(i < iShown);
-    }
-    m_pMore->move(m_iSpacing + iShown * iStep, 0);
-    m_pMore->setVisible(!bAllFit);
+    m_pMore->move(m_iSpacing + iCut * iStep, 0);
+    UpdateMoreVisibility(iCut);
     resize(iPlaces * iStep, m_iBtnSize);
+}
+
+void CCustomBtnWidget::UpdateMoreVisibility(int iCut)
+{
+    m_pMore->setVisible(iCut < GetBtnCount());
+    for (int i = 0; i < GetBtnCount(); ++i)
+        m_entries[i].pButton->setVisible(i < iCut);
 }
 
 void CCustomBtnWidget::OnShowPopup()

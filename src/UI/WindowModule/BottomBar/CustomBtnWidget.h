@@ -85,6 +85,8 @@ private:
         QAbstractButton* pButton;
     };
 
+    /// Shows the entries below the cut and, when some are left over, the More button in the place after them.
+    void UpdateMoreVisibility(int iCut);
     void OnShowPopup();
 
     const int m_iBtnSize;
