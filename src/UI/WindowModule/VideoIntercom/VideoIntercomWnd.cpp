@@ -164,12 +164,13 @@ void CVideoIntercomWnd::InitRClickAction(bool bVideo)
     }
 }
 
+void CVideoIntercomWnd::OnGeneralPreviewEvent(GeneralPreviewEvent_e, const QVariant&, const QVariant&) {}
+
 CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
 {
     if (m_pPreviewControl)
-        connect(
-            m_pPreviewControl, &CPreviewControl::sgnGeneralPreviewEvent, this,
-            [](GeneralPreviewEvent_e, const QVariant&, const QVariant&) {}, Qt::UniqueConnection);
+        connect(m_pPreviewControl, &CPreviewControl::sgnGeneralPreviewEvent, this,
+                &CVideoIntercomWnd::OnGeneralPreviewEvent, Qt::UniqueConnection);
     if (!m_pPreviewWnd) {
         m_pPreviewWnd = new CPreviewWnd(this);
         connect(m_pPreviewWnd, &CPreviewWnd::sgnBottomBarBtnClicked, this,

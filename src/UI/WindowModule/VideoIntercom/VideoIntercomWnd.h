@@ -111,6 +111,9 @@ protected slots:
     void OnWndBottomBarBtnClicked(int nWndIndex, int nBtnIndex);
     void OnUpdateFormatTime(const QString& strTime);
     void OnQuerySoftTriggerResult();
+    /// The call's own notices carry what the window shows; the stream's general events change nothing here.
+    void OnGeneralPreviewEvent(WindowModule::GeneralPreviewEvent_e iEvent, const QVariant& param1,
+                               const QVariant& param2);
 
 private slots:
     void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param struParam);
