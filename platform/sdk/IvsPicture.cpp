@@ -1,9 +1,9 @@
 #include "sdk/IvsPicture.h"
 
 #include "api/alarm/IvsPictureFile.h"
+#include "base/Picture.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +12,6 @@
 
 namespace {
 
-using AlarmLogical::IvsPictureFile::MaxPicturePixels;
 using AlarmLogical::IvsPictureFile::RuleSpace;
 
 constexpr QColor RuleColor{255, 214, 0};
@@ -38,16 +37,6 @@ void DrawRule(QPainter& painter, const QJsonObject& rule, const QSize& size)
         outline.append(outline.first());
     painter.drawPolyline(outline);
     painter.drawText(outline.first() - QPointF(0, painter.fontMetrics().descent() * 2), rule["name"].toString());
-}
-
-/// Null unless the file is a JPEG of a size that a camera takes.
-QImage ReadPicture(const QString& strFile)
-{
-    QImageReader reader(strFile, "JPG");
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > MaxPicturePixels)
-        return {};
-    return reader.read().convertToFormat(QImage::Format_RGB32);
 }
 
 void DrawBlock(QImage& image, const QJsonObject& block)
@@ -77,7 +66,7 @@ int VantaSDK_DrawIvsPicture(const VantaIvsPicture_t* pPicture)
     const QString strFile = QString::fromLocal8Bit(pPicture->pszPicturePath);
     const QByteArray ruleBlock(reinterpret_cast<const char*>(pPicture->pRuleData), pPicture->iRuleDataLength);
     const QJsonDocument block = QJsonDocument::fromJson(ruleBlock.constData());
-    QImage image = ReadPicture(strFile);
+    QImage image = Common::ReadPicture(strFile, "JPG").convertToFormat(QImage::Format_RGB32);
     if (!block.isObject() || image.isNull())
         return -1;
 

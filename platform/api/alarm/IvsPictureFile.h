@@ -14,9 +14,6 @@ inline constexpr int BlockSize = 3740;
 inline constexpr int TrailerSize = 8;
 inline constexpr int MinJpegSize = 12;
 inline constexpr int RuleSpace = 8192;
-/// No camera takes a larger snapshot. A JPEG header that claims more is refused before any memory is taken for it,
-/// as a damaged or hostile one could otherwise ask for gigabytes.
-inline constexpr long long MaxPicturePixels = 64LL * 1024 * 1024;
 
 inline std::string Pack(const std::string& strJpeg, std::string strBlock)
 {

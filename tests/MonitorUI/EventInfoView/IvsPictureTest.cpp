@@ -1,6 +1,7 @@
 #include "MonitorUI/UI/EventInfoView/ImageHelper.h"
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "api/alarm/IvsPictureFile.h"
+#include "support/OutsidePictures.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -42,20 +43,8 @@ TEST(IvsPicture, OnlyAFileWhoseTrailerFitsItsSizeIsRead)
 
 TEST(IvsPicture, APictureWhoseHeaderClaimsMoreThanACameraTakesIsNotDecoded)
 {
-    // A real JPEG whose frame header claims 8193 x 8193 pixels; its data then ends early, which the decoder would
-    // fill with grey.
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::darkGray);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "JPG");
-    const int iFrame = jpeg.indexOf("\xFF\xC0");
-    ASSERT_GT(iFrame, 0);
-    for (const int iOffset : {5, 7}) {
-        jpeg[iFrame + iOffset] = char(0x20);
-        jpeg[iFrame + iOffset + 1] = char(0x01);
-    }
+    const QByteArray jpeg = OutsidePictures::HugeJpeg();
+    ASSERT_FALSE(jpeg.isEmpty());
     const std::string strBlock = R"({"rules": [{"name": "Fence", "points": [[0, 4096], [8192, 4096]]}]})";
     const std::string strContent = Pack(jpeg.toStdString(), strBlock);
 

@@ -2,7 +2,7 @@
 
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "WindowModule/Cell/VideoWindow.h"
-#include "api/alarm/IvsPictureFile.h"
+#include "base/Picture.h"
 
 #include <QImageReader>
 #include <QtConcurrentRun>
@@ -14,13 +14,6 @@ namespace {
 QImage Stretched(const QImage& image, const QSize& size)
 {
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-/// Whether the picture's header claims a size that a camera takes; a larger one is not decoded at all.
-bool HasCameraSize(const QString& strPath)
-{
-    const QSize size = QImageReader(strPath).size();
-    return !size.isValid() || qint64(size.width()) * size.height() <= AlarmLogical::IvsPictureFile::MaxPicturePixels;
 }
 
 ImageJobResult_t Failed(ImageJob_e eReason)
@@ -57,24 +50,20 @@ ImageJobResult_t ReadPictureFile(const QString& strPath, const QSize& size, bool
 {
     if (!size.isValid())
         return Failed(ImageJob_e::InvalidSize);
-    if (!HasCameraSize(strPath))
-        return Failed(ImageJob_e::Unreadable);
-    const QImage original(strPath);
+    const QImage original = Common::ReadPicture(strPath);
     if (original.isNull())
         return Failed(ImageJob_e::Unreadable);
     const QImage plain = Stretched(original, size);
 
     QIvsPicRuleDrawer drawer;
     drawer.DecodeIvsPic(strPath);
-    if (!drawer.IsValid()) {
-        const QImage picture(strPath);
-        return picture.isNull() ? Failed(ImageJob_e::Unreadable) : Done(Stretched(picture, size), {}, strPath);
-    }
+    if (!drawer.IsValid())
+        return Done(plain, {}, strPath);
 
     if (bDrawRules)
         drawer.DrawIvsPictureBySdk(strPath, hWnd);
     // The file is the only word on what the drawing did.
-    const QImage shown = Stretched(QImage(strPath), size);
+    const QImage shown = Stretched(Common::ReadPicture(strPath), size);
     return shown.isNull() ? Failed(ImageJob_e::Unreadable) : Done(shown, plain, strPath);
 }
 
@@ -97,7 +86,7 @@ int CImageHelper::StartScaleJob(void* pOwner, const QImage& image, const QString
 
 int CImageHelper::StartScaleJobByPath(void* pOwner, const QString& strPath, const QSize& size)
 {
-    return StartScaleJob(pOwner, QImage(strPath), strPath, size);
+    return StartScaleJob(pOwner, Common::ReadPicture(strPath), strPath, size);
 }
 
 int CImageHelper::StartImageJob(void* pOwner, const QString& strPath, const QSize&, bool bDrawRules, int)
@@ -136,8 +125,9 @@ WindowModule::CVideoWindow* CImageHelper::WindowFor(const QString& strPath)
 {
     QSize size = QImageReader(strPath).size();
     if (!size.isValid())
-        size = QImage(strPath).size();
-    if (size.isEmpty())
+        size = Common::ReadPicture(strPath).size();
+    // A header that claims more than a camera takes gets no window of its size; its job fails.
+    if (size.isEmpty() || !Common::IsCameraSize(size))
         return m_pDefaultWindow;
 
     WindowModule::CVideoWindow* pWindow = m_pDefaultWindow;

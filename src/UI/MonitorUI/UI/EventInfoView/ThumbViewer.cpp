@@ -6,6 +6,7 @@
 #include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "MonitorUI/UI/VideoPlayer/FullScreenTip.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "facade/QCommon.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
@@ -249,7 +250,7 @@ void CThumbViewer::SetCurrentPicture(const QString& strPicPath, const QString& s
 {
     m_pPicWnd->SetPicPath(strPicPath);
     m_pPicWnd->SetSourcePicPath(strPlainPath);
-    m_pPicWnd->SetPixmap(QPixmap::fromImage(QImage(strPicPath)));
+    m_pPicWnd->SetPixmap(QPixmap::fromImage(Common::ReadPicture(strPicPath)));
     m_pPicWnd->repaint();
     m_strLocalPicture.clear();
 }
@@ -275,7 +276,7 @@ void CThumbViewer::SetLocalPicture(const QString& strFile)
     m_pFyndraBar->SetFyndraBtnEnabled(true);
     m_pPicWnd->SetPicPath(strFile);
     m_pPicWnd->SetSourcePicPath(strFile);
-    m_pPicWnd->SetPixmap(QPixmap::fromImage(QImage(strFile)));
+    m_pPicWnd->SetPixmap(QPixmap::fromImage(Common::ReadPicture(strFile)));
     m_pThumbRow->hide();
     m_pRuleButton->hide();
 }

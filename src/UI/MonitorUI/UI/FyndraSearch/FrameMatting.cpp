@@ -2,6 +2,7 @@
 
 #include "WindowModule/Cover/WndCoverControl.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "facade/GlobalInfo.h"
 #include "facade/QCommon.h"
 #include "widgets/Skin.h"
@@ -396,7 +397,7 @@ int CFrameMatting::CutAndSaveImage(const MattingCaptureInfo_t& info)
 {
     if (info.strSrcPath.isEmpty() || info.strDstPath.isEmpty() || !info.rect.isValid())
         return CutResult_Failed;
-    const QImage picture(info.strSrcPath);
+    const QImage picture = Common::ReadPicture(info.strSrcPath);
     if (picture.isNull())
         return CutResult_Failed;
     const QImage cut = picture.copy(info.rect);
@@ -417,7 +418,7 @@ QString CFrameMatting::SaveMattingPicture(const QRect& selectRect, const QRect& 
 {
     if (strPicPath.isEmpty())
         return {};
-    const QImage picture(strPicPath);
+    const QImage picture = Common::ReadPicture(strPicPath);
     if (picture.isNull() || displayRect.isEmpty())
         return {};
 

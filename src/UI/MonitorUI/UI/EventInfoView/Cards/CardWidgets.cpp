@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
 
+#include "base/Picture.h"
 #include "widgets/Skin.h"
 #include "widgets/WyGlobal.h"
 #include "widgets/WyLabels.h"
@@ -80,7 +81,7 @@ QLabel* MakePictureLabel(const QString& strName, const QSize& size)
 
 bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode)
 {
-    const QImage image = strPath.isEmpty() ? QImage() : QImage(strPath);
+    const QImage image = Common::ReadPicture(strPath);
     if (image.isNull())
         return false;
     pLabel->setPixmap(QPixmap::fromImage(image.scaled(pLabel->size(), eMode, Qt::SmoothTransformation)));

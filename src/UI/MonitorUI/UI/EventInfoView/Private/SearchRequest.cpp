@@ -3,6 +3,7 @@
 #include "WindowModule/SnapSearchInfo.h"
 #include "api/MenuRight.h"
 #include "base/Json.h"
+#include "base/Picture.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -16,7 +17,7 @@ constexpr int JpegQuality = 98;
 
 std::string PictureAsBase64(const QString& strPath)
 {
-    const QImage picture(strPath);
+    const QImage picture = Common::ReadPicture(strPath);
     if (picture.isNull())
         return {};
     QByteArray jpeg;
