@@ -116,6 +116,35 @@ TEST_F(FilesTest, AFullDiskEndsARecordingAndKeepsWhatWasWritten)
     EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(1500));
 }
 
+TEST_F(FilesTest, ARecordingCutOffByAKillPlaysUpToWhereItStopped)
+{
+    // What a killed client leaves is what it had written: a copy of the file while it grows.
+    CRecording recording;
+    ASSERT_EQ(recording.Start({Path("a.dav"), 0, {}, [](const auto&) {}, [] { FAIL(); }}), 0);
+    std::vector<std::pair<Ms, std::string>> cuts;
+    Read(Pattern(0, 6000), [&](const Packet_t& packet) {
+        recording.Write(packet);
+        if (packet.video && packet.time / 1000 > Ms(cuts.size())) {
+            cuts.emplace_back(packet.time, Path(QStringLiteral("cut%1.dav").arg(cuts.size())));
+            QFile::copy(Path("a.dav").c_str(), cuts.back().second.c_str());
+        }
+    });
+    ASSERT_EQ(cuts.size(), 5u);
+
+    // Up to one unfinished part of the file is lost.
+    constexpr Ms LostAtMost = 600;
+    for (const auto& [cutAt, path] : cuts) {
+        LocalFile_t file;
+        ASSERT_EQ(InspectFile(path, file), 0) << path;
+        EXPECT_GE(file.span.end, cutAt - LostAtMost) << path;
+        QImage picture;
+        const Ms last = file.span.end - Video::PatternFrameMs;
+        ASSERT_EQ(GrabPicture(file.span, last, {}, {640, 360}, picture), 0) << path;
+        EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(last)) << path;
+    }
+    EXPECT_EQ(recording.Stop(), 0);
+}
+
 TEST_F(FilesTest, ALocalFileCannotOpenAnAddressOrAnotherFile)
 {
     QTcpServer listener;
