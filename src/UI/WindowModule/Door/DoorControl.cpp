@@ -5,6 +5,7 @@
 #include "api/user/SiteManager.h"
 #include "api/user/UserManager.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "facade/ErrorCode.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/gatekit/ChannelRequests.h"
@@ -86,7 +87,7 @@ int CDoorControl::GetDoorEventPhoto(const SiteChannelInfo_t& door, const QString
     if (!pPhotos)
         return DoorPhoto_NoManager;
     const QString strPath = Vicore::CPhotoManager::GetLocalPathByUrl(strUrl, Vicore::DownloadType_e::Face);
-    if (QPixmap cached; !strPath.isEmpty() && cached.load(strPath, "JPEG")) {
+    if (const QPixmap cached = QPixmap::fromImage(Common::ReadPicture(strPath, "JPEG")); !cached.isNull()) {
         picture = cached;
         return DoorPhoto_Ready;
     }

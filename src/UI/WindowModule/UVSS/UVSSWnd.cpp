@@ -4,13 +4,13 @@
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/UVSS/UVSSControl.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "facade/LocalSettings.h"
 #include "widgets/Skin.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QScopedValueRollback>
 
@@ -23,8 +23,7 @@ constexpr int CloseOnlyKind = 0;
 
 QPixmap Scaled(const QString& strPath, const QSize& size, Qt::TransformationMode eMode, bool* pRead = nullptr)
 {
-    QImageReader reader(strPath);
-    const QImage image = reader.read();
+    const QImage image = Common::ReadPicture(strPath);
     if (pRead)
         *pRead = !image.isNull();
     if (image.isNull())

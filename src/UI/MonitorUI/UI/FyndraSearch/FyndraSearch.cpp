@@ -5,13 +5,13 @@
 #include "api/device/DeviceFunctionManager.h"
 #include "api/user/UserManager.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "facade/ErrorCode.h"
 #include "facade/InterfaceSetManager.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -322,8 +322,8 @@ void CFyndraSearch::StartFyndarSeach(const QString& strImagePath, const std::str
 
     StartWaitingDisplay(strImagePath);
     // A frame that is not there, or not a picture, would otherwise leave the animation running for ever.
-    QImage picture;
-    if (!QFile::exists(strImagePath) || !picture.load(strImagePath, "jpg")) {
+    QImage picture = Common::ReadPicture(strImagePath, "jpg");
+    if (picture.isNull()) {
         KLOG_ERROR("fyndra picture cannot be read: %s", qPrintable(strImagePath));
         return FailSearch(ResultCode::Failed, iSessionId);
     }

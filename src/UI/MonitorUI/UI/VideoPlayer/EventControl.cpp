@@ -15,6 +15,7 @@
 #include "api/anpr/EntranceRecords.h"
 #include "api/user/UserManager.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "base/UrlNetCheck.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/events/EntranceEventCenter.h"
@@ -46,10 +47,7 @@ constexpr quint32 AnprEventsHandedOn = WndOption_AnprLogicChannel;
 
 QPixmap LoadPicture(const QString& strPath, const char* szFormat = nullptr)
 {
-    QPixmap picture;
-    if (!strPath.isEmpty())
-        picture.load(strPath, szFormat);
-    return picture;
+    return QPixmap::fromImage(Common::ReadPicture(strPath, szFormat));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "WebBusinessModule/AccessMainControl/CallCommon.h"
 #include "api/ResultCode.h"
+#include "base/Picture.h"
 #include "facade/QCommon.h"
 #include "facade/net/PhotoManager.h"
 #include "widgets/Skin.h"
@@ -37,9 +38,7 @@ enum class NumberMode_e { BuildingUnit = 0, ZoneBuildingUnit = 1 };
 
 QImage LoadJpeg(const QString& strPath)
 {
-    QImage image;
-    image.load(strPath, "jpg");
-    return image;
+    return Common::ReadPicture(strPath, "jpg");
 }
 
 } // namespace

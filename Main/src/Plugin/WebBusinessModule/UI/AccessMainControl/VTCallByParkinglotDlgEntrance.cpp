@@ -9,6 +9,7 @@
 #include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlgForm.h"
 #include "api/ResultCode.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "base/SensitiveWordsGuard.h"
 #include "base/UrlNetCheck.h"
 #include "facade/ErrorCode.h"
@@ -373,7 +374,8 @@ void CVTCallByParkinglotDlg::UpdateScenePixmap(QString strPath, int iSceneType)
         QFileInfo::exists(strPath) ? strPath : RMX::GetSkinPath(AccessSkinFolder, "CarDetail-default.svg");
     if (strFile.isEmpty())
         return;
-    const QPixmap picture = QPixmap(strFile).scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap picture = QPixmap::fromImage(Common::ReadPicture(strFile))
+                                .scaled(pLabel->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (!picture.isNull())
         pLabel->setPixmap(picture);
 }
@@ -386,7 +388,8 @@ void CVTCallByParkinglotDlg::UpdatePlatePixmap(QLabel* pLabel, const QString& st
         pLabel->hide();
         return;
     }
-    const QPixmap picture = QPixmap(strPath).scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QPixmap picture = QPixmap::fromImage(Common::ReadPicture(strPath))
+                                .scaled(pLabel->size(), Qt::KeepAspectRatio, Qt::FastTransformation);
     if (!picture.isNull()) {
         pLabel->show();
         pLabel->setPixmap(picture);

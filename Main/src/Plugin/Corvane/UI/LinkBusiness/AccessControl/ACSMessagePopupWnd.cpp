@@ -5,6 +5,7 @@
 #include "api/access/AccessControlManager.h"
 #include "api/config/RemoteConfigManager.h"
 #include "api/user/UserManager.h"
+#include "base/Picture.h"
 #include "facade/ErrorCode.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
@@ -65,8 +66,8 @@ QPixmap Placeholder(const QLabel* pLabel)
 /// A downloaded picture at the size of its label; null when the file does not load.
 QPixmap LoadPicture(const QString& strPath, const QLabel* pLabel, int iHeight, Qt::TransformationMode eMode)
 {
-    QPixmap picture;
-    if (strPath.isEmpty() || !picture.load(strPath))
+    const QPixmap picture = QPixmap::fromImage(Common::ReadPicture(strPath));
+    if (picture.isNull())
         return {};
     return picture.scaled(pLabel->minimumWidth() - 1, iHeight, Qt::IgnoreAspectRatio, eMode);
 }

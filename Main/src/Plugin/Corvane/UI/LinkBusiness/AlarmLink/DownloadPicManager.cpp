@@ -6,6 +6,7 @@
 #include "api/localconfig/LocalConfig.h"
 #include "base/File.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "base/SensitiveWordsGuard.h"
 #include "base/UrlNetCheck.h"
 #include "facade/InterfaceSetManager.h"
@@ -308,9 +309,9 @@ void CDownloadPicManager::OnPicThumbCreate(void* obj, const QPixmap& /*thumb*/, 
 void CDownloadPicManager::FinishPicture(const QString& strPath)
 {
     emit SignalDownloadFinishNotify(strPath);
-    QImage image(strPath, "JPG");
+    QImage image = Common::ReadPicture(strPath, "JPG");
     if (image.isNull())
-        image.load(strPath);
+        image = Common::ReadPicture(strPath);
     int iFormat = int(PictureFormat_e::Jpeg);
     int iNaming = 0;
     std::string strFolder;
