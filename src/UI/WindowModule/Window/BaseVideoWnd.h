@@ -341,6 +341,9 @@ protected:
     void DropMixLineCover();
     /// The covers of searches follow the window (BaseVideoWndSearch.cpp).
     void PlaceSearchCovers();
+    /// Puts a search cover with these margins around the picture: into the cell where it can be embedded, else over
+    /// it. Gives the picture's rectangle within the cover.
+    QRect PlaceSearchCover(CWndCover* pCover, const QMargins& margins, bool bEmbeddable);
     void ShowSearchCovers(bool bShown);
     static QSize SizeForPictureRect(const QRect& rect) { return rect.size(); }
 

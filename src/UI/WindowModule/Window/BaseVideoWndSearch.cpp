@@ -167,13 +167,23 @@ void CBaseVideoWnd::PlaceMattingCover()
 
     CFrameMatting* pCover = m_pFrameMatting;
     const QRect old = pCover->GetVideoRect();
+    const QRect inner = PlaceSearchCover(pCover, CFrameMatting::GetCoverMargins(), pCover->GetEmbedMode() == 1);
+    pCover->ScaleSelectRect(inner);
+    pCover->SetVideoRect(inner);
+    pCover->raise();
+    if (std::abs(inner.height() - old.height()) > SelectionReshowHeight)
+        pCover->ShowSelection(pCover->GetSelectRect());
+}
+
+QRect CBaseVideoWnd::PlaceSearchCover(CWndCover* pCover, const QMargins& margins, bool bEmbeddable)
+{
     const QRect video = m_pCell->GetVideoRect();
-    const QMargins margins = CFrameMatting::GetCoverMargins();
     const QPoint pos = video.topLeft() - QPoint(margins.left(), margins.top());
-    const QRect coverRect(pos, CFrameMatting::GetCoverSize(video.size()));
-    if (pCover->GetEmbedMode() == 1 && CWndCoverControl::CanEmbedCovers() && !pCover->parent()) {
+    const QRect coverRect(pos, video.size().grownBy(margins));
+    const bool bEmbedded = bEmbeddable && CWndCoverControl::CanEmbedCovers();
+    if (bEmbedded && !pCover->parent()) {
         m_pCell->AddCover(coverRect, pCover);
-    } else if (pCover->GetEmbedMode() == 1 && CWndCoverControl::CanEmbedCovers() && pCover->parent() != this) {
+    } else if (bEmbedded && pCover->parent() != this) {
         m_pCell->SetCoverRect(pCover, coverRect);
     } else if (pCover->isWindow()) {
         pCover->move(m_pCell->mapToGlobal(pos));
@@ -182,12 +192,7 @@ void CBaseVideoWnd::PlaceMattingCover()
         pCover->move(m_pCell->mapTo(this, pos));
     }
     pCover->setFixedSize(coverRect.size());
-    const QRect inner(QPoint(margins.left(), margins.top()), video.size());
-    pCover->ScaleSelectRect(inner);
-    pCover->SetVideoRect(inner);
-    pCover->raise();
-    if (std::abs(video.height() - old.height()) > SelectionReshowHeight)
-        pCover->ShowSelection(pCover->GetSelectRect());
+    return {QPoint(margins.left(), margins.top()), video.size()};
 }
 
 void CBaseVideoWnd::DropFrameMatting()
@@ -207,22 +212,7 @@ void CBaseVideoWnd::PlaceMixLineCover()
         return;
 
     CMixLineAndAreaSearchCover* pCover = m_pMixLineCover;
-    const QRect video = m_pCell->GetVideoRect();
-    const QMargins margins = CMixLineAndAreaSearchCover::GetCoverMargins();
-    const QPoint pos = video.topLeft() - QPoint(margins.left(), margins.top());
-    const QRect coverRect(pos, CMixLineAndAreaSearchCover::GetCoverSize(video.size()));
-    if (CWndCoverControl::CanEmbedCovers() && !pCover->parent()) {
-        m_pCell->AddCover(coverRect, pCover);
-    } else if (CWndCoverControl::CanEmbedCovers() && pCover->parent() != this) {
-        m_pCell->SetCoverRect(pCover, coverRect);
-    } else if (pCover->isWindow()) {
-        pCover->move(m_pCell->mapToGlobal(pos));
-        Vicore::CToolWnd::Instance().AddToolWnd(pCover, m_pCell, pos);
-    } else {
-        pCover->move(m_pCell->mapTo(this, pos));
-    }
-    pCover->setFixedSize(coverRect.size());
-    const QRect inner(QPoint(margins.left(), margins.top()), video.size());
+    const QRect inner = PlaceSearchCover(pCover, CMixLineAndAreaSearchCover::GetCoverMargins(), true);
     pCover->RestoreScaledShapes(inner);
     pCover->SetVideoRect(inner);
 }
