@@ -1,17 +1,12 @@
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 
 #include "WindowModule/Cover/WndCoverControl.h"
-#include "base/Log.h"
-#include "base/Picture.h"
 #include "facade/GlobalInfo.h"
 #include "facade/QCommon.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMenu.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -27,7 +22,6 @@ namespace {
 constexpr int ButtonSide = 26;
 constexpr int ButtonOutset = 2;
 constexpr int HandleReach = 10; // half the side of the squares that catch an edge or a corner
-constexpr qsizetype MaxCutBytes = 4 * 1024 * 1024;
 constexpr int HintPadding = 12;
 constexpr int HintSideRoom = 16;
 constexpr int HintTwoLineInset = 40;
@@ -62,35 +56,6 @@ int Trunc(double d)
 }
 
 } // namespace
-
-void MergeSetFields(SnapSearchInfo_t& target, const SnapSearchInfo_t& source)
-{
-    const auto text = [](QString& to, const QString& from) {
-        if (!from.isEmpty())
-            to = from;
-    };
-    if (source.iType != 0)
-        target.iType = source.iType;
-    text(target.strCutPath, source.strCutPath);
-    text(target.strChannelId, source.strChannelId);
-    if (!source.rcTarget.isNull())
-        target.rcTarget = source.rcTarget;
-    if (source.tmCapture != 0)
-        target.tmCapture = source.tmCapture;
-    if (source.iWidth != 0)
-        target.iWidth = source.iWidth;
-    if (source.iHeight != 0)
-        target.iHeight = source.iHeight;
-    text(target.strPicPath, source.strPicPath);
-}
-
-QString FyndraCacheFile(const QString& strPrefix)
-{
-    const QString strFolder = RMX::QCommon::GetLocalDataDirPath() + "/Cache/Fyndra/";
-    QDir().mkpath(strFolder);
-    return QString("%1%2_%3.jpg")
-        .arg(strFolder, strPrefix, QDateTime::currentDateTime().toString("yyyy_MM_dd_hh_mm_ss"));
-}
 
 // The selection
 
@@ -389,56 +354,6 @@ void CFrameMatting::CopyFrom(const CFrameMatting* pOther)
             PlaceButton();
         }
     }
-}
-
-// Pictures
-
-int CFrameMatting::CutAndSaveImage(const MattingCaptureInfo_t& info)
-{
-    if (info.strSrcPath.isEmpty() || info.strDstPath.isEmpty() || !info.rect.isValid())
-        return CutResult_Failed;
-    const QImage picture = Common::ReadPicture(info.strSrcPath);
-    if (picture.isNull())
-        return CutResult_Failed;
-    const QImage cut = picture.copy(info.rect);
-    if (cut.isNull())
-        return CutResult_Failed;
-    if (cut.sizeInBytes() > MaxCutBytes)
-        return CutResult_TooLarge;
-    if (info.rect.width() > FrameMattingWgt::MaxSourcePixels || info.rect.height() > FrameMattingWgt::MaxSourcePixels)
-        return CutResult_TooWide;
-    if (!cut.save(info.strDstPath)) {
-        KLOG_ERROR("save cut picture failed: %s", qPrintable(info.strDstPath));
-        return CutResult_Failed;
-    }
-    return CutResult_Saved;
-}
-
-QString CFrameMatting::SaveMattingPicture(const QRect& selectRect, const QRect& displayRect, const QString& strPicPath)
-{
-    if (strPicPath.isEmpty())
-        return {};
-    const QImage picture = Common::ReadPicture(strPicPath);
-    if (picture.isNull() || displayRect.isEmpty())
-        return {};
-
-    const float sx = float(double(displayRect.width()) / picture.width());
-    const float sy = float(double(displayRect.height()) / picture.height());
-    QRect inPicture;
-    inPicture.setLeft(Trunc(selectRect.left() / sx));
-    inPicture.setRight(Trunc(selectRect.right() / sx));
-    inPicture.setTop(Trunc(selectRect.top() / sy));
-    inPicture.setBottom(Trunc(selectRect.bottom() / sy));
-    const QImage cut = picture.copy(inPicture);
-    if (cut.isNull())
-        return {};
-
-    const QString strPath = FyndraCacheFile("FrameMatting");
-    if (!cut.save(strPath)) {
-        KLOG_ERROR("save matting picture failed: %s", qPrintable(strPath));
-        return {};
-    }
-    return strPath;
 }
 
 // Drawing and changing the selection
