@@ -1,5 +1,6 @@
 #include "driver/ClientDriver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -224,28 +225,6 @@ QStringList FilesIn(const QString& strFolder)
 class KilledClient : public testing::Test
 {
 protected:
-    /// The bars of a cell show while the mouse moves over it.
-    CClientDriver::Result ClickInCell(const QRect& cell, const QString& strButton) const
-    {
-        std::optional<ShownWidget_t> button;
-        const auto shown = [&] {
-            CClientDriver::Xdotool({"mousemove", QString::number(cell.center().x() + 5),
-                                    QString::number(cell.center().y() + 5), "mousemove",
-                                    QString::number(cell.center().x()), QString::number(cell.center().y())});
-            button.reset();
-            for (const ShownWidget_t& widget : client.Widgets()) {
-                if (widget.strName == strButton && widget.bEnabled && cell.contains(widget.screenRect))
-                    button = widget;
-            }
-            return button.has_value();
-        };
-        const CClientDriver::Result result = client.WaitUntil(shown, strButton + " in the cell");
-        if (result)
-            CClientDriver::Xdotool({"mousemove", QString::number(button->screenRect.center().x()),
-                                    QString::number(button->screenRect.center().y()), "click", "1"});
-        return result;
-    }
-
     std::optional<QRect> FirstCell() const
     {
         for (const ShownWidget_t& widget : client.Widgets()) {
@@ -273,9 +252,9 @@ protected:
             [&] {
                 return client.WaitUntil([&] { return (cell = FirstCell().value_or(QRect())).isValid(); }, "a cell");
             },
-            [&] { return ClickInCell(cell, "BTN_RECORD"); },
+            [&] { return client.ClickInCell(cell, "BTN_RECORD"); },
             [&] { return client.WaitUntil([&] { return NoteRecordings(); }, "a recording to begin"); },
-            [&] { return ClickInCell(cell, "BTN_PIC"); },
+            [&] { return client.ClickInCell(cell, "BTN_PIC"); },
             [&] { return client.Click("btnNavHomePage"); },
             [&] { return client.Click("btnConfigure"); },
             [&] { return client.Click("tabLocalConfigWidget"); },
@@ -349,6 +328,19 @@ protected:
         }
     }
 
+    /// The screen and the logs of a run that went wrong, in "e2e-failures" beside the application folder.
+    void KeepEvidence() const
+    {
+        const QDir evidence(QCoreApplication::applicationDirPath() + "/../e2e-failures/KilledClient-"
+                            + QString::number(m_iRun));
+        evidence.mkpath(".");
+        if (client.IsRunning())
+            client.Screenshot(evidence.filePath("screen.png"));
+        for (const QString& strPath : FilesIn(client.DataPath("log")))
+            QFile::copy(strPath, evidence.filePath(QFileInfo(strPath).fileName()));
+        std::cout << "See " << evidence.path().toStdString() << '\n';
+    }
+
     struct Seen_t
     {
         int iRun = 0;
@@ -375,6 +367,8 @@ TEST_F(KilledClient, LeavesWholeSettingsAndPlayableRecordings)
     int iWhileSaving = 0;
 
     for (m_iRun = 1; m_iRun <= Kills() && !HasFatalFailure(); ++m_iRun) {
+        // The client keeps the newest forty logs, and the driver finds a login by counting its lines in them all.
+        QDir(client.DataPath("log")).removeRecursively();
         const std::map<QString, QByteArray> before = SettingsFiles(client.DataPath());
         // One kill in four falls anywhere in the start and the login; the others while it records and saves.
         const bool bEarly = std::uniform_int_distribution(0, 3)(random) == 0;
@@ -390,6 +384,7 @@ TEST_F(KilledClient, LeavesWholeSettingsAndPlayableRecordings)
         if (!bKilled) {
             ADD_FAILURE() << "kill " << m_iRun
                           << ": the client ended before it was killed, or its work failed: " << worked.message();
+            KeepEvidence();
             if (client.IsRunning())
                 client.SendSignal(SIGKILL);
         }
@@ -406,6 +401,7 @@ TEST_F(KilledClient, LeavesWholeSettingsAndPlayableRecordings)
     }
 
     // And the client still starts and works.
+    QDir(client.DataPath("log")).removeRecursively();
     ASSERT_TRUE(client.StartLoggedIn());
     ASSERT_TRUE(client.Click("Monitoring Center"));
     EXPECT_TRUE(client.WaitFor("liveView"));

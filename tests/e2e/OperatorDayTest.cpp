@@ -107,27 +107,6 @@ protected:
         CClientDriver::Xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
     }
 
-    /// The bars of a cell show while the mouse moves over it.
-    CClientDriver::Result ClickInCell(const QRect& cell, const QString& strButton) const
-    {
-        std::optional<ShownWidget_t> button;
-        const auto shown = [&] {
-            MoveTo(cell.center() + QPoint(5, 5));
-            MoveTo(cell.center());
-            button.reset();
-            for (const ShownWidget_t& widget : client.Widgets()) {
-                if (widget.strName == strButton && widget.bEnabled && cell.contains(widget.screenRect))
-                    button = widget;
-            }
-            return button.has_value();
-        };
-        const CClientDriver::Result result = client.WaitUntil(shown, strButton + " in the cell");
-        if (result)
-            CClientDriver::Xdotool({"mousemove", QString::number(button->screenRect.center().x()),
-                                    QString::number(button->screenRect.center().y()), "click", "1"});
-        return result;
-    }
-
     /// The first cells show pictures that change from one second to the next.
     CClientDriver::Result CellsMove(const QString& strClass, size_t iCount) const
     {
@@ -210,7 +189,7 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
 
     // A preset turns the dome: nearly all of its picture changes at once.
     const QRect dome = cells[3];
-    ASSERT_TRUE(ClickInCell(dome, "BTN_PTZ_CONTROL_NAME"));
+    ASSERT_TRUE(client.ClickInCell(dome, "BTN_PTZ_CONTROL_NAME"));
     ASSERT_TRUE(client.Click("BTN_PTZ_PRESET"));
     ASSERT_TRUE(client.WaitFor("QPrePointTableDlg"));
     const QImage beforePreset = Screen().copy(dome);
@@ -226,7 +205,7 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
 
     // A snapshot of the first camera
     const QString strPictures = client.DataPath("Picture");
-    ASSERT_TRUE(ClickInCell(cells[0], "BTN_PIC"));
+    ASSERT_TRUE(client.ClickInCell(cells[0], "BTN_PIC"));
     const auto pictureSaved = [&] {
         const QStringList pictures = FilesIn(strPictures);
         return pictures.size() == 1 && !QImage(QDir(strPictures).filePath(pictures[0])).isNull();
@@ -236,10 +215,10 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
 
     // A local recording of the third camera, of a few seconds
     const QString strRecordings = client.DataPath("Record");
-    ASSERT_TRUE(ClickInCell(cells[2], "BTN_RECORD"));
+    ASSERT_TRUE(client.ClickInCell(cells[2], "BTN_RECORD"));
     ASSERT_TRUE(client.WaitUntil([&] { return FilesIn(strRecordings).size() == 1; }, "a recording to begin"));
     QTest::qWait(3000);
-    ASSERT_TRUE(ClickInCell(cells[2], "BTN_RECORD"));
+    ASSERT_TRUE(client.ClickInCell(cells[2], "BTN_RECORD"));
     const QString strRecording = QDir(strRecordings).filePath(FilesIn(strRecordings).value(0));
     const auto finished = [&] {
         const qint64 iSize = QFileInfo(strRecording).size();
@@ -295,7 +274,7 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
 
     // The map of the first camera's place
     ASSERT_TRUE(client.Click("Live View"));
-    ASSERT_TRUE(ClickInCell(Cells(LiveCell).at(0), "BTN_MAPLOCATION"));
+    ASSERT_TRUE(client.ClickInCell(Cells(LiveCell).at(0), "BTN_MAPLOCATION"));
     ASSERT_TRUE(client.WaitFor(Map));
     EXPECT_TRUE(client.WaitForLog("The map page is ready"));
 

@@ -294,6 +294,25 @@ CClientDriver::Result CClientDriver::Click(const QString& strTarget, int iButton
     return result;
 }
 
+CClientDriver::Result CClientDriver::ClickInCell(const QRect& cell, const QString& strButton) const
+{
+    std::optional<ShownWidget_t> button;
+    const auto shown = [&] {
+        Xdotool(MoveTo(cell.center() + QPoint(5, 5)) + MoveTo(cell.center()));
+        button.reset();
+        for (const ShownWidget_t& widget : Widgets()) {
+            if (widget.strName == strButton && widget.bEnabled && cell.contains(widget.screenRect))
+                button = widget;
+        }
+        return button.has_value();
+    };
+    const Result result = WaitUntil(shown, strButton + " in the cell");
+    if (result)
+        Xdotool(MoveTo(button->screenRect.center()) << "click"
+                                                    << "1");
+    return result;
+}
+
 CClientDriver::Result CClientDriver::Drag(const QString& strTarget, const QPoint& destination) const
 {
     constexpr int Steps = 10;

@@ -84,6 +84,8 @@ public:
     // Input. Each waits for its target first.
     Result Click(const QString& strTarget, int iButton = 1, int iTimes = 1) const;
     Result Drag(const QString& strTarget, const QPoint& destination) const;
+    /// Clicks a button of a cell's bars, which show while the mouse moves over the cell.
+    Result ClickInCell(const QRect& cell, const QString& strButton) const;
     /// Replaces the text of an input field.
     Result Enter(const QString& strTarget, const QString& strText) const;
     /// Asks the window that holds the target to close, as the window manager's Alt+F4 does.
