@@ -118,31 +118,33 @@ TEST_F(FilesTest, AFullDiskEndsARecordingAndKeepsWhatWasWritten)
 
 TEST_F(FilesTest, ARecordingCutOffByAKillPlaysUpToWhereItStopped)
 {
-    // What a killed client leaves is what it had written: a copy of the file while it grows.
+    // What a killed client leaves is what it had written: a copy of the file after each picture. From the first
+    // picture on, the file by its name plays; a hidden one stands in for it until then.
     CRecording recording;
     ASSERT_EQ(recording.Start({Path("a.dav"), 0, {}, [](const auto&) {}, [] { FAIL(); }}), 0);
     std::vector<std::pair<Ms, std::string>> cuts;
-    Read(Pattern(0, 6000), [&](const Packet_t& packet) {
+    Read(Pattern(0, 3000), [&](const Packet_t& packet) {
         recording.Write(packet);
-        if (packet.video && packet.time / 1000 > Ms(cuts.size())) {
-            cuts.emplace_back(packet.time, Path(QStringLiteral("cut%1.dav").arg(cuts.size())));
-            QFile::copy(Path("a.dav").c_str(), cuts.back().second.c_str());
-        }
+        if (!packet.video)
+            return;
+        cuts.emplace_back(packet.time, Path(QStringLiteral("cut%1.dav").arg(cuts.size())));
+        EXPECT_TRUE(QFile::copy(Path("a.dav").c_str(), cuts.back().second.c_str())) << packet.time;
     });
-    ASSERT_EQ(cuts.size(), 5u);
+    ASSERT_EQ(cuts.size(), 3000u / Video::PatternFrameMs);
 
     // Up to one unfinished part of the file is lost.
     constexpr Ms LostAtMost = 600;
     for (const auto& [cutAt, path] : cuts) {
         LocalFile_t file;
-        ASSERT_EQ(InspectFile(path, file), 0) << path;
-        EXPECT_GE(file.span.end, cutAt - LostAtMost) << path;
+        ASSERT_EQ(InspectFile(path, file), 0) << cutAt;
+        EXPECT_GE(file.span.end, cutAt - LostAtMost) << cutAt;
         QImage picture;
-        const Ms last = file.span.end - Video::PatternFrameMs;
-        ASSERT_EQ(GrabPicture(file.span, last, {}, {640, 360}, picture), 0) << path;
-        EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(last)) << path;
+        const Ms last = std::max<Ms>(file.span.end - Video::PatternFrameMs, 0);
+        ASSERT_EQ(GrabPicture(file.span, last, {}, {640, 360}, picture), 0) << cutAt;
+        EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(last)) << cutAt;
     }
     EXPECT_EQ(recording.Stop(), 0);
+    EXPECT_EQ(QDir(m_folder.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST_F(FilesTest, ALocalFileCannotOpenAnAddressOrAnotherFile)

@@ -2,8 +2,11 @@
 
 #include "media/io/FFmpeg.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <limits>
 
 namespace Media {
@@ -23,6 +26,12 @@ std::string ContainerFor(const std::string& path)
     return QStringList{"avi", "mp4", "flv", "asf"}.contains(suffix) ? suffix.toStdString() : "matroska";
 }
 
+std::string HiddenPathFor(const std::string& path)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    return file.dir().filePath(".partial-" + file.fileName()).toStdString();
+}
+
 bool HoldsSound(const AVOutputFormat& container, const AVCodecParameters& coding)
 {
     return coding.sample_rate > 0 && avformat_query_codec(&container, coding.codec_id, FF_COMPLIANCE_NORMAL) == 1;
@@ -36,6 +45,9 @@ bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tag
     if (avformat_alloc_output_context2(&m_context, nullptr, ContainerFor(path).c_str(), nullptr) < 0)
         return false;
 
+    m_path = path;
+    m_hiddenPath = HiddenPathFor(path);
+    m_published = false;
     m_tracks = first.tracks;
     m_offset = first.decodeTime;
     m_lastVideoTime = first.decodeTime;
@@ -46,11 +58,14 @@ bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tag
     const bool withSound = m_tracks->audio && HoldsSound(*m_context->oformat, *m_tracks->audio);
     COptions options = {{"cluster_time_limit", "500"}, {"flush_packets", "1"}};
     const bool opened = AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
-                        && avio_open(&m_context->pb, ("file:" + path).c_str(), AVIO_FLAG_WRITE) >= 0
+                        && avio_open(&m_context->pb, ("file:" + m_hiddenPath).c_str(), AVIO_FLAG_WRITE) >= 0
                         && avformat_write_header(m_context, options.Get()) >= 0 && m_context->pb->error == 0;
     if (!opened) {
+        const bool created = m_context->pb != nullptr;
         avio_closep(&m_context->pb);
         avformat_free_context(std::exchange(m_context, nullptr));
+        if (created)
+            QFile::remove(QString::fromStdString(m_hiddenPath));
     }
     return opened;
 }
@@ -75,7 +90,18 @@ bool CFileWriter::Write(const Packet_t& packet)
     // Containers insist on stamps that rise, which a camera's need not.
     m_lastStamps[track] = copy->dts = std::max(copy->dts, m_lastStamps[track] + 1);
     copy->pts = std::max(copy->pts, copy->dts);
-    return av_write_frame(m_context, copy.get()) >= 0 && m_context->pb->error == 0;
+    return av_write_frame(m_context, copy.get()) >= 0 && m_context->pb->error == 0
+           && (m_published || !packet.video || Publish());
+}
+
+bool CFileWriter::Publish()
+{
+    // Matroska keeps a cluster of half a second in memory; the first is ended at once.
+    if (av_write_frame(m_context, nullptr) < 0)
+        return false;
+    avio_flush(m_context->pb);
+    m_published = m_context->pb->error == 0 && std::rename(m_hiddenPath.c_str(), m_path.c_str()) == 0;
+    return m_published;
 }
 
 bool CFileWriter::Close()
@@ -85,6 +111,9 @@ bool CFileWriter::Close()
     const bool finished = av_write_trailer(m_context) >= 0;
     const bool closed = avio_closep(&m_context->pb) >= 0;
     avformat_free_context(std::exchange(m_context, nullptr));
+    // Without a picture there is nothing to keep.
+    if (!m_published)
+        QFile::remove(QString::fromStdString(m_hiddenPath));
     return finished && closed;
 }
 

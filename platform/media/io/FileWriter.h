@@ -11,6 +11,8 @@ namespace Media {
 
 /// Copies packets into a new file. The suffix chooses the container: avi, mp4, flv and asf their own, and any other
 /// (such as dav) Matroska, which stays playable up to its last half second when the program dies while writing.
+/// The file is written under a hidden name, and takes its own once its first picture is on the disk: a program that
+/// dies sooner leaves no file by that name that would not play.
 class CFileWriter
 {
 public:
@@ -37,8 +39,13 @@ public:
 
 private:
     bool AddTrack(const AVCodecParameters& coding);
+    /// Puts the first picture on the disk and gives the file its name.
+    bool Publish();
 
     AVFormatContext* m_context = nullptr;
+    std::string m_path;
+    std::string m_hiddenPath;
+    bool m_published = false;
     std::shared_ptr<const Tracks_t> m_tracks;
     Ms m_offset = 0;
     Ms m_lastVideoTime = 0;
