@@ -104,10 +104,11 @@ function(corvane_add_program target)
     install(TARGETS ${target} DESTINATION .)
 endfunction()
 
-# corvane_add_tests(<module> [TIMEOUT <seconds>] ...): the executable test_<module>. Each *Test.cpp file is one
-# CTest test, "<module>/<file>", with a display and a data folder of its own.
+# corvane_add_tests(<module> [TIMEOUT <seconds>] [LABEL <label>] ...): the executable test_<module>. Each *Test.cpp
+# file is one CTest test, "<module>/<file>", with a display and a data folder of its own. The label "threads" marks the
+# tests that the thread sanitizer runs (ctest -L threads).
 function(corvane_add_tests module)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 180)
     endif()
@@ -123,9 +124,32 @@ function(corvane_add_tests module)
         add_test(NAME ${module}/${name}
             COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:${target}> --source=${name}.cpp)
         set_tests_properties(${module}/${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
-        if(CORVANE_SANITIZERS MATCHES "address")
-            set_property(TEST ${module}/${name} APPEND PROPERTY ENVIRONMENT
-                "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/LeakSuppressions.txt:print_suppressions=0")
+        if(ARG_LABEL)
+            set_tests_properties(${module}/${name} PROPERTIES LABELS ${ARG_LABEL})
         endif()
+        _corvane_set_sanitizer_options(${module}/${name})
     endforeach()
 endfunction()
+
+# What the sanitizers are told in a test, and in the programs that it starts.
+function(_corvane_set_sanitizer_options test)
+    set(support ${PROJECT_SOURCE_DIR}/tests/support)
+    # The leak checker's own record of each thread's dynamic TLS misreads the blocks of the web engine's libraries
+    # under this C library, and then crashes; without it, those blocks are scanned as the heap memory that they are.
+    if(CORVANE_SANITIZERS MATCHES "address")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=intercept_tls_get_addr=0"
+            "LSAN_OPTIONS=suppressions=${support}/LeakSuppressions.txt:print_suppressions=0")
+    endif()
+    # Undefined behaviour fails the test, as memory errors do.
+    if(CORVANE_SANITIZERS MATCHES "undefined")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+    # The system's libraries (Qt, GLib, PulseAudio, FFmpeg) are not built for the thread sanitizer, which cannot see how
+    # they order their own threads. What they do is not checked, only what our code does.
+    if(CORVANE_SANITIZERS MATCHES "thread")
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "TSAN_OPTIONS=suppressions=${support}/ThreadSuppressions.txt:ignore_noninstrumented_modules=1:second_deadlock_stack=1:print_suppressions=0")
+    endif()
+endfunction()
+

@@ -1,6 +1,7 @@
 #include "Version.h"
 #include "api/plugin/Widget.h"
 #include "base/GlobalDataCenter.h"
+#include "base/GraphicsDrivers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ int RunClient(int argc, char** argv)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
     const QApplication application(argc, argv);
+    Common::KeepGraphicsDriversLoaded();
     QPluginLoader loader(QDir(QApplication::applicationDirPath()).filePath(ClientPlugin));
     // The plugins that the client loads must share its singletons, which are defined in headers.
     loader.setLoadHints(loader.loadHints() | QLibrary::ExportExternalSymbolsHint);

@@ -2,6 +2,8 @@
 
 #include "base/Log.h"
 
+#include <QCoreApplication>
+
 #include <pthread.h>
 
 namespace Logic {
@@ -24,16 +26,28 @@ CLogicThread& CLogicThread::Instance()
     return thread;
 }
 
-CLogicThread::CLogicThread() : m_thread(&CLogicThread::Run, this) {}
+CLogicThread::CLogicThread() : m_thread(&CLogicThread::Run, this)
+{
+    // Tasks read files and draw pictures with Qt, which keeps state for this thread, such as its fonts. That state is
+    // released only when the thread ends while Qt's own globals still exist, so the thread ends with the application
+    // object and not with the static objects after it.
+    qAddPostRoutine([] { Instance().Stop(); });
+}
 
 CLogicThread::~CLogicThread()
+{
+    Stop();
+}
+
+void CLogicThread::Stop()
 {
     {
         const std::lock_guard lock(m_mutex);
         m_bStopping = true;
     }
     m_changed.notify_all();
-    m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void CLogicThread::Post(Task task, std::chrono::milliseconds delay)
@@ -48,7 +62,7 @@ void CLogicThread::Post(Task task, std::chrono::milliseconds delay)
 void CLogicThread::Flush()
 {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_bBusy && !IsTaskDue(); });
+    m_changed.wait(lock, [this] { return !m_bBusy && (m_bStopping || !IsTaskDue()); });
 }
 
 void CLogicThread::CancelDelayed()

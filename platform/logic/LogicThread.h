@@ -22,9 +22,11 @@ public:
     static CLogicThread& Instance();
 
     void Post(Task task, std::chrono::milliseconds delay = {});
-    /// Waits until the thread has nothing to do but delayed tasks. Not for the thread itself.
+    /// Waits until the thread has nothing to do but delayed tasks, or has stopped. Not for the thread itself.
     void Flush();
     void CancelDelayed();
+    /// Ends the thread after the task that it is running. What is posted later never runs. Not for the thread itself.
+    void Stop();
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -1,3 +1,5 @@
+#include "base/GraphicsDrivers.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -37,6 +39,7 @@ int main(int argc, char** argv)
 
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
+    Common::KeepGraphicsDriversLoaded();
 
     const QString sourceOption = "--source=";
     for (const QString& argument : QApplication::arguments().filter(sourceOption)) {

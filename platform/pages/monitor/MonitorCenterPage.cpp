@@ -136,7 +136,7 @@ void CMonitorCenterPage::SaveWindowState(const QString& strState) const
     const std::string strPath = RMX::QCommon::GetLocalDataDirPath().toStdString() + "/MonitorCenterInfo.xml";
     const QByteArray name = WidgetId().toLatin1();
     pugi::xml_document document;
-    document.load_file(strPath.c_str());
+    korm::LoadXml(document, strPath);
     pugi::xml_node scheme = document.child("MonitorScheme");
     if (!scheme) {
         document.reset();

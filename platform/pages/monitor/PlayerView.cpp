@@ -3,6 +3,7 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "base/Log.h"
+#include "facade/playback/PlaybackProgressModule.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
@@ -65,6 +66,8 @@ CPlayerView::~CPlayerView()
     // The derived view is gone, and must hear no more.
     m_pPlayer->disconnect(this);
     Manager().disconnect(this);
+    if (QObject* pProgress = m_pPlayer->GetProgressModule())
+        pProgress->disconnect(this);
     m_pPlayer->StopAllWindows(false, false);
     m_pPlayer->UnInit();
 }

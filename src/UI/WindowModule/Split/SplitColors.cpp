@@ -1,11 +1,10 @@
 #include "WindowModule/Split/SplitColors.h"
 
 #include "WindowModule/WndTypes.h"
+#include "base/Xml.h"
 #include "widgets/WyGlobal.h"
 
 #include <QDir>
-
-#include <pugixml.hpp>
 
 #include <map>
 
@@ -16,7 +15,7 @@ namespace {
 int ReadSection(const QString& strPath, const char* szSection, const std::map<std::string, QColor*>& colorsByKey)
 {
     pugi::xml_document document;
-    if (strPath.isEmpty() || !document.load_file(QFile::encodeName(strPath).constData()))
+    if (strPath.isEmpty() || !korm::LoadXml(document, QFile::encodeName(strPath).toStdString()))
         return WndResult_Failed;
 
     const pugi::xml_node skin = document.child(WYGUI::GetSkinVersion().trimmed().toUtf8().constData());

@@ -3,12 +3,11 @@
 #include "WindowModule/Split/BuiltInSplits.h"
 
 #include "base/Log.h"
+#include "base/Xml.h"
 #include "facade/QCommon.h"
 
 #include <QDir>
 #include <QSaveFile>
-
-#include <pugixml.hpp>
 
 #include <sstream>
 
@@ -24,8 +23,8 @@ QString FilePath()
 /// Null when the file cannot be read.
 pugi::xml_node LoadRoot(pugi::xml_document& document)
 {
-    return document.load_file(QFile::encodeName(FilePath()).constData()) ? document.child("WndSplit")
-                                                                         : pugi::xml_node();
+    return korm::LoadXml(document, QFile::encodeName(FilePath()).toStdString()) ? document.child("WndSplit")
+                                                                                : pugi::xml_node();
 }
 
 WndSplitLayout_t ReadSplit(pugi::xml_node split)

@@ -63,7 +63,7 @@ void CStartClientManager::ArmRestoreTimer()
 void CStartClientManager::OnStartLiveTimeOut()
 {
     korm::pugi::xml_document document;
-    if (!document.load_file(qUtf8Printable(RMX::QCommon::GetLocalDataDirPath() + "/MonitorCenterInfo.xml")))
+    if (!korm::LoadXml(document, (RMX::QCommon::GetLocalDataDirPath() + "/MonitorCenterInfo.xml").toStdString()))
         return;
 
     QList<QStringList> inMainWindow;

@@ -199,7 +199,7 @@ Common::SslInfo_t CMainFormWidget::GetSSLInfo()
 bool CMainFormWidget::IsEncryptionEnabled()
 {
     korm::pugi::xml_document document;
-    return document.load_file(qUtf8Printable(DataPath("Config.xml")))
+    return korm::LoadXml(document, DataPath("Config.xml").toStdString())
            && std::atoi(document.child("Security").child_value("EnableEncryption")) != 0;
 }
 
