@@ -3,6 +3,7 @@
 #include "api/user/UserManager.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
+#include "facade/UserAccess.h"
 #include "widgets/WySingleton.h"
 #include "widgets/WyStyleConfigMgr.h"
 
@@ -217,13 +218,8 @@ void CGroupManagerModel::AddRemoteSites()
     const auto pSites = m_pFacade ? m_pFacade->GetUserManager()->GetSiteManager() : nullptr;
     if (!pSites)
         return;
-    std::list<UserLogical::UserSiteInfo_t> sites;
-    pSites->GetSiteList(sites);
-    for (const UserLogical::UserSiteInfo_t& site : sites) {
-        const int iSessionId = pSites->GetSiteSessionId(site.iSiteId);
-        if (iSessionId > 0 && pSites->GetSiteState(site.iSiteId) == UserLogical::SiteState_e::Online)
-            AddSite(iSessionId, QString::fromStdString(site.strSiteName));
-    }
+    for (const auto& [iSessionId, strName] : GetOnlineSiteSessions(*pSites))
+        AddSite(iSessionId, QString::fromStdString(strName));
 }
 
 void CGroupManagerModel::AddSite(int iSessionId, const QString& strName)

@@ -3,6 +3,7 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "api/device/DeviceFunctionManager.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/UserAccess.h"
 
 #include <algorithm>
 
@@ -163,13 +164,8 @@ void CWindowManager::AttachConnectedSites()
     const auto pSites = SiteManager();
     if (!pSites)
         return;
-    std::list<UserLogical::UserSiteInfo_t> sites;
-    pSites->GetSiteList(sites);
-    for (const UserLogical::UserSiteInfo_t& site : sites) {
-        const int iSessionId = pSites->GetSiteSessionId(site.iSiteId);
-        if (iSessionId > 0 && pSites->GetSiteState(site.iSiteId) == UserLogical::SiteState_e::Online)
-            AttachSession(iSessionId);
-    }
+    for (const auto& session : Vicore::GetOnlineSiteSessions(*pSites))
+        AttachSession(session.first);
 }
 
 void CWindowManager::CloseSessionAndDetach(int iSessionId)
