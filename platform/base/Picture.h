@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+class QByteArray;
 class QSize;
 class QString;
 
@@ -22,5 +23,7 @@ bool IsCameraSize(const QSize& size);
 /// A picture from outside: from a device, the server, or a file that anybody may have put there. Null when the file
 /// cannot be decoded or its header claims more than MaxPicturePixels. Without a format, the file tells it.
 QImage ReadPicture(const QString& strPath, const char* szFormat = nullptr);
+/// The same for a picture that came as data.
+QImage ReadPictureData(const QByteArray& data, const char* szFormat = nullptr);
 
 } // namespace Common

@@ -30,6 +30,7 @@ TEST(Picture, AHeaderThatClaimsMoreThanACameraTakesIsNotDecoded)
         ASSERT_TRUE(OutsidePictures::Write(strPath, test.contents));
         EXPECT_EQ(Common::ReadPicture(strPath).width(), test.iWidthRead) << test.szName;
         EXPECT_EQ(Common::ReadPicture(strPath, "JPG").width(), test.iWidthRead) << test.szName;
+        EXPECT_EQ(Common::ReadPictureData(test.contents).width(), test.iWidthRead) << test.szName;
     }
     EXPECT_TRUE(Common::ReadPicture(folder.filePath("missing.jpg")).isNull());
     EXPECT_TRUE(Common::ReadPicture({}).isNull());

@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "base/NetUtil.h"
 #include "base/PasswordGuard.h"
+#include "base/Picture.h"
 #include "facade/SecureString.h"
 #include "widgets/Skin.h"
 #include "widgets/WyWaterMarkManager.h"
@@ -222,8 +223,8 @@ void CAddSiteWidget::HandleGenerateGraphicVerifyCodeResult(int iResult, int iLen
     if (picture.isEmpty())
         return SetCodeRowVisible(false);
 
-    QPixmap pixmap;
-    if (!pixmap.loadFromData(picture, "PNG")) {
+    const QPixmap pixmap = QPixmap::fromImage(Common::ReadPictureData(picture, "PNG"));
+    if (pixmap.isNull()) {
         KLOG_ERROR("Failed to load image from data!");
         return;
     }

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/NetUtil.h"
 #include "base/PasswordGuard.h"
+#include "base/Picture.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
 #include "facade/QCommon.h"
@@ -287,8 +288,8 @@ void CLoginUI::HandleGenerateGraphicVerifyCodeResult(int result, const std::stri
     }
 
     form.stackedImage->setCurrentWidget(form.labCodeImage);
-    QPixmap picture;
-    if (!imageData.empty() && !picture.loadFromData(QByteArray::fromStdString(imageData), "PNG")) {
+    const QPixmap picture = QPixmap::fromImage(Common::ReadPictureData(QByteArray::fromStdString(imageData), "PNG"));
+    if (!imageData.empty() && picture.isNull()) {
         KLOG_ERROR("Failed to load image from data!");
         return;
     }
