@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -169,9 +170,14 @@ QString SettingsFault(const QString& strPath, const QByteArray& now, const std::
             return "lost keys";
     } else if (strSuffix == "json") {
         QJsonParseError error;
-        QJsonDocument::fromJson(now, &error);
+        const QJsonDocument document = QJsonDocument::fromJson(now, &error);
         if (error.error != QJsonParseError::NoError)
             return "is no whole JSON: " + error.errorString();
+        const QStringList oldKeys = old ? QJsonDocument::fromJson(*old).object().keys() : QStringList();
+        for (const QString& strKey : oldKeys) {
+            if (!document.object().contains(strKey))
+                return "lost " + strKey;
+        }
     } else if (strSuffix == "xml") {
         return XmlFault(now);
     } else if (strSuffix == "dat" && !now.isEmpty()) {
