@@ -12,6 +12,9 @@ const parking = location.hash.match(/^#\/parkingLot\/parkingPosition\/([^/]*)\/(
 const markers = new Map();
 let planWidth = 1000;
 let planHeight = 700;
+// Below this drawn width, as in an alarm's small map pane, the names would cover each other: the markers shrink and
+// only the located one keeps its name; the others tell it on hover.
+const COMPACT_PLAN_WIDTH = 420;
 const TALK_CALLBACK = "onSpeakerTalk";
 let talkingId = "";
 let pendingTalkId = "";
@@ -37,6 +40,7 @@ function place() {
     const left = (width - planWidth * scale) / 2;
     const top = (height - planHeight * scale) / 2;
     Object.assign($("#picture").style, {left: left + "px", top: top + "px", width: planWidth * scale + "px"});
+    document.body.classList.toggle("compact", planWidth * scale < COMPACT_PLAN_WIDTH);
     for (const marker of markers.values()) {
         marker.element.style.left = left + marker.x * scale + "px";
         marker.element.style.top = top + marker.y * scale + "px";
