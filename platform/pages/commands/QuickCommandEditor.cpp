@@ -87,7 +87,11 @@ void CQuickCommandEditor::OfferAction(const QString& strText, const QuickAction_
     const auto taken = std::remove_if(actions.begin(), actions.end(), [&](const QuickAction_t& other) {
         return other.eKind == action.eKind && other.strTarget == action.strTarget && other.bOn == action.bOn;
     });
-    (new QListWidgetItem(strText, m_pActions))->setCheckState(taken == actions.end() ? Qt::Unchecked : Qt::Checked);
+    // A row as high as the other controls, so that its check box is whole and easy to hit.
+    constexpr int RowHeight = 32;
+    auto* pItem = new QListWidgetItem(strText, m_pActions);
+    pItem->setCheckState(taken == actions.end() ? Qt::Unchecked : Qt::Checked);
+    pItem->setSizeHint({0, RowHeight});
     actions.erase(taken, actions.end());
     m_vecOffered.push_back(action);
 }
