@@ -1,6 +1,7 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
 #include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Control/BaseVideoControl.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Sleep/SleepMask.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
@@ -46,6 +47,21 @@ CBaseVideoWnd::~CBaseVideoWnd()
     HideSleepDeviceMask();
     HideWillSleepMask();
     ReleaseSearchViews();
+}
+
+void CBaseVideoWnd::ReleaseControl(CBaseVideoControl* pOld)
+{
+    if (!pOld)
+        return;
+    pOld->disconnect(this);
+    pOld->SetShowIvsRule(nullptr);
+}
+
+void CBaseVideoWnd::BindControl(CBaseVideoControl* pControl)
+{
+    GetCell()->SetWndIndex(pControl->GetWndIndex());
+    pControl->SetShowIvsRule(this);
+    GetSleepDeviceControl()->SetInterfaceSetManager(pControl->GetInterfaceSetManager());
 }
 
 void CBaseVideoWnd::SetWndIndex(int iWndIndex)

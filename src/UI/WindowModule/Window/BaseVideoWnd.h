@@ -250,6 +250,10 @@ signals:
     void SignalWindowMouseEvent(int iType, QEvent* pEvent, int64_t iVideoWndId);
 
 protected:
+    /// Lets go of the control the window had: its signals to this window and the rule drawing it was given.
+    void ReleaseControl(CBaseVideoControl* pOld);
+    /// Ties a new control to this window: the cell's index, the rule drawing and the sleep cover's managers.
+    void BindControl(CBaseVideoControl* pControl);
     /// Every cell event, after the base has done its part.
     virtual void OnWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1,
                             const QVariant& param2) = 0;

@@ -5,7 +5,6 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/RightBar/WndRightBar.h"
-#include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
@@ -51,18 +50,13 @@ CPreviewWnd::~CPreviewWnd()
 
 int CPreviewWnd::SetPreviewControl(CPreviewControl* pControl)
 {
-    if (m_pControl) {
-        m_pControl->disconnect(this);
-        m_pControl->SetShowIvsRule(nullptr);
-    }
+    ReleaseControl(m_pControl);
     m_pControl = pControl;
     if (!pControl)
         return WndResult_Ok;
 
-    GetCell()->SetWndIndex(pControl->GetWndIndex());
-    pControl->SetShowIvsRule(this);
+    BindControl(pControl);
     pControl->SetWndHandle(GetCell()->GetVideoWndId());
-    GetSleepDeviceControl()->SetInterfaceSetManager(pControl->GetInterfaceSetManager());
     connect(pControl, &CPreviewControl::sgnNotifyOnvifFishEyeFyndraCapturePicture, this,
             &CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture);
     connect(pControl, &CPreviewControl::sgnGeneralPreviewEvent, this, &CPreviewWnd::OnGeneralPreviewEvent);

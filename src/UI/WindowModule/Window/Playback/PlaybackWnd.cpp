@@ -25,19 +25,14 @@ CPlaybackWnd::~CPlaybackWnd()
 
 int CPlaybackWnd::SetPlaybackControl(CPlaybackControl* pControl)
 {
-    if (m_pControl) {
-        m_pControl->disconnect(this);
-        m_pControl->SetShowIvsRule(nullptr);
-    }
+    ReleaseControl(m_pControl);
     m_pControl = pControl;
     if (!pControl)
         return WndResult_Ok;
 
-    GetCell()->SetWndIndex(pControl->GetWndIndex());
+    BindControl(pControl);
     pControl->SetNativeWindowId(GetCell()->GetVideoWndId());
     pControl->SetRightsGranted(m_bLocalFile);
-    pControl->SetShowIvsRule(this);
-    GetSleepDeviceControl()->SetInterfaceSetManager(pControl->GetInterfaceSetManager());
     connect(pControl, &CPlaybackControl::SignalGeneralPlaybackEvent, this, &CPlaybackWnd::OnGeneralPlaybackEvent);
     return WndResult_Ok;
 }
