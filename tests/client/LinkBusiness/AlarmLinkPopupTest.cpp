@@ -1,3 +1,4 @@
+#include "AlarmPopupFixture.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkLayout.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkRules.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
@@ -97,60 +98,15 @@ TEST(AlarmLinkRules, SavedPicturesFollowTheNamingRule)
     EXPECT_EQ(SavedPictureName(-1, parts), "Gate1_1_2024-03-05-07-08-09");
 }
 
-class AlarmLinkPopup : public CFacadeTest
+class AlarmLinkPopup : public CAlarmPopupFixture
 {
 protected:
-    void SetUp() override
-    {
-        WYGUI::ApplySkinToApplication();
-        CFacadeTest::SetUp();
-        Vicore::CAlarmCenterForUI::Instance().Init();
-        m_pMain = std::make_unique<QWidget>();
-        m_pMain->resize(1280, 800);
-        m_pMain->show();
-        m_pHub = std::make_unique<CLinkBusiness>();
-        m_pHub->Init(m_pMain.get(), Facade());
-        ASSERT_NE(Popup(), nullptr);
-    }
-
-    void TearDown() override
-    {
-        m_pHub->UnInit();
-        m_pHub.reset();
-        m_pMain.reset();
-        Vicore::CAlarmCenterForUI::Instance().UnInit();
-        CFacadeTest::TearDown();
-    }
-
-    QAlarmLinkVideoContent* Popup() const { return m_pHub->GetAlarmLinkVideoContent(); }
     QStandardItemModel& Model() const { return *Popup()->GetAlarmModel(); }
     WindowModule::CWindowManager& Manager() const { return *Popup()->GetVideoPanel()->GetWindowManager(); }
     template <class Widget>
     Widget* Find(const char* szName) const
     {
         return Popup()->findChild<Widget*>(szName);
-    }
-
-    /// Hands the alarm to the pop-up as the event hub would.
-    static void Deliver(const AlarmLogical::AlarmInfo_t& stuInfo)
-    {
-        const Vicore::CAlarmEvent event(stuInfo);
-        emit Vicore::CAlarmCenterForUI::Instance().sgnAlarmEvent(&event);
-    }
-
-    static AlarmLogical::AlarmInfo_t MakeAlarm(const std::string& strCode, const std::string& strSource,
-                                               int iCameras = 1, int iType = 303)
-    {
-        AlarmLogical::AlarmInfo_t stuInfo;
-        stuInfo.strAlarmCode = strCode;
-        stuInfo.strSourceCode = strSource;
-        stuInfo.strSourceName = strSource;
-        stuInfo.iAlarmType = iType;
-        stuInfo.iSessionId = 1;
-        stuInfo.llTime = 1700000000;
-        for (int i = 0; i < iCameras; ++i)
-            stuInfo.vecLinkVideo.push_back({"1000001$1$0$0", i == 0 ? "North" : "", 1});
-        return stuInfo;
     }
 
     bool WaitForRows(int iRows) const
@@ -207,8 +163,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<QWidget> m_pMain;
-    std::unique_ptr<CLinkBusiness> m_pHub;
     QSignalSpy m_notices{&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded};
 };
 

@@ -1,3 +1,4 @@
+#include "AlarmPopupFixture.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoContent.h"
 #include "Corvane/LinkBusiness/AlarmLink/AlarmLinkVideoWndDlg.h"
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmInfoTableDlg.h"
@@ -30,49 +31,18 @@ constexpr int TimeoutMs = 15000;
 } // namespace
 
 /// The dialogs that the alarm pop-up opens from its list button, its details and its contact button.
-class PopupDialogs : public CFacadeTest
+class PopupDialogs : public CAlarmPopupFixture
 {
 protected:
-    void SetUp() override
-    {
-        WYGUI::ApplySkinToApplication();
-        CFacadeTest::SetUp();
-        Vicore::CAlarmCenterForUI::Instance().Init();
-        m_pMain = std::make_unique<QWidget>();
-        m_pMain->resize(1280, 800);
-        m_pMain->show();
-        m_pHub = std::make_unique<CLinkBusiness>();
-        m_pHub->Init(m_pMain.get(), Facade());
-    }
+    using CAlarmPopupFixture::Deliver;
 
-    void TearDown() override
-    {
-        m_pHub->UnInit();
-        m_pHub.reset();
-        m_pMain.reset();
-        Vicore::CAlarmCenterForUI::Instance().UnInit();
-        CFacadeTest::TearDown();
-    }
-
-    QAlarmLinkVideoContent* Popup() const { return m_pHub->GetAlarmLinkVideoContent(); }
-
+    /// An alarm whose code is also its source, with one linked camera.
     static void Deliver(const std::string& strCode, int iType, const std::string& strExtData = {})
     {
-        AlarmLogical::AlarmInfo_t stuInfo;
-        stuInfo.strAlarmCode = strCode;
-        stuInfo.strSourceCode = strCode;
-        stuInfo.strSourceName = strCode;
-        stuInfo.iAlarmType = iType;
-        stuInfo.iSessionId = 1;
-        stuInfo.llTime = 1700000000;
+        AlarmLogical::AlarmInfo_t stuInfo = MakeAlarm(strCode, strCode, 1, iType);
         stuInfo.strExtData = strExtData;
-        stuInfo.vecLinkVideo.push_back({"1000001$1$0$0", "North", 1});
-        const Vicore::CAlarmEvent event(stuInfo);
-        emit Vicore::CAlarmCenterForUI::Instance().sgnAlarmEvent(&event);
+        Deliver(stuInfo);
     }
-
-    std::unique_ptr<QWidget> m_pMain;
-    std::unique_ptr<CLinkBusiness> m_pHub;
 };
 
 TEST_F(PopupDialogs, TheListButtonShowsTheEventListAndItsRowsChooseTheAlarm)
