@@ -135,6 +135,7 @@ private:
     int CurrentSessionId() const;
     QWidget* CoverHost() const;
     QString OverlayChannelId() const;
+    // The call's flow and notices (VideoIntercomWndCall.cpp)
     void ShowCallError(const QString& strFallback, int iCode) const;
     void HandleStartResult(const AccessControlLogical::IVideoTalkCenterManagerObserver::Param& param);
     void HandleServiceState(const AccessControlLogical::IVideoTalkCenterManagerObserver::Param& param);
