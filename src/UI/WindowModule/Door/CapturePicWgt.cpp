@@ -155,6 +155,18 @@ QPoint CCapturePicWgt::GetCoverPos(const QSize& host) const
     return {host.width() - CoverRightGap - m_coverRect.width(), CoverTop};
 }
 
+void CCapturePicWgt::FollowHost(const QSize& host, bool bWanted)
+{
+    ResizeByHost(host);
+    if (!FitsHost(host) || !bWanted) {
+        hide();
+        return;
+    }
+    move(GetCoverPos(host));
+    show();
+    raise();
+}
+
 int CCapturePicWgt::SetPicture(const QPixmap& picture, const QVariant& /*description*/)
 {
     if (!m_pPicture)

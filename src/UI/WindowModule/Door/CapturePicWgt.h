@@ -48,6 +48,8 @@ public:
     void SetPicKind(int iKind, const QSize& host);
     QRect GetCoverRect() const { return m_coverRect; }
     QPoint GetCoverPos(const QSize& host) const;
+    /// Sizes the cover to its host and shows it at its corner, on top; hides it when it does not fit or !bWanted.
+    void FollowHost(const QSize& host, bool bWanted);
     void RestartHideTimer();
 
 signals:

@@ -148,16 +148,8 @@ void CDoorWnd::ShowCapturePicture(const QPixmap& picture, const QVariant& descri
 
 void CDoorWnd::LayoutCover()
 {
-    if (!m_pCover)
-        return;
-    m_pCover->ResizeByHost(size());
-    if (m_pCover->FitsHost(size()) && m_bImageOverlay) {
-        m_pCover->move(m_pCover->GetCoverPos(size()));
-        m_pCover->show();
-        m_pCover->raise();
-    } else {
-        m_pCover->hide();
-    }
+    if (m_pCover)
+        m_pCover->FollowHost(size(), m_bImageOverlay);
 }
 
 void CDoorWnd::UpdateDoorOpenState(const SiteChannelInfo_t& door, bool bOpen)

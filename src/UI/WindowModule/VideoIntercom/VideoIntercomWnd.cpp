@@ -486,15 +486,8 @@ void CVideoIntercomWnd::SetAlarmWnd(bool bAlarmWnd)
 
 void CVideoIntercomWnd::LayoutCover()
 {
-    if (!m_pCover)
-        return;
-    m_pCover->ResizeByHost(size());
-    if (m_pCover->FitsHost(size()) && m_bImageOverlay) {
-        m_pCover->move(m_pCover->GetCoverPos(size()));
-        m_pCover->show();
-    } else {
-        m_pCover->hide();
-    }
+    if (m_pCover)
+        m_pCover->FollowHost(size(), m_bImageOverlay);
 }
 
 void CVideoIntercomWnd::LayoutToolBar()
