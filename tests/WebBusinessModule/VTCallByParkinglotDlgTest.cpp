@@ -1,9 +1,9 @@
 #include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlg.h"
+#include "CallDialogFixture.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlgForm.h"
 #include "api/access/AccessControlManager.h"
 #include "site/anpr/Entrances.h"
-#include "support/FacadeTest.h"
 #include "support/NoticeRecorder.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyLineEdit.h"
@@ -25,25 +25,9 @@ constexpr auto IntercomNumber = "9001";
 
 } // namespace
 
-class VTCallByParkinglotDlg : public CFacadeTest
+class VTCallByParkinglotDlg : public CCallDialogFixture<CVTCallByParkinglotDlg>
 {
 protected:
-    void SetUp() override
-    {
-        CFacadeTest::SetUp();
-        m_pCalls = Manager<AccessControlLogical::IAccessControlManager>()->GetVideoTalkCenterManager(-1);
-        m_pDialog = std::make_unique<CVTCallByParkinglotDlg>();
-        m_pDialog->Init(Facade());
-    }
-
-    void TearDown() override
-    {
-        if (m_pDialog)
-            m_pDialog->UnInit();
-        m_pDialog.reset();
-        CFacadeTest::TearDown();
-    }
-
     void Ring()
     {
         CNoticeRecorder calls(m_pCalls);
@@ -62,9 +46,6 @@ protected:
     }
 
     const Ui_VTCallByParkinglotDlg& Ui() const { return m_pDialog->Form(); }
-
-    std::shared_ptr<AccessControlLogical::IVideoTalkCenterManager> m_pCalls;
-    std::unique_ptr<CVTCallByParkinglotDlg> m_pDialog;
 };
 
 TEST_F(VTCallByParkinglotDlg, ShowsTheVehicleAtTheExitAndOpensTheBarrierForIt)

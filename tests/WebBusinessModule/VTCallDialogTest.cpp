@@ -1,4 +1,5 @@
 #include "WebBusinessModule/AccessMainControl/VTCallDialog.h"
+#include "CallDialogFixture.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 #include "WebBusinessModule/AccessMainControl/PortraLinkageElevatorWidget.h"
@@ -6,7 +7,6 @@
 #include "api/config/RemoteConfigManager.h"
 #include "api/user/UserManager.h"
 #include "site/access/Doors.h"
-#include "support/FacadeTest.h"
 #include "support/NoticeRecorder.h"
 #include "support/SampleChannels.h"
 #include "widgets/WyMenu.h"
@@ -29,25 +29,9 @@ constexpr auto TowerTitle = "Tower Door Station (1#2#101) is calling you";
 
 } // namespace
 
-class VTCallDialog : public CFacadeTest
+class VTCallDialog : public CCallDialogFixture<CVTCallDialog>
 {
 protected:
-    void SetUp() override
-    {
-        CFacadeTest::SetUp();
-        m_pCalls = Manager<AccessControlLogical::IAccessControlManager>()->GetVideoTalkCenterManager(-1);
-        m_pDialog = std::make_unique<CVTCallDialog>();
-        m_pDialog->Init(Facade());
-    }
-
-    void TearDown() override
-    {
-        if (m_pDialog)
-            m_pDialog->UnInit();
-        m_pDialog.reset();
-        CFacadeTest::TearDown();
-    }
-
     /// A call from a number that rings at this client.
     void Ring(const std::vector<std::string>& words)
     {
@@ -70,9 +54,6 @@ protected:
     }
 
     QString CallStateText() const { return m_pDialog->windowTitle(); }
-
-    std::shared_ptr<AccessControlLogical::IVideoTalkCenterManager> m_pCalls;
-    std::unique_ptr<CVTCallDialog> m_pDialog;
 };
 
 TEST_F(VTCallDialog, AnswersADoorStationUntilTheFarEndHangsUp)
