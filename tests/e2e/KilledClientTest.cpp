@@ -38,6 +38,23 @@ const QStringList SettingsSuffixes = {"ini", "json", "xml", "dat", "txt"};
 /// its first picture.
 constexpr double LostSeconds = 2.0;
 
+/// When the killer is set going, and the longest it then waits.
+enum class Moment_e { Start, RecordClicked, SavingBegun };
+struct KillMoment_t
+{
+    Moment_e eMoment;
+    const char* szName;
+    int iLongestDelayMs;
+};
+/// A kill in four falls anywhere in the start and the login, one as the recording begins, and the others while the
+/// client records and saves.
+constexpr KillMoment_t KillMoments[] = {
+    {Moment_e::Start, "after the start", 12000},
+    {Moment_e::RecordClicked, "as the recording begins", 1000},
+    {Moment_e::SavingBegun, "while saving", 5000},
+    {Moment_e::SavingBegun, "while saving", 5000},
+};
+
 int Kills()
 {
     const int iKills = qEnvironmentVariableIntValue("CORVANE_KILLS");
@@ -241,13 +258,13 @@ protected:
     }
 
     /// Logs in, records a camera, takes a snapshot and then saves a setting again and again, until the client ends.
-    /// `onStarted` is called once the process runs, `onSaving` once the saving begins.
-    CClientDriver::Result Work(const std::function<void()>& onStarted, const std::function<void()>& onSaving)
+    /// `reached` is told each moment at which a killer may be set going.
+    CClientDriver::Result Work(const std::function<void(Moment_e)>& reached)
     {
         constexpr auto LoggedIn = "Success to init group data";
         const int iEarlierLogins = client.Log().count(LoggedIn);
         client.StartLogin();
-        onStarted();
+        reached(Moment_e::Start);
 
         QRect cell;
         const std::function<CClientDriver::Result()> steps[] = {
@@ -258,7 +275,11 @@ protected:
             [&] {
                 return client.WaitUntil([&] { return (cell = FirstCell().value_or(QRect())).isValid(); }, "a cell");
             },
-            [&] { return client.ClickInCell(cell, "BTN_RECORD"); },
+            [&] {
+                const CClientDriver::Result result = client.ClickInCell(cell, "BTN_RECORD");
+                reached(Moment_e::RecordClicked);
+                return result;
+            },
             [&] { return client.WaitUntil([&] { return NoteRecordings(); }, "a recording to begin"); },
             [&] { return client.ClickInCell(cell, "BTN_PIC"); },
             [&] { return client.Click("btnNavHomePage"); },
@@ -270,7 +291,7 @@ protected:
                 return result;
         }
         m_bSaving = true;
-        onSaving();
+        reached(Moment_e::SavingBegun);
         while (true) {
             if (const CClientDriver::Result result = client.Click(SavedSwitch); !result)
                 return result;
@@ -376,16 +397,17 @@ TEST_F(KilledClient, LeavesWholeSettingsAndPlayableRecordings)
         // The client keeps the newest forty logs, and the driver finds a login by counting its lines in them all.
         QDir(client.DataPath("log")).removeRecursively();
         const std::map<QString, QByteArray> before = SettingsFiles(client.DataPath());
-        // One kill in four falls anywhere in the start and the login; the others while it records and saves.
-        const bool bEarly = std::uniform_int_distribution(0, 3)(random) == 0;
-        const auto delay = std::chrono::milliseconds(std::uniform_int_distribution(0, bEarly ? 12000 : 5000)(random));
+        const KillMoment_t& moment =
+            KillMoments[std::uniform_int_distribution<size_t>(0, std::size(KillMoments) - 1)(random)];
+        const auto delay = std::chrono::milliseconds(std::uniform_int_distribution(0, moment.iLongestDelayMs)(random));
         m_bSaving = false;
         m_clock.start();
 
         std::optional<CKiller> killer;
-        const std::function<void()> arm = [&] { killer.emplace(client.ProcessId(), delay); };
-        const std::function<void()> none = [] {};
-        const CClientDriver::Result worked = Work(bEarly ? arm : none, bEarly ? none : arm);
+        const CClientDriver::Result worked = Work([&](Moment_e eReached) {
+            if (eReached == moment.eMoment)
+                killer.emplace(client.ProcessId(), delay);
+        });
         const bool bKilled = killer && killer->HasKilled();
         if (!bKilled) {
             ADD_FAILURE() << "kill " << m_iRun
@@ -395,8 +417,7 @@ TEST_F(KilledClient, LeavesWholeSettingsAndPlayableRecordings)
                 client.SendSignal(SIGKILL);
         }
         const qint64 iKilledAt = m_clock.elapsed();
-        std::cout << "kill " << m_iRun << (bEarly ? " after the start: " : " while saving: ") << delay.count()
-                  << " ms\n";
+        std::cout << "kill " << m_iRun << ' ' << moment.szName << ": " << delay.count() << " ms\n";
         client.WaitForExit();
         killer.reset();
         iWhileSaving += m_bSaving;
