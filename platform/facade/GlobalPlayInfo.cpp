@@ -59,21 +59,6 @@ bool CGlobalPlayInfo::IsRunningPlayback(const std::string& strChannelId, int iSe
     return m_playbacks.count({Session(iSessionId), strChannelId}) > 0;
 }
 
-void CGlobalPlayInfo::IncreaseANPRCount(const QString& strChannelId)
-{
-    m_pictureStreams.insert(strChannelId);
-}
-
-void CGlobalPlayInfo::DecreaseANPRCount(const QString& strChannelId)
-{
-    EraseOne(m_pictureStreams, strChannelId);
-}
-
-bool CGlobalPlayInfo::IsRunningANPR(const QString& strChannelId) const
-{
-    return m_pictureStreams.count(strChannelId) > 0;
-}
-
 void CGlobalPlayInfo::IncreaseRemoteRecord(const std::string& strChannelId, int iStreamType, int iSessionId)
 {
     m_remoteRecords.insert({Session(iSessionId), strChannelId, iStreamType});

@@ -49,11 +49,6 @@ public:
     void DecreasePlaybackCount(const std::string& strChannelId, int iSessionId);
     bool IsRunningPlayback(const std::string& strChannelId, int iSessionId) const;
 
-    // Windows that show a channel's picture stream
-    void IncreaseANPRCount(const QString& strChannelId);
-    void DecreaseANPRCount(const QString& strChannelId);
-    bool IsRunningANPR(const QString& strChannelId) const;
-
     // Recordings that this client has asked the server for
     void IncreaseRemoteRecord(const std::string& strChannelId, int iStreamType, int iSessionId);
     void DecreaseRemoteRecord(const std::string& strChannelId, int iStreamType, int iSessionId);
@@ -74,7 +69,6 @@ public:
 private:
     std::multiset<std::pair<int, std::string>> m_previews;
     std::multiset<std::pair<int, std::string>> m_playbacks;
-    std::multiset<QString> m_pictureStreams;
     std::multiset<RemoteRecord_t> m_remoteRecords;
     std::weak_ptr<VideoLogical::IVideoPlayer> m_pSound;
     std::vector<UserLogical::UserFunction_e> m_vecFunctions;

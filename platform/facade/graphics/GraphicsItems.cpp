@@ -174,13 +174,6 @@ void CGraphicsScene::AddFilterChildEvent(QGraphicsItem* pItem)
         m_listFiltering.append(pItem);
 }
 
-void CGraphicsScene::RemoveFilterChildEvent(QGraphicsItem* pItem)
-{
-    m_listFiltering.removeAll(pItem);
-    if (m_pDragged == pItem)
-        m_pDragged = nullptr;
-}
-
 QGraphicsItem* CGraphicsScene::FilteringAncestor(QGraphicsItem* pItem) const
 {
     // Only the pointers are compared, so a registered item that is gone does no harm.

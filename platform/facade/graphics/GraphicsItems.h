@@ -101,7 +101,6 @@ public:
 
     /// The item moves when any of its children is dragged. It stays registered until it is deleted.
     void AddFilterChildEvent(QGraphicsItem* pItem);
-    void RemoveFilterChildEvent(QGraphicsItem* pItem);
 
 signals:
     void sgnItemClicked(QGraphicsItem* pItem);

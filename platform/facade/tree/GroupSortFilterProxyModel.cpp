@@ -22,12 +22,6 @@ CGroupSortFilterProxyModel::CGroupSortFilterProxyModel(CGroupManagerModel& sourc
     setSourceModel(&source);
 }
 
-void CGroupSortFilterProxyModel::SetChannelKinds(std::set<ChannelKind_e> setKinds)
-{
-    m_setKinds = std::move(setKinds);
-    Refilter();
-}
-
 void CGroupSortFilterProxyModel::SetDeviceTypes(std::set<int> setTypes)
 {
     m_source.LoadDevicesOfTypes(setTypes);

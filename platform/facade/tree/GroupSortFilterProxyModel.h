@@ -18,7 +18,6 @@ class CGroupSortFilterProxyModel : public QSortFilterProxyModel
 public:
     CGroupSortFilterProxyModel(CGroupManagerModel& source, QObject* pParent);
 
-    void SetChannelKinds(std::set<GroupLogical::ChannelKind_e> setKinds);
     /// Shows the devices of these types, and no channels.
     void SetDeviceTypes(std::set<int> setTypes);
     /// Shows this session's site alone.

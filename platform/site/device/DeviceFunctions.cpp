@@ -50,12 +50,6 @@ void CDeviceFunctions::SetRemoteRecording(const std::string& strChannelId, int i
         throw CError(ResultCode::RemoteRecordNotRunning, "The channel is not being recorded");
 }
 
-bool CDeviceFunctions::IsRemoteRecording(const std::string& strChannelId, int iStreamType) const
-{
-    const std::lock_guard lock(m_mutex);
-    return m_setRecording.count({strChannelId, iStreamType}) > 0;
-}
-
 float CDeviceFunctions::Temperature(const std::string& strChannelId, int iX, int iY) const
 {
     if (!Devices().OnlineChannel(strChannelId).HasCapability(PointQuery))

@@ -18,7 +18,6 @@ public:
     void AddCommands(CCommands& commands) override;
 
     void SetRemoteRecording(const std::string& strChannelId, int iStreamType, bool bOn);
-    bool IsRemoteRecording(const std::string& strChannelId, int iStreamType) const;
 
     /// Degrees Celsius at a point of a thermal camera's picture.
     float Temperature(const std::string& strChannelId, int iX, int iY) const;

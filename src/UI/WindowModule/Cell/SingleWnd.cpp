@@ -157,11 +157,6 @@ void CSingleWnd::SetSurfaceVisible(bool bVisible)
     m_pVideoWindow->SetSurfaceVisible(bVisible);
 }
 
-bool CSingleWnd::IsSurfaceVisible() const
-{
-    return !m_pVideoWindow->isHidden();
-}
-
 void CSingleWnd::ResizeNativeWindow()
 {
     m_pVideoWindow->ResizeNativeWindow();

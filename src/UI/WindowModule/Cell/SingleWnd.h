@@ -49,7 +49,6 @@ public:
     QRect GetSurfaceRect() const { return rect(); }
     QImage GetLastFrame() const;
     void SetSurfaceVisible(bool bVisible);
-    bool IsSurfaceVisible() const;
     void ResizeNativeWindow();
     int AddClipRegion(const QRegion& region);
     void UpdateClipRegion(int id, const QRegion& region);

@@ -326,14 +326,4 @@ int CDoorCapturePicWgt::SetPicture(const QPixmap& picture, const QVariant& descr
     return 0;
 }
 
-QString CDoorCapturePicWgt::GetEventTypeText() const
-{
-    return m_pEventType->text();
-}
-
-QString CDoorCapturePicWgt::GetTitleStyle() const
-{
-    return m_pType->styleSheet();
-}
-
 } // namespace WindowModule

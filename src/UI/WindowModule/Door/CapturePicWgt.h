@@ -95,9 +95,6 @@ public:
     bool FitsHost(const QSize& host) const override;
     void ShowPlaceholder() override;
 
-    /// The texts of the card, for whoever checks them.
-    QString GetEventTypeText() const;
-    QString GetTitleStyle() const;
 
 private:
     QLabel* AddLabel(QLayout* pLayout, const char* szName);

@@ -138,11 +138,6 @@ void CTalkTimeCover::SetTimeText(const QString& strText)
     m_pLabel->setText(strText);
 }
 
-QString CTalkTimeCover::GetTimeText() const
-{
-    return m_pLabel->text();
-}
-
 void CTalkTimeCover::resizeEvent(QResizeEvent* pEvent)
 {
     m_pLabel->setGeometry(rect());

@@ -48,7 +48,6 @@ public:
     explicit CTalkTimeCover(QWidget* pParent = nullptr);
 
     void SetTimeText(const QString& strText);
-    QString GetTimeText() const;
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;

@@ -27,13 +27,6 @@ QString PathOfUrl(const QString& strUrl)
     return PathOfName(url.hasQuery() ? strPath.section('/', -1) : strPath);
 }
 
-QString PathInSubfolder(const QString& strFile, const QString& strSubfolder)
-{
-    const QFileInfo file(strFile);
-    file.absoluteDir().mkpath(strSubfolder);
-    return file.absoluteDir().filePath(strSubfolder + '/' + file.fileName());
-}
-
 bool CopyPicture(const QString& strFile, const QString& strTarget)
 {
     QFile source(strFile);

@@ -9,8 +9,6 @@ namespace MonitorUI::AlarmPictureCache {
 QString PathOfName(const QString& strName);
 /// Keeps the folders of the address, unless it has a query.
 QString PathOfUrl(const QString& strUrl);
-/// The file's namesake in a folder beside it, which is made when missing.
-QString PathInSubfolder(const QString& strFile, const QString& strSubfolder);
 /// Replaces the target only with a whole copy. A failure is logged.
 bool CopyPicture(const QString& strFile, const QString& strTarget);
 
