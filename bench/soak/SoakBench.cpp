@@ -162,6 +162,11 @@ protected:
             pArea->CloseAllWnd(true);
         QTest::qWait(SettleMs);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // What the fixture's spies have heard is the bench's, not the client's.
+        for (Area_t* pSpied : {pArea.get(), m_pOther.get()}) {
+            for (QSignalSpy* pSpy : {&pSpied->managerEvents, &pSpied->wndEvents, &pSpied->controlEvents})
+                pSpy->clear();
+        }
         // What the allocator keeps for later is not what the client holds.
         malloc_trim(0);
         return ReadUsage();

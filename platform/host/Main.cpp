@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "api/plugin/Widget.h"
+#include "base/Allocator.h"
 #include "base/GlobalDataCenter.h"
 #include "base/GraphicsDrivers.h"
 
@@ -66,6 +67,7 @@ int Restart(const QByteArray& program, const QString& strStartDir)
 
 int main(int argc, char** argv)
 {
+    Common::SetUpAllocator();
     const QByteArray program = QFile::encodeName(QFile::symLinkTarget("/proc/self/exe"));
     const QString strStartDir = QDir::currentPath();
     const int iResult = RunClient(argc, argv);

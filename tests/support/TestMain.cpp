@@ -1,3 +1,4 @@
+#include "base/Allocator.h"
 #include "base/GraphicsDrivers.h"
 
 #include <QApplication>
@@ -29,6 +30,8 @@ QString FilterForSource(const QString& fileName)
 
 int main(int argc, char** argv)
 {
+    // The process keeps its memory as the client's does.
+    Common::SetUpAllocator();
     testing::InitGoogleTest(&argc, argv);
 
     // Nothing a test does may reach the developer's own settings.
