@@ -4,12 +4,16 @@
 #include "WindowModule/Cell/PtzMouse.h"
 #include "WindowModule/Cell/VideoWindow.h"
 #include "WindowModule/Cover/BaseShadeWnd.h"
+#include "WindowModule/Cover/WndBar.h"
+#include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/Window/WndDragDrop.h"
 #include "WindowModule/WindowConfig.h"
 #include "base/video/VideoSurfaceRegistry.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,6 +27,23 @@ class CHalfWhiteBar : public CWndCover
 {
     CoverType_e GetCoverType() const override { return CoverType_ToolBar; }
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(255, 255, 255, 128)); }
+};
+
+class CCountingBar : public CWndBar
+{
+public:
+    CCountingBar() : CWndBar(nullptr) {}
+
+    int iPaints = 0;
+
+private:
+    CoverType_e GetCoverType() const override { return CoverType_ToolBar; }
+    void UpdateBtnPos() override {}
+    void paintEvent(QPaintEvent* pEvent) override
+    {
+        ++iPaints;
+        CWndBar::paintEvent(pEvent);
+    }
 };
 
 class Cell : public testing::Test
@@ -51,6 +72,22 @@ protected:
     }
 
     QColor PixelAt(int x, int y) { return wnd.grab().toImage().pixelColor(x, y); }
+    /// What the display shows, which a repaint that was left out would leave stale.
+    QColor ShownAt(int x, int y)
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(wnd.winId()).toImage().pixelColor(x, y);
+    }
+    /// Until the frame is on the screen.
+    void Show(const QColor& color)
+    {
+        Present(color);
+        const auto painted = [this] {
+            const auto counts = Common::CVideoSurfaceRegistry::Instance().Counts(cell.GetVideoWndId());
+            return counts.painted == counts.presented;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(painted));
+        QTest::qWait(50);
+    }
 
     CTestVideoWnd wnd;
     CSingleWnd& cell = *wnd.GetCell();
@@ -92,6 +129,37 @@ TEST_F(Cell, CoversBlendWithTheVideoAndOutlastTheSurface)
     pBar->hide();
     wnd.SetSurfaceVisible(true);
     EXPECT_TRUE(pBar->IsAttached() && !pBar->isVisible());
+}
+
+TEST_F(Cell, AnOpaqueBarStaysAsItIsWhileFramesChangeUnderneathAndATranslucentOneFollowsThem)
+{
+    auto* pBar = new CCountingBar;
+    wnd.AddCover({0, 0, 480, 32}, pBar);
+    pBar->setProperty("normalBgColor", QColor(0, 0, 255));
+    pBar->setProperty("alarmBgColor", QColor(0, 0, 255, 128));
+    pBar->update();
+    Show(Qt::red);
+
+    pBar->iPaints = 0;
+    Show(Qt::green);
+    Show(Qt::yellow);
+    EXPECT_EQ(pBar->iPaints, 0);
+    EXPECT_EQ(ShownAt(10, 10), QColor(0, 0, 255));
+    EXPECT_EQ(ShownAt(10, 100), QColor(Qt::yellow));
+
+    pBar->SetAlarmState(true);
+    Show(Qt::red);
+    pBar->iPaints = 0;
+    Show(Qt::green);
+    EXPECT_GE(pBar->iPaints, 1);
+    EXPECT_NEAR(ShownAt(10, 10).green(), 128, 2);
+    EXPECT_NEAR(ShownAt(10, 10).blue(), 128, 2);
+
+    // Its rounded corners let the picture through.
+    auto* pColumn = new CWndRightBar;
+    wnd.AddCover({440, 40, 32, 200}, pColumn);
+    Show(Qt::red);
+    EXPECT_FALSE(pColumn->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 TEST_F(Cell, TheSurfaceWaitsWhileItsWindowIsOutOfTheSplit)

@@ -52,8 +52,17 @@ void CWndBar::SetSmallMode(bool bSmall)
 
 void CWndBar::SetAlarmState(bool bAlarm)
 {
-    if (std::exchange(m_bAlarmState, bAlarm) != bAlarm)
-        update();
+    if (std::exchange(m_bAlarmState, bAlarm) == bAlarm)
+        return;
+    UpdateOpacity();
+    update();
+}
+
+void CWndBar::UpdateOpacity()
+{
+    // Qt leaves an opaque child out of its parent's repaints, so the bar need not follow each frame of the picture
+    // underneath.
+    setAttribute(Qt::WA_OpaquePaintEvent, IsOpaque());
 }
 
 int CWndBar::GetBtnSize() const
@@ -186,8 +195,17 @@ bool CWndBar::HasVisibleBtn() const
 
 // Events
 
+bool CWndBar::event(QEvent* pEvent)
+{
+    // Before it is first shown, and after a style sheet may have given other colours.
+    if (pEvent->type() == QEvent::Polish)
+        UpdateOpacity();
+    return CWndCover::event(pEvent);
+}
+
 void CWndBar::paintEvent(QPaintEvent*)
 {
+    UpdateOpacity();
     QPainter(this).fillRect(rect(), GetBgColor());
 }
 

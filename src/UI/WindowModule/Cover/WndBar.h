@@ -100,11 +100,17 @@ protected:
     /// fit whole goes beyond the left edge.
     int PlaceButtonsFromRight();
     QColor GetBgColor() const { return m_bAlarmState ? m_alarmBgColor : m_normalBgColor; }
+    /// Whether the bar paints every one of its pixels without letting the picture through.
+    virtual bool IsOpaque() const { return GetBgColor().alpha() == 255; }
 
+    bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    /// Opaque while its colour is.
+    void UpdateOpacity();
+
     std::map<int, QAbstractButton*> m_buttons; // in layout order
     int m_iWndIndex = NoWndIndex;
     bool m_bSmallMode = false;

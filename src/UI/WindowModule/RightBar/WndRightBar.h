@@ -84,6 +84,8 @@ protected:
     void resizeEvent(QResizeEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
+    /// Its rounded corners let the picture through.
+    bool IsOpaque() const override { return false; }
 
 private:
     void StartZoom(int iId);
