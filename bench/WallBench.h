@@ -50,8 +50,13 @@ protected:
 
         const quint64 uPaintedBefore = Painted(surfaces);
         const double dCpuBefore = CpuSeconds(RUSAGE_SELF);
+        const double dGuiBefore = CpuSeconds(RUSAGE_THREAD);
         const std::vector<double> delays = RunEventLoop(ClipSeconds);
-        PrintFigure("cpu_ratio", (CpuSeconds(RUSAGE_SELF) - dCpuBefore) / ClipSeconds / dReference);
+        const double dLoad = (CpuSeconds(RUSAGE_SELF) - dCpuBefore) / ClipSeconds;
+        // For the log: the ratio alone does not tell whether the client or the reference moved.
+        std::printf("processor seconds a second: client %.3f, of which the GUI thread %.3f; reference %.3f\n", dLoad,
+                    (CpuSeconds(RUSAGE_THREAD) - dGuiBefore) / ClipSeconds, dReference);
+        PrintFigure("cpu_ratio", dLoad / dReference);
         PrintFigure("frames_shown_percent",
                     100.0 * double(Painted(surfaces) - uPaintedBefore) / (iCount * ClipSeconds * ClipFramesPerSecond));
         PrintFigure("peak_rss_mb", double(Usage(RUSAGE_SELF).ru_maxrss) / 1024);
