@@ -145,11 +145,9 @@ function(_corvane_set_sanitizer_options test)
     if(CORVANE_SANITIZERS MATCHES "undefined")
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     endif()
-    # The system's libraries (Qt, GLib, PulseAudio, FFmpeg) are not built for the thread sanitizer, which cannot see how
-    # they order their own threads. What they do is not checked, only what our code does.
     if(CORVANE_SANITIZERS MATCHES "thread")
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-            "TSAN_OPTIONS=suppressions=${support}/ThreadSuppressions.txt:ignore_noninstrumented_modules=1:second_deadlock_stack=1:print_suppressions=0")
+            "TSAN_OPTIONS=suppressions=${support}/ThreadSuppressions.txt:second_deadlock_stack=1:print_suppressions=0")
     endif()
 endfunction()
 
