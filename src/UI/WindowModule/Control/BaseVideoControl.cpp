@@ -329,13 +329,27 @@ bool CBaseVideoControl::GetLocalRecordInfo(const std::string& strChannelId, cons
         return false;
 
     RecordNames_t names{strChannelId, strChannelName, {}, {}};
-    const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId);
-    if (DeviceInfo_t device; pGroup && pGroup->GetDevInfoByChnID(strChannelId, device)) {
+    std::string strDevCode;
+    if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId); !pGroup) {
+        KLOG_ERROR("pGroup is null!!!!!");
+    } else if (ChannelInfo_t channel; !pGroup->GetChannelInfoByCode(strChannelId, channel)) {
+        KLOG_ERROR("GetChannelInfoByCode[%s] failed!!!!!", strChannelId.c_str());
+    } else if ((strDevCode = channel.strDeviceId).empty()) {
+        KLOG_ERROR("strDevCode[%s] is empty!!", strDevCode.c_str());
+    } else if (DeviceInfo_t device; !pGroup->GetDevInfoByCode(strDevCode, device)) {
+        KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", strDevCode.c_str());
+    } else {
+        if (device.strName.empty())
+            KLOG_ERROR("strDeviceName[%s] or strDevCode[%s] is empty!!", device.strName.c_str(), strDevCode.c_str());
         names.strDevice = device.strName;
         names.strOrganization = GetOrganizationName(device, iSessionId);
-    } else {
-        KLOG_ERROR("No device record to name the recording of channel [%s] by", strChannelId.c_str());
     }
+    if (strChannelId.empty() || strChannelName.empty() || names.strDevice.empty() || strDevCode.empty()
+        || names.strOrganization.empty())
+        KLOG_ERROR(
+            "codeChannel[%s] or strChannelName[%s] or strDeviceName[%s] or strDevCode[%s] or strOrgName[%s] is empty!!",
+            strChannelId.c_str(), strChannelName.c_str(), names.strDevice.c_str(), strDevCode.c_str(),
+            names.strOrganization.c_str());
 
     const LocalConfigLogical::FileStorageConfig_t storage = Vicore::ReadFileStorageConfig(GetInterfaceSetManager());
     const QString strName = RecordNameParts(storage.eRecordNaming, names).join('_') + ".dav";

@@ -19,8 +19,9 @@ namespace PlaybackLogical {
 class IPlaybackManager;
 }
 namespace Vicore {
+class CServerLink;
 class CVideoThumbListManager;
-}
+} // namespace Vicore
 
 namespace WindowModule {
 
@@ -316,6 +317,8 @@ private:
 
     void EndWallPush(bool bKeepTarget);
     void SendSpeedToWall();
+    void SendLinkRecordRequest(const Vicore::CServerLink& server, const QString& strAlertCode, int64_t tStart,
+                               int64_t tEnd);
     void OnReplyFinished(QNetworkReply* pReply);
 
     PlaybackWndInfo_t m_info;

@@ -44,7 +44,7 @@ CBasePlaybackCtrlBar::CBasePlaybackCtrlBar(QWidget* pParent)
     CreateButtons();
     SetSectionBtnVisible(false);
     UpdateSpeedLabel(NormalSpeed);
-    connect(&m_speedTimer, &QTimer::timeout, this, [this] { StepSpeed(m_iHeldBtn); });
+    connect(&m_speedTimer, &QTimer::timeout, this, &CBasePlaybackCtrlBar::OnSpeedTimerTimeout);
     RMX::ApplyStyleSheet(this, "WindowModule/BaseCtrlBar");
 }
 
@@ -82,9 +82,9 @@ void CBasePlaybackCtrlBar::CreateButtons()
 
         if (iId == CtrlBtn_SlowDown || iId == CtrlBtn_SpeedUp) {
             connect(pButton, &QAbstractButton::pressed, this, [this, iId] { OnBnPressed(iId); });
-            connect(pButton, &QAbstractButton::released, this, &CBasePlaybackCtrlBar::StopSpeedTimer);
+            connect(pButton, &QAbstractButton::released, this, &CBasePlaybackCtrlBar::OnBnReleaseed);
         } else {
-            connect(pButton, &QAbstractButton::clicked, this, [this, iId] { emit sgnCtrlBtnClicked(iId, 0); });
+            connect(pButton, &QAbstractButton::clicked, this, [this, iId] { OnBnClicked(iId); });
         }
     }
 }
@@ -184,11 +184,10 @@ void CBasePlaybackCtrlBar::ShowSync(bool bSync)
 void CBasePlaybackCtrlBar::NotifyBtnStatus()
 {
     if (m_bReportStatus)
-        emit DriverMonitorPlaybackBtnStatus(IsBtnEnabled(CtrlBtn_Stop),
-                                            m_buttons[CtrlBtn_Play]->isChecked() ||
-                                                m_buttons[CtrlBtn_Play]->toolTip() == tr("Pause"),
-                                            IsBtnEnabled(CtrlBtn_NextFrame), IsBtnEnabled(CtrlBtn_NextSection),
-                                            IsBtnEnabled(CtrlBtn_Play));
+        emit DriverMonitorPlaybackBtnStatus(
+            IsBtnEnabled(CtrlBtn_Stop),
+            m_buttons[CtrlBtn_Play]->isChecked() || m_buttons[CtrlBtn_Play]->toolTip() == tr("Pause"),
+            IsBtnEnabled(CtrlBtn_NextFrame), IsBtnEnabled(CtrlBtn_NextSection), IsBtnEnabled(CtrlBtn_Play));
 }
 
 // Single buttons
@@ -317,6 +316,24 @@ void CBasePlaybackCtrlBar::OnBnPressed(int iId)
     if (m_eSpeedStyle == SpeedStyle_Repeating)
         m_speedTimer.start(SpeedRepeatInterval);
     StepSpeed(iId);
+}
+
+void CBasePlaybackCtrlBar::OnBnClicked(int iId)
+{
+    // The speed buttons report through their press, so that holding one repeats it.
+    emit sgnCtrlBtnClicked(iId, 0);
+}
+
+void CBasePlaybackCtrlBar::OnBnReleaseed()
+{
+    m_iHeldBtn = 0;
+    StopSpeedTimer();
+}
+
+void CBasePlaybackCtrlBar::OnSpeedTimerTimeout()
+{
+    if (m_iHeldBtn)
+        StepSpeed(m_iHeldBtn);
 }
 
 void CBasePlaybackCtrlBar::ReleaseSpeedBtns()

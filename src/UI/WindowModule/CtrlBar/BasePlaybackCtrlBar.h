@@ -119,7 +119,10 @@ private:
     void UpdateRunningButtons(const CtrlBarState_t& state);
     void NotifyBtnStatus();
 
+    void OnBnClicked(int iId);
     void OnBnPressed(int iId);
+    void OnBnReleaseed();
+    void OnSpeedTimerTimeout();
     void StepSpeed(int iBtnId);
     void UpdateSpeedLabel(int iSpeed, bool bKeepText = false);
 

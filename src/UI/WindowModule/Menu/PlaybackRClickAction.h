@@ -17,6 +17,9 @@ public:
 
     int DoAction(int nWndNum, int nPointX, int nPointY) override;
 
+protected slots:
+    void OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel);
+
 private:
     const MenuInfoSource<PlaybackMenuInfo_t> m_source;
 };

@@ -17,6 +17,10 @@ public:
 
     int DoAction(int nWndNum, int nPointX, int nPointY) override;
 
+protected slots:
+    void OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel);
+    void OnSplitModelChanged(int iModel);
+
 private:
     const MenuInfoSource<PreviewMenuInfo_t> m_source;
 };

@@ -15,12 +15,7 @@ Menu* CreateMenu(const MenuContext_t& context, const std::optional<Info>& info, 
     if (!context.pConfig || !info || (info->bMenuBlocked && !info->bMenuAllowed))
         return nullptr;
 
-    auto* pMenu = new Menu(context, *info, pWnd);
-    QObject::connect(pMenu, &Menu::sgnModelChanged, pWnd,
-                     [pWnd](Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel) {
-                         pWnd->OnMenuFishShowModel(int(eModel), int(eViewModel));
-                     });
-    return pMenu;
+    return new Menu(context, *info, pWnd);
 }
 
 } // namespace
@@ -30,14 +25,37 @@ int CPreviewRClickAction::DoAction(int, int, int)
     auto* pMenu = CreateMenu<CPreviewMenu>(GetMenuContext(), m_source(), GetWnd());
     if (!pMenu)
         return WndResult_Failed;
-    connect(pMenu, &CPreviewMenu::sgnSplitModelChanged, this, [this](int iMode) { GetWnd()->OnMenuWindowMode(iMode); });
+    connect(pMenu, &CPreviewMenu::sgnModelChanged, this, &CPreviewRClickAction::OnFishShowModelChanged);
+    connect(pMenu, &CPreviewMenu::sgnSplitModelChanged, this, &CPreviewRClickAction::OnSplitModelChanged);
     return ExecMenu(pMenu);
+}
+
+void CPreviewRClickAction::OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel)
+{
+    if (CBaseWnd* pWnd = GetWnd())
+        pWnd->OnMenuFishShowModel(int(eModel), int(eViewModel));
+}
+
+void CPreviewRClickAction::OnSplitModelChanged(int iModel)
+{
+    if (CBaseWnd* pWnd = GetWnd())
+        pWnd->OnMenuWindowMode(iModel);
 }
 
 int CPlaybackRClickAction::DoAction(int, int, int)
 {
     auto* pMenu = CreateMenu<CPlaybackMenu>(GetMenuContext(), m_source(), GetWnd());
-    return pMenu ? ExecMenu(pMenu) : WndResult_Failed;
+    if (!pMenu)
+        return WndResult_Failed;
+    connect(pMenu, &CPlaybackMenu::sgnModelChanged, this, &CPlaybackRClickAction::OnFishShowModelChanged);
+    return ExecMenu(pMenu);
+}
+
+void CPlaybackRClickAction::OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel,
+                                                   Common::FISH_VIEW_MODE eViewModel)
+{
+    if (CBaseWnd* pWnd = GetWnd())
+        pWnd->OnMenuFishShowModel(int(eModel), int(eViewModel));
 }
 
 } // namespace WindowModule

@@ -32,11 +32,17 @@ CaptureWaterMarkDlg::CaptureWaterMarkDlg(QWidget* pParent)
     m_pText->setFocus();
 
     connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CaptureWaterMarkDlg::OnOkBtnClicked);
+    connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &CaptureWaterMarkDlg::OnCancelBtnClicked);
 }
 
 QString CaptureWaterMarkDlg::GetWaterMarkText() const
 {
     return m_pText->text();
+}
+
+void CaptureWaterMarkDlg::OnCancelBtnClicked()
+{
+    reject();
 }
 
 void CaptureWaterMarkDlg::OnOkBtnClicked()

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnOkBtnClicked();
+    void OnCancelBtnClicked();
 
     WYGUI::WyLineEdit* const m_pText;
     const QString m_strTooLong;

@@ -18,9 +18,7 @@ constexpr auto FisheyeErrorDelay = 300ms;
 } // namespace
 
 CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
-    : CBaseWnd(pParent),
-      m_pCell(new CSingleWnd(this)),
-      m_pVisualTrackCheck(new CVisualTrackCheck(this))
+    : CBaseWnd(pParent), m_pCell(new CSingleWnd(this)), m_pVisualTrackCheck(new CVisualTrackCheck(this))
 {
     m_pCell->SetOwnerWnd(this);
     m_pSleepDeviceControl = CreateSleepDeviceControl();
@@ -32,7 +30,10 @@ CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
 
     connect(&m_selectRangeTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnSelectRangeTimeout);
     connect(&m_enterTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnEnterEventTimeout);
-    connect(&m_fisheyeErrorTimer, &QTimer::timeout, this, [] { ShowNotice(tr("Failed to enable fisheye.")); });
+    connect(&m_fisheyeErrorTimer, &QTimer::timeout, this, &CBaseVideoWnd::OnFisheyeErrorTipTimeOut);
+    connect(this, &CBaseVideoWnd::sgnShowNotify, this, &CBaseVideoWnd::OnShowNotifyDlg);
+    connect(this, &CBaseVideoWnd::sgnShowPictureNotify, this, &CBaseVideoWnd::OnShowPictureNotifyDlg);
+    connect(this, &CBaseVideoWnd::sgnShowRecordNotify, this, &CBaseVideoWnd::OnShowRecordNotifyDlg);
     connect(m_pCell, &CSingleWnd::SignalSingleWndEvent, this, &CBaseVideoWnd::OnSingleWndEvent);
     connect(m_pCell, &CSingleWnd::sgnKeyPressed, this, &CBaseWnd::sgnKeyPressed);
     connect(m_pCell, &CSingleWnd::sgnKeyReleased, this, &CBaseWnd::sgnKeyReleased);

@@ -248,6 +248,10 @@ signals:
     /// The rectangle being selected: every 100 ms, and once more when selecting ends.
     void SignalSelectRange(const QRect& rcRange);
     void SignalWindowMouseEvent(int iType, QEvent* pEvent, int64_t iVideoWndId);
+    // The window's notices, shown by the message notifier
+    void sgnShowNotify(const QString& strText);
+    void sgnShowPictureNotify(const QString& strNotify, const QString& strPath);
+    void sgnShowRecordNotify(const QString& strNotify, const QString& strPath);
 
 protected:
     /// Lets go of the control the window had: its signals to this window and the rule drawing it was given.
@@ -298,10 +302,10 @@ protected:
     void FillLinkChannels(CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds, int iShown);
     void ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds);
     virtual void OnLinkChannelSelect(const QString& /*strChannelId*/) {}
-    // Nothing is shown without a text, or without a path.
-    static void ShowNotice(const QString& strText);
-    static void ShowPictureNotice(const QString& strText, const QString& strPath);
-    static void ShowRecordNotice(const QString& strText, const QString& strPath);
+    // The notifier's side of the notice signals. Nothing is shown without a text, or without a path.
+    static void OnShowNotifyDlg(const QString& strText);
+    static void OnShowPictureNotifyDlg(const QString& strText, const QString& strPath);
+    static void OnShowRecordNotifyDlg(const QString& strText, const QString& strPath);
 
     // Steps of the commands (BaseVideoWndCommands.cpp). The checks tell the user what is missing.
     bool CheckOperateRight(GroupLogical::ChannelRight_e eRight) const;
@@ -364,6 +368,7 @@ protected slots:
 
 private slots:
     void OnSelectRangeTimeout();
+    void OnFisheyeErrorTipTimeOut();
     void OnEnterEventTimeout() { OnEnterDelayed(); }
     void OnReCreateCover(bool bAttachWindow);
     // What the pointer does on a sleep mask

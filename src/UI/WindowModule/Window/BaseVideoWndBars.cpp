@@ -4,6 +4,7 @@
 #include "WindowModule/BottomBar/WndBottomBar.h"
 #include "WindowModule/Control/BaseVideoControl.h"
 #include "WindowModule/ToolBar/VideoWndToolBar.h"
+#include "base/Log.h"
 #include "facade/GlobalInfo.h"
 #include "facade/events/DeviceCommunicationManager.h"
 #include "widgets/WyMessageNotify.h"
@@ -16,19 +17,24 @@ using WYGUI::WyMessageNotify;
 
 // Notices
 
-void CBaseVideoWnd::ShowNotice(const QString& strText)
+void CBaseVideoWnd::OnShowNotifyDlg(const QString& strText)
 {
     if (!strText.isEmpty())
         WyMessageNotify::Instance().AddTextNotification(strText);
 }
 
-void CBaseVideoWnd::ShowPictureNotice(const QString& strText, const QString& strPath)
+void CBaseVideoWnd::OnShowPictureNotifyDlg(const QString& strText, const QString& strPath)
 {
     if (!strPath.isEmpty())
         WyMessageNotify::Instance().AddPictureNotification(strText, strPath, true);
 }
 
-void CBaseVideoWnd::ShowRecordNotice(const QString& strText, const QString& strPath)
+void CBaseVideoWnd::OnFisheyeErrorTipTimeOut()
+{
+    emit sgnShowNotify(tr("Failed to enable fisheye."));
+}
+
+void CBaseVideoWnd::OnShowRecordNotifyDlg(const QString& strText, const QString& strPath)
 {
     if (strPath.isEmpty())
         return;
@@ -89,6 +95,8 @@ void CBaseVideoWnd::FillLinkChannels(CWndBottomBar* pBar, const std::vector<std:
                                  QString::fromStdString(strId));
         pBar->SetCurrentLinkChannel(QString::fromStdString(vecChannelIds[iShown]));
     }
+    if (!bOffered)
+        KLOG_INFO("Hide linkChannel");
     pBar->SetBtnVisible(CWndBottomBar::LinkChannelBtn, bOffered);
 }
 

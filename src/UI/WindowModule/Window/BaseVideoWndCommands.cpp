@@ -20,7 +20,7 @@ bool CBaseVideoWnd::CheckOperateRight(ChannelRight_e eRight) const
     const CBaseVideoControl* pControl = GetVideoControl();
     const bool bGranted = pControl && pControl->HasOperateRight(eRight);
     if (pControl && !bGranted)
-        ShowNotice(tr("You do not have permission to perform this operation"));
+        OnShowNotifyDlg(tr("You do not have permission to perform this operation"));
     return bGranted;
 }
 
@@ -62,7 +62,7 @@ void CBaseVideoWnd::FillMenuInfo(VideoMenuInfo_t& info) const
 void CBaseVideoWnd::OnMenuAudioSelection(int iAudioInput)
 {
     if (GetVideoControl() && GetVideoControl()->SetAudioInputSelection(iAudioInput) != WndResult_Ok)
-        ShowNotice(tr("Failed to set the audio input."));
+        emit sgnShowNotify(tr("Failed to set the audio input."));
 }
 
 void CBaseVideoWnd::OnMenuIvsOverlay(int iOverlayKind, bool bOn)
@@ -72,8 +72,8 @@ void CBaseVideoWnd::OnMenuIvsOverlay(int iOverlayKind, bool bOn)
 
     const auto eType = IvsOverlay_e(iOverlayKind);
     if (GetVideoControl()->SetIvsOverlayInfo(eType, bOn) != WndResult_Ok) {
-        ShowNotice(eType == IvsOverlay_e::MovixBox ? tr("Failed to switch to Movix overlay.")
-                                                   : tr("Failed to switch to AI overlay."));
+        emit sgnShowNotify(eType == IvsOverlay_e::MovixBox ? tr("Failed to switch to Movix overlay.")
+                                                           : tr("Failed to switch to AI overlay."));
     } else if (bOn) {
         GetVideoControl()->EnableIvsData();
     }
@@ -84,9 +84,9 @@ void CBaseVideoWnd::OnMenuPrivacyRecover()
     CBaseVideoControl* pControl = GetVideoControl();
     const int iResult = pControl ? pControl->SetFacePrivacyInfo(pControl->IsPrivacyMaskRemoved()) : WndResult_Failed;
     if (iResult == VideoResult_NoPrivacyRight)
-        ShowNotice(tr("No permissions."));
+        emit sgnShowNotify(tr("No permissions."));
     else if (iResult == VideoResult_NoPrivacyMask)
-        ShowNotice(tr("The device does not support removal of privacy mask."));
+        emit sgnShowNotify(tr("The device does not support removal of privacy mask."));
 }
 
 void CBaseVideoWnd::OnMenuDeviceTiming()
@@ -146,7 +146,7 @@ void CBaseVideoWnd::OnRecordFinished(const QVariant& value)
     if (record.iRecordType != 0)
         EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);
     else
-        ShowRecordNotice(tr("Successfully saved video."), QString::fromStdString(record.strFile));
+        emit sgnShowRecordNotify(tr("Successfully saved video."), QString::fromStdString(record.strFile));
 }
 
 // Tags
@@ -154,9 +154,9 @@ void CBaseVideoWnd::OnRecordFinished(const QVariant& value)
 bool CBaseVideoWnd::CheckTagRight() const
 {
     if (!GetVideoControl()->HasOperateRight(ChannelRight_e::Tag))
-        ShowNotice(tr("Failed to add the tag") + ':' + tr("You do not have permission to perform this operation"));
+        OnShowNotifyDlg(tr("Failed to add the tag") + ':' + tr("You do not have permission to perform this operation"));
     else if (GroupLogical::IsCascadedId(GetVideoControl()->GetChannelId()))
-        ShowNotice(tr("Does not support cascading of devices."));
+        OnShowNotifyDlg(tr("Does not support cascading of devices."));
     else
         return true;
     return false;

@@ -166,7 +166,7 @@ bool CBaseVideoWnd::ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList
         return false;
     }
     if (!pControl->SetFisheyeMode(mode, vecEptz)) {
-        ShowNotice(tr("Set fisheye parameter failed."));
+        emit sgnShowNotify(tr("Set fisheye parameter failed."));
         return false;
     }
 

@@ -30,10 +30,7 @@ CPreviewWnd::CPreviewWnd(QWidget* pParent) : CBaseVideoWnd(pParent)
     m_ptzWheelTimer.setInterval(PtzWheelRest);
     m_splitRestoreTimer.setSingleShot(true);
 
-    connect(&m_ptzWheelTimer, &QTimer::timeout, this, [this] {
-        if (m_pControl)
-            m_pControl->PtzWheelZoom(0, true);
-    });
+    connect(&m_ptzWheelTimer, &QTimer::timeout, this, &CPreviewWnd::OnPtzMouseWheelTimeOut);
     connect(&m_splitRestoreTimer, &QTimer::timeout, this, &CPreviewWnd::OnReOpen4KSplit);
     connect(this, &CBaseVideoWnd::SignalSelectRange, this, &CPreviewWnd::OnSelectRange);
     connect(this, &CBaseWnd::sgnClick, this, &CPreviewWnd::OnVideoWndClick);

@@ -330,6 +330,7 @@ private:
     void HideExchangeCover();
     void ShowSwitchVideoButton();
     void HideSwitchVideoButton();
+    void OnPlaySwitchVideo();
     void PlaceShades();
     /// Sets the sleep masks up for the channel that is about to open.
     bool WaitsForSleepingDevice();
@@ -365,6 +366,7 @@ private:
     void FeedPtzSimulateWnd(bool bMove);
     void HidePtzSimulateWnd();
     void OnPtzMouseWheel(int iSteps);
+    void OnPtzMouseWheelTimeOut();
     void OnRectSelected(const QRect& rect);
     void OnSelectRange(const QRect& rcRange);
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
@@ -412,7 +414,7 @@ private:
     void OpenANPRPreview();
     void ReleaseANPRPreview();
     QPointer<QObject> m_pAnprControl; // a CANPRControl
-    SiteChannelInfo_t m_anprKey; // of the open picture stream
+    SiteChannelInfo_t m_anprKey;      // of the open picture stream
     QTimer* m_pAnprTimer = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/WndUtils.h"
 #include "api/ResultCode.h"
+#include "api/group/GroupManager.h"
 #include "base/Log.h"
 #include "facade/LocalSettings.h"
 #include "facade/WatermarkInfo.h"
@@ -14,6 +15,7 @@
 namespace WindowModule {
 
 using GroupLogical::ChannelRight_e;
+using GroupLogical::DeviceInfo_t;
 using PlaybackLogical::CaptureParam_t;
 
 namespace {
@@ -52,13 +54,30 @@ CaptureParam_t CPlaybackControl::MakeCaptureParam() const
 
     if (m_info.bLocalFile) {
         param.strFileNameBase = m_info.strFileName;
-    } else if (const auto device = FindDevice()) {
-        param.strChannelName = m_info.strChannelName;
-        param.strDeviceName = device->strName;
-        param.strOrgName = GetOrganizationName(*device, m_info.iSessionId);
-    } else {
-        KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", m_info.strChannelId.c_str());
+        return param;
     }
+
+    const auto channel = FindChannel();
+    if (!channel) {
+        KLOG_ERROR("GetChannelInfoByCode[%s] failed!!!!!", m_info.strChannelId.c_str());
+        return param;
+    }
+    const std::string strChannelNo = std::to_string(channel->iNumber + 1);
+    if (channel->strName.empty() || channel->strDeviceId.empty())
+        KLOG_ERROR("strChannelNo[%s] or strChannelName[%s] or strDevCode[%s] is empty!!", strChannelNo.c_str(),
+                   channel->strName.c_str(), channel->strDeviceId.c_str());
+    param.strChannelName = m_info.strChannelName;
+
+    const auto pGroup = Group();
+    DeviceInfo_t device;
+    if (!pGroup || !pGroup->GetDevInfoByCode(channel->strDeviceId, device)) {
+        KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", channel->strDeviceId.c_str());
+        return param;
+    }
+    if (device.strName.empty())
+        KLOG_ERROR("strDeviceName[%s] is empty!!", device.strName.c_str());
+    param.strDeviceName = device.strName;
+    param.strOrgName = GetOrganizationName(device, m_info.iSessionId);
     return param;
 }
 

@@ -128,7 +128,12 @@ void CPlaybackControl::LinkEmergencyRecord(const QString& strAlertCode, int64_t 
             tr("Association failed. The video file is an encrypted file and the system currently does not "
                "support association."));
     }
+    SendLinkRecordRequest(server, strAlertCode, tStart, tEnd);
+}
 
+void CPlaybackControl::SendLinkRecordRequest(const Vicore::CServerLink& server, const QString& strAlertCode,
+                                             int64_t tStart, int64_t tEnd)
+{
     const QJsonObject body{
         {"alertCode", strAlertCode},
         {"channelId", QString::fromStdString(m_info.strChannelId)},

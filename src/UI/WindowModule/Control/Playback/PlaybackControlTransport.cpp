@@ -29,15 +29,6 @@ int64_t InDaylightState(int64_t tTime, int iDaylight)
     return local.tm_hour == iHour ? other : tTime;
 }
 
-bool LogGroupResult(const char* szOperation, const char* szSuccess, bool bDone, const QString& strDetail = {})
-{
-    if (bDone)
-        KLOG_INFO("[Group] %s %s%s", szOperation, szSuccess, qUtf8Printable(strDetail));
-    else
-        KLOG_ERROR("[Group] %s failed%s", szOperation, qUtf8Printable(strDetail));
-    return bDone;
-}
-
 } // namespace
 
 // Pause, speed and direction
@@ -225,12 +216,17 @@ bool CPlaybackControl::SetSyncPlayGroup(SyncOperation_e eOperation, CPlayGroup*&
 {
     if (!m_pPlayback)
         return false;
-    const QString strHandle = QString::asprintf(", hSyncPlayHandle: %p", static_cast<void*>(pGroup));
+    const void* pHandle = pGroup;
     const auto pause = [&](bool bPause) {
-        return LogGroupResult("PausePlayGroup", "succeed", m_pPlayback->PausePlayGroup(pGroup, bPause),
-                              strHandle + QString(", bPause: %1").arg(bPause));
+        const bool bDone = m_pPlayback->PausePlayGroup(pGroup, bPause);
+        if (bDone)
+            KLOG_INFO("[Group] PausePlayGroup succeed, hSyncPlayHandle: %p, bPause: %d", pHandle, bPause);
+        else
+            KLOG_ERROR("[Group] PausePlayGroup failed, hSyncPlayHandle: %p, bPause: %d", pHandle, bPause);
+        return bDone;
     };
 
+    bool bDone = false;
     switch (eOperation) {
     case SyncOperation_e::Open:
         pGroup = m_pPlayback->OpenPlayGroup();
@@ -238,25 +234,47 @@ bool CPlaybackControl::SetSyncPlayGroup(SyncOperation_e eOperation, CPlayGroup*&
             KLOG_ERROR("OpenPlayGroup faild, m_hSyncPlay is null .");
         return pGroup != nullptr;
     case SyncOperation_e::Close:
-        return LogGroupResult("ClosePlayGroup", "succeed", m_pPlayback->ClosePlayGroup(pGroup), strHandle);
+        if ((bDone = m_pPlayback->ClosePlayGroup(pGroup)))
+            KLOG_INFO("[Group] ClosePlayGroup succeed, hSyncPlayHandle: %p", pHandle);
+        else
+            KLOG_ERROR("[Group] ClosePlayGroup failed, hSyncPlayHandle: %p", pHandle);
+        return bDone;
     case SyncOperation_e::SetSpeed:
-        return LogGroupResult("SetPlayGroupSpeed", "Successful", m_pPlayback->SetPlayGroupSpeed(pGroup, fSpeed),
-                              strHandle + QString::asprintf(", Speed: %.03f", fSpeed));
+        if ((bDone = m_pPlayback->SetPlayGroupSpeed(pGroup, fSpeed)))
+            KLOG_INFO("[Group] SetPlayGroupSpeed Successful, hSyncPlayHandle: %p, Speed: %.03f", pHandle, fSpeed);
+        else
+            KLOG_ERROR("[Group] SetPlayGroupSpeed failed, hSyncPlayHandle: %p, Speed: %.03f", pHandle, fSpeed);
+        return bDone;
     case SyncOperation_e::Resume:
         return pause(false);
     case SyncOperation_e::Pause:
         return pause(true);
     case SyncOperation_e::Step:
         pause(true);
-        return LogGroupResult("StepPlayGroup", "succeed", m_pPlayback->StepPlayGroup(pGroup), strHandle);
+        if ((bDone = m_pPlayback->StepPlayGroup(pGroup)))
+            KLOG_INFO("[Group] StepPlayGroup succeed, hSyncPlayHandle: %p", pHandle);
+        else
+            KLOG_ERROR("[Group] StepPlayGroup failed, hSyncPlayHandle: %p", pHandle);
+        return bDone;
     case SyncOperation_e::SetDirection:
-        return LogGroupResult("SetPlayGroupDirect", "Successful",
-                              m_pPlayback->SetPlayGroupDirect(pGroup, m_info.bBackward),
-                              strHandle + QString(", Direct: %1").arg(m_info.bBackward));
+        if ((bDone = m_pPlayback->SetPlayGroupDirect(pGroup, m_info.bBackward)))
+            KLOG_INFO("[Group] SetPlayGroupDirect Successful, hSyncPlayHandle: %p, Direct: %d", pHandle,
+                      m_info.bBackward);
+        else
+            KLOG_ERROR("[Group] SetPlayGroupDirect failed, hSyncPlayHandle: %p, Direct: %d", pHandle, m_info.bBackward);
+        return bDone;
     case SyncOperation_e::Join:
-        return LogGroupResult("SetMultiPlay", "Successful", m_pPlayback->SetMultiPlay(pGroup));
+        if ((bDone = m_pPlayback->SetMultiPlay(pGroup)))
+            KLOG_INFO("[Group] SetMultiPlay Successful");
+        else
+            KLOG_ERROR("[Group] SetMultiPlay failed");
+        return bDone;
     case SyncOperation_e::Leave:
-        return LogGroupResult("DelFromPlayGroup", "Successful", m_pPlayback->DelFromPlayGroup(pGroup), strHandle);
+        if ((bDone = m_pPlayback->DelFromPlayGroup(pGroup)))
+            KLOG_INFO("[Group] DelFromPlayGroup Successful, hSyncPlayHandle: %p", pHandle);
+        else
+            KLOG_ERROR("[Group] DelFromPlayGroup failed, hSyncPlayHandle: %p", pHandle);
+        return bDone;
     }
     return false;
 }

@@ -186,7 +186,7 @@ void CPlaybackWnd::ShowWndTip(const QString& strTip)
     const bool bAsNotice = !strTip.isEmpty() && m_pControl
                            && m_pControl->GetWndInfo()->iAccessType == GroupLogical::AccessType::NationalStandard;
     if (bAsNotice)
-        return ShowNotice(strTip);
+        return emit sgnShowNotify(strTip);
 
     SetWndTip(strTip);
     if (!strTip.isEmpty() && !m_bNoRecordPicture)
@@ -254,7 +254,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
 
     // Messages
     case PlaybackEvent_Message:
-        return param2.toBool() ? ShowWndTip(param1.toString()) : ShowNotice(param1.toString());
+        return param2.toBool() ? ShowWndTip(param1.toString()) : emit sgnShowNotify(param1.toString());
     case PlaybackEvent_HostMessage:
         ShowWndTip(param1.toString());
         return EmitWndGeneralEvent(WndEvent_PlaybackMessage);
@@ -268,7 +268,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_SnapshotSaved:
         KLOG_INFO("Picture Notification: param1=%s, param2=%s", qUtf8Printable(param1.toString()),
                   qUtf8Printable(param2.toString()));
-        return ShowPictureNotice(param1.toString(), param2.toString());
+        return emit sgnShowPictureNotify(param1.toString(), param2.toString());
     case PlaybackEvent_RecordSaved:
         KLOG_INFO("Record Notification: param1=%s, param2=%s", qUtf8Printable(param1.toString()),
                   param2.value<VideoLogical::RecordInfo_t>().strFile.c_str());

@@ -221,7 +221,8 @@ void CPlaybackWnd::OnMenuPlaybackMatrix()
     if (!m_pControl)
         return;
     if (m_pControl->HasEncryptedRecords())
-        return ShowNotice(tr("Failed to decode and send the video to the video wall. The video might be encrypted."));
+        return emit sgnShowNotify(
+            tr("Failed to decode and send the video to the video wall. The video might be encrypted."));
     EmitWndGeneralEvent(WndEvent_PlaybackOnVideoWall, !m_pControl->IsDecodingToWall());
 }
 

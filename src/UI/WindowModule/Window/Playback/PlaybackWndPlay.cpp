@@ -156,7 +156,7 @@ int CPlaybackWnd::StartPlayback(const PlayParam_t& param, bool bRestart, bool bS
     if (!m_pControl)
         return WndResult_InvalidWnd;
     if (Vicore::CProcessMemoryMonitor::Instance().IsMemoryExceedLimit()) {
-        ShowNotice(tr("Out of memory. Cannot play back video."));
+        emit sgnShowNotify(tr("Out of memory. Cannot play back video."));
         return WndResult_Failed;
     }
     if (m_pControl->GetWndInfo()->eSource == RecordSource_e::Device && m_pControl->IsPlaybackRestricted()) {

@@ -86,7 +86,7 @@ void CPlaybackWnd::OnQuickSearchCaptured(int iResult, const QString& strPath)
         info = DescribeCapture(strPath);
     if (info.strPicPath.isEmpty()) {
         KLOG_DEBUG("fyndra capture picture failed");
-        ShowNotice(tr("Failed to capture snapshot."));
+        emit sgnShowNotify(tr("Failed to capture snapshot."));
         return EmitWndGeneralEvent(WndEvent_FyndraCaptureFailed, int(SnapSource_Playback));
     }
 

@@ -144,7 +144,7 @@ void CPlaybackWnd::SearchByDrawnRect(const QRect& rect, int iKind)
     capture.iTag = row.eKind;
     m_pFrameMatting->SetCaptureInfo(capture);
     if (m_pControl->CaptureSearchPicture(VideoLogical::CaptureType_e::SearchByPicture, capture.strSrcPath) < 0)
-        ShowNotice(tr("Failed to capture snapshot."));
+        emit sgnShowNotify(tr("Failed to capture snapshot."));
 }
 
 void CPlaybackWnd::OnSearchByPicCaptured(int iResult, const QString& strPath)
@@ -158,9 +158,9 @@ void CPlaybackWnd::OnSearchByPicCaptured(int iResult, const QString& strPath)
 
     const int iCut = CFrameMatting::CutAndSaveImage(capture);
     if (iCut == MonitorUI::CutResult_TooLarge)
-        return ShowNotice(tr("The image size must not exceed 4 MB. Please select again."));
+        return emit sgnShowNotify(tr("The image size must not exceed 4 MB. Please select again."));
     if (iCut == MonitorUI::CutResult_TooWide)
-        return ShowNotice(tr("The image is larger than 1,000 * 1,000 px. Please select again."));
+        return emit sgnShowNotify(tr("The image is larger than 1,000 * 1,000 px. Please select again."));
     if (iCut != MonitorUI::CutResult_Saved)
         return;
 

@@ -50,15 +50,15 @@ void CPreviewWnd::OnNotifyCapturePicture(int iObjectHandle, int iResult, const P
 
     if (m_stuPreviewParam.bInWndSnapNotice) {
         if (bFailed && iResult != ResultCode::Failed)
-            ShowNotice(ErrorText(tr("Failed to capture snapshot."), iResult));
+            emit sgnShowNotify(ErrorText(tr("Failed to capture snapshot."), iResult));
         return;
     }
     if (bFailed)
-        return ShowNotice(SnapshotFailureText(iResult, picture));
+        return emit sgnShowNotify(SnapshotFailureText(iResult, picture));
 
-    ShowPictureNotice(tr("Snapshot captured."), QString::fromStdString(picture.strPath));
+    emit sgnShowPictureNotify(tr("Snapshot captured."), QString::fromStdString(picture.strPath));
     if (picture.bContinuous && picture.bLast)
-        ShowNotice(tr("Continuous snapshot successful."));
+        emit sgnShowNotify(tr("Continuous snapshot successful."));
 }
 
 QString CPreviewWnd::SnapshotFailureText(int iResult, const PictureInfo_t& picture) const
@@ -101,7 +101,7 @@ void CPreviewWnd::OnNotifyFyndraCapturePicture(int iResult, CaptureType_e eType,
 {
     if (iResult != WndResult_Ok) {
         KLOG_ERROR("fyndra capture picture failed");
-        ShowNotice(tr("Failed to capture snapshot."));
+        emit sgnShowNotify(tr("Failed to capture snapshot."));
         return EmitWndGeneralEvent(WndEvent_FyndraCaptureFailed, int(SnapSource_Live));
     }
 
@@ -131,11 +131,11 @@ void CPreviewWnd::ShowRecordFailure(bool bStarting, int iResult)
 {
     const QString strFailure = bStarting ? tr("Failed to start recording") : tr("Failed to stop recording");
     if (bStarting && iResult == ResultCode::StoragePathMissing)
-        ShowNotice(strFailure + '\n' + tr("The file storage path does not exist. Please check."));
+        emit sgnShowNotify(strFailure + '\n' + tr("The file storage path does not exist. Please check."));
     else if (!bStarting && IsStillLoading(iResult))
-        ShowNotice(strFailure + ": " + tr("The video is being loaded. Please try again later."));
+        emit sgnShowNotify(strFailure + ": " + tr("The video is being loaded. Please try again later."));
     else
-        ShowNotice(ErrorText(strFailure, iResult));
+        emit sgnShowNotify(ErrorText(strFailure, iResult));
 }
 
 // Tags

@@ -104,12 +104,16 @@ void CPreviewWnd::ShowSwitchVideoButton()
     if (!m_pSwitchVideo) {
         m_pSwitchVideo = new CSwitchVideoWgt(this);
         AddChildCover(m_pSwitchVideo);
-        connect(m_pSwitchVideo, &CSwitchVideoWgt::sgnPlaySwitchVideo, this,
-                [this] { EmitWndGeneralEvent(WndEvent_SwitchVideo); });
+        connect(m_pSwitchVideo, &CSwitchVideoWgt::sgnPlaySwitchVideo, this, &CPreviewWnd::OnPlaySwitchVideo);
     }
     m_pSwitchVideo->SetSwitchChecked(false);
     m_pSwitchVideo->ShowShade();
     PlaceShades();
+}
+
+void CPreviewWnd::OnPlaySwitchVideo()
+{
+    EmitWndGeneralEvent(WndEvent_SwitchVideo);
 }
 
 void CPreviewWnd::PlaceShades()
@@ -175,7 +179,7 @@ void CPreviewWnd::FisheyePtzSmartTrack(const QPoint& point)
     const QPoint offset = point - QPoint(picture.width() / 2, picture.height() / 2);
     const int iRadius = picture.width() / 2;
     if (QPoint::dotProduct(offset, offset) > iRadius * iRadius)
-        return ShowNotice(tr("Fisheye-PTZ smart tracking failed."));
+        return emit sgnShowNotify(tr("Fisheye-PTZ smart tracking failed."));
 
     if (!m_pFishLinkCover)
         m_pFishLinkCover = new CFishLinkCover(this);
@@ -208,7 +212,7 @@ void CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult)
 {
     if (iResult != WndResult_Ok) {
         KLOG_ERROR("Onvif fisheye fyndra capture picture failed");
-        return ShowNotice(tr("Failed to capture fisheye snapshot."));
+        return emit sgnShowNotify(tr("Failed to capture fisheye snapshot."));
     }
 
     auto* pPop = new COnvifFisheyeConfigPop(this);

@@ -109,14 +109,14 @@ void CPreviewWnd::HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVarian
     case PreviewEvent_TalkStopResult:
         return ShowTalkError(tr("Failed to stop audio talk"), param1.toJsonArray().at(1).toInt());
     case PreviewEvent_AudioFailed:
-        return ShowNotice(ErrorText(tr("Failed to open audio"), param1.toInt()));
+        return emit sgnShowNotify(ErrorText(tr("Failed to open audio"), param1.toInt()));
     case PreviewEvent_RecordFinished:
         return OnRecordFinished(param1);
     case PreviewEvent_RecordStartResult:
     case PreviewEvent_RecordStopResult:
         return ShowRecordFailure(eEvent == PreviewEvent_RecordStartResult, param1.toInt());
     case PreviewEvent_RecordFileFailed:
-        return ShowNotice(tr("Failed to create video file."));
+        return emit sgnShowNotify(tr("Failed to create video file."));
     case PreviewEvent_FisheyeInfo:
         return HandleFisheyeEvent(FisheyeEvent_e::Info, param1);
     case PreviewEvent_FisheyeSurface:

@@ -267,6 +267,13 @@ void CPreviewWnd::HidePtzSimulateWnd()
     }
 }
 
+void CPreviewWnd::OnPtzMouseWheelTimeOut()
+{
+    // The wheel has rested: the zoom that it started stops.
+    if (m_pControl)
+        m_pControl->PtzWheelZoom(0, true);
+}
+
 void CPreviewWnd::OnPtzMouseWheel(int iSteps)
 {
     if (!m_pControl || iSteps == 0)

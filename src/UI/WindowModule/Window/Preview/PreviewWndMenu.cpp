@@ -53,14 +53,14 @@ void CPreviewWnd::OnMenuStreamType(int iStreamType)
         const QString strText = iStreamType == int(StreamType_e::Sub)
                                     ? tr("Channel %1 has no sub stream 1 permission.")
                                     : tr("Channel %1 has no sub stream 2 permission.");
-        ShowNotice(strText.arg(QString::fromStdString(channel->strName)));
+        emit sgnShowNotify(strText.arg(QString::fromStdString(channel->strName)));
     }
 }
 
 void CPreviewWnd::SetPlayPriority(PlayPriority_e ePriority, const QString& strFailure)
 {
     if (m_pControl && m_pControl->SetPlayPriority(ePriority) != WndResult_Ok)
-        ShowNotice(strFailure);
+        emit sgnShowNotify(strFailure);
 }
 
 void CPreviewWnd::OnMenuQualityRealtime()

@@ -124,9 +124,9 @@ void CPreviewWnd::SearchByDrawnRect(const QRect& rect, Wnd_GeneralEvent_e eEvent
 void CPreviewWnd::ShowCutImageError(int iResult)
 {
     if (iResult == MonitorUI::CutResult_TooLarge)
-        ShowNotice(tr("The image size must not exceed 4 MB. Please select again."));
+        emit sgnShowNotify(tr("The image size must not exceed 4 MB. Please select again."));
     else if (iResult == MonitorUI::CutResult_TooWide)
-        ShowNotice(tr("The image is larger than 1,000 * 1,000 px. Please select again."));
+        emit sgnShowNotify(tr("The image is larger than 1,000 * 1,000 px. Please select again."));
 }
 
 void CPreviewWnd::ExitManuSnapSearch()

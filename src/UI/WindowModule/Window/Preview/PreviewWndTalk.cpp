@@ -25,11 +25,11 @@ void CPreviewWnd::OnSoundCommand()
 
     const std::optional<TalkState_e> eTalk = m_pControl->GetTalkState();
     if (!eTalk)
-        return ShowNotice(tr("Failed to open audio."));
+        return emit sgnShowNotify(tr("Failed to open audio."));
     if (eTalk == TalkState_e::Broadcasting)
-        return ShowNotice(tr("Cannot open audio when in broadcasting."));
+        return emit sgnShowNotify(tr("Cannot open audio when in broadcasting."));
     if (eTalk == TalkState_e::Talking || Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue())
-        return ShowNotice(tr("Cannot open audio when in talk."));
+        return emit sgnShowNotify(tr("Cannot open audio when in talk."));
 
     const bool bOpen = !m_pControl->IsAudioOpen();
     MarkTrackItem(TrackItem_Audio, bOpen);
@@ -106,20 +106,20 @@ bool CPreviewWnd::AskTalkMedia()
 void CPreviewWnd::ShowTalkError(const QString& strFallback, int iResult)
 {
     if (iResult != WndResult_Ok)
-        ShowNotice(ErrorText(strFallback, iResult));
+        emit sgnShowNotify(ErrorText(strFallback, iResult));
 }
 
 void CPreviewWnd::ShowTalkMediaNotice(const QJsonArray& values)
 {
     enum { TalkType, Result, Rate, Bits, Encoding };
-    ShowNotice(QStringList{
+    emit sgnShowNotify(QStringList{
         ErrorText(tr("Failed to enable talk"), values[Result].toInt()),
         tr("Recommended Parameters:"),
         tr("Sampling Frequency: %1").arg(values[Rate].toInt()),
         tr("Sampling Bits: %1").arg(values[Bits].toInt()),
         tr("Audio Format: %1").arg(QTalkMediaTranDlg::AudioEncodeTypeToText(values[Encoding].toInt())),
     }
-                   .join('\n'));
+                           .join('\n'));
 }
 
 // What goes on in the next camera of a visual track

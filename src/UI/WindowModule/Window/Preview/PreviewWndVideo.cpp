@@ -255,7 +255,7 @@ void CPreviewWnd::HandleSwitchStreamResult(int iResult)
     } else {
         const QStringList failures = {tr("Failed to switch to main stream"), tr("Failed to switch to sub stream 1"),
                                       tr("Failed to switch to sub stream 2")};
-        ShowNotice(ErrorText(failures.value(m_iSwitchStreamType - 1), iResult));
+        emit sgnShowNotify(ErrorText(failures.value(m_iSwitchStreamType - 1), iResult));
         HideExchangeCover();
         RegisterZoom();
         RestoreZoom();
@@ -284,7 +284,7 @@ bool CPreviewWnd::ShowErrorNotify(int iResult)
         {VideoResult_OutOfMemory, tr("Out of memory. Cannot open video.")},
         {VideoResult_PluginMissing, tr("Preview plug-in missing")},
     };
-    ShowNotice(texts.value(iResult));
+    emit sgnShowNotify(texts.value(iResult));
     return texts.contains(iResult);
 }
 
