@@ -94,7 +94,7 @@ QString CPosReceipt::FormatRecord(const PosEventRecord_t& record)
     }
     columns[2] += DetailOf(record, iEventCode);
 
-    QString strText = FitPosColumn(Text(m_eventNames[iEventCode]), EventColumnWidth)
+    QString strText = FitPosColumn(Text(GetPosEventName(iEventCode)), EventColumnWidth)
                       + FitPosColumn(Text(record.strItemName), ItemColumnWidth);
     for (size_t i = 0; i < columns.size(); ++i)
         strText += FitPosColumn(columns[i], m_widths[i]);

@@ -26,6 +26,8 @@ public:
 
 private:
     QString FormatRecord(const DeviceFuncLogical::PosEventRecord_t& record);
+    /// An unknown code has an empty name, and is remembered with it.
+    const std::string& GetPosEventName(int iCode) { return m_eventNames[iCode]; }
 
     std::map<int, std::string> m_eventNames;
     std::array<int, 4> m_widths{}; // of the last four columns; the first record sets them
