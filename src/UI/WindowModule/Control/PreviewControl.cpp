@@ -171,7 +171,12 @@ void CPreviewControl::RefreshDeviceInfo()
     if (const auto device = FindDevice())
         m_info.SetDevice(*device);
     if (m_bCounted)
-        m_info.eVideoState = m_info.DeriveVideoState();
+        UpdateVideoState();
+}
+
+void CPreviewControl::UpdateVideoState()
+{
+    m_info.eVideoState = m_info.DeriveVideoState();
 }
 
 bool CPreviewControl::HasStreamRight(int iStreamType, int iStreamCount)

@@ -109,6 +109,8 @@ public:
     bool HasAlarmOutputs() const;
     ChannelChange_t CheckDeviceUpdate() const;
     void RefreshDeviceInfo();
+    /// What the window may do with the camera, from its device flags.
+    void UpdateVideoState();
     static bool HasStreamRight(int iStreamType, int iStreamCount);
 
     // Requests that are answered by an event for the window

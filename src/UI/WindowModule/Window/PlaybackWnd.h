@@ -119,6 +119,8 @@ public:
     bool IsLocalRecording() const override;
     void ToggleAudio();
     void AddDetailedTag();
+    void ReportInstantPlayback();
+    void ReportMapLocation();
     std::optional<bool> QueryTrackItem(TrackItem_e eItem) const override;
 
     void OnMenuConCapturePic() override;

@@ -327,7 +327,7 @@ void CPreviewControl::NotifyGetStreamResult(int iResult)
     const int iHandle = m_info.iObjectHandle;
     if (iResult == WndResult_Ok) {
         KLOG_INFO("NotifyGetStreamResult VideoState:OpenVideo_Result_Succeed,iObjectHandle:%d", iHandle);
-        m_info.eVideoState = m_info.DeriveVideoState();
+        UpdateVideoState();
         if (!std::exchange(m_bCounted, true)) {
             CGlobalPlayInfo::Instance().IncreasePreviewCount(m_info.GetCountId(), GetSessionId());
             EmitControlEvent(GetWndIndex(), CtrlEvent_PreviewCount, QString::fromStdString(m_info.GetCountId()), true);

@@ -70,7 +70,7 @@ void CPlaybackWnd::OnWndToolBarBtnClicked(int, int nBtnIndex)
         ToggleAudio();
         return UpdateToolBarStatus();
     case PlaybackBtn_InstantPlayback:
-        return EmitWndGeneralEvent(WndEvent_BackToLive);
+        return ReportInstantPlayback();
     case PlaybackBtn_VisualTrack:
         return OnVisualTrackBtnClicked();
     case PlaybackBtn_TrackNext:
@@ -86,8 +86,7 @@ void CPlaybackWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
         return;
     switch (nBtnIndex) {
     case PlaybackBottomBtn_MapLocation:
-        return EmitWndGeneralEvent(WndEvent_LocateOnMap, QString::fromStdString(m_pControl->GetChannelId()),
-                                   GetSessionId());
+        return ReportMapLocation();
     case PlaybackBottomBtn_Thumbnail:
         return OnSelectSearchItemClicked(SearchItem_Thumbnail);
     case PlaybackBottomBtn_DetailedTag:
@@ -95,6 +94,17 @@ void CPlaybackWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
     case PlaybackBottomBtn_LinkChannel:
         return ShowLinkChannelList(BottomBar(), m_vecLinkChannels);
     }
+}
+
+void CPlaybackWnd::ReportInstantPlayback()
+{
+    EmitWndGeneralEvent(WndEvent_BackToLive);
+}
+
+void CPlaybackWnd::ReportMapLocation()
+{
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_LocateOnMap, QString::fromStdString(m_pControl->GetChannelId()), GetSessionId());
 }
 
 void CPlaybackWnd::OnCloseBtnClicked()
