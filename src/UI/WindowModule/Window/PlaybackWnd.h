@@ -8,6 +8,8 @@ namespace MonitorUI {
 struct MixLineSearchRule_t;
 }
 
+class QWheelEvent;
+
 namespace WindowModule {
 
 class CPlaybackControl;
@@ -108,6 +110,8 @@ public:
     void UpdateBarsVisible(bool bVisible);
     /// The user begins or ends marking the area of a smart search.
     void UpdateSmartSearchButton(bool bOn);
+    /// The smart-search panel of the host opens or closes at the bar's button.
+    void OnSmartSearchWidgetShowOrHide(bool bShow, const QPoint& position);
 
     // Commands (PlaybackWndCommands.cpp)
     /// After the area's settings have been handed over.
@@ -205,6 +209,10 @@ private:
     void SearchByDrawnRect(const QRect& rect, int iKind);
     void OnSearchByPicCaptured(int iResult, const QString& strPath);
     void ConnectMattingSignals();
+    // What the marking cover reports
+    void OnFrameMattingWndClick(int nPosx, int nPosy);
+    void OnFrameMattingLeftPressClick(const QPoint& ptPos);
+    void OnFrameMattingWheel(QWheelEvent* pEvent);
     // From the rule cover
     void OnMixLineCoverModePaintOver();
     void OnAreaSearchCoverModePaintOver();

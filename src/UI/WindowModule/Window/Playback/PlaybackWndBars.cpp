@@ -193,9 +193,7 @@ void CPlaybackWnd::CreateBottomBar()
 
     connect(pBar, &CWndBar::SignalBtnClicked, this, &CPlaybackWnd::OnWndBottomBarBtnClicked);
     connect(pBar, &CPlaybackWndBottomBar::sgnSmartSearchWidgetShowOrHide, this,
-            [this](bool bShow, const QPoint& position) {
-                EmitWndGeneralEvent(WndEvent_SmartSearchPanel, bShow, position);
-            });
+            &CPlaybackWnd::OnSmartSearchWidgetShowOrHide);
     // Queued, because both may end in this bar being built anew.
     connect(pBar, &CWndBottomBar::sgnChnlSelectChange, this, &CPlaybackWnd::OnLinkChannelSelect, Qt::QueuedConnection);
     connect(pBar, &CPlaybackWndBottomBar::sgnSearchBtnClicked, this, &CPlaybackWnd::OnSearchBtnClicked,
@@ -240,6 +238,11 @@ void CPlaybackWnd::UpdateBottomBarStatus()
                       bSearch && eSearch < SmartSearch_Running && info.eSource == RecordSource_e::Device);
     bar.SetBtnEnabled(PlaybackBottomBtn_SmartSearch, eSearch != SmartSearch_Unavailable);
     ShowBottomBar(bVideo ? bar.HasVisibleBtn() || bar.GetLinkChannelCount() > 0 : bar.GetLinkChannelCount() > 0);
+}
+
+void CPlaybackWnd::OnSmartSearchWidgetShowOrHide(bool bShow, const QPoint& position)
+{
+    EmitWndGeneralEvent(WndEvent_SmartSearchPanel, bShow, position);
 }
 
 void CPlaybackWnd::UpdateSmartSearchButton(bool bOn)

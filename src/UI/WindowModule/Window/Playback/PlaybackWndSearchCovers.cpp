@@ -86,20 +86,31 @@ void CPlaybackWnd::ConnectMattingSignals()
             [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Body); });
     connect(pCover, &CFrameMatting::SignalVehicleSearch, this,
             [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Vehicle); });
-    connect(pCover, &CFrameMatting::SignalPressReleaseEvent, this, [this](int x, int y) { OnVideoWndClick(0, x, y); });
-    connect(pCover, &CFrameMatting::SignalPressPressEvent, this, [this](const QPoint& point) {
-        emit SignalSingleWndEvent(GetWndIndex(), ActiveEvent_MousePress, point, {});
-    });
+    connect(pCover, &CFrameMatting::SignalPressReleaseEvent, this, &CPlaybackWnd::OnFrameMattingWndClick);
+    connect(pCover, &CFrameMatting::SignalPressPressEvent, this, &CPlaybackWnd::OnFrameMattingLeftPressClick);
     // The wheel event lives only as long as this call.
-    connect(
-        pCover, &CFrameMatting::SignalWheelEvent, this,
-        [this](QWheelEvent* pEvent) { ZoomByWheel(pEvent->angleDelta().y() / WheelStep); }, Qt::DirectConnection);
+    connect(pCover, &CFrameMatting::SignalWheelEvent, this, &CPlaybackWnd::OnFrameMattingWheel, Qt::DirectConnection);
     connect(pCover, &CFrameMatting::SignalKeyPressed, this, &CBaseWnd::sgnKeyPressed, Qt::DirectConnection);
     // The bars kept off the marking come back under a pointer that stayed on the picture.
     connect(pCover, &CFrameMatting::SignalMattingExit, this, [this] {
         if (!IsWndReleasing())
             UpdateBarsVisible(true);
     });
+}
+
+void CPlaybackWnd::OnFrameMattingWndClick(int nPosx, int nPosy)
+{
+    OnVideoWndClick(0, nPosx, nPosy);
+}
+
+void CPlaybackWnd::OnFrameMattingLeftPressClick(const QPoint& ptPos)
+{
+    emit SignalSingleWndEvent(GetWndIndex(), ActiveEvent_MousePress, ptPos, {});
+}
+
+void CPlaybackWnd::OnFrameMattingWheel(QWheelEvent* pEvent)
+{
+    ZoomByWheel(pEvent->angleDelta().y() / WheelStep);
 }
 
 void CPlaybackWnd::ShowThumbnailCover()
