@@ -12,6 +12,10 @@
 
 #include <optional>
 
+namespace RemoteConfigLogical {
+struct DeviceCommuicaTionInfo_t;
+}
+
 namespace Vicore {
 class CDeviceCommunicationObserver;
 }
@@ -368,6 +372,7 @@ protected slots:
 
 private slots:
     void OnSelectRangeTimeout();
+    void OnUpdateDeviceCommunication(const RemoteConfigLogical::DeviceCommuicaTionInfo_t& struInfo);
     void OnFisheyeErrorTipTimeOut();
     void OnEnterEventTimeout() { OnEnterDelayed(); }
     void OnReCreateCover(bool bAttachWindow);
@@ -405,6 +410,8 @@ private:
     QTimer m_fisheyeErrorTimer;        // makes one notice of several failures in a row
     std::pair<int, QRect> m_savedZoom; // level and region
     std::shared_ptr<Vicore::CDeviceCommunicationObserver> m_pCommunication;
+    QPointer<CVideoWndToolBar> m_pCommunicationBar; // whose labels show it
+    bool m_bCommunicationBattery = false;
     CSleepDeviceControll* m_pSleepDeviceControl = nullptr;
     CVisualTrackCheck* const m_pVisualTrackCheck;
     CSleepDeviceMask* m_pSleepDeviceMask = nullptr;

@@ -59,17 +59,26 @@ void CBaseVideoWnd::ShowDeviceCommunication(CVideoWndToolBar* pBar)
 
     m_pCommunication = std::make_shared<CDeviceCommunicationObserver>();
     m_pCommunication->SetDevice(device->strId, pControl->GetSessionId());
-    connect(m_pCommunication.get(), &CDeviceCommunicationObserver::sngUpdateDeviceCommunication, pBar,
-            [pBar, bBattery = device->bHasBattery](const RemoteConfigLogical::DeviceCommuicaTionInfo_t& info) {
-                if (info.iSignalLevel < 0 || info.iPowerLevel < 0)
-                    return pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
-                pBar->SetDeviceCommInfo(
-                    CDeviceCommunicationManager::GetPixSignalPixmap(info.iSignalLevel),
-                    bBattery ? CDeviceCommunicationManager::GetPowers(info.iPowerLevel, info.bCharging) : QPixmap(),
-                    bBattery ? info.iPowerLevel : CVideoWndToolBar::UnknownBattery);
-            });
+    m_pCommunicationBar = pBar;
+    m_bCommunicationBattery = device->bHasBattery;
+    connect(m_pCommunication.get(), &CDeviceCommunicationObserver::sngUpdateDeviceCommunication, this,
+            &CBaseVideoWnd::OnUpdateDeviceCommunication);
     CDeviceCommunicationManager::GetInstance().Register(m_pCommunication);
     CDeviceCommunicationManager::GetInstance().QueryDeviceExtCommunicationInfo(device->strId, pControl->GetSessionId());
+}
+
+void CBaseVideoWnd::OnUpdateDeviceCommunication(const RemoteConfigLogical::DeviceCommuicaTionInfo_t& struInfo)
+{
+    CVideoWndToolBar* pBar = m_pCommunicationBar;
+    if (!pBar)
+        return;
+    if (struInfo.iSignalLevel < 0 || struInfo.iPowerLevel < 0)
+        return pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
+    const bool bBattery = m_bCommunicationBattery;
+    pBar->SetDeviceCommInfo(CDeviceCommunicationManager::GetPixSignalPixmap(struInfo.iSignalLevel),
+                            bBattery ? CDeviceCommunicationManager::GetPowers(struInfo.iPowerLevel, struInfo.bCharging)
+                                     : QPixmap(),
+                            bBattery ? struInfo.iPowerLevel : CVideoWndToolBar::UnknownBattery);
 }
 
 void CBaseVideoWnd::HideDeviceCommunication(CVideoWndToolBar* pBar)

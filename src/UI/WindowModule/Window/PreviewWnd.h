@@ -314,6 +314,10 @@ private:
     bool IsPtzControlOn() const;
     void OnWndToolBarBtnClicked(int nWndIndex, int nBtnIndex);
     void RunToolBarCommand(int iBtnId);
+    void OnMouseSimulatorButton();
+    void OnVisualTrackButton();
+    /// iDirection is 1 for the next point, 2 for the previous.
+    void OnVisualTrackStep(int iDirection);
     void OnPtzControlButton();
     void BuildBottomBar(int iMask);
     void UpdateCustomButtons();

@@ -257,6 +257,22 @@ void CPreviewWnd::OnWndToolBarBtnClicked(int, int nBtnIndex)
         EmitWndGeneralEvent(WndEvent_Selected);
 }
 
+void CPreviewWnd::OnMouseSimulatorButton()
+{
+    EmitWndGeneralEvent(WndEvent_MouseSimulator, QVariantList{!GetCell()->IsPtzMouseMode(), ChannelId()});
+}
+
+void CPreviewWnd::OnVisualTrackButton()
+{
+    EmitWndGeneralEvent(WndEvent_VisualTrack,
+                        Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).iVisualTrackMode, ChannelId());
+}
+
+void CPreviewWnd::OnVisualTrackStep(int iDirection)
+{
+    EmitWndGeneralEvent(WndEvent_VisualTrackStep, GetWndStateRecord().iTrackMode, iDirection);
+}
+
 void CPreviewWnd::RunToolBarCommand(int iBtnId)
 {
     switch (iBtnId) {
@@ -282,15 +298,13 @@ void CPreviewWnd::RunToolBarCommand(int iBtnId)
     case LiveBtn_InstantPlayback:
         return EmitWndGeneralEvent(WndEvent_InstantPlayback, GetWndIndex(), iBtnId);
     case LiveBtn_PtzMouse:
-        return EmitWndGeneralEvent(WndEvent_MouseSimulator, QVariantList{!GetCell()->IsPtzMouseMode(), ChannelId()});
+        return OnMouseSimulatorButton();
     case LiveBtn_VisualTrack:
-        return EmitWndGeneralEvent(WndEvent_VisualTrack,
-                                   Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).iVisualTrackMode,
-                                   ChannelId());
+        return OnVisualTrackButton();
     case LiveBtn_TrackNext:
+        return OnVisualTrackStep(TrackStep_Next);
     case LiveBtn_TrackPrevious:
-        return EmitWndGeneralEvent(WndEvent_VisualTrackStep, GetWndStateRecord().iTrackMode,
-                                   int(iBtnId == LiveBtn_TrackNext ? TrackStep_Next : TrackStep_Previous));
+        return OnVisualTrackStep(TrackStep_Previous);
     case LiveBtn_CenterCalibration:
         return CaptureOnvifFisheyePicture();
     case LiveBtn_Spray:
