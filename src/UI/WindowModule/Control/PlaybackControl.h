@@ -311,7 +311,7 @@ private:
     void OnLockPushed(const LockNotice& notice);
 
     bool CheckSnapshotRight(bool bNotify) const;
-    PlaybackLogical::CaptureParam_t MakeCaptureParam() const;
+    PlaybackLogical::CaptureParam_t MakeCaptureParam(bool bContinuous = false) const;
     std::optional<QString> AskWatermarkText();
     void OnNotifyCapturePicture(const PlaybackNotice& notice);
 

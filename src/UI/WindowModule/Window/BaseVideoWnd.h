@@ -410,7 +410,7 @@ private:
     QTimer m_fisheyeErrorTimer;        // makes one notice of several failures in a row
     std::pair<int, QRect> m_savedZoom; // level and region
     std::shared_ptr<Vicore::CDeviceCommunicationObserver> m_pCommunication;
-    QPointer<CVideoWndToolBar> m_pCommunicationBar; // whose labels show it
+    QPointer<CVideoWndToolBar> m_pCommunicationBar; // the bar whose labels show the signal and battery
     bool m_bCommunicationBattery = false;
     CSleepDeviceControll* m_pSleepDeviceControl = nullptr;
     CVisualTrackCheck* const m_pVisualTrackCheck;

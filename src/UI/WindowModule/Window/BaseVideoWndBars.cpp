@@ -45,7 +45,7 @@ void CBaseVideoWnd::OnShowRecordNotifyDlg(const QString& strText, const QString&
         WyMessageNotify::Instance().AddRecordNotification(strText, strPath, true);
 }
 
-// Signal and battery
+// Signal and battery of a wireless camera
 
 void CBaseVideoWnd::ShowDeviceCommunication(CVideoWndToolBar* pBar)
 {

@@ -141,6 +141,8 @@ public:
     void DestroyToolBar() override;
     void RefreshToolBarButtons();
     void UpdateToolBarStatus() override;
+    /// The stream's codec, size and bit rate.
+    void UpdateToolBarTitle();
     void UpdateToolBarState(bool bShow);
     void CreateBottomBar() override;
     void DestroyBottomBar() override { DestroyCover(m_pBottomBar); }

@@ -43,7 +43,7 @@ bool CPlaybackControl::CheckSnapshotRight(bool bNotify) const
     return bGranted;
 }
 
-CaptureParam_t CPlaybackControl::MakeCaptureParam() const
+CaptureParam_t CPlaybackControl::MakeCaptureParam(bool bContinuous) const
 {
     const LocalConfigLogical::FileStorageConfig_t storage = Vicore::ReadFileStorageConfig(GetInterfaceSetManager());
     CaptureParam_t param;
@@ -71,7 +71,10 @@ CaptureParam_t CPlaybackControl::MakeCaptureParam() const
     const auto pGroup = Group();
     DeviceInfo_t device;
     if (!pGroup || !pGroup->GetDevInfoByCode(channel->strDeviceId, device)) {
-        KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", channel->strDeviceId.c_str());
+        if (bContinuous)
+            KLOG_ERROR("GetDevInfoByCode[%s] failed!!!!!", channel->strDeviceId.c_str());
+        else
+            KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", channel->strDeviceId.c_str());
         return param;
     }
     if (device.strName.empty())
@@ -124,7 +127,8 @@ std::optional<QString> CPlaybackControl::AskWatermarkText()
 
 int CPlaybackControl::ContinueSnapPic()
 {
-    return CheckSnapshotRight(true) ? m_pPlayback->StartContinuousCapture(MakeCaptureParam()) : WndResult_InvalidWnd;
+    return CheckSnapshotRight(true) ? m_pPlayback->StartContinuousCapture(MakeCaptureParam(true))
+                                    : WndResult_InvalidWnd;
 }
 
 int CPlaybackControl::CaptureSearchPicture(VideoLogical::CaptureType_e eType, const QString& strPath)

@@ -141,6 +141,15 @@ void CPreviewWnd::UpdateToolBarState(bool bShow)
 
 // The buttons' states
 
+void CPreviewWnd::UpdateToolBarTitle()
+{
+    // The bar cuts the title to its room and keeps the whole text as the tip.
+    if (m_pToolBar && m_pControl) {
+        const QString strStream = m_pControl->GetStreamInfoText();
+        m_pToolBar->SetText(strStream, strStream);
+    }
+}
+
 void CPreviewWnd::UpdateToolBarStatus()
 {
     const CWindowConfig* pConfig = GetWindowConfig();
@@ -154,8 +163,7 @@ void CPreviewWnd::UpdateToolBarStatus()
     if (!m_pToolBar)
         return;
 
-    const QString strStream = m_pControl->GetStreamInfoText();
-    m_pToolBar->SetText(strStream, strStream);
+    UpdateToolBarTitle();
     m_pToolBar->SetAlarmState(m_pControl->GetAlarmInfo()->bActive);
 
     const WndStateRecord track = GetWndStateRecord();
