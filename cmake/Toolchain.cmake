@@ -28,11 +28,13 @@ if(MOLD_PROGRAM)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Paths are hashed relative to the checkout, so that all checkouts and worktrees share one cache.
+# Paths are hashed relative to the checkout, so that all checkouts and worktrees share one cache. The cache keeps
+# its check of headers changed while they were compiled: an object of the old header would be stored under the new
+# one's content.
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE_PROGRAM})
 endif()
 
 # The build lays out a complete application folder: programs, libraries, plugins and resources side by side.
