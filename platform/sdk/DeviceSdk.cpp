@@ -4,6 +4,7 @@
 #include "base/GlobalDataCenter.h"
 #include "base/Json.h"
 #include "base/Log.h"
+#include "base/Mutex.h"
 
 #include <map>
 #include <mutex>
@@ -18,7 +19,7 @@ constexpr int WindowsPerOutput = 1000;
 
 struct State_t
 {
-    std::mutex mutex;
+    korm::KMutex mutex;
     bool bRunning = false;
     Handle_t hLast = 0;
     std::map<Handle_t, Json::Value> sessions; // the description of each one's device
@@ -47,7 +48,7 @@ std::pair<Handle_t, int> Login(const LoginRequest_t& request)
     if (device["user"].asString() != request.strUserName || device["password"].asString() != request.strPassword)
         return {0, Login_Refused};
 
-    const std::lock_guard lock(State().mutex);
+    const korm::KMutexGuard lock(State().mutex);
     State().sessions[++State().hLast] = device;
     return {State().hLast, Login_Ok};
 }
@@ -55,7 +56,7 @@ std::pair<Handle_t, int> Login(const LoginRequest_t& request)
 /// Null for an unknown session, or when the device has no such member.
 Json::Value Member(Handle_t hLogin, const char* szName)
 {
-    const std::lock_guard lock(State().mutex);
+    const korm::KMutexGuard lock(State().mutex);
     const auto session = State().sessions.find(hLogin);
     return session == State().sessions.end() ? Json::Value() : session->second.get(szName, {});
 }
@@ -88,7 +89,7 @@ bool HasWindow(Handle_t hLogin, int iWindowId)
 
 void DeviceSdkInit()
 {
-    const std::lock_guard lock(State().mutex);
+    const korm::KMutexGuard lock(State().mutex);
     State().bRunning = true;
 }
 
@@ -106,7 +107,7 @@ void DeviceSdkCleanup()
 
 void DeviceLoginAsync(const LoginRequest_t& request, std::function<void(Handle_t, int)> callback)
 {
-    const std::lock_guard lock(State().mutex);
+    const korm::KMutexGuard lock(State().mutex);
     if (State().bRunning)
         State().logins.emplace_back(
             [request, callback = std::move(callback)] { std::apply(callback, Login(request)); });
@@ -114,7 +115,7 @@ void DeviceLoginAsync(const LoginRequest_t& request, std::function<void(Handle_t
 
 void DeviceLogout(Handle_t hLogin)
 {
-    const std::lock_guard lock(State().mutex);
+    const korm::KMutexGuard lock(State().mutex);
     State().sessions.erase(hLogin);
 }
 

@@ -52,19 +52,19 @@ int CWndZoomManager::AddWnd(Key key, IZoomRenderer* pRenderer, std::function<QRe
     record.pRenderer = pRenderer;
     record.displayRect = std::move(displayRect);
 
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     return m_records.emplace(key, std::move(record)).second ? WndResult_Ok : WndResult_Failed;
 }
 
 int CWndZoomManager::RemoveWnd(Key key)
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     return m_records.erase(key) ? WndResult_Ok : WndResult_Failed;
 }
 
 bool CWndZoomManager::HasWnd(Key key) const
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     return Find(key);
 }
 
@@ -82,7 +82,7 @@ QRect CWndZoomManager::GetZoomRect(Key key) const
 
 bool CWndZoomManager::GetShownArea(Key key, int& x, int& y, int& right, int& bottom) const
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     const QRect area = GetZoomRect(key);
     x = area.x();
     y = area.y();
@@ -95,7 +95,7 @@ bool CWndZoomManager::GetShownAreaInDisplay(Key key, int& x, int& y, int& right,
 {
     GetShownArea(key, x, y, right, bottom);
 
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     const ZoomRecord* pRecord = Find(key);
     if (!pRecord)
         return false;
@@ -109,7 +109,7 @@ bool CWndZoomManager::GetShownAreaInDisplay(Key key, int& x, int& y, int& right,
 
 int CWndZoomManager::ZoomByMouse(Key key, bool bZoomIn)
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     ZoomRecord* pRecord = Find(key);
     const QWidget* pWidget = SurfaceWidget(key);
     if (!pRecord || !pWidget)
@@ -120,7 +120,7 @@ int CWndZoomManager::ZoomByMouse(Key key, bool bZoomIn)
 
 int CWndZoomManager::ZoomByWheel(Key key, int iSteps, const QPoint& anchor, bool bCentre)
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     ZoomRecord* pRecord = Find(key);
     return pRecord && SurfaceWidget(key) ? Zoom(key, *pRecord, iSteps, anchor, bCentre) : WndResult_Failed;
 }
@@ -155,7 +155,7 @@ int CWndZoomManager::Zoom(Key key, ZoomRecord& record, int iSteps, const QPoint&
 
 void CWndZoomManager::ResetZoom(Key key)
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     if (ZoomRecord* pRecord = Find(key)) {
         pRecord->iLevel = 0;
         pRecord->zoomRect = {};
@@ -165,7 +165,7 @@ void CWndZoomManager::ResetZoom(Key key)
 
 int CWndZoomManager::PanZoomRect(Key key, int x1, int y1, int x2, int y2)
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     ZoomRecord* pRecord = Find(key);
     if (!pRecord || pRecord->zoomRect.isNull() || !SurfaceWidget(key))
         return WndResult_Failed;
@@ -184,7 +184,7 @@ int CWndZoomManager::PanZoomRect(Key key, int x1, int y1, int x2, int y2)
 
 int CWndZoomManager::CommitPanRect(Key key, int left, int top, int right, int bottom)
 {
-    const std::lock_guard lock(m_mutex);
+    const korm::KMutexGuard lock(m_mutex);
     ZoomRecord* pRecord = Find(key);
     if (!pRecord || pRecord->iLevel == 0 || (left == 1 && top == 1 && right == 1 && bottom == 1))
         return WndResult_Failed;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "api/video/VideoRecords.h"
+#include "base/Mutex.h"
 #include "base/video/VideoSurface.h"
 
 #include <QRect>
 
 #include <functional>
 #include <map>
-#include <mutex>
 #include <vector>
 
 namespace WindowModule {
@@ -74,7 +74,7 @@ private:
     static int Zoom(Key key, ZoomRecord& record, int iSteps, const QPoint& anchor, bool bCentre);
     static void Publish(Key key, ZoomRecord& record, const QRect& region);
 
-    mutable std::mutex m_mutex;
+    mutable korm::KMutex m_mutex;
     std::map<Key, ZoomRecord> m_records;
 };
 
