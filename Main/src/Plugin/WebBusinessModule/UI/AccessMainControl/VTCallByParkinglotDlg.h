@@ -121,6 +121,8 @@ private:
     void SwitchEntrancePage(int iPage);
     void DownloadEntrancePic(const ANPRMonitorLogical::CaptureNotifyInfo_t& info, int iKind);
     void ShowCapture(const ANPRMonitorLogical::CaptureNotifyInfo_t& info);
+    /// The exit page's time parked, and the query for the entry it matched; without an entry, its pane hides.
+    void ShowParkingStay(int iParkingSeconds, const std::string& strEntryRecordId);
     void ShowVehicleQuery(const ANPRMonitorLogical::VehicleQueryInfo_t& info);
     void ShowLastEntry();
     void ShowNoRightInfo();

@@ -75,6 +75,41 @@ bool IsChinese()
     return Vicore::CGlobalInfo::Instance().GetClientStrLanguage() == "zh";
 }
 
+/// The labels of one capture page, the entry's or the exit's, and the kinds of its two pictures.
+struct CapturePage_t
+{
+    QLabel* pGroup;
+    QLabel* pFuzzy;
+    QLabel* pScene;
+    QLabel* pSite;
+    QLabel* pTime;
+    QLabel* pOwner;
+    QLabel* pPlate;
+    QWidget* pEdit;
+    QLabel* pAuthority;
+    int iScenePicture;
+    int iPlatePicture;
+};
+
+CapturePage_t CapturePageOf(const Ui_VTCallByParkinglotDlg& ui, bool bEntry)
+{
+    if (bEntry)
+        return {ui.lbVehicleGroupText, ui.lbFuzzyMatchText, ui.lbEntry,    ui.lbSiteTextEntry,
+                ui.lbTimeTextEntry,    ui.lbOwnerEntry,     ui.lbCarEntry, ui.btnEditEntry,
+                ui.lbAuthorityEntry,   EntryScene,          EntryPlate};
+    return {ui.lbVehicleExitGroupText,
+            ui.lbFuzzyExitMatchText,
+            ui.lbExitLeft,
+            ui.lbSiteTextExit,
+            ui.lbTimeTextExit,
+            ui.lbOwnerExit,
+            ui.lbCarExit,
+            ui.btnEditExit,
+            ui.lbAuthorityExit,
+            ExitScene,
+            ExitPlate};
+}
+
 } // namespace
 
 const ParkingLotTreeParkingLotNode* CVTCallByParkinglotDlg::ParkingNode() const
@@ -198,48 +233,40 @@ void CVTCallByParkinglotDlg::ShowCapture(const CaptureNotifyInfo_t& info)
     // Each vehicle brings its own exit picture; an older one must not be redrawn for it.
     m_strExitScenePath.clear();
 
-    if (info.eDirection == PassDirection_e::Entry) {
-        SwitchEntrancePage(static_cast<int>(EntrancePage_e::Entry));
-        SetTextAndTip(ui.lbVehicleGroupText, strKind);
-        SetTextAndTip(ui.lbFuzzyMatchText, strFuzzy);
-        if (!info.strScenePicUrl.empty())
-            DownloadEntrancePic(pictureOnly(info.strScenePicUrl, {}), EntryScene);
-        else
-            SetDefaultVehiclePixmap(ui.lbEntry);
-        DownloadEntrancePic(pictureOnly({}, info.strPlatePicUrl), EntryPlate);
-        SetTextAndTip(ui.lbSiteTextEntry, strSite);
-        ui.lbTimeTextEntry->setText(strTime);
-        SetOwner(ui.lbOwnerEntry, strOwner);
-        SetTextAndTip(ui.lbCarEntry,
-                      info.strPlateNo.empty() ? tr("Unrecognized") : QString::fromStdString(info.strPlateNo));
-        ui.btnEditEntry->show();
-        SetPassStatus(ui.lbAuthorityEntry, info.ePassStatus, true);
-    } else if (info.eDirection == PassDirection_e::Exit) {
-        SwitchEntrancePage(static_cast<int>(EntrancePage_e::Exit));
-        SetTextAndTip(ui.lbFuzzyExitMatchText, strFuzzy);
-        SetTextAndTip(ui.lbVehicleExitGroupText, strKind);
-        if (!info.strScenePicUrl.empty())
-            DownloadEntrancePic(pictureOnly(info.strScenePicUrl, {}), ExitScene);
-        else
-            SetDefaultVehiclePixmap(ui.lbExitLeft);
-        DownloadEntrancePic(pictureOnly({}, info.strPlatePicUrl), ExitPlate);
-        SetTextAndTip(ui.lbSiteTextExit, strSite);
-        ui.lbTimeTextExit->setText(strTime);
-        SetOwner(ui.lbOwnerExit, strOwner);
-        ui.lbDuration->setText(info.iParkingSeconds > 0
-                                   ? Entrance::FormatParkingDuration(info.iParkingSeconds, IsChinese())
-                                   : QString("--"));
-        SetTextAndTip(ui.lbCarExit, info.strMatchedPlateNo.empty() ? tr("Unrecognized")
-                                                                   : QString::fromStdString(info.strMatchedPlateNo));
-        ui.btnEditExit->show();
-        SetPassStatus(ui.lbAuthorityExit, info.ePassStatus, false);
-        if (!info.strEntryRecordId.empty()) {
-            if (const auto pEntrances = EntranceManager(m_pInterfaceSetManager))
-                m_iLastEntrySeq = pEntrances->QueryLastEntry(info.strEntryRecordId);
-        } else {
-            HideLastEntryInfo();
-        }
-    }
+    const bool bEntry = info.eDirection == PassDirection_e::Entry;
+    if (!bEntry && info.eDirection != PassDirection_e::Exit)
+        return;
+    const CapturePage_t page = CapturePageOf(ui, bEntry);
+    SwitchEntrancePage(static_cast<int>(bEntry ? EntrancePage_e::Entry : EntrancePage_e::Exit));
+    SetTextAndTip(page.pGroup, strKind);
+    SetTextAndTip(page.pFuzzy, strFuzzy);
+    if (!info.strScenePicUrl.empty())
+        DownloadEntrancePic(pictureOnly(info.strScenePicUrl, {}), page.iScenePicture);
+    else
+        SetDefaultVehiclePixmap(page.pScene);
+    DownloadEntrancePic(pictureOnly({}, info.strPlatePicUrl), page.iPlatePicture);
+    SetTextAndTip(page.pSite, strSite);
+    page.pTime->setText(strTime);
+    SetOwner(page.pOwner, strOwner);
+    // An exit shows the plate that its entry was matched with.
+    const std::string& strPlate = bEntry ? info.strPlateNo : info.strMatchedPlateNo;
+    SetTextAndTip(page.pPlate, strPlate.empty() ? tr("Unrecognized") : QString::fromStdString(strPlate));
+    page.pEdit->show();
+    SetPassStatus(page.pAuthority, info.ePassStatus, bEntry);
+    if (bEntry)
+        return;
+
+    ShowParkingStay(info.iParkingSeconds, info.strEntryRecordId);
+}
+
+void CVTCallByParkinglotDlg::ShowParkingStay(int iParkingSeconds, const std::string& strEntryRecordId)
+{
+    m_pUi->lbDuration->setText(iParkingSeconds > 0 ? Entrance::FormatParkingDuration(iParkingSeconds, IsChinese())
+                                                   : QString("--"));
+    if (strEntryRecordId.empty())
+        return HideLastEntryInfo();
+    if (const auto pEntrances = EntranceManager(m_pInterfaceSetManager))
+        m_iLastEntrySeq = pEntrances->QueryLastEntry(strEntryRecordId);
 }
 
 void CVTCallByParkinglotDlg::ShowVehicleQuery(const VehicleQueryInfo_t& info)
@@ -253,15 +280,7 @@ void CVTCallByParkinglotDlg::ShowVehicleQuery(const VehicleQueryInfo_t& info)
         SetTextAndTip(ui.lbVehicleExitGroupText, strKind);
         SetOwner(ui.lbOwnerExit, strOwner);
         SetPassStatus(ui.lbAuthorityExit, info.ePassStatus, false);
-        ui.lbDuration->setText(info.iParkingSeconds > 0
-                                   ? Entrance::FormatParkingDuration(info.iParkingSeconds, IsChinese())
-                                   : QString("--"));
-        if (!info.strEntryRecordId.empty()) {
-            if (const auto pEntrances = EntranceManager(m_pInterfaceSetManager))
-                m_iLastEntrySeq = pEntrances->QueryLastEntry(info.strEntryRecordId);
-        } else {
-            HideLastEntryInfo();
-        }
+        ShowParkingStay(info.iParkingSeconds, info.strEntryRecordId);
     } else if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Entry)) {
         SetTextAndTip(ui.lbVehicleGroupText, strKind);
         SetOwner(ui.lbOwnerEntry, strOwner);
