@@ -17,6 +17,8 @@ constexpr int CountdownSeconds = 10;
 constexpr auto CountdownTick = 1000ms;
 constexpr int RemindMinutes[] = {10, 20, 30, 60};
 constexpr int IconSize = 48;
+// The moon sits on a dark disc of the icon's size, so that it stays visible over a bright picture.
+constexpr QSize MoonSize(32, 32);
 constexpr int TextHeight = 20;
 constexpr int ButtonHeight = 32;
 constexpr int ContentHeight = 124; // icon, text and button
@@ -61,7 +63,9 @@ CWillSleepMask::CWillSleepMask(QWidget* pParent)
 
     m_pText->setObjectName("m_pCountdownText");
     m_pText->setStyleSheet("font-size: 14px;");
-    m_pIcon->setPixmap(WYGUI::SkinPixmap(RMX::IconPath("48_general_sleep.svg")));
+    m_pIcon->setObjectName("m_pSleepIcon");
+    m_pIcon->setAlignment(Qt::AlignCenter);
+    m_pIcon->setPixmap(WYGUI::SkinPixmap(RMX::IconPath("48_general_sleep.svg"), MoonSize));
     m_pIcon->setFixedSize(IconSize, IconSize);
 
     connect(m_pCountdownTimer, &QTimer::timeout, this, &CWillSleepMask::OnHandleTimer);
