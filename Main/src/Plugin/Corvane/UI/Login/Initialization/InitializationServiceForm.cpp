@@ -39,7 +39,8 @@ void CInitializationServiceUI::BuildForm()
     Row(buttons, ButtonSpacing, {m_pBtnOk, m_pBtnNext, m_pBtnBack});
 
     Centre(m_pMiddle, Column(new QWidget(m_pMiddle), 12, {m_pPages, m_pMessage, buttons}));
-    Column(this, 0, {m_pMiddle}, {0, 60, 0, 32});
+    // The top margin leaves the three security questions room for their error hints above the buttons.
+    Column(this, 0, {m_pMiddle}, {0, 40, 0, 32});
 }
 
 void CInitializationServiceUI::BuildPasswordPage()

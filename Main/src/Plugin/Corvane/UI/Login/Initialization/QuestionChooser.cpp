@@ -49,7 +49,10 @@ CQuestionChooser::CQuestionChooser(QWidget* parent) : QScrollArea(parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    QWidget* rows = Column(Create(this, "wgtQuestions"), 8, {});
+    // An answer's error hint floats below its field, as high as this gap: it keeps the hint off the next question's
+    // title, and off the buttons below the last answer.
+    constexpr int HintRoom = 18;
+    QWidget* rows = Column(Create(this, "wgtQuestions"), HintRoom, {}, {0, 0, 0, HintRoom});
     int number = 1;
     for (Row_t& row : m_rows) {
         row.pTitle = Create<WyTitleLabel>(rows, QStringLiteral("label_%1").arg(number + 1), TitleSize);
