@@ -23,6 +23,8 @@ bool loadStyleSheet(const QString& path, QString& text);
 
 /// Gives the widget the sheet "<its object name>.qss" of a skin folder, when that loads.
 bool ApplyStyleSheet(QWidget* widget, const QString& folder);
+/// Gives the widget a named sheet of a skin folder, when that loads; also its children that have been polished.
+bool ApplyStyleSheet(QWidget* widget, const QString& folder, const QString& file);
 
 } // namespace RMX
 

@@ -65,9 +65,8 @@ CMonitorCenterPage::CMonitorCenterPage(const PageContext_t& context, QWidget* pa
     connect(m_pResources, &CResourcePanel::SignalOpenChannels, this,
             [this](const CResourcePanel::Channels& channels) { CurrentView().OpenChannels(channels); });
 
-    QString strSheet;
-    if (RMX::loadStyleSheet(RMX::GetSkinPath("Pages", "MonitorCenter.qss"), strSheet))
-        setStyleSheet(strSheet);
+    // Its children have been polished while they were laid out; the sheet has to reach them too.
+    RMX::ApplyStyleSheet(this, "Pages", "MonitorCenter.qss");
 }
 
 void CMonitorCenterPage::LayOut()

@@ -34,8 +34,6 @@ namespace {
 enum Tab_e { TreeTab, FavoritesTab, ViewsTab };
 enum Role_e { IdRole = Qt::UserRole, ChannelRole, PlanRole };
 constexpr int TourIntervals[] = {10, 30, 60, 120, 300};
-// The rows of the favourites and the views are as high as those of the device tree beside them.
-constexpr QSize ListRowSize{0, 32};
 
 CResourcePanel::Channels ChannelsOf(const QList<QListWidgetItem*>& items)
 {
@@ -300,7 +298,6 @@ void CResourcePanel::LoadFavorites()
         const QIcon icon =
             CTreeNodeIcon::GetIcon(CTreeNodeType::ChangeChnlTypeFromDGP(channel, device), channel.eStatus);
         auto* pItem = new QListWidgetItem(icon, QString::fromStdString(channel.strName), m_pFavorites);
-        pItem->setSizeHint(ListRowSize);
         pItem->setData(IdRole, strFavorite);
         pItem->setData(ChannelRole, QVariant::fromValue(favorite));
     }
@@ -312,9 +309,8 @@ void CResourcePanel::LoadViews()
 {
     m_pViews->clear();
     const auto add = [this](const char* szIcon, const std::string& strName, int iRole, const QVariant& id) {
-        auto* pItem = new QListWidgetItem(QIcon(RMX::IconPath(szIcon)), QString::fromStdString(strName), m_pViews);
-        pItem->setData(iRole, id);
-        pItem->setSizeHint(ListRowSize);
+        (new QListWidgetItem(QIcon(RMX::IconPath(szIcon)), QString::fromStdString(strName), m_pViews))
+            ->setData(iRole, id);
     };
     if (const auto pViews = m_pFacade->GetGroupManager()->GetViewSource()) {
         for (const GroupLogical::View_t& view : pViews->GetViews())

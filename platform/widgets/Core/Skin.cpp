@@ -133,8 +133,13 @@ bool loadStyleSheet(const QString& path, QString& text)
 
 bool ApplyStyleSheet(QWidget* widget, const QString& folder)
 {
+    return ApplyStyleSheet(widget, folder, widget->objectName() + ".qss");
+}
+
+bool ApplyStyleSheet(QWidget* widget, const QString& folder, const QString& file)
+{
     QString text;
-    if (!loadStyleSheet(GetSkinPath(folder, widget->objectName() + ".qss"), text))
+    if (!loadStyleSheet(GetSkinPath(folder, file), text))
         return false;
     // Without this, a class derived from plain QWidget ignores the background that its sheet gives it.
     widget->setAttribute(Qt::WA_StyledBackground);
