@@ -149,6 +149,10 @@ TEST_F(LoginDialogTest, AnAutomaticLoginStaysHiddenAndCanBeSkippedOnce)
 
 TEST_F(LoginDialogTest, AFailedLoginWithParametersBringsTheDialogUp)
 {
+    // The dialog checks that a name resolves before it logs in, as the client would on this machine.
+    if (!Resolves("localhost"))
+        GTEST_SKIP() << "\"localhost\" does not resolve on this machine (is it missing from /etc/hosts?)";
+
     CreateDialog();
     QTimer::singleShot(0, [] {
         EXPECT_TRUE(Shows("Incorrect username or password."));
@@ -159,6 +163,7 @@ TEST_F(LoginDialogTest, AFailedLoginWithParametersBringsTheDialogUp)
     EXPECT_EQ(m_pDialog->LoginWithParam("localhost", port, Administrator, "Wrong-Horse-7", &no, &no), 0);
 
     CreateDialog();
+    QuitIfStillOpen();
     EXPECT_EQ(m_pDialog->LoginWithParam("localhost", port, Administrator, Password, &no, &no), QDialog::Accepted);
 }
 

@@ -12,8 +12,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHostInfo>
 #include <QLabel>
 #include <QTimer>
+
+#include <optional>
 
 using namespace std::chrono_literals;
 
@@ -171,6 +174,29 @@ testing::AssertionResult CLoginFixture::Shows(const QString& text)
     if (QTest::qWaitFor(isShown, NoticeTimeoutMs))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "shown: " << ShownTexts().join(" | ").toStdString();
+}
+
+void CLoginFixture::QuitIfStillOpen()
+{
+    QTimer::singleShot(NoticeTimeoutMs, m_pDialog.get(), [dialog = m_pDialog.get()] {
+        if (!dialog->isVisible())
+            return;
+        ADD_FAILURE() << "the dialog still runs, showing: " << ShownTexts().join(" | ").toStdString();
+        dialog->reject();
+    });
+}
+
+bool CLoginFixture::Resolves(const QString& host)
+{
+    constexpr int LookupTimeoutMs = 5000;
+    std::optional<bool> resolved;
+    QObject context;
+    const int lookup = QHostInfo::lookupHost(host, &context, [&](const QHostInfo& info) {
+        resolved = info.error() == QHostInfo::NoError && !info.addresses().isEmpty();
+    });
+    if (!QTest::qWaitFor([&] { return resolved.has_value(); }, LookupTimeoutMs))
+        QHostInfo::abortHostLookup(lookup);
+    return resolved.value_or(false);
 }
 
 void CLoginFixture::AnswerMessageBox(const QString& button)

@@ -40,6 +40,11 @@ protected:
     static testing::AssertionResult Shows(const QString& text);
     /// Clicks a button of the message box that will be running when the caller waits next.
     static void AnswerMessageBox(const QString& button);
+    /// Fails the test and quits the dialog when it still runs after the notice time-out, so that a login that never
+    /// ends cannot hold the test until its own time-out.
+    void QuitIfStillOpen();
+    /// Whether the host name resolves within a few seconds.
+    static bool Resolves(const QString& host);
 
     Vicore::CInterfaceSetManager m_facade;
     std::unique_ptr<Corvane::CLoginUI> m_pDialog;
