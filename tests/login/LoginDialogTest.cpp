@@ -6,6 +6,7 @@
 #include "base/SdkSettings.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
+#include "site/Sites.h"
 #include "site/account/VerifyCodes.h"
 #include "support/AccountCodes.h"
 #include "widgets/WyFileUpload.h"
@@ -209,6 +210,39 @@ TEST_F(LoginDialogTest, ListsUsedAndDiscoveredServersOnceAndDeletesThemForGood)
 
     OpenDialog();
     EXPECT_EQ(ServerRows()[1], "No Servers");
+}
+
+TEST_F(LoginDialogTest, AFirstStartOffersThePortOfTheSiteFoundAtTheOfferedAddress)
+{
+    // Another program held the configured port when the site was made, so the site took another.
+    const int site = GetSite().Info().iPort, configured = site + 1;
+    CLocalIniFile::WriteValue("Login", "address", Site::CSites::DefaultAddress);
+    CLocalIniFile::WriteValue("Port", "httpsPort", configured);
+    AddSite("Branch");
+    OpenDialog();
+    const auto* port = Get<QLineEdit>("leServerPort");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return port->text().toInt() == site; })) << port->text().toStdString();
+
+    // The first server found stays, unless one answers at the configured port.
+    auto* model = qobject_cast<Corvane::CServerAddressModel*>(Get<QComboBox>("cbxServerIP")->model());
+    const std::pair<int, int> found[] = {{site + 2, site}, {configured, configured}, {site + 3, configured}};
+    for (const auto& [foundPort, offered] : found) {
+        model->OnNotifyDiscoverResult(Site::CSites::DefaultAddress, foundPort);
+        EXPECT_EQ(port->text().toInt(), offered) << foundPort;
+    }
+
+    // What the user types stands.
+    Type("leServerPort", "5000");
+    model->OnNotifyDiscoverResult(Site::CSites::DefaultAddress, site + 4);
+    EXPECT_EQ(port->text(), "5000");
+
+    // With a history, the port of the server used last is offered.
+    TypeServer(GetSite());
+    TryLogin();
+    ASSERT_TRUE(LoggedIn());
+    CLocalIniFile::WriteValue("Port", "httpsPort", configured);
+    OpenDialog();
+    EXPECT_EQ(Get<QLineEdit>("leServerPort")->text().toInt(), site);
 }
 
 TEST_F(LoginDialogTest, AServerThatDoesNotSayWhetherItIsInitialisedIsWaitedForTenSeconds)

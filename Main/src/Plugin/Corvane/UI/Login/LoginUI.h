@@ -111,6 +111,7 @@ private:
     std::vector<UserLogical::LoginHistoryItem_t> LoginHistory() const;
     void InitLoginFields();
     void OfferFirstServer();
+    void OfferDiscoveredPort(const QString& strAddress, int iPort);
     void FillFromHistory(const UserLogical::LoginHistoryItem_t& entry);
     void OnCbxIpTextChanged(const QString& text);
     void OnCbxIpIndexChanged(int iIndex);
@@ -195,6 +196,16 @@ private:
     QElapsedTimer m_clickTimer;
     CAnswerWait m_serverStateWait;
     std::optional<QPoint> m_dragOrigin;
+
+    // The server offered when there is no login history, while the user has not changed it
+    struct FirstOffer_t
+    {
+        QString strAddress;
+        int iConfiguredPort = 0;
+        int iShownPort = 0;
+        bool bConfiguredAnswers = false; ///< a server was found at the configured port
+    };
+    std::optional<FirstOffer_t> m_firstOffer;
 
     // The server for which the graphic verification code was last asked
     QString m_strCodeAddress;

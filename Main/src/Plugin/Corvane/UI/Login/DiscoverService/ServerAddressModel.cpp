@@ -87,6 +87,7 @@ void CServerAddressModel::OnNotifyDiscoverResult(const QString& strServiceIp, in
     removeRow(FindRow(ServerRow_e::NoDiscovered));
     InsertServer(rowCount(), ServerRow_e::Discovered, strServiceIp, iServicePort, NoRecord);
     emit SignalHasAutoSearch();
+    emit SignalServerDiscovered(strServiceIp, iServicePort);
 }
 
 void CServerAddressModel::RetranslateUi()

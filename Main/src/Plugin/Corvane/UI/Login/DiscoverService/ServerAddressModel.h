@@ -48,6 +48,8 @@ public:
 
 signals:
     void SignalHasAutoSearch();
+    /// After SignalHasAutoSearch, for each server that was not listed yet.
+    void SignalServerDiscovered(const QString& strAddress, int iPort);
 
 public slots:
     void OnNotifyDiscoverResult(const QString& strServiceIp, int iServicePort);

@@ -42,6 +42,7 @@ CServerIPComboBox::CServerIPComboBox(QWidget* parent) : WyComboBox(parent), m_pM
     setModel(m_pModel);
     setCurrentIndex(-1);
     connect(m_pModel, &CServerAddressModel::SignalHasAutoSearch, this, &CServerIPComboBox::OnAutoSearchResult);
+    connect(m_pModel, &CServerAddressModel::SignalServerDiscovered, this, &CServerIPComboBox::SignalServerDiscovered);
     connect(m_pModel, &QAbstractItemModel::rowsInserted, this, &CServerIPComboBox::FitOpenList, Qt::QueuedConnection);
     connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &CServerIPComboBox::FitOpenList, Qt::QueuedConnection);
     m_pModel->StartDiscover();
@@ -120,6 +121,17 @@ void CServerIPComboBox::hidePopup()
     WyComboBox::hidePopup();
     if (wasOpen)
         m_pModel->StopDiscover();
+}
+
+std::vector<std::pair<QString, int>> CServerIPComboBox::DiscoveredServers() const
+{
+    std::vector<std::pair<QString, int>> servers;
+    for (int row = m_pModel->FindRow(ServerRow_e::DiscoveredHeader) + 1; row > 0 && row < count(); ++row) {
+        if (CServerAddressModel::KindOf(m_pModel->index(row, 0)) == ServerRow_e::Discovered)
+            servers.emplace_back(itemData(row, ServerRole::Address).toString(),
+                                 itemData(row, ServerRole::Port).toInt());
+    }
+    return servers;
 }
 
 void CServerIPComboBox::FitOpenList()

@@ -35,6 +35,12 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+    /// Address and port of each server found on the network so far, in the order found.
+    std::vector<std::pair<QString, int>> DiscoveredServers() const;
+
+signals:
+    void SignalServerDiscovered(const QString& strAddress, int iPort);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -101,6 +101,28 @@ void CLoginUI::OfferFirstServer()
 
     // Or the first server that is discovered would empty the field again.
     form.cbxServerIP->SetKeepCurrentServer(!Address().isEmpty());
+
+    m_firstOffer.reset();
+    if (Address().isEmpty())
+        return;
+    m_firstOffer = FirstOffer_t{Address(), Port().toInt(), Port().toInt()};
+    for (const auto& [strAddress, iPort] : form.cbxServerIP->DiscoveredServers())
+        OfferDiscoveredPort(strAddress, iPort);
+}
+
+void CLoginUI::OfferDiscoveredPort(const QString& strAddress, int iPort)
+{
+    // The site on this computer takes another port when another program holds the configured one. So while the
+    // fields still show the first offer, the port of the first server found at the offered address replaces the
+    // configured one, unless a server is found at the configured port as well.
+    if (!m_firstOffer || m_firstOffer->bConfiguredAnswers || strAddress != m_firstOffer->strAddress
+        || Address() != m_firstOffer->strAddress || Port() != QString::number(m_firstOffer->iShownPort))
+        return;
+    m_firstOffer->bConfiguredAnswers = iPort == m_firstOffer->iConfiguredPort;
+    if (!m_firstOffer->bConfiguredAnswers && m_firstOffer->iShownPort != m_firstOffer->iConfiguredPort)
+        return;
+    m_firstOffer->iShownPort = iPort;
+    m_pForm->leServerPort->setText(QString::number(iPort));
 }
 
 void CLoginUI::OnCbxIpTextChanged(const QString& text)

@@ -47,6 +47,7 @@ int CLoginUI::LoginWithParam(const QString& address, const QString& port, const 
     form.cbAutoLogin->setChecked(autoLogin);
 
     m_bParamLogin = true;
+    m_firstOffer.reset();
     return exec();
 }
 

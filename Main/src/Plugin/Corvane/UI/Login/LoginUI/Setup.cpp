@@ -61,6 +61,10 @@ void CLoginUI::ConnectFields()
             Qt::QueuedConnection);
     connect(form.cbxServerIP, qOverload<int>(&QComboBox::activated), this, &CLoginUI::OnCbxActivated,
             Qt::QueuedConnection);
+    connect(form.cbxServerIP, &CServerIPComboBox::SignalServerDiscovered, this, &CLoginUI::OfferDiscoveredPort);
+    // What the user types stands.
+    for (const QLineEdit* field : {form.cbxServerIP->lineEdit(), static_cast<QLineEdit*>(form.leServerPort)})
+        connect(field, &QLineEdit::textEdited, this, [this] { m_firstOffer.reset(); });
 
     connect(form.leUserName, &QLineEdit::textChanged, this, &CLoginUI::ClearLoginMessage);
     connect(form.leUserPwd, &QLineEdit::textChanged, this, &CLoginUI::OnTextChanged);
