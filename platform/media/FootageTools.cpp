@@ -196,11 +196,11 @@ int Cut(const CFootage& footage, const std::string& path, CFileWriter::Tags tags
         return ResultCode::StoragePathMissing;
 
     // An existing file is replaced only by a complete one.
-    const QString partial = target.dir().filePath(".partial-" + target.fileName());
-    int result = CopyPackets(footage, partial.toStdString(), std::move(tags), onProgress);
-    if (result == ResultCode::Success && std::rename(QFile::encodeName(partial), path.c_str()) != 0)
+    const std::string partial = HiddenPathFor(path);
+    int result = CopyPackets(footage, partial, std::move(tags), onProgress);
+    if (result == ResultCode::Success && std::rename(partial.c_str(), path.c_str()) != 0)
         result = ResultCode::FileWriteFailed;
-    QFile::remove(partial);
+    QFile::remove(QString::fromStdString(partial));
     return result;
 }
 

@@ -2,11 +2,13 @@
 #include "media/FootageTools.h"
 #include "media/SampleClips.h"
 #include "media/io/FrameFinder.h"
+#include "media/io/HiddenFiles.h"
 #include "media/io/Recording.h"
 #include "media/picture/Renderer.h"
 #include "media/play/Sound.h"
 #include "support/VideoPictures.h"
 
+#include <QDateTime>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -145,6 +147,50 @@ TEST_F(FilesTest, ARecordingCutOffByAKillPlaysUpToWhereItStopped)
     }
     EXPECT_EQ(recording.Stop(), 0);
     EXPECT_EQ(QDir(m_folder.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(FilesTest, ANewFileRemovesOnlyTheHiddenFilesThatADeadWriterLeftInItsFolder)
+{
+    const auto make = [&](const QString& name, bool old) {
+        QFile file(Path(name).c_str());
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write("half a recording");
+        file.flush();
+        if (old)
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-2 * HiddenFileStaleAfter.count()),
+                             QFileDevice::FileModificationTime);
+    };
+    // Left by a killed client; still written by another writer; not ours.
+    const QStringList left = {".partial-Gate 20260101.dav", ".partial-.partial-cut.mp4"};
+    const QStringList live = {".partial-just begun.dav", ".partial-held.dav"};
+    const QStringList others = {"old.dav", "old.dav.partial-", ".partial", "partial-old.dav"};
+    for (const QString& name : left + others)
+        make(name, true);
+    make(live[0], false);
+    make(live[1], true);
+    CFileHold writer;
+    ASSERT_TRUE(writer.Take(Path(live[1])));
+    QDir(m_folder.path()).mkdir(".partial-folder");
+
+    CRecording recording;
+    ASSERT_EQ(recording.Start({Path("a.dav"), 0, {}, [](const auto&) {}, [] { FAIL(); }}), 0);
+    Read(Pattern(0, 1000), [&](const Packet_t& packet) { recording.Write(packet); });
+    EXPECT_EQ(recording.Stop(), 0);
+
+    const QDir folder(m_folder.path());
+    for (const QString& name : left)
+        EXPECT_FALSE(folder.exists(name)) << name.toStdString();
+    for (const QString& name : live + others + QStringList{".partial-folder", "a.dav"})
+        EXPECT_TRUE(folder.exists(name)) << name.toStdString();
+
+    // The same for a cut, whose hidden file its writer holds while it copies.
+    writer.Release();
+    LocalFile_t file;
+    ASSERT_EQ(InspectFile(Path("a.dav"), file), 0);
+    EXPECT_EQ(Cut(CFootage({file.span}), Path("b.dav"), {}, {}), 0);
+    EXPECT_FALSE(folder.exists(live[1]));
+    EXPECT_TRUE(folder.exists(live[0]));
+    EXPECT_EQ(Video::CountFrames(Path("b.dav")), Video::CountFrames(Path("a.dav")));
 }
 
 TEST_F(FilesTest, ALocalFileCannotOpenAnAddressOrAnotherFile)

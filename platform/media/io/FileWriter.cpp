@@ -1,8 +1,8 @@
 #include "media/io/FileWriter.h"
 
 #include "media/io/FFmpeg.h"
+#include "media/io/HiddenFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,12 +24,6 @@ std::string ContainerFor(const std::string& path)
 {
     const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
     return QStringList{"avi", "mp4", "flv", "asf"}.contains(suffix) ? suffix.toStdString() : "matroska";
-}
-
-std::string HiddenPathFor(const std::string& path)
-{
-    const QFileInfo file(QString::fromStdString(path));
-    return file.dir().filePath(".partial-" + file.fileName()).toStdString();
 }
 
 bool HoldsSound(const AVOutputFormat& container, const AVCodecParameters& coding)
@@ -55,15 +49,18 @@ bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tag
     for (const auto& [name, value] : tags)
         av_dict_set(&m_context->metadata, name.c_str(), value.c_str(), 0);
 
+    RemoveStaleHiddenFiles(path);
     const bool withSound = m_tracks->audio && HoldsSound(*m_context->oformat, *m_tracks->audio);
     COptions options = {{"cluster_time_limit", "500"}, {"flush_packets", "1"}};
     const bool opened = AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
                         && avio_open(&m_context->pb, ("file:" + m_hiddenPath).c_str(), AVIO_FLAG_WRITE) >= 0
-                        && avformat_write_header(m_context, options.Get()) >= 0 && m_context->pb->error == 0;
+                        && m_hold.Take(m_hiddenPath) && avformat_write_header(m_context, options.Get()) >= 0
+                        && m_context->pb->error == 0;
     if (!opened) {
         const bool created = m_context->pb != nullptr;
         avio_closep(&m_context->pb);
         avformat_free_context(std::exchange(m_context, nullptr));
+        m_hold.Release();
         if (created)
             QFile::remove(QString::fromStdString(m_hiddenPath));
     }
@@ -112,6 +109,7 @@ bool CFileWriter::Close()
     const bool closed = avio_closep(&m_context->pb) >= 0;
     avformat_free_context(std::exchange(m_context, nullptr));
     // Without a picture there is nothing to keep.
+    m_hold.Release();
     if (!m_published)
         QFile::remove(QString::fromStdString(m_hiddenPath));
     return finished && closed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/io/HiddenFiles.h"
 #include "media/io/Packet.h"
 
 #include <map>
@@ -12,7 +13,8 @@ namespace Media {
 /// Copies packets into a new file. The suffix chooses the container: avi, mp4, flv and asf their own, and any other
 /// (such as dav) Matroska, which stays playable up to its last half second when the program dies while writing.
 /// The file is written under a hidden name, and takes its own once its first picture is on the disk: a program that
-/// dies sooner leaves no file by that name that would not play.
+/// dies sooner leaves no file by that name that would not play. Opening a file removes the hidden files that dead
+/// writers left in its folder.
 class CFileWriter
 {
 public:
@@ -45,6 +47,7 @@ private:
     AVFormatContext* m_context = nullptr;
     std::string m_path;
     std::string m_hiddenPath;
+    CFileHold m_hold;
     bool m_published = false;
     std::shared_ptr<const Tracks_t> m_tracks;
     Ms m_offset = 0;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace Media {
+
+/// A file that is being written carries this prefix in its folder until it is whole.
+inline constexpr auto HiddenPrefix = ".partial-";
+/// A hidden file that no writer holds and that has not changed for this long was left by a program that died.
+inline constexpr std::chrono::seconds HiddenFileStaleAfter{60};
+
+/// The hidden name under which `path` is written.
+std::string HiddenPathFor(const std::string& path);
+
+/// Removes from the folder of `path` the hidden files of our naming that were left behind: those that no writer
+/// holds and that have not changed for a while. Nothing else in the folder is touched.
+void RemoveStaleHiddenFiles(const std::string& path);
+
+/// Keeps a file that is being written open, so that the clean-up of other writers, here or in another process,
+/// leaves it alone. The hold follows the file when it is renamed.
+class CFileHold
+{
+public:
+    CFileHold() = default;
+    CFileHold(const CFileHold&) = delete;
+    CFileHold& operator=(const CFileHold&) = delete;
+    ~CFileHold() { Release(); }
+
+    /// False when the file cannot be opened; a file that someone else holds is still opened.
+    bool Take(const std::string& path);
+    void Release();
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace Media
