@@ -195,10 +195,10 @@ int Cut(const CFootage& footage, const std::string& path, CFileWriter::Tags tags
     if (!target.dir().exists())
         return ResultCode::StoragePathMissing;
 
-    // An existing file is replaced only by a complete one.
+    // An existing file is replaced only by a complete one, which its writer has put on the disk.
     const std::string partial = HiddenPathFor(path);
     int result = CopyPackets(footage, partial, std::move(tags), onProgress);
-    if (result == ResultCode::Success && std::rename(partial.c_str(), path.c_str()) != 0)
+    if (result == ResultCode::Success && !RenameDurably(partial, path))
         result = ResultCode::FileWriteFailed;
     QFile::remove(QString::fromStdString(partial));
     return result;

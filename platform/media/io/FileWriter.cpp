@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <limits>
 
 namespace Media {
@@ -97,7 +96,8 @@ bool CFileWriter::Publish()
     if (av_write_frame(m_context, nullptr) < 0)
         return false;
     avio_flush(m_context->pb);
-    m_published = m_context->pb->error == 0 && std::rename(m_hiddenPath.c_str(), m_path.c_str()) == 0;
+    // On the disk before it takes its name, so that a crash cannot leave an empty file by that name.
+    m_published = m_context->pb->error == 0 && m_hold.Sync() && RenameDurably(m_hiddenPath, m_path);
     return m_published;
 }
 
@@ -109,10 +109,11 @@ bool CFileWriter::Close()
     const bool closed = avio_closep(&m_context->pb) >= 0;
     avformat_free_context(std::exchange(m_context, nullptr));
     // Without a picture there is nothing to keep.
+    const bool synced = !m_published || m_hold.Sync();
     m_hold.Release();
     if (!m_published)
         QFile::remove(QString::fromStdString(m_hiddenPath));
-    return finished && closed;
+    return finished && closed && synced;
 }
 
 bool CFileWriter::Accepts(const Packet_t& packet) const

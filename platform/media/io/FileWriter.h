@@ -14,7 +14,7 @@ namespace Media {
 /// (such as dav) Matroska, which stays playable up to its last half second when the program dies while writing.
 /// The file is written under a hidden name, and takes its own once its first picture is on the disk: a program that
 /// dies sooner leaves no file by that name that would not play. Opening a file removes the hidden files that dead
-/// writers left in its folder.
+/// writers left in its folder. A closed file is on the disk.
 class CFileWriter
 {
 public:

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -17,6 +18,16 @@ namespace {
 int OpenForHold(const QString& path, int extraFlags = 0)
 {
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | extraFlags);
+}
+
+bool SyncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 } // namespace
@@ -46,6 +57,15 @@ void RemoveStaleHiddenFiles(const std::string& path)
     }
 }
 
+bool RenameDurably(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    // The rename has happened; a folder that cannot be put on the disk only makes it less certain to last a crash.
+    SyncFolder(QFileInfo(QString::fromStdString(to)).absolutePath());
+    return true;
+}
+
 bool CFileHold::Take(const std::string& path)
 {
     Release();
@@ -60,6 +80,11 @@ void CFileHold::Release()
 {
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
+}
+
+bool CFileHold::Sync() const
+{
+    return m_fd >= 0 && ::fsync(m_fd) == 0;
 }
 
 } // namespace Media

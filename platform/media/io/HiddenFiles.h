@@ -17,8 +17,12 @@ std::string HiddenPathFor(const std::string& path);
 /// holds and that have not changed for a while. Nothing else in the folder is touched.
 void RemoveStaleHiddenFiles(const std::string& path);
 
-/// Keeps a file that is being written open, so that the clean-up of other writers, here or in another process,
-/// leaves it alone. The hold follows the file when it is renamed.
+/// Renames a file that is already on the disk, then puts the folder's new entry on the disk as well, so that after
+/// a crash `to` names the old file or the new one, and never an empty one.
+bool RenameDurably(const std::string& from, const std::string& to);
+
+/// Keeps a file that is being written open, so that its writer can put it on the disk and the clean-up of other
+/// writers, here or in another process, leaves it alone. The hold follows the file when it is renamed.
 class CFileHold
 {
 public:
@@ -30,6 +34,8 @@ public:
     /// False when the file cannot be opened; a file that someone else holds is still opened.
     bool Take(const std::string& path);
     void Release();
+    /// Puts what was written to the file on the disk; false when the disk refuses.
+    bool Sync() const;
 
 private:
     int m_fd = -1;
