@@ -21,7 +21,8 @@ protected:
 
 TEST_F(EventCenter, WorksOnTheGuiThreadFromTheFirstInitToTheLastUnInit)
 {
-    CDoorEventCenter& centre = CDoorEventCenter::Instance();
+    CDoorEventCenterManager& manager = CDoorEventCenterManager::Instance();
+    CDoorEventCenter& centre = *manager.GetDoorEventCenter();
     int events = 0;
     const auto count = [&](AccessControlLogical::DoorEvent_t* pEvent) {
         EXPECT_EQ(QThread::currentThread(), qApp->thread());
@@ -35,14 +36,14 @@ TEST_F(EventCenter, WorksOnTheGuiThreadFromTheFirstInitToTheLastUnInit)
         return std::exchange(events, 0);
     };
 
-    centre.UnInit();
+    manager.UnInit();
     EXPECT_EQ(heard(), 0);
-    centre.Init();
-    centre.Init();
+    manager.Init();
+    manager.Init();
     EXPECT_EQ(heard(), 1);
-    centre.UnInit();
+    manager.UnInit();
     EXPECT_EQ(heard(), 1);
-    centre.UnInit();
+    manager.UnInit();
     EXPECT_EQ(heard(), 0);
 }
 
@@ -70,7 +71,7 @@ TEST_F(EventCenter, NamesAlarmsAndFollowsARenamedType)
 
 TEST_F(EventCenter, DownloadsAPictureOnceAndReportsAMissingOne)
 {
-    CEntranceEventCenter& centre = CEntranceEventCenter::Instance();
+    CEntranceEventCenter& centre = *CEntranceEventCenterManager::Instance().GetEventCenter();
     QSignalSpy finished(&centre, &CEntranceEventCenter::SignalEventPicDownloadFinish);
     PicDownLoadInfo_t picture;
     EXPECT_EQ(centre.DownloadPicByUrl(picture), PicDownload::Refused);
@@ -92,14 +93,15 @@ TEST_F(EventCenter, DownloadsAPictureOnceAndReportsAMissingOne)
 
 TEST_F(EventCenter, ShowsAFaceOnceItsPictureIsOnDisk)
 {
-    CFaceEventCenter& centre = CFaceEventCenter::Instance();
+    CFaceEventCenterManager& manager = CFaceEventCenterManager::Instance();
+    CFaceEventCenter& centre = *manager.GetEventCenter();
     QObject::connect(&centre, &CFaceEventCenter::sgnFaceEvent, &m_receiver,
                      [&](CFaceEvent* pEvent) { centre.DownloadFacePicture(pEvent); });
     QSignalSpy shown(&centre, &CFaceEventCenter::sgnShowLatestFace);
-    centre.Init();
+    manager.Init();
     Admin({"detect", "face"});
     ASSERT_TRUE(shown.wait(NoticeTimeoutMs));
-    centre.UnInit();
+    manager.UnInit();
 
     const auto face = shown[0][0].value<DeviceFuncLogical::FaceInfo_t>();
     EXPECT_EQ(face.strChannelId, Sample::Lobby);
@@ -108,17 +110,18 @@ TEST_F(EventCenter, ShowsAFaceOnceItsPictureIsOnDisk)
 
 TEST_F(EventCenter, FetchesAPlateIntoMemory)
 {
-    CAnprEventCenter& centre = CAnprEventCenter::Instance();
+    CAnprEventCenterManager& manager = CAnprEventCenterManager::Instance();
+    CAnprEventCenter& centre = *manager.GetApnrEventCenter();
     std::vector<Quellix::DownloadDevicePicResp> pictures;
     QObject::connect(&centre, &CAnprEventCenter::SignalDownloadDevPicResult, &m_receiver,
                      [&](const auto& param) { centre.GetDevicePicResp(param, pictures); });
-    centre.Init();
+    manager.Init();
     PicDownLoadInfo_t request;
     request.strUrl = QString::fromStdString(Common::enBase64(Url("plate-CV1001").toStdString()));
     request.iPictureKind = 2;
     EXPECT_EQ(centre.DownloadPicByUrl(request), PicDownload::Started);
     Settle();
-    centre.UnInit();
+    manager.UnInit();
 
     ASSERT_EQ(pictures.size(), 1u);
     EXPECT_EQ(pictures[0].iType, 2);

@@ -85,10 +85,13 @@ private:
         CParkingLotTreeManager::Instance().Init(pFacade);
         CDeviceCommunicationManager::GetInstance().Init(pFacade);
 
-        CEventCenter* const centres[] = {&CAlarmCenterForUI::Instance(),    &CAnprEventCenter::Instance(),
-                                         &CDictionaryManager::Instance(),      &CDoorEventCenter::Instance(),
-                                         &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(),
-                                         &CTargetEventCenter::Instance()};
+        CEventCenter* const centres[] = {&CAlarmCenterForUI::Instance(),
+                                         CAnprEventCenterManager::Instance().GetApnrEventCenter(),
+                                         &CDictionaryManager::Instance(),
+                                         CDoorEventCenterManager::Instance().GetDoorEventCenter(),
+                                         CEntranceEventCenterManager::Instance().GetEventCenter(),
+                                         CFaceEventCenterManager::Instance().GetEventCenter(),
+                                         CTargetEventCenterManager::Instance().GetEventCenter()};
         for (CEventCenter* pCentre : centres)
             pCentre->SetInterfaceSetManager(pFacade);
     }

@@ -19,9 +19,7 @@ struct DownloadDevicePicResp
 namespace Vicore {
 
 /// Fetches into memory the pictures that number-plate cameras report by address.
-class CAnprEventCenter : public CEventCenter,
-                         public WYGUI::WySingleton<CAnprEventCenter>,
-                         public DeviceFuncLogical::IDeviceFunctionObserver
+class CAnprEventCenter : public CEventCenter, public DeviceFuncLogical::IDeviceFunctionObserver
 {
     Q_OBJECT
 
@@ -46,7 +44,12 @@ private:
     PicDownLoadInfo_t m_stuFinished;
 };
 
-/// The centre counts its own users, so it is its own manager.
-using CAnprEventCenterManager = CAnprEventCenter;
+/// Hands out the number-plate picture centre.
+class CAnprEventCenterManager : public CEventCenterOwner<CAnprEventCenter>,
+                                public WYGUI::WySingleton<CAnprEventCenterManager>
+{
+public:
+    CAnprEventCenter* GetApnrEventCenter() { return &m_centre; }
+};
 
 } // namespace Vicore

@@ -7,9 +7,7 @@
 namespace Vicore {
 
 /// The door events of every site.
-class CDoorEventCenter : public CEventCenter,
-                         public WYGUI::WySingleton<CDoorEventCenter>,
-                         public AccessControlLogical::IDoorManagerObserver
+class CDoorEventCenter : public CEventCenter, public AccessControlLogical::IDoorManagerObserver
 {
     Q_OBJECT
 
@@ -21,7 +19,12 @@ private:
     void OnNotify(const Param& param) override;
 };
 
-/// The centre counts its own users, so it is its own manager.
-using CDoorEventCenterManager = CDoorEventCenter;
+/// Hands out the door-event centre.
+class CDoorEventCenterManager : public CEventCenterOwner<CDoorEventCenter>,
+                                public WYGUI::WySingleton<CDoorEventCenterManager>
+{
+public:
+    CDoorEventCenter* GetDoorEventCenter() { return &m_centre; }
+};
 
 } // namespace Vicore

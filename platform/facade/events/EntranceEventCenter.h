@@ -7,17 +7,13 @@
 namespace Vicore {
 
 /// The vehicle captures of every site. It also tells the user when a barrier was open already.
-class CEntranceEventCenter : public CPictureEventCenter,
-                             public WYGUI::WySingleton<CEntranceEventCenter>,
-                             public ANPRMonitorLogical::IEntranceManagerObserver
+class CEntranceEventCenter : public CPictureEventCenter, public ANPRMonitorLogical::IEntranceManagerObserver
 {
     Q_OBJECT
 
 public:
     CEntranceEventCenter();
 
-    /// The centre itself, which is its own manager.
-    CEntranceEventCenter* GetEventCenter() { return this; }
     static QString GetLocalPlatePicUrl(const QString& strUrl) { return GetLocalPicPathByUrl(strUrl); }
 
     // The barrier notice is shown while a module page or a call dialog wants it.
@@ -37,7 +33,12 @@ private:
     bool m_bCallWantsNotice = false;
 };
 
-/// The centre counts its own users, so it is its own manager.
-using CEntranceEventCenterManager = CEntranceEventCenter;
+/// Hands out the entrance event centre.
+class CEntranceEventCenterManager : public CEventCenterOwner<CEntranceEventCenter>,
+                                    public WYGUI::WySingleton<CEntranceEventCenterManager>
+{
+public:
+    CEntranceEventCenter* GetEventCenter() { return &m_centre; }
+};
 
 } // namespace Vicore

@@ -53,4 +53,16 @@ private:
     std::map<int, WyPluginAPI::CObserverRegistration> m_mapRegistrations;
 };
 
+/// A manager owns one centre; the centre's users start and stop it through the manager.
+template <class Centre>
+class CEventCenterOwner
+{
+public:
+    void Init() { m_centre.Init(); }
+    void UnInit() { m_centre.UnInit(); }
+
+protected:
+    Centre m_centre;
+};
+
 } // namespace Vicore

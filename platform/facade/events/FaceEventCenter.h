@@ -19,9 +19,7 @@ private:
 };
 
 /// The detected faces of every site.
-class CFaceEventCenter : public CPictureEventCenter,
-                         public WYGUI::WySingleton<CFaceEventCenter>,
-                         public DeviceFuncLogical::IFaceFunctionObserver
+class CFaceEventCenter : public CPictureEventCenter, public DeviceFuncLogical::IFaceFunctionObserver
 {
     Q_OBJECT
 
@@ -38,7 +36,12 @@ private:
     void OnNotify(const Param& param) override;
 };
 
-/// The centre counts its own users, so it is its own manager.
-using CFaceEventCenterManager = CFaceEventCenter;
+/// Hands out the face event centre.
+class CFaceEventCenterManager : public CEventCenterOwner<CFaceEventCenter>,
+                                public WYGUI::WySingleton<CFaceEventCenterManager>
+{
+public:
+    CFaceEventCenter* GetEventCenter() { return &m_centre; }
+};
 
 } // namespace Vicore

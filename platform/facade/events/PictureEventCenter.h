@@ -20,7 +20,6 @@ struct PicDownLoadInfo_t
     QVariant varKind;
     int iSessionId = -1;
 };
-using PicDownLoadInfo = PicDownLoadInfo_t;
 
 /// What DownloadPicByUrl returns, and the result that the finished signals carry.
 namespace PicDownload {

@@ -26,9 +26,7 @@ private:
 };
 
 /// The detected persons and vehicles of every site.
-class CTargetEventCenter : public CPictureEventCenter,
-                           public WYGUI::WySingleton<CTargetEventCenter>,
-                           public DeviceFuncLogical::ITargetFunctionObserver
+class CTargetEventCenter : public CPictureEventCenter, public DeviceFuncLogical::ITargetFunctionObserver
 {
     Q_OBJECT
 
@@ -47,8 +45,13 @@ private:
     void OnNotify(const Param& param) override;
 };
 
-/// The centre counts its own users, so it is its own manager.
-using CTargetEventCenterManager = CTargetEventCenter;
+/// Hands out the person and vehicle event centre.
+class CTargetEventCenterManager : public CEventCenterOwner<CTargetEventCenter>,
+                                  public WYGUI::WySingleton<CTargetEventCenterManager>
+{
+public:
+    CTargetEventCenter* GetEventCenter() { return &m_centre; }
+};
 
 } // namespace Vicore
 

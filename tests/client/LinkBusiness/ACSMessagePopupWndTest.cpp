@@ -114,7 +114,7 @@ TEST_F(RemoteVerification, ShowsRequestsOneAtATimeAndStepsThroughThem)
     anonymous.strChannelId = Sample::ServerRoomDoor;
     anonymous.strDoorName = "Server Room";
     anonymous.iEventType = RemoteVerificationEvent;
-    emit Vicore::CDoorEventCenter::Instance().SignalDoorEvent(&anonymous);
+    emit Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter()->SignalDoorEvent(&anonymous);
     ASSERT_TRUE(popup.isVisible());
     ASSERT_TRUE(Shows(Sample::FrontDoor));
     ASSERT_TRUE(QTest::qWaitFor([&] { return Text("lblRemoteNum") == "2"; }, 5000));

@@ -61,8 +61,9 @@ int CANPRControl::Init()
     m_bCentreInited = true;
     qRegisterMetaType<DeviceFuncLogical::IDeviceFunctionObserver::Param>(
         "DeviceFuncLogical::IDeviceFunctionObserver::Param");
-    connect(&Vicore::CAnprEventCenterManager::Instance(), &Vicore::CAnprEventCenter::SignalDownloadDevPicResult, this,
-            &CANPRControl::OnDownloadAnprDevPicResult, Qt::UniqueConnection);
+    connect(Vicore::CAnprEventCenterManager::Instance().GetApnrEventCenter(),
+            &Vicore::CAnprEventCenter::SignalDownloadDevPicResult, this, &CANPRControl::OnDownloadAnprDevPicResult,
+            Qt::UniqueConnection);
     return WndResult_Ok;
 }
 
@@ -77,8 +78,8 @@ void CANPRControl::UnInit()
         const std::lock_guard lock(m_pendingMutex);
         m_pendingDownloads.clear();
     }
-    disconnect(&Vicore::CAnprEventCenterManager::Instance(), &Vicore::CAnprEventCenter::SignalDownloadDevPicResult,
-               this, &CANPRControl::OnDownloadAnprDevPicResult);
+    disconnect(Vicore::CAnprEventCenterManager::Instance().GetApnrEventCenter(),
+               &Vicore::CAnprEventCenter::SignalDownloadDevPicResult, this, &CANPRControl::OnDownloadAnprDevPicResult);
     if (std::exchange(m_bCentreInited, false))
         Vicore::CAnprEventCenterManager::Instance().UnInit();
     CWndControl::UnInit();
@@ -376,7 +377,8 @@ void CANPRControl::RequestPlateByAddress(const ANPRPictureRecord_t& record)
     request.iSessionId = record.iSessionId;
     // The answer must find the record: it is filed before the answer can be taken.
     const std::lock_guard lock(m_pendingMutex);
-    if (Vicore::CAnprEventCenterManager::Instance().DownloadPicByUrl(request) == Vicore::PicDownload::Started)
+    if (Vicore::CAnprEventCenterManager::Instance().GetApnrEventCenter()->DownloadPicByUrl(request)
+        == Vicore::PicDownload::Started)
         m_pendingDownloads[request.iSequence] = record;
 }
 
@@ -393,7 +395,7 @@ void CANPRControl::OnDownloadAnprDevPicResult(const DeviceFuncLogical::IDeviceFu
         m_pendingDownloads.erase(found);
     }
     std::vector<Quellix::DownloadDevicePicResp> pictures;
-    if (!Vicore::CAnprEventCenterManager::Instance().GetDevicePicResp(param, pictures)) {
+    if (!Vicore::CAnprEventCenterManager::Instance().GetApnrEventCenter()->GetDevicePicResp(param, pictures)) {
         KLOG_ERROR("get device picture is failed");
         return;
     }

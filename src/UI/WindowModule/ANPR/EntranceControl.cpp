@@ -113,8 +113,9 @@ int CEntranceControl::Init()
     if (EntranceManager(CurrentSession()) && !m_bCentreInited) {
         Vicore::CEntranceEventCenterManager::Instance().Init();
         m_bCentreInited = true;
-        connect(&Vicore::CEntranceEventCenterManager::Instance(), &Vicore::CEntranceEventCenter::SignalEntranceEvent,
-                this, &CEntranceControl::OnEntranceEvent, Qt::UniqueConnection);
+        connect(Vicore::CEntranceEventCenterManager::Instance().GetEventCenter(),
+                &Vicore::CEntranceEventCenter::SignalEntranceEvent, this, &CEntranceControl::OnEntranceEvent,
+                Qt::UniqueConnection);
     }
     return WndResult_Ok;
 }
@@ -122,8 +123,8 @@ int CEntranceControl::Init()
 void CEntranceControl::UnInit()
 {
     if (std::exchange(m_bCentreInited, false)) {
-        disconnect(&Vicore::CEntranceEventCenterManager::Instance(), &Vicore::CEntranceEventCenter::SignalEntranceEvent,
-                   this, &CEntranceControl::OnEntranceEvent);
+        disconnect(Vicore::CEntranceEventCenterManager::Instance().GetEventCenter(),
+                   &Vicore::CEntranceEventCenter::SignalEntranceEvent, this, &CEntranceControl::OnEntranceEvent);
         Vicore::CEntranceEventCenterManager::Instance().UnInit();
     }
     // Every site that was heard, the current one included, is let go.

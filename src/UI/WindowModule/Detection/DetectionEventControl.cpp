@@ -61,8 +61,9 @@ int CDetectionEventControl::Init()
         return WndResult_Ok;
     Vicore::CTargetEventCenterManager::Instance().Init();
     m_bCentreInited = true;
-    connect(&Vicore::CTargetEventCenterManager::Instance(), &Vicore::CTargetEventCenter::SignalTargetEvent, this,
-            &CDetectionEventControl::OnTargetEvent, Qt::UniqueConnection);
+    connect(Vicore::CTargetEventCenterManager::Instance().GetEventCenter(),
+            &Vicore::CTargetEventCenter::SignalTargetEvent, this, &CDetectionEventControl::OnTargetEvent,
+            Qt::UniqueConnection);
     return WndResult_Ok;
 }
 
@@ -71,8 +72,8 @@ void CDetectionEventControl::UnInit()
     // Every Init of the counted centre has its UnInit.
     if (!std::exchange(m_bCentreInited, false))
         return;
-    disconnect(&Vicore::CTargetEventCenterManager::Instance(), &Vicore::CTargetEventCenter::SignalTargetEvent, this,
-               &CDetectionEventControl::OnTargetEvent);
+    disconnect(Vicore::CTargetEventCenterManager::Instance().GetEventCenter(),
+               &Vicore::CTargetEventCenter::SignalTargetEvent, this, &CDetectionEventControl::OnTargetEvent);
     Vicore::CTargetEventCenterManager::Instance().UnInit();
 }
 
@@ -188,12 +189,12 @@ int CFaceControl::Init()
     CWndControl::Init();
     if (m_bCentreInited)
         return WndResult_Ok;
-    Vicore::CFaceEventCenter& centre = Vicore::CFaceEventCenter::Instance();
-    centre.Init();
+    Vicore::CFaceEventCenterManager::Instance().Init();
     m_bCentreInited = true;
+    const Vicore::CFaceEventCenter* pCentre = Vicore::CFaceEventCenterManager::Instance().GetEventCenter();
     qRegisterMetaType<DeviceFuncLogical::FaceInfo_t>("DeviceFuncLogical::FaceInfo_t");
-    connect(&centre, &Vicore::CFaceEventCenter::sgnFaceEvent, this, &CFaceControl::OnFaceEvent, Qt::UniqueConnection);
-    connect(&centre, &Vicore::CFaceEventCenter::sgnShowLatestFace, this, &CFaceControl::sgnShowLatestFace,
+    connect(pCentre, &Vicore::CFaceEventCenter::sgnFaceEvent, this, &CFaceControl::OnFaceEvent, Qt::UniqueConnection);
+    connect(pCentre, &Vicore::CFaceEventCenter::sgnShowLatestFace, this, &CFaceControl::sgnShowLatestFace,
             Qt::UniqueConnection);
     return WndResult_Ok;
 }
@@ -201,8 +202,8 @@ int CFaceControl::Init()
 void CFaceControl::UnInit()
 {
     if (std::exchange(m_bCentreInited, false)) {
-        Vicore::CFaceEventCenter::Instance().disconnect(this);
-        Vicore::CFaceEventCenter::Instance().UnInit();
+        Vicore::CFaceEventCenterManager::Instance().GetEventCenter()->disconnect(this);
+        Vicore::CFaceEventCenterManager::Instance().UnInit();
     }
     CWndControl::UnInit();
 }
@@ -266,7 +267,7 @@ bool CFaceControl::HasNoSubscriber(const std::string& strChannelId) const
 void CFaceControl::OnFaceEvent(Vicore::CFaceEvent* pFaceEvent)
 {
     if (pFaceEvent && !HasNoSubscriber(pFaceEvent->GetEventInfo().strChannelId))
-        Vicore::CFaceEventCenter::Instance().DownloadFacePicture(pFaceEvent);
+        Vicore::CFaceEventCenterManager::Instance().GetEventCenter()->DownloadFacePicture(pFaceEvent);
 }
 
 } // namespace WindowModule

@@ -51,9 +51,9 @@ int CDoorNoticeControl::Init()
         return WndResult_Failed;
 
     if (!m_bEventCenter) {
-        auto& center = Vicore::CDoorEventCenterManager::Instance();
-        center.Init();
-        connect(&center, &Vicore::CDoorEventCenter::SignalDoorEvent, this, &CDoorNoticeControl::OnDoorEvent,
+        Vicore::CDoorEventCenterManager::Instance().Init();
+        connect(Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter(),
+                &Vicore::CDoorEventCenter::SignalDoorEvent, this, &CDoorNoticeControl::OnDoorEvent,
                 Qt::UniqueConnection);
         m_bEventCenter = true;
     }
@@ -68,7 +68,7 @@ void CDoorNoticeControl::UnInit()
         return;
     m_sessions.clear();
     if (m_bEventCenter) {
-        disconnect(&Vicore::CDoorEventCenterManager::Instance(), nullptr, this, nullptr);
+        disconnect(Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter(), nullptr, this, nullptr);
         Vicore::CDoorEventCenterManager::Instance().UnInit();
         m_bEventCenter = false;
     }

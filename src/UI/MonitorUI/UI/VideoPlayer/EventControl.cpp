@@ -109,7 +109,7 @@ void CEventControl::Init(CWindowContain* pContain, CWindowManager* pManager)
     }
     if (m_pEntranceControl) {
         qRegisterMetaType<Vicore::PicDownLoadInfo_t>("Vicore::PicDownLoadInfo_t");
-        connect(&Vicore::CEntranceEventCenterManager::Instance(),
+        connect(Vicore::CEntranceEventCenterManager::Instance().GetEventCenter(),
                 &Vicore::CEntranceEventCenter::SignalEventPicDownloadFinish, this,
                 &CEventControl::OnEventPicDownloadFinish, Qt::UniqueConnection);
     }
@@ -118,7 +118,7 @@ void CEventControl::Init(CWindowContain* pContain, CWindowManager* pManager)
                 qOverload<int, void*, int, int>(&CEventControl::OnNotifyDetectionEvent),
                 Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
         qRegisterMetaType<Vicore::PicDownLoadInfo_t>("Vicore::PicDownLoadInfo_t");
-        connect(&Vicore::CTargetEventCenterManager::Instance(),
+        connect(Vicore::CTargetEventCenterManager::Instance().GetEventCenter(),
                 &Vicore::CTargetEventCenter::SignalTargetEventPicDownloadFinish, this,
                 &CEventControl::OnTargetEventPicDownloadFinish, Qt::UniqueConnection);
     }
@@ -131,8 +131,8 @@ void CEventControl::Init(CWindowContain* pContain, CWindowManager* pManager)
 void CEventControl::UnInit()
 {
     // The centres are shared by every area; they must not call a control that has let its area go.
-    Vicore::CEntranceEventCenterManager::Instance().disconnect(this);
-    Vicore::CTargetEventCenterManager::Instance().disconnect(this);
+    Vicore::CEntranceEventCenterManager::Instance().GetEventCenter()->disconnect(this);
+    Vicore::CTargetEventCenterManager::Instance().GetEventCenter()->disconnect(this);
     for (QObject* pSender :
          std::initializer_list<QObject*>{m_pManager, m_pAnprControl, m_pEntranceControl, m_pDetectionControl,
                                          m_pFaceControl, m_pDoorControl, m_pUvssControl}) {
@@ -213,7 +213,7 @@ void CEventControl::ShowEntrancePicture()
     request.strName = QString::number(capture.iEventNumber);
     request.varChannelId = strChannelId;
     request.iSessionId = capture.iSessionId;
-    const int iResult = Vicore::CEntranceEventCenterManager::Instance().DownloadPicByUrl(request);
+    const int iResult = Vicore::CEntranceEventCenterManager::Instance().GetEventCenter()->DownloadPicByUrl(request);
     if (iResult == Vicore::PicDownload::AlreadyLocal)
         OnEventPicDownloadFinish(request, iResult);
     else if (iResult == Vicore::PicDownload::Started || iResult == Vicore::PicDownload::Failed)
@@ -324,7 +324,7 @@ void CEventControl::OnNotifyDetectionEvent(int iType, void* pEventInfo, int iRet
     request.varChannelId = strChannelId;
     request.varKind = iType;
     request.iSessionId = iSessionID;
-    const int iResult = Vicore::CTargetEventCenterManager::Instance().DownloadPicByUrl(request);
+    const int iResult = Vicore::CTargetEventCenterManager::Instance().GetEventCenter()->DownloadPicByUrl(request);
     if (iResult == Vicore::PicDownload::AlreadyLocal)
         OnTargetEventPicDownloadFinish(request, iResult);
     else if (iResult == Vicore::PicDownload::Started || iResult == Vicore::PicDownload::Failed)

@@ -31,9 +31,13 @@ namespace {
 
 std::vector<CEventCenter*> EventCenters()
 {
-    return {&CDictionaryManager::Instance(),   &CAlarmCenterForUI::Instance(), &CDoorEventCenter::Instance(),
-            &CEntranceEventCenter::Instance(), &CFaceEventCenter::Instance(),  &CAnprEventCenter::Instance(),
-            &CTargetEventCenter::Instance()};
+    return {&CDictionaryManager::Instance(),
+            &CAlarmCenterForUI::Instance(),
+            CDoorEventCenterManager::Instance().GetDoorEventCenter(),
+            CEntranceEventCenterManager::Instance().GetEventCenter(),
+            CFaceEventCenterManager::Instance().GetEventCenter(),
+            CAnprEventCenterManager::Instance().GetApnrEventCenter(),
+            CTargetEventCenterManager::Instance().GetEventCenter()};
 }
 
 /// Null takes the facade away again.

@@ -300,11 +300,11 @@ void CVTCallByParkinglotDlg::Init(Vicore::CInterfaceSetManager* pInterfaceSetMan
     }
     MakeEntranceCacheDirs();
 
-    Vicore::CEntranceEventCenterManager& centre = Vicore::CEntranceEventCenterManager::Instance();
-    centre.Init();
+    Vicore::CEntranceEventCenterManager& centres = Vicore::CEntranceEventCenterManager::Instance();
+    centres.Init();
     m_bEventCentreStarted = true;
     qRegisterMetaType<Vicore::PicDownLoadInfo_t>("Vicore::PicDownLoadInfo_t");
-    connect(&centre, &Vicore::CEntranceEventCenter::SignalEventPicDownloadFinish, this,
+    connect(centres.GetEventCenter(), &Vicore::CEntranceEventCenter::SignalEventPicDownloadFinish, this,
             &CVTCallByParkinglotDlg::OnEventPicDownloadFinish, Qt::UniqueConnection);
     UpdateSpaceVisibility();
     m_pUi->widgetPlatNo->hide();
@@ -380,10 +380,10 @@ void CVTCallByParkinglotDlg::UnInit()
     m_registrations.DetachObservers();
     m_pInterfaceSetManager = nullptr;
     if (m_bEventCentreStarted) {
-        Vicore::CEntranceEventCenterManager& centre = Vicore::CEntranceEventCenterManager::Instance();
-        disconnect(&centre, &Vicore::CEntranceEventCenter::SignalEventPicDownloadFinish, this,
+        Vicore::CEntranceEventCenterManager& centres = Vicore::CEntranceEventCenterManager::Instance();
+        disconnect(centres.GetEventCenter(), &Vicore::CEntranceEventCenter::SignalEventPicDownloadFinish, this,
                    &CVTCallByParkinglotDlg::OnEventPicDownloadFinish);
-        centre.UnInit();
+        centres.UnInit();
         m_bEventCentreStarted = false;
     }
 }

@@ -147,8 +147,8 @@ void CACSMessagePopupWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* p
         return;
     m_bEventsConnected = true;
     Vicore::CDoorEventCenterManager::Instance().Init();
-    connect(&Vicore::CDoorEventCenterManager::Instance(), &Vicore::CDoorEventCenter::SignalDoorEvent, this,
-            &CACSMessagePopupWnd::OnDoorEvent);
+    connect(Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter(),
+            &Vicore::CDoorEventCenter::SignalDoorEvent, this, &CACSMessagePopupWnd::OnDoorEvent);
     Vicore::CGlobalPhotoManager::Instance().Init();
     if (auto* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
         connect(pPhotos, &Vicore::CPhotoManager::SignalDownLoadFinish, this, &CACSMessagePopupWnd::OnDownLoadFinish);
@@ -160,7 +160,7 @@ void CACSMessagePopupWnd::UnInit()
         m_bEventsConnected = false;
         Vicore::CGlobalPhotoManager::Instance().Uninit();
         Vicore::CDoorEventCenterManager::Instance().UnInit();
-        disconnect(&Vicore::CDoorEventCenterManager::Instance(), nullptr, this, nullptr);
+        disconnect(Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter(), nullptr, this, nullptr);
         if (auto* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
             disconnect(pPhotos, nullptr, this, nullptr);
     }

@@ -51,11 +51,11 @@ void CVideoIntercomBusiness::OpenParkingLotCall(const std::string& strDeviceId, 
     // The entrance event centre also tells of barriers that were open already.
     Vicore::CEntranceEventCenterManager& entrances = Vicore::CEntranceEventCenterManager::Instance();
     entrances.Init();
-    entrances.SetEnableVTDlgNotifyOpenSluiceResult(true);
+    entrances.GetEventCenter()->SetEnableVTDlgNotifyOpenSluiceResult(true);
     RunCallDialog(
         pDialog, [pDialog] { pDialog->UnInit(); },
         [&entrances] {
-            entrances.SetEnableVTDlgNotifyOpenSluiceResult(false);
+            entrances.GetEventCenter()->SetEnableVTDlgNotifyOpenSluiceResult(false);
             entrances.UnInit();
         });
 }

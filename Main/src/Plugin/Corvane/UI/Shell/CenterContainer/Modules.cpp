@@ -264,7 +264,7 @@ void CCenterContainer::UpdateSluiceNotify()
         return pContainer->GetCurrentWidgetId().contains(WidgetId::MonitorCenter)
                || pContainer->HasWidget(WidgetId::EntranceCenter);
     });
-    Vicore::CEntranceEventCenter::Instance().SetEnableNotifyOpenSluiceResult(bWanted);
+    Vicore::CEntranceEventCenterManager::Instance().GetEventCenter()->SetEnableNotifyOpenSluiceResult(bWanted);
 }
 
 } // namespace Corvane
