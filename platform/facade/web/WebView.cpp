@@ -158,13 +158,6 @@ CWebViewFactory& CWebViewFactory::Instance()
     return WYGUI::WySingleton<CWebViewFactory>::Instance();
 }
 
-CWebView* CWebViewFactory::CreateWebView(QWidget* pParent) const
-{
-    auto* pView = new CWebView(pParent);
-    pView->SetServer(CServerLink(m_pFacade, -1));
-    return pView;
-}
-
 void CWebViewFactory::ClearCacheWebView()
 {
     if (g_pEngine)

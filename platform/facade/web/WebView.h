@@ -62,21 +62,14 @@ private:
     std::optional<CServerLink> m_server;
 };
 
-/// Makes the views for the pages of the current session's server.
+/// What the views share beyond their own pages: the browser engine's store.
 class CWebViewFactory
 {
 public:
     static CWebViewFactory& Instance();
 
-    void Init(CInterfaceSetManager* pFacade) { m_pFacade = pFacade; }
-    void UnInit() { m_pFacade = nullptr; }
-
-    CWebView* CreateWebView(QWidget* pParent) const;
     /// Forgets what pages have stored.
     void ClearCacheWebView();
-
-private:
-    CInterfaceSetManager* m_pFacade = nullptr;
 };
 
 } // namespace Vicore

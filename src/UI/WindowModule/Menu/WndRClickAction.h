@@ -59,7 +59,6 @@ public slots:
     virtual int DoAction(int nWndNum, int nPointX, int nPointY) = 0;
 
 protected:
-    CBaseMenuCmd* GetMenuCmd() const { return m_pMenuCmd; }
     /// The action's parent.
     CBaseWnd* GetWnd() const;
     MenuContext_t GetMenuContext() const;

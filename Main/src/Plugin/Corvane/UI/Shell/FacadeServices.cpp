@@ -67,7 +67,6 @@ void StartSession(CInterfaceSetManager* pFacade)
     CDeviceCommunicationManager::GetInstance().Init(pFacade);
     CDictionaryManager::Instance().Init();
     CParkingLotTreeManager::Instance().Init(pFacade);
-    CWebViewFactory::Instance().Init(pFacade);
     CPermissionManager::Instance().Init(pFacade);
     CWatermarkInfo::Instance().Init(pFacade);
 }
@@ -88,7 +87,6 @@ void UnbindSite(int iSessionId)
 
 void StopWebViews()
 {
-    CWebViewFactory::Instance().UnInit();
     CWebView::WaitAllBrowserQuit();
 }
 
