@@ -10,6 +10,8 @@
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/ResultCode.h"
+#include "facade/LocalSettings.h"
+#include "facade/SnapHelper.h"
 #include "facade/UIPluginMessage.h"
 #include "facade/VerifyPasswordDlg.h"
 #include "facade/playback/PlaybackProgressModule.h"
@@ -22,6 +24,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -431,6 +434,38 @@ TEST_F(PlayerWndTest, ACloudFileIsAskedForAndThenPlaysOverItsOwnRange)
     Grid().SetCurWndIndex(1);
     m_pPlayer->OnPlayerCtrlBarClicked(BTN_PLAY, 0);
     EXPECT_TRUE(Eventually([&] { return Control(1)->GetPlayState() == PlayState_Paused; }));
+}
+
+TEST_F(PlayerWndTest, AnOpenedLocalFileAsksForItsFirstPictureAndABrokenOneDoesNot)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::MainGate);
+    Play(0);
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetWndInfo()->bStreamStarted; }));
+    const int64_t tStart = Control(0)->GetPlayTime();
+    ASSERT_EQ(Manager().GetPlaybackWnd(0)->LocalRecord(true, 0), 1);
+    Manager().GetPlaybackWnd(0)->SetPlayOption(4 * NormalSpeed);
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetPlayTime() >= tStart + 8; }));
+    ASSERT_EQ(Manager().GetPlaybackWnd(0)->LocalRecord(false, 0), 0);
+    const QString strRecords = QString::fromStdString(Vicore::ReadFileStorageConfig(Facade()).strRecordPath);
+    QString strClip;
+    ASSERT_TRUE(Eventually([&] {
+        QDirIterator clips(strRecords, {"*.dav"}, QDir::Files, QDirIterator::Subdirectories);
+        strClip = clips.hasNext() ? clips.next() : QString();
+        return !strClip.isEmpty();
+    }));
+
+    QSignalSpy thumbnails(m_pPlayer->findChild<Vicore::CSnapHelper*>(),
+                          &Vicore::CSnapHelper::SignalGetThumbnailImageLocal);
+    QFile broken(strRecords + "/broken.dav");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    Manager().OpenLocalVideo(1, broken.fileName());
+    ASSERT_EQ(Manager().OpenLocalVideo(2, strClip), 0);
+    ASSERT_TRUE(thumbnails.wait(TimeoutMs));
+    Settle();
+    ASSERT_EQ(thumbnails.size(), 1);
+    EXPECT_EQ(thumbnails[0][0].toString(), strClip);
+    EXPECT_FALSE(QImage(thumbnails[0][1].toString()).isNull());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "api/ResultCode.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
+#include "facade/SnapHelper.h"
 
 // What the panel does when a playback reports on itself.
 
@@ -53,6 +54,9 @@ void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, i
     case PlaybackNotice_e::FirstPicture:
         return AutoPause(iWndIndex);
     case PlaybackNotice_e::LocalFileOpened:
+        // Until it is started, the file shows its first picture.
+        if (iValue == ResultCode::Success && pInfo->bLocalFile)
+            m_pSnapHelper->GetThumbnailImageLocal(QString::fromStdString(pInfo->strFilePath));
         StopOnError(iWndIndex, iValue);
         OnUpdateToolBarBtnStatus(iWndIndex);
         UpdatePlayCtrlBar();
