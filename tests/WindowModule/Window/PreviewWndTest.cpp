@@ -257,3 +257,38 @@ TEST_F(CLiveTest, ALinkedChannelTakesTheWindow)
     EXPECT_EQ(Control().GetChannelId(), Sample::Corridor);
     EXPECT_EQ(Wnd().GetPreviewParam()->iCurSelectLinkChannel, 1);
 }
+
+TEST_F(CLiveTest, TheWindowsSwitchesTurnOffWheelZoomAndPointQueriesAndReportItsSize)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Thermal));
+    Wnd().SetWheelZoomEnabled(false);
+    SendWheel(pLive->Surface(), {100, 100}, 120);
+    EXPECT_FALSE(Wnd().IsCellZoomMode());
+    Wnd().SetWheelZoomEnabled(true);
+    SendWheel(pLive->Surface(), {100, 100}, 120);
+    EXPECT_TRUE(Wnd().IsCellZoomMode());
+    Wnd().ToggleDigitalZoom(true);
+
+    Wnd().SetPointQueryEnabled(false);
+    QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
+    QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
+    EXPECT_FALSE(Control().GetPointInfo());
+    Wnd().SetPointQueryEnabled(true);
+    QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
+    QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
+    EXPECT_TRUE(Control().GetPointInfo());
+
+    const auto sizes = [this] {
+        QList<QSize> reported;
+        for (const QVariantList& event : pLive->events) {
+            if (event[1].toInt() == WndEvent_SizeChanged)
+                reported << event[2].toSize();
+        }
+        return reported;
+    };
+    Wnd().resize(Wnd().size() + QSize(10, 10));
+    EXPECT_TRUE(sizes().isEmpty());
+    Wnd().SetSizeReportEnabled(true);
+    Wnd().resize(320, 200);
+    EXPECT_EQ(sizes(), QList<QSize>{QSize(320, 200)});
+}

@@ -134,3 +134,16 @@ TEST_F(PlaybackArea, OverTheMemoryLimitNothingIsOpenedForPlayback)
     EXPECT_EQ(notices.count("Out of memory. Cannot play back video."), 2);
     EXPECT_EQ(Area().GetWnd(0), pLive);
 }
+
+TEST_F(PlaybackArea, RecordsHandedToAWindowPlayWithoutAQueryAndNoneAreRefused)
+{
+    const auto records = Control(Find(0, Sample::MainGate)).GetRecordList();
+    ASSERT_FALSE(records.empty());
+
+    EXPECT_EQ(Area().SetRecordListInWnd(1, Sample::MainGate, {}), WndResult_Failed);
+    ASSERT_EQ(Area().SetRecordListInWnd(1, Sample::MainGate, records), 0);
+    const Wnd& wnd = *Area().GetPlaybackWnd(1);
+    EXPECT_EQ(Control(wnd).GetChannelId(), Sample::MainGate);
+    ASSERT_EQ(Area().StartPlaybackInWnd(1, At(GoodTime(wnd))), 0);
+    EXPECT_TRUE(Shows(wnd));
+}

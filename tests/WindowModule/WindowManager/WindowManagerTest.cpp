@@ -225,3 +225,14 @@ TEST_F(WindowManager, ADoorMovedToAnotherAreaWorksWithThatAreasControl)
     ASSERT_EQ(second.manager.GetDoorWnd(1), pDoor);
     EXPECT_EQ(pDoor->GetDoorControl(), second.manager.GetDoorControl());
 }
+
+TEST_F(WindowManager, AManualAlarmIsReportedDoneOnceItsRequestSucceeds)
+{
+    const int iSession = Facade()->GetUserManager()->GetSessionId();
+    EXPECT_GT(Area().SendAlarmRequest({"no-such-channel", "500", ""}, iSession), 0);
+    Settle();
+    EXPECT_TRUE(pArea->Heard(ManagerEvent_OperationDone).isEmpty());
+
+    EXPECT_GT(Area().SendAlarmRequest({Sample::Lobby, "500", ""}, -1), 0);
+    EXPECT_TRUE(Eventually([&] { return pArea->Heard(ManagerEvent_OperationDone) == QVariantList{iSession}; }));
+}
