@@ -577,30 +577,29 @@ void CVTCallByParkinglotDlg::OnUpdateFormatTime(const QString& strText)
 
 void CVTCallByParkinglotDlg::OnBtnTrafoClicked()
 {
-    if (m_iVideoView == TrafoPage)
-        return;
-    m_pUi->btnTrafo->setChecked(true);
-    m_pUi->btnPortra->setChecked(false);
-    m_pPortraPlayWnd->hide();
-    m_pUi->stackedWidgetVideo->setCurrentIndex(TrafoPage);
-    m_iVideoView = TrafoPage;
-    m_pEntrancePlayWnd->show();
-    m_pUi->btnCapture->hide();
-    m_pUi->btnRecord->hide();
+    ShowVideoView(TrafoPage);
 }
 
 void CVTCallByParkinglotDlg::OnBtnPortraClicked()
 {
-    if (m_iVideoView == PortraPage)
+    ShowVideoView(PortraPage);
+}
+
+/// The entrance camera and the door station take turns in the video area; only the door station is captured and
+/// recorded.
+void CVTCallByParkinglotDlg::ShowVideoView(int iPage)
+{
+    if (m_iVideoView == iPage)
         return;
-    m_pUi->btnPortra->setChecked(true);
-    m_pUi->btnTrafo->setChecked(false);
-    m_pEntrancePlayWnd->hide();
-    m_pUi->stackedWidgetVideo->setCurrentIndex(PortraPage);
-    m_iVideoView = PortraPage;
-    m_pPortraPlayWnd->show();
-    m_pUi->btnCapture->show();
-    m_pUi->btnRecord->show();
+    const bool bPortra = iPage == PortraPage;
+    m_pUi->btnPortra->setChecked(bPortra);
+    m_pUi->btnTrafo->setChecked(!bPortra);
+    (bPortra ? m_pEntrancePlayWnd : m_pPortraPlayWnd)->hide();
+    m_pUi->stackedWidgetVideo->setCurrentIndex(iPage);
+    m_iVideoView = iPage;
+    (bPortra ? m_pPortraPlayWnd : m_pEntrancePlayWnd)->show();
+    m_pUi->btnCapture->setVisible(bPortra);
+    m_pUi->btnRecord->setVisible(bPortra);
 }
 
 // ---- Events

@@ -105,6 +105,8 @@ private:
     void InitPlayWnds();
     void InitCallLabels();
     void LayoutCallLabels();
+    /// A VideoPage_e.
+    void ShowVideoView(int iPage);
     QString GetDeviceIdByCallNumber();
     QString CallText(const char* pText) const override;
     void HangUpRoutine() override;

@@ -28,6 +28,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 
+#include <optional>
+
 namespace WebBusinessModule {
 
 using namespace ANPRMonitorLogical;
@@ -108,6 +110,34 @@ CapturePage_t CapturePageOf(const Ui_VTCallByParkinglotDlg& ui, bool bEntry)
             ui.lbAuthorityExit,
             ExitScene,
             ExitPlate};
+}
+
+/// The plate of the entry or the exit page, and the editor that takes its place while the user corrects it.
+struct PlateRow_t
+{
+    QLabel* pPlate;
+    QWidget* pEdit;
+    WYGUI::WyLineEdit* pLine;
+    QWidget* pOK;
+    QWidget* pCancel;
+};
+
+std::optional<PlateRow_t> PlateRow(const Ui_VTCallByParkinglotDlg& ui, int iPage)
+{
+    if (iPage == static_cast<int>(EntrancePage_e::Entry))
+        return PlateRow_t{ui.lbCarEntry, ui.btnEditEntry, ui.lineEditCarEntry, ui.btnOKEntry, ui.btnCancelEntry};
+    if (iPage == static_cast<int>(EntrancePage_e::Exit))
+        return PlateRow_t{ui.lbCarExit, ui.btnEditExit, ui.lineEditCarExit, ui.btnOKExit, ui.btnCancelExit};
+    return std::nullopt;
+}
+
+void ShowPlateEditor(const PlateRow_t& row, bool bEditing)
+{
+    row.pPlate->setVisible(!bEditing);
+    row.pEdit->setVisible(!bEditing);
+    row.pLine->setVisible(bEditing);
+    row.pOK->setVisible(bEditing);
+    row.pCancel->setVisible(bEditing);
 }
 
 } // namespace
@@ -449,35 +479,16 @@ void CVTCallByParkinglotDlg::UpdateTitleByParkingTree()
 
 void CVTCallByParkinglotDlg::OnBtnEditClicked()
 {
-    Ui_VTCallByParkinglotDlg& ui = *m_pUi;
-    const auto edit = [](QLabel* pPlate, QWidget* pEdit, WYGUI::WyLineEdit* pLine, QWidget* pOK, QWidget* pCancel) {
-        pPlate->hide();
-        pEdit->hide();
-        pLine->setText(pPlate->text());
-        pLine->show();
-        pOK->show();
-        pCancel->show();
-    };
-    if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Entry))
-        edit(ui.lbCarEntry, ui.btnEditEntry, ui.lineEditCarEntry, ui.btnOKEntry, ui.btnCancelEntry);
-    else if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Exit))
-        edit(ui.lbCarExit, ui.btnEditExit, ui.lineEditCarExit, ui.btnOKExit, ui.btnCancelExit);
+    if (const auto row = PlateRow(*m_pUi, m_iEntrancePage)) {
+        row->pLine->setText(row->pPlate->text());
+        ShowPlateEditor(*row, true);
+    }
 }
 
 void CVTCallByParkinglotDlg::OnBtnCancelClicked()
 {
-    Ui_VTCallByParkinglotDlg& ui = *m_pUi;
-    const auto cancel = [](QWidget* pPlate, QWidget* pEdit, QWidget* pLine, QWidget* pOK, QWidget* pCancel) {
-        pPlate->show();
-        pEdit->show();
-        pLine->hide();
-        pOK->hide();
-        pCancel->hide();
-    };
-    if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Entry))
-        cancel(ui.lbCarEntry, ui.btnEditEntry, ui.lineEditCarEntry, ui.btnOKEntry, ui.btnCancelEntry);
-    else if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Exit))
-        cancel(ui.lbCarExit, ui.btnEditExit, ui.lineEditCarExit, ui.btnOKExit, ui.btnCancelExit);
+    if (const auto row = PlateRow(*m_pUi, m_iEntrancePage))
+        ShowPlateEditor(*row, false);
 }
 
 void CVTCallByParkinglotDlg::OnBtnOKClicked()
@@ -485,22 +496,12 @@ void CVTCallByParkinglotDlg::OnBtnOKClicked()
     const auto pEntrances = EntranceManager(m_pInterfaceSetManager);
     if (!pEntrances)
         return;
-    Ui_VTCallByParkinglotDlg& ui = *m_pUi;
     QString strPlate;
-    const auto accept = [&strPlate](QLabel* pPlate, QWidget* pEdit, WYGUI::WyLineEdit* pLine, QWidget* pOK,
-                                    QWidget* pCancel) {
-        strPlate = pLine->text();
-        pPlate->setText(strPlate);
-        pPlate->show();
-        pEdit->show();
-        pLine->hide();
-        pOK->hide();
-        pCancel->hide();
-    };
-    if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Entry))
-        accept(ui.lbCarEntry, ui.btnEditEntry, ui.lineEditCarEntry, ui.btnOKEntry, ui.btnCancelEntry);
-    else if (m_iEntrancePage == static_cast<int>(EntrancePage_e::Exit))
-        accept(ui.lbCarExit, ui.btnEditExit, ui.lineEditCarExit, ui.btnOKExit, ui.btnCancelExit);
+    if (const auto row = PlateRow(*m_pUi, m_iEntrancePage)) {
+        strPlate = row->pLine->text();
+        row->pPlate->setText(strPlate);
+        ShowPlateEditor(*row, false);
+    }
     m_iVehicleQuerySeq = pEntrances->QueryVehicleByPlate(m_strEntranceChannelId.toStdString(),
                                                          RMX::QCommon::PercentEncoding(strPlate).toStdString());
 }
