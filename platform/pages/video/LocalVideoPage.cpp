@@ -20,7 +20,8 @@ namespace {
 using namespace MonitorUI;
 using namespace WindowModule;
 
-constexpr int SideWidth = 320;
+// Wide enough for the name of a clip that the client recorded, such as "2026-12-29-050608133_1000006$1$0$0.dav".
+constexpr int SideWidth = 352;
 constexpr int PathRole = Qt::UserRole;
 
 QStringList VideoPatterns()
@@ -122,6 +123,8 @@ void CLocalVideoPage::ListFiles()
     for (const QFileInfo& file : folder.entryInfoList(VideoPatterns(), QDir::Files, QDir::Time)) {
         auto* pItem = new QListWidgetItem(QIcon(RMX::IconPath("20_general_video.svg")), file.fileName(), m_pFiles);
         pItem->setData(PathRole, file.absoluteFilePath());
+        // A longer name is shortened in the middle; the whole of it shows under the mouse.
+        pItem->setToolTip(file.fileName());
     }
     m_pFiles->setVisible(m_pFiles->count() > 0);
     m_pNoFiles->setVisible(m_pFiles->count() == 0);
