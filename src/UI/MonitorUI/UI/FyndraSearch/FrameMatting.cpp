@@ -55,6 +55,20 @@ int Trunc(double d)
     return static_cast<int>(d);
 }
 
+/// Shortens one side of the selection, from start to end, to the length; the mode says what stays in place.
+void ShortenSpan(qreal& rStart, qreal& rEnd, int iLength, int iMode)
+{
+    if (iMode == Limit_KeepStart) {
+        rEnd = rStart + iLength;
+    } else if (iMode == Limit_KeepEnd) {
+        rStart = rEnd - iLength;
+    } else if (iMode == Limit_KeepCentre) {
+        const int iCentre = Trunc((rStart + rEnd) / 2);
+        rStart = iCentre - iLength / 2;
+        rEnd = iCentre + iLength / 2;
+    }
+}
+
 } // namespace
 
 // The selection
@@ -133,29 +147,17 @@ bool FrameMattingWgt::LimitSize(int iWidthMode, int iHeightMode)
     const QSize mapped = m_pOwner->GetSizeMapper()(QSize(Trunc(m_rect.width()), Trunc(m_rect.height())));
     bool bChanged = false;
     if (mapped.width() > MaxSourcePixels) {
-        const int iWidth = Trunc(m_rect.width() / (mapped.width() / double(MaxSourcePixels)));
-        if (iWidthMode == Limit_KeepStart) {
-            m_rect.setWidth(iWidth);
-        } else if (iWidthMode == Limit_KeepEnd) {
-            m_rect.setLeft(m_rect.right() - iWidth);
-        } else if (iWidthMode == Limit_KeepCentre) {
-            const int iCentre = Trunc(m_rect.center().x());
-            m_rect.setLeft(iCentre - iWidth / 2);
-            m_rect.setRight(iCentre + iWidth / 2);
-        }
+        qreal rLeft = m_rect.left(), rRight = m_rect.right();
+        ShortenSpan(rLeft, rRight, Trunc(m_rect.width() / (mapped.width() / double(MaxSourcePixels))), iWidthMode);
+        m_rect.setLeft(rLeft);
+        m_rect.setRight(rRight);
         bChanged = true;
     }
     if (mapped.height() > MaxSourcePixels) {
-        const int iHeight = Trunc(m_rect.height() / (mapped.height() / double(MaxSourcePixels)));
-        if (iHeightMode == Limit_KeepStart) {
-            m_rect.setHeight(iHeight);
-        } else if (iHeightMode == Limit_KeepEnd) {
-            m_rect.setTop(m_rect.bottom() - iHeight);
-        } else if (iHeightMode == Limit_KeepCentre) {
-            const int iCentre = Trunc(m_rect.center().y());
-            m_rect.setTop(iCentre - iHeight / 2);
-            m_rect.setBottom(iCentre + iHeight / 2);
-        }
+        qreal rTop = m_rect.top(), rBottom = m_rect.bottom();
+        ShortenSpan(rTop, rBottom, Trunc(m_rect.height() / (mapped.height() / double(MaxSourcePixels))), iHeightMode);
+        m_rect.setTop(rTop);
+        m_rect.setBottom(rBottom);
         bChanged = true;
     }
     return bChanged;
