@@ -224,6 +224,8 @@ enum Control_GeneralEvent_e : int {
     PlaybackCtrlEvent_SyncGroupDissolved = 4011,
     PlaybackCtrlEvent_OssFileResult = 4012, // (result, request id)
     PlaybackCtrlEvent_PlayResult = 4013,    // (result)
+    /// The window held its playback still for a dialog of its own, or let it play on; (PlayState_e).
+    PlaybackCtrlEvent_HeldForDialog = 4014,
 };
 
 /// What the manager itself reports to the host.

@@ -5,6 +5,7 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowConfig.h"
@@ -25,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -125,6 +127,44 @@ TEST_F(PlayerWndTest, APauseAtHighSpeedBringsTheIndicatorToTheStillPicture)
         << Progress().GetPlayIndicator(0) << " against the picture's " << tStill;
     QTest::qWait(1500);
     EXPECT_LE(std::abs(Progress().GetPlayIndicator(0) - Control(0)->GetPlayTime()), 1);
+}
+
+TEST_F(PlayerWndTest, WhileASnapshotAsksForItsWatermarkTheBarShowsThePause)
+{
+    Admin({"set", "watermark-playback", "1"});
+    Settle();
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    // Well after the query's own start at its first minute, which comes after the click, and the notices of a start.
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetPlayTime() >= Yesterday() + 63; }));
+    auto* pPlay = m_pPlayer->GetCtrlBar()->findChild<QAbstractButton*>("playButton");
+    ASSERT_TRUE(pPlay);
+    ASSERT_TRUE(Eventually([&] { return pPlay->isChecked(); }));
+
+    // The dialog is answered once the bar has shown the pause, or after a while without it.
+    bool bShownPaused = false;
+    QElapsedTimer open;
+    auto* pPoll = new QTimer(m_pPlayer.get());
+    QObject::connect(pPoll, &QTimer::timeout, [&] {
+        auto* pDialog = qobject_cast<CaptureWaterMarkDlg*>(QApplication::activeModalWidget());
+        if (!pDialog)
+            return;
+        if (!open.isValid())
+            open.start();
+        bShownPaused = Control(0)->GetPlayState() == PlayState_Paused && !pPlay->isChecked();
+        if (bShownPaused || open.elapsed() > 3000) {
+            pPoll->stop();
+            pDialog->reject();
+        }
+    });
+    pPoll->start(20);
+    QTest::keyClick(m_pPlayer.get(), Qt::Key_P);
+
+    EXPECT_TRUE(open.isValid()) << "the snapshot asked for its watermark";
+    EXPECT_TRUE(bShownPaused);
+    EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Playing);
+    EXPECT_TRUE(Eventually([&] { return pPlay->isChecked(); })) << "the bar plays on with the video";
 }
 
 TEST_F(PlayerWndTest, AfterALockThePlayingWindowStillOffersItsQuickTargetSearch)

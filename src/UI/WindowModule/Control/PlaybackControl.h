@@ -132,6 +132,11 @@ public:
     bool IsPlaying() const { return m_info.ePlayState != PlayState_Stopped; }
     int PausePlayback();
     int ResumePlayback();
+    /// Pauses a playing video while a dialog of the window asks something; true when it did. Whoever shows the
+    /// play state hears of it, as no button of theirs paused it.
+    bool HoldForDialog();
+    /// Plays on a video that HoldForDialog paused.
+    void ReleaseAfterDialog();
     int StepFrame();
     /// Plays on if paused. Refuses a speed that is no power of two.
     int SetPlaySpeed(int iSpeed);

@@ -112,7 +112,7 @@ int CPlaybackControl::SnapPic(bool bInternal, bool bNotify)
 /// Nothing when the user declines, or when the video or this control has gone meanwhile.
 std::optional<QString> CPlaybackControl::AskWatermarkText()
 {
-    const bool bPaused = PausePlayback() == WndResult_Ok;
+    const bool bPaused = HoldForDialog();
     const QPointer<CPlaybackControl> self(this);
     CaptureWaterMarkDlg dialog;
     dialog.SetTitle(tr("Snap"));
@@ -121,7 +121,7 @@ std::optional<QString> CPlaybackControl::AskWatermarkText()
         return std::nullopt;
 
     if (bPaused)
-        ResumePlayback();
+        ReleaseAfterDialog();
     return bAccepted ? std::optional(dialog.GetWaterMarkText()) : std::nullopt;
 }
 

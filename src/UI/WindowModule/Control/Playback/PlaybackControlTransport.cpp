@@ -61,6 +61,20 @@ int CPlaybackControl::ResumePlayback()
     return iResult;
 }
 
+bool CPlaybackControl::HoldForDialog()
+{
+    if (PausePlayback() != WndResult_Ok)
+        return false;
+    Report(PlaybackCtrlEvent_HeldForDialog, int(m_info.ePlayState));
+    return true;
+}
+
+void CPlaybackControl::ReleaseAfterDialog()
+{
+    if (ResumePlayback() == WndResult_Ok)
+        Report(PlaybackCtrlEvent_HeldForDialog, int(m_info.ePlayState));
+}
+
 int CPlaybackControl::StepFrame()
 {
     if (!m_pPlayback || !IsPlaying())

@@ -173,7 +173,7 @@ void CPlaybackWnd::ShowTagDialog()
     if (!HasPlayObject() || !CheckTagRight())
         return;
 
-    const bool bPaused = m_pControl->PausePlayback() == WndResult_Ok;
+    const bool bPaused = m_pControl->HoldForDialog();
     const qint64 tTime = m_pControl->GetPlayTime();
     const QPointer<CPlaybackControl> pControl = m_pControl;
     const int iPlayHandle = pControl->GetPlayHandle();
@@ -186,7 +186,7 @@ void CPlaybackWnd::ShowTagDialog()
         pControl->AddTag(tag->strName.toStdString(), tag->strRemark.toStdString(), tTime, tag->iSecondsBefore,
                          tag->iSecondsAfter);
     if (bPaused)
-        pControl->ResumePlayback();
+        pControl->ReleaseAfterDialog();
 }
 
 // The menu

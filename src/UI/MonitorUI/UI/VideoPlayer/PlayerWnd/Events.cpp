@@ -254,6 +254,10 @@ void CPlayerWnd::OnControlGeneralEvent(int iWndIndex, Control_GeneralEvent_e eEv
     case PlaybackCtrlEvent_SyncGroupDissolved:
         UpdatePlayCtrlBar();
         break;
+    case PlaybackCtrlEvent_HeldForDialog:
+        if (iWndIndex == FocusedIndex())
+            UpdatePlayCtrlBar();
+        break;
     default:
         break;
     }
