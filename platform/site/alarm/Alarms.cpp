@@ -63,6 +63,24 @@ TypeList_e TypeListOf(int category)
     }
 }
 
+/// A rule raised on another channel. The rule's own cameras watch its usual source, so a video channel takes their
+/// place as the first linked camera; the cameras linked for other reasons stay. Any other channel keeps the cameras.
+void MoveSource(Json::Value& rule, const GroupLogical::ChannelInfo_t& channel)
+{
+    const std::string oldDevice = GroupLogical::DeviceIdOfChannel(rule["source"].asString());
+    rule["source"] = channel.strId;
+    if (channel.eKind != GroupLogical::ChannelKind_e::Video)
+        return;
+
+    Json::Value cameras(Json::arrayValue);
+    cameras.append(channel.strId);
+    for (const std::string& camera : Texts(rule["cameras"])) {
+        if (camera != channel.strId && GroupLogical::DeviceIdOfChannel(camera) != oldDevice)
+            cameras.append(camera);
+    }
+    rule["cameras"] = cameras;
+}
+
 Json::Value OperatorRule(int alarmType, const CustomButtonRequest_t& request)
 {
     Json::Value rule = Document({{"type", alarmType}, {"source", request.strChannelId}, {"remark", request.strRemark}});
@@ -407,7 +425,7 @@ std::string CAlarms::RaiseCommand(const CArguments& arguments)
 {
     Json::Value rule = Get("alarmRule", arguments.Text("RULE"));
     if (arguments.Has("--channel"))
-        rule["source"] = ChannelOption(arguments, [](const auto&) { return true; }).strId;
+        MoveSource(rule, ChannelOption(arguments, [](const auto&) { return true; }));
     rule["cleared"] = arguments.Has("--cleared");
 
     const std::string code = Raise(rule);

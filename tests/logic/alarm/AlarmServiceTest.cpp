@@ -42,6 +42,32 @@ TEST_F(AlarmService, EverySampleRuleRaisesAnAlarmOfAKnownType)
     }
 }
 
+TEST_F(AlarmService, ARuleRaisedOnAnotherCameraLinksThatCameraFirst)
+{
+    const struct
+    {
+        const char* rule;
+        const char* channel;
+        std::vector<std::string> cameras;
+    } cases[] = {
+        {"motion", "Boiler Room Thermal", {Sample::Thermal}},
+        {"intrusion", Sample::Lobby, {Sample::Lobby, Sample::CarPark, Sample::OfflineCamera}},
+        {"emergency", Sample::Thermal, {Sample::Thermal, Sample::CarPark}}, // its source was a device
+        {"access", Sample::Thermal, {Sample::Thermal, Sample::Lobby}},      // the door had no camera of its own
+        {"motion", "Dock Door Contact", {Sample::Lobby}},                   // no camera to show instead
+    };
+    CNoticeRecorder notices(Alarms());
+    for (const auto& row : cases) {
+        Admin({"alarm", row.rule, "--channel", row.channel});
+        const AlarmInfo_t alarm = notices.Take(AlarmNotice_e::Alarm).stuAlarm;
+        std::vector<std::string> linked;
+        for (const auto& video : alarm.vecLinkVideo)
+            linked.push_back(video.strCameraId);
+        EXPECT_EQ(linked, row.cameras) << row.rule << " on " << row.channel;
+        EXPECT_TRUE(alarm.strSourceName == row.channel || alarm.strSourceCode == row.channel) << row.rule;
+    }
+}
+
 TEST_F(AlarmService, DisarmingHoldsAlarmsBackFromOneUserOrFromAll)
 {
     EXPECT_EQ(Disarm(DisarmType_e::Ignore, Sample::Lobby, AlarmType::MotionDetection, 8), ResultCode::InvalidParameter);
