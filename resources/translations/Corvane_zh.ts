@@ -893,6 +893,10 @@
         <translation>无权限。</translation>
     </message>
     <message>
+        <source>Failed to open the folder %1.</source>
+        <translation>打开文件夹%1失败。</translation>
+    </message>
+    <message>
         <source>User permissions have been changed. No permission to use the current function.</source>
         <translation>用户权限已变更，无权使用当前功能。</translation>
     </message>
