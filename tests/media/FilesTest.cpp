@@ -193,6 +193,32 @@ TEST_F(FilesTest, ANewFileRemovesOnlyTheHiddenFilesThatADeadWriterLeftInItsFolde
     EXPECT_EQ(Video::CountFrames(Path("b.dav")), Video::CountFrames(Path("a.dav")));
 }
 
+TEST_F(FilesTest, TheAgeOfAHiddenFileIsToldByTheFolderClockThatStampedTheWritersOwnFile)
+{
+    // A shared folder whose server's clock is ten minutes behind ours. A writer on another computer holds its file,
+    // but a lock taken there is not seen here; only its change time tells that it is being written.
+    const QDateTime folderNow = QDateTime::currentDateTime().addSecs(-600);
+    const auto make = [&](const QString& name, const QDateTime& changed) {
+        QFile file(Path(name).c_str());
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write("part of a recording");
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    };
+    make(".partial-ours.dav", folderNow);
+    make(".partial-written elsewhere.dav", folderNow.addSecs(-1));
+    make(".partial-left.dav", folderNow.addSecs(-2 * HiddenFileStaleAfter.count()));
+    CFileHold own;
+    ASSERT_TRUE(own.Take(Path(".partial-ours.dav")));
+
+    RemoveStaleHiddenFiles(Path("ours.dav"));
+
+    const QDir folder(m_folder.path());
+    EXPECT_TRUE(folder.exists(".partial-ours.dav"));
+    EXPECT_TRUE(folder.exists(".partial-written elsewhere.dav"));
+    EXPECT_FALSE(folder.exists(".partial-left.dav"));
+}
+
 TEST_F(FilesTest, ALocalFileCannotOpenAnAddressOrAnotherFile)
 {
     QTcpServer listener;

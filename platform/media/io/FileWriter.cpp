@@ -48,13 +48,16 @@ bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tag
     for (const auto& [name, value] : tags)
         av_dict_set(&m_context->metadata, name.c_str(), value.c_str(), 0);
 
-    RemoveStaleHiddenFiles(path);
     const bool withSound = m_tracks->audio && HoldsSound(*m_context->oformat, *m_tracks->audio);
     COptions options = {{"cluster_time_limit", "500"}, {"flush_packets", "1"}};
-    const bool opened = AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
-                        && avio_open(&m_context->pb, ("file:" + m_hiddenPath).c_str(), AVIO_FLAG_WRITE) >= 0
-                        && m_hold.Take(m_hiddenPath) && avformat_write_header(m_context, options.Get()) >= 0
-                        && m_context->pb->error == 0;
+    const bool held = AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
+                      && avio_open(&m_context->pb, ("file:" + m_hiddenPath).c_str(), AVIO_FLAG_WRITE) >= 0
+                      && m_hold.Take(m_hiddenPath);
+    // Once our own hidden file is held: its time of creation is the present by the folder's own clock.
+    if (held)
+        RemoveStaleHiddenFiles(path);
+    const bool opened =
+        held && avformat_write_header(m_context, options.Get()) >= 0 && m_context->pb->error == 0;
     if (!opened) {
         const bool created = m_context->pb != nullptr;
         avio_closep(&m_context->pb);

@@ -14,7 +14,9 @@ inline constexpr std::chrono::seconds HiddenFileStaleAfter{60};
 std::string HiddenPathFor(const std::string& path);
 
 /// Removes from the folder of `path` the hidden files of our naming that were left behind: those that no writer
-/// holds and that have not changed for a while. Nothing else in the folder is touched.
+/// holds and that have not changed for a while. Nothing else in the folder is touched. Their age is told from the
+/// change time of the hidden file of `path` when that exists, so that a writer calls this once it holds its own,
+/// and a shared folder's clock, or a clock that was set, cannot make a file that is being written look old.
 void RemoveStaleHiddenFiles(const std::string& path);
 
 /// Renames a file that is already on the disk, then puts the folder's new entry on the disk as well, so that after
