@@ -53,13 +53,16 @@ private:
     std::map<int, WyPluginAPI::CObserverRegistration> m_mapRegistrations;
 };
 
-/// A manager owns one centre; the centre's users start and stop it through the manager.
+/// A manager owns one centre; the centre's users start and stop it through the manager, and the shell hands it the
+/// facade and the sites that went away.
 template <class Centre>
 class CEventCenterOwner
 {
 public:
+    void SetInterfaceSetManager(CInterfaceSetManager* pManager) { m_centre.SetInterfaceSetManager(pManager); }
     void Init() { m_centre.Init(); }
     void UnInit() { m_centre.UnInit(); }
+    void UnlistenSite(int iSessionId) { m_centre.UnlistenSite(iSessionId); }
 
 protected:
     Centre m_centre;

@@ -95,7 +95,7 @@ void CLinkBusiness::SetPopupSuppressed(bool bSuppressed)
     }
 }
 
-void CLinkBusiness::UnbindSite(int iSiteId)
+void CLinkBusiness::RemoveSiteData(int iSiteId)
 {
     if (m_pAlarmLinkVideoContent)
         m_pAlarmLinkVideoContent->UnbindSite(iSiteId);

@@ -39,7 +39,7 @@ public:
     void UnInit();
     /// While the client is locked nothing pops up; suppressing closes what is shown.
     void SetPopupSuppressed(bool bSuppressed);
-    void UnbindSite(int iSiteId);
+    void RemoveSiteData(int iSiteId);
     void CheckUnReadShareFavorite();
     void CheckUnReadShareView();
 

@@ -29,24 +29,30 @@ using namespace Vicore;
 namespace Corvane::FacadeServices {
 namespace {
 
-std::vector<CEventCenter*> EventCenters()
+/// Runs an operation on each event centre manager, in the order in which the shell hands them the facade.
+template <class Operation>
+void ForEachEventCenterManager(Operation operation)
 {
-    return {&CDictionaryManager::Instance(),
-            &CAlarmCenterForUI::Instance(),
-            CDoorEventCenterManager::Instance().GetDoorEventCenter(),
-            CEntranceEventCenterManager::Instance().GetEventCenter(),
-            CFaceEventCenterManager::Instance().GetEventCenter(),
-            CAnprEventCenterManager::Instance().GetApnrEventCenter(),
-            CTargetEventCenterManager::Instance().GetEventCenter()};
+    operation(CDoorEventCenterManager::Instance());
+    operation(CEntranceEventCenterManager::Instance());
+    operation(CFaceEventCenterManager::Instance());
+    operation(CAnprEventCenterManager::Instance());
+    operation(CTargetEventCenterManager::Instance());
 }
 
 /// Null takes the facade away again.
-void HandOut(CInterfaceSetManager* pFacade)
+void HandOutToModels(CInterfaceSetManager* pFacade)
 {
     CAlarmType::Instance().SetInterfaceSetManager(pFacade);
-    for (CEventCenter* pCenter : EventCenters())
-        pCenter->SetInterfaceSetManager(pFacade);
     CGlobalVerifyPwdManager::Instance().SetInterfaceSetManager(pFacade);
+}
+
+/// Null takes the facade away again.
+void HandOutToEventCentres(CInterfaceSetManager* pFacade)
+{
+    CDictionaryManager::Instance().SetInterfaceSetManager(pFacade);
+    CAlarmCenterForUI::Instance().SetInterfaceSetManager(pFacade);
+    ForEachEventCenterManager([pFacade](auto& manager) { manager.SetInterfaceSetManager(pFacade); });
     CGlobalPhotoManager::Instance().SetInterfaceSetManager(pFacade);
     CTimeConvert::GetInstance().SetGroupManager(pFacade);
 }
@@ -57,8 +63,9 @@ void Attach(CInterfaceSetManager* pFacade)
 {
     Gatekit::CGatekit::GetInstance().Init(pFacade->GetUserManager());
     Gatekit::CGatekit::GetInstance().SetGetErroCodeInfoFunc(CErrorCode::GetErroCodeInfor);
+    HandOutToModels(pFacade);
     CGlobalInfo::Instance().Init(pFacade);
-    HandOut(pFacade);
+    HandOutToEventCentres(pFacade);
 }
 
 void StartSession(CInterfaceSetManager* pFacade)
@@ -80,8 +87,9 @@ void InitDeviceTreeModels(CInterfaceSetManager* pFacade)
 
 void UnbindSite(int iSessionId)
 {
-    for (CEventCenter* pCenter : EventCenters())
-        pCenter->UnlistenSite(iSessionId);
+    ForEachEventCenterManager([iSessionId](auto& manager) { manager.UnlistenSite(iSessionId); });
+    CDictionaryManager::Instance().UnlistenSite(iSessionId);
+    CAlarmCenterForUI::Instance().UnlistenSite(iSessionId);
     CAlarmType::Instance().UnbindSite(iSessionId);
 }
 
@@ -107,7 +115,8 @@ void Detach()
     CGlobalInfo::Instance().Uninit();
     CPermissionManager::Instance().UnInit();
     CWatermarkInfo::Instance().Uninit();
-    HandOut(nullptr);
+    HandOutToModels(nullptr);
+    HandOutToEventCentres(nullptr);
 }
 
 } // namespace Corvane::FacadeServices

@@ -294,9 +294,9 @@ void CCenterContainer::HandleSiteRemoved(int iSiteId)
     m_pPluginManager->NotifyLogicalPlugins(iSiteId);
     for (Module* pModule : CollectModuleInterfaces())
         pModule->OnSiteRemoved(iSiteId);
-    FacadeServices::UnbindSite(iSiteId);
     if (m_pLinkBusiness)
-        m_pLinkBusiness->UnbindSite(iSiteId);
+        m_pLinkBusiness->RemoveSiteData(iSiteId);
+    FacadeServices::UnbindSite(iSiteId);
 }
 
 /// A file dialog may change the current folder, on which the paths of fonts and sounds rely.
