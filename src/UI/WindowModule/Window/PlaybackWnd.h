@@ -56,7 +56,7 @@ public:
     void CapturePausedFrame();
     void ShowWndTip(const QString& strTip);
     void ShowCenterPicture(bool bShow);
-    void SetThumbnail(const QPixmap& picture);
+    void ShowThumbnail(const QPixmap& picture);
 
     // Finding records and playing them (PlaybackWndPlay.cpp)
     int QueryRecord(PlaybackLogical::RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);

@@ -247,7 +247,7 @@ public slots:
     void OnSetCurPlayTime(int iWndIndex, float fPos);
     void OnSliderPress(int iWndIndex);
     void OnOssSeekPlayByPos(int iWndIndex, float fSeconds);
-    void OnGetThumbnailImage(const QString& strFilePath, const QString& strPicPath);
+    void OnGetThumbnailImage(const QString& strFilePath, const QString& strPicPath, int iFileTime);
 
     // Clips.cpp
     void OnLockCurrentRecord(int iWndIndex, const QDateTime& beginTime, const QDateTime& endTime);

@@ -209,7 +209,7 @@ void CPlaybackWnd::ShowCenterPicture(bool bShow)
         ClearCenterPixmap();
 }
 
-void CPlaybackWnd::SetThumbnail(const QPixmap& picture)
+void CPlaybackWnd::ShowThumbnail(const QPixmap& picture)
 {
     if (!m_pControl)
         return;
@@ -261,7 +261,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
 
     // Pictures and clips
     case PlaybackEvent_Thumbnail:
-        SetThumbnail(param1.value<QPixmap>());
+        ShowThumbnail(param1.value<QPixmap>());
         if (param1.value<QPixmap>().isNull())
             ClearWndTip();
         return;

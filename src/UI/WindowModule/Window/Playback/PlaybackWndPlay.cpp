@@ -57,7 +57,7 @@ void CPlaybackWnd::PrepareQuery(const RecordQueryParam_t& param)
         SetSurfaceVisible(false);
     if (!param.bContinue) {
         ClearWndTip();
-        SetThumbnail({});
+        ShowThumbnail({});
     }
 
     m_bNoRecordPicture = m_pControl->IsRadarChannel(param.strChannelId);

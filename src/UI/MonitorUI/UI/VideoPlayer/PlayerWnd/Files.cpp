@@ -86,11 +86,14 @@ void CPlayerWnd::ResumeFile(Control& control)
     m_pManager->GetPlaybackWnd(control.GetWndIndex())->SetPlayStatus(PlayStatus_Playing);
 }
 
-void CPlayerWnd::OnGetThumbnailImage(const QString& strFilePath, const QString& strPicPath)
+/// The file time only chose the picture.
+void CPlayerWnd::OnGetThumbnailImage(const QString& strFilePath, const QString& strPicPath, int /*iFileTime*/)
 {
     for (const int iWndIndex : m_pManager->GetWndIndexes()) {
-        if (const WndInfo* pInfo = InfoAt(iWndIndex); pInfo && pInfo->strFilePath == strFilePath.toStdString())
-            m_pManager->GetPlaybackWnd(iWndIndex)->SetThumbnail(QPixmap(strPicPath));
+        const WndInfo* pInfo = InfoAt(iWndIndex);
+        WindowModule::CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex);
+        if (pInfo && pWnd && pInfo->strFilePath == strFilePath.toStdString())
+            pWnd->ShowThumbnail(QPixmap(strPicPath));
     }
 }
 
