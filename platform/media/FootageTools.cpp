@@ -198,10 +198,11 @@ int Cut(const CFootage& footage, const std::string& path, CFileWriter::Tags tags
     // An existing file is replaced only by a complete one, which its writer has put on the disk.
     const std::string partial = HiddenPathFor(path);
     int result = CopyPackets(footage, partial, std::move(tags), onProgress);
-    if (result == ResultCode::Success && !RenameDurably(partial, path))
-        result = ResultCode::FileWriteFailed;
+    if (result == ResultCode::Success && RenameDurably(partial, path))
+        return result;
+    // Once renamed, the hidden name may already belong to another writer's file.
     QFile::remove(QString::fromStdString(partial));
-    return result;
+    return result == ResultCode::Success ? ResultCode::FileWriteFailed : result;
 }
 
 int FindMotion(const CFootage& footage, const QRectF& area, const std::atomic<bool>& cancelled,
