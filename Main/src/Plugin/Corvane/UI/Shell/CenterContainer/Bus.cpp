@@ -40,7 +40,8 @@ void ReportFolderNotOpened(const QString& strFolder)
 {
     KLOG_ERROR("No program opened the folder [%s]", qUtf8Printable(strFolder));
     WYGUI::WyMessageNotify::Instance().AddTextNotification(
-        CCenterContainer::tr("Failed to open the folder %1.").arg(QDir::toNativeSeparators(strFolder)));
+        CCenterContainer::tr("Failed to open the folder %1.")
+            .arg(QDir::toNativeSeparators(QDir::cleanPath(strFolder))));
 }
 
 /// The opener reports that nothing could show a folder only by its exit code, later; QDesktopServices::openUrl
