@@ -39,7 +39,9 @@ protected:
     void Measure(int iSide, const QString& clip)
     {
         const int iCount = iSide * iSide;
-        const double dReference = ReferenceLoad(clip, iCount);
+        // The machine's speed drifts, so the reference runs both before and after the client, and the client is
+        // compared with the mean of the two.
+        const double dReferenceBefore = ReferenceLoad(clip, iCount);
 
         ShowPanel(iCount);
         for (int i = 0; i < iCount; ++i)
@@ -48,17 +50,30 @@ protected:
         const std::vector<Common::VideoWndId_t> surfaces = Surfaces();
         EXPECT_EQ(surfaces.size(), std::size_t(iCount));
 
-        const quint64 uPaintedBefore = Painted(surfaces);
+        const Common::SurfaceCounts_t before = Counts(surfaces);
         const double dCpuBefore = CpuSeconds(RUSAGE_SELF);
         const double dGuiBefore = CpuSeconds(RUSAGE_THREAD);
         const std::vector<double> delays = RunEventLoop(ClipSeconds);
         const double dLoad = (CpuSeconds(RUSAGE_SELF) - dCpuBefore) / ClipSeconds;
+        const double dGuiLoad = (CpuSeconds(RUSAGE_THREAD) - dGuiBefore) / ClipSeconds;
+        const Common::SurfaceCounts_t after = Counts(surfaces);
+
+        m_pPanel->StopAllWindows(false, false);
+        const double dReferenceAfter = ReferenceLoad(clip, iCount);
+        const double dReference = (dReferenceBefore + dReferenceAfter) / 2;
+
         // For the log: the ratio alone does not tell whether the client or the reference moved.
-        std::printf("processor seconds a second: client %.3f, of which the GUI thread %.3f; reference %.3f\n", dLoad,
-                    (CpuSeconds(RUSAGE_THREAD) - dGuiBefore) / ClipSeconds, dReference);
+        const QSize cell = surfaces.empty()
+                               ? QSize()
+                               : Common::CVideoSurfaceRegistry::Instance().Layout(surfaces.front()).drawRect.size();
+        const double dFrames = iCount * ClipSeconds * ClipFramesPerSecond;
+        std::printf("processor seconds a second: client %.3f, of which the GUI thread %.3f; reference %.3f before, "
+                    "%.3f after\n",
+                    dLoad, dGuiLoad, dReferenceBefore, dReferenceAfter);
+        std::printf("pictures of %dx%d; frames presented %.2f %%\n", cell.width(), cell.height(),
+                    100.0 * double(after.presented - before.presented) / dFrames);
         PrintFigure("cpu_ratio", dLoad / dReference);
-        PrintFigure("frames_shown_percent",
-                    100.0 * double(Painted(surfaces) - uPaintedBefore) / (iCount * ClipSeconds * ClipFramesPerSecond));
+        PrintFigure("frames_shown_percent", 100.0 * double(after.painted - before.painted) / dFrames);
         PrintFigure("peak_rss_mb", double(Usage(RUSAGE_SELF).ru_maxrss) / 1024);
         PrintFigure("gui_delay_p99_ms", delays.at(delays.size() * 99 / 100));
     }
@@ -136,12 +151,15 @@ private:
         return surfaces;
     }
 
-    static quint64 Painted(const std::vector<Common::VideoWndId_t>& surfaces)
+    static Common::SurfaceCounts_t Counts(const std::vector<Common::VideoWndId_t>& surfaces)
     {
-        quint64 uPainted = 0;
-        for (const Common::VideoWndId_t surface : surfaces)
-            uPainted += Common::CVideoSurfaceRegistry::Instance().Counts(surface).painted;
-        return uPainted;
+        Common::SurfaceCounts_t total;
+        for (const Common::VideoWndId_t surface : surfaces) {
+            const Common::SurfaceCounts_t counts = Common::CVideoSurfaceRegistry::Instance().Counts(surface);
+            total.presented += counts.presented;
+            total.painted += counts.painted;
+        }
+        return total;
     }
 
     /// Returns how late a timer was each time, in milliseconds, sorted.

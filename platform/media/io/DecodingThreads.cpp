@@ -1,0 +1,94 @@
+#include "media/io/DecodingThreads.h"
+
+#include <algorithm>
+
+#include <pthread.h>
+
+namespace Media {
+
+namespace {
+
+/// The threads that the calling thread is one of, or whose work it is doing itself.
+thread_local const CDecodingThreads* t_servedThreads = nullptr;
+
+} // namespace
+
+CDecodingThreads& CDecodingThreads::Instance()
+{
+    // Never destroyed: a player's thread may outlive main().
+    static auto* const threads = [] {
+        // Enough for sixteen 1080p cameras, which need about three cores, without falling behind.
+        const int processors = int(std::thread::hardware_concurrency());
+        return new CDecodingThreads(std::clamp(processors / 3, 4, 16));
+    }();
+    return *threads;
+}
+
+CDecodingThreads::CDecodingThreads(int threads, std::chrono::milliseconds mostWait) : m_mostWait(mostWait)
+{
+    for (int i = 0; i < std::max(1, threads); ++i)
+        m_threads.emplace_back([this] { Serve(); });
+}
+
+CDecodingThreads::~CDecodingThreads()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_jobAdded.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+bool CDecodingThreads::Run(const std::function<void()>& work)
+{
+    if (t_servedThreads == this) {
+        work();
+        return true;
+    }
+
+    Job_t job;
+    job.work = &work;
+    std::unique_lock lock(m_mutex);
+    m_jobs.push_back(&job);
+    m_jobAdded.notify_one();
+    // The job is not told when it is taken, only when it is done; a wait that ends with the job taken goes on.
+    if (!job.finished.wait_for(lock, m_mostWait, [&job] { return job.taken; })) {
+        m_jobs.erase(std::find(m_jobs.begin(), m_jobs.end(), &job));
+        lock.unlock();
+        // What it hands over meanwhile it does itself, too, rather than wait again.
+        const struct Doing_t
+        {
+            explicit Doing_t(const CDecodingThreads* threads) { t_servedThreads = threads; }
+            ~Doing_t() { t_servedThreads = nullptr; }
+        } doing(this);
+        work();
+        return false;
+    }
+    job.finished.wait(lock, [&job] { return job.done; });
+    return true;
+}
+
+void CDecodingThreads::Serve()
+{
+    pthread_setname_np(pthread_self(), "decoding");
+    t_servedThreads = this;
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_jobAdded.wait(lock, [this] { return m_closing || !m_jobs.empty(); });
+        if (m_jobs.empty())
+            return;
+        Job_t* const job = m_jobs.front();
+        m_jobs.pop_front();
+        job->taken = true;
+        lock.unlock();
+        (*job->work)();
+        lock.lock();
+        // Told while the lock is held: once it sees `done`, the caller's job is gone.
+        job->done = true;
+        job->finished.notify_one();
+    }
+}
+
+} // namespace Media

@@ -1,0 +1,137 @@
+#include "media/io/DecodingThreads.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <set>
+
+using Media::CDecodingThreads;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto LongWait = 60s;
+
+/// Keeps the only thread of a pool busy until it is let go.
+class CBlocker
+{
+public:
+    explicit CBlocker(CDecodingThreads& threads)
+        : m_caller([&threads, this] { threads.Run([this] { m_release.get_future().wait(); }); })
+    {
+        // Long enough for the pool to take the work before anybody else asks.
+        std::this_thread::sleep_for(100ms);
+    }
+    ~CBlocker()
+    {
+        Release();
+        m_caller.join();
+    }
+    void Release()
+    {
+        if (!std::exchange(m_released, true))
+            m_release.set_value();
+    }
+
+private:
+    std::promise<void> m_release;
+    bool m_released = false;
+    std::thread m_caller;
+};
+
+} // namespace
+
+TEST(DecodingThreadsTest, TheWorkOfManyThreadsIsDoneByAFewAndNoneOfItIsLost)
+{
+    CDecodingThreads pool(3);
+    ASSERT_EQ(pool.Count(), 3);
+    std::mutex mutex;
+    std::set<std::thread::id> workers;
+    std::atomic<int> done = 0;
+    std::atomic<int> inside = 0;
+    std::atomic<int> mostInside = 0;
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 12; ++i) {
+        callers.emplace_back([&] {
+            for (int round = 0; round < 20; ++round) {
+                std::thread::id ranOn;
+                const bool handedOver = pool.Run([&] {
+                    ranOn = std::this_thread::get_id();
+                    const int now = ++inside;
+                    for (int most = mostInside; now > most && !mostInside.compare_exchange_weak(most, now);) {
+                    }
+                    std::this_thread::sleep_for(1ms);
+                    --inside;
+                    ++done;
+                });
+                // Work that waited too long runs on its caller, which may make a fourth at once.
+                EXPECT_EQ(handedOver, ranOn != std::this_thread::get_id());
+                if (handedOver) {
+                    const std::lock_guard lock(mutex);
+                    workers.insert(ranOn);
+                }
+            }
+        });
+    }
+    for (std::thread& caller : callers)
+        caller.join();
+    EXPECT_EQ(done, 12 * 20);
+    EXPECT_LE(workers.size(), 3u);
+    EXPECT_GE(mostInside, 2);
+}
+
+TEST(DecodingThreadsTest, WorkIsTakenInTheOrderOfAskingAndWaitsNoLongerThanTheMostWait)
+{
+    CDecodingThreads pool(1, LongWait);
+    std::vector<int> order;
+    std::vector<std::thread> callers;
+    {
+        CBlocker blocker(pool);
+        for (int i = 0; i < 3; ++i) {
+            // Each one only touches `order` on the pool's thread, one after the other.
+            callers.emplace_back([&pool, &order, i] { EXPECT_TRUE(pool.Run([&order, i] { order.push_back(i); })); });
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_TRUE(order.empty());
+    }
+    for (std::thread& caller : callers)
+        caller.join();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+
+    // A pool whose threads stay busy stops nobody.
+    CDecodingThreads hurried(1, 1s);
+    CBlocker blocker(hurried);
+    const auto before = std::chrono::steady_clock::now();
+    std::thread::id ranOn;
+    std::thread::id innerRanOn;
+    // What that work hands over in turn does not wait a second time.
+    EXPECT_FALSE(hurried.Run([&] {
+        ranOn = std::this_thread::get_id();
+        hurried.Run([&] { innerRanOn = std::this_thread::get_id(); });
+    }));
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(innerRanOn, std::this_thread::get_id());
+    EXPECT_GE(waited, 1s);
+    EXPECT_LT(waited, 2s);
+    EXPECT_FALSE(hurried.Run([] {})) << "a thread that did the work itself is not taken for one of the pool's";
+}
+
+TEST(DecodingThreadsTest, WorkHandedOverFromThePoolsOwnThreadRunsAtOnce)
+{
+    const auto pool = std::make_unique<CDecodingThreads>(1, LongWait);
+    bool innerRan = false;
+    std::thread::id outer;
+    std::thread::id inner;
+    EXPECT_TRUE(pool->Run([&] {
+        outer = std::this_thread::get_id();
+        EXPECT_TRUE(pool->Run([&] {
+            inner = std::this_thread::get_id();
+            innerRan = true;
+        }));
+    }));
+    EXPECT_TRUE(innerRan);
+    EXPECT_EQ(inner, outer);
+    EXPECT_NE(outer, std::this_thread::get_id());
+}
