@@ -1,5 +1,6 @@
 #include "media/io/Decoder.h"
 
+#include "media/io/DecodingThreads.h"
 #include "media/io/FFmpeg.h"
 
 #include <algorithm>
@@ -31,16 +32,28 @@ std::vector<FramePtr> CDecoder::Decode(const Packet_t& packet)
     AVPacket stamped = *packet.data;
     stamped.pts = packet.time;
     stamped.dts = packet.decodeTime;
-    const bool accepted = m_context && avcodec_send_packet(m_context, &stamped) >= 0;
-    m_damaged = !accepted || (stamped.flags & AV_PKT_FLAG_CORRUPT);
-    return Collect();
+    std::vector<FramePtr> frames;
+    const auto decode = [&] {
+        const bool accepted = m_context && avcodec_send_packet(m_context, &stamped) >= 0;
+        m_damaged = !accepted || (stamped.flags & AV_PKT_FLAG_CORRUPT);
+        frames = Collect();
+    };
+    // Sound costs too little to be worth handing over.
+    if (packet.video)
+        CDecodingThreads::Instance().Run(decode);
+    else
+        decode();
+    return frames;
 }
 
 std::vector<FramePtr> CDecoder::Drain()
 {
-    if (m_context)
-        avcodec_send_packet(m_context, nullptr);
-    std::vector<FramePtr> frames = Collect();
+    std::vector<FramePtr> frames;
+    CDecodingThreads::Instance().Run([&] {
+        if (m_context)
+            avcodec_send_packet(m_context, nullptr);
+        frames = Collect();
+    });
     Reset();
     return frames;
 }

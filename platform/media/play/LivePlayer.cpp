@@ -2,6 +2,7 @@
 
 #include "api/ResultCode.h"
 #include "media/SampleClips.h"
+#include "media/io/DecodingThreads.h"
 #include "media/io/SpanReader.h"
 
 #include <QDateTime>
@@ -238,22 +239,38 @@ void CLivePlayer::Consume(CStream& stream, const Packet_t& packet)
     if (!packet.video)
         return;
 
-    const std::vector<FramePtr> frames = stream.decoder.Decode(packet);
+    // The picture is drawn by the thread that decoded it, while it is still in that processor's cache; the first
+    // one after a failure only once it has been told of.
+    std::vector<FramePtr> frames;
+    bool worthDrawing = false;
+    bool drawn = false;
+    CDecodingThreads::Instance().Run([&] {
+        frames = stream.decoder.Decode(packet);
+        if (frames.empty())
+            return;
+        const Ms now = stream.lastDecoded = SteadyNow();
+        worthDrawing = (now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
+                       && TimeOf(frames.back()) + LateLimit >= stream.startTime;
+        if (!worthDrawing)
+            return;
+        stream.lastShown = now;
+        if (!m_untold) {
+            Draw(frames.back());
+            drawn = true;
+        }
+    });
     WhileRunning([&](Outputs_t& outputs) { outputs.meter.Count(packet, stream.decoder.LastPacketWasDamaged()); });
-    if (frames.empty())
+    if (!worthDrawing)
         return;
 
-    const Ms now = stream.lastDecoded = SteadyNow();
-    const bool worthDrawing = now - due <= LateLimit || now - stream.lastShown >= LongestBlank;
-    if (worthDrawing && TimeOf(frames.back()) + LateLimit >= stream.startTime) {
-        stream.lastShown = now;
-        if (std::exchange(m_untold, false)) {
-            Report({PlayerEvent_t::Reconnecting});
-            Report({PlayerEvent_t::Opened, ResultCode::Success});
-            Report({PlayerEvent_t::FirstData});
-        }
-        Show(frames.back());
+    if (std::exchange(m_untold, false)) {
+        Report({PlayerEvent_t::Reconnecting});
+        Report({PlayerEvent_t::Opened, ResultCode::Success});
+        Report({PlayerEvent_t::FirstData});
     }
+    if (!drawn)
+        Draw(frames.back());
+    ReportSize(frames.back());
 }
 
 void CLivePlayer::SleepUntil(Ms steadyTime)

@@ -103,7 +103,17 @@ void CPlayer::Report(const PlayerEvent_t& event)
 
 void CPlayer::Show(const FramePtr& frame)
 {
+    Draw(frame);
+    ReportSize(frame);
+}
+
+void CPlayer::Draw(const FramePtr& frame)
+{
     WhileRunning([&](Outputs_t& outputs) { outputs.display.Show(frame); });
+}
+
+void CPlayer::ReportSize(const FramePtr& frame)
+{
     if (std::exchange(m_shownSize, SizeOf(frame)) != SizeOf(frame))
         Report({PlayerEvent_t::NewPicture, 0, m_shownSize});
 }

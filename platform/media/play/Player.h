@@ -69,6 +69,9 @@ protected:
     void Report(const PlayerEvent_t& event);
     /// Shows the frame and reports NewPicture if need be.
     void Show(const FramePtr& frame);
+    /// The two halves of Show: the first may run on another thread while this one waits for it.
+    void Draw(const FramePtr& frame);
+    void ReportSize(const FramePtr& frame);
     void ExpectNewPicture() { m_shownSize = {}; }
     CStreamMeter& Meter() const { return m_outputs->meter; }
 
