@@ -10,15 +10,15 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QThread>
 
-#include <memory>
+#include <chrono>
+#include <future>
 
 namespace Gatekit {
 namespace {
 
 /// For so long the window simply stands still, which spares most callers a nested event loop.
-constexpr unsigned long PatienceMs = 1000;
+constexpr std::chrono::milliseconds Patience{1000};
 
 struct Outcome_t
 {
@@ -42,13 +42,13 @@ Outcome_t Post(const Vicore::CServerLink& link, const Request_t& request)
 
 Outcome_t PostAndWait(const Vicore::CServerLink& link, const Request_t& request, QWidget* pParent)
 {
-    Outcome_t outcome;
-    const std::unique_ptr<QThread> pThread(
-        QThread::create([&outcome, link, request] { outcome = Post(link, request); }));
-    pThread->start();
-    if (!pThread->wait(PatienceMs))
-        WYGUI::WyWaitDialogWatcher::Run(pParent, [&pThread] { pThread->wait(); });
-    return outcome;
+    // The answer comes back through the future, and the last copy of it joins the thread: so whatever the thread did is
+    // ordered before the caller reads the answer, also for the wait dialog's worker.
+    const std::shared_future<Outcome_t> answer =
+        std::async(std::launch::async, [link, request] { return Post(link, request); }).share();
+    if (answer.wait_for(Patience) == std::future_status::timeout)
+        WYGUI::WyWaitDialogWatcher::Run(pParent, [answer] { answer.wait(); });
+    return answer.get();
 }
 
 } // namespace
