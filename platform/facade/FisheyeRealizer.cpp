@@ -1,6 +1,7 @@
 #include "facade/FisheyeRealizer.h"
 
 #include "api/video/VideoPlayer.h"
+#include "base/QueuedCall.h"
 #include "widgets/WySingleton.h"
 
 namespace Vicore {
@@ -109,8 +110,7 @@ std::shared_ptr<VideoLogical::IVideoPlayer> CFisheyeRealizer::DewarpingPlayer(in
 
 void CFisheyeRealizer::Notify(const FisheyeParam_s& param)
 {
-    QMetaObject::invokeMethod(
-        this, [this, param] { emit sgnNotifyFisheyeState(param); }, Qt::QueuedConnection);
+    Common::QueueCall(this, [this, param] { emit sgnNotifyFisheyeState(param); });
 }
 
 } // namespace Vicore

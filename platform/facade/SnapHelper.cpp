@@ -1,6 +1,7 @@
 #include "facade/SnapHelper.h"
 
 #include "api/playback/PlaybackManager.h"
+#include "base/QueuedCall.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
 
@@ -61,8 +62,7 @@ void CSnapHelper::GetThumbnailImageLocal(const QString& strFilePath, int iFileTi
     m_worker.start([=] {
         const QString strPicPath = ThumbnailPath(strFilePath, iFileTime);
         if (QFile::exists(strPicPath) || MakeThumbnail(*pPlayback, strFilePath, iFileTime, strPicPath))
-            QMetaObject::invokeMethod(this,
-                                      [=] { emit SignalGetThumbnailImageLocal(strFilePath, strPicPath, iFileTime); });
+            Common::QueueCall(this, [=] { emit SignalGetThumbnailImageLocal(strFilePath, strPicPath, iFileTime); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/ResultCode.h"
 #include "base/PasswordGuard.h"
+#include "base/QueuedCall.h"
 #include "facade/SecureString.h"
 #include "facade/UserAccess.h"
 
@@ -64,8 +65,7 @@ QString CVerifyPasswordManager::LockedText(int iSecondsLeft)
 void CVerifyPasswordManager::OnNotify(const Param& param)
 {
     if (param.eKind == LoginNotice_e::PasswordVerified)
-        QMetaObject::invokeMethod(
-            this, [this, param] { OnAnswer(param); }, Qt::QueuedConnection);
+        Common::QueueCall(this, [this, param] { OnAnswer(param); });
 }
 
 void CVerifyPasswordManager::OnAnswer(const Param& answer)

@@ -2,6 +2,7 @@
 
 #include "api/ResultCode.h"
 #include "api/playback/PlaybackManager.h"
+#include "base/QueuedCall.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
 
@@ -81,7 +82,7 @@ QString CVideoThumbListManager::CreateVideoThumbEx(const QueryRecFileSet& set)
         if (iResult == ResultCode::Success && !Save(picture, strPath))
             iResult = ResultCode::ThumbnailFailed;
 
-        QMetaObject::invokeMethod(this, [this, iResult, strKey] {
+        Common::QueueCall(this, [this, iResult, strKey] {
             if (iResult == ResultCode::Success)
                 emit sgnVideoThumbCreate(strKey);
             else

@@ -1,6 +1,7 @@
 #include "facade/events/AlarmType.h"
 
 #include "api/user/UserManager.h"
+#include "base/QueuedCall.h"
 #include "facade/InterfaceSetManager.h"
 
 namespace Vicore {
@@ -105,8 +106,7 @@ int CAlarmType::GetAccessEventCategoryId(int iAlarmType, int iSessionId) const
 void CAlarmType::OnNotify(const Param& param)
 {
     if (param.eKind == AlarmNotice_e::TypeRenamed)
-        QMetaObject::invokeMethod(
-            this, [this, param] { RenameType(param); }, Qt::QueuedConnection);
+        Common::QueueCall(this, [this, param] { RenameType(param); });
 }
 
 void CAlarmType::RenameType(const Param& param)

@@ -3,6 +3,7 @@
 #include "api/ResultCode.h"
 #include "api/config/RemoteConfigManager.h"
 #include "api/group/ChannelId.h"
+#include "base/QueuedCall.h"
 #include "facade/InterfaceSetManager.h"
 
 #include <QGuiApplication>
@@ -54,7 +55,7 @@ void CDeviceCommunicationObserver::OnNotify(const Param& param)
         if (info.strDeviceId == m_strDeviceId)
             emit sngUpdateDeviceCommunication(info);
     };
-    QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
+    Common::QueueCall(this, report);
 }
 
 CDeviceCommunicationManager& CDeviceCommunicationManager::GetInstance()

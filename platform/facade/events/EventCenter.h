@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Observer.h"
+#include "base/QueuedCall.h"
 
 #include <QObject>
 
@@ -36,13 +37,10 @@ protected:
     template <class Function>
     void Deliver(Function function)
     {
-        QMetaObject::invokeMethod(
-            this,
-            [this, function]() mutable {
-                if (m_iUsers > 0)
-                    function();
-            },
-            Qt::QueuedConnection);
+        Common::QueueCall(this, [this, function]() mutable {
+            if (m_iUsers > 0)
+                function();
+        });
     }
 
 private:

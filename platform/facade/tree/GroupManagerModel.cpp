@@ -1,6 +1,7 @@
 #include "facade/tree/GroupManagerModel.h"
 
 #include "api/user/UserManager.h"
+#include "base/QueuedCall.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
 #include "facade/UserAccess.h"
@@ -185,8 +186,7 @@ void CGroupManagerModel::fetchMore(const QModelIndex& parent)
 
 void CGroupManagerModel::OnNotify(const IGroupObserver::Param& param)
 {
-    QMetaObject::invokeMethod(
-        this, [this, param] { OnGroupNotice(param); }, Qt::QueuedConnection);
+    Common::QueueCall(this, [this, param] { OnGroupNotice(param); });
 }
 
 void CGroupManagerModel::OnNotify(const ISiteManagerObserver::Param& param)
@@ -194,8 +194,7 @@ void CGroupManagerModel::OnNotify(const ISiteManagerObserver::Param& param)
     if (param.eKind == UserLogical::SiteNotice_e::Online)
         QMetaObject::invokeMethod(this, &CGroupManagerModel::AddRemoteSites, Qt::QueuedConnection);
     else if (param.eKind == UserLogical::SiteNotice_e::SessionClosed)
-        QMetaObject::invokeMethod(
-            this, [this, param] { UnInitModeBySession(param.iSessionId); }, Qt::QueuedConnection);
+        Common::QueueCall(this, [this, param] { UnInitModeBySession(param.iSessionId); });
 }
 
 void CGroupManagerModel::OnGroupNotice(const IGroupObserver::Param& param)

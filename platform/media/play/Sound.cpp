@@ -1,5 +1,6 @@
 #include "media/play/Sound.h"
 
+#include "base/QueuedCall.h"
 #include "media/io/FFmpeg.h"
 
 #include <QAudioInput>
@@ -45,7 +46,7 @@ public:
 
     void Play(const QByteArray& samples)
     {
-        QMetaObject::invokeMethod(&m_idle, [this, samples] { Write(samples); });
+        Common::QueueCall(&m_idle, [this, samples] { Write(samples); });
     }
 
 private:
@@ -103,7 +104,7 @@ void PlayOnSpeaker(const QByteArray& samples)
 CMicrophone::CMicrophone(SoundSink sink) : m_listener(new QObject)
 {
     m_listener->moveToThread(&CSoundThread::Instance());
-    QMetaObject::invokeMethod(m_listener, [listener = m_listener, sink = std::move(sink)] {
+    Common::QueueCall(m_listener, [listener = m_listener, sink = std::move(sink)] {
         if (QAudioDeviceInfo::defaultInputDevice().isNull())
             return;
         if (QIODevice* device = (new QAudioInput(SoundFormat(), listener))->start())
