@@ -1,5 +1,6 @@
 #include "base/Allocator.h"
 #include "base/GraphicsDrivers.h"
+#include "support/QtOwnThreads.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
     qputenv("CORVANE_DATA_DIR", home.filePath("data").toUtf8());
 
+    IgnoreQtOwnThreads();
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     Common::KeepGraphicsDriversLoaded();
