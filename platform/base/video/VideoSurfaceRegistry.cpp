@@ -1,10 +1,19 @@
 #include "base/video/VideoSurfaceRegistry.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <utility>
 
 namespace Common {
+
+namespace {
+
+/// Frames that come sooner after the last repaint wait for the next one: shorter than the frame interval of any
+/// camera, and long enough to paint a whole wall at once.
+constexpr qint64 ShortestAnnounceIntervalMs = 10;
+
+} // namespace
 
 CVideoSurfaceRegistry& CVideoSurfaceRegistry::Instance()
 {
@@ -123,6 +132,14 @@ QImage CVideoSurfaceRegistry::TakeForPainting(VideoWndId_t id)
 
 void CVideoSurfaceRegistry::AnnounceFrames()
 {
+    // Each announcement costs a repaint and a copy to the screen, whatever the number of surfaces it serves.
+    if (m_sinceAnnounced.isValid() && m_sinceAnnounced.elapsed() < ShortestAnnounceIntervalMs) {
+        QTimer::singleShot(ShortestAnnounceIntervalMs - m_sinceAnnounced.elapsed(), Qt::PreciseTimer, this,
+                           &CVideoSurfaceRegistry::AnnounceFrames);
+        return;
+    }
+    m_sinceAnnounced.start();
+
     std::vector<VideoWndId_t> ids;
     {
         const std::lock_guard lock(m_mutex);

@@ -2,6 +2,7 @@
 
 #include "base/video/VideoSurface.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
 #include <QRect>
@@ -83,6 +84,7 @@ private:
     mutable std::mutex m_mutex;
     std::unordered_map<VideoWndId_t, Entry_t> m_entries;
     std::vector<VideoWndId_t> m_unannounced;
+    QElapsedTimer m_sinceAnnounced; ///< GUI thread only
     VideoWndId_t m_lastId = 0;
 
     std::mutex m_watchMutex;

@@ -1,9 +1,12 @@
 #include "base/video/VideoSurfaceRegistry.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 using namespace Common;
@@ -62,4 +65,32 @@ TEST(VideoSurface, TellsWatchersOfChangesAndIsHarmlessOnceGone)
     registry.Present(id, Filled({8, 8}, Qt::red));
     EXPECT_FALSE(registry.Layout(id).WantsFrames());
     EXPECT_TRUE(registry.Frame(id).isNull());
+}
+
+TEST(VideoSurface, FramesThatComeFastAreAnnouncedTogether)
+{
+    auto& registry = CVideoSurfaceRegistry::Instance();
+    CVideoSurface surface;
+    surface.SetGeometry({8, 8});
+    QSignalSpy changed(&surface, &CVideoSurface::SignalFrameChanged);
+
+    // A frame each millisecond or so, while the GUI thread is free to hear of every one.
+    std::atomic<bool> done = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::thread player([&] {
+        for (int i = 0; i < 200; ++i) {
+            registry.Present(surface.Id(), Filled({8, 8}, i % 2 ? Qt::red : Qt::green));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 20000));
+    player.join();
+    const qint64 elapsedMs = clock.elapsed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() > 0; }));
+
+    // One announcement each ten milliseconds at most.
+    EXPECT_LE(changed.count(), elapsedMs / 10 + 2);
+    EXPECT_GE(changed.count(), 2);
 }
