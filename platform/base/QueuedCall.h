@@ -1,17 +1,11 @@
 #pragma once
 
+#include "base/ThreadChecker.h"
+
 #include <QMetaObject>
 #include <QObject>
 
 #include <utility>
-
-#if defined(__SANITIZE_THREAD__)
-#define CORVANE_THREAD_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define CORVANE_THREAD_CHECKER 1
-#endif
-#endif
 
 #ifdef CORVANE_THREAD_CHECKER
 extern "C" void __tsan_acquire(void* pAddress);

@@ -1,18 +1,12 @@
 #include "support/QtOwnThreads.h"
 
+#include "base/ThreadChecker.h"
+
 // Qt starts threads of its own: the HTTP thread of the network access manager, the bus connection, the bearer
 // manager and the X event reader. Only Qt's code runs there, and Qt is not built for the thread checker, which cannot
 // see the locks with which Qt orders those threads and its callers: it takes every piece of data that they hand over
 // for a race. So the checker leaves these threads alone, from the first object that Qt makes on them once they have
 // their names, and keeps watching every thread that runs our code, Qt's thread pool included.
-
-#if defined(__SANITIZE_THREAD__)
-#define CORVANE_THREAD_CHECKER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define CORVANE_THREAD_CHECKER 1
-#endif
-#endif
 
 #ifdef CORVANE_THREAD_CHECKER
 
