@@ -54,21 +54,31 @@ void CDownloadTaskManager::SetProgress(int iTaskId, int iPercent)
         SetState(iTaskId, QString("%1%").arg(iPercent));
 }
 
-void CDownloadTaskManager::FinishTask(int iTaskId, Outcome_e eOutcome)
+void CDownloadTaskManager::FinishTask(int iTaskId, Outcome_e eOutcome, const QString& strFilePath)
 {
     static constexpr const char* Texts[] = {QT_TR_NOOP("Completed"), QT_TR_NOOP("Failed"), QT_TR_NOOP("Cancelled")};
     if (!m_running.removeOne(iTaskId))
         return;
     SetState(iTaskId, tr(Texts[static_cast<int>(eOutcome)]));
+    const int iRow = RowOf(iTaskId);
+    if (eOutcome == Outcome_e::Completed && !strFilePath.isEmpty() && iRow >= 0)
+        m_pTasks->item(iRow, FileColumn)->setText(strFilePath);
     emit SgnDownLoadNumChange(m_running.size());
+}
+
+int CDownloadTaskManager::RowOf(int iTaskId) const
+{
+    for (int iRow = 0; iRow < m_pTasks->rowCount(); ++iRow) {
+        if (m_pTasks->item(iRow)->data(TaskIdRole) == iTaskId)
+            return iRow;
+    }
+    return -1;
 }
 
 void CDownloadTaskManager::SetState(int iTaskId, const QString& strState)
 {
-    for (int iRow = 0; iRow < m_pTasks->rowCount(); ++iRow) {
-        if (m_pTasks->item(iRow)->data(TaskIdRole) == iTaskId)
-            m_pTasks->item(iRow, StateColumn)->setText(strState);
-    }
+    if (const int iRow = RowOf(iTaskId); iRow >= 0)
+        m_pTasks->item(iRow, StateColumn)->setText(strState);
 }
 
 void CDownloadTaskManager::ClearFinished()

@@ -28,7 +28,8 @@ public:
     /// Returns the task's id. Unknown ids are ignored.
     int AddTask(const QString& strName, const QString& strFilePath);
     void SetProgress(int iTaskId, int iPercent);
-    void FinishTask(int iTaskId, Outcome_e eOutcome);
+    /// A completed task shows strFilePath, the file that it wrote, when it is given.
+    void FinishTask(int iTaskId, Outcome_e eOutcome, const QString& strFilePath = {});
 
     /// A table of the tasks that keeps itself current.
     QWidget* CreateTaskView(QWidget* pParent);
@@ -41,6 +42,8 @@ signals:
 private:
     CDownloadTaskManager();
 
+    /// -1 for a task that is not listed.
+    int RowOf(int iTaskId) const;
     void SetState(int iTaskId, const QString& strState);
     void ClearFinished();
 

@@ -7,6 +7,7 @@
 #include "media/scenes/Scene.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -17,6 +18,11 @@ namespace Media {
 namespace {
 
 constexpr int JpegQuality = 90;
+
+const char* FormatOf(const std::string& path)
+{
+    return QString::fromStdString(path).endsWith(".bmp") ? "BMP" : "JPEG";
+}
 
 // Motion is a change between two small grey pictures a step apart.
 constexpr Ms MotionStep = Second;
@@ -32,7 +38,7 @@ Ms RecordedLength(const CFootage& footage)
 }
 
 int CopyPackets(const CFootage& footage, const std::string& path, CFileWriter::Tags tags,
-                const std::function<bool(int)>& onProgress)
+                const std::function<bool(int)>& onProgress, std::string& savedPath)
 {
     const bool hasGaps = RecordedLength(footage) != footage.End() - footage.Begin();
     CFootageReader reader;
@@ -46,7 +52,7 @@ int CopyPackets(const CFootage& footage, const std::string& path, CFileWriter::T
             // Once gaps are closed up, one start time no longer gives the time of every frame.
             if (!hasGaps)
                 tags[FileTag::StartTime] = std::to_string(packet.time);
-            if (!writer.Open(path, packet, tags))
+            if (!writer.Open(path, packet, tags, CFileWriter::Naming_e::AtClose))
                 return ResultCode::FileWriteFailed;
         }
         if (!writer.IsOpen())
@@ -65,7 +71,10 @@ int CopyPackets(const CFootage& footage, const std::string& path, CFileWriter::T
         return result;
     if (!writer.IsOpen())
         return ResultCode::StreamUnreadable;
-    return writer.Close() ? ResultCode::Success : ResultCode::FileWriteFailed;
+    if (!writer.Close())
+        return ResultCode::FileWriteFailed;
+    savedPath = writer.Path();
+    return ResultCode::Success;
 }
 
 bool Differ(const QImage& a, const QImage& b)
@@ -189,20 +198,17 @@ int GrabPicture(const Span_t& span, Ms time, const PictureSettings_t& settings, 
 }
 
 int Cut(const CFootage& footage, const std::string& path, CFileWriter::Tags tags,
-        const std::function<bool(int)>& onProgress)
+        const std::function<bool(int)>& onProgress, std::string* savedPath)
 {
     const QFileInfo target(QString::fromStdString(path));
     if (!target.dir().exists())
         return ResultCode::StoragePathMissing;
 
-    // An existing file is replaced only by a complete one, which its writer has put on the disk.
-    const std::string partial = HiddenPathFor(path);
-    int result = CopyPackets(footage, partial, std::move(tags), onProgress);
-    if (result == ResultCode::Success && RenameDurably(partial, path))
-        return result;
-    // Once renamed, the hidden name may already belong to another writer's file.
-    QFile::remove(QString::fromStdString(partial));
-    return result == ResultCode::Success ? ResultCode::FileWriteFailed : result;
+    std::string saved;
+    const int result = CopyPackets(footage, path, std::move(tags), onProgress, saved);
+    if (savedPath)
+        *savedPath = saved;
+    return result;
 }
 
 int FindMotion(const CFootage& footage, const QRectF& area, const std::atomic<bool>& cancelled,
@@ -235,9 +241,32 @@ int SavePicture(const QImage& picture, const std::string& path)
     QSaveFile file(QString::fromStdString(path));
     if (!QFileInfo(file.fileName()).dir().mkpath("."))
         return ResultCode::StoragePathMissing;
-    const char* format = file.fileName().endsWith(".bmp") ? "BMP" : "JPEG";
-    const bool saved = file.open(QIODevice::WriteOnly) && picture.save(&file, format, JpegQuality) && file.commit();
+    const bool saved =
+        file.open(QIODevice::WriteOnly) && picture.save(&file, FormatOf(path), JpegQuality) && file.commit();
     return saved ? ResultCode::Success : ResultCode::FileWriteFailed;
+}
+
+int SaveNewPicture(const QImage& picture, const std::string& path, std::string& savedPath)
+{
+    if (picture.isNull())
+        return ResultCode::VideoLoading;
+    if (!QFileInfo(QString::fromStdString(path)).dir().mkpath("."))
+        return ResultCode::StoragePathMissing;
+
+    CFileHold hold;
+    const std::string hiddenPath = CreateHiddenFile(path, hold);
+    if (hiddenPath.empty())
+        return ResultCode::FileWriteFailed;
+    RemoveStaleHiddenFiles(hiddenPath);
+    QFile file(QString::fromStdString(hiddenPath));
+    const bool written = file.open(QIODevice::WriteOnly) && picture.save(&file, FormatOf(path), JpegQuality)
+                         && file.flush() && hold.Sync();
+    file.close();
+    savedPath = written ? PublishDurably(hiddenPath, path) : std::string();
+    if (!savedPath.empty())
+        return ResultCode::Success;
+    QFile::remove(QString::fromStdString(hiddenPath));
+    return ResultCode::FileWriteFailed;
 }
 
 } // namespace Media

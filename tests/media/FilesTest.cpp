@@ -193,6 +193,61 @@ TEST_F(FilesTest, ANewFileRemovesOnlyTheHiddenFilesThatADeadWriterLeftInItsFolde
     EXPECT_EQ(Video::CountFrames(Path("b.dav")), Video::CountFrames(Path("a.dav")));
 }
 
+TEST_F(FilesTest, WritersGivenOneNameAtOnceEachWriteTheirOwnFileAndReplaceNone)
+{
+    // Two windows record one camera in the same moment, under one name: both files are open before either has its
+    // first picture on the disk.
+    std::vector<Packet_t> packets;
+    Read(Pattern(0, 2000), [&](const Packet_t& packet) {
+        if (!packets.empty() || (packet.video && packet.key))
+            packets.push_back(packet);
+    });
+    ASSERT_FALSE(packets.empty());
+    CFileWriter first;
+    CFileWriter second;
+    ASSERT_TRUE(first.Open(Path("a.dav"), packets[0], {}));
+    ASSERT_TRUE(second.Open(Path("a.dav"), packets[0], {}));
+    for (const Packet_t& packet : packets)
+        ASSERT_TRUE(second.Write(packet) && first.Write(packet));
+    EXPECT_TRUE(first.Close());
+    EXPECT_TRUE(second.Close());
+    EXPECT_EQ(second.Path(), Path("a.dav"));
+    EXPECT_EQ(first.Path(), Path("a (2).dav"));
+    for (const std::string& path : {first.Path(), second.Path()})
+        EXPECT_EQ(Video::CountFrames(path), 2000 / Video::PatternFrameMs) << path;
+
+    // The same span downloaded twice, the second while the first is being written, and again once both are there.
+    const CFootage footage({Pattern(0, 1000)});
+    std::string outer;
+    std::string inner;
+    std::string third;
+    bool nested = false;
+    const auto cutAgain = [&](int) {
+        if (!std::exchange(nested, true)) {
+            EXPECT_EQ(Cut(footage, Path("b.mp4"), {}, {}, &inner), 0);
+        }
+        return true;
+    };
+    ASSERT_EQ(Cut(footage, Path("b.mp4"), {}, cutAgain, &outer), 0);
+    ASSERT_EQ(Cut(CFootage({Pattern(0, 500)}), Path("b.mp4"), {}, {}, &third), 0);
+    EXPECT_EQ(inner, Path("b.mp4"));
+    EXPECT_EQ(outer, Path("b (2).mp4"));
+    EXPECT_EQ(third, Path("b (3).mp4"));
+    for (const std::string& path : {inner, outer})
+        EXPECT_EQ(Video::CountFrames(path), 1000 / Video::PatternFrameMs) << path;
+
+    // Snapshots of one picture time, saved by two windows.
+    const QImage picture(64, 36, QImage::Format_RGB32);
+    std::string firstPicture;
+    std::string secondPicture;
+    ASSERT_EQ(SaveNewPicture(picture, Path("c.jpg"), firstPicture), 0);
+    ASSERT_EQ(SaveNewPicture(picture, Path("c.jpg"), secondPicture), 0);
+    EXPECT_EQ(firstPicture, Path("c.jpg"));
+    EXPECT_EQ(secondPicture, Path("c (2).jpg"));
+    EXPECT_FALSE(QImage(secondPicture.c_str()).isNull());
+    EXPECT_EQ(QDir(m_folder.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(FilesTest, TheAgeOfAHiddenFileIsToldByTheFolderClockThatStampedTheWritersOwnFile)
 {
     // A shared folder whose server's clock is ten minutes behind ours. A writer on another computer holds its file,
@@ -211,7 +266,7 @@ TEST_F(FilesTest, TheAgeOfAHiddenFileIsToldByTheFolderClockThatStampedTheWriters
     CFileHold own;
     ASSERT_TRUE(own.Take(Path(".partial-ours.dav")));
 
-    RemoveStaleHiddenFiles(Path("ours.dav"));
+    RemoveStaleHiddenFiles(Path(".partial-ours.dav"));
 
     const QDir folder(m_folder.path());
     EXPECT_TRUE(folder.exists(".partial-ours.dav"));

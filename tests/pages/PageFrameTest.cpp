@@ -91,6 +91,12 @@ TEST_F(PageFrameTest, TaskCentreFollowsTheDownloads)
     tasks.FinishTask(iTask, CDownloadTaskManager::Outcome_e::Failed);
     tasks.SetProgress(iTask, 50);
     EXPECT_EQ(state(), "Failed");
+
+    // A file that was given a free name when it was done shows under that.
+    const int iRenamed = tasks.AddTask("Gate", "/tmp/gate.mp4");
+    tasks.FinishTask(iRenamed, CDownloadTaskManager::Outcome_e::Completed, "/tmp/gate (2).mp4");
+    EXPECT_EQ(state(), "Completed");
+    EXPECT_EQ(pTable->model()->index(0, 3).data().toString(), "/tmp/gate (2).mp4");
 }
 
 } // namespace

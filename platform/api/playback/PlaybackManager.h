@@ -43,8 +43,10 @@ public:
     // These two read video, so call them on a worker thread. They return a result code.
     /// The picture of a record at a time, or at its nearer end; of a local file when the record is one.
     virtual int GetThumbnail(int iSessionId, const Record_Info& record, int64_t tTime, QImage& picture) = 0;
-    /// onProgress is told the percentage, and cancels by returning false.
-    virtual int CutRecord(int iSessionId, const CutParam_t& param, const std::function<bool(int)>& onProgress) = 0;
+    /// Writes a new file, which never replaces one: when the path is taken, it gets "name (2).suffix" or the next free
+    /// number, and strSavedPath the name it took. onProgress is told the percentage, and cancels by returning false.
+    virtual int CutRecord(int iSessionId, const CutParam_t& param, const std::function<bool(int)>& onProgress,
+                          std::string& strSavedPath) = 0;
 };
 
 } // namespace PlaybackLogical

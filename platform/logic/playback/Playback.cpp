@@ -155,7 +155,7 @@ int CPlayback::CapturePicture(const CaptureParam_t& param)
 {
     Param answer = Notice(PlaybackNotice_e::PictureCaptured);
     answer.iCaptureId = ++m_iLastCaptureId;
-    Capture(Media::UnusedPath(SnapshotPath(param, ChannelId())), AnswerCapture(answer));
+    CaptureSnapshot(SnapshotPath(param, ChannelId()), AnswerCapture(answer));
     return answer.iCaptureId;
 }
 

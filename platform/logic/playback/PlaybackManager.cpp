@@ -138,7 +138,8 @@ int CPlaybackManager::GetSecurityKey(int iSessionId, const std::string& strKeyId
     });
 }
 
-int CPlaybackManager::CutRecord(int iSessionId, const CutParam_t& param, const std::function<bool(int)>& onProgress)
+int CPlaybackManager::CutRecord(int iSessionId, const CutParam_t& param, const std::function<bool(int)>& onProgress,
+                                std::string& strSavedPath)
 {
     const auto pSession = CSessions::Instance().Find(iSessionId);
     if (!pSession)
@@ -164,7 +165,8 @@ int CPlaybackManager::CutRecord(int iSessionId, const CutParam_t& param, const s
     });
     if (iResult != ResultCode::Success)
         return iResult;
-    return footage.IsEmpty() ? ResultCode::NoRecords : Media::Cut(footage, param.strPath, tags, onProgress);
+    return footage.IsEmpty() ? ResultCode::NoRecords
+                             : Media::Cut(footage, param.strPath, tags, onProgress, &strSavedPath);
 }
 
 } // namespace Logic

@@ -25,8 +25,8 @@ public:
     int GetThumbnail(int iSessionId, const PlaybackLogical::Record_Info& record, int64_t tTime,
                      QImage& picture) override;
     int GetSecurityKey(int iSessionId, const std::string& strKeyId, std::string& strKey) override;
-    int CutRecord(int iSessionId, const PlaybackLogical::CutParam_t& param,
-                  const std::function<bool(int)>& onProgress) override;
+    int CutRecord(int iSessionId, const PlaybackLogical::CutParam_t& param, const std::function<bool(int)>& onProgress,
+                  std::string& strSavedPath) override;
 
 private:
     // To stop those that are still at work when the plugin is unloaded.

@@ -129,7 +129,7 @@ bool CPreview::SetPlayPriority(PlayPriority_e ePriority, int iBufferMs)
 
 int CPreview::CapturePicture()
 {
-    Capture(Media::UnusedPath(SnapshotNamer()()), AnswerCapture(Notice(PreviewNotice_e::PictureCaptured)));
+    CaptureSnapshot(SnapshotNamer()(), AnswerCapture(Notice(PreviewNotice_e::PictureCaptured)));
     return ResultCode::Success;
 }
 

@@ -37,8 +37,10 @@ void CaptureRest(const std::weak_ptr<Media::Outputs_t>& pWeakOutputs, int iLeft,
         return;
 
     QThreadPool::globalInstance()->start([=, snapshot = pOutputs->display.Snapshot(), strWanted = nextPath()] {
-        const std::string strPath = Media::UnusedPath(strWanted);
-        const int iResult = Media::SavePicture(snapshot.Capture(), strPath);
+        std::string strPath;
+        const int iResult = Media::SaveNewPicture(snapshot.Capture(), strWanted, strPath);
+        if (iResult != ResultCode::Success)
+            strPath = strWanted;
         const bool bLast = iLeft == 1 || iResult != ResultCode::Success;
         done(iResult, strPath, bLast);
         if (!bLast)
@@ -289,6 +291,15 @@ void CVideoPlayer::Capture(const std::string& strPath, CaptureDone done) const
 {
     QThreadPool::globalInstance()->start([snapshot = Display().Snapshot(), strPath, done = std::move(done)] {
         done(Media::SavePicture(snapshot.Capture(), strPath), strPath, true);
+    });
+}
+
+void CVideoPlayer::CaptureSnapshot(const std::string& strWanted, CaptureDone done) const
+{
+    QThreadPool::globalInstance()->start([snapshot = Display().Snapshot(), strWanted, done = std::move(done)] {
+        std::string strPath;
+        const int iResult = Media::SaveNewPicture(snapshot.Capture(), strWanted, strPath);
+        done(iResult, iResult == ResultCode::Success ? strPath : strWanted, true);
     });
 }
 

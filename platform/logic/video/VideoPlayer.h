@@ -90,9 +90,12 @@ protected:
 
     /// Saves the picture that is shown now, off this thread.
     void Capture(const std::string& strPath, CaptureDone done) const;
+    /// As Capture, into a new file that never replaces one: a name that is taken, even by a snapshot that another
+    /// window saves at the same moment, is numbered. done is given the name that the file took.
+    void CaptureSnapshot(const std::string& strWanted, CaptureDone done) const;
     /// As Capture, and remembers the picture as this channel's, for a target search that names no camera.
     void CaptureForSearch(const std::string& strPath, CaptureDone done) const;
-    /// Saves a few pictures a second apart, each under the path that is asked for then. A failure ends the series.
+    /// Saves a few snapshots a second apart, each named by the path that is asked for then. A failure ends the series.
     void CaptureSeries(std::function<std::string()> nextPath, CaptureDone done) const;
 
 private:

@@ -32,15 +32,24 @@ bool HoldsSound(const AVOutputFormat& container, const AVCodecParameters& coding
 
 } // namespace
 
-bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tags& tags)
+CFileWriter::~CFileWriter()
+{
+    if (m_naming == Naming_e::AtClose)
+        Discard();
+    else
+        Close();
+}
+
+bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tags& tags, Naming_e naming)
 {
     Close();
     if (avformat_alloc_output_context2(&m_context, nullptr, ContainerFor(path).c_str(), nullptr) < 0)
         return false;
 
     m_path = path;
-    m_hiddenPath = HiddenPathFor(path);
+    m_naming = naming;
     m_published = false;
+    m_hasPicture = false;
     m_tracks = first.tracks;
     m_offset = first.decodeTime;
     m_lastVideoTime = first.decodeTime;
@@ -50,20 +59,18 @@ bool CFileWriter::Open(const std::string& path, const Packet_t& first, const Tag
 
     const bool withSound = m_tracks->audio && HoldsSound(*m_context->oformat, *m_tracks->audio);
     COptions options = {{"cluster_time_limit", "500"}, {"flush_packets", "1"}};
-    const bool held = AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
-                      && avio_open(&m_context->pb, ("file:" + m_hiddenPath).c_str(), AVIO_FLAG_WRITE) >= 0
-                      && m_hold.Take(m_hiddenPath);
+    m_hiddenPath = CreateHiddenFile(path, m_hold);
+    const bool held = !m_hiddenPath.empty() && AddTrack(*m_tracks->video) && (!withSound || AddTrack(*m_tracks->audio))
+                      && avio_open(&m_context->pb, ("file:" + m_hiddenPath).c_str(), AVIO_FLAG_WRITE) >= 0;
     // Once our own hidden file is held: its time of creation is the present by the folder's own clock.
     if (held)
-        RemoveStaleHiddenFiles(path);
-    const bool opened =
-        held && avformat_write_header(m_context, options.Get()) >= 0 && m_context->pb->error == 0;
+        RemoveStaleHiddenFiles(m_hiddenPath);
+    const bool opened = held && avformat_write_header(m_context, options.Get()) >= 0 && m_context->pb->error == 0;
     if (!opened) {
-        const bool created = m_context->pb != nullptr;
         avio_closep(&m_context->pb);
         avformat_free_context(std::exchange(m_context, nullptr));
         m_hold.Release();
-        if (created)
+        if (!m_hiddenPath.empty())
             QFile::remove(QString::fromStdString(m_hiddenPath));
     }
     return opened;
@@ -78,6 +85,7 @@ bool CFileWriter::Write(const Packet_t& packet)
         if (!Continues(packet))
             m_offset += packet.decodeTime - m_lastVideoTime - ClosedGap;
         m_lastVideoTime = packet.decodeTime;
+        m_hasPicture = true;
     }
 
     const auto copy = NewPacket();
@@ -90,7 +98,7 @@ bool CFileWriter::Write(const Packet_t& packet)
     m_lastStamps[track] = copy->dts = std::max(copy->dts, m_lastStamps[track] + 1);
     copy->pts = std::max(copy->pts, copy->dts);
     return av_write_frame(m_context, copy.get()) >= 0 && m_context->pb->error == 0
-           && (m_published || !packet.video || Publish());
+           && (m_published || !packet.video || m_naming == Naming_e::AtClose || Publish());
 }
 
 bool CFileWriter::Publish()
@@ -100,7 +108,15 @@ bool CFileWriter::Publish()
         return false;
     avio_flush(m_context->pb);
     // On the disk before it takes its name, so that a crash cannot leave an empty file by that name.
-    m_published = m_context->pb->error == 0 && m_hold.Sync() && RenameDurably(m_hiddenPath, m_path);
+    return m_context->pb->error == 0 && m_hold.Sync() && TakeName();
+}
+
+bool CFileWriter::TakeName()
+{
+    std::string published = PublishDurably(m_hiddenPath, m_path);
+    m_published = !published.empty();
+    if (m_published)
+        m_path = std::move(published);
     return m_published;
 }
 
@@ -111,12 +127,27 @@ bool CFileWriter::Close()
     const bool finished = av_write_trailer(m_context) >= 0;
     const bool closed = avio_closep(&m_context->pb) >= 0;
     avformat_free_context(std::exchange(m_context, nullptr));
+    // A file that was to be whole before it took its name takes it now, and only then.
+    const bool whole = finished && closed;
+    bool synced = !m_published || m_hold.Sync();
+    if (m_naming == Naming_e::AtClose && whole && m_hasPicture)
+        synced = m_hold.Sync() && TakeName();
+    m_hold.Release();
     // Without a picture there is nothing to keep.
-    const bool synced = !m_published || m_hold.Sync();
+    if (!m_published)
+        QFile::remove(QString::fromStdString(m_hiddenPath));
+    return whole && synced && (m_naming != Naming_e::AtClose || m_published);
+}
+
+void CFileWriter::Discard()
+{
+    if (!m_context)
+        return;
+    avio_closep(&m_context->pb);
+    avformat_free_context(std::exchange(m_context, nullptr));
     m_hold.Release();
     if (!m_published)
         QFile::remove(QString::fromStdString(m_hiddenPath));
-    return finished && closed && synced;
 }
 
 bool CFileWriter::Accepts(const Packet_t& packet) const

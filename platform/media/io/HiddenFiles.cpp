@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,8 @@ namespace Media {
 namespace {
 
 constexpr int HoldAttempts = 20;
+/// Writers that are given one name at the same moment are a few, not thousands.
+constexpr int MostNumbers = 10000;
 constexpr std::chrono::milliseconds HoldRetryInterval{5};
 
 /// An open file without a lock on it; -1 when it cannot be opened.
@@ -44,9 +47,9 @@ std::optional<int64_t> ChangedAt(const std::string& path)
 /// The newest change that still counts as stale. A shared folder stamps its files by its server's clock, which
 /// may be far from ours, and our own clock may be set meanwhile; so the writer's own hidden file, which it has
 /// just opened, tells the present time when it is there.
-int64_t StaleBefore(const std::string& path)
+int64_t StaleBefore(const std::string& ownHiddenPath)
 {
-    const int64_t now = ChangedAt(HiddenPathFor(path)).value_or(
+    const int64_t now = ChangedAt(ownHiddenPath).value_or(
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count());
     return now - std::chrono::duration_cast<std::chrono::nanoseconds>(HiddenFileStaleAfter).count();
@@ -80,18 +83,58 @@ bool SyncFolder(const QString& folder)
     return synced;
 }
 
-} // namespace
-
-std::string HiddenPathFor(const std::string& path)
+/// 0, or why `from` could not take the name `to`: EEXIST when a file or folder has it.
+int RenameWithoutReplacing(const std::string& from, const std::string& to)
 {
-    const QFileInfo file(QString::fromStdString(path));
-    return file.dir().filePath(HiddenPrefix + file.fileName()).toStdString();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    // A file system that cannot rename so (some shared ones): a second link is made only where there is no file.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST)
+        return EEXIST;
+    // Without links either, another writer may come in between the look and the rename.
+    struct stat named = {};
+    if (::lstat(to.c_str(), &named) == 0)
+        return EEXIST;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-void RemoveStaleHiddenFiles(const std::string& path)
+} // namespace
+
+std::string NumberedPath(const std::string& path, int number)
 {
-    const QDir folder = QFileInfo(QString::fromStdString(path)).dir();
-    const int64_t staleBefore = StaleBefore(path);
+    if (number <= 1)
+        return path;
+    const QFileInfo wanted(QString::fromStdString(path));
+    const QString suffix = wanted.suffix().isEmpty() ? QString() : '.' + wanted.suffix();
+    return wanted.dir()
+        .filePath(QStringLiteral("%1 (%2)%3").arg(wanted.completeBaseName(), QString::number(number), suffix))
+        .toStdString();
+}
+
+std::string CreateHiddenFile(const std::string& path, CFileHold& hold)
+{
+    const QFileInfo file(QString::fromStdString(path));
+    for (int number = 1; number <= MostNumbers; ++number) {
+        const QString prefix = number == 1 ? QString(HiddenPrefix) : HiddenPrefix + QString::number(number) + '-';
+        const std::string hiddenPath = file.dir().filePath(prefix + file.fileName()).toStdString();
+        if (hold.Create(hiddenPath))
+            return hiddenPath;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+void RemoveStaleHiddenFiles(const std::string& ownHiddenPath)
+{
+    const QDir folder = QFileInfo(QString::fromStdString(ownHiddenPath)).dir();
+    const int64_t staleBefore = StaleBefore(ownHiddenPath);
     const QFileInfoList candidates =
         folder.entryInfoList({QString(HiddenPrefix) + '*'}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& candidate : candidates) {
@@ -100,12 +143,30 @@ void RemoveStaleHiddenFiles(const std::string& path)
     }
 }
 
-bool RenameDurably(const std::string& from, const std::string& to)
+std::string PublishDurably(const std::string& hiddenPath, const std::string& path)
 {
-    if (std::rename(from.c_str(), to.c_str()) != 0)
+    for (int number = 1; number <= MostNumbers; ++number) {
+        const std::string candidate = NumberedPath(path, number);
+        const int error = RenameWithoutReplacing(hiddenPath, candidate);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            break;
+        // The rename has happened; a folder that cannot be put on the disk only makes it less certain to last a crash.
+        SyncFolder(QFileInfo(QString::fromStdString(candidate)).absolutePath());
+        return candidate;
+    }
+    return {};
+}
+
+bool CFileHold::Create(const std::string& path)
+{
+    Release();
+    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0)
         return false;
-    // The rename has happened; a folder that cannot be put on the disk only makes it less certain to last a crash.
-    SyncFolder(QFileInfo(QString::fromStdString(to)).absolutePath());
+    // New, so no one else can hold it yet.
+    ::flock(m_fd, LOCK_EX | LOCK_NB);
     return true;
 }
 

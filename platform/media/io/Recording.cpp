@@ -10,13 +10,10 @@ namespace Media {
 
 std::string UnusedPath(const std::string& path)
 {
-    const QFileInfo wanted(QString::fromStdString(path));
-    QString candidate = wanted.filePath();
-    for (int number = 2; QFileInfo::exists(candidate); ++number) {
-        candidate = wanted.dir().filePath(
-            QStringLiteral("%1 (%2).%3").arg(wanted.completeBaseName(), QString::number(number), wanted.suffix()));
-    }
-    return candidate.toStdString();
+    std::string candidate = path;
+    for (int number = 2; QFileInfo::exists(QString::fromStdString(candidate)); ++number)
+        candidate = NumberedPath(path, number);
+    return candidate;
 }
 
 int CRecording::Start(Job_t job)
@@ -102,7 +99,10 @@ bool CRecording::FinishFile()
 {
     if (!m_writer.IsOpen())
         return true;
-    if (!m_writer.Close())
+    const bool closed = m_writer.Close();
+    // Another writer may have taken the name meanwhile.
+    m_file.path = m_writer.Path();
+    if (!closed)
         return false;
     m_job->onFileFinished(m_file);
     return true;

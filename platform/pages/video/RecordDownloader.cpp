@@ -120,12 +120,13 @@ void CRecordDownloader::Start(const Task& task, bool bFindRecords, const QString
     emit SignalBusyChanged(true);
 
     m_workers.start([=] {
-        const int iResult = Run(iTaskId, task, bFindRecords, running);
-        QMetaObject::invokeMethod(this, [=] { Finish(iTaskId, iResult); });
+        std::string strSaved;
+        const int iResult = Run(iTaskId, task, bFindRecords, running, strSaved);
+        QMetaObject::invokeMethod(this, [=] { Finish(iTaskId, iResult, QString::fromStdString(strSaved)); });
     });
 }
 
-int CRecordDownloader::Run(int iTaskId, Task task, bool bFindRecords, const Running_t& running)
+int CRecordDownloader::Run(int iTaskId, Task task, bool bFindRecords, const Running_t& running, std::string& strSaved)
 {
     IPlaybackManager* pManager = m_pFacade->GetPlaybackManager();
     if (!pManager || *running.pCancelled)
@@ -135,29 +136,27 @@ int CRecordDownloader::Run(int iTaskId, Task task, bool bFindRecords, const Runn
 
     int iShown = 0;
     const CutParam_t cut{task.vecRecords, task.tBegin, task.tEnd, running.strPath.toStdString(), task.bRemoveMask};
-    const int iResult = pManager->CutRecord(task.iSessionId, cut, [&](int iPercent) {
+    const auto onProgress = [&](int iPercent) {
         if (std::exchange(iShown, iPercent) != iPercent)
             QMetaObject::invokeMethod(this,
                                       [=] { CDownloadTaskManager::GetInstance().SetProgress(iTaskId, iPercent); });
         return !*running.pCancelled;
-    });
-    if (iResult != ResultCode::Success)
-        QFile::remove(running.strPath);
-    return iResult;
+    };
+    return pManager->CutRecord(task.iSessionId, cut, onProgress, strSaved);
 }
 
-void CRecordDownloader::Finish(int iTaskId, int iResult)
+void CRecordDownloader::Finish(int iTaskId, int iResult, const QString& strSaved)
 {
     using Outcome = CDownloadTaskManager::Outcome_e;
     const Running_t running = m_running.extract(iTaskId).mapped();
     const Outcome eOutcome = iResult == ResultCode::Success ? Outcome::Completed
                              : *running.pCancelled          ? Outcome::Cancelled
                                                             : Outcome::Failed;
-    CDownloadTaskManager::GetInstance().FinishTask(iTaskId, eOutcome);
+    CDownloadTaskManager::GetInstance().FinishTask(iTaskId, eOutcome, strSaved);
 
     WYGUI::WyMessageNotify& notifier = WYGUI::WyMessageNotify::Instance();
     if (eOutcome == Outcome::Completed)
-        notifier.AddRecordNotification(tr("The video has been downloaded."), running.strPath);
+        notifier.AddRecordNotification(tr("The video has been downloaded."), strSaved);
     else if (eOutcome == Outcome::Failed)
         notifier.AddErrorNotification(Vicore::CErrorCode::GetErroCodeInfor({}, iResult),
                                       tr("Failed to download the video"));

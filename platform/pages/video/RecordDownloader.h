@@ -44,9 +44,10 @@ private:
 
     QString ChannelName(const Task& task) const;
     QString ChoosePath(const Task& task, const QString& strFolder) const;
-    /// On a worker thread. Returns a result code.
-    int Run(int iTaskId, Task task, bool bFindRecords, const Running_t& running);
-    void Finish(int iTaskId, int iResult);
+    /// On a worker thread. Returns a result code, and the name of the file written, which differs from the chosen one
+    /// when another writer took that meanwhile.
+    int Run(int iTaskId, Task task, bool bFindRecords, const Running_t& running, std::string& strSaved);
+    void Finish(int iTaskId, int iResult, const QString& strSaved);
 
     Vicore::CInterfaceSetManager* const m_pFacade;
     std::map<int, Running_t> m_running; // by the task list's id

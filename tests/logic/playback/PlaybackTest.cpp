@@ -240,8 +240,16 @@ TEST_F(PlaybackTest, ThumbnailsAndCutsComeFromTheRightTime)
     ASSERT_EQ(Manager<IPlaybackManager>()->GetThumbnail(-1, vecRecords.at(0), m_tDay + 1237, picture), 0);
     EXPECT_EQ(Video::FrameNumberOf(picture), Video::FrameNumberAt(7000));
 
+    // A name that is taken is numbered, and the answer tells the name.
     const std::string strPath = m_folder.filePath("cut.mp4").toStdString();
-    ASSERT_EQ(
-        Manager<IPlaybackManager>()->CutRecord(-1, {vecRecords, m_tDay + Hour - 1, m_tDay + Hour + 1, strPath}, {}), 0);
-    EXPECT_EQ(Video::CountFrames(strPath), 2000 / Video::PatternFrameMs);
+    QFile taken(strPath.c_str());
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly) && taken.write("the user's own") > 0);
+    taken.close();
+    std::string strSaved;
+    ASSERT_EQ(Manager<IPlaybackManager>()->CutRecord(-1, {vecRecords, m_tDay + Hour - 1, m_tDay + Hour + 1, strPath},
+                                                     {}, strSaved),
+              0);
+    EXPECT_EQ(strSaved, m_folder.filePath("cut (2).mp4").toStdString());
+    EXPECT_EQ(Video::CountFrames(strSaved), 2000 / Video::PatternFrameMs);
+    EXPECT_EQ(QFileInfo(strPath.c_str()).size(), 14);
 }
