@@ -2,6 +2,7 @@
 
 #include "facade/TimeConvert.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyDesktop.h"
 #include "widgets/WyDialog.h"
 #include "widgets/WyEmptyPage.h"
 #include "widgets/WyItemData.h"
@@ -9,9 +10,7 @@
 
 #include <QBoxLayout>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace Vicore {
 namespace {
@@ -101,7 +100,7 @@ QWidget* CDownloadTaskManager::CreateTaskView(QWidget* pParent)
     pTable->setModel(m_pTasks);
     connect(pTable, &QAbstractItemView::doubleClicked, this, [](const QModelIndex& index) {
         const QString strFile = index.siblingAtColumn(FileColumn).data().toString();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(strFile).absolutePath()));
+        WYGUI::WyDesktop::ShowFolder(QFileInfo(strFile).absolutePath());
     });
     auto* pEmpty = new WYGUI::WyEmptyPage(pView);
     pEmpty->SetText(tr("No downloads have been started."));

@@ -893,10 +893,6 @@
         <translation>无权限。</translation>
     </message>
     <message>
-        <source>Failed to open the folder %1.</source>
-        <translation>打开文件夹%1失败。</translation>
-    </message>
-    <message>
         <source>User permissions have been changed. No permission to use the current function.</source>
         <translation>用户权限已变更，无权使用当前功能。</translation>
     </message>
@@ -6257,6 +6253,13 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WYGUI::WyDesktop</name>
+    <message>
+        <source>Failed to open the folder %1.</source>
+        <translation>打开文件夹%1失败。</translation>
     </message>
 </context>
 <context>

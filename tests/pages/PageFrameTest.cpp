@@ -2,11 +2,15 @@
 #include "facade/LocalSettings.h"
 #include "facade/UIPluginMessage.h"
 #include "pages/frame/PageModule.h"
+#include "support/DesktopOpener.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
+#include "widgets/WyMessageNotify.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTreeView>
 
 using Pages::CPageModule;
@@ -97,6 +101,15 @@ TEST_F(PageFrameTest, TaskCentreFollowsTheDownloads)
     tasks.FinishTask(iRenamed, CDownloadTaskManager::Outcome_e::Completed, "/tmp/gate (2).mp4");
     EXPECT_EQ(state(), "Completed");
     EXPECT_EQ(pTable->model()->index(0, 3).data().toString(), "/tmp/gate (2).mp4");
+
+    // A double click shows the file's folder, or tells that no program could.
+    const CDesktopOpener opener(-1);
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    const QPoint row = pTable->visualRect(pTable->model()->index(0, 0)).center();
+    QTest::mouseClick(pTable->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(pTable->viewport(), Qt::LeftButton, {}, row);
+    ASSERT_TRUE(notices.wait());
+    EXPECT_EQ(notices.last()[0].value<WYGUI::Notice_t>().strText, "Failed to open the folder /tmp.");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "support/DesktopOpener.h"
 #include "widgets/Notices/WyNoticeCard.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,4 +74,29 @@ TEST_F(Notices, ALinkReportsItsDataAndClosesTheCard)
     EXPECT_EQ(played.value(0).value(0), "/records/gate.dav");
     EXPECT_EQ(handled.value(0).value(0), "alert 7");
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Notices, AFolderThatNoProgramCanShowIsReported)
+{
+    const QTemporaryDir folder;
+    // The exit codes of the desktop's opener; -1: there is none.
+    for (const int iExitCode : {0, 3, -1}) {
+        const CDesktopOpener opener(iExitCode);
+        notifier.AddPictureNotification("saved", folder.filePath("gate.jpg"));
+        WyTextPushButton* pOpenFolder = nullptr;
+        for (auto* pLink : Cards().value("saved")->findChildren<WyTextPushButton*>())
+            pOpenFolder = pLink->text() == "Open Folder" ? pLink : pOpenFolder;
+        ASSERT_TRUE(pOpenFolder);
+        QSignalSpy added(&notifier, &WyMessageNotify::SgnNoticeAdded);
+        pOpenFolder->click();
+
+        if (iExitCode == 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return opener.HasRun(); }));
+            EXPECT_EQ(opener.Opened(), folder.path());
+            EXPECT_FALSE(added.wait(500)) << "a folder that was shown";
+            continue;
+        }
+        ASSERT_TRUE(added.wait()) << "opener " << iExitCode;
+        EXPECT_EQ(added.last()[0].value<Notice_t>().strText, "Failed to open the folder " + folder.path() + ".");
+    }
 }

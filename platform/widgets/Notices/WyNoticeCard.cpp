@@ -2,6 +2,7 @@
 
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyDesktop.h"
 #include "widgets/WyLabels.h"
 
 #include <QBoxLayout>
@@ -113,7 +114,7 @@ QBoxLayout* WyNoticeCard::CreateLinks()
     if (m_notice.eKind == NoticeKind_e::Record)
         AddLink(row, tr("Play"), [this] { emit SignalPlayRecord(m_notice.strPath); });
     if (!m_notice.strPath.isEmpty())
-        AddLink(row, tr("Open Folder"), [this] { OpenOnDesktop(QFileInfo(m_notice.strPath).absolutePath()); });
+        AddLink(row, tr("Open Folder"), [this] { WyDesktop::ShowFolder(QFileInfo(m_notice.strPath).absolutePath()); });
     if (!m_notice.strDetail.isEmpty())
         AddLink(row, tr("Details"), [this] { emit SignalShowDetail(m_notice); });
     if (!m_notice.strAction.isEmpty())

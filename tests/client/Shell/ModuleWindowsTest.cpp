@@ -8,22 +8,19 @@
 #include "api/MenuRight.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
+#include "support/DesktopOpener.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 using namespace Corvane;
@@ -226,36 +223,20 @@ TEST_F(ModuleWindows, WebPluginThatIsNotThereOnlySaysSoAndKeepsTheLogin)
 
 TEST_F(ModuleWindows, LocalImagesSaysSoWhenNoProgramCanShowTheFolder)
 {
-    // The desktop's opener as a script that notes the folder and ends with the code of the case; -1: there is none.
-    QTemporaryDir bin;
-    const QByteArray path = qgetenv("PATH");
-    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
-    qputenv("PATH", bin.path().toUtf8());
     QAbstractButton* pButton = Main().findChild<QAbstractButton*>("btnLocalPic");
     ASSERT_TRUE(pButton);
 
+    // The exit codes of the desktop's opener; -1: there is none.
     for (const int iExitCode : {0, 3, -1}) {
-        QFile::remove(bin.filePath("xdg-open"));
-        QFile::remove(bin.filePath("opened"));
-        if (iExitCode >= 0) {
-            QFile opener(bin.filePath("xdg-open"));
-            ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-            opener.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > \"%1/opened\"\nexit %2\n")
-                             .arg(bin.path())
-                             .arg(iExitCode)
-                             .toUtf8());
-            opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
+        const CDesktopOpener opener(iExitCode);
         QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
         pButton->click();
 
         if (iExitCode == 0) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(bin.filePath("opened")); }, Patience));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return opener.HasRun(); }, Patience));
             QTest::qWait(500);
             EXPECT_TRUE(notices.isEmpty()) << "a folder that was shown";
-            QFile opened(bin.filePath("opened"));
-            ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(QFileInfo(QUrl(opened.readAll()).toLocalFile()).isDir());
+            EXPECT_TRUE(QFileInfo(opener.Opened()).isDir());
             continue;
         }
         ASSERT_TRUE(notices.wait(Patience)) << "opener " << iExitCode;

@@ -11,14 +11,13 @@
 #include "api/MenuRight.h"
 #include "api/plugin/ClientUIPlugin.h"
 #include "base/Log.h"
+#include "widgets/WyDesktop.h"
 #include "widgets/WyGlobal.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QUrl>
 
 using Vicore::CUIPluginMessage;
 using Vicore::PluginMsg_Param;
@@ -33,44 +32,12 @@ constexpr int FolderGuardQuietTicks = 100;
 /// The texts of a jump's target. The last is the data's name for SwitchMenu, and "activate" for OpenModuleByList.
 enum JumpField_e { JumpRight, JumpWidgetId, JumpName, JumpLast, JumpFieldCount };
 
-/// The desktop's opener of files and folders.
-constexpr auto FolderOpener = "xdg-open";
-
-void ReportFolderNotOpened(const QString& strFolder)
-{
-    KLOG_ERROR("No program opened the folder [%s]", qUtf8Printable(strFolder));
-    WYGUI::WyMessageNotify::Instance().AddTextNotification(
-        CCenterContainer::tr("Failed to open the folder %1.")
-            .arg(QDir::toNativeSeparators(QDir::cleanPath(strFolder))));
-}
-
-/// The opener reports that nothing could show a folder only by its exit code, later; QDesktopServices::openUrl
-/// returns as soon as it has started. A file browser that the opener runs may keep it running for as long as it is
-/// open, which is a success.
+/// A folder that is missing is made first; nothing happens when it cannot be.
 void ShowInFileBrowser(const std::string& strPath)
 {
     const QString strFolder = QString::fromStdString(strPath);
-    if (!QDir().mkpath(strFolder))
-        return;
-
-    auto* pOpener = new QProcess(qApp);
-    pOpener->setProgram(FolderOpener);
-    pOpener->setArguments({QUrl::fromLocalFile(strFolder).toString()});
-    pOpener->setStandardOutputFile(QProcess::nullDevice());
-    pOpener->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(pOpener, &QProcess::errorOccurred, pOpener, [pOpener, strFolder](QProcess::ProcessError eError) {
-        if (eError != QProcess::FailedToStart)
-            return;
-        ReportFolderNotOpened(strFolder);
-        pOpener->deleteLater();
-    });
-    QObject::connect(pOpener, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), pOpener,
-                     [pOpener, strFolder](int iExitCode, QProcess::ExitStatus eStatus) {
-                         if (eStatus != QProcess::NormalExit || iExitCode != 0)
-                             ReportFolderNotOpened(strFolder);
-                         pOpener->deleteLater();
-                     });
-    pOpener->start();
+    if (QDir().mkpath(strFolder))
+        WYGUI::WyDesktop::ShowFolder(strFolder);
 }
 
 } // namespace
