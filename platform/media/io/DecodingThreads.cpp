@@ -8,6 +8,11 @@ namespace Media {
 
 namespace {
 
+/// Sixteen 1080p cameras need about two cores, and a third thread takes up their key frames when these come together.
+/// More threads would each idle longer between pictures and so decode them slower, whatever the number of processors;
+/// when all of them stay busy, the players decode for themselves.
+constexpr int MostUsefulThreads = 3;
+
 /// The threads that the calling thread is one of, or whose work it is doing itself.
 thread_local const CDecodingThreads* t_servedThreads = nullptr;
 
@@ -16,11 +21,7 @@ thread_local const CDecodingThreads* t_servedThreads = nullptr;
 CDecodingThreads& CDecodingThreads::Instance()
 {
     // Never destroyed: a player's thread may outlive main().
-    static auto* const threads = [] {
-        // Enough for sixteen 1080p cameras, which need about three cores, without falling behind.
-        const int processors = int(std::thread::hardware_concurrency());
-        return new CDecodingThreads(std::clamp(processors / 3, 4, 16));
-    }();
+    static auto* const threads = new CDecodingThreads(MostUsefulThreads);
     return *threads;
 }
 

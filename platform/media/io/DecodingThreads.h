@@ -22,7 +22,7 @@ namespace Media {
 class CDecodingThreads
 {
 public:
-    /// Sized from the number of processors; made on first use and kept until the process ends.
+    /// Made on first use and kept until the process ends.
     static CDecodingThreads& Instance();
 
     static constexpr std::chrono::milliseconds UsualMostWait{20};
