@@ -39,46 +39,62 @@ protected:
     void Measure(int iSide, const QString& clip)
     {
         const int iCount = iSide * iSide;
-        // The machine's speed drifts, so the reference runs both before and after the client, and the client is
-        // compared with the mean of the two.
-        const double dReferenceBefore = ReferenceLoad(clip, iCount);
-
         ShowPanel(iCount);
+        std::vector<std::string> channels;
         for (int i = 0; i < iCount; ++i)
-            Play(clip, i);
-        RunEventLoop(WarmUpSeconds);
-        const std::vector<Common::VideoWndId_t> surfaces = Surfaces();
-        EXPECT_EQ(surfaces.size(), std::size_t(iCount));
+            channels.push_back(AddCamera(clip, i));
 
-        const Common::SurfaceCounts_t before = Counts(surfaces);
-        const double dCpuBefore = CpuSeconds(RUSAGE_SELF);
-        const double dGuiBefore = CpuSeconds(RUSAGE_THREAD);
-        const std::vector<double> delays = RunEventLoop(ClipSeconds);
-        const double dLoad = (CpuSeconds(RUSAGE_SELF) - dCpuBefore) / ClipSeconds;
-        const double dGuiLoad = (CpuSeconds(RUSAGE_THREAD) - dGuiBefore) / ClipSeconds;
-        const Common::SurfaceCounts_t after = Counts(surfaces);
+        // The machine's speed drifts, so the client plays in rounds between runs of the reference, each round is
+        // compared with the mean of the reference before and after it, and the middle one of these ratios counts.
+        std::vector<double> ratios;
+        std::vector<double> delays;
+        Common::SurfaceCounts_t counts;
+        double dReferenceBefore = ReferenceLoad(clip, iCount);
+        for (int iRound = 0; iRound < Rounds; ++iRound) {
+            for (int i = 0; i < iCount; ++i)
+                Play(channels[std::size_t(i)], i);
+            RunEventLoop(WarmUpSeconds);
+            const std::vector<Common::VideoWndId_t> surfaces = Surfaces();
+            EXPECT_EQ(surfaces.size(), std::size_t(iCount));
 
-        m_pPanel->StopAllWindows(false, false);
-        const double dReferenceAfter = ReferenceLoad(clip, iCount);
-        const double dReference = (dReferenceBefore + dReferenceAfter) / 2;
+            const Common::SurfaceCounts_t before = Counts(surfaces);
+            const double dCpuBefore = CpuSeconds(RUSAGE_SELF);
+            const double dGuiBefore = CpuSeconds(RUSAGE_THREAD);
+            const std::vector<double> roundDelays = RunEventLoop(ClipSeconds);
+            const double dLoad = (CpuSeconds(RUSAGE_SELF) - dCpuBefore) / ClipSeconds;
+            const double dGuiLoad = (CpuSeconds(RUSAGE_THREAD) - dGuiBefore) / ClipSeconds;
+            const Common::SurfaceCounts_t after = Counts(surfaces);
+            m_pPanel->StopAllWindows(false, false);
 
-        // For the log: the ratio alone does not tell whether the client or the reference moved.
-        const QSize cell = surfaces.empty()
-                               ? QSize()
-                               : Common::CVideoSurfaceRegistry::Instance().Layout(surfaces.front()).drawRect.size();
-        const double dFrames = iCount * ClipSeconds * ClipFramesPerSecond;
-        std::printf("processor seconds a second: client %.3f, of which the GUI thread %.3f; reference %.3f before, "
-                    "%.3f after\n",
-                    dLoad, dGuiLoad, dReferenceBefore, dReferenceAfter);
-        std::printf("pictures of %dx%d; frames presented %.2f %%\n", cell.width(), cell.height(),
-                    100.0 * double(after.presented - before.presented) / dFrames);
-        PrintFigure("cpu_ratio", dLoad / dReference);
-        PrintFigure("frames_shown_percent", 100.0 * double(after.painted - before.painted) / dFrames);
+            const double dReferenceAfter = ReferenceLoad(clip, iCount);
+            ratios.push_back(dLoad / ((dReferenceBefore + dReferenceAfter) / 2));
+            counts.presented += after.presented - before.presented;
+            counts.painted += after.painted - before.painted;
+            delays.insert(delays.end(), roundDelays.begin(), roundDelays.end());
+
+            // For the log: the ratio alone does not tell whether the client or the reference moved.
+            const QSize cell = surfaces.empty()
+                                   ? QSize()
+                                   : Common::CVideoSurfaceRegistry::Instance().Layout(surfaces.front()).drawRect.size();
+            std::printf("round %d: processor seconds a second: client %.3f, of which the GUI thread %.3f; reference "
+                        "%.3f before, %.3f after; ratio %.3f; pictures of %dx%d\n",
+                        iRound + 1, dLoad, dGuiLoad, dReferenceBefore, dReferenceAfter, ratios.back(), cell.width(),
+                        cell.height());
+            dReferenceBefore = dReferenceAfter;
+        }
+
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(delays.begin(), delays.end());
+        const double dFrames = double(Rounds) * iCount * ClipSeconds * ClipFramesPerSecond;
+        std::printf("frames presented %.2f %%\n", 100.0 * double(counts.presented) / dFrames);
+        PrintFigure("cpu_ratio", ratios[ratios.size() / 2]);
+        PrintFigure("frames_shown_percent", 100.0 * double(counts.painted) / dFrames);
         PrintFigure("peak_rss_mb", double(Usage(RUSAGE_SELF).ru_maxrss) / 1024);
         PrintFigure("gui_delay_p99_ms", delays.at(delays.size() * 99 / 100));
     }
 
 private:
+    static constexpr int Rounds = 5;
     static constexpr int WarmUpSeconds = 4;
     static constexpr int ProbeIntervalMs = 20;
 
@@ -130,11 +146,16 @@ private:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(m_pPanel.get()));
     }
 
-    void Play(const QString& clip, int iWndIndex)
+    /// Returns the new camera's channel.
+    std::string AddCamera(const QString& clip, int iWndIndex)
     {
         const std::string strName = "Wall " + std::to_string(iWndIndex);
         Admin({"add-camera", strName, clip.toStdString()});
-        const std::string strChannelId = GetSite().Module<Site::CDevices>().ResolveId(strName);
+        return GetSite().Module<Site::CDevices>().ResolveId(strName);
+    }
+
+    void Play(const std::string& strChannelId, int iWndIndex)
+    {
         EXPECT_EQ(m_pPanel->OpenVideo(iWndIndex, {QString::fromStdString(strChannelId), -1},
                                       WindowModule::CWindowManager::MainStream),
                   0);
