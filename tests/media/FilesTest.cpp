@@ -13,8 +13,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace Media;
 
@@ -246,6 +251,51 @@ TEST_F(FilesTest, WritersGivenOneNameAtOnceEachWriteTheirOwnFileAndReplaceNone)
     EXPECT_EQ(secondPicture, Path("c (2).jpg"));
     EXPECT_FALSE(QImage(secondPicture.c_str()).isNull());
     EXPECT_EQ(QDir(m_folder.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(FilesTest, AWriterHoldsItsNewHiddenFileThoughAnotherCleanUpLooksAtItTheMomentItIsMade)
+{
+    // Another client's clean-up opens each hidden file that it finds once, holds it for a moment to see whether a
+    // writer has it, and lets go. It may come between the creation of a file and its writer's lock.
+    const std::string hidden = Path(".partial-n.jpg");
+    std::atomic<int> round = 0;
+    std::atomic<int> looked = -1;
+    std::atomic<bool> stop = false;
+    std::thread cleanUp([&] {
+        while (!stop) {
+            const int now = round;
+            if (looked == now) {
+                std::this_thread::yield();
+                continue;
+            }
+            const int fd = ::open(hidden.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ::close(fd);
+            looked = now;
+        }
+    });
+
+    int unheld = 0;
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        CFileHold hold;
+        ASSERT_EQ(CreateHiddenFile(Path("n.jpg"), hold), hidden);
+        // Once the clean-up has looked and let go, the file must still be held.
+        for (int waited = 0; looked != round && waited < 100; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int probe = ::open(hidden.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(probe, 0);
+        unheld += ::flock(probe, LOCK_EX | LOCK_NB) == 0;
+        ::close(probe);
+        hold.Release();
+        ::unlink(hidden.c_str());
+        ++round;
+    }
+    stop = true;
+    cleanUp.join();
+    EXPECT_EQ(unheld, 0);
 }
 
 TEST_F(FilesTest, TheAgeOfAHiddenFileIsToldByTheFolderClockThatStampedTheWritersOwnFile)

@@ -30,6 +30,18 @@ int OpenForHold(const QString& path, int extraFlags = 0)
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | extraFlags);
 }
 
+/// Locks a file that this writer has opened. The clean-up of another writer may be looking at it this moment, even
+/// one that was just made, and lets go at once; false when someone else holds it for good.
+bool LockOwnFile(int fd)
+{
+    for (int attempt = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+        if (attempt == HoldAttempts)
+            return false;
+        std::this_thread::sleep_for(HoldRetryInterval);
+    }
+    return true;
+}
+
 /// Nanoseconds since 1970 of the last change, by the clock of the disk that holds the file.
 int64_t ChangedAt(const struct stat& info)
 {
@@ -165,8 +177,7 @@ bool CFileHold::Create(const std::string& path)
     m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return false;
-    // New, so no one else can hold it yet.
-    ::flock(m_fd, LOCK_EX | LOCK_NB);
+    LockOwnFile(m_fd);
     return true;
 }
 
@@ -176,10 +187,8 @@ bool CFileHold::Take(const std::string& path)
     m_fd = OpenForHold(QString::fromStdString(path));
     if (m_fd < 0)
         return false;
-    // The clean-up of another writer may be looking at the file this moment; it lets go at once. A file that
-    // another writer holds for good is still opened.
-    for (int attempt = 0; attempt < HoldAttempts && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0; ++attempt)
-        std::this_thread::sleep_for(HoldRetryInterval);
+    // A file that another writer holds for good is still opened.
+    LockOwnFile(m_fd);
     return true;
 }
 
