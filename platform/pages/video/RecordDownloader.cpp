@@ -62,6 +62,12 @@ private:
     int m_iResult = ResultCode::RequestTimedOut;
 };
 
+CDownloadTaskManager::Outcome_e OutcomeOf(int iResult, bool bCancelled)
+{
+    using Outcome = CDownloadTaskManager::Outcome_e;
+    return iResult == ResultCode::Success ? Outcome::Completed : bCancelled ? Outcome::Cancelled : Outcome::Failed;
+}
+
 QString TimeText(int64_t tTime)
 {
     return QDateTime::fromSecsSinceEpoch(tTime).toString("yyyyMMddHHmmss");
@@ -79,8 +85,12 @@ CRecordDownloader::~CRecordDownloader()
 {
     CancelAll();
     m_workers.waitForDone();
-    for (const auto& running : m_running)
-        CDownloadTaskManager::GetInstance().FinishTask(running.first, CDownloadTaskManager::Outcome_e::Cancelled);
+    // Every worker has ended, but the answers of those that ended last have not come: a download that was done
+    // meanwhile is done, not cancelled.
+    for (const auto& [iTaskId, running] : m_running) {
+        CDownloadTaskManager::GetInstance().FinishTask(iTaskId, OutcomeOf(running.pEnded->iResult, *running.pCancelled),
+                                                       QString::fromStdString(running.pEnded->strSaved));
+    }
 }
 
 QString CRecordDownloader::ChannelName(const Task& task) const
@@ -114,7 +124,8 @@ QString CRecordDownloader::ChoosePath(const Task& task, const QString& strFolder
 
 void CRecordDownloader::Start(const Task& task, bool bFindRecords, const QString& strFolder)
 {
-    const Running_t running{ChoosePath(task, strFolder), std::make_shared<std::atomic<bool>>(false)};
+    const Running_t running{ChoosePath(task, strFolder), std::make_shared<std::atomic<bool>>(false),
+                            std::make_shared<Ended_t>()};
     const int iTaskId = CDownloadTaskManager::GetInstance().AddTask(ChannelName(task), running.strPath);
     m_running[iTaskId] = running;
     emit SignalBusyChanged(true);
@@ -122,6 +133,7 @@ void CRecordDownloader::Start(const Task& task, bool bFindRecords, const QString
     m_workers.start([=] {
         std::string strSaved;
         const int iResult = Run(iTaskId, task, bFindRecords, running, strSaved);
+        *running.pEnded = {iResult, strSaved};
         QMetaObject::invokeMethod(this, [=] { Finish(iTaskId, iResult, QString::fromStdString(strSaved)); });
     });
 }
@@ -149,9 +161,7 @@ void CRecordDownloader::Finish(int iTaskId, int iResult, const QString& strSaved
 {
     using Outcome = CDownloadTaskManager::Outcome_e;
     const Running_t running = m_running.extract(iTaskId).mapped();
-    const Outcome eOutcome = iResult == ResultCode::Success ? Outcome::Completed
-                             : *running.pCancelled          ? Outcome::Cancelled
-                                                            : Outcome::Failed;
+    const Outcome eOutcome = OutcomeOf(iResult, *running.pCancelled);
     CDownloadTaskManager::GetInstance().FinishTask(iTaskId, eOutcome, strSaved);
 
     WYGUI::WyMessageNotify& notifier = WYGUI::WyMessageNotify::Instance();

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -36,10 +37,18 @@ signals:
     void SignalBusyChanged(bool bBusy);
 
 private:
+    /// What a worker leaves, for a downloader that goes before the worker's answer comes.
+    struct Ended_t
+    {
+        int iResult = -1; ///< the result code: failed until the worker has ended
+        std::string strSaved;
+    };
+
     struct Running_t
     {
         QString strPath;
         std::shared_ptr<std::atomic<bool>> pCancelled;
+        std::shared_ptr<Ended_t> pEnded;
     };
 
     QString ChannelName(const Task& task) const;
