@@ -14,6 +14,8 @@
 
 #include <sys/resource.h>
 
+#include <map>
+
 /// A screen full of live cameras in the client's own player panel, each window decoding its own stream, against one
 /// ffmpeg that only decodes as many.
 class CWallBench : public CFacadeTest
@@ -51,10 +53,11 @@ protected:
         Common::SurfaceCounts_t counts;
         double dReferenceBefore = ReferenceLoad(clip, iCount);
         for (int iRound = 0; iRound < Rounds; ++iRound) {
+            const std::map<Common::VideoWndId_t, quint64> paintedBefore = PaintedByWindow();
             for (int i = 0; i < iCount; ++i)
                 Play(channels[std::size_t(i)], i);
             RunEventLoop(WarmUpSeconds);
-            const std::vector<Common::VideoWndId_t> surfaces = Surfaces();
+            const std::vector<Common::VideoWndId_t> surfaces = Surfaces(paintedBefore);
             EXPECT_EQ(surfaces.size(), std::size_t(iCount));
 
             const Common::SurfaceCounts_t before = Counts(surfaces);
@@ -161,13 +164,25 @@ private:
                   0);
     }
 
-    /// The surfaces of the windows that show video.
-    std::vector<Common::VideoWndId_t> Surfaces() const
+    /// How many frames each window's surface has painted so far. A surface keeps its counts from one round to the next.
+    std::map<Common::VideoWndId_t, quint64> PaintedByWindow() const
+    {
+        std::map<Common::VideoWndId_t, quint64> painted;
+        for (const WindowModule::CSingleWnd* pCell : m_pPanel->findChildren<WindowModule::CSingleWnd*>()) {
+            const Common::VideoWndId_t id = pCell->GetVideoWndId();
+            painted[id] = Common::CVideoSurfaceRegistry::Instance().Counts(id).painted;
+        }
+        return painted;
+    }
+
+    /// The surfaces of the windows that have shown video since the counts were taken.
+    std::vector<Common::VideoWndId_t> Surfaces(const std::map<Common::VideoWndId_t, quint64>& paintedBefore) const
     {
         std::vector<Common::VideoWndId_t> surfaces;
-        for (const WindowModule::CSingleWnd* pCell : m_pPanel->findChildren<WindowModule::CSingleWnd*>()) {
-            if (Common::CVideoSurfaceRegistry::Instance().Counts(pCell->GetVideoWndId()).painted > 0)
-                surfaces.push_back(pCell->GetVideoWndId());
+        for (const auto& [id, painted] : PaintedByWindow()) {
+            const auto before = paintedBefore.find(id);
+            if (painted > (before == paintedBefore.end() ? 0 : before->second))
+                surfaces.push_back(id);
         }
         return surfaces;
     }
