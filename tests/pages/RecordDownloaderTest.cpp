@@ -1,5 +1,5 @@
-#include "facade/DownloadTaskManager.h"
 #include "pages/video/RecordDownloader.h"
+#include "facade/DownloadTaskManager.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 
@@ -17,8 +17,19 @@ constexpr int64_t Day = 24 * 3600;
 /// Keeps the answers of the downloader's workers from reaching it, as when it goes while they are on their way.
 class CAnswerWithholder : public QObject
 {
+public:
+    int Withheld() const { return m_iWithheld; }
+
 protected:
-    bool eventFilter(QObject*, QEvent* pEvent) override { return pEvent->type() == QEvent::MetaCall; }
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        const bool bAnswer = pEvent->type() == QEvent::MetaCall;
+        m_iWithheld += bAnswer;
+        return bAnswer;
+    }
+
+private:
+    int m_iWithheld = 0;
 };
 
 using RecordDownloaderTest = CFacadeTest;
@@ -52,6 +63,31 @@ TEST_F(RecordDownloaderTest, ADownloadThatWasDoneWhenItsDownloaderWentIsShownDon
     EXPECT_EQ(pTasks->index(0, 2).data().toString().toStdString(), "Completed");
     EXPECT_EQ(pTasks->index(0, 3).data().toString().toStdString(),
               QDir(folder.path()).filePath(written().at(0)).toStdString());
+}
+
+TEST_F(RecordDownloaderTest, ADownloadThatHadFailedWhenItsDownloaderWentIsShownFailedNotCancelled)
+{
+    QWidget parent;
+    const QAbstractItemModel* pTasks =
+        Vicore::CDownloadTaskManager::GetInstance().CreateTaskView(&parent)->findChild<QAbstractItemView*>()->model();
+    const QTemporaryDir folder;
+
+    auto pDownloader = std::make_unique<Pages::CRecordDownloader>(Facade());
+    CAnswerWithholder withholder;
+    pDownloader->installEventFilter(&withholder);
+    Pages::CRecordDownloader::Task task;
+    task.strChannelId = Sample::SideStreet; // records nothing, so there is nothing to write and no progress to tell
+    task.tBegin = QDateTime::currentSecsSinceEpoch() - Day;
+    task.tEnd = task.tBegin + 2;
+    task.eFormat = WindowModule::DownloadFormat_Mp4;
+    task.strFileName = "nothing";
+    pDownloader->Start(task, true, folder.path());
+
+    // Its only answer has come, so it has ended, before its downloader cancels what still runs as it goes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return withholder.Withheld() > 0; }, 30000));
+    pDownloader.reset();
+    EXPECT_EQ(pTasks->index(0, 2).data().toString().toStdString(), "Failed");
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
 } // namespace

@@ -88,8 +88,9 @@ CRecordDownloader::~CRecordDownloader()
     // Every worker has ended, but the answers of those that ended last have not come: a download that was done
     // meanwhile is done, not cancelled.
     for (const auto& [iTaskId, running] : m_running) {
-        CDownloadTaskManager::GetInstance().FinishTask(iTaskId, OutcomeOf(running.pEnded->iResult, *running.pCancelled),
-                                                       QString::fromStdString(running.pEnded->strSaved));
+        const Ended_t& ended = *running.pEnded;
+        CDownloadTaskManager::GetInstance().FinishTask(iTaskId, OutcomeOf(ended.iResult, ended.bCancelled),
+                                                       QString::fromStdString(ended.strSaved));
     }
 }
 
@@ -133,8 +134,9 @@ void CRecordDownloader::Start(const Task& task, bool bFindRecords, const QString
     m_workers.start([=] {
         std::string strSaved;
         const int iResult = Run(iTaskId, task, bFindRecords, running, strSaved);
-        *running.pEnded = {iResult, strSaved};
-        QMetaObject::invokeMethod(this, [=] { Finish(iTaskId, iResult, QString::fromStdString(strSaved)); });
+        // Whether it was cancelled is taken as it ends: one that failed before a cancel came failed.
+        *running.pEnded = {iResult, strSaved, *running.pCancelled};
+        QMetaObject::invokeMethod(this, [=] { Finish(iTaskId); });
     });
 }
 
@@ -157,11 +159,13 @@ int CRecordDownloader::Run(int iTaskId, Task task, bool bFindRecords, const Runn
     return pManager->CutRecord(task.iSessionId, cut, onProgress, strSaved);
 }
 
-void CRecordDownloader::Finish(int iTaskId, int iResult, const QString& strSaved)
+void CRecordDownloader::Finish(int iTaskId)
 {
     using Outcome = CDownloadTaskManager::Outcome_e;
     const Running_t running = m_running.extract(iTaskId).mapped();
-    const Outcome eOutcome = OutcomeOf(iResult, *running.pCancelled);
+    const int iResult = running.pEnded->iResult;
+    const QString strSaved = QString::fromStdString(running.pEnded->strSaved);
+    const Outcome eOutcome = OutcomeOf(iResult, running.pEnded->bCancelled);
     CDownloadTaskManager::GetInstance().FinishTask(iTaskId, eOutcome, strSaved);
 
     WYGUI::WyMessageNotify& notifier = WYGUI::WyMessageNotify::Instance();

@@ -37,11 +37,12 @@ signals:
     void SignalBusyChanged(bool bBusy);
 
 private:
-    /// What a worker leaves, for a downloader that goes before the worker's answer comes.
+    /// What a worker leaves when it ends, read once its answer comes or once the downloader has waited for it.
     struct Ended_t
     {
         int iResult = -1; ///< the result code: failed until the worker has ended
         std::string strSaved;
+        bool bCancelled = false; ///< cancelled before it ended
     };
 
     struct Running_t
@@ -56,7 +57,7 @@ private:
     /// On a worker thread. Returns a result code, and the name of the file written, which differs from the chosen one
     /// when another writer took that meanwhile.
     int Run(int iTaskId, Task task, bool bFindRecords, const Running_t& running, std::string& strSaved);
-    void Finish(int iTaskId, int iResult, const QString& strSaved);
+    void Finish(int iTaskId);
 
     Vicore::CInterfaceSetManager* const m_pFacade;
     std::map<int, Running_t> m_running; // by the task list's id
