@@ -453,15 +453,15 @@ TEST_F(WndBarsTest, ControlBarEnablesWhatThePlaybackCanDo)
     };
     const std::pair<CtrlBarState_t, Ids> cases[] = {
         {state(PlayState_Stopped), {28, 29}},
-        {state(PlayState_Ended, [](auto& s) { s.bCanPlay = true; }), {6, 7, 8, 28, 29}},
+        {state(PlayState_Ended, [](auto& s) { s.iCanPlay = 1; }), {6, 7, 8, 28, 29}},
         {state(PlayState_Playing), {6, 7, 8, 9, 10, 12, 13, 28, 29}},
         {state(PlayState_Playing, [](auto& s) { s.iSpeed = 4096, s.bSync = true; }), {6, 7, 8, 9, 12, 13}},
         {state(PlayState_Paused, [](auto& s) { s.bBackward = true; }), {6, 7, 8, 9, 11, 12, 13, 28, 29}},
         {state(PlayState_FrameStep, [](auto& s) { s.bBackward = true, s.bCanStepBack = false; }),
          {6, 7, 8, 9, 12, 13, 28, 29}},
-        {state(PlayState_Playing, [](auto& s) { s.bCanRewind = false, s.eMode = CtrlBarState_t::Mode_NoSync; }),
+        {state(PlayState_Playing, [](auto& s) { s.bCanRewind = false, s.iMode = CtrlBarState_t::Mode_NoSync; }),
          {7, 9, 10, 12, 13}},
-        {state(PlayState_Playing, [](auto& s) { s.eMode = CtrlBarState_t::Mode_NoPlayback; }), {}},
+        {state(PlayState_Playing, [](auto& s) { s.iMode = CtrlBarState_t::Mode_NoPlayback; }), {}},
     };
 
     CBasePlaybackCtrlBar bar;
@@ -504,6 +504,15 @@ TEST_F(WndBarsTest, ControlBarStepsTheSpeedWithinItsLimits)
     clicks.clear();
     bar.SpeedDown();
     EXPECT_TRUE(clicks.isEmpty());
+
+    // Letting go from outside ends the press like the mouse does, and the held button no longer repeats.
+    QSignalSpy released(&Child(bar, "btnSpeedDec"), &QAbstractButton::released);
+    bar.ReleaseSpeedBtns();
+    EXPECT_EQ(released.size(), 1);
+    EXPECT_FALSE(Child(bar, "btnSpeedDec").isDown());
+    bar.ResetSpeed();
+    QTest::qWait(400);
+    EXPECT_EQ(bar.GetBarText(), "1x");
 
     // A speed below the table lands below the slowest step: slowing down does nothing, speeding up reaches it.
     CtrlBarState_t slow{PlayState_Playing};

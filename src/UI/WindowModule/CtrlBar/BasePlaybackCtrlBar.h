@@ -41,16 +41,19 @@ constexpr int SpeedOfStep(int iStep)
 /// The playback that the control bar stands for.
 struct CtrlBarState_t
 {
-    enum Mode_e { Mode_Normal, Mode_NoSync, Mode_NoPlayback };
+    // How the owner uses the bar. Like 2, the modes 3 and 5 have no playback at all.
+    enum Mode_e : int { Mode_Normal = 0, Mode_NoPlayback = 2, Mode_NoSync = 4 };
 
     PlayState_e ePlayState = PlayState_Stopped;
-    bool bCanPlay = false; // a stopped window has records to play
+    /// For a stopped window: 0 nothing to play, above 0 records to play, below 0 leave play, rewind and sync as they
+    /// are.
+    int iCanPlay = 0;
     int iSpeed = NormalSpeed;
     bool bSync = false;
     bool bBackward = false;
     bool bCanRewind = true;
     bool bCanStepBack = true;
-    Mode_e eMode = Mode_Normal;
+    int iMode = Mode_Normal;
     bool bDisableAll = false;
 };
 
@@ -97,13 +100,13 @@ public:
     QString GetBarText() const { return m_strSpeedText; }
     void HideSpeedCtrls();
     /// In the repeating style the speed controls stand apart, and a button that is held goes on changing the speed.
-    void SetSpeedStyle(SpeedStyle_e eStyle);
+    void SetSpeedStyle(int iStyle);
     void ReleaseSpeedBtns();
     void StopSpeedTimer();
 
 signals:
     /// iSpeed is the new step for the two speed buttons, and otherwise 0.
-    void sgnCtrlBtnClicked(int iBtnType, int iSpeed);
+    void sgnCtrlBtnClicked(int iBtnType, int iSpeed = 0);
     void sgnKeyPressed(QKeyEvent* event);
     void DriverMonitorPlaybackBtnStatus(int stopButton, int playButton, int oneAheadButton, int nextSectionButton,
                                         int playButton_isEnable);
@@ -111,33 +114,41 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
-private:
-    void CreateButtons();
-    void EnableBtns(std::initializer_list<int> ids, bool bEnabled);
-    void ShowDirection(bool bPlayingForward, bool bPlayingBackward);
-    void ShowSync(bool bSync);
-    void UpdateRunningButtons(const CtrlBarState_t& state);
-    void NotifyBtnStatus();
-
-    void OnBnClicked(int iId);
-    void OnBnPressed(int iId);
+protected slots:
+    void OnBnClicked();
+    void OnBnPressed();
     void OnBnReleaseed();
     void OnSpeedTimerTimeout();
+
+private:
+    void CreateForm();
+    void StyleButtons();
+    int IdOfSender() const;
+    void EnableBtns(std::initializer_list<int> ids, bool bEnabled);
+    void ShowPlay(bool bPause);
+    void ShowRewind(bool bPauseBackward);
+    void ShowSync(bool bSync);
+    void ShowSpeedOf(int iSpeed, int iFastStepBtn, bool bKeepText);
+    void NotifyBtnStatus();
+
     void StepSpeed(int iBtnId);
-    void UpdateSpeedLabel(int iSpeed, bool bKeepText = false);
+    void UpdateSpeedLabel(int iStep);
+    void RenderSpeedPictures(const char* szSuffix);
+    QPixmap SpeedPicture(const QString& strText);
 
     std::map<int, QAbstractButton*> m_buttons;
-    QLabel* const m_pSpeedLabel;
-    QSpacerItem* const m_pSpacer;
+    QLabel* m_pSpeedLabel = nullptr;
+    QSpacerItem* m_pSpacer = nullptr;
+    int m_iSpeedStep = NormalSpeedStep;
     bool m_bLimited = false;
     bool m_bSections = false;
+    std::map<QString, QPixmap> m_speedPictures;
+    QString m_strSpeedText = QStringLiteral("1x");
     bool m_bReportStatus = false;
-
-    int m_iSpeedStep = NormalSpeedStep;
-    QString m_strSpeedText;
-    SpeedStyle_e m_eSpeedStyle = SpeedStyle_Normal;
-    int m_iHeldBtn = 0;
     QTimer m_speedTimer;
+    bool m_bSpeedUpHeld = false;
+    bool m_bSlowDownHeld = false;
+    int m_iSpeedStyle = SpeedStyle_Normal;
 };
 
 } // namespace WindowModule

@@ -51,6 +51,8 @@ void CWindowManager::PlaybackOnVideoWall(int iWndIndex, bool bStart)
         pDialog->exec();
     else
         Notify(tr("No available video wall devices."));
+    if (pDialog)
+        pDialog->DestroyTree();
     delete pDialog;
 }
 

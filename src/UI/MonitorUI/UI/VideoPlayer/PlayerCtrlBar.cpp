@@ -100,7 +100,7 @@ CtrlBarState_t StateOf(const PlaybackWndInfo_t& info)
 {
     CtrlBarState_t state;
     state.ePlayState = info.ePlayState;
-    state.bCanPlay = true;
+    state.iCanPlay = 1;
     state.iSpeed = info.ePlayState == PlayState_Stopped ? NormalSpeed : info.iSpeed;
     state.bBackward = info.bBackward;
     return state;

@@ -9,11 +9,13 @@
 #include "facade/tree/GroupManagerModel.h"
 #include "facade/tree/GroupSortFilterProxyModel.h"
 #include "facade/tree/TreeWnd.h"
+#include "widgets/Skin.h"
 #include "widgets/WyLineEdit.h"
 #include "widgets/WyMessageNotify.h"
 #include "widgets/WyWaitDialog.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 
 #include <limits>
 
@@ -25,8 +27,13 @@ using namespace GroupLogical;
 namespace {
 
 constexpr QSize DialogSize(740, 470);
+constexpr QSize FormSize(728, 415);
+constexpr int FormTopMargin = 10;
+constexpr int ColumnGap = 20;
+constexpr int RowMargin = 5;
+constexpr int DevicesSpacing = 6;
+constexpr int SearchHeight = 28;
 constexpr int ColumnWidth = 220;
-constexpr int Gap = 16;
 constexpr int KeyRole = Qt::UserRole;
 
 bool IsDecoder(const DeviceInfo_t& device)
@@ -62,10 +69,12 @@ void Notify(const QString& strText)
 QStandardItemModel* SetUpList(WYGUI::WyTableView* pTable, const char* szObjectName, const QString& strHeading)
 {
     auto* pModel = new WYGUI::WyStandardItemModel(pTable);
-    pModel->SetColumn(0, strHeading, ColumnWidth / 2);
+    pModel->SetColumn(0, strHeading, ColumnWidth);
     pModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
     pTable->setObjectName(szObjectName);
     pTable->setModel(pModel);
+    pTable->setColumnWidth(0, ColumnWidth);
+    pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     return pModel;
 }
@@ -85,51 +94,72 @@ CPlaybackTvWallWnd::CPlaybackTvWallWnd(QWidget* pParent)
       m_pTree(new Vicore::CTreeWnd),
       m_pTreeModel(new Vicore::CGroupSortFilterProxyModel(Vicore::CBasicGroupModel::Instance(), this)),
       m_pChannelTable(new WYGUI::WyTableView),
-      m_pWindowTable(new WYGUI::WyTableView)
+      m_pWindowTable(new WYGUI::WyTableView),
+      m_pIntroduce(new QLabel),
+      m_pSearchEdit(new WYGUI::WySearchEdit)
 {
     setObjectName("CPlaybackTvWallWnd");
     SetTitle(tr("Select a Channel"));
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setModal(true);
-    resize(DialogSize);
     BuildForm();
+    resize(DialogSize);
+    RMX::ApplyStyleSheet(this, "WindowModule");
 
-    connect(m_pTree, &Vicore::CTreeWnd::SignalClicked, this, &CPlaybackTvWallWnd::OnItemClicked);
-    connect(m_pChannelTable, &WYGUI::WyTableView::SignalClicked, this, &CPlaybackTvWallWnd::OnTableViewChannelClicked);
     connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CPlaybackTvWallWnd::OnBnClickedBtnOk);
     connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &CPlaybackTvWallWnd::OnCloseBtmClicked);
 }
 
 void CPlaybackTvWallWnd::BuildForm()
 {
-    auto* pSearch = new WYGUI::WySearchEdit;
-    pSearch->setObjectName("m_pSearchEdit");
-    connect(pSearch, &WYGUI::WySearchEdit::SignalSearchBtnClicked, m_pTreeModel,
-            &Vicore::CGroupSortFilterProxyModel::SetFilterText);
+    auto* pForm = GetCentralWidget();
+    pForm->resize(FormSize);
+    auto* pOuter = new QVBoxLayout(pForm);
+    pOuter->setObjectName("verticalLayout_2");
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, FormTopMargin, 0, 0);
+    m_pIntroduce->setObjectName("m_labelIntroduce");
+    pOuter->addWidget(m_pIntroduce);
+
+    auto* pRow = new QWidget;
+    pRow->setObjectName("widget");
+    pOuter->addWidget(pRow);
+    auto* pRowLayout = new QHBoxLayout(pRow);
+    pRowLayout->setObjectName("horizontalLayout");
+    pRowLayout->setSpacing(ColumnGap);
+    pRowLayout->setContentsMargins(RowMargin, 0, RowMargin, 0);
+
+    auto* pDevices = new QWidget;
+    pDevices->setObjectName("widget1");
+    pDevices->setFixedWidth(ColumnWidth);
+    auto* pDevicesLayout = new QVBoxLayout(pDevices);
+    pDevicesLayout->setObjectName("verticalLayout");
+    pDevicesLayout->setSpacing(DevicesSpacing);
+    pDevicesLayout->setContentsMargins(0, 0, 0, 0);
+    m_pSearchEdit->setObjectName("m_pSearchEdit");
+    m_pSearchEdit->setFixedHeight(SearchHeight);
     m_pTree->setObjectName("m_pTreeWnd");
-    m_pChannels = SetUpList(m_pChannelTable, "tableViewChannel", tr("Channel List"));
-    m_pWindows = SetUpList(m_pWindowTable, "tableViewWnd", tr("Window List"));
+    pDevicesLayout->addWidget(m_pSearchEdit);
+    pDevicesLayout->addWidget(m_pTree);
+
     m_pChannelTable->setFixedWidth(ColumnWidth);
-
-    auto* pDevices = new QVBoxLayout;
-    pDevices->setSpacing(Gap / 2);
-    pDevices->addWidget(pSearch);
-    pDevices->addWidget(m_pTree);
-
-    auto* pLayout = new QHBoxLayout(GetCentralWidget());
-    pLayout->setContentsMargins(Gap, Gap, Gap, Gap);
-    pLayout->setSpacing(Gap);
-    pLayout->addLayout(pDevices, 3);
-    pLayout->addWidget(m_pChannelTable);
-    pLayout->addWidget(m_pWindowTable, 2);
+    pRowLayout->addWidget(pDevices);
+    pRowLayout->addWidget(m_pChannelTable);
+    pRowLayout->addWidget(m_pWindowTable);
 }
 
 void CPlaybackTvWallWnd::Init(const Vicore::CInterfaceSetManager* pFacade, int iSessionId)
 {
     m_pFacade = pFacade;
-    m_iSessionId = Vicore::CGlobalInfo::Instance().ResolveSessionId(iSessionId);
-    if (!Vicore::GetLoginManager(pFacade, m_iSessionId))
+    if (!pFacade || !pFacade->GetUserManager())
         return;
+    m_iSessionId = Vicore::CGlobalInfo::Instance().ResolveSessionId(iSessionId);
+    const auto pLogin = Vicore::GetLoginManager(pFacade, m_iSessionId);
+    if (!pLogin)
+        return;
+    m_iLoginMode = pLogin->GetDeviceLoginMode();
 
+    // Only the display-control devices of the session's site, also those without outputs yet.
     using namespace DeviceType;
     m_pTreeModel->SetSessionId(m_iSessionId);
     m_pTreeModel->SetDeviceTypes({Decoder, WallServer, WallController, Matrix, DisplayController});
@@ -138,6 +168,24 @@ void CPlaybackTvWallWnd::Init(const Vicore::CInterfaceSetManager* pFacade, int i
     m_pTree->setSelectionMode(QAbstractItemView::SingleSelection);
     if (!Vicore::CGlobalInfo::Instance().IsBigData())
         m_pTree->expandAll();
+
+    m_pChannels = SetUpList(m_pChannelTable, "tableViewChannel", tr("Channel List"));
+    m_pWindows = SetUpList(m_pWindowTable, "tableViewWnd", tr("Window List"));
+    connect(m_pTree, &Vicore::CTreeWnd::SignalClicked, this, &CPlaybackTvWallWnd::OnItemClicked);
+    connect(m_pSearchEdit, &WYGUI::WySearchEdit::SignalSearchBtnClicked, this,
+            &CPlaybackTvWallWnd::OnTreeSearchBtnClicked);
+    connect(m_pChannelTable, &WYGUI::WyTableView::SignalClicked, this, &CPlaybackTvWallWnd::OnTableViewChannelClicked);
+    m_pIntroduce->hide();
+}
+
+void CPlaybackTvWallWnd::DestroyTree()
+{
+    m_pTree->DestroyTreeWnd();
+}
+
+void CPlaybackTvWallWnd::OnTreeSearchBtnClicked(const QString& strText)
+{
+    m_pTreeModel->SetFilterText(strText);
 }
 
 bool CPlaybackTvWallWnd::HasDevices() const
@@ -164,8 +212,7 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
 {
     const std::string strDeviceId = index.data(Vicore::TreeRole::DeviceId).toString().toStdString();
     const auto pGroup = Vicore::GetGroup(m_pFacade, m_iSessionId);
-    const auto pLogin = Vicore::GetLoginManager(m_pFacade, m_iSessionId);
-    if (strDeviceId.empty() || !pGroup || !pLogin)
+    if (strDeviceId.empty() || !pGroup || !m_pFacade->GetUserManager())
         return;
 
     // Before any refusal, so that OK cannot reach the device that was chosen before.
@@ -189,7 +236,7 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
         return;
     }
 
-    DeviceSdk::LoginRequest_t request{m_device.strIp, m_device.iPort, {}, {}, pLogin->GetDeviceLoginMode()};
+    DeviceSdk::LoginRequest_t request{m_device.strIp, m_device.iPort, {}, {}, m_iLoginMode};
     const int iResult = CGatekit::GetInstance().ExecuteFuncs(
         CTesselModule::PacketGetDeviceLogin(strDeviceId, m_iSessionId),
         CTesselModule::ParseGetDeviceLogin(request.strUserName, request.strPassword));
@@ -279,8 +326,10 @@ void CPlaybackTvWallWnd::OnBnClickedBtnOk()
 
     const int iOutput = m_strChannel.toInt();
     const int iRow = selected.first().row();
-    const std::optional<int> iWindowId =
-        RunJob([=](CVisitDevice& device) { return device.OpenWindow(iOutput, iRow).value_or(-1); });
+    const std::optional<int> iWindowId = RunJob([=, bDecoder = IsDecoder(m_device)](CVisitDevice& device) {
+        const auto iId = bDecoder ? device.OpenDecoderWindow(iOutput, iRow) : device.OpenMatrixWindow(iRow, iOutput);
+        return iId.value_or(-1);
+    });
     if (!iWindowId)
         return;
     // The device's refusal only leaves the dialog open for another window.

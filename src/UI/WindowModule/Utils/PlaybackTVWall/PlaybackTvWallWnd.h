@@ -4,6 +4,7 @@
 #include "api/group/DeviceRecords.h"
 #include "widgets/WyCustomDialog.h"
 
+class QLabel;
 class QStandardItemModel;
 
 namespace Vicore {
@@ -13,8 +14,9 @@ class CTreeWnd;
 } // namespace Vicore
 
 namespace WYGUI {
+class WySearchEdit;
 class WyTableView;
-}
+} // namespace WYGUI
 
 namespace WindowModule {
 
@@ -31,6 +33,7 @@ public:
     /// That of the playback window, which comes back with the choice.
     void SetWndIndex(int iWndIndex) { m_iWndIndex = iWndIndex; }
     bool HasDevices() const;
+    void DestroyTree();
 
 signals:
     /// Cancel sends it too, with empty texts and every number -1.
@@ -44,25 +47,30 @@ signals:
 public slots:
     void OnCloseBtmClicked() override;
 
+private slots:
+    void OnBnClickedBtnOk();
+    void OnTreeSearchBtnClicked(const QString& strText);
+    void OnItemClicked(const QModelIndex& index);
+    void OnTableViewChannelClicked(const QModelIndex& index);
+
 private:
     void BuildForm();
     template <class Job>
     auto RunJob(Job job) -> std::optional<decltype(job(std::declval<CVisitDevice&>()))>;
-
-    void OnItemClicked(const QModelIndex& index);
     void ListOutputs(const DeviceSdk::LoginRequest_t& request);
-    void OnTableViewChannelClicked(const QModelIndex& index);
-    void OnBnClickedBtnOk();
 
     Vicore::CTreeWnd* const m_pTree;
     Vicore::CGroupSortFilterProxyModel* const m_pTreeModel;
     WYGUI::WyTableView* const m_pChannelTable;
     WYGUI::WyTableView* const m_pWindowTable;
+    QLabel* const m_pIntroduce;
+    WYGUI::WySearchEdit* const m_pSearchEdit;
     QStandardItemModel* m_pChannels = nullptr;
     QStandardItemModel* m_pWindows = nullptr;
 
     const Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     int m_iSessionId = -1;
+    int m_iLoginMode = 0; // of the client's own login, which every direct login passes on
     int m_iWndIndex = 0;
     const std::shared_ptr<CVisitDevice> m_pConnection = std::make_shared<CVisitDevice>();
 

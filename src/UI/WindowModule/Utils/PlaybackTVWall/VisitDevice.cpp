@@ -122,7 +122,7 @@ Handle_t CVisitDevice::Handle() const
     return m_pLogin->hLogin;
 }
 
-void CVisitDevice::Logout()
+bool CVisitDevice::Logout()
 {
     const std::shared_ptr<Login_t> pFormer = std::exchange(m_pLogin, std::make_shared<Login_t>());
     m_hPushControl.reset();
@@ -130,6 +130,7 @@ void CVisitDevice::Logout()
     pFormer->bGivenUp = true;
     if (pFormer->hLogin > 0)
         DeviceLogout(pFormer->hLogin);
+    return true;
 }
 
 // Outputs
@@ -137,6 +138,8 @@ void CVisitDevice::Logout()
 bool CVisitDevice::QueryOutputs(TvOutputs& outputs) const
 {
     outputs.clear();
+    if (!IsLogin())
+        return false;
     const std::optional<DecoderCaps_t> caps = QueryDecoderCaps(Handle());
     if (!caps)
         return false;
@@ -258,9 +261,14 @@ int CVisitDevice::GetSplitWindowCount(int iOutput) const
     return iMode == FreeSplitMode ? QueryOutputWindows(Handle(), iOutput).value_or(0) : iMode;
 }
 
-std::optional<int> CVisitDevice::OpenWindow(int iOutput, int iWindowRow) const
+std::optional<int> CVisitDevice::OpenMatrixWindow(int iWindowRow, int iOutput) const
 {
-    return OpenOutputWindow(Handle(), iOutput, iWindowRow, m_bSpliceDecoder);
+    return OpenOutputWindow(Handle(), iOutput, iWindowRow, false);
+}
+
+std::optional<int> CVisitDevice::OpenDecoderWindow(int iOutput, int iWindowRow) const
+{
+    return OpenOutputWindow(Handle(), iOutput, iWindowRow, true);
 }
 
 bool CVisitDevice::SendWindowCommand(int iWindowId) const
@@ -270,6 +278,8 @@ bool CVisitDevice::SendWindowCommand(int iWindowId) const
 
 bool CVisitDevice::SetPushSpeed(int iWindowId, int iOutput, float fSpeed)
 {
+    if (!IsLogin())
+        return false;
     if (!m_hPushControl)
         m_hPushControl = OpenPushControl(Handle(), iWindowId, iOutput);
     return m_hPushControl && SetPushControl(Handle(), *m_hPushControl, fSpeed);

@@ -56,8 +56,8 @@ public:
     int WaitForLogin(std::chrono::milliseconds timeout = LoginTimeout) const;
     int GetLoginStatus() const { return WaitForLogin({}); }
     bool IsLogin() const { return Handle() > 0; }
-    /// Also gives up a login that is under way.
-    void Logout();
+    /// Also gives up a login that is under way. Always true.
+    bool Logout();
 
     // These block until the device has answered, and fail while not logged in.
     bool QueryOutputs(TvOutputs& outputs) const;
@@ -67,8 +67,11 @@ public:
     bool ListTvOutputs(TvOutputs& outputs) const;
     std::optional<std::vector<DeviceSdk::MonitorWall_t>> GetMonitorWall() const;
     std::optional<std::vector<DeviceSdk::CompositeOutput_t>> GetVideoOutputComposite() const;
-    /// Returns the window's id.
-    std::optional<int> OpenWindow(int iOutput, int iWindowRow) const;
+    /// Open a window of the output for a new source and return its id; a matrix and a decoder are told apart in the
+    /// source.
+    std::optional<int> OpenMatrixWindow(int iWindowRow, int iOutput) const;
+    std::optional<int> OpenDecoderWindow(int iOutput, int iWindowRow) const;
+    bool OpenWindow(int iWindowRow, int iOutput) const { return OpenDecoderWindow(iOutput, iWindowRow).has_value(); }
     bool SendWindowCommand(int iWindowId) const;
     /// 1.0 is the normal speed.
     bool SetPushSpeed(int iWindowId, int iOutput, float fSpeed);
