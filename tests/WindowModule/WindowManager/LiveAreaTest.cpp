@@ -144,6 +144,29 @@ TEST_F(LiveArea, StreamsOutOfSightStopAndComeBack)
     EXPECT_TRUE(Moves(3));
 }
 
+TEST_F(LiveArea, AWindowOpenedByItsDeviceIsNoViewItemAlsoWhileItsStreamIsStoppedByHiding)
+{
+    Vicore::CLocalIniFile::WriteValue("time", "StopVideoStreamTime", 10);
+    CStreamStopCtrl stopper;
+    stopper.SetManager(&Area(), &Contain());
+    Open(0, Sample::Lobby);
+    ASSERT_EQ(Area().ReopenPreviewInWnd(1, {"1000001"}, CWindowManager::MainStream, 0), 0);
+    ASSERT_TRUE(Plays(1));
+    AreaViewInfo_t playing;
+    EXPECT_EQ(Area().GetAreaViewInfoStrict(playing), WndResult_StreamStoppedByHide);
+
+    stopper.MarkHiddenPlayStatus();
+    stopper.StartHideStopTimer();
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewWnd(1)->IsStreamStoppedByHide(); }));
+    AreaViewInfo_t strict;
+    EXPECT_EQ(Area().GetAreaViewInfoStrict(strict), WndResult_StreamStoppedByHide);
+    EXPECT_EQ(strict.items[0].at(0).strId, Sample::Lobby);
+    AreaViewInfo_t view;
+    ASSERT_EQ(Area().GetAreaViewInfo(view), 0);
+    EXPECT_EQ(view.items.count(1), 0u);
+    EXPECT_EQ(view.items.size(), 1u);
+}
+
 TEST_F(LiveArea, RemoteRecordingStartsStopsAndIsRefusedForAMobileDevice)
 {
     Open(0, Sample::MainGate);

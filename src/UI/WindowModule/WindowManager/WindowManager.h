@@ -173,7 +173,21 @@ public:
     Control* GetAreaControl();
     template <typename Control>
     Control* FindAreaControl() const;
+    template <typename Control>
+    void DeleteAreaControlOf();
     void DeleteAreaControl(CWndControl* pControl);
+    /// Each runs the control's UnInit and deletes it; the next getter makes a new one.
+    void DeleteTourControl(); // stops a running tour first
+    void DeleteANPRControl();
+    void DeleteEntranceControl();
+    void DeleteDetectionEventControl();
+    void DeleteDoorControl();
+    void DeleteUVSSControl();
+    void DeleteLiftControl();
+    void DeleteFaceControl();
+    void DeletePOSControl();
+    void DeleteTalkControl();
+    void DeleteIntercomControl();
     CPreviewTourControl* GetTourControl();
     /// The ANPR, entrance and detection-event controls stay null while no facade is set.
     CPOSControl* GetPOSControl();
@@ -726,11 +740,20 @@ Control* CWindowManager::FindAreaControl() const
 }
 
 template <typename Control>
+void CWindowManager::DeleteAreaControlOf()
+{
+    if (auto* pControl = FindAreaControl<Control>())
+        DeleteAreaControl(pControl);
+}
+
+template <typename Control>
 Control* CWindowManager::GetAreaControl()
 {
     // These hear the logic layer from their set-up on, and one made before it would stay deaf.
-    constexpr bool bNeedsFacade = std::is_same_v<Control, CANPRControl> || std::is_same_v<Control, CEntranceControl>
-                                  || std::is_same_v<Control, CDetectionEventControl>;
+    constexpr bool bNeedsFacade =
+        std::is_same_v<
+            Control,
+            CANPRControl> || std::is_same_v<Control, CEntranceControl> || std::is_same_v<Control, CDetectionEventControl>;
     if (bNeedsFacade && !m_pFacade)
         return nullptr;
     if (!FindAreaControl<Control>()) {

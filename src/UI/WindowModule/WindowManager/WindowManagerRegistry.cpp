@@ -1,8 +1,16 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
+#include "WindowModule/ANPR/ANPRControl.h"
+#include "WindowModule/ANPR/EntranceControl.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
+#include "WindowModule/Door/DoorControl.h"
 #include "WindowModule/Factory/BaseWindowFactory.h"
+#include "WindowModule/POS/POSControl.h"
+#include "WindowModule/Talk/TalkControl.h"
+#include "WindowModule/UVSS/UVSSControl.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
 
 #include <algorithm>
@@ -184,6 +192,17 @@ void CWindowManager::DestroyAllWnd()
 void CWindowManager::ReleaseWindows()
 {
     DestroyAllWnd();
+    DeleteTourControl();
+    DeleteANPRControl();
+    DeleteEntranceControl();
+    DeleteDetectionEventControl();
+    DeleteDoorControl();
+    DeleteUVSSControl();
+    DeleteLiftControl();
+    DeleteFaceControl();
+    DeletePOSControl();
+    DeleteTalkControl();
+    DeleteIntercomControl();
     while (!m_areaControls.empty())
         DeleteAreaControl(m_areaControls.front().pControl);
     DeleteSyncPlaybackControl();
@@ -209,6 +228,56 @@ void CWindowManager::DeleteAreaControl(CWndControl* pControl)
     m_areaControls.erase(entry);
     pControl->UnInit();
     delete pControl;
+}
+
+void CWindowManager::DeleteANPRControl()
+{
+    DeleteAreaControlOf<CANPRControl>();
+}
+
+void CWindowManager::DeleteEntranceControl()
+{
+    DeleteAreaControlOf<CEntranceControl>();
+}
+
+void CWindowManager::DeleteDetectionEventControl()
+{
+    DeleteAreaControlOf<CDetectionEventControl>();
+}
+
+void CWindowManager::DeleteDoorControl()
+{
+    DeleteAreaControlOf<CDoorControl>();
+}
+
+void CWindowManager::DeleteUVSSControl()
+{
+    DeleteAreaControlOf<CUVSSControl>();
+}
+
+void CWindowManager::DeleteLiftControl()
+{
+    DeleteAreaControlOf<CLiftControl>();
+}
+
+void CWindowManager::DeleteFaceControl()
+{
+    DeleteAreaControlOf<CFaceControl>();
+}
+
+void CWindowManager::DeletePOSControl()
+{
+    DeleteAreaControlOf<CPOSControl>();
+}
+
+void CWindowManager::DeleteTalkControl()
+{
+    DeleteAreaControlOf<CTalkControl>();
+}
+
+void CWindowManager::DeleteIntercomControl()
+{
+    DeleteAreaControlOf<CVideoIntercomControl>();
 }
 
 // Busy and free windows

@@ -171,11 +171,15 @@ void CWindowManager::ApplyPlaybackStreamBySplit(int iWndIndex)
 
 void CWindowManager::ApplyPlayModeByWndCount(int iThreshold)
 {
+    if (!GetWindowContain())
+        return;
     ForEach<CPlaybackWnd>([&](CPlaybackWnd& wnd) { wnd.ApplyPlayConfigMode(PlayModeForWndCount(iThreshold)); });
 }
 
 void CWindowManager::ApplyPlayConfigModeAll()
 {
+    if (!GetWindowContain())
+        return;
     ForEach<CPlaybackWnd>([](CPlaybackWnd& wnd) { wnd.ApplyPlayConfigMode(ConfiguredPlayMode); });
 }
 
@@ -183,7 +187,8 @@ void CWindowManager::ApplyPlayConfigModeAll()
 
 void CWindowManager::OnUpdateVideoConfigState(const LocalConfigLogical::IVideoConfigObserver::Param& param)
 {
-    if (!m_pFacade)
+    // Without the settings there is nothing to apply, not even their defaults.
+    if (!m_pFacade || !m_pFacade->GetLocalConfig())
         return;
 
     using Change = LocalConfigLogical::VideoChange_e;
@@ -208,6 +213,7 @@ void CWindowManager::SetDisplayScale(int iMode)
 
 void CWindowManager::SetExternalPlayFlagAll(bool bOn)
 {
+    // Windows beyond the split stay registered and are reused, and their control learns the flag only here.
     ForEach<CPlaybackControl>([bOn](CPlaybackControl& control) { control.SetExternalPlayFlag(bOn); });
 }
 

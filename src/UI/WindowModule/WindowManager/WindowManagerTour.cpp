@@ -10,6 +10,16 @@ CPreviewTourControl* CWindowManager::GetTourControl()
     return GetAreaControl<CPreviewTourControl>();
 }
 
+void CWindowManager::DeleteTourControl()
+{
+    auto* pTour = FindAreaControl<CPreviewTourControl>();
+    if (!pTour)
+        return;
+    if (pTour->HasTour())
+        pTour->StopTour();
+    DeleteAreaControl(pTour);
+}
+
 bool CWindowManager::IsTouring() const
 {
     const auto* pTour = FindAreaControl<CPreviewTourControl>();
