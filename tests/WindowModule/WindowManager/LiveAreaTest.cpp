@@ -271,7 +271,7 @@ TEST_F(LiveArea, AChannelTourPagesThroughTheSplit)
     int iCycle = 0;
     QString strName;
     EXPECT_EQ(Area().StartTourByIdInArea(99, &iCycle, &strName), WndResult_TourPlanNotFound);
-    // The tour object of a plan that is not there is given back at once.
+    // The tour object of a plan that is not there stays attached, and never runs.
     EXPECT_FALSE(Area().IsTouring());
 
     std::vector<std::string> shown;
@@ -307,4 +307,23 @@ TEST_F(LiveArea, AChangedDeviceReachesTheFocusedWindowPastAWindowWithoutChannel)
     ASSERT_TRUE(Eventually([&] { return !pArea->Heard(ManagerEvent_DevicesChanged).isEmpty(); }));
     EXPECT_EQ(pArea->Heard(ManagerEvent_FocusedWndReopened), QVariantList{1});
     EXPECT_TRUE(Plays(1));
+}
+
+TEST_F(LiveArea, TheToolBarKindFollowsAChangeOfChannelCategory)
+{
+    Area().SetToolBarKind26Enabled(false);
+    const auto kindAfterOpening = [this](const char* szChannelId) {
+        Area().OpenPreviewInWnd(0, {szChannelId});
+        return Control(0).GetToolBarKind();
+    };
+    EXPECT_EQ(kindAfterOpening(Sample::Thermal), ToolBarKind_NoButtons);
+    const int iRadarKind = kindAfterOpening(Sample::Radar);
+    EXPECT_TRUE(iRadarKind == ToolBarKind_NoAudio || iRadarKind == ToolBarKind_CloseOnly);
+    // A radar after a radar, and a thermal camera after a radar, get the area's kind.
+    EXPECT_EQ(kindAfterOpening(Sample::Radar), ToolBarKind_Standard);
+    EXPECT_EQ(kindAfterOpening(Sample::Radar), ToolBarKind_Standard);
+    kindAfterOpening(Sample::MainGate);
+    kindAfterOpening(Sample::Radar);
+    EXPECT_EQ(kindAfterOpening(Sample::Thermal), ToolBarKind_Standard);
+    EXPECT_EQ(kindAfterOpening(Sample::Thermal), ToolBarKind_NoButtons);
 }

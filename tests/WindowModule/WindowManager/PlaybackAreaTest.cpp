@@ -45,7 +45,8 @@ TEST_F(PlaybackArea, AQueryReplacesLiveVideoAndPlaysSeeksAndChangesSpeed)
 
 TEST_F(PlaybackArea, HidingPausesOnlyWhatRanAndShowingResumesOnlyThat)
 {
-    for (const int i : {0, 1}) {
+    // Window 5 lies beyond the split of four and is paused and resumed with the others.
+    for (const int i : {0, 1, 5}) {
         const Wnd& wnd = Find(i, Sample::MainGate);
         ASSERT_EQ(Area().StartPlaybackInWnd(i, At(GoodTime(wnd))), 0);
         ASSERT_TRUE(Shows(wnd));
@@ -56,9 +57,10 @@ TEST_F(PlaybackArea, HidingPausesOnlyWhatRanAndShowingResumesOnlyThat)
     CStreamStopCtrl stopper;
     stopper.SetManager(&Area(), &Contain());
     stopper.OnHandleWndHideStopStream();
-    EXPECT_TRUE(Eventually([&] { return state(0) == PlayState_Paused; }));
+    EXPECT_TRUE(Eventually([&] { return state(0) == PlayState_Paused && state(5) == PlayState_Paused; }));
     stopper.RestoreHiddenStreams();
-    EXPECT_TRUE(Eventually([&] { return state(0) == PlayState_Playing; }));
+    EXPECT_TRUE(Eventually([&] { return state(0) == PlayState_Playing && state(5) == PlayState_Playing; }));
+    EXPECT_FALSE(Area().GetPlaybackControl(5)->GetHidePauseFlag());
     EXPECT_EQ(state(1), PlayState_Paused);
 }
 

@@ -52,11 +52,10 @@ int CPreviewTourControl::StartTourById(int iPlanId, int* pCycleSeconds, QString*
     if (!CreateTour())
         return WndResult_TourUnavailable;
 
+    // Without a plan the new tour object stays attached, unstarted, until the next start or stop.
     TourPlan_t plan;
-    if (!GetTourPlan(iPlanId, plan)) {
-        ReleaseTour();
+    if (!GetTourPlan(iPlanId, plan))
         return WndResult_TourPlanNotFound;
-    }
     if (pCycleSeconds)
         *pCycleSeconds = plan.iCycleSeconds;
     if (pName)
@@ -87,6 +86,8 @@ bool CPreviewTourControl::CreateTour()
 
 void CPreviewTourControl::ReleaseTour()
 {
+    // A notice of the released tour that is still on its way must find no handle to match.
+    m_iTourHandle = 0;
     if (const auto pTour = std::exchange(m_pTour, nullptr)) {
         pTour->Stop();
         pTour->RemoveObserver(this);
@@ -108,8 +109,10 @@ bool CPreviewTourControl::GetTourPlan(int iPlanId, TourPlan_t& plan) const
 
 std::vector<GroupLogical::View_t> CPreviewTourControl::LoadViewRecords(const std::vector<std::string>& viewIds) const
 {
+    // The views are those of the current session.
     GroupLogical::IGroupManager* pGroups = GetInterfaceSetManager()->GetGroupManager();
-    const auto pSource = pGroups ? pGroups->GetViewSource() : nullptr;
+    const bool bHasUser = GetInterfaceSetManager()->GetUserManager();
+    const auto pSource = pGroups && bHasUser ? pGroups->GetViewSource() : nullptr;
 
     std::vector<GroupLogical::View_t> views;
     for (const std::string& strId : viewIds) {

@@ -119,25 +119,39 @@ void CStreamStopCtrl::OnHandleWndHideStopStream()
 {
     if (!IsBound() || !m_pManager->IsAnyVideoShown())
         return;
-    if (!m_pManager->IsTouring())
-        return Suspend(Indexes());
+    if (!m_pManager->IsTouring()) {
+        Suspend(Indexes(), true);
+        return;
+    }
 
+    // The tour would go on opening what nobody sees; playback windows are not its business.
     if (m_pManager->GetTourControl()->IsTourActive()) {
         m_pManager->GetTourControl()->PauseTour();
         m_bTourPaused = true;
     }
     for (const int iWndIndex : Indexes())
-        StopLive(iWndIndex);
+        m_bStopped |= StopLive(iWndIndex);
 }
 
 void CStreamStopCtrl::RestoreHiddenStreams()
 {
     m_hideTimer.stop();
-    Restore(IndexesInSplit());
-    if (std::exchange(m_bTourPaused, false) && IsBound())
+    m_splitTimer.stop();
+    if (!IsBound() || !m_bStopped)
+        return;
+
+    for (const int iWndIndex : IndexesInSplit()) {
+        if (RestartLive(iWndIndex))
+            m_bStopped = false;
+    }
+    // A playback window paused beyond the split is resumed too: nothing else would ever resume it.
+    ResumeAllPlayback();
+    if (std::exchange(m_bTourPaused, false)) {
         m_pManager->GetTourControl()->ResumeTour();
+        m_bStopped = true;
+    }
     // The windows beside an enlarged one are still out of sight.
-    if (IsBound() && m_pContain->GetShowModeValue() == ShowMode_Single)
+    if (m_pContain->GetShowModeValue() == ShowMode_Single)
         StartSingleWndHideTimer();
 }
 
@@ -145,14 +159,20 @@ void CStreamStopCtrl::RestoreHiddenStreams()
 
 void CStreamStopCtrl::StopHiddenWndStreams()
 {
-    Restore(IndexesInSplit());
+    if (!IsBound() || !m_pManager->IsAnyVideoShown())
+        return;
+    for (const int iWndIndex : IndexesInSplit()) {
+        RestartLive(iWndIndex);
+        ResumePlayback(iWndIndex);
+    }
     if (HasBusyLiveBeyondSplit() || HasPlayingPlaybackBeyondSplit())
         m_splitTimer.start();
 }
 
 void CStreamStopCtrl::OnHandleWndSplitStopStreamTimer()
 {
-    Suspend(IndexesBeyondSplit());
+    if (IsBound() && m_pManager->IsAnyVideoShown())
+        Suspend(IndexesBeyondSplit(), false);
 }
 
 // One enlarged window
@@ -160,50 +180,61 @@ void CStreamStopCtrl::OnHandleWndSplitStopStreamTimer()
 void CStreamStopCtrl::HandleSingleWndHide()
 {
     // A change of the split also ends the enlarged view, without the host saying so.
-    if (IsBound() && m_pContain->GetShowModeValue() == ShowMode_Single && !m_pManager->IsSyncPlayback())
-        Suspend(Indexes([this](int iWndIndex) { return iWndIndex != m_pContain->GetCurWndIndex(); }));
+    if (!IsBound() || m_pContain->GetShowModeValue() != ShowMode_Single || !m_pManager->IsAnyVideoShown()
+        || m_pManager->IsSyncPlayback())
+        return;
+    Suspend(Indexes([this](int iWndIndex) { return iWndIndex != m_pContain->GetCurWndIndex(); }), true);
 }
 
 void CStreamStopCtrl::RestoreSingleWndHide()
 {
     m_singleWndTimer.stop();
-    Restore(IndexesInSplit());
+    if (!IsBound())
+        return;
+    const int iFocused = m_pContain->GetCurWndIndex();
+    for (const int iWndIndex : IndexesInSplit()) {
+        if (iWndIndex != iFocused && RestartLive(iWndIndex))
+            m_bStopped = false;
+    }
+    ResumeAllPlayback();
 }
 
 // One window
 
-void CStreamStopCtrl::Suspend(const std::vector<int>& indexes)
+void CStreamStopCtrl::Suspend(const std::vector<int>& indexes, bool bNoteStopped)
 {
     for (const int iWndIndex : indexes) {
-        StopLive(iWndIndex);
-        PausePlayback(iWndIndex);
+        const bool bLiveStopped = StopLive(iWndIndex);
+        const bool bPaused = PausePlayback(iWndIndex);
+        if (bNoteStopped && (bLiveStopped || bPaused))
+            m_bStopped = true;
     }
 }
 
-void CStreamStopCtrl::Restore(const std::vector<int>& indexes)
+void CStreamStopCtrl::ResumeAllPlayback()
 {
-    for (const int iWndIndex : indexes) {
-        RestartLive(iWndIndex);
-        ResumePlayback(iWndIndex);
-    }
+    for (const int iWndIndex : Indexes())
+        m_bStopped |= ResumePlayback(iWndIndex);
 }
 
-void CStreamStopCtrl::StopLive(int iWndIndex)
+bool CStreamStopCtrl::StopLive(int iWndIndex)
 {
     CPreviewWnd* pWnd = m_pManager->GetPreviewWnd(iWndIndex);
     const CPreviewControl* pControl = m_pManager->GetPreviewControl(iWndIndex);
     if (!pWnd || !pControl || !pControl->IsInUse() || pWnd->IsStreamStoppedByHide() || MustKeepStream(*pWnd, *pControl))
-        return;
+        return false;
     pWnd->CloseVideo(true, false);
     pWnd->SetStreamStoppedByHide(true);
+    return true;
 }
 
-void CStreamStopCtrl::RestartLive(int iWndIndex)
+bool CStreamStopCtrl::RestartLive(int iWndIndex)
 {
     CPreviewWnd* pWnd = m_pManager->GetPreviewWnd(iWndIndex);
     const CPreviewControl* pControl = m_pManager->GetPreviewControl(iWndIndex);
     if (!pWnd || !pControl || pControl->IsInUse() || !pWnd->IsStreamStoppedByHide())
-        return;
+        return false;
+    // The reopen record outlives a later plain start, so the way the window last opened decides.
     const ReopenInfo_t& info = pWnd->GetStreamStopInfo();
     const int iResult = pWnd->GetOpenMode() == OpenMode_Reopened
                             ? pWnd->ReopenVideo(info, info.iStreamType, info.iChannelNumber)
@@ -211,25 +242,30 @@ void CStreamStopCtrl::RestartLive(int iWndIndex)
     if (iResult == WndResult_DeviceOffline)
         pWnd->SetVideoState(PlayStatus_Failed);
     pWnd->SetStreamStoppedByHide(false);
+    return true;
 }
 
-void CStreamStopCtrl::PausePlayback(int iWndIndex)
+bool CStreamStopCtrl::PausePlayback(int iWndIndex)
 {
     CPlaybackControl* pControl = m_pManager->GetPlaybackControl(iWndIndex);
     if (!IsRunning(pControl) || pControl->IsDecodingToWall() || m_pManager->GetPlaybackWnd(iWndIndex)->IsWndPlaying())
-        return;
+        return false;
     pControl->PausePlayback();
     pControl->SetHidePauseFlag(true);
+    return true;
 }
 
-void CStreamStopCtrl::ResumePlayback(int iWndIndex)
+bool CStreamStopCtrl::ResumePlayback(int iWndIndex)
 {
     CPlaybackControl* pControl = m_pManager->GetPlaybackControl(iWndIndex);
     if (!pControl || !pControl->GetHidePauseFlag())
-        return;
+        return false;
+    // A mark left on a window that the user has resumed or stopped since would later resume his own pause.
     pControl->SetHidePauseFlag(false);
-    if (pControl->GetPlayState() == PlayState_Paused)
-        pControl->ResumePlayback();
+    if (pControl->GetPlayState() != PlayState_Paused)
+        return false;
+    pControl->ResumePlayback();
+    return true;
 }
 
 } // namespace WindowModule

@@ -52,12 +52,15 @@ private:
     std::vector<int> IndexesInSplit() const;
     std::vector<int> IndexesBeyondSplit() const;
     void ChangePlayStatus(int iFrom, int iTo);
-    void Suspend(const std::vector<int>& indexes);
-    void StopLive(int iWndIndex);
-    void PausePlayback(int iWndIndex);
-    void Restore(const std::vector<int>& indexes);
-    void RestartLive(int iWndIndex);
-    void ResumePlayback(int iWndIndex);
+    /// With bNoteStopped, a window stopped here lets the next show restore the area.
+    void Suspend(const std::vector<int>& indexes, bool bNoteStopped);
+    /// Playback windows paused by this control, whatever their index.
+    void ResumeAllPlayback();
+    // Each says whether it stopped, paused, restarted or resumed the window.
+    bool StopLive(int iWndIndex);
+    bool PausePlayback(int iWndIndex);
+    bool RestartLive(int iWndIndex);
+    bool ResumePlayback(int iWndIndex);
 
     QPointer<CWindowManager> m_pManager;
     QPointer<CWindowContain> m_pContain;
@@ -65,6 +68,7 @@ private:
     QTimer m_splitTimer;
     QTimer m_singleWndTimer;
     bool m_bTourPaused = false; // by this control; a tour that the user paused stays paused
+    bool m_bStopped = false;    // something may be stopped by this control; a show restores only then
 };
 
 } // namespace WindowModule

@@ -628,7 +628,7 @@ private:
     /// The live window at the index, or the one inside an intercom window.
     CPreviewWnd* GetLivePart(int iWndIndex) const;
     bool MayActivate(const PreviewOpenReq_t& request) const;
-    int ToolBarKindFor(const SiteChannelInfo_t& channel) const;
+    int ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRadar) const;
     void ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& channel) const;
     void ChooseCallBackType(CPreviewControl& control, PreviewParam_t& param) const;
     int StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, bool bAnprView);

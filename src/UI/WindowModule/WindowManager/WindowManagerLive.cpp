@@ -142,7 +142,7 @@ int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, 
     // A number-plate camera can show its plate pictures in place of its video; one that gives only pictures does.
     if (bAnprView || m_pConfig->HasFeatureFlag(Feature_Anpr))
         wnd.SetANPRControl(GetANPRControl());
-    if (bAnprView)
+    if (bAnprView && wnd.HasANPRControl())
         return wnd.OpenANPRMonitor({param.strChannelId, param.iSessionID}, false);
     return wnd.StartVideo(false, param.bAccessDevice5001);
 }
@@ -158,26 +158,30 @@ bool CWindowManager::MayActivate(const PreviewOpenReq_t& request) const
 void CWindowManager::ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& channel) const
 {
     CPreviewControl& control = *wnd.GetPreviewControl();
-    const int iKind = ToolBarKindFor(channel);
+    // The control still holds the channel that the window showed before.
+    const int iKind = ToolBarKindFor(channel, control.IsRadarDevice());
     if (iKind == control.GetToolBarKind())
         return;
     control.SetToolBarKind(iKind);
     wnd.DestroyToolBar(); // the next hover builds it with the new buttons
 }
 
-int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel) const
+int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRadar) const
 {
     ChannelInfo_t info;
     DeviceInfo_t device;
-    GetChannelRecord(channel.strChannelId, info, channel.iSessionID);
+    const bool bRadar = GetChannelRecord(channel.strChannelId, info, channel.iSessionID) && info.IsRadar();
     GetDeviceRecord(channel.strChannelId, device, channel.iSessionID);
 
-    if (info.IsRadar())
+    const int iConfigured = m_pConfig->GetToolBarKind();
+    const int iAreaKind = iConfigured == ToolBarKind_Unset ? ToolBarKind_Standard : iConfigured;
+    if (bRadar != bWasRadar) {
+        if (!bRadar)
+            return iAreaKind;
         return device.iType == DeviceType::RadarCamera ? ToolBarKind_NoAudio : ToolBarKind_CloseOnly;
-    if (m_pConfig->GetToolBarKind() != ToolBarKind_Unset)
-        return m_pConfig->GetToolBarKind();
-    if (device.iType != DeviceType::ThermalCamera)
-        return ToolBarKind_Standard;
+    }
+    if (device.iType != DeviceType::ThermalCamera || iConfigured != ToolBarKind_Unset)
+        return iAreaKind;
     if (!m_bThermalToolBar)
         return ToolBarKind_NoButtons;
     return info.HasCapability(ChannelCapability::MultiLens) ? ToolBarKind_LaserRanging : ToolBarKind_Standard;
@@ -186,10 +190,11 @@ int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel) const
 void CWindowManager::ChooseCallBackType(CPreviewControl& control, PreviewParam_t& param) const
 {
     if (DeviceInfo_t device; GetDeviceRecord(param.strAccessChannelId, device, param.iSessionID)) {
-        param.bAccessDevice5001 = device.iType == DeviceType::LiftController;
+        using namespace DeviceType;
+        param.bAccessDevice5001 = device.iType == LiftController;
         if (param.bAccessDevice5001)
             control.SetBottomBarMask(CallBackType_Lift);
-        else if (device.IsAccessDevice())
+        else if (device.iType == AccessController || device.iType == AccessTerminal || device.iType == LastAccessDevice)
             control.SetBottomBarMask(CallBackType_Door);
     }
     if (!param.strCallbackId400.isEmpty())

@@ -16,7 +16,7 @@ using VideoLogical::PlayPriority_e;
 
 int CWindowManager::GetAutoStreamType(int& iStreamType, bool bLive) const
 {
-    if (!m_pFacade || !GetWindowContain())
+    if (!m_pFacade || !m_pFacade->GetGroupManager() || !GetWindowContain())
         return WndResult_Failed;
 
     iStreamType = m_bAutoStream ? MainStream : m_iConstStreamType;
