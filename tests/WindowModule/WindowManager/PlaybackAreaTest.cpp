@@ -80,6 +80,13 @@ TEST_F(PlaybackArea, MoreThanFourWindowsInStepFallBackToNormalSpeed)
     Area().LeaveSyncGroup(4, true);
     Area().SetPlaySpeedLevel(9, 0);
     EXPECT_EQ(sync.GetSyncPlaySpeed(), 4 * NormalSpeed);
+
+    // One window may leave and stop with the group kept; a plain stop ends the area's synchronous playback.
+    ASSERT_EQ(Area().StopPlaybackInWndKeepSync(3, false, false), 0);
+    EXPECT_TRUE(Area().IsSyncPlayback());
+    ASSERT_EQ(Area().StopPlaybackInWnd(2, false), 0);
+    EXPECT_FALSE(Area().IsSyncPlayback());
+    EXPECT_TRUE(Area().GetPlaybackControl(0)->IsPlaying());
 }
 
 TEST_F(PlaybackArea, ALocalFileGetsAWindowOfItsOwnKindAndKeepsIt)

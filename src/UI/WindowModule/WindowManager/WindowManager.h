@@ -463,6 +463,7 @@ public:
     int StartPlaybackOrSync(int iWndIndex, const PlayParam_t& param);
     /// Moves the whole synchronous group, unless bLeaveClock is set.
     int PlayAtTime(int iWndIndex, int64_t tTime, bool bKeepPicture, bool bLeaveClock);
+    /// Also ends synchronous playback of the area.
     int StopPlaybackInWnd(int iWndIndex, bool bKeepPicture);
     int StopPlaybackInWndKeepSync(int iWndIndex, bool bKeepPicture, bool bResetSleep);
     int PausePlayback(int iWndIndex, bool bShowStill);
@@ -492,7 +493,8 @@ public:
     int StartSyncPlaybackInWnd(int iWndIndex, int64_t tTime, int iSpeed);
     void StopSyncPlayback(bool bShowTip, bool bStopWnds);
     void AddPlaybackGroup(CPlaybackWnd* pWnd);
-    /// Closes the window's playback; with bAdjust, a group that it leaves empty ends.
+    /// Closes the window's playback; with bAdjust, a group that it leaves empty ends, and so does synchronous
+    /// playback when the window follows a visual track.
     int LeaveSyncGroup(int iWndIndex, bool bAdjust);
     void LimitSyncSpeedToNormal();
     void ApplySyncDecodingLimits();
@@ -670,7 +672,7 @@ private:
     int SetGroupSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream);
     void SwitchPlaybackStream(int iWndIndex, int iTarget);
     int PlayModeForWndCount(int iThreshold) const;
-    std::vector<int> PlayingPlaybackIndexes() const;
+    std::vector<int> PlayingPlaybackIndexes(bool bInSplitOnly) const;
     void LimitSyncSpeed();
     void RemoveFromSyncGroup(CBaseWnd* pWnd);
     void OnPlaybackState(int iWndIndex, const QVariant& notice);

@@ -223,10 +223,15 @@ int CWindowManager::PlayAtTime(int iWndIndex, int64_t tTime, bool bKeepPicture, 
 
 int CWindowManager::StopPlaybackInWnd(int iWndIndex, bool bKeepPicture)
 {
-    const int iResult = StopPlaybackInWndKeepSync(TargetIndex(iWndIndex), bKeepPicture, false);
-    if (iResult == WndResult_Ok && m_pSyncPlayback)
-        m_pSyncPlayback->StopSyncIfGroupEmpty(false);
-    return iResult;
+    CPlaybackWnd* pWnd = GetPlaybackWnd(TargetIndex(iWndIndex));
+    if (!pWnd)
+        return WndResult_InvalidWnd;
+    // Unlike StopPlaybackInWndKeepSync, this ends synchronous playback for the whole area.
+    RemoveFromSyncGroup(pWnd);
+    StopSyncPlayback(false, false);
+    pWnd->StopPlayback(bKeepPicture, false);
+    SetAreaVideoState(false, true);
+    return WndResult_Ok;
 }
 
 int CWindowManager::StopPlaybackInWndKeepSync(int iWndIndex, bool bKeepPicture, bool bResetSleep)
@@ -341,8 +346,9 @@ int CWindowManager::SetWndSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream)
         int64_t tTime = control.GetPlayTime();
         if (!control.HasRecordAtTime(tTime))
             control.FindNearestRecordTime(tTime, tTime, control.GetWndInfo()->bBackward);
-        if (const int iResult = wnd.StartPlayback(PlayParamAt(*control.GetWndInfo(), tTime, true), false, true))
-            return iResult;
+        // A failed restart keeps the speed the window had; the window shows its own failure.
+        if (wnd.StartPlayback(PlayParamAt(*control.GetWndInfo(), tTime, true), false, true) != WndResult_Ok)
+            return WndResult_Ok;
     }
     if (bPaused)
         control.SetSpeed(iSpeed);
@@ -433,8 +439,10 @@ int CWindowManager::LeaveSyncGroup(int iWndIndex, bool bAdjust)
                            || (!track.strOriginChannelId.isEmpty() && track.iTrackPoint == -1);
     pWnd->UpdatePlayState(true);
     RemoveFromSyncGroup(pWnd);
-    if (m_pSyncPlayback && bAdjust)
-        m_pSyncPlayback->StopSyncIfGroupEmpty(!bTracking);
+    if (m_pSyncPlayback && bAdjust && bTracking)
+        StopSyncPlayback(false, false);
+    else if (m_pSyncPlayback && bAdjust)
+        m_pSyncPlayback->StopSyncIfGroupEmpty(true);
     SetAreaVideoState(false, true);
     return WndResult_Ok;
 }
@@ -459,11 +467,11 @@ void CWindowManager::LimitSyncSpeedToNormal()
         m_pSyncPlayback->SetSyncPlaySpeed(NormalSpeed);
 }
 
-std::vector<int> CWindowManager::PlayingPlaybackIndexes() const
+std::vector<int> CWindowManager::PlayingPlaybackIndexes(bool bInSplitOnly) const
 {
     std::vector<int> indexes;
     ForEach<CPlaybackControl>([&](const CPlaybackControl& control) {
-        if (control.IsPlaying() && control.GetWndIndex() < WndCount())
+        if (control.IsPlaying() && (!bInSplitOnly || control.GetWndIndex() < WndCount()))
             indexes.push_back(control.GetWndIndex());
     });
     return indexes;
@@ -472,7 +480,7 @@ std::vector<int> CWindowManager::PlayingPlaybackIndexes() const
 int CWindowManager::GetPlaybackLoad() const
 {
     int iLoad = 0;
-    for (const int iWndIndex : PlayingPlaybackIndexes())
+    for (const int iWndIndex : PlayingPlaybackIndexes(false))
         iLoad += GetPlaybackWndInfo(iWndIndex)->iSpeed / NormalSpeed;
     return iLoad;
 }
@@ -484,8 +492,9 @@ void CWindowManager::ApplySyncDecodingLimits()
     if (Vicore::ReadVideoConfig(m_pFacade).bLimitSyncSpeed)
         return LimitSyncSpeed();
 
+    // Every window decodes, whether the split shows it or not.
     const bool bOverloaded = GetPlaybackLoad() > MaxDecodingLoad;
-    for (const int iWndIndex : PlayingPlaybackIndexes()) {
+    for (const int iWndIndex : PlayingPlaybackIndexes(false)) {
         CPlaybackControl& control = *GetPlaybackControl(iWndIndex);
         if (!bOverloaded) {
             control.ApplyPlayConfigMode(ConfiguredPlayMode);
@@ -498,7 +507,7 @@ void CWindowManager::ApplySyncDecodingLimits()
 
 void CWindowManager::LimitSyncSpeed()
 {
-    const std::vector<int> playing = PlayingPlaybackIndexes();
+    const std::vector<int> playing = PlayingPlaybackIndexes(true);
     const int iMaxSpeed = playing.size() > MaxFastSyncWnds ? NormalSpeed : HighSpeed;
     if (playing.empty() || m_pSyncPlayback->GetSyncPlaySpeed() <= iMaxSpeed)
         return;
