@@ -22,6 +22,7 @@ CVerifyPasswordDlg::CVerifyPasswordDlg(QWidget* pParent)
       m_pMessage(new WyAlterLabel),
       m_pVerifier(CGlobalVerifyPwdManager::Instance().GetVerifyPasswordManager())
 {
+    CGlobalVerifyPwdManager::Instance().Init();
     setObjectName("CVerifyPasswordDlg");
     SetTitle(tr("Verify Password"));
 
@@ -57,6 +58,11 @@ CVerifyPasswordDlg::CVerifyPasswordDlg(QWidget* pParent)
     connect(m_pVerifier, &CVerifyPasswordManager::SignalUpdateErrorTime, this, &CVerifyPasswordDlg::OnUpdateErrorTime);
     connect(m_pVerifier, &CVerifyPasswordManager::SignalErrorTimeChange, this, &CVerifyPasswordDlg::OnErrorTimeChange);
     connect(m_pVerifier, &CVerifyPasswordManager::SignalChekcPwdFailed, this, &CVerifyPasswordDlg::OnCheckFailed);
+}
+
+CVerifyPasswordDlg::~CVerifyPasswordDlg()
+{
+    CGlobalVerifyPwdManager::Instance().Uninit();
 }
 
 void CVerifyPasswordDlg::Init(CInterfaceSetManager* pFacade)

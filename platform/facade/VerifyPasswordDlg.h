@@ -19,6 +19,7 @@ class CVerifyPasswordDlg : public WYGUI::WyCustomDialog
 
 public:
     explicit CVerifyPasswordDlg(QWidget* pParent = nullptr);
+    ~CVerifyPasswordDlg() override;
 
     void Init(CInterfaceSetManager* pFacade);
     /// The line that says why the password is asked for.

@@ -28,6 +28,11 @@ void CVerifyPasswordManager::SetInterfaceSetManager(CInterfaceSetManager* pFacad
     m_lockEnd = {};
 }
 
+void CVerifyPasswordManager::StopListening()
+{
+    m_registration.DetachObservers();
+}
+
 bool CVerifyPasswordManager::CheckPasswordValid(const QString& strPassword, int iSessionId)
 {
     const auto pLoginManager = GetLoginManager(m_pFacade, iSessionId);
@@ -104,6 +109,18 @@ CGlobalVerifyPwdManager& CGlobalVerifyPwdManager::Instance()
 void CGlobalVerifyPwdManager::SetInterfaceSetManager(CInterfaceSetManager* pFacade)
 {
     GetVerifyPasswordManager()->SetInterfaceSetManager(pFacade);
+}
+
+void CGlobalVerifyPwdManager::Init()
+{
+    GetVerifyPasswordManager();
+    ++m_iUsers;
+}
+
+void CGlobalVerifyPwdManager::Uninit()
+{
+    if (m_iUsers > 0 && --m_iUsers == 0 && m_pManager)
+        m_pManager->StopListening();
 }
 
 CVerifyPasswordManager* CGlobalVerifyPwdManager::GetVerifyPasswordManager()

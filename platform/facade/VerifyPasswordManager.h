@@ -22,6 +22,8 @@ public:
     explicit CVerifyPasswordManager(QObject* pParent = nullptr);
 
     void SetInterfaceSetManager(CInterfaceSetManager* pFacade);
+    /// Stops listening for the answer to a check; a lock keeps counting down.
+    void StopListening();
 
     /// One of the signals answers. False when there is no session to ask.
     bool CheckPasswordValid(const QString& strPassword, int iSessionId);
@@ -58,11 +60,16 @@ public:
 
     /// Null before the facade is deleted.
     void SetInterfaceSetManager(CInterfaceSetManager* pFacade);
+    /// A dialog that uses the verifier calls Init when it is made and Uninit when it goes. Once the last has gone,
+    /// the verifier no longer watches the session it asked.
+    void Init();
+    void Uninit();
     /// Never null.
     CVerifyPasswordManager* GetVerifyPasswordManager();
 
 private:
     QPointer<CVerifyPasswordManager> m_pManager;
+    int m_iUsers = 0;
 };
 
 } // namespace Vicore

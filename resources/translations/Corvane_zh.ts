@@ -1692,6 +1692,14 @@
         <source>Please enter password.</source>
         <translation>请输入密码。</translation>
     </message>
+    <message>
+        <source>You have entered wrong password too many times.</source>
+        <translation>密码错误次数过多。</translation>
+    </message>
+    <message>
+        <source>The client will be locked for %1 sec.</source>
+        <translation>客户端将锁定 %1 秒。</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::CKivraCustomExtend</name>

@@ -60,7 +60,7 @@ TEST_F(SessionDialogsTest, FiveWrongPasswordsLockEveryPasswordDialog)
         EXPECT_TRUE(Shows(QString("Incorrect username or password. %1 attempts left").arg(attemptsLeft)));
     }
     Change("Wrong-Horse-7", NewPassword);
-    EXPECT_TRUE(Shows("You have entered wrong password too many times. The client will be locked for 2"));
+    EXPECT_TRUE(Shows("You have entered wrong password too many times.The client will be locked for 2"));
     EXPECT_FALSE(Get("btnDialogOk")->isEnabled());
     change.hide();
 

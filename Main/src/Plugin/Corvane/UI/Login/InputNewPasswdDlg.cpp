@@ -6,6 +6,7 @@
 #include "Corvane/Login/Widgets/NewPasswordFields.h"
 #include "api/ResultCode.h"
 #include "facade/ErrorCode.h"
+#include "facade/SecureString.h"
 #include "facade/UserAccess.h"
 #include "facade/VerifyPasswordManager.h"
 #include "widgets/Skin.h"
@@ -49,6 +50,7 @@ CInputNewPasswdDlg::CInputNewPasswdDlg(QWidget* parent, Vicore::CInterfaceSetMan
     m_registration.AttachObserver(Vicore::GetLoginManager(pManager), this);
 
     Vicore::CGlobalVerifyPwdManager::Instance().SetInterfaceSetManager(pManager);
+    Vicore::CGlobalVerifyPwdManager::Instance().Init();
     m_pVerifier = Vicore::CGlobalVerifyPwdManager::Instance().GetVerifyPasswordManager();
     connect(m_pVerifier, &CVerifyPasswordManager::SignalErrorTimeChange, this, &CInputNewPasswdDlg::OnErrorTimeChange);
     connect(m_pVerifier, &CVerifyPasswordManager::SignalUpdateErrorTime, this, &CInputNewPasswdDlg::OnUpdateErrorTime);
@@ -58,7 +60,11 @@ CInputNewPasswdDlg::CInputNewPasswdDlg(QWidget* parent, Vicore::CInterfaceSetMan
     RMX::ApplyStyleSheet(this, "Corvane");
 }
 
-CInputNewPasswdDlg::~CInputNewPasswdDlg() = default;
+CInputNewPasswdDlg::~CInputNewPasswdDlg()
+{
+    disconnect(m_pVerifier, nullptr, this, nullptr);
+    Vicore::CGlobalVerifyPwdManager::Instance().Uninit();
+}
 
 void CInputNewPasswdDlg::BuildForm()
 {
@@ -161,7 +167,7 @@ void CInputNewPasswdDlg::Wipe()
 void CInputNewPasswdDlg::OnBtnOKClicked()
 {
     const IUserManager* pUserManager = Vicore::GetUserManager(m_pInterfaceSetManager);
-    if (!pUserManager)
+    if (!pUserManager || !Vicore::GetLoginManager(m_pInterfaceSetManager))
         return;
     if (m_pOldPassword->text().isEmpty()) {
         Refuse(m_pOldPassword, tr("Please enter old password."));
@@ -193,7 +199,8 @@ void CInputNewPasswdDlg::OnErrorTimeChange(int iRemainTime)
     const bool lockIsOver = iRemainTime >= CVerifyPasswordManager::LockOver;
     SetInputEnabled(lockIsOver);
     if (!lockIsOver)
-        return RefuseOldPassword(CVerifyPasswordManager::LockedText(iRemainTime));
+        return RefuseOldPassword(tr("You have entered wrong password too many times.")
+                                 + tr("The client will be locked for %1 sec.").arg(iRemainTime));
     m_pOldPassword->hideErrorHint();
     ShowMessage({});
 }
@@ -216,11 +223,21 @@ void CInputNewPasswdDlg::RequestChange()
     CurrentLoginInfo_t login;
     if (!pLoginManager || pLoginManager->GetCurrentLoginInfo(login) != ResultCode::Success)
         return;
-    if (!m_pNewPassword->Check(QString::fromStdString(login.strUserName), tr("Please enter password.")))
+    if (!m_pNewPassword->CheckFilled(tr("Please enter password.")))
+        return;
+    if (m_pOldPassword->text().isEmpty()) {
+        Refuse(m_pOldPassword, tr("Please enter password."));
+        return;
+    }
+    if (!m_pNewPassword->CheckValid(QString::fromStdString(login.strUserName)))
         return;
 
-    pLoginManager->ChangePassword(MakePasswordChange(m_pOldPassword->text(), m_pNewPassword->Password()));
+    QString strOldPassword = m_pOldPassword->text();
+    QString strNewPassword = m_pNewPassword->Password();
+    pLoginManager->ChangePassword(MakePasswordChange(strOldPassword, strNewPassword));
     SetButtonsEnabled(false);
+    Vicore::SecureString::ClearQStr(strOldPassword);
+    Vicore::SecureString::ClearQStr(strNewPassword);
 }
 
 void CInputNewPasswdDlg::OnChangePswCallBack(const ILoginManagerObserver::Param& param)

@@ -11,7 +11,7 @@ inline UserLogical::PasswordChange_t MakePasswordChange(const QString& oldPasswo
 {
     const Vicore::SecureString oldText(oldPassword);
     const Vicore::SecureString newText(newPassword);
-    const char key = Common::PasswordGuardTool::GeneralKey(newText.Text());
+    const char key = Common::PasswordGuardTool::GeneralKey({oldText.Text(), newText.Text()});
     return {Common::PwdEntryptGuarder::EncryptStr(oldText.Text(), key),
             Common::PwdEntryptGuarder::EncryptStr(newText.Text(), key), key};
 }

@@ -37,12 +37,22 @@ void CNewPasswordFields::SetTitles(const QString& password, const QString& confi
 
 bool CNewPasswordFields::Check(const QString& userName, const QString& emptyPasswordHint)
 {
+    return CheckFilled(emptyPasswordHint) && CheckValid(userName);
+}
+
+bool CNewPasswordFields::CheckFilled(const QString& emptyPasswordHint)
+{
     ClearHints();
     m_pStrength->hide();
     if (Password().isEmpty())
         return Refuse(m_pPassword, emptyPasswordHint);
     if (m_pConfirmation->text().isEmpty())
         return Refuse(m_pConfirmation, tr("Please enter confirm password."));
+    return true;
+}
+
+bool CNewPasswordFields::CheckValid(const QString& userName)
+{
     if (QString fault; !RMX::QCommon::CheckPasswordVaild(Password(), userName, fault))
         return Refuse(m_pPassword, fault);
     if (Password() != m_pConfirmation->text())

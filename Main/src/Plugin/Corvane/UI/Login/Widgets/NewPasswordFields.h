@@ -27,6 +27,10 @@ public:
 
     /// Whether the password may be sent. If not, the field at fault gets the focus and says why.
     bool Check(const QString& userName, const QString& emptyPasswordHint);
+    /// The two halves of Check, for forms that test something else between them: both fields hold text...
+    bool CheckFilled(const QString& emptyPasswordHint);
+    /// ...and the password keeps the rules and matches its confirmation.
+    bool CheckValid(const QString& userName);
 
     QString Password() const { return m_pPassword->text(); }
     WYGUI::WyPasswordEdit* PasswordEdit() const { return m_pPassword; }
