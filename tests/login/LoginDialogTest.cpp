@@ -3,6 +3,7 @@
 #include "Corvane/Login/DiscoverService/ServerAddressModel.h"
 #include "Corvane/Login/ImportDlg.h"
 #include "Corvane/Login/LoginUI/OverlayTexts.h"
+#include "Corvane/Update/Updater.h"
 #include "base/SdkSettings.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
@@ -14,8 +15,8 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QTabBar>
 
 using Vicore::CLocalIniFile;
@@ -104,6 +105,22 @@ TEST(OverlayTexts, TellTheSdkWhetherTheClientSpeaksChinese)
             CLocalIniFile::RemoveValue("Language", "type");
         EXPECT_EQ(Corvane::MakeOverlayTexts().bChinese, chinese) << type.toInt();
     }
+}
+
+TEST(Updater, TakesTheDownloadMadeForTheClientsBits)
+{
+    struct Case_t
+    {
+        const char* szPair;
+        bool bWow64;
+        const char* szPath;
+    };
+    constexpr Case_t Cases[] = {
+        {"/a32;/a64", false, "/a64"}, {"/a32", false, ""}, {"/a32;/a64", true, "/a32"},
+        {"/a32", true, "/a32"},       {";/a64", true, ""}, {"/a32;/a64;/x", false, "/a64;/x"},
+    };
+    for (const Case_t& c : Cases)
+        EXPECT_EQ(Corvane::SelectPatchPath(c.szPair, c.bWow64), c.szPath) << c.szPair << " " << c.bWow64;
 }
 
 TEST_F(LoginDialogTest, SaysWhatIsMissingOrWrongAndThenLogsIn)

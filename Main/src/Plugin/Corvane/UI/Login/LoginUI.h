@@ -178,6 +178,8 @@ private:
     void StartClientUpdate();
     void openUrl(const QString& url);
     void StartUpdatePatch();
+    void LaunchPatchUpdater(const QString& scheme, const QString& address, const QString& port,
+                            const QString& downloadAddress);
     void SetIgnorePatch(bool bIgnore);
     void CloseForUpdate();
 

@@ -9,14 +9,11 @@
 #include <QLibrary>
 #include <QProcess>
 
+#include <sys/utsname.h>
+
 namespace Corvane {
 
 namespace {
-
-QString Scheme()
-{
-    return Vicore::CGlobalInfo::Instance().GetHttpsMode() ? "Https://" : "Http://";
-}
 
 QStringList LanguageAndSkin()
 {
@@ -49,31 +46,44 @@ bool StartUpdater(const QStringList& arguments)
 
 } // namespace
 
-QString SelectPatchPath(const std::string& pathPair)
+bool IsWow64()
 {
-    return QString::fromStdString(pathPair).section(';', 1);
+    if constexpr (sizeof(void*) != 4) {
+        return false;
+    } else {
+        utsname system{};
+        return uname(&system) == 0 && QByteArray(system.machine).contains("64");
+    }
+}
+
+QString SelectPatchPath(const std::string& pathPair, bool bWow64)
+{
+    const QString text = QString::fromStdString(pathPair);
+    if (!text.contains(';'))
+        return bWow64 ? text : QString();
+    return bWow64 ? text.section(';', 0, 0) : text.section(';', 1);
+}
+
+QString DownloadScheme()
+{
+    return Vicore::CGlobalInfo::Instance().GetHttpsMode() ? "Https://" : "Http://";
 }
 
 QString MakeDownloadAddress(const QString& address, const QString& port, const QString& path)
 {
     if (!path.isEmpty() && !path.startsWith('/'))
         return {};
-    return Scheme() + address + ':' + port + path;
+    return DownloadScheme() + address + ':' + port + path;
 }
 
-bool LaunchPatchUpdater(const QString& address, const QString& port, const QString& path, const QString& buildNumber,
-                        const QString& versionTag)
+bool LaunchPatchUpdater(const QString& scheme, const QString& address, const QString& port,
+                        const QString& downloadAddress, const QString& buildNumber, const QString& versionTag)
 {
-    if (path.isEmpty()) {
-        KLOG_ERROR("Patch Road is empty.");
-        return false;
-    }
-    const QString downloadAddress = MakeDownloadAddress(address, port, path);
-    if (address.trimmed().isEmpty() || downloadAddress.isEmpty()) {
+    if (scheme.trimmed().isEmpty() || address.trimmed().isEmpty() || downloadAddress.trimmed().isEmpty()) {
         KLOG_ERROR("The fix pack's path does not lie on the server.");
         return false;
     }
-    return StartUpdater(QStringList{"-Patch", Scheme(), address, port, downloadAddress, buildNumber, versionTag}
+    return StartUpdater(QStringList{"-Patch", scheme, address, port, downloadAddress, buildNumber, versionTag}
                         << LanguageAndSkin() << QCoreApplication::applicationName());
 }
 

@@ -56,7 +56,7 @@ void CLoginUI::StartClientUpdate()
     if (CLocalIniFile::ReadValue("Update", "InstallType").toString() != "msi")
         return openUrl(m_strUpdateAddress);
 
-    WYGUI::WyMessageBox::ShowInformation(this, tr("Prompt Message"),
+    WYGUI::WyMessageBox::ShowInformation(nullptr, tr("Prompt Message"),
                                          tr("The msi client does not support overwrite installation. Please uninstall "
                                             "the client first and reinstall the new one."));
 }
@@ -79,7 +79,18 @@ void CLoginUI::StartUpdatePatch()
         return;
 
     const QString path = SelectPatchPath(pLoginManager->GetPatchAddress());
-    if (!LaunchPatchUpdater(Address(), Port(), path, m_strBuildNumber, m_strVersionTag))
+    if (path.isEmpty()) {
+        KLOG_ERROR("Patch Road is empty.");
+        return;
+    }
+    LaunchPatchUpdater(DownloadScheme(), Address(), Port(), MakeDownloadAddress(Address(), Port(), path));
+}
+
+void CLoginUI::LaunchPatchUpdater(const QString& scheme, const QString& address, const QString& port,
+                                  const QString& downloadAddress)
+{
+    // A fix pack that could not be handed to the updater leaves the prompt, so that the user can log in instead.
+    if (!Corvane::LaunchPatchUpdater(scheme, address, port, downloadAddress, m_strBuildNumber, m_strVersionTag))
         return;
     SetIgnorePatch(m_pForm->chNotShowAgain->isChecked());
     CloseForUpdate();

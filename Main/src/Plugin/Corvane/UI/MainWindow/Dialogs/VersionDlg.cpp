@@ -4,6 +4,7 @@
 #include "Corvane/MainWindow/ServerPages.h"
 #include "Corvane/Startup/StartParam.h"
 #include "Corvane/Update/Updater.h"
+#include "base/Log.h"
 #include "facade/GlobalInfo.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
@@ -148,7 +149,13 @@ void CVersionDlg::OnUpdatePatch()
 bool CVersionDlg::StartPatchUpdater(const QString& strPath)
 {
     const Vicore::CGlobalInfo& global = Vicore::CGlobalInfo::Instance();
-    return LaunchPatchUpdater(global.GetIP(), QString::number(global.GetPort()), strPath.trimmed(),
+    const QString path = strPath.trimmed();
+    if (path.isEmpty()) {
+        KLOG_ERROR("Patch Road is empty.");
+        return false;
+    }
+    const QString port = QString::number(global.GetPort());
+    return LaunchPatchUpdater(DownloadScheme(), global.GetIP(), port, MakeDownloadAddress(global.GetIP(), port, path),
                               GetStartParamBuildNumber(), GetStartParamVersionTag());
 }
 
