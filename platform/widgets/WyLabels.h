@@ -77,6 +77,10 @@ public:
     void SetTipContent(const QString& text);
     QString GetTipContent() const;
 
+    /// For forms that name, align or size the parts.
+    QLabel* GetIconLabel() const { return m_pIcon; }
+    QLabel* GetTextLabel() const { return m_pText; }
+
 private:
     QLabel* m_pIcon;
     QLabel* m_pText;

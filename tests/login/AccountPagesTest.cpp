@@ -147,6 +147,10 @@ TEST_F(AccountPagesTest, ResetsAForgottenPasswordByMailedCode)
     Settle();
     Type("VerificationCodeLineEdit", LastMailedCode(Admin({"outbox"})).c_str());
     Click("nextBtn");
+    // Turning to the questions while the code is checked, and leaving them unanswered, keeps the reset by code.
+    Click("btnSecurity");
+    Click("nextBtn");
+    EXPECT_TRUE(Shows("Please enter the answer."));
     FinishReset();
 }
 

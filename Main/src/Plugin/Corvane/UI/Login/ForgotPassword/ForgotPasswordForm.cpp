@@ -63,6 +63,10 @@ void ForgotPasswordForm_t::BuildEmailArea()
     widgetEmailVerification = Create(pageVerification, "widgetEmailVerification");
     widgetDefault = Create<WyAlertTip>(widgetEmailVerification, "widgetDefault");
     widgetDefault->SetTipType(Severity_e::Warning);
+    widgetDefault->GetIconLabel()->setObjectName("TipLab");
+    widgetDefault->GetIconLabel()->setFixedSize(16, 16);
+    widgetDefault->GetTextLabel()->setObjectName("tipTextLab");
+    widgetDefault->GetTextLabel()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     wgtEmail = Create(widgetEmailVerification, "wgtEmail");
     EmailLab = Create<WyTitleLabel>(wgtEmail, "EmailLab", TitleSize);
@@ -93,6 +97,7 @@ void ForgotPasswordForm_t::BuildSuccessPage()
 {
     pagePwdSuccess = Create(stackedWidget, "pagePwdSuccess");
     auto* icon = Create<QLabel>(pagePwdSuccess, "SuccessIconLab", {48, 48});
+    icon->setScaledContents(true);
     SuccessTextContentLab = CreateHeading(pagePwdSuccess, "SuccessTextContentLab");
     SuccessTextContentLab->setAlignment(Qt::AlignCenter);
     lbSuccessTip = CreateText(pagePwdSuccess, "lbSuccessTip", "caption");
@@ -125,12 +130,15 @@ void ForgotPasswordForm_t::RetranslateUi()
     modeTitle->setText(CForgotPasswordWidget::tr("Verification Mode"));
     btnSecurity->setText(CForgotPasswordWidget::tr("Security Question"));
     btnEmail->setText(CForgotPasswordWidget::tr("Email"));
-    widgetDefault->SetTipContent(
-        CForgotPasswordWidget::tr("The user does not exist, or is not currently bound to an email, or has not "
-                                  "configured their email server. For details, please contact the administrator."));
+    SetTextAndTip(widgetDefault->GetTextLabel(),
+                  CForgotPasswordWidget::tr("The user does not exist, or is not currently bound to an email, or has "
+                                            "not configured their email server. For details, please contact the "
+                                            "administrator."));
     EmailLab->setText(CForgotPasswordWidget::tr("Email Address"));
     countdown->ShowSendText();
     VerificationCodeLab->setText(CForgotPasswordWidget::tr("Verification code"));
+    VerificationCodeLineEdit->setRegExpValidatorUtf16("^[A-Za-z0-9]*$",
+                                                      CForgotPasswordWidget::tr("Incorrect verification code."));
 
     lbPwdTitle->setText(CForgotPasswordWidget::tr("Reset Password"));
     passwords->SetTitles(CForgotPasswordWidget::tr("New Password"), CForgotPasswordWidget::tr("Confirm Password"));

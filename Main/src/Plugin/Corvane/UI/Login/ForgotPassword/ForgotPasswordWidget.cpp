@@ -2,6 +2,7 @@
 
 #include "Corvane/Login/ForgotPassword/ForgotPasswordForm.h"
 #include "Corvane/Login/LoginErrorText.h"
+#include "Corvane/Login/Widgets/FormParts.h"
 #include "api/ResultCode.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
@@ -42,6 +43,13 @@ CForgotPasswordWidget::CForgotPasswordWidget(QWidget* parent)
 
 CForgotPasswordWidget::~CForgotPasswordWidget() = default;
 
+void CForgotPasswordWidget::showEvent(QShowEvent* event)
+{
+    // The skin may have changed while the page was away.
+    RMX::ApplyStyleSheet(this, "Corvane");
+    QWidget::showEvent(event);
+}
+
 void CForgotPasswordWidget::SetServerInfo(Vicore::CInterfaceSetManager* pManager, const QString& address,
                                           const QString& port)
 {
@@ -54,6 +62,8 @@ void CForgotPasswordWidget::SetServerInfo(Vicore::CInterfaceSetManager* pManager
         m_pInterfaceSetManager = pManager;
         m_registration.AttachObserver(UserManager(), this);
     }
+    if (!UserManager())
+        return;
     m_server = {address.toStdString(), port.toInt()};
 }
 
@@ -174,18 +184,25 @@ void CForgotPasswordWidget::UserNextStep()
 
 void CForgotPasswordWidget::VerifyNextStep()
 {
-    m_bByAnswers = m_pForm->btnSecurity->isChecked();
-    if (m_bByAnswers) {
-        if (m_pForm->widgetQuestion->Check())
-            UserManager()->CheckQuestionAnswers(m_server, m_pForm->widgetQuestion->Answers());
+    // The way is the one that was last sent to the server, which a reset must take too.
+    if (m_pForm->widgetQuestion->isVisible()) {
+        if (!m_pForm->widgetQuestion->Check())
+            return;
+        m_bByAnswers = true;
+        UserManager()->CheckQuestionAnswers(m_server, m_pForm->widgetQuestion->Answers());
         return;
     }
 
-    const QString code = m_pForm->VerificationCodeLineEdit->text();
-    if (code.isEmpty())
-        return ShowHint(tr("Please enter the verification code."));
-    if (code.size() != VerifyCodeLength)
-        return ShowHint(tr("Incorrect verification code."));
+    WYGUI::WyLineEdit* codeField = m_pForm->VerificationCodeLineEdit;
+    const QString code = codeField->text();
+    const QString fault = code.isEmpty()                              ? tr("Please enter the verification code.")
+                          : code.trimmed().size() != VerifyCodeLength ? tr("Incorrect verification code.")
+                                                                      : QString();
+    if (!fault.isEmpty()) {
+        FormParts::Refuse(codeField, fault);
+        return;
+    }
+    m_bByAnswers = false;
     HandleCodeStateResult(m_bCodeSent);
 }
 
@@ -218,7 +235,7 @@ void CForgotPasswordWidget::OnPageSwitch()
     ClearHint();
     form.widgetQuestion->setVisible(form.btnSecurity->isChecked());
     form.widgetEmailVerification->setVisible(form.btnEmail->isChecked());
-    form.nextBtn->setEnabled(!form.widgetDefault->isVisibleTo(this));
+    form.nextBtn->setEnabled(!form.widgetDefault->isVisible());
 }
 
 void CForgotPasswordWidget::OnGetVeritifyCode()
@@ -287,15 +304,21 @@ void CForgotPasswordWidget::HandleForgetPasswordGuide(int result)
     const ForgotPasswordForm_t& form = *m_pForm;
     const bool canMail = m_guide.bEmailReady && m_guide.bVerifyByEmail && !m_guide.strEmail.empty();
     form.widgetMode->setVisible(m_guide.bVerifyByEmail && m_guide.bQueryQuestion);
+    form.btnEmail->setChecked(true);
     form.widgetDefault->setVisible(!canMail);
     form.wgtEmail->setVisible(canMail);
-    form.edtEmailContent->setText(MaskEmailAddress(QString::fromStdString(m_guide.strEmail)));
-    (m_guide.bQueryQuestion ? form.btnSecurity : form.btnEmail)->setChecked(true);
 
-    if (!m_guide.bQueryQuestion)
-        return EnterVerification();
-    KLOG_INFO("begin QueryUserQuestion.");
-    m_operSequence.InsertSeq(UserManager()->QueryUserQuestion(m_server, m_guide.strUserName));
+    form.widgetQuestion->hide();
+    if (m_guide.bQueryQuestion) {
+        form.widgetQuestion->show();
+        form.btnSecurity->setChecked(true);
+        KLOG_INFO("begin QueryUserQuestion.");
+        m_operSequence.InsertSeq(UserManager()->QueryUserQuestion(m_server, m_guide.strUserName));
+    } else {
+        EnterVerification();
+    }
+    OnPageSwitch();
+    form.edtEmailContent->setText(MaskEmailAddress(QString::fromStdString(m_guide.strEmail)));
 }
 
 void CForgotPasswordWidget::HandleQueryQuestionResult(int result)
@@ -305,9 +328,8 @@ void CForgotPasswordWidget::HandleQueryQuestionResult(int result)
         return ShowHint(tr("The system user was not initialized. Please initialize first."));
     }
 
-    SecurityQuestions questions;
-    UserManager()->GetUserQuestions(questions);
-    m_pForm->widgetQuestion->SetQuestions(questions);
+    if (SecurityQuestions questions; UserManager()->GetUserQuestions(questions) == ResultCode::Success)
+        m_pForm->widgetQuestion->SetQuestions(questions);
     EnterVerification();
 }
 
@@ -316,7 +338,6 @@ void CForgotPasswordWidget::EnterVerification()
     if (std::exchange(m_bStayOnAccount, false))
         return;
     ShowPage(m_pForm->pageVerification);
-    OnPageSwitch();
     if (m_guide.bQueryQuestion)
         m_pForm->widgetQuestion->setFocus();
     else

@@ -45,6 +45,9 @@ signals:
     void SignalResetCancel();
     void SignalNotifyUserManagerState(UserLogical::IUserManagerObserve::Param struParam);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     UserLogical::IUserManager* UserManager() const;
     void ResetUI();
