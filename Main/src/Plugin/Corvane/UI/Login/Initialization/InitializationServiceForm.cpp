@@ -89,7 +89,11 @@ void CInitializationServiceUI::BuildEmailPage()
 void CInitializationServiceUI::RefreshLanguage()
 {
     m_pMessage->Clear();
+    RetranslateUi();
+}
 
+void CInitializationServiceUI::RetranslateUi()
+{
     m_pPasswordHeading->setText(tr("Set Password"));
     m_pPasswordTip->setText(tr("Please set the password for the system administrator first. The administrator has "
                                "all the system permissions."));

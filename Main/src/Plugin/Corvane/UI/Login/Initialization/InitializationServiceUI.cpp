@@ -69,6 +69,13 @@ void CInitializationServiceUI::OnNotify(const IUserManagerObserve::Param& param)
     emit SignalNotifyUserManagerState(param);
 }
 
+void CInitializationServiceUI::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+    QWidget::changeEvent(event);
+}
+
 void CInitializationServiceUI::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -106,14 +113,16 @@ void CInitializationServiceUI::OnBtnNextClicked()
     m_pMessage->Clear();
     if (m_pPages->currentIndex() == PasswordStep)
         CheckPasswordPage();
-    else
+    else if (m_pPages->currentIndex() == QuestionStep)
         CheckQuestionPage();
 }
 
 void CInitializationServiceUI::OnBtnBackClicked()
 {
-    if (m_pPages->currentIndex() == EmailStep && !m_bFailed)
+    if (m_pPages->currentIndex() == EmailStep && !m_bFailed) {
+        m_pQuestions->ClearHints();
         return ShowStep(QuestionStep);
+    }
 
     Vicore::SecureString::ClearQStr(m_strPassword);
     m_pPasswords->Wipe();
@@ -249,8 +258,10 @@ void CInitializationServiceUI::HandleTimeout()
 {
     m_pMessage->ShowMessage(tr("Initialization failed") + tr(":") + ' ' + tr("Operation timed out."));
     m_bFailed = true;
-    m_pBtnNext->setEnabled(false);
-    m_pBtnOk->setEnabled(false);
+    for (QPushButton* button : {m_pBtnNext, m_pBtnOk}) {
+        if (!button->isHidden())
+            button->setEnabled(false);
+    }
 }
 
 } // namespace Corvane

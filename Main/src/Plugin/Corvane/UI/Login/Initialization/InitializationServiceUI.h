@@ -52,6 +52,7 @@ signals:
     void SignalNotifyUserManagerState(UserLogical::IUserManagerObserve::Param struParam);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -65,6 +66,7 @@ private:
     void BuildPasswordPage();
     void BuildQuestionPage();
     void BuildEmailPage();
+    void RetranslateUi();
 
     // Steps
     void ResetUI(bool bPwdPage);

@@ -101,10 +101,15 @@ void CQuestionChooser::FillLists(const Choices& chosen)
 
 void CQuestionChooser::ClearAnswers()
 {
-    for (const Row_t& row : m_rows) {
+    for (const Row_t& row : m_rows)
         row.pAnswer->setText({});
+    ClearHints();
+}
+
+void CQuestionChooser::ClearHints()
+{
+    for (const Row_t& row : m_rows)
         row.pAnswer->hideErrorHint();
-    }
 }
 
 void CQuestionChooser::RetranslateUi()
@@ -119,8 +124,7 @@ void CQuestionChooser::RetranslateUi()
 
 bool CQuestionChooser::Check()
 {
-    for (const Row_t& row : m_rows)
-        row.pAnswer->hideErrorHint();
+    ClearHints();
     if (!std::all_of(m_rows.begin(), m_rows.end(), [this](const Row_t& row) { return CheckAnswer(row); }))
         return false;
 
@@ -146,9 +150,13 @@ bool CQuestionChooser::RefuseAnswer(const Row_t& row, const QString& hint)
     return Refuse(row.pAnswer, hint);
 }
 
+/// Brings a refused answer into view: the first with its question above it, the last by itself, the middle one not.
 void CQuestionChooser::ScrollToAnswer(const Row_t& row)
 {
-    ensureWidgetVisible(row.pAnswer->parentWidget(), 0, 0);
+    if (&row == &m_rows.front())
+        ensureWidgetVisible(row.pTitle, 0, 0);
+    else if (&row == &m_rows.back())
+        ensureWidgetVisible(row.pAnswer, 0, 0);
 }
 
 UserLogical::SecurityQuestions CQuestionChooser::Answers() const

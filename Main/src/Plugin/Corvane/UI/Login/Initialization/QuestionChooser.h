@@ -26,6 +26,7 @@ public:
     /// The rows start with the first three.
     void SetQuestions(const UserLogical::SecurityQuestions& questions);
     void ClearAnswers();
+    void ClearHints();
     void RetranslateUi();
 
     /// Whether the answers are good enough and differ. If not, the fields at fault say why.
