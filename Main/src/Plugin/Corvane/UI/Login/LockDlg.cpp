@@ -12,8 +12,16 @@ namespace Corvane {
 
 using namespace FormParts;
 
+namespace {
+
+/// Until it takes its parent's size.
+constexpr QSize FormSize(827, 659);
+
+} // namespace
+
 CLockDlg::CLockDlg(QWidget* parent) : QWidget(parent)
 {
+    resize(FormSize);
     QWidget* root = Create(this, "wgtRoot");
     Column(this, 0, {root});
 
