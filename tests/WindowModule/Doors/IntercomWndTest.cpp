@@ -156,11 +156,21 @@ TEST_F(CIntercomWndTest, ClosingTheCellEndsTheCall)
 {
     CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::TowerStation);
     ASSERT_TRUE(pWnd);
+    pWnd->SetDoorChannel(SampleDoors::TowerDoor, Area().CurrentSession());
     pWnd->OnCardWndBottonClicked(true);
     EXPECT_TRUE(Busy());
+    pArea->wndEvents.clear();
     Area().ClearCellForIntercom(0);
     EXPECT_FALSE(Area().GetIntercomWnd(0));
     EXPECT_TRUE(Eventually([&] { return !Busy(); }));
+
+    // The host hears of the closed door once, by its id.
+    QStringList closed;
+    for (const QVariantList& event : pArea->wndEvents) {
+        if (event[1].toInt() == WndEvent_ChannelClosed)
+            closed << event[3].toStringList().value(0);
+    }
+    EXPECT_EQ(closed, QStringList{SampleDoors::TowerDoor});
 }
 
 TEST_F(CIntercomWndTest, AVideoCallLeavesItsCellCleanly)

@@ -3,6 +3,7 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/POS/POSControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowManager/AreaViewInfo.h"
@@ -234,7 +235,11 @@ bool CWindowManager::RefreshLiveWnd(int iWndIndex, const std::string& strDeviceI
 
 void CWindowManager::HandlePosLinkChange(const SiteChannelInfo_t& terminal)
 {
-    const std::vector<std::string> links = GetLinkedChannels(terminal);
+    const CPOSControl* pPos = FindAreaControl<CPOSControl>();
+    if (!pPos)
+        return;
+    const std::vector<std::string> links =
+        pPos->GetPosLinkChannels(terminal.strChannelId.toStdString(), terminal.iSessionID);
     ForEach<CPreviewControl>([&](const CPreviewControl& control) {
         const bool bShowsTerminal = control.IsOpened() && control.GetWndInfo()->HasPosSource()
                                     && control.GetWndInfo()->request.strCallbackId10 == terminal.strChannelId;

@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "base/Log.h"
 #include "facade/AlarmFrame.h"
@@ -48,15 +49,17 @@ void CWindowManager::HandleCloseWnd(int iWndIndex, bool bFlag)
 
 int CWindowManager::CloseVideoInWnd(int iWndIndex)
 {
-    const WndType_e eType = GetWndType(iWndIndex);
-    if (IsVideoKind(eType)) {
+    int iResult = WndResult_Failed;
+    if (IsVideoKind(GetWndType(iWndIndex)))
         Vicore::CAlarmFrame::Instance().SetCloseLinkVideo(m_iAreaNumber - 1, iWndIndex);
-        GetWnd(iWndIndex)->OnCloseWnd();
-    }
-    if (eType == WndType_Playback)
+    if (CPreviewWnd* pLive = GetPreviewWnd(iWndIndex)) {
+        iResult = pLive->CloseWnd();
+    } else if (CPlaybackWnd* pPlayback = GetPlaybackWnd(iWndIndex)) {
+        iResult = pPlayback->UpdatePlayState(true);
         ApplySyncDecodingLimits();
+    }
     UpdateAfterClose();
-    return IsVideoKind(eType) ? WndResult_Ok : WndResult_Failed;
+    return iResult;
 }
 
 int CWindowManager::StopPreviewKeepWnd(int iWndIndex)
@@ -145,7 +148,7 @@ void CWindowManager::StopAllVideo()
     Vicore::CAlarmFrame::Instance().ClearAlarmLinkVideo();
     CloseWnds([this](int iWndIndex, CBaseWnd& wnd) {
         const WndType_e eType = wnd.GetWndType();
-        const bool bIntercomVideo = eType == WndType_VideoIntercom && ShowsSomething(iWndIndex);
+        const bool bIntercomVideo = eType == WndType_VideoIntercom && wnd.GetInnerPreviewWnd();
         if (eType == WndType_Preview && m_pConfig->HasCloseFlag(CloseFlag_StopOnly))
             StopPreviewKeepWnd(iWndIndex);
         else if (IsVideoKind(eType) || bIntercomVideo)

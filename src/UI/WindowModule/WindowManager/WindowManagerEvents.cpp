@@ -8,7 +8,9 @@
 #include "WindowModule/Utils/AudioLightListDlg.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/MenuRight.h"
+#include "api/playback/Playback.h"
 #include "base/Json.h"
+#include "base/Log.h"
 
 #include "facade/UIPluginMessage.h"
 
@@ -51,7 +53,7 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
         ShowAudioLightDlg(param1.toString());
         return true;
     case WndEvent_TalkStopped:
-        if (CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex))
+        if (CPreviewWnd* pWnd = GetWindowContain() ? GetPreviewWnd(iWndIndex) : nullptr)
             pWnd->ShowWndBars(iWndIndex == FocusedIndex() && pWnd->underMouse());
         return true;
     case WndEvent_TalkInfo:
@@ -100,6 +102,9 @@ void CWindowManager::OnControlGeneralEvent(int iWndIndex, Control_GeneralEvent_e
         SyncTourStateToControls();
         break;
     case PlaybackCtrlEvent_NotifyPlaybackState:
+        KLOG_INFO("PlaybackCtrlEvent_NotifyPlaybackState callback %s", qUtf8Printable(param1.toString()));
+        if (param1.toInt() == int(PlaybackLogical::PlaybackNotice_e::Playing))
+            KLOG_INFO("PlaybackCtrlEvent_NotifyPlaybackState into %s", qUtf8Printable(param1.toString()));
         OnPlaybackState(iWndIndex, param1);
         break;
     case PlaybackCtrlEvent_RecordQueryResult:

@@ -63,7 +63,8 @@ PlaybackWndInfo_t* CWindowManager::GetPlaybackWndInfo(int iWndIndex) const
 
 std::shared_ptr<VideoLogical::IVideoPlayer> CWindowManager::GetPlaybackObjectOf(int iWndIndex) const
 {
-    const CPlaybackControl* pControl = iWndIndex >= 0 && GetPlaybackWnd(iWndIndex) ? GetPlaybackControl(iWndIndex) : nullptr;
+    const CPlaybackControl* pControl =
+        iWndIndex >= 0 && GetPlaybackWnd(iWndIndex) ? GetPlaybackControl(iWndIndex) : nullptr;
     return pControl ? pControl->GetPlayer() : nullptr;
 }
 
@@ -549,10 +550,8 @@ bool CWindowManager::HasBusyWnd(int iWndType, bool& bOnlyStillWnds) const
 
 void CWindowManager::OnPlaybackState(int iWndIndex, const QVariant& notice)
 {
-    KLOG_INFO("PlaybackCtrlEvent_NotifyPlaybackState callback %s", qUtf8Printable(notice.toString()));
     if (notice.toInt() != int(PlaybackLogical::PlaybackNotice_e::Playing))
         return;
-    KLOG_INFO("PlaybackCtrlEvent_NotifyPlaybackState into %s", qUtf8Printable(notice.toString()));
     HandlePlaybackStartDecode(iWndIndex);
     ApplyPlaybackStreamBySplit(iWndIndex);
     ResumeVideoWallPlayback(iWndIndex);
