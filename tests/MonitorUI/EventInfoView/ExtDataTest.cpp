@@ -77,6 +77,16 @@ TEST(ExtData, ValuesAreConvertedWhateverTheirJsonType)
     EXPECT_EQ(clothes.GetGlasses(), -1);
     EXPECT_THAT(clothes.GetAlarmTypes(), ElementsAre(3, 5, 0));
 
+    // A whole number is the whole text: blanks around it, a fraction or a number out of range give 0.
+    ASSERT_TRUE(ParseExtDataJson(
+        R"({"workClothesDetection": {"mask": " 3", "vest": "-4", "boot": 2.0, "apron": 3000000000, "types": " 3,+5"}})",
+        &clothes));
+    EXPECT_EQ(clothes.GetAttrStateMap().at(PPEAttribute_e::Mask), 0);
+    EXPECT_EQ(clothes.GetAttrStateMap().at(PPEAttribute_e::Vest), -4);
+    EXPECT_EQ(clothes.GetAttrStateMap().at(PPEAttribute_e::Boot), 0);
+    EXPECT_EQ(clothes.GetAttrStateMap().at(PPEAttribute_e::Apron), 0);
+    EXPECT_THAT(clothes.GetAlarmTypes(), ElementsAre(0, 5, 0));
+
     CDangerousGoodsAlarmInfo goods;
     ASSERT_TRUE(ParseExtDataJson(
         R"({"dangerousGoodsInfo": {"dangerousObjectPicture": "a;;b", "dangerousObjectTypes": [2.9, "7x", true]}})",
@@ -92,8 +102,9 @@ TEST(ExtData, ASubAlarmKeepsExtendedDataThatCanBeReadAgain)
 {
     AlarmSubRecord_t record;
     ParseCombinationAlarmInfo(R"({"combinationAlarmInfo": {"ruleType": "3", "alarmConfigurations": [
-        {"alarmTypeId": "305x", "alarmDate": 1798275600000, "extData": {"ruleMemo": {"ruleName": "Hôf"}}},
-        {"extData": "plain"}]}})",
+        {"alarmTypeId": "305x", "alarmDate": 1798275600000, "gpsX": "120.5", "gpsY": "1e2",
+         "extData": {"ruleMemo": {"ruleName": "Hôf"}}},
+        {"alarmDate": " 12", "minTime": "4s", "happened": "1 ", "gpsX": " 3", "gpsY": "inf", "extData": "plain"}]}})",
                               &record);
 
     ASSERT_EQ(record.alarmConfigurations.size(), 2u);
@@ -101,10 +112,18 @@ TEST(ExtData, ASubAlarmKeepsExtendedDataThatCanBeReadAgain)
     EXPECT_EQ(record.ruleType, CombinationRule_e::SecondFollows);
     EXPECT_EQ(first.alarmDate, 1798275600000);
     EXPECT_EQ(RowsOf(first.alarmTypeId, first.extData.c_str()), "Rule=Hôf");
-    EXPECT_EQ(record.alarmConfigurations[1].extData, "");
+    EXPECT_EQ(first.gpsX, 120.5f);
+    EXPECT_EQ(first.gpsY, 100.0f);
+    const AlarmExtendFields_t& second = record.alarmConfigurations[1];
+    EXPECT_EQ(second.extData, "");
+    EXPECT_EQ(second.alarmDate, 0);
+    EXPECT_EQ(second.minTime, 0);
+    EXPECT_FALSE(second.happened);
+    EXPECT_EQ(second.gpsX, 0.0f);
+    EXPECT_EQ(second.gpsY, 0.0f);
 }
 
-TEST(ExtData, ReadingAParkingAlarmTwiceGivesTheSameRecord)
+TEST(ExtData, ReadingAParkingAlarmTwiceAddsItsGroupsAgain)
 {
     const QString strJson = R"({"carAlarmInfo": {"orgCode": "001", "orgName": "Other", "parkingLotName": "North",
         "parentParkingLotName": "Port", "captureTime": 1999, "entranceGroups": [{"entranceGroupName": "Staff"}, {}]}})";
@@ -115,7 +134,7 @@ TEST(ExtData, ReadingAParkingAlarmTwiceGivesTheSameRecord)
     EXPECT_EQ(record.strOrgName, "Current Site");
     EXPECT_EQ(record.strParkingLotName, "North_Port");
     EXPECT_EQ(record.lEntranceTime, 1);
-    EXPECT_THAT(record.vecEntranceGroupName, ElementsAre("Staff"));
+    EXPECT_THAT(record.vecEntranceGroupName, ElementsAre("Staff", "Staff"));
 }
 
 TEST(ExtData, OnlyTheFirstPlatePictureIsKept)

@@ -39,9 +39,8 @@ AlarmExtendFields_t ReadSubAlarm(const CExtJson& data)
     return stuAlarm;
 }
 
-QVector<QString> ReadEntranceGroups(const CExtJson& groups)
+void ReadEntranceGroups(const CExtJson& groups, QVector<QString>& vecNames)
 {
-    QVector<QString> vecNames;
     for (const CExtJson& group : groups.Children()) {
         const CExtJson name = group["entranceGroupName"];
         if (!name)
@@ -50,7 +49,6 @@ QVector<QString> ReadEntranceGroups(const CExtJson& groups)
         const bool bBuiltIn = group["defaultGroup"].LeadingInt() == 1;
         vecNames.append(bBuiltIn ? QObject::tr(name.Bytes().c_str()) : name.Text());
     }
-    return vecNames;
 }
 
 void ReadParkingPlace(const CExtJson& data, EntranceAlarmInfoParam& record)
@@ -144,8 +142,8 @@ void ParseEntranceAlarmInfo(const QString& strExtData, EntranceAlarmInfoParam* p
     data["plateNo"].ReadInto(pRecord->strPlateNo);
     data["plateNoPicture"].ReadInto(pRecord->strPlatePicture);
     ReadLeadingInt(data["vehicleType"], pRecord->eVehicleType);
-    if (const CExtJson groups = data["entranceGroups"])
-        pRecord->vecEntranceGroupName = ReadEntranceGroups(groups);
+    // The groups are added to those that the record holds already.
+    ReadEntranceGroups(data["entranceGroups"], pRecord->vecEntranceGroupName);
 
     ReadLeadingInt(data["unrecordedTime"], pRecord->lUnrecordedDays);
     ReadLeadingInt(data["parkingTime"], pRecord->lParkingTime);

@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <climits>
+
 namespace MonitorUI {
 
 namespace {
@@ -75,7 +77,7 @@ void ParseWorkClothesDetection(const CExtJson& data, CPPEDetectionAlarmInfo& rec
     std::vector<int> vecTypes;
     if (const CExtJson types = data["types"]) {
         for (const QString& strType : (types.Text() + ',').split(','))
-            vecTypes.push_back(strType.toInt());
+            vecTypes.push_back(int(CExtJson::WholeNumber(strType.toStdString(), INT_MIN, INT_MAX)));
     }
     record.SetAlarmTypes(vecTypes);
 }

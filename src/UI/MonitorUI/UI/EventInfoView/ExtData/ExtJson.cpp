@@ -4,8 +4,10 @@
 #include <boost/property_tree/json_parser.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 namespace MonitorUI {
@@ -38,7 +40,31 @@ bool IsNestedTooDeeply(const std::string& strText)
     return false;
 }
 
+/// An optional sign and nothing but decimal digits after it.
+bool IsWholeNumber(const std::string& strText)
+{
+    const size_t iFirstDigit = !strText.empty() && (strText[0] == '+' || strText[0] == '-') ? 1 : 0;
+    return iFirstDigit < strText.size()
+           && std::all_of(strText.begin() + iFirstDigit, strText.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Digits with an optional fraction and exponent; no blanks, no words such as "inf".
+bool IsDecimalNumber(const std::string& strText)
+{
+    static const std::regex pattern(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+    return std::regex_match(strText, pattern);
+}
+
 } // namespace
+
+qint64 CExtJson::WholeNumber(const std::string& strText, qint64 iMin, qint64 iMax)
+{
+    if (!IsWholeNumber(strText))
+        return 0;
+    errno = 0;
+    const long long iValue = std::strtoll(strText.c_str(), nullptr, 10);
+    return errno == ERANGE || iValue < iMin || iValue > iMax ? 0 : iValue;
+}
 
 CExtJson CExtJson::Parse(const QString& strText)
 {
@@ -101,17 +127,20 @@ qint64 CExtJson::LeadingInt64() const
 
 int CExtJson::WholeInt() const
 {
-    return Text().toInt();
+    return int(WholeNumber(Bytes(), INT_MIN, INT_MAX));
 }
 
 qint64 CExtJson::WholeInt64() const
 {
-    return Text().toLongLong();
+    return WholeNumber(Bytes(), LLONG_MIN, LLONG_MAX);
 }
 
 float CExtJson::Float() const
 {
-    const float fValue = Text().toFloat();
+    const std::string strText = Bytes();
+    if (!IsDecimalNumber(strText))
+        return 0;
+    const float fValue = std::strtof(strText.c_str(), nullptr);
     return qIsFinite(fValue) ? fValue : 0;
 }
 

@@ -30,10 +30,13 @@ public:
     /// The digits that the text begins with: "12.7" gives 12.
     int LeadingInt() const;
     qint64 LeadingInt64() const;
-    /// 0 unless the whole text is such a number.
+    /// 0 unless the whole text is such a number, without blanks around it, and in range.
     int WholeInt() const;
     qint64 WholeInt64() const;
+    /// 0 unless the whole text is a decimal number.
     float Float() const;
+    /// The whole-text rule for a text that is not a value of its own.
+    static qint64 WholeNumber(const std::string& strText, qint64 iMin, qint64 iMax);
     /// An object or array as a JSON document of its own; empty for anything else.
     std::string ToJson() const;
 
