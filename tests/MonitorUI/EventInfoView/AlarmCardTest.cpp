@@ -100,7 +100,7 @@ protected:
 
 } // namespace
 
-TEST_F(AlarmCard, NothingOfAnAlarmStaysForTheNext)
+TEST_F(AlarmCard, AnAlarmReplacesThePreviousOnesFieldsButNotAnUnknownLevelOrOperator)
 {
     AlarmDetailInfo_t alarm;
     alarm.eAlarmLevel = AlarmLogical::AlarmLevel_e::High;
@@ -115,11 +115,49 @@ TEST_F(AlarmCard, NothingOfAnAlarmStaysForTheNext)
     EXPECT_EQ(Text("labRealOperateInfo"), "Room: 101");
 
     m_pCard->OnUpdateAlarmInfo({});
-    m_pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e(5), "102");
-    EXPECT_EQ(Text("lblAlarmLevel"), "hidden");
     EXPECT_EQ(Text("labRealOperateInfo"), "hidden");
+    m_pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e(5), "102");
+    EXPECT_EQ(Text("lblAlarmLevel"), "High");
+    EXPECT_EQ(Text("labRealOperateInfo"), "Room: 101");
     EXPECT_EQ(Text("labRemarkInfo"), "--");
-    EXPECT_EQ(m_pCard->GetContentHeight(), iFullHeight - 2 * 28);
+    m_pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e::User, {});
+    EXPECT_EQ(Text("labRealOperateInfo"), "hidden");
+    // Only the device time's row counts; the operation row fits in what every alarm is given.
+    EXPECT_EQ(m_pCard->GetContentHeight(), iFullHeight - 28);
+}
+
+// The height that a card reports is a sum of its rows, whatever spacing the pane gives them.
+TEST(AlarmCardHeight, IsTheSumOfTheRowsThatShow)
+{
+    WYGUI::ApplySkinToApplication();
+    AlarmDetailInfo_t plain;
+    AlarmDetailInfo_t full = plain;
+    full.strProtocolId = "7";
+    full.strDeviceTime = "12:00";
+
+    CRealAlarmInfo popup;
+    popup.SetShowMode(AlarmShowMode_e::LinkagePopup);
+    CRealAlarmInfo pane;
+    pane.SetShowMode(AlarmShowMode_e::DetailPane);
+    pane.resize(600, 300);
+    CAlarmInfo detail;
+    const struct
+    {
+        CBaseAlarmInfo* pCard;
+        int iPlain, iFull, iWithOperator;
+    } cases[] = {
+        {&popup, 124 + 28, 152 + 28 + 28, 152 + 28 + 28},
+        {&pane, 124 + 28, 152 + 28 + 28, 152 + 28 + 28},
+        {&detail, 96 + 28, 124 + 28, 124 + 28 + 28},
+    };
+    for (const auto& row : cases) {
+        row.pCard->OnUpdateAlarmInfo(plain);
+        EXPECT_EQ(row.pCard->GetContentHeight(), row.iPlain) << row.pCard->objectName().toStdString();
+        row.pCard->OnUpdateAlarmInfo(full);
+        EXPECT_EQ(row.pCard->GetContentHeight(), row.iFull) << row.pCard->objectName().toStdString();
+        row.pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e::User, "Ann");
+        EXPECT_EQ(row.pCard->GetContentHeight(), row.iWithOperator) << row.pCard->objectName().toStdString();
+    }
 }
 
 TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedUnwrapped)
@@ -204,6 +242,49 @@ TEST_F(AlarmCard, ThePageAreaFitsTheCardThatIsShown)
     EXPECT_FALSE(pShowMore->isVisible());
     pTabs->setCurrentIndex(0);
     EXPECT_TRUE(pShowMore->isVisible());
+}
+
+TEST_F(AlarmCard, TheTitleNamesOnlyTheFirstTwoAlarmsOfACombinedEvent)
+{
+    ShowCombinedEvent();
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("B", {}));
+    ASSERT_EQ(Text("lbComEventTitile"), "Event B");
+
+    // The card of a third alarm has no name of its own, so the title stays as it was.
+    AlarmSubRecord_t stuCombination;
+    stuCombination.bCombined = true;
+    for (const char* szCode : {"A", "B", "C"})
+        stuCombination.alarmConfigurations.emplace_back().combinationAlarmCode = szCode;
+    m_pCard->Clear();
+    m_pCard->SetCombinationAlarmInfo(stuCombination);
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("C", {}));
+    EXPECT_EQ(Text("lbComEventTitile"), "Event B");
+    m_pCard->OnUpdateFaceArmAlarmInfo(Face("A", {}));
+    EXPECT_EQ(Text("lbComEventTitile"), "hidden");
+}
+
+// The second map shows where the second alarm happened, whichever site the event came from.
+TEST_F(AlarmCard, TheMapsOfACombinedEventShowItsFirstTwoAlarms)
+{
+    m_pCard->SetMapInterfaceSetManager(Facade());
+    AlarmDetailInfo_t alarm;
+    alarm.iSessionID = 987;
+    alarm.stuCombination.bCombined = true;
+    for (const char* szChannel : {"1000001$1$0$0", "1000002$1$0$0"})
+        alarm.stuCombination.alarmConfigurations.emplace_back().sourceCode = szChannel;
+    m_pCard->OnUpdateAlarmInfo(alarm);
+    m_pCard->SetCombinationAlarmInfo(alarm.stuCombination);
+
+    const auto shown = [this](const char* szPage) {
+        const auto* pPage = m_pCard->findChild<QWidget*>(szPage);
+        return pPage->findChild<QWidget*>("wgtNoMap")->isHidden() ? "map" : "placeholder";
+    };
+    m_pCard->UpdateAlarmMap(true, 0);
+    m_pCard->UpdateAlarmMap(true, 1);
+    EXPECT_STREQ(shown("pageMapA"), "placeholder");
+    EXPECT_STREQ(shown("m_pageMapB"), "map");
+    EXPECT_EQ(m_pCard->findChild<QStackedWidget*>("stackedWgt")->currentIndex(), 0);
+    m_pCard->CloseMaps();
 }
 
 TEST_F(AlarmCard, AFaceWithoutAMaskGoesToTheStrangerCard)

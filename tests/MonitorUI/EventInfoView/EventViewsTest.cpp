@@ -59,6 +59,8 @@ protected:
     void TearDown() override
     {
         m_pSnapshots.reset();
+        // As its owners do, so that the maps close their pages while the window stands.
+        m_pDetail->UnInit();
         m_pDetail.reset();
         Vicore::CDictionaryManager::Instance().UnInit();
         Vicore::CAlarmCenterForUI::Instance().UnInit();

@@ -91,6 +91,8 @@ void CEventInfoDetailWnd::Init(Vicore::CInterfaceSetManager* pFacade)
     m_pDownLoadManager->Init(pFacade);
     if (m_pAlarmInfo)
         m_pAlarmInfo->SetInterfaceSetManager(pFacade);
+    if (CRealAlarmInfo* pCard = RealCard())
+        pCard->SetMapInterfaceSetManager(pFacade);
 }
 
 void CEventInfoDetailWnd::UnInit()

@@ -6,11 +6,15 @@
 #include "MonitorUI/UI/EventInfoView/Cards/FaceInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/TrafficAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/VehicleInfo.h"
+#include "widgets/Skin.h"
 #include "widgets/WyTabBars.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStackedWidget>
+
+#include <type_traits>
 
 namespace MonitorUI {
 
@@ -18,6 +22,9 @@ namespace {
 
 constexpr int TabBarHeight = 32;
 constexpr int TitleHeight = 24;
+/// Extended-data views find their host by this name.
+constexpr auto HostName = "CAlarmExtendInfo";
+constexpr auto HostSkinFolder = "MonitorUI/EventInfoView/AlarmExtendInfo";
 
 } // namespace
 
@@ -25,23 +32,48 @@ CAlarmExtendInfo::CAlarmExtendInfo(QWidget* parent)
     : QWidget(parent),
       m_pTabBar(new WYGUI::WyBlockTabBar),
       m_pTitle(MakeTextLabel("lbComEventTitile", TitleHeight, "heading")),
-      m_pStack(new QStackedWidget)
+      m_pPageArea(new QWidget),
+      m_pStack(new QStackedWidget(m_pPageArea))
 {
-    setObjectName("CAlarmExtendInfo");
-    m_pStack->setObjectName("stackedWidget");
     m_pTabBar->setObjectName("wgtTabbar");
     m_pTabBar->setFixedHeight(TabBarHeight);
     m_pTabBar->AddTab(tr("Event A"));
     m_pTabBar->AddTab(tr("Event B"));
+    m_pTabBar->SetCurrentTabIndex(0);
+    // The page area takes the height of the card shown; the stack in it is sized by hand, not by a layout.
+    m_pPageArea->setObjectName("wgtSubExtendInfo");
+    m_pStack->setObjectName("stackedWidget");
+    m_pStack->move(0, 0);
 
-    QBoxLayout* pLayout = MakeColumn(CardRowSpacing, this);
+    auto* pExtend = new QWidget;
+    pExtend->setObjectName("wgtExtend");
+    MakeColumn(0, this)->addWidget(pExtend);
+    QBoxLayout* pLayout = MakeColumn(CardRowSpacing, pExtend);
     pLayout->setContentsMargins(0, CardRowSpacing, 0, 0);
     pLayout->addWidget(m_pTabBar, 0, Qt::AlignLeft);
     pLayout->addWidget(m_pTitle);
-    pLayout->addWidget(m_pStack);
+    pLayout->addWidget(m_pPageArea);
 
     connect(m_pTabBar, &WYGUI::WyTabBar::SignalCurrentChanged, this, &CAlarmExtendInfo::OnTabbarChanged);
     Clear();
+    setObjectName(HostName);
+    RMX::ApplyStyleSheet(this, HostSkinFolder);
+}
+
+void CAlarmExtendInfo::showEvent(QShowEvent* event)
+{
+    // Shown at last inside its card, the host takes the card's skin too.
+    if (!std::exchange(m_bStyleLoaded, true)) {
+        setObjectName(HostName);
+        RMX::ApplyStyleSheet(this, AlarmInfoSkinFolder);
+    }
+    QWidget::showEvent(event);
+}
+
+void CAlarmExtendInfo::resizeEvent(QResizeEvent* event)
+{
+    m_pStack->setFixedWidth(event->size().width());
+    QWidget::resizeEvent(event);
 }
 
 template <class Card>
@@ -56,34 +88,58 @@ std::vector<Card*> CAlarmExtendInfo::Cards() const
 }
 
 template <class Card, class Record>
-void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&))
+void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&), Layout_e eLayout)
 {
-    if (!FindExtendWidget(stuInfo.strAlarmId)) {
-        auto* pCard = new Card;
+    CBaseExentAlarmInfo* pFound = FindExtendWidget(stuInfo.strAlarmId);
+    auto* pCard = qobject_cast<Card*>(pFound);
+    if (pFound && !pCard)
+        return;
+
+    const bool bNew = !pCard;
+    if (bNew) {
+        pCard = new Card;
         pCard->SetAlarmId(stuInfo.strAlarmId);
-        pCard->SetSingleColumn(m_bVertical);
-        pCard->SetValueWidth(m_iContentWidth);
-        AddExtendWidget(pCard);
+        if (eLayout == Layout_e::Given)
+            pCard->SetSingleColumn(m_bVertical);
     }
-    if (auto* pCard = qobject_cast<Card*>(FindExtendWidget(stuInfo.strAlarmId)))
-        (pCard->*pfnFill)(stuInfo);
+    // A card found again keeps its column flag but follows the width.
+    if (eLayout == Layout_e::Given)
+        pCard->SetValueWidth(m_iContentWidth);
+    (pCard->*pfnFill)(stuInfo);
+    if (std::is_same_v<Card, CTrafficAlarmInfo>)
+        pCard->adjustSize();
+
+    if (bNew)
+        AddExtendWidget(pCard);
+    else
+        AdjustExtendHeight();
 }
 
 void CAlarmExtendInfo::SetExtendLayout(bool bSingleColumn, int iValueWidth)
 {
     m_bVertical = bSingleColumn;
     m_iContentWidth = iValueWidth;
-    for (CFieldCard* pCard : Cards<CFieldCard>()) {
+    for (const auto& entry : m_mapExtendWidget) {
+        // Traffic, stranger and rule cards and the views built elsewhere keep the layout they have.
+        auto* pCard = qobject_cast<CFieldCard*>(entry.second);
+        if (!pCard || !TakesLayout(pCard))
+            continue;
         pCard->SetSingleColumn(bSingleColumn);
         pCard->SetValueWidth(iValueWidth);
     }
+}
+
+bool CAlarmExtendInfo::TakesLayout(const CBaseExentAlarmInfo* pCard)
+{
+    return qobject_cast<const CEntranceInfo*>(pCard) || qobject_cast<const CVehicleInfo*>(pCard)
+           || qobject_cast<const CFaceInfo*>(pCard) || qobject_cast<const CAccessRecordInfo*>(pCard);
 }
 
 int CAlarmExtendInfo::GetExtendHeight() const
 {
     if (m_mapExtendWidget.empty())
         return 0;
-    int iHeight = m_pStack->minimumHeight() + CardRowSpacing;
+    int iHeight = m_iCurrentHeight + CardRowSpacing;
     if (!m_pTitle->isHidden())
         iHeight += TitleHeight + CardRowSpacing;
     else if (!m_pTabBar->isHidden())
@@ -130,7 +186,7 @@ CBaseExentAlarmInfo* CAlarmExtendInfo::FindExtendWidget(const std::string& strAl
 void CAlarmExtendInfo::UpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo)
 {
     if (CFaceInfoStranger::Shows(stuInfo.iAlarmType))
-        UpdateCard(stuInfo, &CFaceInfoStranger::SetFaceInfo);
+        UpdateCard(stuInfo, &CFaceInfoStranger::SetFaceInfo, Layout_e::Own);
     else
         UpdateCard(stuInfo, &CFaceInfo::SetFaceArmAlarmInfo);
 }
@@ -215,16 +271,24 @@ void CAlarmExtendInfo::UpdateTabbarState()
 {
     if (!m_struCombinationInfo.bCombined)
         return;
-    const bool bAlone = m_mapExtendWidget.size() == 1;
-    m_pTabBar->setHidden(bAlone);
-    m_pTitle->setVisible(bAlone);
-    m_pTitle->setText(CardOfSubAlarm(0) ? tr("Event A") : CardOfSubAlarm(1) ? tr("Event B") : QString());
+    const size_t iPages = m_mapExtendWidget.size();
+    m_pTabBar->setVisible(iPages > 1);
+    m_pTitle->setVisible(iPages == 1);
+    if (iPages != 1)
+        return;
+    // Only the first two alarms have a name; the card of another keeps the title it found.
+    if (CardOfSubAlarm(0))
+        m_pTitle->setText(tr("Event A"));
+    else if (CardOfSubAlarm(1))
+        m_pTitle->setText(tr("Event B"));
 }
 
 void CAlarmExtendInfo::AdjustExtendHeight()
 {
     const auto* pShown = qobject_cast<CBaseExentAlarmInfo*>(m_pStack->currentWidget());
-    m_pStack->setFixedHeight(pShown ? pShown->GetCardHeight() : 0);
+    m_iCurrentHeight = pShown ? pShown->GetCardHeight() : 0;
+    m_pPageArea->setFixedHeight(m_iCurrentHeight);
+    m_pStack->setFixedHeight(m_iCurrentHeight);
     emit SignalExtendHeightChanged();
 }
 

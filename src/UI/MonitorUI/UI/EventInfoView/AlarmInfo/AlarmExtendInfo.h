@@ -56,12 +56,20 @@ signals:
     void SignalShowMoreBtnVisible(bool bVisible);
     void SignalExtendHeightChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    /// Whether a card is given the host's column flag and width.
+    enum class Layout_e { Given, Own };
+
     template <class Card, class Record>
-    void UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&));
+    void UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&), Layout_e eLayout = Layout_e::Given);
     template <class Card>
     std::vector<Card*> Cards() const;
 
+    static bool TakesLayout(const CBaseExentAlarmInfo* pCard);
     CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
     void OnTabbarChanged(int iIndex);
     void UpdateTabbarState();
@@ -69,12 +77,15 @@ private:
 
     WYGUI::WyBlockTabBar* m_pTabBar;
     QLabel* m_pTitle;
+    QWidget* m_pPageArea;
     QStackedWidget* m_pStack;
 
     std::map<std::string, CBaseExentAlarmInfo*> m_mapExtendWidget;
     AlarmSubRecord_t m_struCombinationInfo;
+    bool m_bStyleLoaded = false;
     bool m_bVertical = true;
     int m_iContentWidth = 0;
+    int m_iCurrentHeight = 0;
 };
 
 } // namespace MonitorUI

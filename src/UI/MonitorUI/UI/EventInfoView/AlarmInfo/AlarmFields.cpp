@@ -19,12 +19,33 @@ constexpr int LineHeight = 20;
 constexpr int HeadlineHeight = 24;
 constexpr int LineSpacing = 8;
 constexpr int IconGap = 4;
-constexpr int BottomMargin = 32;
+constexpr int ProtocolGap = 2;
 constexpr QSize IconSize{16, 16};
+constexpr QSize ProtocolIconSize{20, 20};
 constexpr QSize CopyButtonSize{32, 32};
+constexpr int ShowMoreHeight = 16;
+constexpr QSize ShowMoreSpacer{224, 20};
+constexpr int EventRemarkSpacing = 12;
+constexpr int EventRemarkTitleSpacing = 10;
 /// Word wrap leaves the ends of two lines unused.
 constexpr int WrapAllowance = 60;
 constexpr int DefaultColumnWidth = 300;
+
+/// The height of an alarm's column: a base for the rows every alarm has, and what each further row adds. It does
+/// not follow the spacing of the column, which the detail pane makes narrower.
+struct ColumnHeights_t
+{
+    int iBase;
+    int iWithProtocol;
+    int iDeviceTime;      ///< 0 where the device time stands beside the alarm time
+    bool bOperationCount; ///< whether the operation row adds its height
+};
+constexpr ColumnHeights_t NarrowHeights{124, 152, 28, false};
+constexpr ColumnHeights_t WideHeights{96, 124, 0, true};
+constexpr int ExtendGap = 20;
+constexpr int RowGap = 8;
+constexpr int EventRemarkGap = 20;
+constexpr int ShowMoreRow = 36;
 
 QPushButton* MakeLink(const QString& strName, const QString& strText)
 {
@@ -40,6 +61,7 @@ CAlarmFields::CAlarmFields(Form_e eForm)
     : m_eForm(eForm),
       m_pContact(MakeLink("btnContact", tr("Device Info"))),
       m_pShowMore(MakeLink("btnShowMore", tr("Show More"))),
+      m_pShowMoreRow(new QWidget),
       m_pExtendInfo(new CAlarmExtendInfo)
 {
     setObjectName("wgtAlarmDetail");
@@ -48,7 +70,7 @@ CAlarmFields::CAlarmFields(Form_e eForm)
     pLayout->addWidget(BuildBaseInfo());
     pLayout->addWidget(m_pExtendInfo);
     pLayout->addWidget(BuildEventRemark());
-    pLayout->addWidget(m_pShowMore, 0, Qt::AlignLeft);
+    pLayout->addWidget(BuildShowMore());
     pLayout->addStretch();
 
     m_pContact->setToolTip(m_pContact->text());
@@ -65,8 +87,7 @@ CAlarmFields::CAlarmFields(Form_e eForm)
 // The form
 
 QWidget* CAlarmFields::MakeIconRow(const QString& strName, const QString& strIconName, const QString& strIcon,
-                                   const QString& strTip,
-                                   QWidget* pContent)
+                                   const QString& strTip, QWidget* pContent, int iSpacing)
 {
     QLabel* pIcon = MakePictureLabel(strIconName, {LineHeight, LineHeight});
     pIcon->setProperty("picture", false);
@@ -75,7 +96,7 @@ QWidget* CAlarmFields::MakeIconRow(const QString& strName, const QString& strIco
 
     auto* pRow = new QWidget;
     pRow->setObjectName(strName);
-    QBoxLayout* pLayout = MakeRow(IconGap, pRow);
+    QBoxLayout* pLayout = MakeRow(iSpacing, pRow);
     pLayout->addWidget(pIcon, 0, Qt::AlignTop);
     pLayout->addWidget(pContent);
     pLayout->addStretch();
@@ -83,12 +104,18 @@ QWidget* CAlarmFields::MakeIconRow(const QString& strName, const QString& strIco
 }
 
 CAlarmFields::Row_t CAlarmFields::MakeTextRow(const QString& strRowName, const QString& strIconName,
-                                              const QString& strLabelName, const QString& strIcon, const QString& strTip, bool bTwoLines)
+                                              const QString& strLabelName, const QString& strIcon,
+                                              const QString& strTip, bool bTwoLines)
 {
     QLabel* pText = bTwoLines ? new QLabel : MakeTextLabel({}, LineHeight);
     pText->setObjectName(strLabelName);
     pText->setWordWrap(bTwoLines);
-    return {MakeIconRow(strRowName, strIconName, strIcon, strTip, pText), pText};
+    pText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QWidget* pRow = MakeIconRow(strRowName, strIconName, strIcon, strTip, pText);
+    // A two-line row takes its height from its text.
+    if (!bTwoLines)
+        pRow->setFixedHeight(LineHeight);
+    return {pRow, pText};
 }
 
 QWidget* CAlarmFields::BuildHeadline()
@@ -97,11 +124,13 @@ QWidget* CAlarmFields::BuildHeadline()
     m_pLevel = new WYGUI::WyTag;
     m_pLevel->setObjectName("lblAlarmLevel");
     m_pLevel->setFixedHeight(HeadlineHeight);
+    m_pLevel->setAlignment(Qt::AlignCenter);
+    m_pLevel->hide();
 
     auto* pHeadline = new QWidget;
     pHeadline->setObjectName("wgtAlarmType");
     QBoxLayout* pLayout = MakeRow(LineSpacing, pHeadline);
-    pLayout->addWidget(m_pEventType);
+    pLayout->addWidget(m_pEventType, 0, Qt::AlignLeft | Qt::AlignTop);
     pLayout->addWidget(m_pLevel);
     pLayout->addStretch();
     return pHeadline;
@@ -109,10 +138,12 @@ QWidget* CAlarmFields::BuildHeadline()
 
 QWidget* CAlarmFields::BuildBaseInfo()
 {
-    m_source =
-        MakeTextRow("wgtSource", "labSourceIcon", "labSource", "20_general_channel.svg", tr("Site Name") + '-' + tr("Alarm Source"));
-    m_alarmTime = MakeTextRow("wgtAlarmTime", "labAlarmTimeIcon", "labAlarmTime", "20_alarm_time.svg", tr("Alarm Time"));
-    m_deviceTime = MakeTextRow("wgtDeviceTime", "labDeviceTimeIcon", "labDeviceTime", "20_alarm_devicetime.svg", tr("Device Time"));
+    m_source = MakeTextRow("wgtSource", "labSourceIcon", "labSource", "20_general_channel.svg",
+                           tr("Site Name") + '-' + tr("Alarm Source"));
+    m_alarmTime =
+        MakeTextRow("wgtAlarmTime", "labAlarmTimeIcon", "labAlarmTime", "20_alarm_time.svg", tr("Alarm Time"));
+    m_deviceTime = MakeTextRow("wgtDeviceTime", "labDeviceTimeIcon", "labDeviceTime", "20_alarm_devicetime.svg",
+                               tr("Device Time"));
     // The live card names its operation row apart.
     const QString strOperation = m_eForm == Form_e::Narrow ? "RealOperateInfo" : "OperateInfo";
     const QString strOperationIcon = m_eForm == Form_e::Narrow ? "labRealAcsEventIcon" : "labAcsEventIcon";
@@ -121,7 +152,8 @@ QWidget* CAlarmFields::BuildBaseInfo()
     m_hydrology = MakeTextRow("waterLevelWdgt", "m_pWaterLevelPointIco", "m_pWaterLevelPointName", "20_alarm_water.svg",
                               tr("Hydrological Monitoring Point"));
     m_remark = MakeTextRow("wgtRemark", "labRemarkIcon", "labRemarkInfo", "20_alarm_remark.svg", tr("Remarks"), true);
-    m_combination = MakeTextRow("wgtCombAlarmDesc", "labCombAlarmIcon", "labCombALarmDesc", "20_alarm_rule.svg", tr("Rule"), true);
+    m_combination =
+        MakeTextRow("wgtCombAlarmDesc", "labCombAlarmIcon", "labCombALarmDesc", "20_alarm_rule.svg", tr("Rule"), true);
     m_remark.pText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* pSourceLayout = static_cast<QBoxLayout*>(m_source.pRow->layout());
@@ -129,11 +161,17 @@ QWidget* CAlarmFields::BuildBaseInfo()
 
     QPushButton* pView = MakeLink("btnView", tr("View Protocol"));
     pView->setToolTip(pView->text());
+    pView->setIconSize(ProtocolIconSize);
     connect(pView, &QPushButton::clicked, this, &CAlarmFields::SignalViewProtocolClicked);
-    m_pProtocolRow = MakeIconRow("wgtViewProtocol", "labViewIcon", "20_alarm_protocol.svg", pView->text(), pView);
+    m_pProtocolRow =
+        MakeIconRow("wgtViewProtocol", "labViewIcon", "20_alarm_protocol.svg", pView->text(), pView, ProtocolGap);
+    m_pProtocolRow->setFixedHeight(LineHeight);
 
+    // The detail card puts the device time beside the alarm time, the live card below it.
     auto* pTimes = new CFieldPair(m_alarmTime.pRow, m_deviceTime.pRow, LineSpacing);
+    pTimes->setObjectName("widget_01");
     pTimes->SetSingleColumn(m_eForm == Form_e::Narrow);
+    pTimes->SetColumnSpacing(LineSpacing);
 
     auto* pBaseInfo = new QWidget;
     pBaseInfo->setObjectName("wgtAlarmBaseInfo");
@@ -157,7 +195,7 @@ QWidget* CAlarmFields::BuildEventRemark()
     pCopy->SetMainStyle();
     connect(pCopy, &QPushButton::clicked, this, &CAlarmFields::onBtnCopy);
 
-    QBoxLayout* pTitleRow = MakeRow(LineSpacing);
+    QBoxLayout* pTitleRow = MakeRow(EventRemarkTitleSpacing);
     pTitleRow->addWidget(pTitle);
     pTitleRow->addWidget(pCopy);
     pTitleRow->addStretch();
@@ -166,10 +204,21 @@ QWidget* CAlarmFields::BuildEventRemark()
     m_eventRemark.pRow->setObjectName("wgtEventRemark");
     m_eventRemark.pText->setObjectName("labEventRemarkDesc");
     m_eventRemark.pText->setWordWrap(true);
-    QBoxLayout* pLayout = MakeColumn(IconGap, m_eventRemark.pRow);
+    QBoxLayout* pLayout = MakeColumn(EventRemarkSpacing, m_eventRemark.pRow);
+    pLayout->setContentsMargins(0, EventRemarkSpacing, 0, 0);
     pLayout->addLayout(pTitleRow);
     pLayout->addWidget(m_eventRemark.pText);
     return m_eventRemark.pRow;
+}
+
+QWidget* CAlarmFields::BuildShowMore()
+{
+    m_pShowMore->setFixedHeight(ShowMoreHeight);
+    m_pShowMoreRow->setObjectName("wgtShowMore");
+    QBoxLayout* pLayout = MakeRow(0, m_pShowMoreRow);
+    pLayout->addWidget(m_pShowMore);
+    pLayout->addSpacerItem(new QSpacerItem(ShowMoreSpacer.width(), ShowMoreSpacer.height(), QSizePolicy::Expanding));
+    return m_pShowMoreRow;
 }
 
 // Its content
@@ -186,7 +235,7 @@ void CAlarmFields::SetAlarm(const AlarmDetailInfo_t& stuAlarm)
     ShowUnlessEmpty(m_eventRemark, stuAlarm.strEventRemark);
     m_pProtocolRow->setHidden(stuAlarm.strProtocolId.isEmpty());
     m_operation.pRow->hide();
-    m_pShowMore->hide();
+    m_pShowMoreRow->hide();
 
     m_strRemark = OrDashes(stuAlarm.strDescription);
     m_strCombAlarmDesc = stuAlarm.stuCombination.bCombined ? DescribeCombination(stuAlarm.stuCombination) : QString();
@@ -203,8 +252,10 @@ void CAlarmFields::SetOperateInfo(AccessControlLogical::DoorOperator_e eOperator
         {Operator::Room, tr("Room: %1")},
         {Operator::MasterStation, tr("Mastra: %1")},
     };
-    const bool bKnown = formats.contains(eOperator) && !strInfo.isEmpty();
-    ShowUnlessEmpty(m_operation, bKnown ? formats[eOperator].arg(strInfo) : QString());
+    // An operator of another kind leaves the text that the row had.
+    m_operation.pRow->setHidden(strInfo.isEmpty());
+    if (!strInfo.isEmpty() && formats.contains(eOperator))
+        ShowText(m_operation.pText, formats[eOperator].arg(strInfo));
     Fit();
 }
 
@@ -224,7 +275,7 @@ void CAlarmFields::SetContactBtnVisible(bool bVisible)
 
 void CAlarmFields::SetShowMoreBtnVisible(bool bVisible)
 {
-    m_pShowMore->setVisible(bVisible);
+    m_pShowMoreRow->setVisible(bVisible);
     Fit();
 }
 
@@ -263,9 +314,12 @@ void CAlarmFields::ShowLevel(AlarmLogical::AlarmLevel_e eLevel)
         {Level::Medium, {tr("Medium"), Tag::Warning}},
         {Level::Low, {tr("Low"), Tag::Info}},
     };
-    m_pLevel->setText(tags.value(eLevel).first);
-    m_pLevel->SetLabelType(tags.value(eLevel).second);
-    m_pLevel->setVisible(tags.contains(eLevel));
+    // A level that is none of these leaves the tag as the alarm before had it.
+    if (!tags.contains(eLevel))
+        return;
+    m_pLevel->setText(tags[eLevel].first);
+    m_pLevel->SetLabelType(tags[eLevel].second);
+    m_pLevel->show();
 }
 
 void CAlarmFields::OnShowModeBtnClicked(bool bShowMore)
@@ -297,7 +351,32 @@ void CAlarmFields::SetElidedText(const Row_t& row, const QString& strText)
     const QFontMetrics metrics = row.pText->fontMetrics();
     const bool bOneLine = metrics.horizontalAdvance(strLine) <= iWidth;
     row.pText->setText(bOneLine ? strLine : metrics.elidedText(strLine, Qt::ElideRight, 2 * iWidth - WrapAllowance));
-    row.pText->setFixedSize(iWidth, bOneLine ? LineHeight : 2 * LineHeight);
+    const int iHeight = bOneLine ? LineHeight : 2 * LineHeight;
+    row.pText->setFixedSize(iWidth, iHeight);
+    row.pRow->setFixedHeight(iHeight);
+}
+
+int CAlarmFields::ColumnHeight() const
+{
+    const ColumnHeights_t& heights = m_eForm == Form_e::Narrow ? NarrowHeights : WideHeights;
+    const auto shown = [](const QWidget* pRow) { return !pRow->isHidden(); };
+
+    int iHeight = shown(m_pProtocolRow) ? heights.iWithProtocol : heights.iBase;
+    if (const int iExtendHeight = m_pExtendInfo->GetExtendHeight(); iExtendHeight > 0)
+        iHeight += iExtendHeight + ExtendGap;
+    if (heights.bOperationCount && shown(m_operation.pRow))
+        iHeight += m_operation.pRow->minimumHeight() + RowGap;
+    if (shown(m_pShowMoreRow))
+        iHeight += ShowMoreRow;
+    if (shown(m_combination.pRow))
+        iHeight += m_combination.pRow->minimumHeight() + RowGap;
+    if (shown(m_eventRemark.pRow))
+        iHeight += m_eventRemark.pRow->minimumHeight() + EventRemarkGap;
+    if (shown(m_remark.pRow))
+        iHeight += m_remark.pRow->minimumHeight() + RowGap;
+    if (shown(m_deviceTime.pRow))
+        iHeight += heights.iDeviceTime;
+    return iHeight;
 }
 
 void CAlarmFields::Fit()
@@ -306,6 +385,8 @@ void CAlarmFields::Fit()
     SetElidedText(m_combination, m_strCombAlarmDesc);
     m_eventRemark.pText->setFixedHeight(0);
     m_eventRemark.pText->setFixedHeight(std::max(LineHeight, m_eventRemark.pText->heightForWidth(minimumWidth())));
+    m_eventRemark.pRow->setFixedHeight(EventRemarkSpacing + CopyButtonSize.height() + EventRemarkSpacing
+                                       + m_eventRemark.pText->minimumHeight());
 
     const int iExtendHeight = m_pExtendInfo->GetExtendHeight();
     m_pExtendInfo->setFixedHeight(iExtendHeight);
@@ -316,7 +397,8 @@ void CAlarmFields::Fit()
         pLayout->invalidate();
         pLayout->parentWidget()->updateGeometry();
     }
-    const int iHeight = layout()->totalHeightForWidth(minimumWidth()) + BottomMargin;
+    // Rows that the sum leaves out (the live card's operation and water level) may not be cut off.
+    const int iHeight = std::max(ColumnHeight(), layout()->totalHeightForWidth(minimumWidth()));
     if (iHeight == minimumHeight())
         return;
     setFixedHeight(iHeight);

@@ -59,14 +59,13 @@ private:
     };
 
     static QWidget* MakeIconRow(const QString& strName, const QString& strIconName, const QString& strIcon,
-                                const QString& strTip,
-                                QWidget* pContent);
+                                const QString& strTip, QWidget* pContent, int iSpacing = 4);
     static Row_t MakeTextRow(const QString& strRowName, const QString& strIconName, const QString& strLabelName,
-                             const QString& strIcon,
-                             const QString& strTip, bool bTwoLines = false);
+                             const QString& strIcon, const QString& strTip, bool bTwoLines = false);
     QWidget* BuildHeadline();
     QWidget* BuildBaseInfo();
     QWidget* BuildEventRemark();
+    QWidget* BuildShowMore();
 
     static void ShowUnlessEmpty(const Row_t& row, const QString& strText);
     void ShowLevel(AlarmLogical::AlarmLevel_e eLevel);
@@ -74,6 +73,8 @@ private:
     void OnShowModeBtnClicked(bool bShowMore);
     void onBtnCopy();
     void Fit();
+    /// The height that the column reports for the rows that show.
+    int ColumnHeight() const;
 
     const Form_e m_eForm;
     QLabel* m_pEventType = nullptr;
@@ -89,6 +90,7 @@ private:
     QWidget* m_pProtocolRow = nullptr;
     QPushButton* m_pContact;
     QPushButton* m_pShowMore;
+    QWidget* m_pShowMoreRow;
     CAlarmExtendInfo* m_pExtendInfo;
 
     QString m_strRemark;

@@ -1,6 +1,8 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/ProtocolDetail.h"
 
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
+#include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
+#include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
 #include <QBoxLayout>
@@ -21,11 +23,12 @@ constexpr QMargins ToolbarMargins{12, 10, 22, 10};
 
 CProtocolDetail::CProtocolDetail(QWidget* parent) : WyDialog(parent), m_pBody(new HyperTextEdit)
 {
-    setObjectName("CProtocolDetail");
-    SetTitle(tr("Protocol Content"));
     resize(DialogSize);
+    SetTitle(tr("Protocol Content"));
+    setWindowFlags(windowFlags() | Qt::Dialog);
     m_pBody->setObjectName("txtProtocolBody");
     m_pBody->setStyleSheet("QTextEdit{font-size: 14px}");
+    m_pBody->clear();
 
     auto* pScrollArea = new QScrollArea;
     pScrollArea->setObjectName("scrollArea");
@@ -65,6 +68,9 @@ CProtocolDetail::CProtocolDetail(QWidget* parent) : WyDialog(parent), m_pBody(ne
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(1, 0, 1, 1);
     pLayout->addWidget(pRoot);
+
+    setObjectName("CProtocolDetail");
+    RMX::ApplyStyleSheet(this, AlarmInfoSkinFolder);
 }
 
 void CProtocolDetail::SetContent(const QString& strText)

@@ -8,6 +8,7 @@
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMapColumn.h"
 #include "widgets/Skin.h"
 #include "widgets/WyGlobal.h"
+#include "widgets/WyItemViews.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -23,43 +24,60 @@ constexpr int PaneMargin = 20;
 constexpr int PaneRowSpacing = 12;
 constexpr int PaneMinimumHeight = 180;
 constexpr int PaneMaximumHeight = 384;
-constexpr double MapShare = 422.0 / 1096;
+constexpr double MapShare = 422.0 / 1096.0;
 constexpr int MapMinimumWidth = 178;
+constexpr QSize DefaultSize{709, 508};
 
 } // namespace
 
 CRealAlarmInfo::CRealAlarmInfo(QWidget* parent)
     : CBaseAlarmInfo("CRealAlarmInfo", new CAlarmFields(CAlarmFields::Form_e::Narrow), parent),
+      m_pRoot(new QWidget),
+      m_pAlarmInfo(new QWidget),
       m_pScrollArea(new QScrollArea),
+      m_pMapColumn(new QWidget),
       m_pMaps(new CAlarmMapColumn)
 {
     auto* pContents = new QWidget;
+    pContents->setObjectName("scrollAreaWidgetContents_3");
     MakeColumn(0, pContents)->addWidget(Fields(), 0, Qt::AlignLeft | Qt::AlignTop);
     m_pScrollArea->setObjectName("scrollArea");
     m_pScrollArea->setFrameShape(QFrame::NoFrame);
     m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->setWidget(pContents);
+    m_pScrollArea->setHorizontalScrollBar(new WYGUI::WyHorScrollBar);
+    m_pScrollArea->setVerticalScrollBar(new WYGUI::WyVerScrollBar);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScrollArea->installEventFilter(this);
-    MakeRow(0, this)->addWidget(m_pScrollArea);
-    layout()->addWidget(m_pMaps);
-    m_pMaps->hide();
+
+    m_pMapColumn->setObjectName("wgtAlarmMap");
+    MakeColumn(0, m_pMapColumn)->addWidget(m_pMaps);
+    m_pMapColumn->hide();
+
+    m_pAlarmInfo->setObjectName("wgtAlarmInfo");
+    QBoxLayout* pRow = MakeRow(0, m_pAlarmInfo);
+    pRow->addWidget(m_pScrollArea);
+    pRow->addWidget(m_pMapColumn);
+    m_pRoot->setObjectName("wgtRoot");
+    m_pRoot->setAttribute(Qt::WA_StyledBackground);
+    MakeColumn(0, m_pRoot)->addWidget(m_pAlarmInfo);
+    MakeColumn(0, this)->addWidget(m_pRoot);
+    resize(DefaultSize);
 
     setAttribute(Qt::WA_StyledBackground);
     RMX::ApplyStyleSheet(this, AlarmInfoSkinFolder);
 
     connect(m_pMaps, &CAlarmMapColumn::sgnEmapDoubleClicked, this, &CRealAlarmInfo::sgnEmapDoubleClicked);
     connect(Fields(), &CAlarmFields::SignalShowMoreClicked, this, &CRealAlarmInfo::sgnShowMoreBtnClicked);
-    connect(Fields(), &CAlarmFields::SignalViewContactClicked, this, &CRealAlarmInfo::sgnViewContactClicked);
+    connect(Fields(), &CAlarmFields::SignalViewContactClicked, this, &CRealAlarmInfo::OnViewContactClicked);
     connect(GetAlarmExtendInfo(), &CAlarmExtendInfo::SignalShowMoreBtnVisible, this,
             &CRealAlarmInfo::SetShowMoreBtnVisible);
 }
 
-void CRealAlarmInfo::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
+void CRealAlarmInfo::SetMapInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
 {
-    CBaseAlarmInfo::SetInterfaceSetManager(pFacade);
     for (CAlarmMap* pMap : m_pMaps->Maps())
-        pMap->Init(pFacade);
+        pMap->Init(pFacade, CAlarmMap::PanelMode);
 }
 
 void CRealAlarmInfo::UnInit()
@@ -84,12 +102,20 @@ void CRealAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
 {
     CBaseAlarmInfo::OnUpdateAlarmInfo(stuAlarm);
     m_pMaps->Reset(stuAlarm.stuCombination.bCombined);
+    LayoutMapColumn();
 }
 
 void CRealAlarmInfo::SetShowMode(AlarmShowMode_e eMode)
 {
     m_eShowMode = eMode;
-    WYGUI::SetStyleProperty(this, "pane", eMode == AlarmShowMode_e::DetailPane);
+    ApplyShowMode();
+}
+
+void CRealAlarmInfo::ApplyShowMode()
+{
+    const AlarmShowMode_e eMode = m_eShowMode;
+    // The pane draws a line under the card.
+    WYGUI::SetStyleProperty(m_pRoot, "pane", eMode == AlarmShowMode_e::DetailPane);
 
     if (eMode == AlarmShowMode_e::LinkagePopup) {
         Fields()->SetColumnWidth(ColumnWidth);
@@ -97,10 +123,15 @@ void CRealAlarmInfo::SetShowMode(AlarmShowMode_e eMode)
     } else if (eMode == AlarmShowMode_e::DetailPane) {
         Fields()->layout()->setSpacing(PaneRowSpacing);
         m_pScrollArea->widget()->layout()->setContentsMargins(PaneMargin, PaneMargin, PaneMargin, PaneMargin);
-        setMinimumHeight(PaneMinimumHeight);
-        setMaximumHeight(PaneMaximumHeight);
+        m_pAlarmInfo->setMinimumHeight(PaneMinimumHeight);
+        m_pAlarmInfo->setMaximumHeight(PaneMaximumHeight);
         FitColumnToPane();
     }
+}
+
+void CRealAlarmInfo::OnViewContactClicked()
+{
+    emit sgnViewContactClicked();
 }
 
 void CRealAlarmInfo::SetContactBtnVisible(bool bVisible)
@@ -118,13 +149,18 @@ void CRealAlarmInfo::SetShowMoreBtnVisible(bool bVisible)
 
 void CRealAlarmInfo::SetMapVisible(bool bVisible)
 {
-    m_pMaps->setVisible(bVisible);
+    m_pMapColumn->setVisible(bVisible);
     m_pMaps->UpdateMapState();
 }
 
-void CRealAlarmInfo::SetMapToolsVisible(bool bVisible)
+void CRealAlarmInfo::SetEmapActive(bool bActive)
 {
-    m_pMaps->SetToolsVisible(bVisible);
+    m_pMaps->SetActive(bActive);
+}
+
+void CRealAlarmInfo::SetDisplayOption(bool)
+{
+    LayoutMapColumn();
 }
 
 void CRealAlarmInfo::SetEmapParam(QWidget* pOwner)
@@ -135,32 +171,53 @@ void CRealAlarmInfo::SetEmapParam(QWidget* pOwner)
 
 void CRealAlarmInfo::UpdateAlarmMap(bool bShow, int iMap)
 {
+    m_pMaps->setCurrentIndex(0);
     CAlarmMap* pMap = m_pMaps->Map(iMap);
     if (!pMap)
         return;
 
+    // What is not known of the place stays empty; an alarm of no site is shown on the current one.
     const AlarmDetailInfo_t& stuAlarm = Alarm();
-    AlarmLocation_t stuLocation{
-        stuAlarm.strSourceCode.toStdString(), stuAlarm.iAlarmType, stuAlarm.iSessionID, stuAlarm.fGpsX, stuAlarm.fGpsY,
-        stuAlarm.strHydrologyId.toStdString()};
-    if (iMap < int(Combination().alarmConfigurations.size())) {
-        const AlarmExtendFields_t& stuPart = Combination().alarmConfigurations[iMap];
-        stuLocation = {stuPart.sourceCode, stuPart.alarmTypeId, stuAlarm.iSessionID,
-                       stuPart.gpsX,       stuPart.gpsY,        stuPart.hydrologyMonitorId};
+    const AlarmSubRecord_t& stuCombination = Combination();
+    const std::vector<AlarmExtendFields_t>& vecParts = stuCombination.alarmConfigurations;
+    AlarmLocation_t stuLocation;
+    const auto takePart = [&stuLocation](const AlarmExtendFields_t& stuPart) {
+        stuLocation.strChannelId = stuPart.sourceCode;
+        stuLocation.iAlarmType = stuPart.alarmTypeId;
+        stuLocation.fGpsX = stuPart.gpsX;
+        stuLocation.fGpsY = stuPart.gpsY;
+        stuLocation.strResourceId = stuPart.hydrologyMonitorId;
+    };
+    if (iMap == 0) {
+        if (bShow) {
+            stuLocation.iSessionId = stuAlarm.iSessionID;
+            stuLocation.strResourceId = stuAlarm.strHydrologyId.toStdString();
+        }
+        if (!stuCombination.bCombined) {
+            stuLocation.strChannelId = stuAlarm.strSourceCode.toStdString();
+            stuLocation.iAlarmType = stuAlarm.iAlarmType;
+            stuLocation.fGpsX = stuAlarm.fGpsX;
+            stuLocation.fGpsY = stuAlarm.fGpsY;
+        } else if (!vecParts.empty()) {
+            takePart(vecParts[0]);
+        }
+    } else if (bShow && stuCombination.bCombined && vecParts.size() >= 2) {
+        takePart(vecParts[1]);
     }
     pMap->ShowAlarmPosition(bShow, stuLocation);
-    m_pMaps->UpdateMapState();
+    if (bShow)
+        m_pMaps->UpdateMapState();
 }
 
-void CRealAlarmInfo::SelectMapTab(int iMap)
+void CRealAlarmInfo::SelectMapTab(bool bSelect, int iMap)
 {
-    if (CAlarmMap* pMap = m_pMaps->Map(iMap))
+    if (CAlarmMap* pMap = m_pMaps->Map(iMap); pMap && bSelect)
         pMap->OnTabCurrentIndexChange(MapTab_e::ParkingLot);
 }
 
 void CRealAlarmInfo::OnUpdateLayerInfo(const EntranceAlarmInfoParam& stuParking, int iMap)
 {
-    if (CAlarmMap* pMap = m_pMaps->Map(iMap); pMap && !m_pMaps->isHidden())
+    if (CAlarmMap* pMap = m_pMaps->Map(iMap))
         pMap->OpenParkingLayer(stuParking);
 }
 
@@ -168,12 +225,26 @@ void CRealAlarmInfo::OnUpdateLayerInfo(const EntranceAlarmInfoParam& stuParking,
 
 void CRealAlarmInfo::resizeEvent(QResizeEvent*)
 {
-    m_pMaps->setFixedWidth(std::max(MapMinimumWidth, int(width() * MapShare)));
+    LayoutMapColumn();
 }
 
 void CRealAlarmInfo::showEvent(QShowEvent*)
 {
+    ApplyShowMode();
+    LayoutMapColumn();
     m_pMaps->UpdateMapState();
+}
+
+int CRealAlarmInfo::MapWidth(int iAlarmInfoWidth)
+{
+    return std::max(MapMinimumWidth, int(iAlarmInfoWidth * MapShare));
+}
+
+void CRealAlarmInfo::LayoutMapColumn()
+{
+    const int iWidth = MapWidth(width());
+    m_pMapColumn->setFixedWidth(iWidth);
+    m_pMaps->setFixedWidth(iWidth);
 }
 
 bool CRealAlarmInfo::eventFilter(QObject* pWatched, QEvent* pEvent)

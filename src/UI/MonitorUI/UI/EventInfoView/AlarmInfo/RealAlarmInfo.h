@@ -18,7 +18,8 @@ class CRealAlarmInfo : public CBaseAlarmInfo
 public:
     explicit CRealAlarmInfo(QWidget* parent = nullptr);
 
-    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade) override;
+    /// The facade of the map pages.
+    void SetMapInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade);
     void UnInit() override;
     void Clear() override;
     void OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm) override;
@@ -32,12 +33,14 @@ public:
     void SetMapVisible(bool bVisible);
     /// Before the card goes: the pages of the maps end.
     void CloseMaps();
-    /// The arrows that turn between the maps of a combined event.
-    void SetMapToolsVisible(bool bVisible);
+    /// An inactive card hides its map pages and the arrows that turn between the maps of a combined event.
+    void SetEmapActive(bool bActive);
+    /// Lays the map column out again; the card looks the same either way.
+    void SetDisplayOption(bool bOption);
     void SetEmapParam(QWidget* pOwner);
     void UpdateAlarmMap(bool bShow, int iMap);
     /// Turns the map to its parking-lot page.
-    void SelectMapTab(int iMap);
+    void SelectMapTab(bool bSelect, int iMap);
     void OnUpdateLayerInfo(const EntranceAlarmInfoParam& stuParking, int iMap);
 
 signals:
@@ -51,9 +54,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void OnViewContactClicked();
+    /// The width of the map column beside an alarm column of that width.
+    static int MapWidth(int iAlarmInfoWidth);
+    void ApplyShowMode();
     void FitColumnToPane();
+    void LayoutMapColumn();
 
+    QWidget* m_pRoot;
+    QWidget* m_pAlarmInfo;
     QScrollArea* m_pScrollArea;
+    QWidget* m_pMapColumn;
     CAlarmMapColumn* m_pMaps;
     AlarmShowMode_e m_eShowMode = AlarmShowMode_e::Plain;
 };

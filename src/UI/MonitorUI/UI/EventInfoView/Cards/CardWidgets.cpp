@@ -96,8 +96,7 @@ void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMo
 
 CInfoField::CInfoField(const QString& strName, const QString& strTitle)
     : CInfoField(Names_t{"wgt" + strName, "lb" + strName + "Title", "lb" + strName}, strTitle)
-{
-}
+{}
 
 CInfoField::CInfoField(const Names_t& names, const QString& strTitle)
     : m_pTitle(MakeTextLabel(names.strTitle, TitleHeight, "caption")),
@@ -139,7 +138,8 @@ CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing)
     : m_pFirst(pFirst),
       m_pSecond(pSecond),
       m_pLayout(MakeColumn(iVerticalSpacing, this)),
-      m_iVerticalSpacing(iVerticalSpacing)
+      m_iVerticalSpacing(iVerticalSpacing),
+      m_iColumnSpacing(ColumnSpacing)
 {
     for (QWidget* pHalf : {pFirst, pSecond}) {
         // Equal halves, whatever the length of their texts.
@@ -153,7 +153,14 @@ CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing)
 void CFieldPair::SetSingleColumn(bool bSingle)
 {
     m_pLayout->setDirection(bSingle ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_pLayout->setSpacing(bSingle ? m_iVerticalSpacing : ColumnSpacing);
+    m_pLayout->setSpacing(bSingle ? m_iVerticalSpacing : m_iColumnSpacing);
+}
+
+void CFieldPair::SetColumnSpacing(int iSpacing)
+{
+    m_iColumnSpacing = iSpacing;
+    if (m_pLayout->direction() == QBoxLayout::LeftToRight)
+        m_pLayout->setSpacing(iSpacing);
 }
 
 bool CFieldPair::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -164,7 +171,8 @@ bool CFieldPair::eventFilter(QObject* pWatched, QEvent* pEvent)
 }
 
 CPlateRow::CPlateRow(const QString& strRow, const QString& strPlate, const QString& strPicture)
-    : m_pPlate(MakeTextLabel(strPlate, ValueHeight, "title")), m_pPicture(MakePictureLabel(strPicture, PlatePictureSize))
+    : m_pPlate(MakeTextLabel(strPlate, ValueHeight, "title")),
+      m_pPicture(MakePictureLabel(strPicture, PlatePictureSize))
 {
     setObjectName(strRow);
     setFixedHeight(PlateRowHeight);

@@ -71,6 +71,8 @@ public:
     CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing);
 
     void SetSingleColumn(bool bSingle);
+    /// The room between the two when they stand side by side.
+    void SetColumnSpacing(int iSpacing);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -80,6 +82,7 @@ private:
     QWidget* m_pSecond;
     QBoxLayout* m_pLayout;
     int m_iVerticalSpacing;
+    int m_iColumnSpacing;
 };
 
 /// A plate number beside the picture it was read from.

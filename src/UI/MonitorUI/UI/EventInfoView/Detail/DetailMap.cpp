@@ -19,13 +19,13 @@ void CEventInfoDetailWnd::SetCardMapVisible(bool bVisible)
 void CEventInfoDetailWnd::SetCardMapToolsVisible(bool bVisible)
 {
     if (CRealAlarmInfo* pCard = CardWithMap())
-        pCard->SetMapToolsVisible(bVisible);
+        pCard->SetEmapActive(bVisible);
 }
 
 void CEventInfoDetailWnd::SetCardMapTab(int iMap)
 {
     if (CRealAlarmInfo* pCard = CardWithMap())
-        pCard->SelectMapTab(iMap);
+        pCard->SelectMapTab(true, iMap);
 }
 
 void CEventInfoDetailWnd::SetCardEmapParam(QWidget* pOwner)

@@ -7,6 +7,9 @@ namespace MonitorUI {
 namespace {
 
 constexpr int ToggleButtonWidth = 30;
+constexpr QSize ToggleIconSize{30, 30};
+/// The arrows stand one pixel inside the edges of the maps.
+constexpr int ToggleInset = 1;
 
 } // namespace
 
@@ -14,6 +17,7 @@ CToggleMapBtn::CToggleMapBtn(const QString& strName, QWidget* pAnchor) : QPushBu
 {
     setObjectName(strName);
     setFixedWidth(ToggleButtonWidth);
+    setIconSize(ToggleIconSize);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -23,7 +27,9 @@ CAlarmMapColumn::CAlarmMapColumn(QWidget* parent)
       m_pBtnLeft(new CToggleMapBtn("LeftBtn", this)),
       m_pBtnRight(new CToggleMapBtn("RightBtn", this))
 {
-    setObjectName("wgtAlarmMap");
+    setObjectName("stackedWgt");
+    m_maps[0]->setObjectName("pageMapA");
+    m_maps[1]->setObjectName("m_pageMapB");
     for (CAlarmMap* pMap : m_maps) {
         addWidget(pMap);
         connect(pMap, &CAlarmMap::sgnEmapDoubleClicked, this, &CAlarmMapColumn::OnEventMapDoubleClick);
@@ -64,8 +70,8 @@ void CAlarmMapColumn::resizeEvent(QResizeEvent* event)
 
 void CAlarmMapColumn::PlaceToggleButtons()
 {
-    m_pBtnLeft->setGeometry(0, 0, ToggleButtonWidth, height());
-    m_pBtnRight->setGeometry(width() - ToggleButtonWidth, 0, ToggleButtonWidth, height());
+    m_pBtnLeft->setGeometry(ToggleInset, 0, ToggleButtonWidth, height());
+    m_pBtnRight->setGeometry(width() - ToggleButtonWidth - ToggleInset, 0, ToggleButtonWidth, height());
 }
 
 // The host learns which alarm's map was clicked from the page that shows.
@@ -91,16 +97,23 @@ void CAlarmMapColumn::TurnTo(int iIndex)
     UpdateToggleButtons();
 }
 
-void CAlarmMapColumn::SetToolsVisible(bool bVisible)
+void CAlarmMapColumn::SetActive(bool bActive)
 {
-    m_bToolsVisible = bVisible;
+    m_bActive = bActive;
+    if (bActive) {
+        UpdateMapState();
+    } else {
+        for (CAlarmMap* pMap : m_maps)
+            pMap->SetEmapVisible(false);
+    }
     UpdateToggleButtons();
 }
 
 void CAlarmMapColumn::UpdateToggleButtons()
 {
-    m_pBtnLeft->setVisible(m_bToolsVisible && currentIndex() > 0);
-    m_pBtnRight->setVisible(m_bToolsVisible && currentIndex() < m_iMapCount - 1);
+    const bool bOffered = m_bActive && m_iMapCount > 1;
+    m_pBtnLeft->setVisible(bOffered && currentIndex() > 0);
+    m_pBtnRight->setVisible(bOffered && currentIndex() < m_iMapCount - 1);
     m_pBtnLeft->raise();
     m_pBtnRight->raise();
 }

@@ -33,8 +33,8 @@ public:
     CAlarmMap* Map(int iIndex) const;
     /// Loads the page of the map that is shown, and hides the other's.
     void UpdateMapState();
-    /// Whether the arrows are offered at all.
-    void SetToolsVisible(bool bVisible);
+    /// An inactive column hides its pages and offers no arrows.
+    void SetActive(bool bActive);
 
 signals:
     void sgnEmapDoubleClicked(int iIndex);
@@ -54,7 +54,7 @@ private:
     CToggleMapBtn* m_pBtnLeft;
     CToggleMapBtn* m_pBtnRight;
     int m_iMapCount = 1;
-    bool m_bToolsVisible = true;
+    bool m_bActive = true;
 };
 
 } // namespace MonitorUI
