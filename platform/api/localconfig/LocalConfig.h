@@ -72,6 +72,10 @@ public:
     /// Takes over the settings that the server's administrator gives all clients: JSON in the form of the settings
     /// file. Each revision is taken once, so that the user may change it afterwards, unless it is enforced.
     virtual int ImportDefaultSettings(const std::string& strJson, std::int64_t iRevision, bool bEnforced) = 0;
+
+    /// Keeps what the login dialog offers this login again (its Auto Login) with the login itself, in the local
+    /// database; every login of this machine has its own. Nothing without a current login.
+    virtual void Save() = 0;
 };
 
 } // namespace LocalConfigLogical

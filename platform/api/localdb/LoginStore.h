@@ -26,8 +26,10 @@ public:
     /// Call it after every login, also with an empty address: it makes the login known to the store.
     virtual bool SetPairedAddress(const LoginKey_t& key, const std::string& strAddress) = 0;
 
-    /// The login's settings as JSON, such as {"ShowSetting": {"AutoLoginBtn": 1}}; empty for an unknown login.
+    /// The settings kept for one login, as JSON such as {"ShowSetting": {"AutoLoginBtn": 1}} (earlier clients kept
+    /// XML); empty when none were kept for it.
     virtual std::string GetSettingText(const LoginKey_t& key) const = 0;
+    virtual bool SetSettingText(const LoginKey_t& key, const std::string& strSettings) = 0;
 
     virtual CertificateSettings_t GetCertificateSettings() const = 0;
     virtual bool SetCertificateEnabled(bool bEnabled) = 0;

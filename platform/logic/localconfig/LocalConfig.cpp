@@ -1,7 +1,10 @@
 #include "logic/localconfig/LocalConfig.h"
 
 #include "api/ResultCode.h"
+#include "api/localdb/LocalDBManager.h"
+#include "api/user/UserManager.h"
 #include "base/GlobalDataCenter.h"
+#include "base/Json.h"
 
 namespace LocalConfigLogical {
 namespace {
@@ -68,6 +71,22 @@ int CLocalConfig::ImportDefaultSettings(const std::string& strJson, std::int64_t
     const bool bStored = m_general.Import(root) && m_video.Import(root) && m_fileStorage.Import(root)
                          && m_alarm.Import(root) && m_key.Import(root) && m_file.SetSection(ImportSection, imported);
     return bStored ? ResultCode::Success : ResultCode::StoreFailed;
+}
+
+void CLocalConfig::Save()
+{
+    auto* pUsers = Logic::FindManager<UserLogical::IUserManager>();
+    auto* pLocalDB = Logic::FindManager<LocalDBLogical::ILocalDBManager>();
+    const auto pLogin = pUsers ? pUsers->GetLoginManager() : nullptr;
+    UserLogical::CurrentLoginInfo_t current;
+    if (!pLocalDB || !pLocalDB->GetLoginStore() || !pLogin
+        || pLogin->GetCurrentLoginInfo(current) != ResultCode::Success)
+        return;
+
+    Json::Value settings;
+    settings["ShowSetting"]["AutoLoginBtn"] = m_general.Get().bAutoLogin ? 1 : 0;
+    pLocalDB->GetLoginStore()->SetSettingText({current.login.strUserName, current.login.strServerAddress},
+                                              korm::WriteJson(settings));
 }
 
 } // namespace LocalConfigLogical

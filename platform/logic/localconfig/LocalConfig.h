@@ -30,6 +30,7 @@ public:
     IKeyConfig* GetKeyConfig() override { return &m_key; }
 
     int ImportDefaultSettings(const std::string& strJson, std::int64_t iRevision, bool bEnforced) override;
+    void Save() override;
 
 private:
     CSettingsFile m_file;

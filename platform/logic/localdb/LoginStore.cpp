@@ -1,9 +1,6 @@
 #include "logic/localdb/LoginStore.h"
 
-#include "api/localconfig/LocalConfig.h"
-#include "base/Json.h"
 #include "logic/LocalStore.h"
-#include "logic/Plugin.h"
 
 namespace LocalDBLogical {
 namespace {
@@ -13,6 +10,11 @@ constexpr auto Schema = R"(
         user TEXT NOT NULL,
         address TEXT NOT NULL,
         paired_address TEXT NOT NULL,
+        PRIMARY KEY (user, address));
+    CREATE TABLE IF NOT EXISTS login_settings (
+        user TEXT NOT NULL,
+        address TEXT NOT NULL,
+        settings TEXT NOT NULL,
         PRIMARY KEY (user, address));
     CREATE TABLE IF NOT EXISTS certificate (id INTEGER PRIMARY KEY, enabled INTEGER NOT NULL, path TEXT NOT NULL);
     INSERT OR IGNORE INTO certificate VALUES (1, 0, '');)";
@@ -53,14 +55,15 @@ bool CLoginStore::SetPairedAddress(const LoginKey_t& key, const std::string& str
 
 std::string CLoginStore::GetSettingText(const LoginKey_t& key) const
 {
-    // The flag has one home, the general settings, so that a change on the settings page counts here too.
-    auto* pConfig = Logic::FindManager<LocalConfigLogical::ILocalConfig>();
-    if (!pConfig || !FindLogin(key))
-        return {};
+    const auto row = QueryOne("SELECT settings FROM login_settings WHERE user = ? AND address = ?", key.strUserName,
+                              key.strServerAddress);
+    return row ? row->Text("settings") : std::string();
+}
 
-    Json::Value settings;
-    settings["ShowSetting"]["AutoLoginBtn"] = pConfig->GetGeneralConfig()->Get().bAutoLogin ? 1 : 0;
-    return korm::WriteJson(settings);
+bool CLoginStore::SetSettingText(const LoginKey_t& key, const std::string& strSettings)
+{
+    return Execute("INSERT OR REPLACE INTO login_settings VALUES (?, ?, ?)", key.strUserName, key.strServerAddress,
+                   strSettings);
 }
 
 CertificateSettings_t CLoginStore::GetCertificateSettings() const

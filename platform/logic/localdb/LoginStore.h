@@ -11,6 +11,7 @@ public:
     std::string GetPairedAddress(const LoginKey_t& key) const override;
     bool SetPairedAddress(const LoginKey_t& key, const std::string& strAddress) override;
     std::string GetSettingText(const LoginKey_t& key) const override;
+    bool SetSettingText(const LoginKey_t& key, const std::string& strSettings) override;
     CertificateSettings_t GetCertificateSettings() const override;
     bool SetCertificateEnabled(bool bEnabled) override;
     bool SetCertificatePath(const std::string& strPath) override;

@@ -1,4 +1,5 @@
 #include "api/localconfig/LocalConfig.h"
+#include "api/localdb/LocalDBManager.h"
 #include "base/GlobalDataCenter.h"
 #include "support/SiteTest.h"
 
@@ -83,6 +84,28 @@ TEST_F(LocalConfigTest, ServerDefaultsAreTakenOncePerRevisionUnlessEnforced)
     Config()->ImportDefaultSettings(strDefaults, 7, true);
     EXPECT_EQ(pVideo->Get().iSubStreamWndCount, 4);
     EXPECT_EQ(Config()->ImportDefaultSettings("nonsense", 8, false), ResultCode::InvalidParameter);
+}
+
+TEST_F(LocalConfigTest, EachLoginKeepsItsOwnAutoLogin)
+{
+    const auto save = [this](const std::string& user, bool autoLogin) {
+        LogIn(user);
+        Config()->GetGeneralConfig()->Set(&GeneralConfig_t::bAutoLogin, autoLogin);
+        Config()->Save();
+    };
+    const auto settings = [this](const std::string& user, const std::string& address) {
+        return Manager<LocalDBLogical::ILocalDBManager>()->GetLoginStore()->GetSettingText({user, address});
+    };
+    const std::string address = LoginInfo().strServerAddress;
+    EXPECT_EQ(settings(Administrator, address), "");
+
+    Admin({"add-user", "Zoë"});
+    save(Administrator, true);
+    save("Zoë", false);
+    Restart();
+    EXPECT_EQ(settings(Administrator, address), R"({"ShowSetting":{"AutoLoginBtn":1}})");
+    EXPECT_EQ(settings("Zoë", address), R"({"ShowSetting":{"AutoLoginBtn":0}})");
+    EXPECT_EQ(settings(Administrator, "127.0.0.9"), "");
 }
 
 } // namespace

@@ -138,8 +138,10 @@ void CCenterContainer::OnLockAppTimeOut()
 void CCenterContainer::OnExchangeUser()
 {
     m_bLogoutStarted = true;
-    if (LocalConfig())
-        LocalConfig()->GetGeneralConfig()->Set(&LocalConfigLogical::GeneralConfig_t::bAutoLogin, false);
+    if (!LocalConfig())
+        return;
+    LocalConfig()->GetGeneralConfig()->Set(&LocalConfigLogical::GeneralConfig_t::bAutoLogin, false);
+    LocalConfig()->Save();
 }
 
 void CCenterContainer::OnBeforeModfiyPassword()
