@@ -7,6 +7,7 @@
 #include "base/SdkSettings.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
+#include "facade/UserAccess.h"
 #include "site/Sites.h"
 #include "site/account/VerifyCodes.h"
 #include "support/AccountCodes.h"
@@ -163,6 +164,28 @@ TEST_F(LoginDialogTest, AnAutomaticLoginStaysHiddenAndCanBeSkippedOnce)
     QTimer::singleShot(0, [] { Click("btnQuit"); });
     EXPECT_EQ(m_pDialog->exec(), QDialog::Rejected);
     EXPECT_FALSE(CLocalIniFile::ReadValue("AutoLogin", "disable").isValid());
+}
+
+TEST_F(LoginDialogTest, AutoLoginIsOfferedAsTheLoginLeftItAlsoFromOlderXmlSettings)
+{
+    OpenDialog();
+    Click("cbAutoLogin");
+    TryLogin();
+    ASSERT_TRUE(LoggedIn());
+    CreateDialog();
+    EXPECT_TRUE(m_pDialog->findChild<QCheckBox*>("cbAutoLogin")->isChecked());
+
+    const std::pair<const char*, bool> settings[] = {
+        {"<Login><AutoLoginBtn>0</AutoLoginBtn></Login>", false},
+        {"<Login><Other>1</Other><AutoLoginBtn>1</AutoLoginBtn></Login>", true},
+        {"<Login/>", false},
+        {R"({"ShowSetting": {"AutoLoginBtn": 2}})", true},
+    };
+    for (const auto& [text, autoLogin] : settings) {
+        Vicore::GetLoginStore(&m_facade)->SetSettingText({Administrator, GetSite().Info().strAddress}, text);
+        CreateDialog();
+        EXPECT_EQ(m_pDialog->findChild<QCheckBox*>("cbAutoLogin")->isChecked(), autoLogin) << text;
+    }
 }
 
 TEST_F(LoginDialogTest, AFailedLoginWithParametersBringsTheDialogUp)

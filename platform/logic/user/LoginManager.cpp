@@ -1,6 +1,7 @@
 #include "logic/user/LoginManager.h"
 
 #include "base/PasswordGuard.h"
+#include "base/SdkSettings.h"
 #include "logic/user/FunctionControl.h"
 #include "logic/user/LoginRecordStore.h"
 #include "logic/user/UserManager.h"
@@ -84,7 +85,8 @@ void CLoginManager::Authenticate(const LoginInfo_t& info)
 {
     const auto pSite = Site::CSites::Instance().Connect(info.strServerAddress, info.iPort);
     pSite->Checkpoint("login");
-    if (info.bCheckCertificate)
+    // A plain connection has no certificate to check.
+    if (info.bCheckCertificate && Common::GetSdkSettings().iHttpsMode != 0)
         CheckCertificate(*pSite);
     if (!info.bRemoteSite && PromptAboutVersions(*pSite, info))
         return;

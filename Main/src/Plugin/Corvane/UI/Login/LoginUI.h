@@ -90,6 +90,7 @@ private:
     void SwitchPage(Page_e page);
     void ShowLoginPage();
     void OnStackedWidgetChanged();
+    void OnInitNextClicked();
     void OnInitPreClicked(bool bInitPage);
     void OnInitFinished(const QString& strUser, const QString& strPwd);
     void OnInitCancel();
@@ -120,6 +121,7 @@ private:
     void OnPwdTextChanged(const QString& text);
     void OnTextChanged(const QString& text);
     void OnTextEdited();
+    void OnUserNameTextChanged();
     void OnCheckAutoLogin();
     void OnCheckMemorizePwd();
     void OnCheckCertEnable(int iState);

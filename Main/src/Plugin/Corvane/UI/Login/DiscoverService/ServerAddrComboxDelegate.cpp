@@ -43,8 +43,8 @@ void CServerAddrComboxDelegate::paint(QPainter* painter, const QStyleOptionViewI
     const ServerRow_e kind = CServerAddressModel::KindOf(index);
     if (kind == ServerRow_e::HistoryHeader || kind == ServerRow_e::DiscoveredHeader)
         return DrawText(painter, option, index, {HeaderIndent, 0, 0, 0}, "neutral-fg-2-normal");
-    if (!CServerAddressModel::IsServer(index))
-        return DrawText(painter, option, index, {EntryIndent, 0, 0, 0}, "neutral-fg-3-normal");
+    if (!CServerAddressModel::IsServer(index) && kind != ServerRow_e::NoHistory && kind != ServerRow_e::NoDiscovered)
+        return WyBaseViewItemDelegate::paint(painter, option, index);
 
     QStyleOptionViewItem panel = option;
     panel.rect.adjust(1, 0, 0, 0);
@@ -83,9 +83,16 @@ bool CServerAddrComboxDelegate::editorEvent(QEvent* event, QAbstractItemModel* m
 void CServerAddrComboxDelegate::hoverEvent(QHoverEvent* event, QAbstractItemView* view,
                                            const QStyleOptionViewItem& option, const QModelIndex& index)
 {
-    const bool pointsAtIcon = event->type() == QEvent::HoverMove && index == view->currentIndex()
-                              && IsOnDeleteIcon(event->pos(), option.rect, index);
-    view->setCursor(pointsAtIcon ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!index.isValid())
+        return WyBaseViewItemDelegate::hoverEvent(event, view, option, index);
+
+    view->setCursor(Qt::ArrowCursor);
+    if (event->type() == QEvent::HoverMove && CServerAddressModel::KindOf(index) == ServerRow_e::History) {
+        if (index != view->currentIndex())
+            return;
+        if (IsOnDeleteIcon(event->pos(), option.rect, index))
+            view->setCursor(Qt::PointingHandCursor);
+    }
     WyBaseViewItemDelegate::hoverEvent(event, view, option, index);
 }
 

@@ -20,8 +20,9 @@ namespace {
 
 constexpr qreal PasswordDotSpacing = 4.0;
 
-/// A login's settings are stored as JSON; earlier clients wrote XML.
-bool HasAutoLogin(const std::string& settings)
+/// Whether a login's settings tick Auto Login; nothing for an XML document without a top-level node. The settings are
+/// JSON; earlier clients wrote XML.
+std::optional<bool> HasAutoLogin(const std::string& settings)
 {
     korm::pugi::xml_document document;
     if (!document.load_string(settings.c_str())) {
@@ -29,6 +30,8 @@ bool HasAutoLogin(const std::string& settings)
         return korm::JsonInt(korm::JsonMember(korm::JsonMember(json, "ShowSetting"), "AutoLoginBtn")) != 0;
     }
 
+    if (!document.first_child())
+        return std::nullopt;
     bool autoLogin = false;
     for (const korm::pugi::xml_node& section : document) {
         for (const korm::pugi::xml_node& setting : section.children("AutoLoginBtn"))
@@ -80,8 +83,8 @@ void CLoginUI::InitLoginFields()
     if (!pStore)
         return;
     const std::string settings = pStore->GetSettingText({UserName().toStdString(), Address().toStdString()});
-    if (!settings.empty())
-        m_pForm->cbAutoLogin->setChecked(HasAutoLogin(settings));
+    if (const std::optional<bool> autoLogin = settings.empty() ? std::nullopt : HasAutoLogin(settings))
+        m_pForm->cbAutoLogin->setChecked(*autoLogin);
 }
 
 void CLoginUI::OfferFirstServer()
@@ -201,6 +204,8 @@ void CLoginUI::OnCbxActivated(int iIndex)
 void CLoginUI::OnModeIndexChanged(int index)
 {
     m_pForm->leUserName->setPlaceholderText(index == DomainUser ? tr("Domain User") : tr("Username"));
+    if (index != DomainUser)
+        m_pForm->m_pBtnForgetPwd->setText(LoginForm_t::ForgotPasswordText());
     m_pForm->m_pBtnForgetPwd->setVisible(index != DomainUser && !m_bLogging);
     ClearLoginMessage();
 }
@@ -214,10 +219,19 @@ void CLoginUI::OnPwdTextChanged(const QString& text)
 
 void CLoginUI::OnTextChanged(const QString& text)
 {
-    // The dots stand apart; the placeholder does not.
+    // The dots stand apart; the placeholder is spaced as in the user field.
     QFont font = m_pForm->leUserPwd->font();
-    font.setLetterSpacing(QFont::AbsoluteSpacing, text.isEmpty() ? 0 : PasswordDotSpacing);
+    const QFont& userFont = m_pForm->leUserName->font();
+    if (text.isEmpty())
+        font.setLetterSpacing(userFont.letterSpacingType(), userFont.letterSpacing());
+    else
+        font.setLetterSpacing(QFont::AbsoluteSpacing, PasswordDotSpacing);
     m_pForm->leUserPwd->setFont(font);
+}
+
+void CLoginUI::OnUserNameTextChanged()
+{
+    ClearLoginMessage();
 }
 
 void CLoginUI::OnTextEdited()

@@ -30,18 +30,26 @@ constexpr int GraphicCodeLength = 4;
 constexpr auto HostNamePattern = R"(^[a-zA-Z0-9\.][a-zA-Z0-9\.-]{0,61}[a-zA-Z0-9\.]$)";
 constexpr auto PortPattern = R"(([1-9]\d{0,3}|[1-5]\d{4}|6[0-4]\d{3}|65[0-4]\d{2}|655[0-2]\d|6553[0-5]))";
 
-/// Where a field's icon stands: inside the frame and the padding, which a combo box keeps outside its edit field.
-constexpr QPoint IconInField(8, 6);
-constexpr QPoint IconInComboBox(0, 5);
+constexpr int IconSize = 20;
+constexpr int IconLeft = 8;
+/// The text begins beyond the icon and ends short of the field's right edge.
+constexpr QMargins FieldTextMargins(36, 0, 20, 0);
+constexpr QMargins AddressTextMargins(28, 0, 20, 0);
 
-NoticeFrame* AddIcon(QLineEdit* edit, const char* name, QPoint position = IconInField)
+/// The icon stands inside the field, vertically centred; the fields' own padding is left to the text margins.
+NoticeFrame* AddIcon(QLineEdit* edit, const char* name, QPoint position, QMargins textMargins)
 {
     auto* icon = Create<NoticeFrame>(edit, name);
     icon->move(position);
-    edit->setTextMargins(icon->width() + 4, 0, 0, 0);
+    edit->setTextMargins(textMargins);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     edit->setAcceptDrops(false);
     return icon;
+}
+
+NoticeFrame* AddIcon(QLineEdit* edit, const char* name)
+{
+    return AddIcon(edit, name, {IconLeft, (edit->height() - IconSize) / 2}, FieldTextMargins);
 }
 
 } // namespace
@@ -153,7 +161,8 @@ QWidget* LoginForm_t::BuildServerRow()
     cbxServerIP->setMaxVisibleItems(MaxServerRows);
     cbxServerIP->setContextMenuPolicy(Qt::NoContextMenu);
     cbxServerIP->setValidator(new QRegExpValidator(QRegExp(HostNamePattern), cbxServerIP));
-    AddIcon(cbxServerIP->lineEdit(), "LAB_ADDRESS", IconInComboBox);
+    AddIcon(cbxServerIP->lineEdit(), "LAB_ADDRESS", {0, (cbxServerIP->height() - IconSize) / 2 - 2},
+            AddressTextMargins);
 
     leServerPort = Create<WyLineEdit>(pageLogin, "leServerPort", {148, FieldHeight});
     leServerPort->setValidator(new QRegExpValidator(QRegExp(PortPattern), leServerPort));
@@ -230,12 +239,17 @@ void LoginForm_t::RetranslateUi()
 
     cbMemorizePwd->setText(QCoreApplication::translate("CLoginUI", "Remember Password"));
     cbAutoLogin->setText(QCoreApplication::translate("CLoginUI", "Auto Login"));
-    m_pBtnForgetPwd->setText(QCoreApplication::translate("CLoginUI", "Forgot password?"));
+    m_pBtnForgetPwd->setText(ForgotPasswordText());
     btnLogin->setText(QCoreApplication::translate("CLoginUI", "Log In"));
 
     SetTextAndTip(cbCAEnable, QCoreApplication::translate("CLoginUI", "CA Certificate Authentication"));
     btnArrow->setToolTip(cbCAEnable->text());
     SetTextAndTip(btnUploadCert, QCoreApplication::translate("CLoginUI", "Upload"));
+}
+
+QString LoginForm_t::ForgotPasswordText()
+{
+    return QCoreApplication::translate("CLoginUI", "Forgot password?");
 }
 
 void LoginForm_t::RemoveDomainTab()

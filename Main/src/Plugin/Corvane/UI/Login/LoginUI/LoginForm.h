@@ -26,6 +26,8 @@ struct LoginForm_t
     /// Also selects the tab "Normal User".
     void RetranslateUi();
     void RemoveDomainTab();
+    /// "Forgot password?", which the button reads whenever the user may ask for a new password.
+    static QString ForgotPasswordText();
 
     bool IsVerificationShown() const { return !wgtVerification->isHidden(); }
     void ShowVerification(bool show);

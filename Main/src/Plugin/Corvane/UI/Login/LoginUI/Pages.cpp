@@ -178,6 +178,11 @@ void CLoginUI::OnStackedWidgetChanged()
         form.wgtResetPwd->ClearPassword();
 }
 
+void CLoginUI::OnInitNextClicked()
+{
+    // The page walks through its own steps.
+}
+
 void CLoginUI::OnInitPreClicked(bool bInitPage)
 {
     if (!bInitPage)
@@ -202,7 +207,7 @@ void CLoginUI::OnInitCancel()
 
 void CLoginUI::OnBtnForgetPwd()
 {
-    if (IsDomainUser() || !CheckServerFields())
+    if (IsDomainUser() || !CheckServerFields() || m_pForm->m_pBtnForgetPwd->text() != LoginForm_t::ForgotPasswordText())
         return;
     m_pForm->stackedWidget->setCurrentWidget(m_pForm->pageForgotPassword);
     m_pForm->wgtForgotPassword->SetServerInfo(m_pInterfaceSetManager, Address(), Port());
@@ -212,6 +217,7 @@ void CLoginUI::OnBtnForgetPwd()
 void CLoginUI::OnForgotCancel()
 {
     m_pForm->wgtForgotPassword->UnInit();
+    m_pForm->m_pBtnForgetPwd->setText(LoginForm_t::ForgotPasswordText());
     ShowLoginPage();
 }
 
@@ -226,6 +232,7 @@ void CLoginUI::ShowResetPasswordPage()
 void CLoginUI::OnResetCancel()
 {
     m_pForm->wgtResetPwd->UnInit();
+    m_pForm->m_pBtnForgetPwd->setText(LoginForm_t::ForgotPasswordText());
     ShowLoginPage();
 }
 
@@ -235,6 +242,7 @@ void CLoginUI::OnResetToLogin(const QString& strUser)
     m_pForm->leUserPwd->clear();
     m_pForm->leVerCode->clear();
     m_pForm->wgtForgotPassword->UnInit();
+    m_pForm->m_pBtnForgetPwd->setText(LoginForm_t::ForgotPasswordText());
     ClearLoginMessage();
     ShowLoginPage();
     m_pForm->leUserPwd->setFocus();
@@ -254,6 +262,7 @@ void CLoginUI::InitLanguageList()
     edit->setReadOnly(true);
     edit->installEventFilter(this);
     combo->setLineEdit(edit);
+    combo->installEventFilter(this);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setContentsMargins({});
 
@@ -291,6 +300,8 @@ void CLoginUI::RefreshLanguage()
     LoginForm_t& form = *m_pForm;
     form.RetranslateUi();
     form.cbxServerIP->RetranslateUi();
+    if (form.msgWidget->isVisible())
+        form.msgWidget->hide();
     form.wgtForgotPassword->RefreshLanguage();
     form.wgtResetPwd->RetranslateUi();
     form.m_pInitService->RefreshLanguage();

@@ -71,6 +71,8 @@ void CLoginUI::OnBtnLogin()
 
 void CLoginUI::OnBtnQuit()
 {
+    if (!Vicore::GetUserManager(m_pInterfaceSetManager))
+        return;
     StopLogin();
     close();
 }
@@ -95,14 +97,12 @@ bool CLoginUI::CheckLoginFields()
 {
     const LoginForm_t& form = *m_pForm;
     const bool noUser = UserName().isEmpty();
-    const bool noPassword = !noUser && form.leUserPwd->text().isEmpty();
-    form.userIcon->SetNotice(noUser);
-    form.passwordIcon->SetNotice(noPassword);
-
-    if (noUser)
-        return RefuseField(form.leUserName, tr("Username must not be empty."));
-    if (noPassword)
-        return RefuseField(form.leUserPwd, tr("Password must not be empty."));
+    if (noUser || form.leUserPwd->text().isEmpty()) {
+        form.userIcon->SetNotice(noUser);
+        form.passwordIcon->SetNotice(!noUser);
+        return noUser ? RefuseField(form.leUserName, tr("Username must not be empty."))
+                      : RefuseField(form.leUserPwd, tr("Password must not be empty."));
+    }
     if (form.IsVerificationShown() && form.leVerCode->text().isEmpty()) {
         form.verificationIcon->SetNotice(true);
         return RefuseField(form.leVerCode, tr("Please enter the verification code."));
@@ -166,7 +166,7 @@ UserLogical::LoginInfo_t CLoginUI::MakeLoginInfo(bool bContinue) const
     info.bRememberPassword = form.cbMemorizePwd->isChecked();
     info.bContinue = bContinue;
     info.bIgnorePatch = Vicore::CLocalIniFile::ReadValue("IgnorePatch", "enable").toBool();
-    info.bCheckCertificate = form.cbCAEnable->isChecked() && Vicore::CGlobalInfo::Instance().GetHttpsMode();
+    info.bCheckCertificate = form.cbCAEnable->isChecked();
     return info;
 }
 
@@ -237,6 +237,7 @@ void CLoginUI::OnNotifyUserManagerState(const UserLogical::IUserManagerObserve::
         return;
 
     m_serverStateWait.SetAnswered();
+    // The first-start page asks the same of the server, and must not be started again by its own answer.
     if (!m_pForm->pageLogin->isVisible())
         return;
     if (param.iResult != ResultCode::Success)

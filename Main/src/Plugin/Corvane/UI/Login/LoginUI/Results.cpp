@@ -167,9 +167,7 @@ void CLoginUI::SetLoginState(bool bLogging)
 {
     const LoginForm_t& form = *m_pForm;
     m_bLogging = bLogging;
-    if (bLogging)
-        form.wgtBackUI->setFocus();
-
+    form.m_pBtnForgetPwd->setText(LoginForm_t::ForgotPasswordText());
     form.btnLogin->setText(bLogging ? tr("Logging in...") : tr("Log In"));
     for (QWidget* input : std::initializer_list<QWidget*>{form.btnLogin, form.leUserPwd, form.leUserName,
                                                           form.cbxServerIP, form.leServerPort, form.cbAutoLogin,
@@ -178,6 +176,8 @@ void CLoginUI::SetLoginState(bool bLogging)
     for (NoticeFrame* icon : form.pageLogin->findChildren<NoticeFrame*>())
         icon->SetLight(!bLogging);
     form.m_pBtnForgetPwd->setVisible(!bLogging && !IsDomainUser());
+    if (bLogging)
+        form.wgtBackUI->setFocus();
 }
 
 void CLoginUI::ShowLoginMessage(const QString& text, MessageType_e type)
@@ -254,7 +254,8 @@ void CLoginUI::OnBtnCancelClicked()
 {
     // Beside "Install Now" this button reads "Log In".
     if (m_ePrompt == Prompt_e::FixPack) {
-        SetIgnorePatch(m_pForm->chNotShowAgain->isChecked());
+        if (!m_pForm->chNotShowAgain->isHidden())
+            SetIgnorePatch(m_pForm->chNotShowAgain->isChecked());
         return ContinueLogin();
     }
     SetLoginState(false);
@@ -263,8 +264,8 @@ void CLoginUI::OnBtnCancelClicked()
 
 void CLoginUI::ContinueLogin()
 {
-    ClearLoginMessage();
     StartLogin(true);
+    ClearLoginMessage();
 }
 
 } // namespace Corvane

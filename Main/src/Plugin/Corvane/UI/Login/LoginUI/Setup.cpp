@@ -25,9 +25,10 @@ CLoginUI::CLoginUI(QWidget* parent)
     setWindowTitle(title.isValid() ? title.toString() : "Orvix");
     setModal(true);
 
-    for (QWidget* watched :
-         std::initializer_list<QWidget*>{m_pForm->wgtBackUI, m_pForm->cbxServerIP, m_pForm->leServerPort})
+    for (QWidget* watched : std::initializer_list<QWidget*>{m_pForm->wgtBackUI, m_pForm->cbxServerIP,
+                                                            m_pForm->leServerPort, m_pForm->btnCancel})
         watched->installEventFilter(this);
+    m_pForm->btnLogin->setDefault(true);
     InitLanguageList();
     ConnectFields();
     ConnectPages();
@@ -66,7 +67,7 @@ void CLoginUI::ConnectFields()
     for (const QLineEdit* field : {form.cbxServerIP->lineEdit(), static_cast<QLineEdit*>(form.leServerPort)})
         connect(field, &QLineEdit::textEdited, this, [this] { m_firstOffer.reset(); });
 
-    connect(form.leUserName, &QLineEdit::textChanged, this, &CLoginUI::ClearLoginMessage);
+    connect(form.leUserName, &QLineEdit::textChanged, this, &CLoginUI::OnUserNameTextChanged);
     connect(form.leUserPwd, &QLineEdit::textChanged, this, &CLoginUI::OnTextChanged);
     connect(form.leUserPwd, &QLineEdit::textChanged, this, &CLoginUI::OnPwdTextChanged);
     for (const QLineEdit* field : {form.leUserName, form.leUserPwd, form.leVerCode})
@@ -86,6 +87,7 @@ void CLoginUI::ConnectPages()
     const LoginForm_t& form = *m_pForm;
     connect(form.stackedWidget, &QStackedWidget::currentChanged, this, &CLoginUI::OnStackedWidgetChanged);
 
+    connect(form.m_pInitService, &CInitializationServiceUI::SignalNextBtnClicked, this, &CLoginUI::OnInitNextClicked);
     connect(form.m_pInitService, &CInitializationServiceUI::SignalPreBtnClicked, this, &CLoginUI::OnInitPreClicked);
     connect(form.m_pInitService, &CInitializationServiceUI::SingalInitFinished, this, &CLoginUI::OnInitFinished);
     connect(form.m_pInitService, &CInitializationServiceUI::SignalInitCancel, this, &CLoginUI::OnInitCancel);

@@ -48,23 +48,24 @@ void CLoginUI::HandleLoginSuccess(const LoginNotice& notice)
 {
     if (!Vicore::GetUserManager(m_pInterfaceSetManager) || !m_pInterfaceSetManager->GetAlarmManager())
         return;
+    const auto pLoginManager = LoginManager();
 
     auto& alarmTypes = Vicore::CAlarmType::Instance();
+    alarmTypes.QueryAlarmTypeInfo(m_pInterfaceSetManager->GetUserManager()->GetSessionId());
     connect(&alarmTypes, &Vicore::CAlarmType::SignalUpdateAlarmType, this, &CLoginUI::OnUpdateAlarmType,
             Qt::UniqueConnection);
-    alarmTypes.QueryAlarmTypeInfo(m_pInterfaceSetManager->GetUserManager()->GetSessionId());
 
-    if (m_pVerificationWidget)
-        m_pVerificationWidget->hide();
     accept();
     Vicore::SecureString::ClearLineEditText(m_pForm->leUserPwd);
 
-    if (const auto pLoginManager = LoginManager())
+    if (pLoginManager)
         SetServerPatchVersion(pLoginManager->GetServerPatchVersion());
     Vicore::CLocalIniFile::WriteValue("Login", "mode", static_cast<int>(m_eLoginMode));
     InitUserLocalConfig();
     SaveServerAddressPair(notice.strFirstAddress, notice.strSecondAddress);
     SaveAutoLogin();
+    if (m_pVerificationWidget)
+        m_pVerificationWidget->hide();
     StartSDKWebsocketServer();
 }
 
@@ -75,11 +76,13 @@ ILocalConfig* CLoginUI::LocalConfig() const
 
 void CLoginUI::InitUserLocalConfig()
 {
-    if (!LocalConfig())
+    if (!LoginManager() || !Vicore::GetLoginStore(m_pInterfaceSetManager) || !LocalConfig())
         return;
     SetDefaultLocalSetting();
 
+    // Written back as read, so that the file holds every field of the record, defaults included.
     const VideoConfig_t video = Vicore::ReadVideoConfig(m_pInterfaceSetManager);
+    LocalConfig()->GetVideoConfig()->Set(video);
     auto* pDataCenter = Common::CGlobalDataCenter::GetInstance();
     pDataCenter->SetIVSEnableType(OverlayEnableType(video.bIvsEnable));
     KLOG_INFO("LoadCfg struVideoInfo ivsEnable = %d, nType = %d.", video.bIvsEnable, pDataCenter->GetIVSEnableType());
@@ -128,8 +131,10 @@ void CLoginUI::SaveServerAddressPair(const std::string& first, const std::string
 
 void CLoginUI::SaveAutoLogin()
 {
-    if (LocalConfig())
-        LocalConfig()->GetGeneralConfig()->Set(&GeneralConfig_t::bAutoLogin, m_pForm->cbAutoLogin->isChecked());
+    if (!LocalConfig())
+        return;
+    LocalConfig()->GetGeneralConfig()->Set(&GeneralConfig_t::bAutoLogin, m_pForm->cbAutoLogin->isChecked());
+    LocalConfig()->Save();
 }
 
 void CLoginUI::OnUpdateAlarmType()
