@@ -73,8 +73,10 @@ QFishEyeShowModelDlg::QFishEyeShowModelDlg(Common::FISH_MOUNT_MODE eMount, Commo
         if ((bSingleModel && panes.size() > 1)
             || (eMode == Mode::DoublePanorama && eMount == Common::FISH_MOUNT_MODE::Wall))
             continue;
-        connect(AddLayout(*this, strText, panes, eMode == eCurrent), &QAction::triggered, this,
-                [this, eMode = eMode] { emit sgnModelChanged(eMode, Common::FISH_VIEW_MODE::Default); });
+        connect(AddLayout(*this, strText, panes, eMode == eCurrent), &QAction::triggered, this, [this, eMode = eMode] {
+            emit sgnModelChanged(eMode, Common::FISH_VIEW_MODE::Default);
+            emit sgnFishEyeDlgHide();
+        });
     }
 }
 
@@ -95,7 +97,10 @@ QSplitProcShowModelDlg::QSplitProcShowModelDlg(VideoLogical::SplitMode_e eCurren
 
     for (const auto& [eMode, strText, panes] : layouts) {
         connect(AddLayout(*this, strText, panes, eMode == eCurrent), &QAction::triggered, this,
-                [this, iMode = int(eMode)] { emit sgnSplitModelChanged(iMode); });
+                [this, iMode = int(eMode)] {
+                    emit sgnSplitModelChanged(iMode);
+                    emit sgnSplitProDlgHide();
+                });
     }
 }
 

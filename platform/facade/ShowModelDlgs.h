@@ -18,6 +18,8 @@ public:
 
 signals:
     void sgnModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel);
+    /// After a choice: the menu that holds this one may close.
+    void sgnFishEyeDlgHide();
 };
 
 /// A sub-menu of the ways to show enlarged details beside a picture, each with a sketch of its panes.
@@ -31,6 +33,8 @@ public:
 signals:
     /// A VideoLogical::SplitMode_e.
     void sgnSplitModelChanged(int iModel);
+    /// After a choice: the menu that holds this one may close.
+    void sgnSplitProDlgHide();
 };
 
 } // namespace Vicore

@@ -7013,22 +7013,6 @@
         <translation>关门</translation>
     </message>
     <message>
-        <source>Open Crowd Distribution Map</source>
-        <translation>打开人群分布图</translation>
-    </message>
-    <message>
-        <source>Close Crowd Distribution Map</source>
-        <translation>关闭人群分布图</translation>
-    </message>
-    <message>
-        <source>Enable Vehicle Density</source>
-        <translation>开启车辆密度</translation>
-    </message>
-    <message>
-        <source>Disable Vehicle Density</source>
-        <translation>关闭车辆密度</translation>
-    </message>
-    <message>
         <source>Live Video Preview</source>
         <translation>实时视频预览</translation>
     </message>
@@ -7802,6 +7786,25 @@
     </message>
 </context>
 <context>
+    <name>WindowModule::CPlaybackMenu</name>
+    <message>
+        <source>Open Crowd Distribution Map</source>
+        <translation>打开人群分布图</translation>
+    </message>
+    <message>
+        <source>Close Crowd Distribution Map</source>
+        <translation>关闭人群分布图</translation>
+    </message>
+    <message>
+        <source>Enable Vehicle Density</source>
+        <translation>开启车辆密度</translation>
+    </message>
+    <message>
+        <source>Disable Vehicle Density</source>
+        <translation>关闭车辆密度</translation>
+    </message>
+</context>
+<context>
     <name>WindowModule::CPlaybackTvWallWnd</name>
     <message>
         <source>Select a Channel</source>
@@ -8086,6 +8089,25 @@
     <message>
         <source>Failed to obtain the linked channel</source>
         <translation>获取关联通道失败</translation>
+    </message>
+</context>
+<context>
+    <name>WindowModule::CPreviewMenu</name>
+    <message>
+        <source>Open Crowd Distribution Map</source>
+        <translation>打开人群分布图</translation>
+    </message>
+    <message>
+        <source>Close Crowd Distribution Map</source>
+        <translation>关闭人群分布图</translation>
+    </message>
+    <message>
+        <source>Enable Vehicle Density</source>
+        <translation>开启车辆密度</translation>
+    </message>
+    <message>
+        <source>Disable Vehicle Density</source>
+        <translation>关闭车辆密度</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,15 @@ void WithOpenMenu(CBaseWnd& wnd, const std::function<void(QMenu&)>& work)
     QCoreApplication::processEvents();
 }
 
+/// The texts of a menu as its action builds it.
+template <class Menu, class Info>
+QStringList BuiltTexts(const MenuContext_t& context, const Info& info)
+{
+    Menu menu(context, info);
+    menu.BuildMenu();
+    return Texts(menu);
+}
+
 void ChooseLast(QMenu& menu)
 {
     menu.setActiveAction(menu.actions().last());
@@ -64,7 +73,7 @@ protected:
 
     bool LiveOffers(const PreviewMenuInfo_t& info, const char* szText)
     {
-        return Texts(CPreviewMenu(Context(), info)).contains(szText);
+        return BuiltTexts<CPreviewMenu>(Context(), info).contains(szText);
     }
 
     CWindowConfig m_config;
@@ -120,7 +129,7 @@ TEST_F(WndMenuTest, LiveMenuFollowsTheStateTheAreaAndTheUser)
 {
     PreviewMenuInfo_t stopped = Playing(Sample::MainGate);
     stopped.bPlaying = false;
-    EXPECT_EQ(Texts(CPreviewMenu(Context(), stopped)),
+    EXPECT_EQ(BuiltTexts<CPreviewMenu>(Context(), stopped),
               (QStringList{"Stream Type", "Main Stream", "Sub Stream 1", "Sub Stream 2", "Alarm Output Control",
                            "Set as Alarm Window"}));
 
@@ -133,7 +142,9 @@ TEST_F(WndMenuTest, LiveMenuFollowsTheStateTheAreaAndTheUser)
     EXPECT_FALSE(LiveOffers(playing, "Adjust Device Image Parameter"));
 
     m_config.SetAreaKind(AreaKind_AlarmLink);
-    EXPECT_EQ(CPreviewMenu(Context(), playing).actions().size(), 2);
+    CPreviewMenu alarmPopup(Context(), playing);
+    alarmPopup.BuildMenu();
+    EXPECT_EQ(alarmPopup.actions().size(), 2);
 }
 
 TEST_F(WndMenuTest, PlaybackMenuFollowsThePlayState)
@@ -141,7 +152,7 @@ TEST_F(WndMenuTest, PlaybackMenuFollowsThePlayState)
     PlaybackMenuInfo_t info;
     info.strChannelId = Sample::MainGate;
     info.bWallCapable = true;
-    const auto texts = [&] { return Texts(CPlaybackMenu(Context(), info)); };
+    const auto texts = [&] { return BuiltTexts<CPlaybackMenu>(Context(), info); };
     EXPECT_EQ(texts(),
               (QStringList{"Stream Type", "Main Stream", "Sub Stream 1", "Sub Stream 2", "Set as Alarm Window"}));
 

@@ -30,16 +30,25 @@ constexpr auto SpeedRepeatInterval = 300ms;
 constexpr auto Toggle = BarButtonRow_t::Toggle;
 // In the order of the row; the speed picture stands between the two speed buttons.
 constexpr BarButtonRow_t Rows[] = {
-    {CtrlBtn_Sync, "syncButton", QT_TR_NOOP("Sync"), "20_video_syncplay_off.svg", Toggle, "20_video_syncplay_on.svg"},
-    {CtrlBtn_PreviousSection, "preSectionButton", QT_TR_NOOP("Previous One"), "20_video_presection.svg"},
-    {CtrlBtn_PreviousFrame, "oneBackButton", QT_TR_NOOP("Single Frame Backward"), "20_video_previousframe.svg"},
-    {CtrlBtn_Rewind, "backButton", QT_TR_NOOP("Rewind"), "20_video_rewind.svg", Toggle, "20_video_pause.svg"},
-    {CtrlBtn_Stop, "stopButton", QT_TR_NOOP("Stop"), "20_video_stop.svg"},
-    {CtrlBtn_Play, "playButton", QT_TR_NOOP("Play"), "20_video_play.svg", Toggle, "20_video_pause.svg"},
-    {CtrlBtn_NextFrame, "oneAheadButton", QT_TR_NOOP("Single Frame"), "20_video_nextframe.svg"},
-    {CtrlBtn_NextSection, "nextSectionButton", QT_TR_NOOP("Next One"), "20_video_nextsection.svg"},
-    {CtrlBtn_SlowDown, "btnSpeedDec", QT_TR_NOOP("Slow Down"), "20_video_slowdown_new.svg"},
-    {CtrlBtn_SpeedUp, "btnSpeedInc", QT_TR_NOOP("Speed Up"), "20_video_speedup_new.svg"},
+    {CtrlBtn_Sync, "syncButton", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Sync"),
+     "20_video_syncplay_off.svg", Toggle, "20_video_syncplay_on.svg"},
+    {CtrlBtn_PreviousSection, "preSectionButton",
+     QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Previous One"), "20_video_presection.svg"},
+    {CtrlBtn_PreviousFrame, "oneBackButton",
+     QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Single Frame Backward"), "20_video_previousframe.svg"},
+    {CtrlBtn_Rewind, "backButton", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Rewind"),
+     "20_video_rewind.svg", Toggle, "20_video_pause.svg"},
+    {CtrlBtn_Stop, "stopButton", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Stop"), "20_video_stop.svg"},
+    {CtrlBtn_Play, "playButton", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Play"), "20_video_play.svg",
+     Toggle, "20_video_pause.svg"},
+    {CtrlBtn_NextFrame, "oneAheadButton", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Single Frame"),
+     "20_video_nextframe.svg"},
+    {CtrlBtn_NextSection, "nextSectionButton", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Next One"),
+     "20_video_nextsection.svg"},
+    {CtrlBtn_SlowDown, "btnSpeedDec", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Slow Down"),
+     "20_video_slowdown_new.svg"},
+    {CtrlBtn_SpeedUp, "btnSpeedInc", QT_TRANSLATE_NOOP("WindowModule::CBasePlaybackCtrlBar", "Speed Up"),
+     "20_video_speedup_new.svg"},
 };
 
 /// Playing, paused or stepping; 4, a file that has run out, counts as stopped.

@@ -3,6 +3,9 @@
 #include "facade/QCommon.h"
 #include "widgets/Skin.h"
 
+#include <QCursor>
+#include <QToolTip>
+
 #include <algorithm>
 #include <set>
 
@@ -16,8 +19,9 @@ constexpr auto BoxOn = "20_checkbox_allon.svg";
 
 enum Kind_e {
     Command,
-    Check, // a command that is checked by its state
-    Group, // only hosts a sub-menu, and carries no data
+    Check,        // a command that is checked by its state
+    OverlayCheck, // the same, as a switch of what is drawn over the picture
+    Group,        // only hosts a sub-menu, and carries no data
 };
 
 /// How wide an item's text may grow before it is shortened; 0 leaves it whole.
@@ -25,10 +29,10 @@ int TextWidthOf(int iMenuId, bool bSubItem)
 {
     constexpr int NarrowWidth = 203;
     constexpr int OverlayWidth = 215;
-    static const std::set<int> WholeItems = {
-        MenuId_WindowMode, MenuId_InstallMode, MenuId_FisheyeView, MenuId_PosOverlay, MenuId_PosStyle,
-        MenuId_VideoWall,  MenuId_OpenDoor,    MenuId_CloseDoor,   MenuId_OpenBarrier, MenuId_CloseVideo,
-        MenuId_TimeSync,   MenuId_PanoramaStitching};
+    static const std::set<int> WholeItems = {MenuId_WindowMode, MenuId_InstallMode, MenuId_FisheyeView,
+                                             MenuId_PosOverlay, MenuId_PosStyle,    MenuId_VideoWall,
+                                             MenuId_OpenDoor,   MenuId_CloseDoor,   MenuId_OpenBarrier,
+                                             MenuId_CloseVideo, MenuId_TimeSync,    MenuId_PanoramaStitching};
     if (!bSubItem) {
         if (iMenuId == MenuId_AudioSelection || iMenuId == MenuId_AnprPictureMode)
             return NarrowWidth;
@@ -93,7 +97,7 @@ const CBaseWndMenu::Row_t* CBaseWndMenu::FindItem(int iMenuId)
         {MenuId_StreamType, Group, "MENU_STREAM_TYPE", {QT_TR_NOOP("Stream Type")}},
         {MenuId_PlayMode, Group, "MENU_QUALITY", {QT_TR_NOOP("Play Mode")}},
         {MenuId_WindowMode, Group, "", {QT_TR_NOOP("Window Mode")}},
-        {MenuId_LinkageTracking, Check, "SCREEN_MODE_TRACK",
+        {MenuId_LinkageTracking, OverlayCheck, "SCREEN_MODE_TRACK",
          {QT_TR_NOOP("Enable Linkage Tracking"), QT_TR_NOOP("Disable Linkage Tracking")}},
         {MenuId_VideoAdjustment, Group, "MENU_VIDEO", {QT_TR_NOOP("Video Adjustment")}, {"20_general_adjust.svg"}},
         {MenuId_AlarmOutput, Command, "", {QT_TR_NOOP("Alarm Output Control")}},
@@ -108,17 +112,13 @@ const CBaseWndMenu::Row_t* CBaseWndMenu::FindItem(int iMenuId)
          {"20_general_interphone.svg"}},
         {MenuId_VideoWall, Command, "MENU_PLAYBACKMATRIX",
          {QT_TR_NOOP("Playback on Video Wall"), QT_TR_NOOP("Stop decoding to wall")}},
-        {MenuId_AiOverlay, Group, "MENU_IVS_OVERLAY", {QT_TR_NOOP("AI Overlay")}, {"20_general_ivssetting.svg"}},
+        {MenuId_AiOverlay, Group, "MENU_IVS_OVERLAY", {QT_TR_NOOP("AI Overlay")}},
         {MenuId_MovixOverlay, Group, "MENU_IVS_Movix_OVERLAY", {QT_TR_NOOP("Movix Overlay")}},
         {MenuId_Privacy, Command, "MENU_PRIVACY_RECOVER",
          {QT_TR_NOOP("Enable Video Privacy Protection"), QT_TR_NOOP("Disable Video Privacy Protection")},
          {"20_general_unlock.svg", "20_general_lock.svg"}},
         {MenuId_OpenDoor, Command, "MENU_OPEN_DOOR", {QT_TR_NOOP("Open Door")}, {"20_general_door_open.svg"}},
         {MenuId_CloseDoor, Command, "MENU_CLOSE_DOOR", {QT_TR_NOOP("Close Door")}, {"20_general_door_close.svg"}},
-        {MenuId_CrowdMap, Command, "MENU_OPEN_CROWDMAP",
-         {QT_TR_NOOP("Open Crowd Distribution Map"), QT_TR_NOOP("Close Crowd Distribution Map")}},
-        {MenuId_VehicleDensity, Command, "MENU_CARCROWD",
-         {QT_TR_NOOP("Enable Vehicle Density"), QT_TR_NOOP("Disable Vehicle Density")}},
         {MenuId_AnprPictureMode, Command, "MENU_ANPR_PICSTATE",
          {QT_TR_NOOP("Live Video Preview"), QT_TR_NOOP("Live Image Preview")}},
         {MenuId_ImageOverlay, Command, "MENU_SHOW_CAPTURE",
@@ -164,12 +164,12 @@ const CBaseWndMenu::Row_t* CBaseWndMenu::FindSubItem(int iMenuId)
         {MenuId_GroundMount, Check, "", {QT_TR_NOOP("Ground Mount")}},
         {MenuId_AddThisChannel, Command, "MENU_ADD_TO_FAVORITE_ONE", {QT_TR_NOOP("Add This Channel")}},
         {MenuId_AddAllChannels, Command, "MENU_ADD_TO_FAVORITE_ALL", {QT_TR_NOOP("Add All Channels")}},
-        {MenuId_RuleOverlay, Check, "MENU_IVS_RULE", {QT_TR_NOOP("Rule Overlay")}},
-        {MenuId_BoundingBoxOverlay, Check, "MENU_IVS_OBJECT", {QT_TR_NOOP("Bounding Box Overlay")}},
-        {MenuId_AreaOverlay, Check, "MENU_IVS_REGION", {QT_TR_NOOP("Area Overlay")}},
-        {MenuId_TrajectoryOverlay, Check, "MENU_IVS_TRACK", {QT_TR_NOOP("Trajectory Overlay")}},
-        {MenuId_MovixBoundingBoxOverlay, Check, "MENU_IVS_Movix_RULE", {QT_TR_NOOP("Movix Bounding Box Overlay")}},
-        {MenuId_ImageOverlay, Check, "MENU_SHOW_CAPTURE",
+        {MenuId_RuleOverlay, OverlayCheck, "MENU_IVS_RULE", {QT_TR_NOOP("Rule Overlay")}},
+        {MenuId_BoundingBoxOverlay, OverlayCheck, "MENU_IVS_OBJECT", {QT_TR_NOOP("Bounding Box Overlay")}},
+        {MenuId_AreaOverlay, OverlayCheck, "MENU_IVS_REGION", {QT_TR_NOOP("Area Overlay")}},
+        {MenuId_TrajectoryOverlay, OverlayCheck, "MENU_IVS_TRACK", {QT_TR_NOOP("Trajectory Overlay")}},
+        {MenuId_MovixBoundingBoxOverlay, OverlayCheck, "MENU_IVS_Movix_RULE", {QT_TR_NOOP("Movix Bounding Box Overlay")}},
+        {MenuId_ImageOverlay, OverlayCheck, "MENU_SHOW_CAPTURE",
          {QT_TR_NOOP("Start Image Overlay"), QT_TR_NOOP("Stop Image Overlay")}},
     };
     // clang-format on
@@ -178,22 +178,51 @@ const CBaseWndMenu::Row_t* CBaseWndMenu::FindSubItem(int iMenuId)
 
 QAction* CBaseWndMenu::AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn, bool bSubItem)
 {
-    menu.ensurePolished(); // for its font
+    // Commands are plain actions; the widget library's serve what is checked, and linkage tracking.
+    const bool bWyAction = bSubItem ? row.eKind != Command : row.iId == MenuId_LinkageTracking;
     const QString strText = tr(row.text.For(bOn));
-    const int iWidth = TextWidthOf(row.iId, bSubItem);
-    WYGUI::WyAction* pAction =
-        menu.AddAction(iWidth > 0 ? RMX::QCommon::CheckStringWidth(menu.fontMetrics(), strText, iWidth) : strText);
-    if (pAction->text() != strText)
-        pAction->setToolTip(strText);
+    QAction* pAction = bWyAction ? menu.AddAction(strText) : menu.addAction(strText);
 
-    pAction->setObjectName(row.szObjectName);
     if (row.eKind != Group)
         pAction->setData(row.iId);
-    if (row.eKind == Check)
-        pAction->SetChecked(bOn);
+    if (*row.szObjectName)
+        pAction->setObjectName(row.szObjectName);
     if (const char* szIcon = row.icon.For(bOn))
-        pAction->setIcon(QIcon(RMX::IconPath(szIcon)));
+        pAction->setIcon(QIcon(RMX::GetSkinPath("Icon", {}) + szIcon));
+    if (row.eKind == Check && bSubItem) {
+        SetActionChecked(pAction, bOn, false);
+    } else if (row.eKind == OverlayCheck) {
+        if (bSubItem || bOn)
+            SetActionChecked(pAction, bOn, true);
+    } else if (row.iId == MenuId_PosOverlay) {
+        pAction->setCheckable(true);
+        pAction->setChecked(bOn);
+    }
+    ApplyLongTextRule(menu, pAction, row.iId, bSubItem);
     return pAction;
+}
+
+/// A text that is too wide for the menu is shortened, and shown whole while the pointer rests on the item.
+void CBaseWndMenu::ApplyLongTextRule(QMenu& menu, QAction* pAction, int iMenuId, bool bSubItem)
+{
+    constexpr int NarrowWidth = 203;
+    menu.ensurePolished(); // for its font
+    const int iWidth = TextWidthOf(iMenuId, bSubItem);
+    const QString strText = pAction->text();
+    if (iWidth <= 0 || !RMX::QCommon::IsAddToolTipByControlWidth(&menu, strText))
+        return;
+
+    connect(pAction, &QAction::hovered, &menu,
+            [strText, pMenu = &menu] { QToolTip::showText(QCursor::pos(), strText, pMenu); });
+    pAction->setText(iWidth == NarrowWidth
+                         ? RMX::QCommon::CheckStringWidth(QFontMetrics(pAction->font()), strText, iWidth)
+                         : RMX::QCommon::CheckStringWidth(strText, iWidth));
+}
+
+void CBaseWndMenu::ResetMenu()
+{
+    if (!isEmpty())
+        clear();
 }
 
 QAction* CBaseWndMenu::AddMenuItem(int iMenuId, int iState)
@@ -202,17 +231,18 @@ QAction* CBaseWndMenu::AddMenuItem(int iMenuId, int iState)
     if (!pRow)
         return nullptr;
 
-    const bool bDisabled = (iMenuId == MenuId_DeviceIntercom && iState == 1)
-                           || (iMenuId == MenuId_VideoWall && iState == WallState_Unavailable);
-    QAction* pAction = AddRow(*this, *pRow, iState != 0 && !bDisabled, false);
-    pAction->setEnabled(!bDisabled);
+    // The wall item keeps its own text while it cannot be used.
+    const bool bOn = iState != 0 && !(iMenuId == MenuId_VideoWall && iState == WallState_Unavailable);
+    QAction* pAction = AddRow(*this, *pRow, bOn, false);
+    if ((iMenuId == MenuId_DeviceIntercom && iState == 1)
+        || (iMenuId == MenuId_VideoWall && iState == WallState_Unavailable))
+        pAction->setEnabled(false);
     return pAction;
 }
 
 QAction* CBaseWndMenu::AddSubMenuItem(int iMenuId, QAction* pParent, int iState)
 {
-    const Row_t* pRow = FindSubItem(iMenuId);
-    if (!pParent || !pRow)
+    if (!pParent)
         return nullptr;
 
     auto* pSubMenu = qobject_cast<WYGUI::WyMenu*>(pParent->menu());
@@ -220,7 +250,24 @@ QAction* CBaseWndMenu::AddSubMenuItem(int iMenuId, QAction* pParent, int iState)
         pSubMenu = new WYGUI::WyMenu(this);
         pParent->setMenu(pSubMenu);
     }
-    return AddRow(*pSubMenu, *pRow, iState != 0, true);
+    const Row_t* pRow = FindSubItem(iMenuId);
+    return pRow ? AddRow(*pSubMenu, *pRow, iState != 0, true) : nullptr;
+}
+
+QAction* CBaseWndMenu::AddOverlayMenu()
+{
+    QAction* pAction = AddMenuItem(MenuId_AiOverlay);
+    pAction->setIcon(QIcon(RMX::GetSkinPath("Icon", {}) + "20_general_ivssetting.svg"));
+    return pAction;
+}
+
+void CBaseWndMenu::SetActionChecked(QAction* pAction, bool bChecked, bool /*bOverlay*/)
+{
+    // Our widget library draws both kinds of check alike.
+    if (auto* pWyAction = qobject_cast<WYGUI::WyAction*>(pAction))
+        pWyAction->SetChecked(bChecked);
+    else if (pAction)
+        pAction->setChecked(bChecked);
 }
 
 void CBaseWndMenu::SetActionVisible(int iMenuId, bool bVisible)

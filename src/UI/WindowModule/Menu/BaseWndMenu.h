@@ -3,6 +3,10 @@
 #include "WindowModule/Menu/MenuIds.h"
 #include "widgets/WyMenu.h"
 
+namespace Vicore {
+class CInterfaceSetManager;
+}
+
 namespace WindowModule {
 
 /// The states of MenuId_VideoWall.
@@ -16,18 +20,36 @@ class CBaseWndMenu : public WYGUI::WyMenu
 public:
     explicit CBaseWndMenu(QWidget* pParent = nullptr) : WyMenu(pParent) {}
 
+    /// The builders reach the site through it. Not owned.
+    void SetInterfaceSetManager(const Vicore::CInterfaceSetManager* pManager) { m_pInterfaceSetManager = pManager; }
+
+    virtual void ResetMenu();
+    /// Runs after the items are built and before the menu shows.
+    virtual void PrepareMenu() {}
     /// Null for an id that is no top-level item.
-    QAction* AddMenuItem(int iMenuId, int iState = 0);
+    virtual QAction* AddMenuItem(int iMenuId, int iState = 0);
     /// Gives the parent a sub-menu when it has none. Null without a parent, and for an id that is no sub-item.
-    QAction* AddSubMenuItem(int iMenuId, QAction* pParent, int iState = 0);
+    virtual QAction* AddSubMenuItem(int iMenuId, QAction* pParent, int iState = 0);
     void SetActionVisible(int iMenuId, bool bVisible);
+    /// bOverlay is the widget library's second flag, which marks the overlay switches.
+    static void SetActionChecked(QAction* pAction, bool bChecked, bool bOverlay);
+    /// "AI Overlay", with its icon, to take the overlay switches.
+    QAction* AddOverlayMenu();
+
+public slots:
+    /// The pop-up sub-menus of fisheye and window modes ask through this to close the menu.
+    virtual void OnHideMenu() { hide(); }
+
+protected:
+    const Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
 
 private:
     struct Row_t;
 
     static const Row_t* FindItem(int iMenuId);
     static const Row_t* FindSubItem(int iMenuId);
-    static QAction* AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn, bool bSubItem);
+    QAction* AddRow(WYGUI::WyMenu& menu, const Row_t& row, bool bOn, bool bSubItem);
+    void ApplyLongTextRule(QMenu& menu, QAction* pAction, int iMenuId, bool bSubItem);
 };
 
 } // namespace WindowModule

@@ -35,6 +35,7 @@ CMenuChannel::CMenuChannel(const MenuContext_t& context, int iSessionId, const Q
       m_bServerConnected(!context.pConfig || context.pConfig->GetAreaState()->bServerConnected)
 {
     const auto pGroup = Vicore::GetGroup(context.pFacade, iSessionId);
+    m_bDeviceAccess = pGroup != nullptr;
     if (pGroup && pGroup->GetChannelInfoByCode(strChannelId.toStdString(), m_channel))
         pGroup->QueryDeviceInfo(m_channel.strDeviceId, m_device);
 }

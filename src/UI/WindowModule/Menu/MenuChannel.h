@@ -15,6 +15,8 @@ public:
     const GroupLogical::ChannelInfo_t& Channel() const { return m_channel; }
     const GroupLogical::DeviceInfo_t& Device() const { return m_device.stuDevice; }
     bool IsCascaded() const { return m_bCascaded; }
+    /// Whether the site of the session could be asked at all.
+    bool HasDeviceAccess() const { return m_bDeviceAccess; }
     bool IsRadarCamera() const { return Device().iType == GroupLogical::DeviceType::RadarCamera; }
     bool IsFisheye() const { return m_channel.HasCapability(GroupLogical::ChannelCapability::Fisheye); }
 
@@ -28,6 +30,7 @@ private:
     GroupLogical::DeviceChannels_t m_device;
     bool m_bCascaded;
     bool m_bServerConnected;
+    bool m_bDeviceAccess = false;
 };
 
 /// The alarm outputs of a device, and the relays of an alarm host.

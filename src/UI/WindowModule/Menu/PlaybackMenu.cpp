@@ -11,17 +11,21 @@ constexpr int PlaybackModeWithoutTags = 1;
 
 CPlaybackMenu::CPlaybackMenu(const MenuContext_t& context, const PlaybackMenuInfo_t& info, QWidget* pParent)
     : CVideoWndMenu(context, info, pParent), m_info(info)
+{}
+
+void CPlaybackMenu::BuildMenu()
 {
+    const MenuContext_t& context = m_context;
     if (!context.pFacade || !context.pFacade->GetUserManager() || !context.pFacade->GetGroupManager())
         return;
 
-    if (info.ePlayState == PlayState_Stopped) {
-        if (info.bStreamMenu)
+    if (m_info.ePlayState == PlayState_Stopped) {
+        if (m_info.bStreamMenu)
             AddStreamTypeMenu();
-    } else if (info.bShortMenu) {
+    } else if (m_info.bShortMenu) {
         BuildShortMenu();
-    } else {
-        BuildFullMenu();
+    } else if (!BuildFullMenu()) {
+        return;
     }
     AddAlarmWndItem();
 }
@@ -35,7 +39,7 @@ void CPlaybackMenu::BuildShortMenu()
     AddPictureItems();
 }
 
-void CPlaybackMenu::BuildFullMenu()
+bool CPlaybackMenu::BuildFullMenu()
 {
     const bool bComplete = !m_info.bMenuBlocked;
 
@@ -54,16 +58,20 @@ void CPlaybackMenu::BuildFullMenu()
 
     addSeparator();
     if (AreIvsOverlaysOffered() && !m_channel.IsRadarCamera())
-        AddIvsOverlayItems(AddMenuItem(MenuId_AiOverlay));
+        AddIvsOverlayItems(AddOverlayMenu());
+    if (!m_channel.HasDeviceAccess())
+        return false;
     if (bComplete)
         AddPrivacyItem();
-    AddDensityItems(!m_info.bDigitalZoom);
+    AddDensityItems(!m_info.bDigitalZoom, {tr("Open Crowd Distribution Map"), tr("Close Crowd Distribution Map"),
+                                           tr("Enable Vehicle Density"), tr("Disable Vehicle Density")});
 
     addSeparator();
     if (bComplete && m_info.bWallCapable && m_context.pConfig->HasMenuFlag(MenuFlag_VideoWall))
         AddMenuItem(MenuId_VideoWall, m_info.iWallState);
     if (bComplete && !m_channel.IsCascaded())
         AddMenuItem(MenuId_TimeSync);
+    return true;
 }
 
 void CPlaybackMenu::AddPictureItems()

@@ -13,9 +13,12 @@ public:
     /// The context must have area settings.
     CPlaybackMenu(const MenuContext_t& context, const PlaybackMenuInfo_t& info, QWidget* pParent = nullptr);
 
+    void BuildMenu();
+
 private:
     void BuildShortMenu();
-    void BuildFullMenu();
+    /// False when it stopped for want of the site's devices.
+    bool BuildFullMenu();
     void AddPictureItems();
 
     const PlaybackMenuInfo_t m_info;

@@ -41,12 +41,16 @@ bool HasAdjustableImage(const DeviceInfo_t& device, const ChannelInfo_t& channel
 
 CPreviewMenu::CPreviewMenu(const MenuContext_t& context, const PreviewMenuInfo_t& info, QWidget* pParent)
     : CVideoWndMenu(context, info, pParent), m_info(info)
+{}
+
+void CPreviewMenu::BuildMenu()
 {
+    const MenuContext_t& context = m_context;
     if (!context.pFacade || !context.pFacade->GetUserManager() || !context.pFacade->GetGroupManager())
         return;
 
     if (m_channel.Channel().IsRadar())
-        m_channel.IsRadarCamera() ? BuildMainMenu() : BuildRadarMenu();
+        m_channel.IsRadarCamera() ? BuildMainMenu() : BuildDeviceCategoryMenu();
     else if (context.pConfig->GetAreaKind() == AreaKind_AlarmLink)
         BuildAlarmPopupMenu();
     else
@@ -63,7 +67,7 @@ void CPreviewMenu::BuildMainMenu()
     AddOverlayItems();
     addSeparator();
     AddDeviceItems();
-    AddFavoritesMenu();
+    AddFavoritesMenu(true);
     if (!m_channel.IsCascaded() && m_info.bPlaying && !m_info.bMenuBlocked && !IsAreaRestricted())
         AddMenuItem(MenuId_TimeSync);
     AddAlarmWndItem();
@@ -74,14 +78,14 @@ void CPreviewMenu::BuildMainMenu()
 void CPreviewMenu::BuildAlarmPopupMenu()
 {
     if (CanShowIvsOverlays())
-        AddIvsOverlayItems(AddMenuItem(MenuId_AiOverlay));
+        AddIvsOverlayItems(AddOverlayMenu());
     if (m_info.bPlaying && m_channel.OffersAudioLights())
         AddMenuItem(MenuId_AudioLight);
 }
 
-void CPreviewMenu::BuildRadarMenu()
+void CPreviewMenu::BuildDeviceCategoryMenu()
 {
-    AddFavoritesMenu();
+    AddFavoritesMenu(false);
     AddAlarmWndItem();
 }
 
@@ -100,7 +104,7 @@ void CPreviewMenu::AddStreamItems()
     if (m_info.bAnprSwitch && (m_info.bPlaying || m_info.bAnprPictures))
         AddMenuItem(MenuId_AnprPictureMode, !m_info.bAnprPictures);
     if (m_channel.IsServerConnected() && !m_info.bStreamFixed && !m_info.bVideoItemsOff && !IsAreaRestricted())
-        AddStreamTypeMenu()->setEnabled(!m_info.bStreamMenuOff);
+        AddStreamTypeMenu()->setEnabled(!m_info.bStreamMenuOff || !m_channel.HasDeviceAccess());
     if (ShowsVideo())
         AddChoice(MenuId_PlayMode,
                   {MenuId_RealtimePriority, MenuId_FluencyPriority, MenuId_BalancePriority, MenuId_CustomPriority},
@@ -148,6 +152,7 @@ void CPreviewMenu::AddWindowModeMenu()
 {
     auto* pModes = new Vicore::QSplitProcShowModelDlg(m_info.eWindowMode, this);
     connect(pModes, &Vicore::QSplitProcShowModelDlg::sgnSplitModelChanged, this, &CPreviewMenu::sgnSplitModelChanged);
+    connect(pModes, &Vicore::QSplitProcShowModelDlg::sgnSplitProDlgHide, this, &CBaseWndMenu::OnHideMenu);
     AddMenuItem(MenuId_WindowMode)->setMenu(pModes);
 
     if (m_info.eWindowMode != SplitMode_e::Normal
@@ -167,7 +172,7 @@ void CPreviewMenu::AddOverlayItems()
     const bool bImage =
         bAnalyses && m_info.bImgOverlayItem && !m_info.bAnprPictures
         && Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType() != Common::OverlayDisabled;
-    QAction* pOverlays = bIvs || bImage ? AddMenuItem(MenuId_AiOverlay) : nullptr;
+    QAction* pOverlays = bIvs || bImage ? AddOverlayMenu() : nullptr;
     if (bImage)
         AddSubMenuItem(MenuId_ImageOverlay, pOverlays, m_info.bImgOverlay);
     if (bIvs)
@@ -175,7 +180,9 @@ void CPreviewMenu::AddOverlayItems()
 
     if (ShowsVideo())
         AddPrivacyItem();
-    AddDensityItems(m_info.eWindowMode == SplitMode_e::Normal && !m_info.bZoomed);
+    AddDensityItems(m_info.eWindowMode == SplitMode_e::Normal && !m_info.bZoomed,
+                    {tr("Open Crowd Distribution Map"), tr("Close Crowd Distribution Map"),
+                     tr("Enable Vehicle Density"), tr("Disable Vehicle Density")});
 }
 
 void CPreviewMenu::AddDeviceItems()
@@ -188,11 +195,13 @@ void CPreviewMenu::AddDeviceItems()
         AddMenuItem(MenuId_DeviceIntercom, !m_channel.Device().IsOnline());
 }
 
-void CPreviewMenu::AddFavoritesMenu()
+/// The menu of a device category of its own does not ask for the user's right.
+void CPreviewMenu::AddFavoritesMenu(bool bAskRight)
 {
     const auto pUser = Vicore::GetUser(m_context.pFacade);
+    const bool bGranted = !bAskRight || (pUser && pUser->HasMenuRight(MenuRight::Favorites));
     if (m_channel.IsServerConnected() && ShowsVideo() && !m_info.bFavoriteOff && !m_context.bFavoriteHidden
-        && m_context.pConfig->HasMenuFlag(MenuFlag_Favorites) && pUser && pUser->HasMenuRight(MenuRight::Favorites))
+        && m_context.pConfig->HasMenuFlag(MenuFlag_Favorites) && bGranted)
         AddChoice(MenuId_AddToFavorites, {MenuId_AddThisChannel, MenuId_AddAllChannels}, -1);
 }
 

@@ -13,13 +13,16 @@ public:
     /// The context must have area settings.
     CPreviewMenu(const MenuContext_t& context, const PreviewMenuInfo_t& info, QWidget* pParent = nullptr);
 
+    /// Adds the items of the builder that the channel and the area choose.
+    void BuildMenu();
+
 signals:
     void sgnSplitModelChanged(int iModel);
 
 private:
     void BuildMainMenu();
     void BuildAlarmPopupMenu();
-    void BuildRadarMenu();
+    void BuildDeviceCategoryMenu();
 
     void AddStreamItems();
     void AddPictureItems();
@@ -28,7 +31,7 @@ private:
     void AddWindowModeMenu();
     void AddOverlayItems();
     void AddDeviceItems();
-    void AddFavoritesMenu();
+    void AddFavoritesMenu(bool bAskRight);
 
     bool ShowsVideo() const { return m_info.bPlaying && !m_info.bVideoItemsOff; }
     bool IsAreaRestricted() const;

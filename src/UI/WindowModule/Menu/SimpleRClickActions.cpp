@@ -24,8 +24,10 @@ int CEmptyRClickAction::DoAction(int, int, int)
         return WndResult_Failed;
 
     auto* pMenu = new CBaseWndMenu(GetWnd());
-    AddAlarmWndItem(*pMenu, GetMenuContext());
-    return ExecMenu(pMenu);
+    return ExecMenu(pMenu, [pMenu, context = GetMenuContext()] {
+        pMenu->addSeparator();
+        AddAlarmWndItem(*pMenu, context);
+    });
 }
 
 int CEmapRClickAction::DoAction(int, int, int)
@@ -35,8 +37,7 @@ int CEmapRClickAction::DoAction(int, int, int)
         return WndResult_Failed;
 
     auto* pMenu = new CBaseWndMenu(GetWnd());
-    AddAlarmWndItem(*pMenu, GetMenuContext());
-    return ExecMenu(pMenu);
+    return ExecMenu(pMenu, [pMenu, context = GetMenuContext()] { AddAlarmWndItem(*pMenu, context); });
 }
 
 CVideoIntercomRClickAction::CVideoIntercomRClickAction(QObject* pWnd, MenuInfoSource<CardMenuInfo_t> source)
@@ -50,15 +51,17 @@ int CVideoIntercomRClickAction::DoAction(int, int, int)
         return WndResult_Failed;
 
     auto* pMenu = new CBaseWndMenu(GetWnd());
-    if (!info->strChannelId.isEmpty()) {
-        if (info->bHasImgOverlay
-            && Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType() != Common::OverlayDisabled)
-            pMenu->AddSubMenuItem(MenuId_ImageOverlay, pMenu->AddMenuItem(MenuId_AiOverlay), info->bImgOverlay);
-        if (OffersAlarmOutputs(*info))
-            pMenu->AddMenuItem(MenuId_AlarmOutput);
-    }
-    AddAlarmWndItem(*pMenu, GetMenuContext());
-    return ExecMenu(pMenu);
+    pMenu->SetInterfaceSetManager(GetMenuContext().pFacade);
+    return ExecMenu(pMenu, [&, pMenu] {
+        if (!info->strChannelId.isEmpty()) {
+            if (info->bHasImgOverlay
+                && Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType() != Common::OverlayDisabled)
+                pMenu->AddSubMenuItem(MenuId_ImageOverlay, pMenu->AddOverlayMenu(), info->bImgOverlay);
+            if (OffersAlarmOutputs(*info))
+                pMenu->AddMenuItem(MenuId_AlarmOutput);
+        }
+        AddAlarmWndItem(*pMenu, GetMenuContext());
+    });
 }
 
 bool CDoorRClickAction::OffersAlarmOutputs(const CardMenuInfo_t& info) const

@@ -27,7 +27,7 @@ int CPreviewRClickAction::DoAction(int, int, int)
         return WndResult_Failed;
     connect(pMenu, &CPreviewMenu::sgnModelChanged, this, &CPreviewRClickAction::OnFishShowModelChanged);
     connect(pMenu, &CPreviewMenu::sgnSplitModelChanged, this, &CPreviewRClickAction::OnSplitModelChanged);
-    return ExecMenu(pMenu);
+    return ExecMenu(pMenu, [pMenu] { pMenu->BuildMenu(); });
 }
 
 void CPreviewRClickAction::OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel)
@@ -48,7 +48,7 @@ int CPlaybackRClickAction::DoAction(int, int, int)
     if (!pMenu)
         return WndResult_Failed;
     connect(pMenu, &CPlaybackMenu::sgnModelChanged, this, &CPlaybackRClickAction::OnFishShowModelChanged);
-    return ExecMenu(pMenu);
+    return ExecMenu(pMenu, [pMenu] { pMenu->BuildMenu(); });
 }
 
 void CPlaybackRClickAction::OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel,

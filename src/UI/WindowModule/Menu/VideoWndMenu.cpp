@@ -10,7 +10,9 @@ using VideoLogical::IvsOverlay_e;
 
 CVideoWndMenu::CVideoWndMenu(const MenuContext_t& context, const VideoMenuInfo_t& info, QWidget* pParent)
     : CBaseWndMenu(pParent), m_context(context), m_channel(context, info.iSessionId, info.strChannelId), m_video(info)
-{}
+{
+    SetInterfaceSetManager(context.pFacade);
+}
 
 bool CVideoWndMenu::AreIvsOverlaysOffered()
 {
@@ -33,8 +35,9 @@ void CVideoWndMenu::AddAudioInputMenu()
 
 QAction* CVideoWndMenu::AddStreamTypeMenu()
 {
+    // The third stream is offered only where the site can say that the channel's protocol has one.
     std::vector<int> streams = {MenuId_MainStream, MenuId_SubStream1};
-    if (m_channel.Device().iAccessType != GroupLogical::AccessType::NationalStandard)
+    if (m_channel.HasDeviceAccess() && m_channel.Device().iAccessType != GroupLogical::AccessType::NationalStandard)
         streams.push_back(MenuId_SubStream2);
     return AddChoice(MenuId_StreamType, streams, int(m_video.eStreamType) - int(VideoLogical::StreamType_e::Main));
 }
@@ -53,6 +56,7 @@ void CVideoWndMenu::AddFisheyeViewMenu(bool bSingleModel)
 {
     auto* pLayouts = new Vicore::QFishEyeShowModelDlg(m_video.eFishMount, m_video.eFishShowMode, bSingleModel, this);
     connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnModelChanged, this, &CVideoWndMenu::sgnModelChanged);
+    connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnFishEyeDlgHide, this, &CBaseWndMenu::OnHideMenu);
     AddMenuItem(MenuId_FisheyeView)->setMenu(pLayouts);
 }
 
@@ -74,12 +78,19 @@ void CVideoWndMenu::AddPrivacyItem()
         AddMenuItem(MenuId_Privacy, m_video.bPrivacy);
 }
 
-void CVideoWndMenu::AddDensityItems(bool bEnabled)
+void CVideoWndMenu::AddDensityItems(bool bEnabled, const std::array<QString, 4>& texts)
 {
+    // These two have no row of the shared table: each menu names them itself.
+    const auto add = [&](int iMenuId, const char* szObjectName, const QString& strText) {
+        QAction* pAction = addAction(strText);
+        pAction->setData(iMenuId);
+        pAction->setObjectName(szObjectName);
+        pAction->setEnabled(bEnabled);
+    };
     if (m_video.bCrowdMap)
-        AddMenuItem(MenuId_CrowdMap, *m_video.bCrowdMap)->setEnabled(bEnabled);
+        add(MenuId_CrowdMap, "MENU_OPEN_CROWDMAP", texts[*m_video.bCrowdMap ? 1 : 0]);
     if (m_video.bVehicleDensity)
-        AddMenuItem(MenuId_VehicleDensity, *m_video.bVehicleDensity)->setEnabled(bEnabled);
+        add(MenuId_VehicleDensity, "MENU_CARCROWD", texts[*m_video.bVehicleDensity ? 3 : 2]);
 }
 
 void CVideoWndMenu::AddAlarmWndItem()

@@ -5,6 +5,8 @@
 #include "WindowModule/Menu/VideoMenuInfo.h"
 #include "WindowModule/Menu/WndRClickAction.h"
 
+#include <array>
+
 namespace WindowModule {
 
 /// The items and sub-menus that the live and the playback menu have in common.
@@ -26,7 +28,9 @@ protected:
     void AddFisheyeViewMenu(bool bSingleModel);
     void AddIvsOverlayItems(QAction* pParent);
     void AddPrivacyItem();
-    void AddDensityItems(bool bEnabled);
+    /// The crowd map and vehicle density switches, in the texts of the menu that offers them: open, close, enable
+    /// and disable.
+    void AddDensityItems(bool bEnabled, const std::array<QString, 4>& texts);
     void AddAlarmWndItem();
 
     static bool AreIvsOverlaysOffered();

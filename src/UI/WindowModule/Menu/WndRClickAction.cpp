@@ -1,6 +1,7 @@
 #include "WindowModule/Menu/WndRClickAction.h"
 
 #include "WindowModule/Menu/BaseMenuCmd.h"
+#include "WindowModule/Menu/BaseWndMenu.h"
 #include "WindowModule/Menu/MenuIds.h"
 #include "WindowModule/Window/BaseWnd.h"
 #include "facade/GlobalInfo.h"
@@ -85,9 +86,15 @@ const std::map<int, Command> Commands = {
 
 } // namespace
 
+int CWndRClickAction::SetWndPtr(CBaseWnd* pWnd)
+{
+    m_pWnd = pWnd;
+    return 0;
+}
+
 CBaseWnd* CWndRClickAction::GetWnd() const
 {
-    return qobject_cast<CBaseWnd*>(parent());
+    return m_pWnd ? m_pWnd.data() : qobject_cast<CBaseWnd*>(parent());
 }
 
 MenuContext_t CWndRClickAction::GetMenuContext() const
@@ -98,19 +105,25 @@ MenuContext_t CWndRClickAction::GetMenuContext() const
             m_bFavoriteHidden};
 }
 
-int CWndRClickAction::ExecMenu(QMenu* pMenu)
+int CWndRClickAction::ExecMenu(CBaseWndMenu* pMenu, const std::function<void()>& build)
 {
+    pMenu->ResetMenu();
+    build();
+    pMenu->PrepareMenu();
+    pMenu->raise();
+
     // The menu runs its own event loop, and the window may be closed meanwhile.
+    const QPoint point = QCursor::pos();
     const QPointer<CWndRClickAction> self(this);
     const QPointer<QMenu> menu(pMenu);
-    const QAction* pChosen = pMenu->isEmpty() ? nullptr : pMenu->exec(QCursor::pos());
+    const QAction* pChosen = pMenu->isEmpty() ? nullptr : pMenu->exec(point);
     if (self && menu)
-        OnMenuTriggered(pChosen);
+        OnMenuTriggered(pChosen, point.x(), point.y());
     delete menu;
     return WndResult_Ok;
 }
 
-void CWndRClickAction::OnMenuTriggered(const QAction* pAction)
+void CWndRClickAction::OnMenuTriggered(const QAction* pAction, int, int)
 {
     if (!pAction || !m_pMenuCmd)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@ namespace WindowModule {
 
 class CBaseMenuCmd;
 class CBaseWnd;
+class CBaseWndMenu;
 class CWindowConfig;
 
 /// How a window tells its action about itself at each right click. No record means no menu.
@@ -43,7 +45,13 @@ public:
     /// Without one, the client's is used.
     void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager) { m_pInterfaceSetManager = pManager; }
     Vicore::CInterfaceSetManager* GetInterfaceSetManager() const { return m_pInterfaceSetManager; }
-    void SetMenuCmd(CBaseMenuCmd* pMenuCmd) { m_pMenuCmd = pMenuCmd; }
+    int SetMenuCmd(CBaseMenuCmd* pMenuCmd)
+    {
+        m_pMenuCmd = pMenuCmd;
+        return 0;
+    }
+    /// The window whose menu this is.
+    int SetWndPtr(CBaseWnd* pWnd);
 
     /// Whether the menu offers "Set as Alarm Window".
     void SetAlarmWndEnabled(bool bEnabled) { m_bAlarmWndEnabled = bEnabled; }
@@ -51,21 +59,23 @@ public:
     void SetFavoriteHidden(bool bHidden) { m_bFavoriteHidden = bHidden; }
     bool IsFavoriteHidden() const { return m_bFavoriteHidden; }
 
-    /// Null stands for a dismissed menu.
-    virtual void OnMenuTriggered(const QAction* pAction);
+    /// Null stands for a dismissed menu. The point is where the menu was asked for.
+    virtual void OnMenuTriggered(const QAction* pAction, int nPointX = 0, int nPointY = 0);
 
 public slots:
     /// Builds and runs the menu. Fails when the window has nothing to build it from.
     virtual int DoAction(int nWndNum, int nPointX, int nPointY) = 0;
 
 protected:
-    /// The action's parent.
+    /// The window given to SetWndPtr, else the action's parent.
     CBaseWnd* GetWnd() const;
     MenuContext_t GetMenuContext() const;
-    /// Shows a child of the window at the pointer unless it is empty, deletes it, and runs the chosen command.
-    int ExecMenu(QMenu* pMenu);
+    /// Empties the menu, builds it, shows it at the pointer unless it is empty, deletes it, and runs the chosen
+    /// command. The menu must be a child of the window.
+    int ExecMenu(CBaseWndMenu* pMenu, const std::function<void()>& build);
 
 private:
+    QPointer<CBaseWnd> m_pWnd;
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     CBaseMenuCmd* m_pMenuCmd = nullptr;
     bool m_bAlarmWndEnabled = false;

@@ -113,6 +113,7 @@ void CBaseWnd::SetRClickAction(CWndRClickAction* pAction)
         return;
     if (pAction) {
         pAction->setParent(this);
+        pAction->SetWndPtr(this);
         pAction->SetMenuCmd(this);
         if (m_pRClickAction && m_pRClickAction->IsAlarmWndEnabled())
             pAction->SetAlarmWndEnabled(true);
