@@ -99,14 +99,14 @@ Yuv_t CRenderer::MaskFaces(const Yuv_t& source, const Scene_t& scene, Ms time)
 {
     // The decoder still needs the frame as it is.
     const Yuv_t copy = m_masked.Allocate(source.Size(), source.matrix);
-    Scale(source, copy);
+    m_scaler.Scale(source, copy);
     for (const Target_t& target : scene.TargetsAt(time)) {
         const QRectF face = target.face & WholePicture;
         if (face.isEmpty())
             continue;
         const Yuv_t tiles = m_scaled.Allocate(MosaicTiles, source.matrix);
-        Scale(copy.Part(face), tiles);
-        Scale(tiles, copy.Part(face));
+        m_scaler.Scale(copy.Part(face), tiles);
+        m_scaler.Scale(tiles, copy.Part(face));
     }
     return copy;
 }
@@ -158,7 +158,7 @@ void CRenderer::DrawScaled(const Yuv_t& source, const QRect& place, QImage& imag
         return Paste(source, image, place.topLeft());
 
     const Yuv_t scaled = m_scaled.Allocate(place.size(), source.matrix);
-    Scale(source, scaled);
+    m_scaler.Scale(source, scaled);
     Paste(scaled, image, place.topLeft());
 }
 

@@ -2,6 +2,7 @@
 
 #include "media/picture/Notes.h"
 #include "media/picture/PictureSettings.h"
+#include "media/picture/Scaler.h"
 #include "media/picture/Yuv.h"
 
 #include <QImage>
@@ -30,6 +31,7 @@ private:
     CYuvBuffer m_converted;
     CYuvBuffer m_masked;
     CYuvBuffer m_scaled;
+    CScaler m_scaler;
     /// One is being drawn while the surface holds another; a new one each time would cost page faults.
     std::array<QImage, 2> m_images;
     CNotes m_notes;

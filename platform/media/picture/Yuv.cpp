@@ -120,13 +120,6 @@ Yuv_t CYuvBuffer::View(const FramePtr& frame)
     return copy;
 }
 
-void Scale(const Yuv_t& from, const Yuv_t& to)
-{
-    libyuv::I420Scale(from.y.data, from.y.stride, from.u.data, from.u.stride, from.v.data, from.v.stride, from.y.width,
-                      from.y.height, to.y.data, to.y.stride, to.u.data, to.u.stride, to.v.data, to.v.stride, to.y.width,
-                      to.y.height, libyuv::kFilterBilinear);
-}
-
 void Paste(const Yuv_t& from, QImage& image, const QPoint& place)
 {
     const auto convert = from.matrix == Yuv_t::Matrix_e::FullRange        ? libyuv::J420ToARGB

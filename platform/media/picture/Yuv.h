@@ -43,7 +43,6 @@ private:
     SwsContext* m_converter = nullptr;
 };
 
-void Scale(const Yuv_t& from, const Yuv_t& to);
 /// Converts into an RGB32 image, with the top-left corner at `place`.
 void Paste(const Yuv_t& from, QImage& image, const QPoint& place);
 void AdjustColour(QImage& image, const VideoLogical::VideoColor_t& color);
