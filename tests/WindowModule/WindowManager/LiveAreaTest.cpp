@@ -256,6 +256,8 @@ TEST_F(LiveArea, CamerasThatBelongTogetherOpenSideBySide)
     EXPECT_EQ(Contain().GetWndCount(), 2);
     EXPECT_EQ(ChannelIn(0), Sample::Fisheye);
     EXPECT_EQ(ChannelIn(1), Sample::RoofPtz);
+    EXPECT_EQ(Control(0).GetPriorityMode(), PriorityMode_FishDome);
+    EXPECT_EQ(Control(1).GetPriorityMode(), PriorityMode_FishDome);
 
     Area().CloseAllWnd();
     Area().SetSplitByCount(4);

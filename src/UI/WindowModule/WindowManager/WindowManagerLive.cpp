@@ -309,13 +309,18 @@ int CWindowManager::OpenFishDomePair(qint64 iLinkId, int iSessionId)
         return WndResult_Failed;
 
     SetDisplayScale(Proportion_Original);
-    GetWindowContain()->SetPairSplit();
     OpenPreviewInWnd(FisheyeWnd, ChannelOf(link.strFisheyeChannelId, iSessionId), MainStream);
     OpenPreviewInWnd(DomeWnd, ChannelOf(link.strDomeChannelId, iSessionId), MainStream);
     if (PreviewWndInfo_t* pInfo = GetPreviewWndInfo(FisheyeWnd)) {
         pInfo->bFishDomeLinked = true;
         pInfo->iFishDomeLinkId = iLinkId;
     }
+    // Both windows of the pair show the reduced bars and menu of a fish-dome pair.
+    for (const int iWndIndex : {FisheyeWnd, DomeWnd}) {
+        if (CPreviewControl* pControl = GetPreviewControl(iWndIndex))
+            pControl->SetPriorityMode(PriorityMode_FishDome);
+    }
+    GetWindowContain()->SetPairSplit();
     SetFishDomePair(true);
     return WndResult_Ok;
 }

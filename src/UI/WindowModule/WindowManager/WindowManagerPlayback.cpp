@@ -149,6 +149,12 @@ int CWindowManager::QueryOssFileExist(int iWndIndex, SyncPlaybackItem file)
 int CWindowManager::SetOSSFilePlaybackInfo(int iWndIndex, SyncPlaybackItem file)
 {
     iWndIndex = TargetIndex(iWndIndex);
+    if (!GetWindowContain() || iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (file.iSessionId < 1)
+        KLOG_ERROR("struParam iSessionID:%d", file.iSessionId);
+    if (!ResolveSession(file.iSessionId))
+        return WndResult_Failed;
     CPlaybackWnd* pWnd = CreatePlaybackWnd(iWndIndex, file.iSessionId);
     return pWnd ? NoteOpened(iWndIndex, pWnd->SetOSSFilePlaybackInfo(file)) : WndResult_InvalidWnd;
 }

@@ -145,6 +145,7 @@ void CWindowManager::ReapplyAutoStream()
     for (const int iWndIndex : GetWndIndexes()) {
         if (CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex); pWnd && !pWnd->GetWndStateRecord().bLocalRecording) {
             PreviewParam_t& param = *pWnd->GetPreviewParam();
+            param.iStreamType = param.iReqStreamType = AutoStream;
             GetAutoStreamType(param.iStreamType, true);
             param.iReqStreamType = param.iStreamType;
         }
