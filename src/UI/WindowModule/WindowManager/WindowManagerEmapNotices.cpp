@@ -19,6 +19,7 @@ constexpr size_t MaxStatesPerCall = 12;
 constexpr int LastAlarmHostType = 603;
 constexpr int FirstUnmappedType = 4000;
 constexpr int LastUnmappedType = 4002;
+constexpr int LastSpeakerType = 4402;
 
 bool IsOneJsonValue(const QString& strText)
 {
@@ -74,12 +75,17 @@ int CWindowManager::NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString
         GroupLogical::DeviceInfo_t device;
         if (const auto pGroup = Group(); !pGroup || !pGroup->GetDevInfoByCode(state.strId, device))
             return WndResult_Failed;
+        // An alarm host's inputs matter only to an area that shows something.
         if (device.iType >= DeviceType::AlarmHost && device.iType <= LastAlarmHostType)
-            return NotifyEmapChannelStates(state.strId, ChannelKind_e::AlarmInput);
+            return m_registry.empty() ? WndResult_Failed
+                                      : NotifyEmapChannelStates(state.strId, ChannelKind_e::AlarmInput);
         if (IsSpecialKind(device.iType))
             return NotifyEmapChannelStates(state.strId, ChannelKind_e::Video);
         if (device.iType >= FirstUnmappedType && device.iType <= LastUnmappedType)
             return WndResult_Ok;
+        // The speaker windows of the area hear of their device before the pages do.
+        if (device.iType >= DeviceType::IpSpeaker && device.iType <= LastSpeakerType)
+            SetSpeakerChannelInfo(state.strId, device.IsOnline());
         state.iType = RMX::EmapState_Device;
         state.iState = device.IsOnline();
     }

@@ -88,11 +88,10 @@ void CWindowManager::OnNotifyGroupManagerState(const GroupLogical::IGroupObserve
         break;
     case Notice::DeviceStatus:
     case Notice::ChannelStatus:
+        // A speaker's windows hear of their device on the way to the pages.
         for (const auto& status : param.vecStatus) {
             NotifyEmapDevStateChange(param.eKind == Notice::DeviceStatus ? EmapNode_Device : EmapNode_Channel,
                                      QString::fromStdString(status.strId));
-            if (param.eKind == Notice::DeviceStatus)
-                SetSpeakerChannelInfo(status.strId, status.eStatus == GroupLogical::DeviceStatus_e::Online);
         }
         break;
     case Notice::DevicesLoaded:
