@@ -63,6 +63,21 @@ TEST_F(SecondFactorTest, AMailedCodeLogsIn)
     EXPECT_FALSE(IsShown("CVerificationCodeWidget"));
 }
 
+TEST_F(SecondFactorTest, AMailRefusedWhileTheDialogIsHiddenEndsItsCountdown)
+{
+    Admin({"password", "operator"}, Password);
+    Admin({"second-factor", "operator", "mail"});
+    Admin({"fail", "mail-code", "1006"});
+    TryLogin("operator");
+
+    auto* send = Get<QPushButton>("btnVerificationCode");
+    send->click();
+    Get("CVerificationCodeWidget")->hide();
+    QTest::qWait(1500); // past the first tick
+    EXPECT_TRUE(send->isEnabled());
+    EXPECT_EQ(send->text(), "Send Verification Code");
+}
+
 TEST_F(SecondFactorTest, AnAuthenticatorThatReadsTheQRCodeLogsIn)
 {
     Admin({"add-user", "who?#1"});

@@ -13,11 +13,27 @@ namespace {
 
 constexpr QMargins PageMargins(32, 20, 32, 0);
 
-WyAlterLabel* CreateMessageLine(QWidget* page, const QString& name)
+constexpr int MessageIconSize = 16;
+constexpr int AlertTipWidth = 380;
+
+VerificationCodeForm_t::MessageLine_t CreateMessageLine(QWidget* page, const QString& suffix)
 {
-    auto* line = Create<WyAlterLabel>(page, name);
-    line->hide();
+    VerificationCodeForm_t::MessageLine_t line;
+    line.widget = Create(page, "widgetMessage" + suffix);
+    line.widget->setMinimumHeight(MessageIconSize);
+    line.icon = Create<QLabel>(line.widget, "lbPix" + suffix, {MessageIconSize, MessageIconSize});
+    line.text = CreateText(line.widget, "lbmessage" + suffix, "caption");
+    Row(line.widget, 4, {line.icon, line.text});
+    line.widget->layout()->setAlignment(line.icon, Qt::AlignTop);
     return line;
+}
+
+/// A box named for the style sheets, around a title and what it names.
+QWidget* Named(const char* name, QWidget* title, QWidget* content)
+{
+    QWidget* box = Titled(title, content);
+    box->setObjectName(name);
+    return box;
 }
 
 } // namespace
@@ -37,8 +53,11 @@ VerificationCodeForm_t::VerificationCodeForm_t(QWidget* central)
 void VerificationCodeForm_t::BuildCodePage()
 {
     QWidget* page = pageVerification = Create(stackedWidget, "pageVerification");
-    widgetAlert = Create<WyAlertTip>(page, "widgetAlert");
+    widgetAlertTip = Create(page, "widgetAlertTip");
+    widgetAlert = Create<WyAlertTip>(widgetAlertTip, "widgetAlert");
     widgetAlert->SetTipType(Severity_e::Info);
+    widgetAlert->setMaximumWidth(AlertTipWidth);
+    Column(widgetAlertTip, 0, {widgetAlert});
 
     lbEmail = CreateText(page, "lbEmail", "caption");
     edtEmailContent = Create<WyLineEdit>(page, "edtEmailContent", {0, FieldHeight});
@@ -50,12 +69,14 @@ void VerificationCodeForm_t::BuildCodePage()
 
     VerificationCodeLab = Create<WyTitleLabel>(page, "VerificationCodeLab", TitleSize);
     edtVerificationCode = CreateCodeField(page, "edtVerificationCode", UserLogical::VerifyCodeLength);
-    lbmessage = CreateMessageLine(page, "lbmessage");
+    edtVerificationCode->setRegExpValidatorUtf16("^[A-Za-z0-9]*$", {});
+    message = CreateMessageLine(page, {});
     btnUnableVer = Create<WyTextPushButton>(page, "btnUnableVer", TitleSize);
     widgetUnableVer = Row(Create(page, "widgetUnableVer"), 0, {Stretch, btnUnableVer}, {0, 0, 0, 12});
 
-    QWidget* code = Column(Create(page, "widgetVerCode"), 4, {VerificationCodeLab, edtVerificationCode, lbmessage});
-    QWidget* fields = Column(new QWidget(page), 16, {widgetAlert, widgetEmail, code});
+    QWidget* code =
+        Column(Create(page, "widgetVerCode"), 4, {VerificationCodeLab, edtVerificationCode, message.widget});
+    QWidget* fields = Column(new QWidget(page), 16, {widgetAlertTip, widgetEmail, code});
     page->setFocusProxy(edtVerificationCode);
     stackedWidget->addWidget(Column(page, 0, {fields, Stretch, widgetUnableVer}, PageMargins));
 }
@@ -64,9 +85,9 @@ void VerificationCodeForm_t::BuildQuestionPage()
 {
     QWidget* page = pageQuestion = Create(stackedWidget, "pageQuestion");
     widgetQuestion = new CAnswerFields(page, "edtAnswer");
-    lbmessage_2 = CreateMessageLine(page, "lbmessage_2");
+    message_2 = CreateMessageLine(page, "_2");
     page->setFocusProxy(widgetQuestion);
-    stackedWidget->addWidget(Column(page, 12, {widgetQuestion, lbmessage_2, Stretch}, PageMargins));
+    stackedWidget->addWidget(Column(page, 12, {widgetQuestion, message_2.widget, Stretch}, PageMargins));
 }
 
 void VerificationCodeForm_t::BuildEnrolmentPage()
@@ -83,11 +104,26 @@ void VerificationCodeForm_t::BuildEnrolmentPage()
     lbQRCode = CreateText(page, "lbQRCode", "caption");
     lbQRenCodePix = Create<QLabel>(page, "lbQRenCodePix");
 
-    stackedWidget->addWidget(
-        Column(page, 24,
-               {Titled(lbStep1, lbTip1), Create<QFrame>(page, "line", {0, 1}), Titled(lbStep2, lbTip2),
-                Titled(lbSecret, lbSecretText), Titled(lbQRCode, lbQRenCodePix), Stretch},
-               PageMargins));
+    auto* line = Create<QFrame>(page, "line", {0, 1});
+    QWidget* lineBox = Column(Create(page, "widgetLine", {0, 1}), 0, {line});
+    stackedWidget->addWidget(Column(
+        page, 24,
+        {Named("widgetTips1", lbStep1, lbTip1), lineBox, Named("widgetTips2", lbStep2, lbTip2),
+         Named("widgetSecretKey", lbSecret, lbSecretText), Named("widgetQRCode", lbQRCode, lbQRenCodePix), Stretch},
+        PageMargins));
+    ApplyInlineLooks(line);
+}
+
+/// These captions and the rule keep their own look, whatever the skin gives labels.
+void VerificationCodeForm_t::ApplyInlineLooks(QFrame* line)
+{
+    for (QLabel* caption : {lbQRCode, lbEmail, lbSecret})
+        caption->setStyleSheet("color: rgba(255,255,255,0.6);font-size:14;");
+    for (QLabel* tip : {lbTip1, lbTip2})
+        tip->setStyleSheet("color: rgba(255,255,255,0.6);font-size:12;");
+    for (QLabel* step : {lbStep1, lbStep2})
+        step->setStyleSheet("color: rgba(255,255,255,1);font-size:14;");
+    line->setStyleSheet("background-color: rgba(217, 227, 255, 0.16);");
 }
 
 void VerificationCodeForm_t::RetranslateUi()

@@ -19,7 +19,16 @@ struct VerificationCodeForm_t
 
     QStackedWidget* stackedWidget;
 
+    /// The icon and the text of the line in which a page reports.
+    struct MessageLine_t
+    {
+        QWidget* widget = nullptr;
+        QLabel* icon = nullptr;
+        QLabel* text = nullptr;
+    };
+
     QWidget* pageVerification;
+    QWidget* widgetAlertTip;
     WYGUI::WyAlertTip* widgetAlert;
     QWidget* widgetEmail;
     QLabel* lbEmail;
@@ -28,13 +37,13 @@ struct VerificationCodeForm_t
     CResendCountdown* countdown;
     QLabel* VerificationCodeLab;
     WYGUI::WyLineEdit* edtVerificationCode;
-    WYGUI::WyAlterLabel* lbmessage;
+    MessageLine_t message;
     QWidget* widgetUnableVer;
     WYGUI::WyTextPushButton* btnUnableVer;
 
     QWidget* pageQuestion;
     CAnswerFields* widgetQuestion;
-    WYGUI::WyAlterLabel* lbmessage_2;
+    MessageLine_t message_2;
 
     QWidget* pageBindAuthenticator;
     QLabel* lbStep1;
@@ -50,6 +59,7 @@ private:
     void BuildCodePage();
     void BuildQuestionPage();
     void BuildEnrolmentPage();
+    void ApplyInlineLooks(QFrame* line);
 };
 
 } // namespace Corvane

@@ -27,6 +27,13 @@ constexpr QSize UnableToVerifyRow(0, 40);
 constexpr QSize QuestionPageSize(444, 416);
 constexpr QSize EnrolmentPageSize(364, 740);
 
+void SetMessageLine(const VerificationCodeForm_t::MessageLine_t& line, bool bShow, const QString& text)
+{
+    line.icon->setStyleSheet(bShow ? "image: url(:/Icon/20_alert_error.svg);background:transparent" : "");
+    FormParts::SetTextAndTip(line.text, bShow ? text : QString());
+    line.text->setStyleSheet(bShow ? "color: rgba(236, 111, 115, 1);" : "");
+}
+
 } // namespace
 
 VerificationCodeWidget::VerificationCodeWidget(QWidget* parent)
@@ -51,6 +58,7 @@ VerificationCodeWidget::VerificationCodeWidget(QWidget* parent)
             &VerificationCodeWidget::OnHandleLoginManagerState, Qt::QueuedConnection);
 
     setWindowModality(Qt::ApplicationModal);
+    activateWindow();
     setObjectName("CVerificationCodeWidget");
     RMX::ApplyStyleSheet(this, "Corvane");
 }
@@ -78,6 +86,11 @@ IUserManager* VerificationCodeWidget::UserManager() const
     return Vicore::GetUserManager(m_pInterfaceSetManager);
 }
 
+ServerAddress_t VerificationCodeWidget::Server() const
+{
+    return {m_strServerAddress.toStdString(), m_iPort};
+}
+
 void VerificationCodeWidget::OnNotify(const IUserManagerObserve::Param& param)
 {
     emit SignalNotifyUserManagerState(param);
@@ -94,7 +107,8 @@ void VerificationCodeWidget::SetVerifyMode(const QString& userName, const QStrin
                                            int verifyMode, bool bMainLogin)
 {
     m_strUserName = userName;
-    m_server = {serverAddress.toStdString(), port};
+    m_strServerAddress = serverAddress;
+    m_iPort = port;
     m_iVerifyMode = verifyMode;
     m_bMainLogin = bMainLogin;
     ShowCodePage();
@@ -112,7 +126,7 @@ void VerificationCodeWidget::ShowCodePage()
     const bool offersQuestions = m_bAllowQuestion && m_strUserName == AdministratorName;
     if (m_iVerifyMode == VerifyByAuthenticator)
         form.widgetAlert->SetTipContent(tr("Use the Google or Microsoft authenticator to get a verification code."));
-    form.widgetAlert->setVisible(!byMail);
+    form.widgetAlertTip->setVisible(!byMail);
     form.widgetEmail->setVisible(byMail);
     form.widgetUnableVer->setVisible(offersQuestions);
 
@@ -139,8 +153,11 @@ void VerificationCodeWidget::SetBindSecretKey(const QString& secretKey, const QS
 void VerificationCodeWidget::ShowTwoFactorPage()
 {
     ShowPage(m_pForm->pageQuestion, tr("Two-Factor Authentication"), QuestionPageSize);
-    if (UserManager() && !m_strUserName.isEmpty())
-        UserManager()->RequestForgetPasswordGuide(m_server, m_strUserName.toStdString());
+    if (!UserManager())
+        return;
+    m_struGuide.strUserName = m_strUserName.toStdString();
+    if (!m_struGuide.strUserName.empty())
+        UserManager()->RequestForgetPasswordGuide(Server(), m_struGuide.strUserName);
 }
 
 void VerificationCodeWidget::ShowPage(QWidget* page, const QString& title, QSize size)
@@ -173,10 +190,11 @@ void VerificationCodeWidget::ResetUI()
     form.edtEmailContent->clear();
     form.edtVerificationCode->clear();
     form.edtVerificationCode->hideErrorHint();
-    form.lbmessage->hide();
-    form.lbmessage_2->hide();
     SetButtonEnable(Ok, true);
     ShowCodePage();
+    // The question page's line too, so that a later visit does not find an old refusal there.
+    SetMessageLine(form.message, false, {});
+    SetMessageLine(form.message_2, false, {});
 }
 
 void VerificationCodeWidget::RetranslateUi()
@@ -189,6 +207,8 @@ void VerificationCodeWidget::RetranslateUi()
 
 void VerificationCodeWidget::showEvent(QShowEvent* event)
 {
+    setObjectName("CVerificationCodeWidget");
+    RMX::ApplyStyleSheet(this, "Corvane");
     // Owners may have cleared m_bAllowQuestion after SetVerifyMode.
     if (m_pForm->stackedWidget->currentWidget() == m_pForm->pageVerification)
         ShowCodePage();
@@ -212,18 +232,18 @@ void VerificationCodeWidget::OnCloseBtmClicked()
 
 void VerificationCodeWidget::OnVerifyCodeTextChanged()
 {
-    m_pForm->lbmessage->hide();
+    ShowMessageTip(false, {});
     m_pForm->edtVerificationCode->hideErrorHint();
 }
 
-/// Also lets the user try again.
-void VerificationCodeWidget::ShowMessageTip(const QString& text)
+/// The line of the page on screen; the enrolment page has none.
+void VerificationCodeWidget::ShowMessageTip(bool bShow, const QString& text)
 {
     const VerificationCodeForm_t& form = *m_pForm;
-    QLabel* line = form.stackedWidget->currentWidget() == form.pageQuestion ? form.lbmessage_2 : form.lbmessage;
-    FormParts::SetTextAndTip(line, text);
-    line->setVisible(!text.isEmpty());
-    SetButtonEnable(Ok, true);
+    const QWidget* page = form.stackedWidget->currentWidget();
+    if (page == form.pageBindAuthenticator)
+        return;
+    SetMessageLine(page == form.pageQuestion ? form.message_2 : form.message, bShow, text);
 }
 
 void VerificationCodeWidget::CloseWithMessage(const QString& text)
@@ -305,9 +325,15 @@ void VerificationCodeWidget::SendAnswer(const VerifyLoginInfo& answer)
 
 void VerificationCodeWidget::OnHandleUserManagerState(const IUserManagerObserve::Param& param)
 {
-    // Every owner keeps a dialog of its own, and all of them hear these notices.
-    if (!isVisible() || !UserManager())
+    if (!UserManager())
         return;
+    // Every owner keeps a dialog of its own, and all of them hear these notices. A hidden one says nothing, but a
+    // refused mail must not leave its countdown running.
+    if (!isVisible()) {
+        if (param.eKind == UserManagerNotice_e::VerifyCodeMailed && param.iResult != ResultCode::Success)
+            m_pForm->countdown->Stop();
+        return;
+    }
 
     if (param.eKind == UserManagerNotice_e::VerifyCodeMailed)
         HandleSendMailResult(param.iResult);
@@ -321,32 +347,28 @@ void VerificationCodeWidget::HandleSendMailResult(int result)
 {
     if (result == ResultCode::Success)
         return;
-
-    m_pForm->countdown->Stop();
     if (result == ResultCode::VerificationTimedOut)
-        CloseWithMessage(TimedOutText());
-    else if (result == ResultCode::MailUnavailable)
-        CloseWithMessage(MailUnavailableText());
-    else
-        ShowMessageTip(CErrorCode::GetErroCodeInfor(tr("Failed to send the code"), result));
+        return CloseWithMessage(TimedOutText());
+    if (result == ResultCode::MailUnavailable)
+        return CloseWithMessage(MailUnavailableText());
+    m_pForm->countdown->Stop();
+    ShowMessageTip(true, CErrorCode::GetErroCodeInfor(tr("Failed to send the code"), result));
 }
 
 void VerificationCodeWidget::HandleForgetPasswordGuide(int result)
 {
-    if (result == ResultCode::UserHasNoEmail)
-        return;
-    if (result != ResultCode::Success)
-        return ShowMessageTip(CErrorCode::GetErroCodeInfor(tr("Operation failed"), result));
+    if (result != ResultCode::Success && result != ResultCode::UserHasNoEmail)
+        return ShowMessageTip(true, CErrorCode::GetErroCodeInfor(tr("Operation failed"), result));
 
-    const ForgetPasswordGuide_t guide = UserManager()->GetForgetPasswordGuide();
-    if (guide.bQueryQuestion)
-        m_operSequence.InsertSeq(UserManager()->QueryUserQuestion(m_server, guide.strUserName));
+    m_struGuide = UserManager()->GetForgetPasswordGuide();
+    if (result == ResultCode::Success && m_struGuide.bQueryQuestion)
+        m_operSequence.InsertSeq(UserManager()->QueryUserQuestion(Server(), m_struGuide.strUserName));
 }
 
 void VerificationCodeWidget::HandleUserQuestions(int result)
 {
     if (result != ResultCode::Success)
-        return ShowMessageTip(tr("The system user was not initialized. Please initialize first."));
+        return ShowMessageTip(true, tr("The system user was not initialized. Please initialize first."));
     if (SecurityQuestions questions; UserManager()->GetUserQuestions(questions) == ResultCode::Success)
         m_pForm->widgetQuestion->SetQuestions(questions);
 }
@@ -385,36 +407,45 @@ void VerificationCodeWidget::ShowVerifyCodeError(int errorKind)
     switch (static_cast<LoginNotice_e>(errorKind)) {
     case LoginNotice_e::VerifyCodeWrong:
     case LoginNotice_e::VerifyCodeExpired:
-        return ShowMessageTip(tr("Incorrect verification code."));
+        ShowMessageTip(true, tr("Incorrect verification code."));
+        break;
     case LoginNotice_e::VerifyFailed:
-        return ShowMessageTip(CErrorCode::GetErroCodeInfor({}, ResultCode::WrongVerifyCode));
+        ShowMessageTip(true, CErrorCode::GetErroCodeInfor({}, ResultCode::WrongVerifyCode));
+        break;
     case LoginNotice_e::VerifyUnavailable:
-        return ShowMessageTip(CErrorCode::GetErroCodeInfor({}, ResultCode::MailUnavailable));
+        ShowMessageTip(true, CErrorCode::GetErroCodeInfor({}, ResultCode::MailUnavailable));
+        break;
     default:
-        return ShowMessageTip({});
+        ShowMessageTip(true, {});
+        break;
     }
+    // A remote site's refusal comes only here, so this lets the user try again.
+    SetButtonEnable(Ok, true);
 }
 
 void VerificationCodeWidget::HandleLoginFailMsg(int result)
 {
     KLOG_ERROR("HandleLoginFailMsg iErrorID = %d", result);
+    // A remote site's owner reports here too, and its user may try again.
+    SetButtonEnable(Ok, true);
     if (result == ResultCode::VerificationTimedOut)
         CloseWithMessage(TimedOutText());
     else
-        ShowMessageTip(GetLoginErrorText(result));
+        ShowMessageTip(true, GetLoginErrorText(result));
 }
 
 void VerificationCodeWidget::HandleAnswerFailMsg(const ILoginManagerObserver::Param& param)
 {
     if (param.iResult == ResultCode::AnswersLocked)
-        ShowMessageTip(CAnswerFields::TooManyAttemptsText(param.iAttemptsOrSeconds));
+        ShowMessageTip(true, CAnswerFields::TooManyAttemptsText(param.iAttemptsOrSeconds));
     else if (param.iResult != ResultCode::WrongAnswers)
         ShowMessageTip(
-            CErrorCode::GetErroCodeInfor(tr("The answers to security questions are incorrect"), param.iResult));
+            true, CErrorCode::GetErroCodeInfor(tr("The answers to security questions are incorrect"), param.iResult));
     else if (param.iAttemptsOrSeconds == 0)
-        ShowMessageTip(CAnswerFields::TooManyAttemptsText(AccountLockSeconds));
+        ShowMessageTip(true, CAnswerFields::TooManyAttemptsText(AccountLockSeconds));
     else
-        ShowMessageTip(tr("Incorrect verification code. %1 attempts left before the account locks for %2 minutes.")
+        ShowMessageTip(true,
+                       tr("Incorrect verification code. %1 attempts left before the account locks for %2 minutes.")
                            .arg(param.iAttemptsOrSeconds)
                            .arg(param.iLockMinutes));
 }

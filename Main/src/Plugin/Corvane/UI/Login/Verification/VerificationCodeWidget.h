@@ -76,7 +76,8 @@ private:
     void ShowCodePage();
     void ShowPage(QWidget* page, const QString& title, QSize size);
     void CentreOverOwner();
-    void ShowMessageTip(const QString& text);
+    UserLogical::ServerAddress_t Server() const;
+    void ShowMessageTip(bool bShow, const QString& text);
     void CloseWithMessage(const QString& text);
 
     // What the user does
@@ -97,8 +98,10 @@ private:
 
     std::unique_ptr<VerificationCodeForm_t> m_pForm;
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
-    UserLogical::ServerAddress_t m_server;
+    QString m_strServerAddress;
+    int m_iPort = 0;
     QString m_strUserName;
+    UserLogical::ForgetPasswordGuide_t m_struGuide;
     int m_iVerifyMode = UserLogical::VerifyByMail;
     bool m_bMainLogin = true;
     Vicore::COperSequence m_operSequence;
