@@ -184,6 +184,14 @@ struct UserBehaviorInfo : AlarmExtendBaseInfo
     std::string strUserGroup;
 };
 
+// The names the records go by in the signals that carry them.
+using FaceArmAlarmInfo_t = FaceArmAlarmInfo;
+using VehicleArmAlarmWithDouPicInfo_t = VehicleArmAlarmWithDouPicInfo;
+using VehicleViolationAlarmInfo_t = VehicleViolationAlarmInfo;
+using TrafficInfo_t = TrafficInfo;
+using EntranceAlarmInfoParam_t = EntranceAlarmInfoParam;
+using AccessRecordInfo_t = AccessRecordInfo;
+
 } // namespace MonitorUI
 
 Q_DECLARE_METATYPE(MonitorUI::FaceArmAlarmInfo)

@@ -87,12 +87,12 @@ signals:
 
     // To the card
     void sgnUpdateAlarmDetailInfo(const MonitorUI::AlarmDetailInfo_t& struInfo);
-    void sgnUpdateFaceArmAlarmInfo(const MonitorUI::FaceArmAlarmInfo& struInfo);
-    void sgnUpdateVehicleArmAlarmInfo(const MonitorUI::VehicleArmAlarmWithDouPicInfo& struInfo);
-    void sgnUpdateVehicleViolationAlarmInfo(const MonitorUI::VehicleViolationAlarmInfo& struInfo);
-    void sgnUpdateTrafficInfo(const MonitorUI::TrafficInfo& struInfo);
-    void sgnUpdateEntranceAlarmInfo(const MonitorUI::EntranceAlarmInfoParam& struInfo);
-    void sgnUpdateAccessRecordInfo(const MonitorUI::AccessRecordInfo& struInfo);
+    void sgnUpdateFaceArmAlarmInfo(const MonitorUI::FaceArmAlarmInfo_t& struInfo);
+    void sgnUpdateVehicleArmAlarmInfo(const MonitorUI::VehicleArmAlarmWithDouPicInfo_t& struInfo);
+    void sgnUpdateVehicleViolationAlarmInfo(const MonitorUI::VehicleViolationAlarmInfo_t& struInfo);
+    void sgnUpdateTrafficInfo(const MonitorUI::TrafficInfo_t& struInfo);
+    void sgnUpdateEntranceAlarmInfo(const MonitorUI::EntranceAlarmInfoParam_t& struInfo);
+    void sgnUpdateAccessRecordInfo(const MonitorUI::AccessRecordInfo_t& struInfo);
     void sgnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& struInfo);
 
     // From the logic's threads

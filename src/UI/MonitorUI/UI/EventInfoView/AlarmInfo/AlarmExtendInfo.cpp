@@ -186,9 +186,14 @@ CBaseExentAlarmInfo* CAlarmExtendInfo::FindExtendWidget(const std::string& strAl
 void CAlarmExtendInfo::UpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo)
 {
     if (CFaceInfoStranger::Shows(stuInfo.iAlarmType))
-        UpdateCard(stuInfo, &CFaceInfoStranger::SetFaceInfo, Layout_e::Own);
+        UpdateStrangerFaceInfo(stuInfo);
     else
         UpdateCard(stuInfo, &CFaceInfo::SetFaceArmAlarmInfo);
+}
+
+void CAlarmExtendInfo::UpdateStrangerFaceInfo(const FaceArmAlarmInfo& stuInfo)
+{
+    UpdateCard(stuInfo, &CFaceInfoStranger::SetFaceInfo, Layout_e::Own);
 }
 
 void CAlarmExtendInfo::UpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo)

@@ -39,7 +39,9 @@ public:
     CBaseExentAlarmInfo* FindExtendWidget(const std::string& strAlarmId) const;
 
     // These make the alarm's card or fill it again. A record is dropped when its alarm has a card of another kind.
+    /// A stranger's face goes to the stranger card.
     void UpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo);
+    void UpdateStrangerFaceInfo(const FaceArmAlarmInfo& stuInfo);
     void UpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo);
     void UpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo);
     void UpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo);

@@ -145,10 +145,10 @@ QWidget* CAlarmFields::BuildBaseInfo()
     m_deviceTime = MakeTextRow("wgtDeviceTime", "labDeviceTimeIcon", "labDeviceTime", "20_alarm_devicetime.svg",
                                tr("Device Time"));
     // The live card names its operation row apart.
-    const QString strOperation = m_eForm == Form_e::Narrow ? "RealOperateInfo" : "OperateInfo";
-    const QString strOperationIcon = m_eForm == Form_e::Narrow ? "labRealAcsEventIcon" : "labAcsEventIcon";
-    m_operation = MakeTextRow("wgt" + strOperation, strOperationIcon, "lab" + strOperation, "20_general_user.svg",
-                              tr("Operation Info"));
+    const bool bLive = m_eForm == Form_e::Narrow;
+    m_operation =
+        MakeTextRow(bLive ? "wgtRealOperateInfo" : "wgtOperateInfo", bLive ? "labRealAcsEventIcon" : "labAcsEventIcon",
+                    bLive ? "labRealOperateInfo" : "labOperateInfo", "20_general_user.svg", tr("Operation Info"));
     m_hydrology = MakeTextRow("waterLevelWdgt", "m_pWaterLevelPointIco", "m_pWaterLevelPointName", "20_alarm_water.svg",
                               tr("Hydrological Monitoring Point"));
     m_remark = MakeTextRow("wgtRemark", "labRemarkIcon", "labRemarkInfo", "20_alarm_remark.svg", tr("Remarks"), true);

@@ -114,27 +114,27 @@ void CBaseAlarmInfo::SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombinat
 
 // Extended information
 
-void CBaseAlarmInfo::OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo)
+void CBaseAlarmInfo::OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo_t& stuInfo)
 {
     GetAlarmExtendInfo()->UpdateVehicleArmAlarmInfo(stuInfo);
 }
 
-void CBaseAlarmInfo::OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo)
+void CBaseAlarmInfo::OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo_t& stuInfo)
 {
     GetAlarmExtendInfo()->UpdateVehicleViolationAlarmInfo(stuInfo);
 }
 
-void CBaseAlarmInfo::OnUpdateTrafficAlarmInfo(const TrafficInfo& stuInfo)
+void CBaseAlarmInfo::OnUpdateTrafficAlarmInfo(const TrafficInfo_t& stuInfo)
 {
     GetAlarmExtendInfo()->UpdateTrafficAlarmInfo(stuInfo);
 }
 
-void CBaseAlarmInfo::OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo)
+void CBaseAlarmInfo::OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam_t& stuInfo)
 {
     GetAlarmExtendInfo()->UpdateEntranceAlarmInfo(stuInfo);
 }
 
-void CBaseAlarmInfo::OnUpdateAccessRecordInfo(const AccessRecordInfo& stuInfo)
+void CBaseAlarmInfo::OnUpdateAccessRecordInfo(const AccessRecordInfo_t& stuInfo)
 {
     GetAlarmExtendInfo()->UpdateAccessRecordInfo(stuInfo);
 }
@@ -171,7 +171,7 @@ void CBaseAlarmInfo::RefreshExtendWidgets()
 
 // The person behind a face
 
-void CBaseAlarmInfo::OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo)
+void CBaseAlarmInfo::OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo_t& stuInfo)
 {
     if (stuInfo.strPersonId.isEmpty())
         return GetAlarmExtendInfo()->UpdateFaceArmAlarmInfo(stuInfo);

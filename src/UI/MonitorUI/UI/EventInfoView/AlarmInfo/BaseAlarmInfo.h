@@ -44,12 +44,12 @@ public:
     void SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination);
 
     // Its extended information
-    void OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo);
-    void OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo);
-    void OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo);
-    void OnUpdateTrafficAlarmInfo(const TrafficInfo& stuInfo);
-    void OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo);
-    void OnUpdateAccessRecordInfo(const AccessRecordInfo& stuInfo);
+    void OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo_t& stuInfo);
+    void OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo_t& stuInfo);
+    void OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo_t& stuInfo);
+    void OnUpdateTrafficAlarmInfo(const TrafficInfo_t& stuInfo);
+    void OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam_t& stuInfo);
+    void OnUpdateAccessRecordInfo(const AccessRecordInfo_t& stuInfo);
     void OnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo);
     void SetPersonDetailInfo(const PersonDetailInfo& stuInfo);
     void SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
