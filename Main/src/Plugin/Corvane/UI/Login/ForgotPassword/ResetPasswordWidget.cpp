@@ -9,9 +9,11 @@
 #include "facade/UserAccess.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyGlobal.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QLayout>
+#include <QPointer>
 
 using namespace std::chrono_literals;
 using namespace UserLogical;
@@ -26,6 +28,8 @@ namespace {
 constexpr auto AnswerTimeout = 12s;
 constexpr QMargins PageMargins(0, 60, 0, 44);
 constexpr QMargins PageMarginsWithMessage(0, 60, 0, 24);
+/// Lets the wait dialog go before the page reports.
+constexpr int ResultDelayMs = 400;
 
 } // namespace
 
@@ -51,13 +55,22 @@ CResetPasswordWidget::~CResetPasswordWidget()
     Vicore::SecureString::ClearQStr(m_strOldPassword);
 }
 
+void CResetPasswordWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setObjectName("CResetPasswordWidget");
+    RMX::ApplyStyleSheet(this, "Corvane");
+}
+
 void CResetPasswordWidget::BuildForm()
 {
     QWidget* content = Create(this, "wgtContent");
     m_pHeading = CreateHeading(content, "lbResetTitle");
     m_pUserTitle = CreateText(content, "lbUserName", "caption");
+    m_pUserTitle->setFixedHeight(TitleSize.height());
+    m_pUserTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pUserName = Create<WyLineEdit>(content, "edtUserName", FieldSize);
-    m_pUserName->setText(AdministratorName);
+    m_pUserName->setText(m_strUserName);
     m_pUserName->setReadOnly(true);
     m_pPasswords = new CNewPasswordFields(content, {});
 
@@ -92,6 +105,8 @@ void CResetPasswordWidget::InitResetPage(Vicore::CInterfaceSetManager* pManager,
     if (!pManager || address.isEmpty() || port.isEmpty())
         return;
 
+    m_pUserName->setText(m_strUserName);
+    m_pUserName->setReadOnly(true);
     ClearPassword();
     SetInputEnabled(true);
     ShowMessage({});
@@ -100,17 +115,21 @@ void CResetPasswordWidget::InitResetPage(Vicore::CInterfaceSetManager* pManager,
 
     if (!m_pInterfaceSetManager) {
         m_pInterfaceSetManager = pManager;
+        if (!Vicore::GetUserManager(pManager))
+            return;
         m_registration.AttachObserver(Vicore::GetUserManager(pManager), this);
     }
-    m_server = {address.toStdString(), port.toInt()};
+    m_strServerAddress = address;
+    m_iPort = port.toInt();
 }
 
 void CResetPasswordWidget::SetLoginInfo(const QString& userName, const QString& currentPassword)
 {
     if (!Vicore::GetUserManager(m_pInterfaceSetManager))
         return;
-    m_pUserName->setText(userName);
+    m_strUserName = userName;
     m_strOldPassword = currentPassword;
+    m_pUserName->setText(userName);
 }
 
 void CResetPasswordWidget::ClearPassword()
@@ -145,13 +164,18 @@ void CResetPasswordWidget::SetInputEnabled(bool enabled)
 void CResetPasswordWidget::OnOkClicked()
 {
     ShowMessage({});
-    IUserManager* pUserManager = Vicore::GetUserManager(m_pInterfaceSetManager);
-    if (!m_pPasswords->Check(m_pUserName->text(), tr("Please enter new password.")) || !pUserManager)
+    if (!m_pPasswords->Check(m_pUserName->text(), tr("Please enter new password.")))
         return;
-
-    pUserManager->ModifyPassword(m_server, m_pUserName->text().toStdString(),
-                                 MakePasswordChange(m_strOldPassword, m_pPasswords->Password()));
+    // Without a user manager nothing goes out, and the wait ends in the time-out that tells the user so.
+    ModifyPassword();
     WaitForResult();
+}
+
+void CResetPasswordWidget::ModifyPassword()
+{
+    if (IUserManager* pUserManager = Vicore::GetUserManager(m_pInterfaceSetManager))
+        pUserManager->ModifyPassword({m_strServerAddress.toStdString(), m_iPort}, m_strUserName.toStdString(),
+                                     MakePasswordChange(m_strOldPassword, m_pPasswords->Password()));
 }
 
 void CResetPasswordWidget::WaitForResult()
@@ -175,13 +199,17 @@ void CResetPasswordWidget::OnHandleUserManagerState(const IUserManagerObserve::P
 void CResetPasswordWidget::HandleModifyPasswordResult(int result)
 {
     m_wait.SetAnswered();
+    const QPointer<CResetPasswordWidget> self(this);
+    qWait(ResultDelayMs);
+    if (!self)
+        return;
     if (result != ResultCode::Success) {
         SetInputEnabled(false);
         return ShowMessage(GetPasswordChangeErrorText(result));
     }
 
     // The signal takes this page off the screen, so the good news also goes out as a notice.
-    emit SignalLogin(m_pUserName->text(), {});
+    emit SignalLogin(m_strUserName, {});
     ShowMessage(tr("Successfully changed password."));
     WyMessageNotify::Instance().AddTextNotification(tr("Successfully changed password."));
 }

@@ -38,6 +38,9 @@ public:
 
     void OnNotify(const UserLogical::IUserManagerObserve::Param& param) override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 signals:
     /// The password was changed. `strPassword` is always empty.
     void SignalLogin(QString strUserName, QString strPassword);
@@ -51,6 +54,7 @@ private:
     void ShowMessage(const QString& text);
     void SetInputEnabled(bool enabled);
     void OnOkClicked();
+    void ModifyPassword();
     void WaitForResult();
     void OnShowNotify();
     void OnHandleUserManagerState(const UserLogical::IUserManagerObserve::Param& param);
@@ -66,8 +70,10 @@ private:
     QPushButton* m_pBtnReturn;
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
-    UserLogical::ServerAddress_t m_server;
+    QString m_strServerAddress;
+    QString m_strUserName = UserLogical::AdministratorName;
     QString m_strOldPassword;
+    int m_iPort = 0;
     CAnswerWait m_wait;
     WyPluginAPI::CObserverRegistration m_registration;
 };
