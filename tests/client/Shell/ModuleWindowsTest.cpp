@@ -116,6 +116,8 @@ protected:
 
     void TearDown() override
     {
+        if (Shown<CMainContainer>().isEmpty())
+            return; // the session has ended
         for (const QString& strWidgetId : Main().GetOpenedWidgets().keys()) {
             if (strWidgetId != "Homepage")
                 emit Main().SignalCloseWidget(strWidgetId, Main().GetOpenedWidgets()[strWidgetId]);
@@ -204,23 +206,6 @@ TEST_F(ModuleWindows, DeclinedQuestionsLeaveTheSessionRunning)
     EXPECT_FALSE(s_pShell->IsRestartRequested());
 }
 
-TEST_F(ModuleWindows, WebPluginThatIsNotThereOnlySaysSoAndKeepsTheLogin)
-{
-    // The user agrees to give up the client's login for the plug-in, which the site does not have.
-    const CDialogUser<WyMessageBox> user(&QDialog::accept);
-    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
-    Send(PluginEvent::JumpByMenuCode, "Plugin", MenuRight::WebPlugin);
-    ASSERT_EQ(user.iCount, 1);
-    ASSERT_FALSE(notices.isEmpty());
-    EXPECT_TRUE(notices.last()[0].value<WYGUI::Notice_t>().strText.startsWith("Unable to log in to the plug-in."));
-    EXPECT_FALSE(WYGUI::WyMessageNotify::Instance().IsLoadingWaitUIVisible());
-
-    // No page was opened, so nothing is given up either.
-    QTest::qWait(2500);
-    EXPECT_FALSE(s_pShell->IsRestartRequested());
-    EXPECT_TRUE(Main().isVisible());
-}
-
 TEST_F(ModuleWindows, LocalImagesSaysSoWhenNoProgramCanShowTheFolder)
 {
     QAbstractButton* pButton = Main().findChild<QAbstractButton*>("btnLocalPic");
@@ -253,4 +238,21 @@ TEST_F(ModuleWindows, WebJumpOpensOneDialogThatItsDataCloses)
 
     Send(PluginEvent::AskCloseWebBusiness, WebBusinessModule::WebBusinessType::ByJumpData, strJump);
     EXPECT_TRUE(QTest::qWaitFor([] { return Shown<CWebBusinessDlg>().isEmpty(); }, Patience));
+}
+
+// Last, as it ends the session.
+TEST_F(ModuleWindows, WebPluginThatIsNotThereSaysSoAndStillLogsOutAsTheUserAgreed)
+{
+    // The user agrees to give up the client's login for the plug-in, which the site does not have.
+    const CDialogUser<WyMessageBox> user(&QDialog::accept);
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    Send(PluginEvent::JumpByMenuCode, "Plugin", MenuRight::WebPlugin);
+    ASSERT_EQ(user.iCount, 1);
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last()[0].value<WYGUI::Notice_t>().strText.startsWith("Unable to log in to the plug-in."));
+    EXPECT_TRUE(WYGUI::WyMessageNotify::Instance().IsLoadingWaitUIVisible());
+
+    // The client was to log out for the page, and it does so although the page could not be opened.
+    EXPECT_TRUE(QTest::qWaitFor([] { return s_pShell->IsRestartRequested(); }, Patience));
+    EXPECT_FALSE(WYGUI::WyMessageNotify::Instance().IsLoadingWaitUIVisible());
 }

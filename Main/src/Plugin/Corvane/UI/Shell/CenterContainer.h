@@ -340,6 +340,8 @@ private:
     static int GetWebTypeToClose(const Vicore::PluginMsg_Param& message);
     void OnCloseWebBussinessDialog(int iType);
     void CloseWebBussinessDlg(int iType);
+    /// The page did not answer the close request in time.
+    void OnWaitWebMessageExitTimeOut(int iType);
     void CloseAllWebBusinessDlgs();
     void DropAllWebBusinessDlgs();
     void OnWndSizeChanged(int iType, QSize sizeWnd);

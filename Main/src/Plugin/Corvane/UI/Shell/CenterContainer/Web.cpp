@@ -27,6 +27,8 @@ namespace {
 constexpr QSize GroupTalkSize(1040, 720);
 /// How long the system's browser is given to come up.
 constexpr std::chrono::milliseconds BrowserStartTime{2000};
+/// What the hidden cover is given to leave the screen before the client restarts.
+constexpr std::chrono::milliseconds CoverGoneTime{50};
 
 struct WebJump_t
 {
@@ -48,14 +50,24 @@ void FitAndCentre(WebBusinessModule::CWebBusinessDlg& dialog)
     dialog.move(pScreen->geometry().topLeft() + QPoint(margin.width(), margin.height()));
 }
 
-QUrl WebPluginUrl(const QString& strMenuCode, const UserLogical::LoginInfo_t& login, const std::string& strKey)
+/// The login page of a web plug-in; empty for a menu code that names none.
+QString WebPluginPath(const QString& strMenuCode)
+{
+    if (strMenuCode == MenuRight::WebPlugin)
+        return "web/ZarerUduvirEdu/#/login";
+    if (strMenuCode == MenuRight::EducationWebPlugin)
+        return "web/educationWeb/#/login";
+    return {};
+}
+
+/// The key is the server's text, so it is encoded: it must not end the query or add to it.
+QUrl WebPluginUrl(const QString& strPath, const UserLogical::LoginInfo_t& login, const std::string& strKey)
 {
     const Vicore::CGlobalInfo& client = Vicore::CGlobalInfo::Instance();
     return QStringLiteral("%1://%2:%3/%4?lang=%5&tempKey=%6")
         .arg(client.GetHttpsMode() ? "https" : "http", QString::fromStdString(login.strServerAddress),
-             QString::number(login.iPort),
-             strMenuCode == MenuRight::WebPlugin ? "web/ZarerUduvirEdu/#/login" : "web/educationWeb/#/login",
-             client.GetClientStrLanguage(), QString(QByteArray::fromStdString(strKey).toPercentEncoding()));
+             QString::number(login.iPort), strPath, client.GetClientStrLanguage(),
+             QString(QByteArray::fromStdString(strKey).toPercentEncoding()));
 }
 
 } // namespace
@@ -88,7 +100,8 @@ void CCenterContainer::OpenWebBusinessDlg(int iType, const QString& strUrl, cons
     pDialog->GetContentWidget()->layout()->addWidget(pWidget);
     connect(pDialog.get(), &WebDialog::SignalOnClose, this, &CCenterContainer::OnCloseWebBussinessDialog);
     connect(pDialog.get(), &WebDialog::SignalWndSizeChanged, this, &CCenterContainer::OnWndSizeChanged);
-    connect(pDialog.get(), &WebDialog::SignalWaitWebMessageExitTimeOut, this, &CCenterContainer::CloseWebBussinessDlg);
+    connect(pDialog.get(), &WebDialog::SignalWaitWebMessageExitTimeOut, this,
+            &CCenterContainer::OnWaitWebMessageExitTimeOut);
 
     if (!strTitle.isEmpty()) {
         pDialog->SetTitle(strTitle);
@@ -101,9 +114,10 @@ void CCenterContainer::OpenWebBusinessDlg(int iType, const QString& strUrl, cons
 
     pWidget->SetInterfaceSetManager(m_pInterfaceSetManager.get());
     pWidget->OnWebEvent(WebEvent_e::LoadPage, strUrl);
-    FitAndCentre(*pDialog);
-    pDialog->show();
-    m_mapWebBusinessDlg[iType] = {pDialog.release(), pWidget};
+    WebDialog* pShown = pDialog.release();
+    m_mapWebBusinessDlg[iType] = {pShown, pWidget};
+    pShown->show();
+    FitAndCentre(*pShown);
 }
 
 void CCenterContainer::OpenWebJump(const QString& strJumpData)
@@ -148,7 +162,7 @@ void CCenterContainer::CloseWebBussinessDlg(int iType)
         return;
 
     const WebPage_t& page = entry.mapped();
-    page.pDialog->hide();
+    page.pDialog->close();
     KLOG_INFO("Step2: Close Web Dlg: %d", iType);
     page.pWidget->ClosePage();
     page.pDialog->CancelWaitWebMessageExit();
@@ -171,6 +185,11 @@ void CCenterContainer::DropAllWebBusinessDlgs()
 {
     while (!m_mapWebBusinessDlg.empty())
         CloseWebBussinessDlg(m_mapWebBusinessDlg.begin()->first);
+}
+
+void CCenterContainer::OnWaitWebMessageExitTimeOut(int iType)
+{
+    CloseWebBussinessDlg(iType);
 }
 
 void CCenterContainer::OnWndSizeChanged(int iType, QSize sizeWnd)
@@ -216,20 +235,23 @@ bool CCenterContainer::OpenWebPluginPage(const QString& strMenuCode)
                                             "plug-in, you will be logged out from the client. Continue?")))
         return false;
 
+    // The user has been told that the client logs out: it does so whether the page opens or not.
     WyMessageNotify::Instance().ShowLoadingWaitUI(true, MainWindowRect());
-    std::string strKey;
-    if (!CheckMenuAvailable(strMenuCode) || !GetDeriveToken(strKey)
-        || !QDesktopServices::openUrl(WebPluginUrl(strMenuCode, login->login, strKey))) {
-        WyMessageNotify::Instance().ShowLoadingWaitUI(false);
-        return false;
-    }
-
     QTimer::singleShot(BrowserStartTime, this, [this, bLogOut = !login->bMultiClientLogin] {
         WyMessageNotify::Instance().ShowLoadingWaitUI(false);
-        if (bLogOut && BeginExit())
-            ReBootApp();
+        if (!bLogOut)
+            return;
+        QTimer::singleShot(CoverGoneTime, this, [this] {
+            if (BeginExit())
+                ReBootApp();
+        });
     });
-    return true;
+
+    std::string strKey;
+    const QString strPath = WebPluginPath(strMenuCode);
+    if (!CheckMenuAvailable(strMenuCode) || !GetDeriveToken(strKey) || strPath.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(WebPluginUrl(strPath, login->login, strKey));
 }
 
 bool CCenterContainer::CheckMenuAvailable(const QString& strMenuCode)
