@@ -27,7 +27,9 @@ void CLoginUI::SetVersionInfo(const QString& clientVersion, const QString& versi
 
 void CLoginUI::OfferClientUpdate(const std::string& pathPair)
 {
-    m_strUpdateAddress = MakeDownloadAddress(Address(), Port(), SelectPatchPath(pathPair));
+    // A 32-bit client on a 64-bit system that the server offers no 32-bit download can only go to the download page.
+    const QString path = SelectPatchPath(pathPair);
+    m_strUpdateAddress = IsWow64() && path.isEmpty() ? QString() : MakeDownloadAddress(Address(), Port(), path);
     if (m_strUpdateAddress.isEmpty()) {
         ShowLoginMessage(tr("The current client version is low. Please go to the official website to download the "
                             "latest version."));
