@@ -55,21 +55,37 @@ int FontPointSize()
 {
     constexpr int MinimumSize = 8;
     const QScreen* pScreen = QGuiApplication::primaryScreen();
-    const int iDpi = pScreen ? static_cast<int>((pScreen->logicalDotsPerInchX() + pScreen->logicalDotsPerInchY()) / 2) : 0;
+    const int iDpi =
+        pScreen ? static_cast<int>((pScreen->logicalDotsPerInchX() + pScreen->logicalDotsPerInchY()) / 2) : 0;
     return std::max(iDpi * 4 / 72, MinimumSize);
 }
 
 constexpr auto ChineseFontFamily = "Microsoft YaHei";
 constexpr auto ChineseFallbackFamily = "WenQuanYi Micro Hei";
+constexpr auto LatinFontFamily = "Lato";
 
-/// The family of the fonts that come with the client, or the system's of that name when one of them is missing.
-QString LatinFontFamily()
+/// Each font file is added once: a second registration of the same file would only add a copy of its faces.
+void RegisterDisplayFont()
 {
-    const int iRegular = QFontDatabase::addApplicationFont("./font/Lato-Regular.ttf");
-    if (iRegular >= 0 && QFontDatabase::addApplicationFont("./font/Lato-Bold.ttf") >= 0)
+    static const int iDisplayFont = QFontDatabase::addApplicationFont("./font/D-DIN-PRO-Bold.ttf");
+    Q_UNUSED(iDisplayFont)
+}
+
+/// The family of the two Latin fonts that come with the client; the installed family of that name when either is
+/// missing, in which case the regular one is removed again.
+QString RegisterLatinFonts()
+{
+    static const QString strFamily = [] {
+        const int iRegular = QFontDatabase::addApplicationFont("./font/Lato-Regular.ttf");
+        if (iRegular < 0)
+            return QString(LatinFontFamily);
+        if (QFontDatabase::addApplicationFont("./font/Lato-Bold.ttf") < 0) {
+            QFontDatabase::removeApplicationFont(iRegular);
+            return QString(LatinFontFamily);
+        }
         return QFontDatabase::applicationFontFamilies(iRegular).value(0);
-    QFontDatabase::removeApplicationFont(iRegular);
-    return "Lato";
+    }();
+    return strFamily;
 }
 
 } // namespace
@@ -154,7 +170,8 @@ void CMainFormWidget::InitLanguage(QString& strNotifierFiles, QString& strCode)
 
 void CMainFormWidget::LoadTranslations(const QString& strFolder)
 {
-    const auto entries = QDir(strFolder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    const auto entries =
+        QDir(strFolder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::DirsFirst);
     for (const QFileInfo& entry : entries) {
         if (entry.isDir())
             LoadTranslations(entry.filePath());
@@ -174,13 +191,15 @@ void CMainFormWidget::InstallTranslator(const QString& strPath)
 
 void CMainFormWidget::InitFonts()
 {
-    QFontDatabase::addApplicationFont("./font/D-DIN-PRO-Bold.ttf");
-    const bool bChinese = Vicore::CGlobalInfo::Instance().GetClientStrLanguage().contains("zh");
-    const QString strLatin = LatinFontFamily();
-    // Where the Chinese face is not installed, its Latin letters come from the client's own face and its Chinese
-    // from a free one, rather than from a wider face the system would choose, which clips texts laid out for it.
-    QFont::insertSubstitutions(ChineseFontFamily, {strLatin, ChineseFallbackFamily});
-    QApplication::setFont(QFont(bChinese ? ChineseFontFamily : strLatin, FontPointSize()));
+    const int iPointSize = FontPointSize();
+    RegisterDisplayFont();
+    if (Vicore::CGlobalInfo::Instance().GetClientStrLanguage().contains("zh")) {
+        // The Chinese face is not installed here: its Latin letters come from the Latin face and its Chinese from a
+        // free one, rather than from a wider face the system would choose, which clips texts laid out for it.
+        QFont::insertSubstitutions(ChineseFontFamily, {LatinFontFamily, ChineseFallbackFamily});
+        return QApplication::setFont(QFont(ChineseFontFamily, iPointSize));
+    }
+    QApplication::setFont(QFont(RegisterLatinFonts(), iPointSize));
 }
 
 void CMainFormWidget::OnLanguageChanged()

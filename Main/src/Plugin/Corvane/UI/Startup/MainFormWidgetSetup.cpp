@@ -24,9 +24,14 @@ constexpr auto LogConfigFile = "LogCfg.ini";
 constexpr std::size_t MaxLogFileSize = 0xC800000;
 
 constexpr const char* DefaultFiles[] = {
-    "AlarmTypeInfo.xml", "Local", "Localcfg.ini", "Panoramic.ini", "WndSplit.xml", "FacePrivacy.ini",
-    "IvsOverlay_rel.ini", "AudioInputSelection.ini", "SplitMode.ini", "MonitorCenterInfo.xml", "DialogCfg.ini",
-    "CarInfoQueryUserdefine.ini", "fisheye.dat", "InputCollection.ini", "Layout.ini", "EventColor.ini",
+    "AlarmTypeInfo.xml",  "Local",
+    "Localcfg.ini",       "Panoramic.ini",
+    "WndSplit.xml",       "FacePrivacy.ini",
+    "IvsOverlay_rel.ini", "AudioInputSelection.ini",
+    "SplitMode.ini",      "MonitorCenterInfo.xml",
+    "DialogCfg.ini",      "CarInfoQueryUserdefine.ini",
+    "fisheye.dat",        "InputCollection.ini",
+    "Layout.ini",         "EventColor.ini",
 };
 
 QString DataPath(const QString& strName)
@@ -56,12 +61,15 @@ int ReadLogLevel(const QString& strFile)
 void CopyDefaultFile(const QString& strSource, const QString& strDestination)
 {
     QDir().mkpath(QFileInfo(strDestination).path());
-    // An installation's files may be read-only, and a copy inherits that.
-    if (QFile::copy(strSource, strDestination)
-        && QFile::setPermissions(strDestination, QFile::permissions(strDestination) | QFile::WriteOwner))
-        KLOG_INFO("File [%s] copy succeed!", qUtf8Printable(strSource));
-    else
+    if (!QFile::copy(strSource, strDestination)) {
         KLOG_ERROR("File [%s] copy failed!", qUtf8Printable(strSource));
+        return;
+    }
+    KLOG_INFO("File [%s] copy succeed!", qUtf8Printable(strSource));
+
+    // An installation's files may be read-only, and a copy inherits that.
+    if (!QFile::setPermissions(strDestination, QFile::permissions(strDestination) | QFile::WriteOwner))
+        KLOG_ERROR("File [%s] stays read-only.", qUtf8Printable(strDestination));
 }
 
 void RemoveOldDumps(const std::string& strFolder, std::size_t maxCount)
