@@ -8,6 +8,7 @@
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "base/video/VideoSurfaceRegistry.h"
+#include "media/io/DecodingThreads.h"
 #include "site/group/Devices.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
@@ -17,7 +18,8 @@
 #include <map>
 
 /// A screen full of live cameras in the client's own player panel, each window decoding its own stream, against one
-/// ffmpeg that only decodes as many.
+/// ffmpeg that only decodes as many, and against ffmpeg decoding them in real time in as many processes as the client
+/// has decoding threads: a decoder that waits for each picture pays for waking up, which no real-time player avoids.
 class CWallBench : public CFacadeTest
 {
 protected:
@@ -49,9 +51,11 @@ protected:
         // The machine's speed drifts, so the client plays in rounds between runs of the reference, each round is
         // compared with the mean of the reference before and after it, and the middle one of these ratios counts.
         std::vector<double> ratios;
+        std::vector<double> pacedRatios;
         std::vector<double> delays;
         Common::SurfaceCounts_t counts;
         double dReferenceBefore = ReferenceLoad(clip, iCount);
+        double dPacedBefore = PacedReferenceLoad(clip, iCount);
         for (int iRound = 0; iRound < Rounds; ++iRound) {
             const std::map<Common::VideoWndId_t, quint64> paintedBefore = PaintedByWindow();
             for (int i = 0; i < iCount; ++i)
@@ -70,7 +74,9 @@ protected:
             m_pPanel->StopAllWindows(false, false);
 
             const double dReferenceAfter = ReferenceLoad(clip, iCount);
+            const double dPacedAfter = PacedReferenceLoad(clip, iCount);
             ratios.push_back(dLoad / ((dReferenceBefore + dReferenceAfter) / 2));
+            pacedRatios.push_back(dLoad / ((dPacedBefore + dPacedAfter) / 2));
             counts.presented += after.presented - before.presented;
             counts.painted += after.painted - before.painted;
             delays.insert(delays.end(), roundDelays.begin(), roundDelays.end());
@@ -80,17 +86,21 @@ protected:
                                    ? QSize()
                                    : Common::CVideoSurfaceRegistry::Instance().Layout(surfaces.front()).drawRect.size();
             std::printf("round %d: processor seconds a second: client %.3f, of which the GUI thread %.3f; reference "
-                        "%.3f before, %.3f after; ratio %.3f; pictures of %dx%d\n",
-                        iRound + 1, dLoad, dGuiLoad, dReferenceBefore, dReferenceAfter, ratios.back(), cell.width(),
-                        cell.height());
+                        "%.3f before, %.3f after; ratio %.3f; paced reference %.3f before, %.3f after; ratio %.3f; "
+                        "pictures of %dx%d\n",
+                        iRound + 1, dLoad, dGuiLoad, dReferenceBefore, dReferenceAfter, ratios.back(), dPacedBefore,
+                        dPacedAfter, pacedRatios.back(), cell.width(), cell.height());
             dReferenceBefore = dReferenceAfter;
+            dPacedBefore = dPacedAfter;
         }
 
         std::sort(ratios.begin(), ratios.end());
+        std::sort(pacedRatios.begin(), pacedRatios.end());
         std::sort(delays.begin(), delays.end());
         const double dFrames = double(Rounds) * iCount * ClipSeconds * ClipFramesPerSecond;
         std::printf("frames presented %.2f %%\n", 100.0 * double(counts.presented) / dFrames);
         PrintFigure("cpu_ratio", ratios[ratios.size() / 2]);
+        PrintFigure("paced_ratio", pacedRatios[pacedRatios.size() / 2]);
         PrintFigure("frames_shown_percent", 100.0 * double(counts.painted) / dFrames);
         PrintFigure("peak_rss_mb", double(Usage(RUSAGE_SELF).ru_maxrss) / 1024);
         PrintFigure("gui_delay_p99_ms", delays.at(delays.size() * 99 / 100));
@@ -115,8 +125,37 @@ private:
                + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     }
 
-    /// Processor seconds for each second of video.
+    /// Processor seconds for each second of video, all streams in one process.
     static double ReferenceLoad(const QString& clip, int iCount)
+    {
+        const double dBefore = CpuSeconds(RUSAGE_CHILDREN);
+        Video::Run("ffmpeg", DecodingArguments(clip, iCount));
+        return (CpuSeconds(RUSAGE_CHILDREN) - dBefore) / ClipSeconds;
+    }
+
+    /// The same, with the streams shared out between as many processes as the client has decoding threads, which run
+    /// side by side.
+    static double PacedReferenceLoad(const QString& clip, int iCount)
+    {
+        const int iProcesses = Media::CDecodingThreads::Instance().Count();
+        std::vector<std::unique_ptr<QProcess>> processes;
+        const double dBefore = CpuSeconds(RUSAGE_CHILDREN);
+        for (int i = 0; i < iProcesses; ++i) {
+            const int iStreams = iCount / iProcesses + (i < iCount % iProcesses ? 1 : 0);
+            if (iStreams == 0)
+                continue;
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->start("ffmpeg", QStringList{"-v", "error"} + DecodingArguments(clip, iStreams));
+        }
+        for (const std::unique_ptr<QProcess>& process : processes) {
+            if (!process->waitForFinished(3 * ClipSeconds * 1000) || process->exitCode() != 0)
+                throw std::runtime_error("ffmpeg failed: " + process->readAllStandardError().toStdString());
+        }
+        return (CpuSeconds(RUSAGE_CHILDREN) - dBefore) / ClipSeconds;
+    }
+
+    /// Each stream is read at its own pace by one decoding thread, and its pictures thrown away.
+    static QStringList DecodingArguments(const QString& clip, int iCount)
     {
         QStringList inputs;
         QStringList outputs;
@@ -129,9 +168,7 @@ private:
                     << "null"
                     << "-";
         }
-        const double dBefore = CpuSeconds(RUSAGE_CHILDREN);
-        Video::Run("ffmpeg", inputs + outputs);
-        return (CpuSeconds(RUSAGE_CHILDREN) - dBefore) / ClipSeconds;
+        return inputs + outputs;
     }
 
     void ShowPanel(int iCount)
