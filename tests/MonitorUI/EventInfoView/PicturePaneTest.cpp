@@ -92,8 +92,8 @@ TEST_F(PicturePane, TheStripTakesEachPictureOnceAndAPlaceholderGivesWay)
     strip.OnCreateAlarmPicThumbItem("A1", strFirst, 0, {});
     strip.OnCreateAlarmPicThumbItem("A1", strFirst, 0, {});
     strip.OnCreateAlarmPicThumbItem("B2", Picture("other.jpg"), 0, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->count() == 1 && !pList->ThumbAt(0)->GetPicPixmap().isNull(); },
-                                TimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pList->count() == 1 && !pList->ThumbAt(0)->GetPicPixmap().isNull(); }, TimeoutMs));
     EXPECT_EQ(pList->ThumbAt(0)->m_strPicPath, strFirst);
     EXPECT_EQ(pList->ThumbAt(0)->m_strPlainPath, m_folder.filePath("Ori/first.jpg"));
     EXPECT_FALSE(strip.findChild<QPushButton*>("btnRight")->isEnabled());
@@ -133,8 +133,8 @@ TEST_F(PicturePane, TheStripTakesEachPictureOnceAndAPlaceholderGivesWay)
     ASSERT_EQ(pList->count(), 1);
     EXPECT_TRUE(pList->ThumbAt(0)->GetPicPixmap().isNull());
     strip.OnCreateAlarmPicThumbItem("A1", strFirst, 0, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->count() == 1 && !pList->ThumbAt(0)->GetPicPixmap().isNull(); },
-                                TimeoutMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pList->count() == 1 && !pList->ThumbAt(0)->GetPicPixmap().isNull(); }, TimeoutMs));
     EXPECT_EQ(pList->ThumbAt(0)->m_strPicPath, strFirst);
 }
 
@@ -201,13 +201,6 @@ TEST_F(PicturePane, ASearchByPictureNamesItsKindAndCarriesThePicture)
     window.SetInterfaceSetManager(Facade());
     QSignalSpy posted(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg);
     QSignalSpy gone(&window, &CPicWnd::SignalGoToSearch);
-    WindowModule::SnapSearchInfo_t stuFailedCut = stuRequest;
-    stuFailedCut.strCutPath.clear();
-    window.GoToSearchCenter(QVariant::fromValue(stuFailedCut));
-    Settle();
-    EXPECT_EQ(posted.size(), 0);
-    EXPECT_EQ(gone.size(), 0);
-
     window.GoToSearchCenter(QVariant::fromValue(stuRequest));
     ASSERT_TRUE(posted.size() == 1 || posted.wait(TimeoutMs));
     const auto stuMessage = posted[0][0].value<Vicore::PluginMsg_Param>();
@@ -215,6 +208,17 @@ TEST_F(PicturePane, ASearchByPictureNamesItsKindAndCarriesThePicture)
     EXPECT_EQ(stuMessage.vtFirst.toStringList(),
               QStringList({"004003001", "SearchCenter", "SearchCenter", "explorer"}));
     EXPECT_EQ(gone.size(), 1);
+
+    // A cut-out that could not be saved still goes, without its picture.
+    WindowModule::SnapSearchInfo_t stuFailedCut = stuRequest;
+    stuFailedCut.strCutPath.clear();
+    window.GoToSearchCenter(QVariant::fromValue(stuFailedCut));
+    ASSERT_TRUE(posted.size() == 2 || posted.wait(TimeoutMs));
+    const Json::Value failed =
+        korm::ParseJson(posted[1][0].value<Vicore::PluginMsg_Param>().vtSecond.toString().toStdString());
+    EXPECT_EQ(failed["extentData"]["query"]["imageData"].asString(), "");
+    EXPECT_EQ(failed["extentData"]["query"]["tabTypeName"].asString(), "2");
+    EXPECT_EQ(gone.size(), 2);
 }
 
 TEST_F(PicturePane, ASelectionOnAZoomedPictureCutsWhatTheUserMarked)

@@ -52,10 +52,11 @@ int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
         return -1;
     if (iCardType == int(AlarmCard_e::RealTime)) {
         auto* pCard = new CRealAlarmInfo;
-        connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::sgnViewContactClicked);
+        connect(pCard, &CRealAlarmInfo::sgnEmapDoubleClicked, this, &Self::OnEmapDoubleClick);
+        connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::OnViewContactClicked);
         connect(pCard, &CRealAlarmInfo::sgnShowMoreBtnClicked, this, &Self::OnShowMoreBtnClicked);
-        connect(pCard, &CRealAlarmInfo::sgnEmapDoubleClicked, this, &Self::SignalEmapDoubleClicked);
         connect(this, &Self::sgnLayerInfo, pCard, &CRealAlarmInfo::OnUpdateLayerInfo);
+        pCard->SetDisplayOption(m_bDisplayOption);
         m_pAlarmInfo = pCard;
     } else {
         m_pAlarmInfo = new CAlarmInfo;
@@ -74,6 +75,23 @@ int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
     connect(this, &Self::sgnUpdateAlarmRuleInfo, m_pAlarmInfo, &Card::OnUpdateAlarmRuleInfo);
     connect(this, &Self::sgnUpdateEntranceAlarmInfo, m_pAlarmInfo, &Card::OnUpdateEntranceAlarmInfo);
     return 0;
+}
+
+void CEventInfoDetailWnd::OnEmapDoubleClick(int iMapWndIndex)
+{
+    emit SignalEmapDoubleClicked(iMapWndIndex);
+}
+
+void CEventInfoDetailWnd::OnViewContactClicked()
+{
+    emit sgnViewContactClicked();
+}
+
+void CEventInfoDetailWnd::SetDisplayOption(bool bDisplayOption)
+{
+    m_bDisplayOption = bDisplayOption;
+    if (CRealAlarmInfo* pCard = RealCard())
+        pCard->SetDisplayOption(bDisplayOption);
 }
 
 void CEventInfoDetailWnd::SetShowMode(AlarmShowMode_e eMode)

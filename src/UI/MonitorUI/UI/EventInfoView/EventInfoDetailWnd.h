@@ -74,6 +74,8 @@ public:
     void SetCardMapToolsVisible(bool bVisible);
     void SetCardMapTab(int iMap);
     void SetCardEmapParam(QWidget* pOwner);
+    /// Handed to a live card, now and when it is made.
+    void SetDisplayOption(bool bDisplayOption);
 
 signals:
     void sgnViewContactClicked();
@@ -163,6 +165,8 @@ private:
     void QueryPersonDetail(const QString& strPersonId);
     void QueryVehicleAndOwner(const QString& strPlateNo);
     void OnShowMoreBtnClicked(bool bShowMore);
+    void OnEmapDoubleClick(int iMapWndIndex);
+    void OnViewContactClicked();
 
     // The site's answers (Detail/DetailAnswers.cpp)
     void OnNotifyAlarmFunctionState(const IAlarmFunctionObserver::Param& param);
@@ -180,7 +184,8 @@ private:
     CRealAlarmInfo* CardWithMap() const;
     std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
     void LocateAlarm();
-    void LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition);
+    /// 0 when the map shows the channel or its place has been asked for.
+    int LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition);
     void OnNotify(const IDeviceFunctionObserver::Param& param) override;
     void OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param);
 
@@ -199,6 +204,7 @@ private:
     Vicore::CDownLoadManager* m_pDownLoadManager;
     CBaseAlarmInfo* m_pAlarmInfo = nullptr;
     AlarmShowMode_e m_eShowMode = AlarmShowMode_e::Plain;
+    bool m_bDisplayOption = true;
 
     AlarmDetailInfo_t m_struAlarmInfo;
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;

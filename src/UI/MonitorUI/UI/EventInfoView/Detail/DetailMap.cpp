@@ -55,12 +55,26 @@ void CEventInfoDetailWnd::LocateAlarm()
         LocateAlarmChannel(stuAlarm.sourceCode, iIndex++, stuAlarm.gpsX != 0 || stuAlarm.gpsY != 0);
 }
 
-void CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition)
+int CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition)
 {
-    if (strChannelId.empty() || bHasPosition)
-        CardWithMap()->UpdateAlarmMap(!strChannelId.empty(), iIndex);
-    else if (const auto pDevices = DeviceFunction())
-        m_mapLocateRequests[pDevices->RequestChannelLocations({strChannelId})] = {iIndex, strChannelId};
+    if (m_eShowMode != AlarmShowMode_e::DetailPane)
+        return -1;
+    // The map of a sub-alarm without a channel is cleared, not the first one's.
+    CRealAlarmInfo* pCard = RealCard();
+    if (strChannelId.empty()) {
+        if (pCard)
+            pCard->UpdateAlarmMap(false, iIndex);
+        return -1;
+    }
+    if (bHasPosition && pCard) {
+        pCard->UpdateAlarmMap(true, iIndex);
+        return 0;
+    }
+    const auto pDevices = DeviceFunction();
+    if (!pDevices)
+        return -1;
+    m_mapLocateRequests[pDevices->RequestChannelLocations({strChannelId})] = {iIndex, strChannelId};
+    return 0;
 }
 
 void CEventInfoDetailWnd::OnNotify(const IDeviceFunctionObserver::Param& param)

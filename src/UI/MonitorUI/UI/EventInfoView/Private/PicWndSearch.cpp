@@ -268,11 +268,9 @@ void CPicWnd::OnJumpFyndraSearch(int iObjectType, const QString& strPath)
 void CPicWnd::GoToSearchCenter(const QVariant& vtRequest)
 {
     WindowModule::SnapSearchInfo_t stuRequest;
+    // A cut-out that could not be saved still opens the search, without a picture.
     if (vtRequest.canConvert<WindowModule::SnapSearchInfo_t>())
         stuRequest = vtRequest.value<WindowModule::SnapSearchInfo_t>();
-    // A cut-out that could not be saved would search for nothing.
-    if (stuRequest.strCutPath.isEmpty())
-        return;
 
     auto* pUsers = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetUserManager() : nullptr;
     if (!pUsers)
@@ -281,8 +279,7 @@ void CPicWnd::GoToSearchCenter(const QVariant& vtRequest)
     if (!pUser || !pUser->HasMenuRight(MenuRight::SearchCenter))
         return WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("No permissions."));
 
-    const std::string strJson =
-        SearchRequest::MakeQueryJson(stuRequest, QDateTime::currentMSecsSinceEpoch());
+    const std::string strJson = SearchRequest::MakeQueryJson(stuRequest, QDateTime::currentMSecsSinceEpoch());
     Vicore::CUIPluginMessage::Instance().PostEvent(SearchRequest::MakeMessage(strJson));
     emit SignalGoToSearch();
 }
