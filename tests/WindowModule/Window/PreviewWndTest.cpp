@@ -277,6 +277,12 @@ TEST_F(CLiveTest, TheWindowsSwitchesTurnOffWheelZoomAndPointQueriesAndReportItsS
     QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
     QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
     EXPECT_TRUE(Control().GetPointInfo());
+    // The camera's answer is kept with the point it was asked for.
+    const auto answered = [this] {
+        const auto& point = Control().GetWndInfo()->point;
+        return point && point->bAnswered && point->eUnit == DeviceFuncLogical::PointUnit_e::Celsius;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(answered, 10000));
 
     const auto sizes = [this] {
         QList<QSize> reported;

@@ -87,7 +87,8 @@ std::string CPreviewControl::GetPlayObjectId(bool bPreferLink) const
                 return strId.toStdString();
         }
     }
-    if (!m_pPreview || m_info.bReopened)
+    // A window that holds no channel plays nothing that an id could name.
+    if (!m_pPreview || m_info.bReopened || m_info.strChannelId.empty())
         return {};
     return request.strCallbackId400.isEmpty() ? m_info.strChannelId : request.strCallbackId400.toStdString();
 }

@@ -71,7 +71,7 @@ void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
 bool CPreviewControl::CanQueryPoint() const
 {
     return !GroupLogical::IsCascadedId(m_info.strChannelId) && m_iPriorityMode != PriorityMode_Partner
-           && HasChannelCapability(GroupLogical::ChannelCapability::PointQuery);
+           && HasChannelCapability(GroupLogical::ChannelCapability::PointQuery) && FindDevice();
 }
 
 void CPreviewControl::QueryPointInfo(const QPoint& point, const QSize& picture)
@@ -82,8 +82,13 @@ void CPreviewControl::QueryPointInfo(const QPoint& point, const QSize& picture)
 
     const int iSequence = pDevice->QueryPointValue(m_info.strChannelId, point.x() * PictureUnits / picture.width(),
                                                    point.y() * PictureUnits / picture.height());
-    if (iSequence > 0)
-        m_info.point = PointInfo_t{iSequence, point};
+    if (iSequence <= 0)
+        return;
+    // A later click replaces the request, so that a late answer to the earlier one is ignored.
+    if (!m_info.point)
+        m_info.point.emplace();
+    m_info.point->iSequence = iSequence;
+    m_info.point->point = point;
 }
 
 std::optional<QPoint> CPreviewControl::GetPointInfo() const
@@ -93,16 +98,22 @@ std::optional<QPoint> CPreviewControl::GetPointInfo() const
 
 void CPreviewControl::HandlePointValue(const IDeviceFunctionObserver::Param& param)
 {
-    if (!IsPlaying() || !m_info.point || param.iSequence != m_info.point->iSequence)
+    if (param.strChannelId != m_info.strChannelId || !IsPlaying() || !m_info.point
+        || param.iSequence != m_info.point->iSequence)
         return;
+    PointInfo_t& answer = *m_info.point;
+    answer.bAnswered = true;
     if (param.iResult != WndResult_Ok) {
+        // Nothing was measured, so nothing is drawn.
         KLOG_ERROR("Point query failed: %d", param.iResult);
+        answer.eUnit = DeviceFuncLogical::PointUnit_e::None;
         return;
     }
+    answer.fValue = param.fPointValue;
+    answer.eUnit = param.ePointUnit;
 
-    const QPoint point = m_info.point->point;
-    m_pPreview->DrawPointInfo(point.x(), point.y(), param.fPointValue,
-                              param.ePointUnit == DeviceFuncLogical::PointUnit_e::Fahrenheit);
+    m_pPreview->DrawPointInfo(answer.point.x(), answer.point.y(), answer.fValue,
+                              answer.eUnit == DeviceFuncLogical::PointUnit_e::Fahrenheit);
     EnableIvsData();
 }
 

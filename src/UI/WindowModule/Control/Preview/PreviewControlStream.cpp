@@ -264,7 +264,10 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
         return NotifyGetStreamResult(iResult);
     case PreviewNotice_e::FirstData:
         KLOG_INFO("NotifyFirstStreamOccur result:%d iObjectHandle:%d", iResult, iHandle);
-        m_info.bTimedOut &= iResult != WndResult_Ok;
+        if (iResult == WndResult_Ok) {
+            m_info.bTimedOut = false;
+            UpdateVideoState();
+        }
         return emit sgnGeneralPreviewEvent(PreviewEvent_FirstStream, iResult, iHandle);
     case PreviewNotice_e::Resolution:
         return emit sgnGeneralPreviewEvent(PreviewEvent_Resolution, param.iWidth, param.iHeight);
@@ -377,7 +380,9 @@ void CPreviewControl::NotifyDataTimeout()
 {
     ReleasePreviewCount();
     ResetImageSettings();
-    m_info.bTimedOut = true;
+    // Only a channel that the window could name is marked as timed out.
+    if (!m_info.strChannelName.empty())
+        m_info.bTimedOut = true;
     m_info.iPendingStreamType = 0;
     emit sgnGeneralPreviewEvent(m_info.iDeviceType == GroupLogical::DeviceType::DialUpCamera
                                     ? PreviewEvent_DeviceTimeout

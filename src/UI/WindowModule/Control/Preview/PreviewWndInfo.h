@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowModule/PreviewParam.h"
+#include "api/device/DeviceFunction.h"
 #include "api/group/DeviceRecords.h"
 #include "base/video/VideoSurface.h"
 
@@ -48,7 +49,10 @@ enum PriorityMode_e : int {
 struct PointInfo_t
 {
     int iSequence = 0;
+    bool bAnswered = false;
     QPoint point;
+    float fValue = 0;
+    DeviceFuncLogical::PointUnit_e eUnit = DeviceFuncLogical::PointUnit_e::None;
 };
 
 /// What a live control knows about the stream it has open.
