@@ -14,6 +14,7 @@ inline constexpr int Intrusion = 303;
 inline constexpr int AnimalDetection = 961;
 inline constexpr int DuressAlarm = 1003;
 inline constexpr int EmergencyCall = 1907;
+inline constexpr int ParkingEntranceExit = 10701;
 inline constexpr int ParkingOvertime = 10702;
 inline constexpr int NoPassRecord = 10703;
 inline constexpr int SpaceOvertime = 10706;
@@ -26,6 +27,7 @@ inline constexpr int Stranger = 200000;
 inline constexpr int FaceMatched = 200001;
 inline constexpr int NoMask = 299999;
 inline constexpr int OverSpeed = 300101;
+inline constexpr int VehicleAlarm = 400000;
 /// Too many people stay too long in the areas of some channels.
 inline constexpr int PersonStay = 14000002;
 inline constexpr int FirstSoftTrigger = 11000000;

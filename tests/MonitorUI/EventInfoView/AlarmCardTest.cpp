@@ -12,6 +12,7 @@
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyDialog.h"
+#include "widgets/WyItemData.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
@@ -390,8 +391,12 @@ TEST_F(AlarmCard, ARuleCardListsTheChannelsAndFlagsTheExceptionalOnes)
     EXPECT_EQ(pModel->index(1, 1).data().toString(), "Yard");
     EXPECT_EQ(pModel->index(1, 2).data().toString(), "");
     EXPECT_FALSE(pTable->isColumnHidden(0));
-    EXPECT_TRUE(pModel->index(0, 0).data(Qt::DecorationRole).isNull());
-    EXPECT_FALSE(pModel->index(1, 0).data(Qt::DecorationRole).isNull());
+    // The table draws the picture of an operation cell, with its tip.
+    EXPECT_FALSE(pModel->index(0, 0).data(WYGUI::ItemRole::OperationRole).toBool());
+    EXPECT_TRUE(pModel->index(1, 0).data(WYGUI::ItemRole::OperationRole).toBool());
+    const auto picture = pModel->index(1, 0).data(WYGUI::ItemRole::Pixmap1Role).value<WYGUI::ItemPixmapValue>();
+    EXPECT_FALSE(picture.value(WYGUI::ItemPixmapValue::Normal).value<QPixmap>().isNull());
+    EXPECT_EQ(pModel->index(1, 0).data(WYGUI::ItemRole::Pixmap1TipRole).toString(), "Exception");
 
     // A second record of the alarm replaces the card.
     rule.vecChannels.pop_back();
@@ -501,7 +506,7 @@ TEST(EntranceCard, ItsHeightFollowsThePlaceTheAlarmAndTheOwnerSection)
     EXPECT_EQ(card.GetCardHeight(), 734);
     card.SetEntranceAlarmInfo(record);
     EXPECT_EQ(card.GetCardHeight(), 734);
-    card.RefreshLayout();
+    card.HideVehicleAndOwnerInfo();
     EXPECT_EQ(card.GetCardHeight(), 304);
 }
 
@@ -516,7 +521,7 @@ TEST(VehicleCard, ItsHeightFollowsTheAlarmAndTheOwnerSection)
     } cases[] = {{false, true, 132, 786}, {false, false, 132, 514}, {true, true, 100, 754}, {true, false, 100, 482}};
     for (const auto& row : cases) {
         CVehicleInfo card;
-        card.SetSingleColumn(row.bSingleColumn);
+        card.SetVerticalLayout(row.bSingleColumn);
         if (row.bViolation)
             card.SetVehicleViolationAlarmInfo({});
         else

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
+#include <functional>
 #include <type_traits>
 
 namespace MonitorUI {
@@ -25,6 +26,50 @@ constexpr int TitleHeight = 24;
 /// Extended-data views find their host by this name.
 constexpr auto HostName = "CAlarmExtendInfo";
 constexpr auto HostSkinFolder = "MonitorUI/EventInfoView/AlarmExtendInfo";
+
+// The cards that follow the host's layout, by the names their kinds give the two settings.
+void SetCardColumns(CEntranceInfo* pCard, bool bSingle)
+{
+    pCard->SetSingleColumn(bSingle);
+}
+void SetCardColumns(CAccessRecordInfo* pCard, bool bSingle)
+{
+    pCard->SetSingleColumn(bSingle);
+}
+void SetCardColumns(CTrafficAlarmInfo* pCard, bool bSingle)
+{
+    pCard->SetSingleColumn(bSingle);
+}
+void SetCardColumns(CVehicleInfo* pCard, bool bSingle)
+{
+    pCard->SetVerticalLayout(bSingle);
+}
+void SetCardColumns(CFaceInfo* pCard, bool bSingle)
+{
+    pCard->SetVerticalLayout(bSingle);
+}
+void SetCardColumns(CFaceInfoStranger*, bool) {}
+void SetCardWidth(CEntranceInfo* pCard, int iWidth)
+{
+    pCard->SetValueWidth(iWidth);
+}
+void SetCardWidth(CAccessRecordInfo* pCard, int iWidth)
+{
+    pCard->SetValueWidth(iWidth);
+}
+void SetCardWidth(CTrafficAlarmInfo* pCard, int iWidth)
+{
+    pCard->SetValueWidth(iWidth);
+}
+void SetCardWidth(CVehicleInfo* pCard, int iWidth)
+{
+    pCard->SetContentWidth(iWidth);
+}
+void SetCardWidth(CFaceInfo* pCard, int iWidth)
+{
+    pCard->SetContentWidth(iWidth);
+}
+void SetCardWidth(CFaceInfoStranger*, int) {}
 
 } // namespace
 
@@ -87,8 +132,8 @@ std::vector<Card*> CAlarmExtendInfo::Cards() const
     return vecCards;
 }
 
-template <class Card, class Record>
-void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&), Layout_e eLayout)
+template <class Card, class Record, class Fill>
+void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, Fill fill, Layout_e eLayout)
 {
     CBaseExentAlarmInfo* pFound = FindExtendWidget(stuInfo.strAlarmId);
     auto* pCard = qobject_cast<Card*>(pFound);
@@ -100,12 +145,12 @@ void CAlarmExtendInfo::UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(c
         pCard = new Card;
         pCard->SetAlarmId(stuInfo.strAlarmId);
         if (eLayout == Layout_e::Given)
-            pCard->SetSingleColumn(m_bVertical);
+            SetCardColumns(pCard, m_bVertical);
     }
     // A card found again keeps its column flag but follows the width.
     if (eLayout == Layout_e::Given)
-        pCard->SetValueWidth(m_iContentWidth);
-    (pCard->*pfnFill)(stuInfo);
+        SetCardWidth(pCard, m_iContentWidth);
+    std::invoke(fill, pCard, stuInfo);
     if (std::is_same_v<Card, CTrafficAlarmInfo>)
         pCard->adjustSize();
 
@@ -119,20 +164,19 @@ void CAlarmExtendInfo::SetExtendLayout(bool bSingleColumn, int iValueWidth)
 {
     m_bVertical = bSingleColumn;
     m_iContentWidth = iValueWidth;
-    for (const auto& entry : m_mapExtendWidget) {
-        // Traffic, stranger and rule cards and the views built elsewhere keep the layout they have.
-        auto* pCard = qobject_cast<CFieldCard*>(entry.second);
-        if (!pCard || !TakesLayout(pCard))
-            continue;
-        pCard->SetSingleColumn(bSingleColumn);
-        pCard->SetValueWidth(iValueWidth);
-    }
-}
-
-bool CAlarmExtendInfo::TakesLayout(const CBaseExentAlarmInfo* pCard)
-{
-    return qobject_cast<const CEntranceInfo*>(pCard) || qobject_cast<const CVehicleInfo*>(pCard)
-           || qobject_cast<const CFaceInfo*>(pCard) || qobject_cast<const CAccessRecordInfo*>(pCard);
+    // Traffic, stranger and rule cards and the views built elsewhere keep the layout they have.
+    const auto arrange = [&](auto* pCard) {
+        SetCardColumns(pCard, bSingleColumn);
+        SetCardWidth(pCard, iValueWidth);
+    };
+    for (CEntranceInfo* pCard : Cards<CEntranceInfo>())
+        arrange(pCard);
+    for (CVehicleInfo* pCard : Cards<CVehicleInfo>())
+        arrange(pCard);
+    for (CFaceInfo* pCard : Cards<CFaceInfo>())
+        arrange(pCard);
+    for (CAccessRecordInfo* pCard : Cards<CAccessRecordInfo>())
+        arrange(pCard);
 }
 
 int CAlarmExtendInfo::GetExtendHeight() const
@@ -149,8 +193,12 @@ int CAlarmExtendInfo::GetExtendHeight() const
 
 void CAlarmExtendInfo::RefreshExtendWidgets()
 {
-    for (const auto& entry : m_mapExtendWidget)
-        entry.second->RefreshLayout();
+    for (CEntranceInfo* pCard : Cards<CEntranceInfo>())
+        pCard->HideVehicleAndOwnerInfo();
+    for (CVehicleInfo* pCard : Cards<CVehicleInfo>())
+        pCard->RefreshLayout();
+    for (CFaceInfo* pCard : Cards<CFaceInfo>())
+        pCard->RefreshLayout();
 }
 
 void CAlarmExtendInfo::Clear()
@@ -188,37 +236,42 @@ void CAlarmExtendInfo::UpdateFaceArmAlarmInfo(const FaceArmAlarmInfo& stuInfo)
     if (CFaceInfoStranger::Shows(stuInfo.iAlarmType))
         UpdateStrangerFaceInfo(stuInfo);
     else
-        UpdateCard(stuInfo, &CFaceInfo::SetFaceArmAlarmInfo);
+        UpdateCard<CFaceInfo>(stuInfo, &CFaceInfo::SetFaceArmAlarmInfo);
 }
 
 void CAlarmExtendInfo::UpdateStrangerFaceInfo(const FaceArmAlarmInfo& stuInfo)
 {
-    UpdateCard(stuInfo, &CFaceInfoStranger::SetFaceInfo, Layout_e::Own);
+    UpdateCard<CFaceInfoStranger>(
+        stuInfo,
+        [](CFaceInfoStranger* pCard, const FaceArmAlarmInfo& stuFace) {
+            pCard->SetFaceInfo(stuFace, stuFace.iAlarmType);
+        },
+        Layout_e::Own);
 }
 
 void CAlarmExtendInfo::UpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo& stuInfo)
 {
-    UpdateCard(stuInfo, &CVehicleInfo::SetVehicleArmAlarmInfo);
+    UpdateCard<CVehicleInfo>(stuInfo, &CVehicleInfo::SetVehicleArmAlarmInfo);
 }
 
 void CAlarmExtendInfo::UpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo& stuInfo)
 {
-    UpdateCard(stuInfo, &CVehicleInfo::SetVehicleViolationAlarmInfo);
+    UpdateCard<CVehicleInfo>(stuInfo, &CVehicleInfo::SetVehicleViolationAlarmInfo);
 }
 
 void CAlarmExtendInfo::UpdateEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo)
 {
-    UpdateCard(stuInfo, &CEntranceInfo::SetEntranceAlarmInfo);
+    UpdateCard<CEntranceInfo>(stuInfo, &CEntranceInfo::SetEntranceAlarmInfo);
 }
 
 void CAlarmExtendInfo::UpdateTrafficAlarmInfo(const TrafficInfo& stuInfo)
 {
-    UpdateCard(stuInfo, &CTrafficAlarmInfo::SetTrafficInfo);
+    UpdateCard<CTrafficAlarmInfo>(stuInfo, &CTrafficAlarmInfo::SetTrafficInfo);
 }
 
 void CAlarmExtendInfo::UpdateAccessRecordInfo(const AccessRecordInfo& stuInfo)
 {
-    UpdateCard(stuInfo, &CAccessRecordInfo::SetAccessRecordInfo);
+    UpdateCard<CAccessRecordInfo>(stuInfo, &CAccessRecordInfo::SetAccessRecordInfo);
 }
 
 void CAlarmExtendInfo::UpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo)
@@ -231,9 +284,13 @@ void CAlarmExtendInfo::UpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPe
 
 void CAlarmExtendInfo::UpdateVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
 {
-    for (CPlateCard* pCard : Cards<CPlateCard>()) {
-        if (pCard->GetPlateText() == stuInfo.strPlateNo)
-            pCard->SetVehicleAndOwnerInfo(stuInfo);
+    for (const auto& entry : m_mapExtendWidget) {
+        if (auto* pEntrance = qobject_cast<CEntranceInfo*>(entry.second);
+            pEntrance && pEntrance->GetPlateText() == stuInfo.strPlateNo)
+            pEntrance->SetVehicleAndOwnerInfo(stuInfo);
+        if (auto* pVehicle = qobject_cast<CVehicleInfo*>(entry.second);
+            pVehicle && pVehicle->GetPlateNum() == stuInfo.strPlateNo)
+            pVehicle->SetVehicleAndOwnerInfo(stuInfo);
     }
 }
 

@@ -66,12 +66,12 @@ private:
     /// Whether a card is given the host's column flag and width.
     enum class Layout_e { Given, Own };
 
-    template <class Card, class Record>
-    void UpdateCard(const Record& stuInfo, void (Card::*pfnFill)(const Record&), Layout_e eLayout = Layout_e::Given);
+    /// `fill` is a member of the card, or a function of the card and the record.
+    template <class Card, class Record, class Fill>
+    void UpdateCard(const Record& stuInfo, Fill fill, Layout_e eLayout = Layout_e::Given);
     template <class Card>
     std::vector<Card*> Cards() const;
 
-    static bool TakesLayout(const CBaseExentAlarmInfo* pCard);
     CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
     void OnTabbarChanged(int iIndex);
     void UpdateTabbarState();

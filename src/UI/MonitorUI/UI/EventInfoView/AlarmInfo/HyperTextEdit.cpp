@@ -24,7 +24,9 @@ QRegularExpressionMatchIterator FindAddresses(const QString& strText)
 HyperTextEdit::HyperTextEdit(QWidget* parent) : QTextEdit(parent)
 {
     setReadOnly(true);
+    // The moves reach the edit through its viewport.
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
 }
 
 QString HyperTextEdit::AddressAt(const QString& strLine, int iPosition)

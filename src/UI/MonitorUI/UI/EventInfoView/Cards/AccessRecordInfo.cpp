@@ -1,58 +1,97 @@
 #include "MonitorUI/UI/EventInfoView/Cards/AccessRecordInfo.h"
 
-#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
+#include "base/Picture.h"
+#include "widgets/Skin.h"
 
 #include <QLabel>
 
 namespace MonitorUI {
 
-CAccessRecordInfo::CAccessRecordInfo(QWidget* parent) : CPersonCard("CAccessRecordInfo", "lbFace", "lbCapture", parent)
+namespace {
+
+constexpr int RootSpacing = 12;
+constexpr int FactColumnSpacing = 8;
+constexpr auto CachedPictureFormat = "jpg";
+
+} // namespace
+
+CAccessRecordInfo::CAccessRecordInfo(QWidget* parent)
+    : CPersonCard("CAccessRecordInfo", {"wgtLeft", "lbFace", "wgtRight", "lbCapture", "wgtPicDetail"}, parent,
+                  RootSpacing)
 {
-    std::tie(m_pId, m_pDepartment) = AddFacts("lbID", "lbDepartment");
-    std::tie(m_pTelephone, m_pCardNo) = AddFacts("lbTel", "lbCardNum");
+    AddPersonBlock(Rows());
+    std::tie(m_pId, m_pDepartment) = AddFacts("widget_01", "lbID", "lbDepartment", FactColumnSpacing);
+    std::tie(m_pTelephone, m_pCardNo) = AddFacts("widget_02", "lbTel", "lbCardNum", FactColumnSpacing);
+    for (QLabel* pLabel : {m_pLeftPicture, m_pRightPicture, m_pName, m_pId, m_pDepartment, m_pTelephone, m_pCardNo})
+        pLabel->clear();
 
     if (Vicore::CPhotoManager* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
         connect(pPhotos, &Vicore::CPhotoManager::SignalDownLoadFinish, this, &CAccessRecordInfo::OnDownLoadFinish);
 }
 
+void CAccessRecordInfo::SetSingleColumn(bool bSingle)
+{
+    ArrangePairs(bSingle);
+}
+
+void CAccessRecordInfo::SetValueWidth(int iWidth)
+{
+    FixWidths(iWidth, {m_pName, m_pId, m_pDepartment, m_pTelephone, m_pCardNo}, false);
+}
+
 void CAccessRecordInfo::SetAccessRecordInfo(const AccessRecordInfo& stuInfo)
 {
     constexpr Heights_t PersonHeights{296, 240};
+    SetCardHeight(Pick(PersonHeights));
+    m_struAccessRecordInfo = stuInfo;
+
+    // Without a person there are only the pictures, which stay as they were.
     const bool bKnownPerson = !stuInfo.strPersonId.isEmpty();
-    SetFactsVisible(bKnownPerson);
-    SetCardHeight(bKnownPerson ? Pick(PersonHeights) : FacePictureSize.height());
+    m_pFacts->setVisible(bKnownPerson);
+    m_pName->setVisible(bKnownPerson);
+    if (!bKnownPerson)
+        return SetCardHeight(FacePictureSize.height());
 
-    ShowText(m_pName, OrDashes(stuInfo.strPersonName));
-    ShowText(m_pId, OrDashes(stuInfo.strPersonId));
-    ShowText(m_pDepartment, OrDashes(stuInfo.strDepartment));
-    ShowText(m_pTelephone, OrDashes(stuInfo.strTelephone));
-    ShowText(m_pCardNo, OrDashes(stuInfo.strCardNo));
+    ShowPlainText(m_pId, OrDashes(stuInfo.strPersonId));
+    ShowPlainText(m_pName, OrDashes(stuInfo.strPersonName));
+    ShowPlainText(m_pTelephone, OrDashes(stuInfo.strTelephone));
+    ShowPlainText(m_pCardNo, OrDashes(stuInfo.strCardNo));
+    ShowPlainText(m_pDepartment, OrDashes(stuInfo.strDepartment));
 
-    m_awaitedFiles.clear();
-    ShowOrDownload(m_pLeftPicture, stuInfo.strFacePicUrl, Vicore::DownloadType_e::Face, stuInfo.iSessionId);
-    ShowOrDownload(m_pRightPicture, stuInfo.strCapturePicUrl, Vicore::DownloadType_e::Capture, stuInfo.iSessionId);
-    m_pRightPicture->setHidden(stuInfo.strCapturePicUrl.isEmpty());
-}
-
-void CAccessRecordInfo::ShowOrDownload(QLabel* pLabel, const QString& strUrl, Vicore::DownloadType_e eType,
-                                       int iSessionId)
-{
-    Vicore::CPhotoManager* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager();
-    const QString strFile = pPhotos && !strUrl.isEmpty() ? pPhotos->GetLocalPathByUrl(strUrl, eType) : QString();
-    if (ShowPicture(pLabel, strFile, Qt::IgnoreAspectRatio))
+    if (!Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
         return;
-
-    ShowPictureOrIcon(pLabel, {}, Qt::IgnoreAspectRatio, EmptyFaceIcon);
-    if (!strFile.isEmpty() && pPhotos->DownloadPictureByUrl(strUrl, eType, iSessionId) > 0)
-        m_awaitedFiles.insert(pLabel, strFile);
+    if (stuInfo.strFacePicUrl.isEmpty()) {
+        ShowPicture(m_pLeftPicture, RMX::IconPath(EmptyFaceIcon), Qt::IgnoreAspectRatio);
+    } else {
+        m_struAccessRecordInfo.strFacePicPath =
+            ShowOrDownload(m_pLeftPicture, stuInfo.strFacePicUrl, Vicore::DownloadType_e::Face, stuInfo.iSessionId,
+                           m_struAccessRecordInfo.strFacePicPath);
+    }
+    m_pRightPicture->setVisible(!stuInfo.strCapturePicUrl.isEmpty());
+    if (!stuInfo.strCapturePicUrl.isEmpty())
+        m_struAccessRecordInfo.strCapturePicPath =
+            ShowOrDownload(m_pRightPicture, stuInfo.strCapturePicUrl, Vicore::DownloadType_e::Capture,
+                           stuInfo.iSessionId, m_struAccessRecordInfo.strCapturePicPath);
 }
 
-void CAccessRecordInfo::OnDownLoadFinish(int, int nRet, const QString& strFilePath)
+QString CAccessRecordInfo::ShowOrDownload(QLabel* pLabel, const QString& strUrl, Vicore::DownloadType_e eType,
+                                          int iSessionId, const QString& strAwaited)
+{
+    const QString strFile = Vicore::CPhotoManager::GetLocalPathByUrl(strUrl, eType);
+    if (ShowPicture(pLabel, strFile, Qt::IgnoreAspectRatio, Qt::FastTransformation, CachedPictureFormat))
+        return strAwaited;
+    Vicore::CPhotoManager* pPhotos = Vicore::CGlobalPhotoManager::Instance().GetPhotoManager();
+    return pPhotos->DownloadPictureByUrl(strUrl, eType, iSessionId) > 0 ? strFile : strAwaited;
+}
+
+void CAccessRecordInfo::OnDownLoadFinish(int, int nRet, QString strFilePath)
 {
     if (nRet != 0)
         return;
-    for (QLabel* pLabel : m_awaitedFiles.keys(strFilePath))
-        ShowPicture(pLabel, strFilePath, Qt::IgnoreAspectRatio);
+    if (strFilePath == m_struAccessRecordInfo.strFacePicPath)
+        ShowPicture(m_pLeftPicture, strFilePath, Qt::IgnoreAspectRatio, Qt::SmoothTransformation, CachedPictureFormat);
+    else if (strFilePath == m_struAccessRecordInfo.strCapturePicPath)
+        ShowPicture(m_pRightPicture, strFilePath, Qt::IgnoreAspectRatio, Qt::SmoothTransformation, CachedPictureFormat);
 }
 
 } // namespace MonitorUI

@@ -2,6 +2,7 @@
 
 #include "api/alarm/AlarmRecords.h"
 #include "widgets/Skin.h"
+#include "widgets/WyItemData.h"
 #include "widgets/WyItemViews.h"
 
 #include <QBoxLayout>
@@ -13,57 +14,81 @@ namespace MonitorUI {
 
 namespace {
 
-enum Column_e { StatusColumn, ChannelColumn, RuleColumn };
+enum Column_e { StatusColumn, ChannelColumn, RuleColumn, ColumnCount };
 
-constexpr int StatusColumnWidth = 60;
-constexpr int LineHeight = 20;
-constexpr int TableHeight = 260;
+constexpr auto RuleSkinFolder = "MonitorUI/EventInfoView/CAlarmRuleInfo";
+constexpr QSize DesignSize{400, 300};
+constexpr int Spacing = 6;
+constexpr int TopMargin = 20;
+constexpr int FigureMinimumWidth = 100;
+constexpr int ColumnWidths[ColumnCount] = {60, 200, 200};
+/// What the other columns leave for the two names, with the status column shown and hidden.
+constexpr int FlaggedColumnsRoom = 130;
+constexpr int PlainColumnsRoom = 70;
 
 } // namespace
 
 CAlarmRuleInfo::CAlarmRuleInfo(QWidget* parent)
-    : CFieldCard("CAlarmRuleInfo", parent),
-      m_pThreshold(MakeTextLabel("labelThreshold", LineHeight)),
-      m_pStayCount(MakeTextLabel("lableStayNum", LineHeight)),
+    : CFieldCard("CAlarmRuleInfo", parent, Spacing, {}, RuleSkinFolder),
+      m_pThreshold(new QLabel),
+      m_pStayCount(new QLabel),
       m_pTable(new WYGUI::WyTableView),
-      m_pModel(new QStandardItemModel(this))
+      m_pModel(new QStandardItemModel(0, ColumnCount, this))
 {
-    QBoxLayout* pFigures = MakeRow(6, AddRow(new QWidget));
-    pFigures->addWidget(new QLabel(tr("Threshold:")));
-    pFigures->addWidget(m_pThreshold, 1);
-    pFigures->addWidget(new QLabel(tr("Stay No.:")));
-    pFigures->addWidget(m_pStayCount, 1);
+    setWindowTitle("CAlarmRuleInfo");
+    resize(DesignSize);
+    Rows()->setContentsMargins(0, TopMargin, 0, 0);
+    m_pThreshold->setObjectName("labelThreshold");
+    m_pStayCount->setObjectName("lableStayNum");
+    auto* pThresholdTitle = new QLabel(tr("Threshold:"));
+    pThresholdTitle->setObjectName("label");
+    auto* pStayTitle = new QLabel(tr("Stay No.:"));
+    pStayTitle->setObjectName("label_2");
+    QBoxLayout* pFigures = MakeRow(Spacing);
+    for (QLabel* pLabel : {pThresholdTitle, m_pThreshold, pStayTitle, m_pStayCount})
+        pFigures->addWidget(pLabel);
+    m_pThreshold->setMinimumWidth(FigureMinimumWidth);
+    m_pStayCount->setMinimumWidth(FigureMinimumWidth);
+    pFigures->addStretch();
+    Rows()->addLayout(pFigures);
 
-    m_pModel->setHorizontalHeaderLabels({tr("Status"), tr("Channel Name"), tr("Rule Name")});
+    const QString titles[ColumnCount] = {tr("Status"), tr("Channel Name"), tr("Rule Name")};
+    for (int iColumn = 0; iColumn < ColumnCount; ++iColumn) {
+        auto* pHeading = new QStandardItem(titles[iColumn]);
+        pHeading->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
+        m_pModel->setHorizontalHeaderItem(iColumn, pHeading);
+    }
     m_pTable->setObjectName("tableView");
     m_pTable->setModel(m_pModel);
-    m_pTable->setFixedHeight(TableHeight);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->header()->setSortIndicatorShown(false);
     m_pTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pTable->setColumnWidth(StatusColumn, StatusColumnWidth);
+    m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (int iColumn = 0; iColumn < ColumnCount; ++iColumn)
+        m_pTable->setColumnWidth(iColumn, ColumnWidths[iColumn]);
     m_pTable->hideColumn(StatusColumn);
-
-    QHeaderView* pHeader = m_pTable->header();
-    pHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pHeader->setSortIndicatorShown(false);
-    pHeader->setSectionResizeMode(ChannelColumn, QHeaderView::Stretch);
-    pHeader->setSectionResizeMode(RuleColumn, QHeaderView::Stretch);
     AddRow(m_pTable);
-    SetCardHeight(RowsHeight());
 }
 
 void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo)
 {
+    using WYGUI::ItemRole;
+
+    m_pModel->setRowCount(0);
     m_pThreshold->setText(QString::number(stuInfo.iThreshold));
     m_pStayCount->setText(QString::number(stuInfo.iStayCount));
 
-    m_pModel->setRowCount(0);
+    bool bFlagged = false;
     for (const auto& stuChannel : stuInfo.vecChannels) {
         auto* pStatus = new QStandardItem;
         if (stuChannel.bException) {
-            pStatus->setIcon(WYGUI::SkinPixmap(RMX::GetSkinPath("VisitorManagerUI", "IssueExcption-n.png")));
-            pStatus->setToolTip(tr("Exception"));
-            m_pTable->showColumn(StatusColumn);
+            WYGUI::ItemPixmapValue picture;
+            picture.insert(WYGUI::ItemPixmapValue::Normal,
+                           QPixmap(RMX::GetSkinPath("VisitorManagerUI", {}) + "IssueExcption-n.png"));
+            pStatus->setData(QVariant::fromValue(picture), ItemRole::Pixmap1Role);
+            pStatus->setData(tr("Exception"), ItemRole::Pixmap1TipRole);
+            pStatus->setData(1, ItemRole::OperationRole);
+            bFlagged = true;
         }
 
         QStringList listRules;
@@ -72,6 +97,12 @@ void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrson
         m_pModel->appendRow({pStatus, new QStandardItem(QString::fromStdString(stuChannel.strChannelName)),
                              new QStandardItem(listRules.join(','))});
     }
+
+    if (bFlagged)
+        m_pTable->showColumn(StatusColumn);
+    const int iNameWidth = (width() - (bFlagged ? FlaggedColumnsRoom : PlainColumnsRoom)) / 2;
+    m_pTable->setColumnWidth(ChannelColumn, iNameWidth);
+    m_pTable->setColumnWidth(RuleColumn, iNameWidth);
 }
 
 } // namespace MonitorUI

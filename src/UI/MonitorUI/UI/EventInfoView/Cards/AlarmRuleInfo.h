@@ -11,7 +11,7 @@ struct AlarmCustomStayPesrsonRlueInfo_t;
 
 namespace MonitorUI {
 
-/// The card of a rule that counts the people who stay in the areas of several channels.
+/// The card of a rule that counts the people who stay in the areas of several channels. Its height is its own.
 class CAlarmRuleInfo : public CFieldCard
 {
     Q_OBJECT

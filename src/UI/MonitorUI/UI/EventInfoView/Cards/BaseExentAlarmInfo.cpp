@@ -1,5 +1,7 @@
 #include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 
+#include <QLabel>
+
 namespace MonitorUI {
 
 CBaseExentAlarmInfo::CBaseExentAlarmInfo(QWidget* parent) : QWidget(parent) {}
@@ -18,6 +20,17 @@ void CBaseExentAlarmInfo::SetCardHeight(int iHeight)
 {
     if (std::exchange(m_iHeight, iHeight) != iHeight)
         emit SignalCardHeightChanged();
+}
+
+void CBaseExentAlarmInfo::SetElidedText(QLabel* pLabel, const QString& strText)
+{
+    constexpr int ElisionMargin = 20;
+    if (!pLabel || strText.isEmpty())
+        return;
+    const QFontMetrics metrics = pLabel->fontMetrics();
+    if (metrics.horizontalAdvance(strText) <= pLabel->width())
+        return pLabel->setText(strText);
+    pLabel->setText(metrics.elidedText(strText, Qt::ElideRight, pLabel->width() - ElisionMargin, Qt::TextSingleLine));
 }
 
 void CBaseExentAlarmInfo::AddPicture(int iKey, const QString& strUrl)

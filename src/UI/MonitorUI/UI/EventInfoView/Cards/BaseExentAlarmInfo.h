@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +36,6 @@ public:
     int GetCardHeight() const { return m_iHeight > 0 ? m_iHeight : height(); }
     /// Whether "Show More" has something to open on this card; nothing for no opinion.
     virtual std::optional<bool> OffersMore() const { return false; }
-    /// Closes whatever "Show More" opened.
-    virtual void RefreshLayout() {}
 
     /// A text that a card with pictures shows under them.
     void SetCaption(const QString& strCaption) { m_strCaption = strCaption; }
@@ -48,9 +48,16 @@ signals:
     void SignalCardHeightChanged();
 
 protected:
+    /// The height that the card asks for; 0 until it asks.
+    int CardHeight() const { return m_iHeight; }
     void SetCardHeight(int iHeight);
+    /// The text, shortened at the right to 20 pixels less than the label when it is wider than the label.
+    static void SetElidedText(QLabel* pLabel, const QString& strText);
     void AddPicture(int iKey, const QString& strUrl);
     virtual void OnPictureReady(int /*iKey*/) {}
+
+    bool m_bVertical = false; ///< the card's pairs of rows stand one above the other
+    bool m_bShowMore = false; ///< the rows that "Show More" opens are open
 
 private:
     std::string m_strAlarmId;

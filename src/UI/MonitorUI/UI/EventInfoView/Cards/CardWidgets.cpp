@@ -17,7 +17,6 @@ constexpr int ToolTipWidth = 500;
 constexpr int MaxToolTipLength = 2000;
 constexpr int TitleHeight = 20;
 constexpr int ValueHeight = 24;
-constexpr int ColumnSpacing = 12;
 constexpr int PlateRowHeight = 32;
 constexpr QSize PlatePictureSize{120, 32};
 
@@ -51,6 +50,28 @@ QBoxLayout* MakeColumn(int iSpacing, QWidget* pOwner)
     return MakeBox(QBoxLayout::TopToBottom, iSpacing, pOwner);
 }
 
+QBoxLayout* MakeBlock(const QString& strName, int iSpacing, QBoxLayout* pInto)
+{
+    auto* pBlock = new QWidget;
+    pBlock->setObjectName(strName);
+    pInto->addWidget(pBlock);
+    return MakeColumn(iSpacing, pBlock);
+}
+
+QWidget* MakeHeading(const QString& strRow, const QString& strLabel, const QString& strText)
+{
+    constexpr int HeadingHeight = 20;
+    auto* pRow = new QWidget;
+    pRow->setObjectName(strRow);
+    pRow->setFixedHeight(HeadingHeight);
+    QLabel* pHeading = MakeTextLabel(strLabel, HeadingHeight, "heading");
+    pHeading->setText(strText);
+    QBoxLayout* pLayout = MakeRow(0, pRow);
+    pLayout->addWidget(pHeading);
+    pLayout->addStretch();
+    return pRow;
+}
+
 QLabel* MakeTextLabel(const QString& strName, int iHeight, const char* szRole)
 {
     auto* pLabel = new WYGUI::WyElidedLabel;
@@ -69,6 +90,13 @@ void ShowText(QLabel* pLabel, const QString& strText)
     pLabel->setToolTip(WYGUI::PlainToolTip(strTip));
 }
 
+void ShowPlainText(QLabel* pLabel, const QString& strText)
+{
+    pLabel->setTextFormat(Qt::PlainText);
+    pLabel->setText(strText);
+    pLabel->setToolTip(WYGUI::PlainToolTip(strText.left(MaxToolTipLength)));
+}
+
 QLabel* MakePictureLabel(const QString& strName, const QSize& size)
 {
     auto* pLabel = new QLabel;
@@ -79,12 +107,15 @@ QLabel* MakePictureLabel(const QString& strName, const QSize& size)
     return pLabel;
 }
 
-bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode)
+bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode, Qt::TransformationMode eTransform,
+                 const char* szFormat)
 {
-    const QImage image = Common::ReadPicture(strPath);
+    if (strPath.isEmpty())
+        return false;
+    const QImage image = Common::ReadPicture(strPath, szFormat);
     if (image.isNull())
         return false;
-    pLabel->setPixmap(QPixmap::fromImage(image.scaled(pLabel->size(), eMode, Qt::SmoothTransformation)));
+    pLabel->setPixmap(QPixmap::fromImage(image.scaled(pLabel->size(), eMode, eTransform)));
     return true;
 }
 
@@ -111,6 +142,8 @@ CInfoField::CInfoField(const Names_t& names, const QString& strTitle)
     pLayout->addWidget(m_pTitle);
     pLayout->addLayout(m_pValueRow);
     m_pValueRow->addWidget(m_pValue, 1);
+    // A value of a fixed width keeps to the left.
+    m_pValueRow->addStretch();
 }
 
 void CInfoField::SetTitle(const QString& strTitle)
@@ -134,13 +167,15 @@ void CInfoField::AddIcon(QWidget* pIcon)
     m_pValueRow->insertWidget(0, pIcon);
 }
 
-CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing)
+CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing, const QString& strName,
+                       int iHorizontalSpacing)
     : m_pFirst(pFirst),
       m_pSecond(pSecond),
       m_pLayout(MakeColumn(iVerticalSpacing, this)),
       m_iVerticalSpacing(iVerticalSpacing),
-      m_iColumnSpacing(ColumnSpacing)
+      m_iColumnSpacing(iHorizontalSpacing)
 {
+    setObjectName(strName);
     for (QWidget* pHalf : {pFirst, pSecond}) {
         // Equal halves, whatever the length of their texts.
         pHalf->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -177,7 +212,7 @@ CPlateRow::CPlateRow(const QString& strRow, const QString& strPlate, const QStri
     setObjectName(strRow);
     setFixedHeight(PlateRowHeight);
 
-    QBoxLayout* pLayout = MakeRow(ColumnSpacing, this);
+    QBoxLayout* pLayout = MakeRow(CardColumnSpacing, this);
     pLayout->addWidget(m_pPlate);
     pLayout->addWidget(m_pPicture);
     pLayout->addStretch();
@@ -203,6 +238,11 @@ QString CPlateRow::GetPlateText() const
 void CPlateRow::SetPicture(const QString& strPath)
 {
     m_pPicture->setVisible(ShowPicture(m_pPicture, strPath));
+}
+
+void CPlateRow::HidePicture()
+{
+    m_pPicture->hide();
 }
 
 } // namespace MonitorUI

@@ -9,6 +9,7 @@ class QLabel;
 namespace MonitorUI {
 
 inline constexpr int CardRowSpacing = 20;
+inline constexpr int CardColumnSpacing = 12;
 inline constexpr int CardFieldHeight = 48;
 /// What one more row of fields adds to a card.
 inline constexpr int CardRowPitch = CardFieldHeight + CardRowSpacing;
@@ -21,15 +22,24 @@ QString OrUnrecognized(const QString& strText);
 
 QBoxLayout* MakeRow(int iSpacing, QWidget* pOwner = nullptr);
 QBoxLayout* MakeColumn(int iSpacing, QWidget* pOwner = nullptr);
+/// A widget of that name whose rows stand `iSpacing` apart; the rows go into the layout it returns.
+QBoxLayout* MakeBlock(const QString& strName, int iSpacing, QBoxLayout* pInto);
+/// A row of the height 20 that heads a section: its label and a spacer.
+QWidget* MakeHeading(const QString& strRow, const QString& strLabel, const QString& strText);
 
 /// One line of plain text that shortens itself to fit. `szRole` is a text role of the skin.
 QLabel* MakeTextLabel(const QString& strName, int iHeight, const char* szRole = nullptr);
-/// Shows the text literally, and whole in the tool tip.
+/// Shows the text literally, and whole in the tool tip, wrapped at 500 pixels.
 void ShowText(QLabel* pLabel, const QString& strText);
+/// Shows the text literally, and as it stands in the tool tip.
+void ShowPlainText(QLabel* pLabel, const QString& strText);
 
 QLabel* MakePictureLabel(const QString& strName, const QSize& size);
-/// False, with the label unchanged, when the file is no picture.
-bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode = Qt::KeepAspectRatio);
+/// Fits the picture to the label. False, with the label unchanged, when the file is no picture. `szFormat` is that of
+/// the file, which tells it when none is given.
+bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode = Qt::KeepAspectRatio,
+                 Qt::TransformationMode eTransform = Qt::FastTransformation, const char* szFormat = nullptr);
+/// Otherwise the icon of the skin's folder "Icon", as it is drawn.
 void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode, const QString& strIcon);
 
 /// A title above a value. The name "Speed" gives the objects "wgtSpeed", "lbSpeedTitle" and "lbSpeed".
@@ -56,6 +66,9 @@ public:
     /// Puts a widget in front of the value.
     void AddIcon(QWidget* pIcon);
 
+    QLabel* TitleLabel() const { return m_pTitle; }
+    QLabel* ValueLabel() const { return m_pValue; }
+
 private:
     QLabel* m_pTitle;
     QLabel* m_pValue;
@@ -68,7 +81,8 @@ class CFieldPair : public QWidget
     Q_OBJECT
 
 public:
-    CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing);
+    CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing, const QString& strName = {},
+               int iHorizontalSpacing = CardColumnSpacing);
 
     void SetSingleColumn(bool bSingle);
     /// The room between the two when they stand side by side.
@@ -99,6 +113,7 @@ public:
     QString GetPlateText() const;
     /// A path that is no picture hides the picture.
     void SetPicture(const QString& strPath);
+    void HidePicture();
 
 private:
     QLabel* m_pPlate;

@@ -6,11 +6,21 @@
 
 namespace MonitorUI {
 
+namespace {
+
+constexpr QSize CustomDesignSize{379, 120};
+constexpr QSize UserBehaviorDesignSize{379, 188};
+
+} // namespace
+
 CCustomExtendInfo::CCustomExtendInfo(QWidget* parent)
-    : CFieldCard("CCustomExtendInfo", parent),
+    : CFieldCard("CCustomExtendInfo", parent, CardRowSpacing, "widget_01"),
       m_pTypeRow(AddRow(new CInfoField({"wgtInfo_1", "lbInfoTitle_1", "lbInfoText_1"}, {}))),
       m_pRuleRow(AddRow(new CInfoField({"wgtInfo_2", "lbInfoTitle_2", "lbInfoText_2"}, {})))
 {
+    resize(CustomDesignSize);
+    m_pTypeRow->TitleLabel()->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_pRuleRow->TitleLabel()->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     m_pTypeRow->hide();
     m_pRuleRow->hide();
 }
@@ -47,10 +57,11 @@ void CCustomExtendInfo::SetRuleRow(const QString& strRuleName)
 
 void CCustomExtendInfo::ShowRow(CInfoField* pRow, const QString& strTitle, const QString& strValue)
 {
-    pRow->SetTitle(strTitle);
-    pRow->SetValue(strValue);
     pRow->show();
+    // The rows with the space between them: 116 with the rule row, where a height of 106 would cut its value off.
     SetCardHeight(RowsHeight());
+    pRow->SetTitle(strTitle);
+    pRow->SetValue(strValue, strValue);
 }
 
 QString CCustomExtendInfo::GetAnimalTypeName(const QString& strAnimalType)
@@ -108,25 +119,33 @@ QString CCustomExtendInfo::GetExaminationBehaviorName(int iAttitudeType)
 }
 
 CUserBehaviorInfo::CUserBehaviorInfo(QWidget* parent)
-    : CFieldCard("CUserBehaviorInfo", parent),
-      m_pClient(AddRow(new CInfoField({"wgtClientType", "lbClientTitle", "lbClientText"}, tr("Client Type")))),
-      m_pAddress(AddRow(new CInfoField({"wgtIP", "lbIPTitle", "lbIPText"}, tr("IP Address")))),
-      m_pGroup(AddRow(new CInfoField({"wgtBelongsGroup", "lbBelongsGroupTitle", "lbBelongsGroupText"}, tr("User Group"))))
+    : CFieldCard("CUserBehaviorInfo", parent, CardRowSpacing, "widget_01"),
+      m_pClient(AddRow(new CInfoField({"wgtClientType", "lbClientTitle", "lbClientText"}, {}))),
+      m_pAddress(AddRow(new CInfoField({"wgtIP", "lbIPTitle", "lbIPText"}, {}))),
+      m_pGroup(AddRow(new CInfoField({"wgtBelongsGroup", "lbBelongsGroupTitle", "lbBelongsGroupText"}, {})))
 {
     constexpr int Height = 200;
     SetCardHeight(Height);
+    resize(UserBehaviorDesignSize);
 }
 
-void CUserBehaviorInfo::SetUserBehaviorInfo(const UserBehaviorInfo& stuInfo)
+void CUserBehaviorInfo::SetUserBehaviorInfo(UserBehaviorInfo stuInfo)
 {
     const QMap<UserClient_e, QString> clients = {
         {UserClient_e::Desktop, tr("PC Client")},
         {UserClient_e::Web, tr("Web Client")},
         {UserClient_e::App, tr("App")},
     };
-    m_pClient->SetValue(clients.value(stuInfo.eClientType));
-    m_pAddress->SetValue(OrDashes(QString::fromStdString(stuInfo.strIpAddress)));
-    m_pGroup->SetValue(stuInfo.strUserGroup.empty() ? tr("Ungrouped") : QString::fromStdString(stuInfo.strUserGroup));
+    const QString strClient = clients.value(stuInfo.eClientType);
+    const QString strAddress = OrDashes(QString::fromStdString(stuInfo.strIpAddress));
+    const QString strGroup =
+        stuInfo.strUserGroup.empty() ? tr("Ungrouped") : QString::fromStdString(stuInfo.strUserGroup);
+    m_pClient->SetTitle(tr("Client Type"));
+    m_pClient->SetValue(strClient, strClient);
+    m_pAddress->SetTitle(tr("IP Address"));
+    m_pAddress->SetValue(strAddress, strAddress);
+    m_pGroup->SetTitle(tr("User Group"));
+    m_pGroup->SetValue(strGroup, strGroup);
 }
 
 } // namespace MonitorUI

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 #include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
 
 namespace MonitorUI {
-
-struct UserBehaviorInfo;
 
 /// The card of an alarm that tells one thing, and perhaps the rule that it set off.
 class CCustomExtendInfo : public CFieldCard
@@ -43,7 +42,7 @@ class CUserBehaviorInfo : public CFieldCard
 public:
     explicit CUserBehaviorInfo(QWidget* parent = nullptr);
 
-    void SetUserBehaviorInfo(const UserBehaviorInfo& stuInfo);
+    void SetUserBehaviorInfo(UserBehaviorInfo stuInfo);
 
 private:
     CInfoField* m_pClient;

@@ -1,9 +1,9 @@
 #include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
 
-#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 #include "api/alarm/AlarmTypes.h"
 #include "facade/TimeConvert.h"
 
+#include <QBoxLayout>
 #include <QDateTime>
 
 namespace MonitorUI {
@@ -11,8 +11,18 @@ namespace MonitorUI {
 using AlarmLogical::ParkingRecord_e;
 namespace AlarmType = AlarmLogical::AlarmType;
 
+namespace {
+
+constexpr int BaseInfoSpacing = 6;
+constexpr int BaseInfoMargin = 11;
+/// What the open vehicle and owner rows add.
+constexpr int OpenSingleColumn = 690;
+constexpr int OpenTwoColumns = 430;
+
+} // namespace
+
 CEntranceInfo::CEntranceInfo(QWidget* parent)
-    : CPlateCard("CEntranceInfo", parent),
+    : CPlateCard("CEntranceInfo", parent, {}),
       m_pOrganization(new CInfoField({"WgtParkingOrg", "lbParkOrgTitle", "lbParkOrg"}, tr("Parking Lot Organization"))),
       m_pParkingLot(new CInfoField({"wgtParkingLot", "lbParkingLotTitle", "lbParkingLotName"}, tr("Parking Lot"))),
       m_pAttribute(new CInfoField("VehicleAttr", tr("Vehicle Attribute"))),
@@ -21,77 +31,176 @@ CEntranceInfo::CEntranceInfo(QWidget* parent)
       m_pEntranceName(new CInfoField("EntranceName", tr("Entrance/Exit Name"))),
       m_pEntranceTime(new CInfoField("EntranceTime", tr("Entrance Time"))),
       m_pParkingDuration(new CInfoField("ParkingDuration", tr("Parking Duration"))),
-      m_pParkingSpace(new CInfoField("ParkingSpaceID", tr("Parking Space ID")))
+      m_pParkingSpace(new CInfoField("ParkingSpaceID", tr("Parking Space ID"))),
+      m_pPositionPair(new CFieldPair(m_pPosition, m_pEntranceName, CardRowSpacing, "widget_02")),
+      m_pTimePair(new CFieldPair(m_pEntranceTime, m_pParkingDuration, CardRowSpacing, "widget_03")),
+      m_pVehicleInfo(new QWidget),
+      m_pGroupAndRemark(new CFieldPair(m_pGroup, m_pRemark, CardRowSpacing, "widget_05"))
 {
-    constexpr Heights_t OwnerSectionHeights{690, 430};
-    AddPair(m_pOrganization, m_pParkingLot, CardRowSpacing, "widget_01");
-    AddPair(m_pAttribute, m_pNoRecordTime, CardRowSpacing, "widget_08");
-    AddPair(m_pPosition, m_pEntranceName, CardRowSpacing, "widget_02");
-    AddPair(m_pEntranceTime, m_pParkingDuration, CardRowSpacing, "widget_03");
-    AddRow(m_pParkingSpace);
-    constexpr int FirstOwnerPair = 4;
-    AddOwnerSection(OwnerSectionHeights, FirstOwnerPair, tr("Vehicle Info"));
+    auto* pBlocks = AddRow(new QWidget);
+    QBoxLayout* pColumn = MakeColumn(CardRowSpacing, pBlocks);
+    QBoxLayout* pBase = MakeBlock("wgtBaseInfo", BaseInfoSpacing, pColumn);
+    pBase->setContentsMargins(BaseInfoMargin, BaseInfoMargin, BaseInfoMargin, BaseInfoMargin);
+    pBase->addWidget(m_pPlateRow);
+    pBase->addWidget(new CFieldPair(m_pOrganization, m_pParkingLot, CardRowSpacing, "widget_01"));
+    pBase->addWidget(new CFieldPair(m_pAttribute, m_pNoRecordTime, CardRowSpacing, "widget_08"));
+    pBase->addWidget(m_pPositionPair);
+    pBase->addWidget(m_pTimePair);
+    pBase->addWidget(m_pParkingSpace);
+    m_pVehicleInfo->setObjectName("widget_04");
+    QBoxLayout* pVehicleInfo = MakeColumn(CardRowSpacing, m_pVehicleInfo);
+    pVehicleInfo->addWidget(MakeHeading("wgtCarInfo", "lbCarInfo", tr("Vehicle Info")));
+    pVehicleInfo->addWidget(new CFieldPair(m_pColor, m_pBrand));
+    pBase->addWidget(m_pVehicleInfo);
+    pBase->addWidget(m_pGroupAndRemark);
+
+    QBoxLayout* pOwner = MakeBlock("wgtOwnerInfo", CardRowSpacing, pColumn);
+    m_pOwnerInfo = pOwner->parentWidget();
+    pOwner->addWidget(MakeHeading("wgtCarOwner", "lbCarOwner", tr("Owner Info")));
+    pOwner->addWidget(new CFieldPair(m_pOwnerName, m_pPhone, CardRowSpacing, "widget_06"));
+    pOwner->addWidget(new CFieldPair(m_pEmail, m_pCompany, CardRowSpacing, "widget_07"));
+    pOwner->addWidget(m_pOwnerRemark);
+    // The owner's remark takes the lines it needs.
+    m_pOwnerRemark->setMaximumHeight(QWIDGETSIZE_MAX);
+
+    for (QWidget* pSection : {m_pVehicleInfo, m_pGroupAndRemark, m_pOwnerInfo})
+        pSection->hide();
+}
+
+void CEntranceInfo::ChangeHeight(int iHeight, int iChange)
+{
+    if (!m_bShowMore)
+        SetCardHeight(iHeight + iChange);
 }
 
 void CEntranceInfo::SetEntranceAlarmInfo(const EntranceAlarmInfoParam& stuInfo)
 {
-    m_pPlateRow->SetPlate(stuInfo.strPlateNo);
-    m_pPlateRow->SetPicture(stuInfo.strPlatePicture);
-    m_pAttribute->SetValue(GetVehicleAttributeText(stuInfo));
-    m_pOrganization->SetValue(OrDashes(stuInfo.strOrgName));
-    m_pParkingLot->SetValue(OrDashes(stuInfo.strParkingLotName));
-    m_pPosition->SetValue(OrDashes(stuInfo.strPositionName));
-    m_pEntranceName->SetValue(OrDashes(stuInfo.strPointName));
-    m_pParkingSpace->SetValue(OrDashes(stuInfo.strParkingSpaceName));
-
-    const int iPlaceHeight = ShowPlace(stuInfo);
-    const int iHeight = iPlaceHeight + ShowAlarmRows(stuInfo);
-    SetCompactHeight(iHeight);
+    m_struEntranceInfo = stuInfo;
+    for (CInfoField* pRow : {m_pEntranceTime, m_pParkingDuration, m_pNoRecordTime})
+        pRow->hide();
+    ShowPlace(stuInfo);
+    ShowAlarmRows(stuInfo);
 }
 
-int CEntranceInfo::ShowPlace(const EntranceAlarmInfoParam& stuInfo)
+void CEntranceInfo::ShowPlace(const EntranceAlarmInfoParam& stuInfo)
 {
     constexpr Heights_t EntranceHeights{440, 304};
     constexpr Heights_t SpaceHeights{372, 236};
     constexpr Heights_t EmptySpaceHeights{184, 116};
 
     const ParkingRecord_e ePlace = stuInfo.eRecordType;
-    const bool bSpace = ePlace == ParkingRecord_e::Space || ePlace == ParkingRecord_e::EmptySpace;
-    m_pPlateRow->setHidden(ePlace == ParkingRecord_e::EmptySpace);
-    m_pAttribute->setHidden(ePlace == ParkingRecord_e::EmptySpace);
-    m_pPosition->setHidden(bSpace);
-    m_pEntranceName->setHidden(bSpace);
-    m_pParkingSpace->setHidden(ePlace == ParkingRecord_e::Entrance);
+    const bool bEntrance = ePlace == ParkingRecord_e::Entrance;
+    if (!bEntrance && ePlace != ParkingRecord_e::Space && ePlace != ParkingRecord_e::EmptySpace)
+        return;
 
-    if (!bSpace)
-        return Pick(EntranceHeights);
-    return Pick(ePlace == ParkingRecord_e::Space ? SpaceHeights : EmptySpaceHeights);
+    // Rows hidden here stay hidden for later records of the alarm.
+    m_pTimePair->hide();
+    if (bEntrance)
+        m_pParkingSpace->hide();
+    else
+        m_pPositionPair->hide();
+    if (ePlace == ParkingRecord_e::EmptySpace) {
+        m_pPlateRow->hide();
+        m_pAttribute->hide();
+    } else {
+        m_pPlateRow->SetPlate(stuInfo.strPlateNo);
+        m_pAttribute->SetValue(GetVehicleAttributeText(stuInfo));
+        m_pPlateRow->SetPicture(stuInfo.strPlatePicture);
+    }
+    m_pOrganization->SetValue(OrDashes(stuInfo.strOrgName));
+    m_pParkingLot->SetValue(OrDashes(stuInfo.strParkingLotName));
+    if (bEntrance) {
+        m_pPosition->SetValue(OrDashes(stuInfo.strPositionName));
+        m_pEntranceName->SetValue(OrDashes(stuInfo.strPointName));
+    } else {
+        m_pParkingSpace->SetValue(OrDashes(stuInfo.strParkingSpaceName));
+    }
+
+    if (bEntrance)
+        return ChangeHeight(Pick(EntranceHeights));
+    ChangeHeight(Pick(ePlace == ParkingRecord_e::Space ? SpaceHeights : EmptySpaceHeights));
 }
 
-int CEntranceInfo::ShowAlarmRows(const EntranceAlarmInfoParam& stuInfo)
+void CEntranceInfo::ShowAlarmRows(const EntranceAlarmInfoParam& stuInfo)
 {
-    const int iType = stuInfo.iAlarmType;
-    m_pEntranceName->SetTitle(iType == AlarmType::ParkingOvertime ? tr("Entrance Name") : tr("Entrance/Exit Name"));
-    m_pEntranceTime->setVisible(iType == AlarmType::ParkingOvertime);
-    m_pParkingDuration->setVisible(iType == AlarmType::ParkingOvertime || iType == AlarmType::SpaceOvertime);
-    m_pParkingDuration->SetValue(FormatParkingDuration(stuInfo));
-    m_pNoRecordTime->setVisible(iType == AlarmType::NoPassRecord);
-
-    switch (iType) {
-    case AlarmType::ParkingOvertime:
-        m_pEntranceTime->SetValue(FormatEntranceTime(stuInfo.lEntranceTime));
-        return Pick({2 * CardRowPitch, CardRowPitch});
-    case AlarmType::SpaceOvertime:
-        return CardRowPitch;
-    case AlarmType::NoPassRecord:
-        m_pNoRecordTime->SetValue(tr("%1 day (%2 day)").arg(stuInfo.lUnrecordedDays).arg(stuInfo.lStandardDays));
-        m_pPlateRow->SetPicture({});
-        for (CInfoField* pField : {m_pAttribute, m_pPosition, m_pEntranceName, m_pParkingSpace})
-            pField->hide();
-        return -CardRowPitch;
-    default:
-        return 0;
+    switch (stuInfo.iAlarmType) {
+    case AlarmType::ParkingEntranceExit:
+        return m_pEntranceName->SetTitle(tr("Entrance/Exit Name"));
+    case AlarmType::ParkingOvertime: {
+        m_pEntranceName->SetTitle(tr("Entrance Name"));
+        for (QWidget* pRow :
+             {static_cast<QWidget*>(m_pEntranceTime), static_cast<QWidget*>(m_pParkingDuration), m_pTimePair})
+            pRow->show();
+        const QString strEntered = FormatEntranceTime(stuInfo.lEntranceTime);
+        const QString strParked = FormatParkingDuration(stuInfo);
+        m_pEntranceTime->SetValue(strEntered, strEntered);
+        m_pParkingDuration->SetValue(strParked, strParked);
+        return ChangeHeight(CardHeight(), Pick({2 * CardRowPitch, CardRowPitch}));
     }
+    case AlarmType::NoPassRecord: {
+        m_pNoRecordTime->show();
+        m_pPlateRow->HidePicture();
+        for (QWidget* pRow :
+             {static_cast<QWidget*>(m_pAttribute), m_pPositionPair, static_cast<QWidget*>(m_pParkingSpace)})
+            pRow->hide();
+        const QString strDays = tr("%1 day (%2 day)").arg(stuInfo.lUnrecordedDays).arg(stuInfo.lStandardDays);
+        m_pNoRecordTime->SetValue(strDays, strDays);
+        return ChangeHeight(CardHeight(), -CardRowPitch);
+    }
+    case AlarmType::SpaceOvertime: {
+        m_pParkingDuration->show();
+        m_pTimePair->show();
+        const QString strParked = FormatParkingDuration(stuInfo);
+        m_pParkingDuration->SetValue(strParked, strParked);
+        return ChangeHeight(CardHeight(), CardRowPitch);
+    }
+    default:
+        return;
+    }
+}
+
+void CEntranceInfo::SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
+{
+    for (QWidget* pSection : {m_pVehicleInfo, m_pGroupAndRemark, m_pOwnerInfo})
+        pSection->show();
+    FillVehicleAndOwnerInfo(stuInfo);
+    if (!m_bShowMore) {
+        m_bShowMore = true;
+        SetCardHeight(CardHeight() + Pick({OpenSingleColumn, OpenTwoColumns}));
+    }
+}
+
+void CEntranceInfo::HideVehicleAndOwnerInfo()
+{
+    if (std::exchange(m_bShowMore, false))
+        SetCardHeight(CardHeight() - Pick({OpenSingleColumn, OpenTwoColumns}));
+    for (QWidget* pSection : {m_pVehicleInfo, m_pGroupAndRemark, m_pOwnerInfo})
+        pSection->hide();
+}
+
+void CEntranceInfo::SetSingleColumn(bool bSingle)
+{
+    ArrangePairs(bSingle);
+}
+
+void CEntranceInfo::SetValueWidth(int iWidth)
+{
+    FixWidths(iWidth, {m_pOrganization->TitleLabel(), m_pOrganization->ValueLabel(), m_pParkingLot->ValueLabel(),
+                       m_pAttribute->ValueLabel(), m_pNoRecordTime->ValueLabel(), m_pPosition->ValueLabel(),
+                       m_pEntranceName->ValueLabel(), m_pEntranceTime->ValueLabel(), m_pParkingDuration->ValueLabel(),
+                       m_pParkingSpace->ValueLabel(), m_pBrand->ValueLabel(), m_pGroup->ValueLabel(),
+                       m_pRemark->ValueLabel(), m_pOwnerName->ValueLabel(), m_pPhone->ValueLabel(),
+                       m_pEmail->ValueLabel(), m_pCompany->ValueLabel(), m_pOwnerRemark->ValueLabel()});
+}
+
+void CEntranceInfo::paintEvent(QPaintEvent* event)
+{
+    SetElidedText(m_pParkingLot->ValueLabel(), m_struEntranceInfo.strParkingLotName);
+    SetElidedText(m_pOrganization->ValueLabel(), m_struEntranceInfo.strOrgName);
+    SetElidedText(m_pPosition->ValueLabel(), m_struEntranceInfo.strPositionName);
+    SetElidedText(m_pEntranceName->ValueLabel(), m_struEntranceInfo.strPointName);
+    RefitOwnerTexts(false);
+    CPlateCard::paintEvent(event);
 }
 
 QString CEntranceInfo::GetVehicleAttributeText(const EntranceAlarmInfoParam& stuInfo)

@@ -3,34 +3,46 @@
 #include "widgets/Skin.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace MonitorUI {
 
-CFieldCard::CFieldCard(const QString& strName, QWidget* parent, int iRowSpacing)
+CFieldCard::CFieldCard(const QString& strName, QWidget* parent, int iRowSpacing, const QString& strRoot,
+                       const char* szSkinFolder)
     : CBaseExentAlarmInfo(parent), m_pRows(MakeColumn(iRowSpacing))
 {
+    QBoxLayout* pLayout = MakeColumn(0, this);
+    if (strRoot.isEmpty()) {
+        pLayout->addLayout(m_pRows);
+    } else {
+        auto* pRoot = new QWidget;
+        pRoot->setObjectName(strRoot);
+        MakeColumn(0, pRoot)->addLayout(m_pRows);
+        pLayout->addWidget(pRoot);
+    }
+    pLayout->addStretch();
+
     setObjectName(strName);
     QString strSheet;
-    if (RMX::loadStyleSheet(RMX::GetSkinPath(AlarmInfoSkinFolder, "CFieldCard.qss"), strSheet))
+    if (RMX::loadStyleSheet(RMX::GetSkinPath(szSkinFolder, strName + ".qss"), strSheet))
         setStyleSheet(strSheet);
-
-    QBoxLayout* pLayout = MakeColumn(0, this);
-    pLayout->addLayout(m_pRows);
-    pLayout->addStretch();
 }
 
-void CFieldCard::SetSingleColumn(bool bSingle)
+void CFieldCard::ArrangePairs(bool bSingle)
 {
     m_bVertical = bSingle;
     for (CFieldPair* pPair : findChildren<CFieldPair*>())
         pPair->SetSingleColumn(bSingle);
 }
 
-void CFieldCard::SetValueWidth(int iWidth)
+void CFieldCard::FixWidths(int iWidth, std::initializer_list<QLabel*> labels, bool bCard)
 {
-    constexpr int ColumnGap = 12;
-    if (iWidth > 0)
-        setMaximumWidth(m_bVertical ? iWidth : 2 * iWidth + ColumnGap);
+    if (iWidth <= 0)
+        return;
+    for (QLabel* pLabel : labels)
+        pLabel->setFixedWidth(iWidth);
+    if (bCard && m_bVertical)
+        setFixedWidth(iWidth);
 }
 
 int CFieldCard::RowsHeight() const

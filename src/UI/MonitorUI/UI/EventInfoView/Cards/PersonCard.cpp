@@ -12,47 +12,55 @@ constexpr int FactSpacing = 8;
 constexpr int FactHeight = 20;
 constexpr int NameHeight = 24;
 
+QWidget* MakeBox(const QString& strName, QLabel* pPicture)
+{
+    auto* pBox = new QWidget;
+    pBox->setObjectName(strName);
+    MakeColumn(0, pBox)->addWidget(pPicture);
+    return pBox;
+}
+
 } // namespace
 
-CPersonCard::CPersonCard(const QString& strName, const QString& strLeftName, const QString& strRightName,
-                         QWidget* parent)
-    : CFieldCard(strName, parent),
+CPersonCard::CPersonCard(const QString& strName, const PictureNames_t& names, QWidget* parent, int iRowSpacing)
+    : CFieldCard(strName, parent, iRowSpacing, "wgtRoot_00"),
       m_pPictures(new QWidget),
-      m_pLeftPicture(MakePictureLabel(strLeftName, FacePictureSize)),
-      m_pRightPicture(MakePictureLabel(strRightName, FacePictureSize)),
+      m_pLeftPicture(MakePictureLabel(names.strLeft, FacePictureSize)),
+      m_pRightPicture(MakePictureLabel(names.strRight, FacePictureSize)),
       m_pName(MakeTextLabel("lbName", NameHeight, "title")),
-      m_pFacts(new QWidget),
-      m_pBlock(MakeColumn(FactSpacing, AddRow(new QWidget)))
+      m_pFacts(new QWidget)
 {
     m_pPictures->setObjectName("wgtPic");
     m_pPictures->setFixedSize(2 * FacePictureSize.width() + PictureGap, FacePictureSize.height());
-    QBoxLayout* pPictureRow = MakeRow(PictureGap, m_pPictures);
-    pPictureRow->addWidget(m_pLeftPicture, 0, Qt::AlignLeft);
-    pPictureRow->addWidget(m_pRightPicture);
+    QWidget* pInner = m_pPictures;
+    if (!names.strInner.isEmpty()) {
+        pInner = new QWidget;
+        pInner->setObjectName(names.strInner);
+        MakeColumn(0, m_pPictures)->addWidget(pInner);
+    }
+    QBoxLayout* pPictureRow = MakeRow(PictureGap, pInner);
+    pPictureRow->addWidget(MakeBox(names.strLeftBox, m_pLeftPicture));
+    pPictureRow->addStretch();
+    pPictureRow->addWidget(MakeBox(names.strRightBox, m_pRightPicture));
 
+    m_pFacts->setObjectName("widget_00");
     MakeColumn(FactSpacing, m_pFacts);
-    m_pBlock->addWidget(m_pPictures);
-    m_pBlock->addWidget(m_pName);
-    m_pBlock->addWidget(m_pFacts);
 }
 
-std::pair<QLabel*, QLabel*> CPersonCard::AddFacts(const QString& strFirstName, const QString& strSecondName)
+void CPersonCard::AddPersonBlock(QBoxLayout* pInto)
+{
+    pInto->addWidget(m_pPictures);
+    pInto->addWidget(m_pName);
+    pInto->addWidget(m_pFacts);
+}
+
+std::pair<QLabel*, QLabel*> CPersonCard::AddFacts(const QString& strPair, const QString& strFirstName,
+                                                  const QString& strSecondName, int iColumnSpacing)
 {
     QLabel* pFirst = MakeTextLabel(strFirstName, FactHeight, "caption");
     QLabel* pSecond = MakeTextLabel(strSecondName, FactHeight, "caption");
-    m_pFacts->layout()->addWidget(new CFieldPair(pFirst, pSecond, FactSpacing));
+    m_pFacts->layout()->addWidget(new CFieldPair(pFirst, pSecond, FactSpacing, strPair, iColumnSpacing));
     return {pFirst, pSecond};
-}
-
-void CPersonCard::SetFactsVisible(bool bVisible)
-{
-    m_pName->setVisible(bVisible);
-    m_pFacts->setVisible(bVisible);
-}
-
-void CPersonCard::AddAbovePictures(QWidget* pWidget)
-{
-    m_pBlock->insertWidget(0, pWidget);
 }
 
 } // namespace MonitorUI

@@ -12,22 +12,29 @@ class CPersonCard : public CFieldCard
     Q_OBJECT
 
 protected:
-    /// The names are those of the left and right pictures' labels.
-    CPersonCard(const QString& strName, const QString& strLeftName, const QString& strRightName, QWidget* parent);
+    /// The object names of the two pictures and of the widgets around them.
+    struct PictureNames_t
+    {
+        QString strLeftBox;
+        QString strLeft;
+        QString strRightBox;
+        QString strRight;
+        QString strInner; ///< a widget between "wgtPic" and the two boxes; none without a name
+    };
 
-    /// Adds a fact to the block below the name; they fill it pair by pair.
-    std::pair<QLabel*, QLabel*> AddFacts(const QString& strFirstName, const QString& strSecondName);
-    void SetFactsVisible(bool bVisible);
-    void AddAbovePictures(QWidget* pWidget);
+    CPersonCard(const QString& strName, const PictureNames_t& names, QWidget* parent, int iRowSpacing);
+
+    /// Adds the pictures, the name and the block of facts, "widget_00", to the layout.
+    void AddPersonBlock(QBoxLayout* pInto);
+    /// Adds a pair of facts to the block of facts; one above the other they stand 8 pixels apart.
+    std::pair<QLabel*, QLabel*> AddFacts(const QString& strPair, const QString& strFirstName,
+                                         const QString& strSecondName, int iColumnSpacing = CardColumnSpacing);
 
     QWidget* const m_pPictures;
     QLabel* const m_pLeftPicture;
     QLabel* const m_pRightPicture;
     QLabel* const m_pName;
-
-private:
-    QWidget* m_pFacts;
-    QBoxLayout* m_pBlock;
+    QWidget* const m_pFacts;
 };
 
 } // namespace MonitorUI

@@ -1,10 +1,8 @@
 #include "MonitorUI/UI/EventInfoView/Cards/PlateCard.h"
 
-#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 #include "facade/events/DictionaryManager.h"
 #include "widgets/Skin.h"
 
-#include <QBoxLayout>
 #include <QImage>
 #include <QLabel>
 
@@ -14,7 +12,6 @@ namespace {
 
 constexpr int UndefinedColorCode = 99;
 constexpr int OtherColorCode = 100;
-constexpr int HeadingHeight = 20;
 constexpr QSize SwatchSize{20, 20};
 /// The icons that stand for a colour that has no value.
 constexpr QSize ColorIconSize{20, 16};
@@ -22,8 +19,7 @@ constexpr QSize ColorIconSize{20, 16};
 /// The shape in one colour: every pixel that shows takes the colour, with its own transparency.
 QPixmap Painted(const QPixmap& shape, const QColor& color)
 {
-    QImage image =
-        shape.toImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied, Qt::NoFormatConversion);
+    QImage image = shape.toImage().convertToFormat(QImage::Format_RGBA8888_Premultiplied, Qt::NoFormatConversion);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int iAlpha = image.pixelColor(x, y).alpha();
@@ -39,92 +35,84 @@ QPixmap Painted(const QPixmap& shape, const QColor& color)
     return painted;
 }
 
-QPixmap ColorSwatch(int iCode, const QColor& color)
+QPixmap ColorSwatch(const CPlateCard::CarColorItem& stuColor)
 {
-    if (iCode == UndefinedColorCode)
+    if (stuColor.iType == CPlateCard::DictionaryColor && stuColor.iCode == UndefinedColorCode)
         return WYGUI::SkinPixmap(RMX::GetSkinPath("public", "undefined.svg"), ColorIconSize);
-    if (iCode == OtherColorCode)
+    if (stuColor.iType == CPlateCard::DictionaryColor && stuColor.iCode == OtherColorCode)
         return WYGUI::SkinPixmap(RMX::IconPath("20_general_ellipsis.svg"), ColorIconSize);
+    if (stuColor.strColor.isEmpty())
+        return {};
     // The shape is drawn in the colour for text on colour, which no tint replaces.
-    return color.isValid() ? Painted(WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize), color)
-                           : QPixmap();
+    return Painted(WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize), QColor(stuColor.strColor));
 }
 
-QLabel* MakeHeading(const QString& strName, const QString& strText)
+CInfoField* MakeField(const char* szName, const QString& strTitle)
 {
-    QLabel* pHeading = MakeTextLabel(strName, HeadingHeight, "heading");
-    pHeading->setText(strText);
-    return pHeading;
+    return new CInfoField(szName, strTitle);
 }
 
 } // namespace
 
-CPlateCard::CPlateCard(const QString& strName, QWidget* parent)
-    : CFieldCard(strName, parent), m_pPlateRow(AddRow(new CPlateRow))
-{}
-
-void CPlateCard::AddOwnerSection(const Heights_t& heights, int iFirstPair, const QString& strHeading,
-                                 int iOwnerPairSpacing)
+CPlateCard::CPlateCard(const QString& strName, QWidget* parent, const QString& strRoot)
+    : CFieldCard(strName, parent, CardRowSpacing, strRoot),
+      m_pPlateRow(new CPlateRow),
+      m_pColorIcon(new QLabel),
+      m_pColor(MakeField("VehicleColor", tr("Vehicle Color"))),
+      m_pBrand(MakeField("VehicleBrand", tr("Vehicle Brand"))),
+      m_pGroup(MakeField("VehicleGroup", tr("Vehicle Group"))),
+      m_pRemark(MakeField("Remark", tr("Remarks"))),
+      m_pOwnerName(MakeField("OwnerName", tr("Owner Name"))),
+      m_pPhone(MakeField("PhoneNo", tr("Phone No."))),
+      m_pEmail(MakeField("Email", tr("Email Address"))),
+      m_pCompany(MakeField("Company", tr("Company"))),
+      m_pOwnerRemark(MakeField("OwnerRemark", tr("Remarks")))
 {
-    using Info = VehicleAndOwnerInfo;
-    const auto text = [this](const char* szName, const QString& strTitle, QString Info::*pMember) {
-        return m_vecTextFields.emplace_back(new CInfoField(szName, strTitle), pMember).first;
-    };
-
-    m_sectionHeights = heights;
-    m_pColorIcon = new QLabel;
     m_pColorIcon->setObjectName("lbColorIcon");
     m_pColorIcon->setFixedSize(SwatchSize);
-    m_pColor = new CInfoField("VehicleColor", tr("Vehicle Color"));
     m_pColor->AddIcon(m_pColorIcon);
-    m_pBrand = new CInfoField("VehicleBrand", tr("Vehicle Brand"));
-
-    m_pSection = AddRow(new QWidget);
-    m_pSection->setObjectName("wgtOwnerInfo");
-    m_pSection->hide();
-    QBoxLayout* pRows = MakeColumn(CardRowSpacing, m_pSection);
-    if (!strHeading.isEmpty())
-        pRows->addWidget(MakeHeading("lbCarInfo", strHeading));
-    int iPair = iFirstPair;
-    const auto pair = [pRows, &iPair](QWidget* pFirst, QWidget* pSecond, int iSpacing = CardRowSpacing) {
-        auto* pPair = new CFieldPair(pFirst, pSecond, iSpacing);
-        pPair->setObjectName(QString("widget_%1").arg(iPair++, 2, 10, QChar('0')));
-        pRows->addWidget(pPair);
-    };
-    pair(m_pColor, m_pBrand);
-    pair(text("VehicleGroup", tr("Vehicle Group"), &Info::strVehicleGroup),
-         text("Remark", tr("Remarks"), &Info::strVehicleRemark));
-    pRows->addWidget(MakeHeading("lbCarOwner", tr("Owner Info")));
-    pair(text("OwnerName", tr("Owner Name"), &Info::strOwnerName),
-         text("PhoneNo", tr("Phone No."), &Info::strOwnerPhone), iOwnerPairSpacing);
-    pair(text("Email", tr("Email Address"), &Info::strOwnerEmail),
-         text("Company", tr("Company"), &Info::strOwnerCompany));
-    pRows->addWidget(text("OwnerRemark", tr("Remarks"), &Info::strOwnerRemark));
 }
 
-void CPlateCard::SetCompactHeight(int iHeight)
+void CPlateCard::FillVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
 {
-    if (!m_pSection->isHidden())
-        return;
-    m_iCompactHeight = iHeight;
-    SetCardHeight(iHeight);
-}
-
-void CPlateCard::SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
-{
+    m_struVehicleAndOwnerInfo = stuInfo;
     SetVehicleColor(stuInfo.iColorCode);
     SetVehicleBrand(stuInfo.iBrandCode);
-    for (const auto& [pField, pMember] : m_vecTextFields)
-        pField->SetValue(OrDashes(stuInfo.*pMember));
-
-    m_pSection->show();
-    SetCardHeight(m_iCompactHeight + Pick(m_sectionHeights));
+    for (const auto& [pField, strText] : {std::pair{m_pGroup, stuInfo.strVehicleGroup},
+                                          {m_pRemark, stuInfo.strVehicleRemark},
+                                          {m_pOwnerName, stuInfo.strOwnerName},
+                                          {m_pCompany, stuInfo.strOwnerCompany},
+                                          {m_pOwnerRemark, stuInfo.strOwnerRemark}})
+        pField->SetValue(OrDashes(strText));
+    for (const auto& [pField, strText] :
+         {std::pair{m_pPhone, stuInfo.strOwnerPhone}, {m_pEmail, stuInfo.strOwnerEmail}})
+        pField->SetValue(OrDashes(strText), OrDashes(strText));
 }
 
-void CPlateCard::RefreshLayout()
+void CPlateCard::RefitOwnerTexts(bool bEmail)
 {
-    m_pSection->hide();
-    SetCardHeight(m_iCompactHeight);
+    const VehicleAndOwnerInfo& stuInfo = m_struVehicleAndOwnerInfo;
+    SetElidedText(m_pGroup->ValueLabel(), stuInfo.strVehicleGroup);
+    SetElidedText(m_pRemark->ValueLabel(), stuInfo.strVehicleRemark);
+    SetElidedText(m_pOwnerName->ValueLabel(), stuInfo.strOwnerName);
+    SetElidedText(m_pOwnerRemark->ValueLabel(), stuInfo.strOwnerRemark);
+    if (bEmail)
+        SetElidedText(m_pEmail->ValueLabel(), stuInfo.strOwnerEmail);
+    SetElidedText(m_pCompany->ValueLabel(), stuInfo.strOwnerCompany);
+}
+
+void CPlateCard::LoadCarColorList()
+{
+    const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo();
+    if (!pDictionary)
+        return;
+    m_vecCarColor.clear();
+    for (const RemoteConfigLogical::DictionaryInfo& stuListed : pDictionary->GetCarColorDictionary()) {
+        RemoteConfigLogical::DictionaryInfo stuEntry;
+        if (pDictionary->GetCarColorDictionaryByCode(stuListed.iCode, stuEntry) == 0)
+            m_vecCarColor.append({QString::fromStdString(stuEntry.strName), QString::fromStdString(stuEntry.strColor),
+                                  stuEntry.iCode, DictionaryColor});
+    }
 }
 
 void CPlateCard::SetVehicleColor(int iCode)
@@ -133,23 +121,27 @@ void CPlateCard::SetVehicleColor(int iCode)
     if (iCode == VehicleAndOwnerInfo::UnrecognizedCode)
         return m_pColor->SetValue(OrUnrecognized({}));
 
-    RemoteConfigLogical::DictionaryInfo stuEntry;
-    const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo();
-    const bool bFound = pDictionary && pDictionary->GetCarColorDictionaryByCode(iCode, stuEntry) == 0;
-    m_pColor->SetValue(QString::fromStdString(stuEntry.strName));
-    m_pColorIcon->setPixmap(bFound ? ColorSwatch(iCode, QColor(stuEntry.strColor.c_str())) : QPixmap());
-    m_pColorIcon->setVisible(bFound);
+    LoadCarColorList();
+    CarColorItem stuColor;
+    for (const CarColorItem& stuListed : m_vecCarColor) {
+        if (stuListed.iCode == iCode) {
+            stuColor = stuListed;
+            break;
+        }
+    }
+    m_pColor->SetValue(stuColor.strName, stuColor.strName);
+    m_pColorIcon->setPixmap(ColorSwatch(stuColor));
 }
 
 void CPlateCard::SetVehicleBrand(int iCode)
 {
     if (iCode == VehicleAndOwnerInfo::UnrecognizedCode)
-        return m_pBrand->SetValue(OrUnrecognized({}));
+        return m_pBrand->SetValue(OrUnrecognized({}), OrUnrecognized({}));
 
     RemoteConfigLogical::DictionaryInfo stuEntry;
     const Vicore::CDictionaryInfo* pDictionary = Vicore::CDictionaryManager::Instance().GetDictionaryInfo();
     if (pDictionary && pDictionary->GetCarBrandDictionaryByCode(iCode, stuEntry) == 0)
-        m_pBrand->SetValue(QString::fromStdString(stuEntry.strName));
+        m_pBrand->SetValue(QString::fromStdString(stuEntry.strName), QString::fromStdString(stuEntry.strName));
 }
 
 } // namespace MonitorUI

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 #include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
 
-namespace MonitorUI {
+#include <QVector>
 
-struct VehicleAndOwnerInfo;
+namespace MonitorUI {
 
 /// A card about one vehicle, which opens to show what the site has registered about it and its owner.
 class CPlateCard : public CFieldCard
@@ -12,35 +13,45 @@ class CPlateCard : public CFieldCard
     Q_OBJECT
 
 public:
-    /// What the host compares with a vehicle record's plate.
-    QString GetPlateText() const { return m_pPlateRow->GetPlateText(); }
-    void SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
-    void RefreshLayout() override;
+    /// One colour of the site's colour dictionary.
+    struct CarColorItem
+    {
+        QString strName;
+        QString strColor; ///< a text that QColor reads
+        int iCode = 0;
+        int iType = 0; ///< DictionaryColor for an entry of the dictionary
+    };
+    static constexpr int DictionaryColor = 2001;
+
     std::optional<bool> OffersMore() const override { return true; }
 
 protected:
-    CPlateCard(const QString& strName, QWidget* parent);
+    CPlateCard(const QString& strName, QWidget* parent, const QString& strRoot);
 
-    /// Call after adding the card's own rows. `heights` is what opening the section adds; the owner's name and phone
-    /// number stand `iOwnerPairSpacing` apart in one column. The section's pairs are "widget_NN" from `iFirstPair` on.
-    void AddOwnerSection(const Heights_t& heights, int iFirstPair, const QString& strHeading = {},
-                         int iOwnerPairSpacing = CardRowSpacing);
-    /// Ignored while the owner section is open.
-    void SetCompactHeight(int iHeight);
+    /// Shows the colour, the brand and the texts of the record; the card's own height rule is left to it.
+    void FillVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
+    /// Fits the texts of the last record to their labels; the e-mail address too when `bEmail` is set.
+    void RefitOwnerTexts(bool bEmail);
+    void LoadCarColorList();
+    void SetVehicleColor(int iCode);
 
     CPlateRow* const m_pPlateRow;
+    QLabel* const m_pColorIcon;
+    CInfoField* const m_pColor;
+    CInfoField* const m_pBrand;
+    CInfoField* const m_pGroup;
+    CInfoField* const m_pRemark;
+    CInfoField* const m_pOwnerName;
+    CInfoField* const m_pPhone;
+    CInfoField* const m_pEmail;
+    CInfoField* const m_pCompany;
+    CInfoField* const m_pOwnerRemark;
+    VehicleAndOwnerInfo m_struVehicleAndOwnerInfo;
 
 private:
-    void SetVehicleColor(int iCode);
     void SetVehicleBrand(int iCode);
 
-    int m_iCompactHeight = 0;
-    Heights_t m_sectionHeights{};
-    QWidget* m_pSection = nullptr;
-    QLabel* m_pColorIcon = nullptr;
-    CInfoField* m_pColor = nullptr;
-    CInfoField* m_pBrand = nullptr;
-    std::vector<std::pair<CInfoField*, QString VehicleAndOwnerInfo::*>> m_vecTextFields;
+    QVector<CarColorItem> m_vecCarColor;
 };
 
 } // namespace MonitorUI

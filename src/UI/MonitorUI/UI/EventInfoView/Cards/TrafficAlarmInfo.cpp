@@ -1,7 +1,8 @@
 #include "MonitorUI/UI/EventInfoView/Cards/TrafficAlarmInfo.h"
 
-#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 #include "facade/events/DictionaryManager.h"
+
+#include <QBoxLayout>
 
 namespace MonitorUI {
 
@@ -18,47 +19,71 @@ QString DictionaryName(LookUp pfnLookUp, const QString& strCode)
     return OrUnrecognized(QString::fromStdString(stuEntry.strName));
 }
 
-void ShowIf(bool bShow, CInfoField* pField, const QString& strValue)
+/// A block of the card that holds rows.
+QWidget* Block(const QString& strName, std::initializer_list<QWidget*> rows)
 {
-    pField->SetValue(strValue);
-    pField->setVisible(bShow);
+    auto* pBlock = new QWidget;
+    pBlock->setObjectName(strName);
+    QBoxLayout* pLayout = MakeColumn(CardRowSpacing, pBlock);
+    for (QWidget* pRow : rows)
+        pLayout->addWidget(pRow);
+    return pBlock;
 }
 
 } // namespace
 
 CTrafficAlarmInfo::CTrafficAlarmInfo(QWidget* parent)
-    : CFieldCard("CTrafficInfo", parent),
-      m_pPlateRow(AddRow(new CPlateRow("wgtNum", "lbNum", "lbPicture"))),
-      m_pSpeed(AddField("Speed", tr("Vehicle Speed"))),
-      m_pLane(AddField("Lane", tr("Lane No."))),
-      m_pDirection(AddField("Direction", tr("Direction"))),
-      m_pType(AddField("VehicleType", tr("Vehicle Type"))),
-      m_pBrand(AddField("VehicleBrand", tr("Vehicle Brand"))),
-      m_pColor(AddField("Color", tr("Vehicle Color"))),
-      m_pSection(AddRow(new CInfoField({"wgtSectionName", "label_4", "lbSecName"}, tr("Section")))),
-      m_pRestriction(AddRow(new CInfoField({"wgtRestrictionName", "label_2", "lbResName"}, tr("Traffic Restriction Area"))))
-{}
+    : CFieldCard("CTrafficInfo", parent, CardRowSpacing, "wgtRoot_00"),
+      m_pPlateRow(new CPlateRow("wgtNum", "lbNum", "lbPicture")),
+      m_pSpeed(new CInfoField("Speed", tr("Vehicle Speed"))),
+      m_pLane(new CInfoField("Lane", tr("Lane No."))),
+      m_pDirection(new CInfoField("Direction", tr("Direction"))),
+      m_pType(new CInfoField("VehicleType", tr("Vehicle Type"))),
+      m_pBrand(new CInfoField("VehicleBrand", tr("Vehicle Brand"))),
+      m_pColor(new CInfoField("Color", tr("Vehicle Color"))),
+      m_pSection(new CInfoField({"wgtSectionName", "label_4", "lbSecName"}, tr("Section"))),
+      m_pRestriction(new CInfoField({"wgtRestrictionName", "label_2", "lbResName"}, tr("Traffic Restriction Area"))),
+      m_pSpeedBlock(Block("widget_01", {m_pSpeed})),
+      m_pDirectionBlock(Block("widget_03", {m_pDirection})),
+      m_pVehicleBlock(Block("widget_04", {m_pType, m_pBrand, m_pColor, m_pSection, m_pRestriction}))
+{
+    for (QWidget* pBlock : {Block("wgtBaseInfo", {m_pPlateRow}), m_pSpeedBlock, Block("widget_02", {m_pLane}),
+                            m_pDirectionBlock, m_pVehicleBlock})
+        AddRow(pBlock);
+}
 
 void CTrafficAlarmInfo::SetTrafficInfo(const TrafficInfo& stuInfo)
 {
     using Vicore::CDictionaryInfo;
 
-    m_pPlateRow->SetPlate(stuInfo.strPlateNo, stuInfo.strPlateNo);
+    m_pSpeedBlock->setHidden(stuInfo.strSpeed.isEmpty());
+    m_pDirectionBlock->setHidden(stuInfo.strDirection.isEmpty());
+    // A camera that cannot tell the type of vehicle tells none of the rest.
+    m_pVehicleBlock->setHidden(stuInfo.strVehicleTypeCode.isEmpty());
     if (!stuInfo.vecPicPath.isEmpty())
         m_pPlateRow->SetPicture(stuInfo.vecPicPath.first());
-    ShowIf(!stuInfo.strSpeed.isEmpty(), m_pSpeed, stuInfo.strSpeed + "km/h");
+
+    const QString strType = DictionaryName(&CDictionaryInfo::GetCarTypeDictionaryByCode, stuInfo.strVehicleTypeCode);
+    const QString strBrand = DictionaryName(&CDictionaryInfo::GetCarBrandDictionaryByCode, stuInfo.strBrandCode);
+    const QString strColor = DictionaryName(&CDictionaryInfo::GetCarColorDictionaryByCode, stuInfo.strColorCode);
+    const QString strSpeed = stuInfo.strSpeed + "km/h";
+    const QString strDirection = GetDirectionText(stuInfo.strDirection);
+    m_pPlateRow->SetPlate(stuInfo.strPlateNo, stuInfo.strPlateNo);
+    m_pSpeed->SetValue(strSpeed, strSpeed);
     m_pLane->SetValue(OrDashes(stuInfo.strLaneNo), stuInfo.strLaneNo);
-    m_pLane->show();
-    ShowIf(!stuInfo.strDirection.isEmpty(), m_pDirection, GetDirectionText(stuInfo.strDirection));
+    m_pDirection->SetValue(strDirection, strDirection);
+    m_pType->SetValue(strType, strType);
+    m_pBrand->SetValue(strBrand, strBrand);
+    m_pColor->SetValue(strColor, strColor);
 
-    // A camera that cannot tell the type of vehicle tells none of the rest.
-    const bool bTyped = !stuInfo.strVehicleTypeCode.isEmpty();
-    ShowIf(bTyped, m_pType, DictionaryName(&CDictionaryInfo::GetCarTypeDictionaryByCode, stuInfo.strVehicleTypeCode));
-    ShowIf(bTyped, m_pBrand, DictionaryName(&CDictionaryInfo::GetCarBrandDictionaryByCode, stuInfo.strBrandCode));
-    ShowIf(bTyped, m_pColor, DictionaryName(&CDictionaryInfo::GetCarColorDictionaryByCode, stuInfo.strColorCode));
-    ShowIf(bTyped && !stuInfo.strSectionName.isEmpty(), m_pSection, stuInfo.strSectionName);
-    ShowIf(bTyped && !stuInfo.strRestrictionName.isEmpty(), m_pRestriction, stuInfo.strRestrictionName);
+    m_pRestriction->setHidden(stuInfo.strRestrictionName.isEmpty());
+    if (!stuInfo.strRestrictionName.isEmpty())
+        m_pRestriction->SetValue(stuInfo.strRestrictionName, stuInfo.strRestrictionName);
+    m_pSection->setHidden(stuInfo.strSectionName.isEmpty());
+    if (!stuInfo.strSectionName.isEmpty())
+        m_pSection->SetValue(stuInfo.strSectionName, stuInfo.strSectionName);
 
+    // With every row showing the card needs more than its usual height, which would cut the last rows off.
     SetCardHeight(std::max(UsualHeight, RowsHeight()));
 }
 

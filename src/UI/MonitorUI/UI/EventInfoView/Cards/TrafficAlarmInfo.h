@@ -1,10 +1,9 @@
 #pragma once
 
+#include "MonitorUI/UI/EventInfoView/AlarmDetailRecords.h"
 #include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
 
 namespace MonitorUI {
-
-struct TrafficInfo;
 
 /// The card of a traffic alarm. It is always one column.
 class CTrafficAlarmInfo : public CFieldCard
@@ -14,11 +13,14 @@ class CTrafficAlarmInfo : public CFieldCard
 public:
     explicit CTrafficAlarmInfo(QWidget* parent = nullptr);
 
+    /// The card keeps its one column and its widths.
+    void SetSingleColumn(bool /*bSingle*/) {}
+    void SetValueWidth(int /*iWidth*/) {}
     void SetTrafficInfo(const TrafficInfo& stuInfo);
 
-private:
     static QString GetDirectionText(const QString& strCode);
 
+private:
     CPlateRow* m_pPlateRow;
     CInfoField* m_pSpeed;
     CInfoField* m_pLane;
@@ -28,6 +30,9 @@ private:
     CInfoField* m_pColor;
     CInfoField* m_pSection;
     CInfoField* m_pRestriction;
+    QWidget* m_pSpeedBlock;
+    QWidget* m_pDirectionBlock;
+    QWidget* m_pVehicleBlock;
 };
 
 } // namespace MonitorUI
