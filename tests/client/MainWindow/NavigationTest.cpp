@@ -139,7 +139,7 @@ TEST(SidePanel, GroupsOpenOnlyWhenExpandedAndProcessPagesStayUnchecked)
         NavigationItemInfo_t info;
         info.nIndex = iIndex;
         info.strName = QString::number(iIndex);
-        info.bProcessModule = bProcessModule;
+        info.nType = bProcessModule ? NavigationItemInfo_t::ProcessModule : NavigationItemInfo_t::Ordinary;
         return info;
     };
     NavigationItemInfo_t group = describe(0);

@@ -58,7 +58,8 @@ NavigationItemInfo_t Describe(const MenuInfo_t& entry, int iIndex, int iLevel)
     for (const std::string& strIcon : entry.vecIconPath)
         item.listIcon << QString::fromStdString(strIcon);
     item.bHasChild = entry.bHasChild;
-    item.bProcessModule = entry.strWidgetClass == ProcessWidgetClass;
+    item.nType = entry.strWidgetClass == ProcessWidgetClass ? NavigationItemInfo_t::ProcessModule
+                                                            : NavigationItemInfo_t::Ordinary;
     return item;
 }
 
@@ -73,12 +74,14 @@ CNavigationControl::CNavigationControl(QObject* parent, Vicore::CInterfaceSetMan
 
 void CNavigationControl::LoadNavigation(const QString& strWidgetId, const QString& strModuleId)
 {
+    if (!m_pPanel || !m_pManager)
+        return;
     if (strWidgetId == m_strWidgetId && strModuleId == m_strModuleId)
         return;
     if (strWidgetId != m_strWidgetId) {
         BuildEntries(strWidgetId);
         // Without the local database the next load tries again.
-        if (!m_pManager || !m_pManager->GetLocalDBManager())
+        if (!m_pManager->GetLocalDBManager())
             return;
     }
     SelectByModule(strWidgetId, strModuleId);
@@ -90,7 +93,7 @@ void CNavigationControl::LoadNavigation(const QString& strWidgetId, const QStrin
 void CNavigationControl::ApplyMenuRights()
 {
     const auto pUser = Vicore::GetUser(m_pManager);
-    if (!pUser)
+    if (!m_pPanel || !pUser)
         return;
 
     std::vector<int> visibleLeaves;
@@ -114,9 +117,8 @@ void CNavigationControl::ApplyMenuRights()
 
 QString CNavigationControl::GetModuleId(const QString& strWidgetId) const
 {
-    const QString strRemembered = CNavigationModel::Instance().GetModuleId(strWidgetId);
-    if (!strRemembered.isEmpty())
-        return strRemembered;
+    if (const std::optional<QString> remembered = CNavigationModel::Instance().GetModuleId(strWidgetId))
+        return *remembered;
     const auto pUser = Vicore::GetUser(m_pManager);
     return pUser ? QString::fromStdString(DefaultModuleId(ReadMenu(strWidgetId), *pUser)) : QString();
 }
@@ -149,6 +151,8 @@ void CNavigationControl::BuildEntries(const QString& strWidgetId)
 
 void CNavigationControl::AddNode(const MenuNode_t& node, NavigationItemInfo_t* pParent, int& iIndex, int iLevel)
 {
+    if (!m_pPanel)
+        return;
     m_entries[iIndex] = node;
     if (!IsOffered(node))
         return;
@@ -190,18 +194,20 @@ void CNavigationControl::SelectByModule(const QString& strWidgetId, const QStrin
     CNavigationModel::Instance().SetModuleId(strWidgetId, strModuleId);
 }
 
+/// The entries that go are hidden before those that come are shown, so that the panel never holds both.
 void CNavigationControl::ShowConfigItemsOf(const MenuInfo_t& current)
 {
-    for (const auto& [iIndex, entry] : m_entries) {
-        if (entry.eMenuType == MenuType_e::Config)
-            m_pPanel->SetItemVisible(iIndex, Contains(current.vecConfigRight, entry.strMenuRight));
+    for (const bool bVisible : {false, true}) {
+        for (const auto& [iIndex, entry] : m_entries) {
+            if (entry.eMenuType == MenuType_e::Config
+                && Contains(current.vecConfigRight, entry.strMenuRight) == bVisible)
+                m_pPanel->SetItemVisible(iIndex, bVisible);
+        }
     }
 }
 
 void CNavigationControl::OnItemClicked(int iTabIndex, bool bConfig)
 {
-    if (m_entries.count(iTabIndex) == 0)
-        return;
     if (bConfig)
         OpenConfigItem(iTabIndex);
     else
@@ -210,7 +216,11 @@ void CNavigationControl::OnItemClicked(int iTabIndex, bool bConfig)
 
 void CNavigationControl::OpenModuleItem(int iIndex)
 {
-    const MenuInfo_t& entry = m_entries.at(iIndex);
+    // A click may come from an entry of the menu before the last.
+    const auto found = m_entries.find(iIndex);
+    if (!m_pPanel || found == m_entries.end())
+        return;
+    const MenuInfo_t& entry = found->second;
     m_pPanel->SelectItem(iIndex);
     if (entry.bHasChild)
         return;
@@ -228,10 +238,12 @@ void CNavigationControl::OpenModuleItem(int iIndex)
 
 void CNavigationControl::OpenConfigItem(int iIndex)
 {
-    const MenuInfo_t& entry = m_entries.at(iIndex);
     const auto pUser = Vicore::GetUser(m_pManager);
-    if (!pUser)
+    const auto found = m_entries.find(iIndex);
+    if (!pUser || found == m_entries.end())
         return;
+    const MenuInfo_t& entry = found->second;
+    // Also for an entry that posts its event, as its receiver does not learn who asked.
     if (!pUser->HasMenuRight(entry.strMenuRight))
         return WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("No permissions."));
 

@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 namespace Corvane {
 
 /// The page that was last chosen in each module widget, in whichever window.
@@ -12,8 +14,12 @@ class CNavigationModel : public WYGUI::WySingleton<CNavigationModel>
 {
 public:
     void SetModuleId(const QString& strWidgetId, const QString& strModuleId) { m_moduleIds[strWidgetId] = strModuleId; }
-    /// Empty when none was chosen yet.
-    QString GetModuleId(const QString& strWidgetId) const { return m_moduleIds.value(strWidgetId); }
+    /// Nothing when none was chosen yet.
+    std::optional<QString> GetModuleId(const QString& strWidgetId) const
+    {
+        const auto found = m_moduleIds.constFind(strWidgetId);
+        return found == m_moduleIds.constEnd() ? std::nullopt : std::optional<QString>(*found);
+    }
 
 private:
     QMap<QString, QString> m_moduleIds;

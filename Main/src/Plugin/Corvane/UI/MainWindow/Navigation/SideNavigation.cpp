@@ -126,7 +126,7 @@ void CSideNavigation::SelectLeaf(const NavigationItemInfo_t& leaf)
 {
     m_iCurrent = leaf.nIndex;
     for (const auto& [iIndex, info] : m_items)
-        info.pItem->GetButton()->setChecked(iIndex == m_iCurrent && !info.bProcessModule);
+        info.pItem->GetButton()->setChecked(iIndex == m_iCurrent && info.nType != NavigationItemInfo_t::ProcessModule);
     for (auto* pAncestor = Find(leaf.nParentIndex); pAncestor; pAncestor = Find(pAncestor->nParentIndex)) {
         pAncestor->pItem->GetButton()->setChecked(true);
         if (m_bExpanded)

@@ -25,8 +25,9 @@ struct NavigationItemInfo_t
     QString strName;
     QStringList listIcon;
     bool bHasChild = false;
-    /// Such an entry becomes the current one without being checked.
-    bool bProcessModule = false;
+    enum Type_e { Ordinary = 1, ProcessModule = 2 };
+    /// A process-module entry becomes the current one without being checked.
+    int nType = Ordinary;
     std::vector<NavigationItemInfo_t> vecChild;
     /// Set by the panel.
     CNavigationItem* pItem = nullptr;
