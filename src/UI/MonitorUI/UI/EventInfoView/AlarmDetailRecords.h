@@ -84,8 +84,8 @@ struct EntranceLayerInfo
     virtual ~EntranceLayerInfo() = default;
     virtual void Clear() { *this = {}; }
 
-    QString strLayerId;
-    QString strLayerName;
+    QString strLayerText1; ///< the layer's id
+    QString strLayerText2; ///< the layer's name
     QString strLayerPicUrl;
     double dPosX = 0;
     double dPosY = 0;

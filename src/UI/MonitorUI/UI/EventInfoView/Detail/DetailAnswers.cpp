@@ -38,8 +38,8 @@ void CopyLayer(const ParkingDetail_t& stuDetail, EntranceLayerInfo& layer)
     const bool bEntrance = stuDetail.eRecordType == ParkingRecord_e::Entrance;
     layer.eItemType = bEntrance ? LayerItem_e::EntrancePoint : LayerItem_e::ParkingSpace;
     layer.strItemName = Text(bEntrance ? stuDetail.strPositionName : stuDetail.strParkingSpaceName);
-    layer.strLayerId = Text(stuDetail.strLayerId);
-    layer.strLayerName = Text(stuDetail.strLayerName);
+    layer.strLayerText1 = Text(stuDetail.strLayerId);
+    layer.strLayerText2 = Text(stuDetail.strLayerName);
     layer.strLayerPicUrl = Text(stuDetail.strLayerPicUrl);
     layer.dPosX = stuDetail.dPosX;
     layer.dPosY = stuDetail.dPosY;

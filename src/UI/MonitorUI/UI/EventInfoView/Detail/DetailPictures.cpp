@@ -79,6 +79,8 @@ void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QSt
 {
     const std::string& strId = task.strAlarmId;
     bool bFirstPic = true;
+    // A record with a list of pictures reports the one its card shows, the first.
+    QString strShown = strFile;
     if (task.eType == Picture_e::View) {
         CBaseExentAlarmInfo* pView = m_pAlarmInfo->FindExtendWidget(strId);
         if (!pView || task.uViewPicture >= pView->GetPictures().size())
@@ -96,12 +98,14 @@ void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QSt
         (task.eType == Picture_e::Plate ? pVehicle->strPlatePicPath : pVehicle->strVehiclePicPath) = strFile;
     } else if (auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strId)) {
         pViolation->vecPlatePicPath.append(strFile);
+        strShown = pViolation->vecPlatePicPath.first();
     } else if (auto* pTraffic = FindRecord<TrafficInfo>(strId)) {
         pTraffic->vecPicPath.append(strFile);
+        strShown = pTraffic->vecPicPath.first();
     } else if (auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strId)) {
         pEntrance->strPlatePicture = strFile;
     }
-    emit sgnExtendPicDownloadFinish({{{strFile, task.strUrl}}, bFirstPic, QString::fromStdString(strId)});
+    emit sgnExtendPicDownloadFinish({{{strShown, task.strUrl}}, bFirstPic, QString::fromStdString(strId)});
 }
 
 void CEventInfoDetailWnd::SendFacePictures(const FaceArmAlarmInfo& stuFace)
