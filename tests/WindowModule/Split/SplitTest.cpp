@@ -89,6 +89,10 @@ TEST_F(Split, BuiltInLayoutsNeedNoFile)
     };
     for (const auto& shape : shapes)
         EXPECT_EQ(*shape.pRead, shape.expected) << shape.expected.rows << "x" << shape.expected.cols;
+
+    // The count an area asks its host for when it needs a window beyond its split.
+    for (const auto& [iCount, iNext] : {std::pair{1, 4}, {9, 13}, {36, 64}, {64, 1}, {5, 1}, {0, 1}})
+        EXPECT_EQ(NextNormalSplitCount(iCount), iNext) << iCount;
 }
 
 TEST_F(Split, MalformedAndSurplusLayoutsAreNotLoaded)

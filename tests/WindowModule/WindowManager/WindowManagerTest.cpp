@@ -1,9 +1,9 @@
 #include "AreaTest.h"
 
-#include "WindowModule/Door/DoorWnd.h"
 #include "WindowModule/ANPR/ANPRControl.h"
 #include "WindowModule/ANPR/EntranceControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
+#include "WindowModule/Door/DoorWnd.h"
 #include "api/MenuRight.h"
 
 #include <QVBoxLayout>
@@ -71,7 +71,8 @@ TEST_F(WindowManager, TheFreeWindowSearchWrapsAndThenAsksForALargerSplit)
     Area().SetAlarmWnd(2, true);
     EXPECT_EQ(Area().GetFreeWndCount(), 1);
     EXPECT_EQ(Area().GetFreeWndIndex(), 5);
-    EXPECT_EQ(pArea->managerEvents.last().mid(1), QVariantList({5, 6}));
+    // Five windows are no built-in split, after which comes the first one; the host grows to the window anyway.
+    EXPECT_EQ(pArea->managerEvents.last().mid(1), QVariantList({5, 1}));
 }
 
 TEST_F(WindowManager, ClosingTheLastWindowIsReportedOnce)
@@ -164,8 +165,8 @@ TEST_F(WindowManager, OnlyTheNoticesThatTheAreaActsOnCrossToItsThread)
     auto& loginObserver = static_cast<UserLogical::ILoginManagerObserver&>(Area());
     auto& groupObserver = static_cast<GroupLogical::IGroupObserver&>(Area());
     using UserLogical::LoginNotice_e;
-    for (const auto eKind : {LoginNotice_e::PasswordChangeResult, LoginNotice_e::ServerOffline, LoginNotice_e::LoginResult,
-                             LoginNotice_e::SessionKicked, LoginNotice_e::ForcedOffline})
+    for (const auto eKind : {LoginNotice_e::PasswordChangeResult, LoginNotice_e::ServerOffline,
+                             LoginNotice_e::LoginResult, LoginNotice_e::SessionKicked, LoginNotice_e::ForcedOffline})
         loginObserver.OnNotify({eKind});
     for (const int iKind : {105, 104, 0, 112, 102}) {
         GroupLogical::IGroupObserver::Param notice;

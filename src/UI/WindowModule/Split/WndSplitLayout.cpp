@@ -128,8 +128,10 @@ int NormalSplitIdOf(int iWndCount)
 
 int NextNormalSplitCount(int iWndCount)
 {
-    const auto next = std::upper_bound(NormalSplitCounts.begin(), NormalSplitCounts.end(), iWndCount);
-    return next == NormalSplitCounts.end() ? NormalSplitCounts.back() : *next;
+    const auto found = std::find(NormalSplitCounts.begin(), NormalSplitCounts.end(), iWndCount);
+    if (found == NormalSplitCounts.end() || found + 1 == NormalSplitCounts.end())
+        return NormalSplitCounts.front();
+    return *(found + 1);
 }
 
 } // namespace WindowModule

@@ -63,7 +63,8 @@ struct WndSplitLayout_t
 /// The id of the built-in layout with this many windows; that of the four-window layout for any other count.
 int NormalSplitIdOf(int iWndCount);
 
-/// The smallest built-in window count above the given one; the largest when there is none.
+/// The built-in window count after the given one; the first (one window) after the last and after any other count.
+/// The host that is asked for it grows its split at least to the window it needs.
 int NextNormalSplitCount(int iWndCount);
 
 } // namespace WindowModule

@@ -152,9 +152,9 @@ int CWindowManager::CollectViewItems(AreaViewInfo_t& view, bool bStrict) const
         CPreviewWnd* pLive = GetPreviewWnd(iWndIndex);
         if (iWndIndex >= WndCount() || !GetWnd(iWndIndex) || GetWndType(iWndIndex) == WndType_UVSS)
             continue;
-        // Such a window names a device and a channel number, which no view can hold. The window keeps the record
-        // while its stream is stopped by hiding, when the control has forgotten it.
-        if (pLive && !pLive->GetStreamStopInfo().strChannelId.isEmpty()) {
+        // Such a window names a device and a channel number, which no view can hold. The window stays so opened
+        // while its stream is stopped by hiding, when the control has forgotten how it was opened.
+        if (pLive && pLive->GetOpenMode() == OpenMode_Reopened) {
             if (bStrict)
                 return WndResult_StreamStoppedByHide;
             continue;

@@ -92,8 +92,8 @@ int CWindowManager::OpenDoorWndAt(int iWndIndex, SiteChannelInfo_t door, int iOp
 {
     if (iWndIndex < 0)
         return WndResult_InvalidWnd;
-    if (door.iSessionID < 1)
-        door.iSessionID = CurrentSession();
+    if (!ResolveSession(door.iSessionID))
+        return WndResult_Failed;
     CDoorWnd* pDoor = GetOrCreateDoorWnd(iWndIndex);
     if (!pDoor)
         return WndResult_Failed;
@@ -180,8 +180,8 @@ int CWindowManager::OpenSpeaker(int iWndIndex, SiteChannelInfo_t speaker, bool b
 {
     if (iWndIndex < 0)
         return WndResult_InvalidWnd;
-    if (speaker.iSessionID < 1)
-        speaker.iSessionID = CurrentSession();
+    if (!ResolveSession(speaker.iSessionID))
+        return WndResult_Failed;
     CIPSpeakerWnd* pSpeaker = GetOrCreateSpeakerWnd(iWndIndex);
     if (!pSpeaker)
         return WndResult_Failed;

@@ -106,6 +106,7 @@ void CWindowManager::OnNotifyGroupManagerState(const GroupLogical::IGroupObserve
         break;
     case Notice::DevicesDeleted:
         NotifyEmapDevInfoModified(param.vecDeleted);
+        RecheckChannelRights();
         emit sgnManagerEvent(ManagerEvent_DeviceInfoChanged);
         break;
     default:
