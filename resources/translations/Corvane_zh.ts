@@ -3886,6 +3886,10 @@
         <source>min</source>
         <translation>分钟</translation>
     </message>
+    <message>
+        <source>Owner Info</source>
+        <translation>车主信息</translation>
+    </message>
 </context>
 <context>
     <name>MonitorUI::CEventInfoCaptureWnd</name>
@@ -4127,10 +4131,6 @@
     <message>
         <source>Remarks</source>
         <translation>备注</translation>
-    </message>
-    <message>
-        <source>Owner Info</source>
-        <translation>车主信息</translation>
     </message>
     <message>
         <source>Owner Name</source>
@@ -4746,6 +4746,10 @@
     <message>
         <source>Vehicle Speed</source>
         <translation>车速</translation>
+    </message>
+    <message>
+        <source>Owner Info</source>
+        <translation>车主信息</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@ namespace MonitorUI {
 
 namespace {
 
+/// The size of the card before the host fits it.
+constexpr QSize DesignSize{242, 316};
 constexpr int RootSpacing = 12;
 constexpr int FactColumnSpacing = 8;
 constexpr auto CachedPictureFormat = "jpg";
@@ -19,6 +21,7 @@ CAccessRecordInfo::CAccessRecordInfo(QWidget* parent)
     : CPersonCard("CAccessRecordInfo", {"wgtLeft", "lbFace", "wgtRight", "lbCapture", "wgtPicDetail"}, parent,
                   RootSpacing)
 {
+    resize(DesignSize);
     AddPersonBlock(Rows());
     std::tie(m_pId, m_pDepartment) = AddFacts("widget_01", "lbID", "lbDepartment", FactColumnSpacing);
     std::tie(m_pTelephone, m_pCardNo) = AddFacts("widget_02", "lbTel", "lbCardNum", FactColumnSpacing);

@@ -13,6 +13,8 @@ namespace AlarmType = AlarmLogical::AlarmType;
 
 namespace {
 
+/// The size of the card before the host fits it.
+constexpr QSize DesignSize{372, 1490};
 constexpr int BaseInfoSpacing = 6;
 constexpr int BaseInfoMargin = 11;
 /// What the open vehicle and owner rows add.
@@ -37,6 +39,7 @@ CEntranceInfo::CEntranceInfo(QWidget* parent)
       m_pVehicleInfo(new QWidget),
       m_pGroupAndRemark(new CFieldPair(m_pGroup, m_pRemark, CardRowSpacing, "widget_05"))
 {
+    resize(DesignSize);
     auto* pBlocks = AddRow(new QWidget);
     QBoxLayout* pColumn = MakeColumn(CardRowSpacing, pBlocks);
     QBoxLayout* pBase = MakeBlock("wgtBaseInfo", BaseInfoSpacing, pColumn);

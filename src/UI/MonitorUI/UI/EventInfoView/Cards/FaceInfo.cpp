@@ -13,6 +13,10 @@ namespace AlarmType = AlarmLogical::AlarmType;
 
 namespace {
 
+/// The size of the card before the host fits it.
+constexpr QSize DesignSize{242, 1756};
+/// The size of the card before the host fits it.
+constexpr QSize StrangerDesignSize{304, 182};
 constexpr int BaseInfoSpacing = 12;
 constexpr int MaxCustomRows = 15;
 constexpr int FixedRowEntries = 3;
@@ -54,6 +58,7 @@ CFaceInfo::CFaceInfo(QWidget* parent)
       m_pCardNo(new CInfoField("CardNo", tr("ID No."))),
       m_pPosition(new CInfoField("Position", tr("Position")))
 {
+    resize(DesignSize);
     m_pRemark->setObjectName("lbRemark");
     m_pRemark->setTextFormat(Qt::PlainText);
     m_pRemark->setWordWrap(true);
@@ -254,6 +259,7 @@ CFaceInfoStranger::CFaceInfoStranger(QWidget* parent)
       m_pRightPicture(MakePictureLabel("labPicRight", FacePictureSize)),
       m_pTip(MakeTextLabel("labTip", 24, "title"))
 {
+    resize(StrangerDesignSize);
     constexpr int Spacing = 12;
     constexpr int TipSpacing = 6;
     auto* pRight = new QWidget;

@@ -8,6 +8,8 @@ namespace MonitorUI {
 
 namespace {
 
+/// The size of the card before the host fits it.
+constexpr QSize DesignSize{235, 606};
 constexpr int UsualHeight = 440;
 
 template <class LookUp>
@@ -47,6 +49,7 @@ CTrafficAlarmInfo::CTrafficAlarmInfo(QWidget* parent)
       m_pDirectionBlock(Block("widget_03", {m_pDirection})),
       m_pVehicleBlock(Block("widget_04", {m_pType, m_pBrand, m_pColor, m_pSection, m_pRestriction}))
 {
+    resize(DesignSize);
     for (QWidget* pBlock : {Block("wgtBaseInfo", {m_pPlateRow}), m_pSpeedBlock, Block("widget_02", {m_pLane}),
                             m_pDirectionBlock, m_pVehicleBlock})
         AddRow(pBlock);

@@ -11,6 +11,8 @@ namespace AlarmType = AlarmLogical::AlarmType;
 
 namespace {
 
+/// The size of the card before the host fits it.
+constexpr QSize DesignSize{150, 874};
 constexpr int ArmAlarmHeight = 132;
 constexpr int ViolationHeight = 100;
 /// What the open vehicle and owner rows add.
@@ -29,6 +31,7 @@ CVehicleInfo::CVehicleInfo(QWidget* parent)
       m_pColorAndBrand(new CFieldPair(m_pColor, m_pBrand, CardRowSpacing, "widget_01")),
       m_pGroupAndRemark(new CFieldPair(m_pGroup, m_pRemark, CardRowSpacing, "widget_02"))
 {
+    resize(DesignSize);
     m_pVehiclePictureRow->setObjectName("wgtCarBigPic");
     m_pVehiclePictureRow->setFixedSize(VehiclePictureSize);
     QBoxLayout* pPictureRow = MakeRow(0, m_pVehiclePictureRow);
