@@ -136,9 +136,21 @@ TEST_F(WndBarsTest, ToolBarSizesItsVolumePopOversAndShowsTheBattery)
     const QLabel& battery = Child<QLabel>(bar, "LAB_POWERVALUE");
     bar.SetDeviceCommInfo({}, {}, 0);
     EXPECT_EQ(battery.text(), "0%");
-    EXPECT_TRUE(battery.property("empty").toBool());
+    EXPECT_EQ(battery.styleSheet(), "color: rgb(236,111,115)");
+    bar.SetDeviceCommInfo({}, {}, 87);
+    EXPECT_EQ(battery.styleSheet(), "color: rgb(245,245,245)");
     bar.SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
     EXPECT_EQ(battery.text(), "");
+
+    // The title keeps to the small buttons' row.
+    const QLabel& title = Child<QLabel>(bar, "LAB_TEXT");
+    bar.SetSmallMode(true);
+    bar.InitButtons({LiveBtn_Close});
+    EXPECT_EQ(title.geometry().topLeft(), QPoint(12, 5));
+    EXPECT_EQ(title.styleSheet(), "QLabel#LAB_TEXT{font-size:10px;}");
+    bar.SetSmallMode(false);
+    bar.UpdateBtnPos();
+    EXPECT_EQ(title.y(), 0);
 }
 
 TEST_F(WndBarsTest, EmapBarReportsADroppedWindowAndNothingElse)

@@ -36,6 +36,7 @@ WYGUI::WyGhostButton* CreateBarButton(const BarButtonRow_t& row, int iSize, QWid
 
 CWndBar::CWndBar(QWidget* pParent)
     : CWndCover(pParent),
+      m_iSmallBtnSize(SmallBtnSize),
       m_normalBgColor(WYGUI::SkinColor("bar-bg-normal")),
       m_alarmBgColor(WYGUI::SkinColor("bar-bg-alarm"))
 {
@@ -67,7 +68,7 @@ void CWndBar::UpdateOpacity()
 
 int CWndBar::GetBtnSize() const
 {
-    return m_bSmallMode ? SmallBtnSize : NormalThickness;
+    return m_bSmallMode ? m_iSmallBtnSize : NormalThickness;
 }
 
 int CWndBar::GetSpacing() const

@@ -53,7 +53,7 @@ public:
     void SetWndIndex(int iWndIndex) { m_iWndIndex = iWndIndex; }
     int GetWndIndex() const { return m_iWndIndex; }
     /// Holds for the buttons that are built afterwards.
-    void SetSmallMode(bool bSmall);
+    virtual void SetSmallMode(bool bSmall);
     bool IsSmallMode() const { return m_bSmallMode; }
     /// The bar's height in its present mode.
     int GetThickness() const { return m_bSmallMode ? SmallThickness : NormalThickness; }
@@ -93,6 +93,8 @@ protected:
     virtual void OnBtnClicked(int iId) { emit SignalBtnClicked(m_iWndIndex, iId); }
 
     int GetBtnSize() const;
+    /// The side of a button in small mode.
+    void SetSmallBtnSize(int iSize) { m_iSmallBtnSize = iSize; }
     /// The gap before each button.
     int GetSpacing() const;
     int CenteredTop(const QWidget* pChild) const { return (height() - pChild->height()) / 2; }
@@ -114,6 +116,7 @@ private:
     std::map<int, QAbstractButton*> m_buttons; // in layout order
     int m_iWndIndex = NoWndIndex;
     bool m_bSmallMode = false;
+    int m_iSmallBtnSize;
     bool m_bAlarmState = false;
     QColor m_normalBgColor;
     QColor m_alarmBgColor;

@@ -21,6 +21,7 @@ CPreviewWndToolBar* CreateCloseToolBar(QWidget* pWnd, Vicore::CInterfaceSetManag
         pBar->SetSmallMode(pFacade && Vicore::ReadVideoConfig(pFacade).bSmallBar);
         pBar->InitButtons(buttons);
     }
+    pBar->InitStyle();
     pBar->installEventFilter(pWnd);
     pBar->SetWndIndex(iWndIndex);
     LayoutCloseToolBar(pBar, pWnd);

@@ -341,6 +341,7 @@ void CEmapWnd::CreateToolBar()
     m_pToolBar = new CEmapWndToolBar(m_pWebView);
     m_pToolBar->SetSmallMode(IsSmallBar());
     m_pToolBar->InitButtons(m_pToolBar->GetBtnList(CEmapWndToolBar::EmapKind));
+    m_pToolBar->InitStyle();
     m_pToolBar->SetWndIndex(GetWndIndex());
     m_pToolBar->SetWebView(m_pWebView);
     m_pToolBar->SetOwnerId(GetDragToken());

@@ -2,10 +2,15 @@
 
 #include "WindowModule/Window/WndDragDrop.h"
 #include "base/Log.h"
+#include "widgets/WyButtons.h"
 
 #include <QDropEvent>
 
 namespace WindowModule {
+
+namespace {
+constexpr int SmallBtnSize = 10;
+}
 
 CEmapWndToolBar::CEmapWndToolBar(QWidget* pParent) : CVideoWndToolBar("CEmapWndToolBar", pParent)
 {
@@ -13,6 +18,7 @@ CEmapWndToolBar::CEmapWndToolBar(QWidget* pParent) : CVideoWndToolBar("CEmapWndT
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::OpenHandCursor);
+    SetSmallBtnSize(SmallBtnSize);
 }
 
 std::vector<int> CEmapWndToolBar::GetBtnList(int iKind) const
@@ -23,7 +29,7 @@ std::vector<int> CEmapWndToolBar::GetBtnList(int iKind) const
 void CEmapWndToolBar::CreateButton(int iId)
 {
     if (iId == CloseBtn)
-        AddButton({CloseBtn, "BTN_CLOSE", QT_TR_NOOP("Close"), "20_general_cross.svg"});
+        AddButton({CloseBtn, "BTN_CLOSE", QT_TR_NOOP("Close"), "20_general_cross.svg"})->setCursor(Qt::ArrowCursor);
 }
 
 void CEmapWndToolBar::SetWebView(QWidget* pWebView)

@@ -18,6 +18,7 @@ public:
     explicit CEmapWndToolBar(QWidget* pParent = nullptr);
 
     std::vector<int> GetBtnList(int iKind) const override;
+    void InitStyle() override { ApplyNamedStyle("CEmapWndToolBar"); }
 
     /// The view that is pictured while dragging. Only the first one counts.
     void SetWebView(QWidget* pWebView);

@@ -4,9 +4,14 @@
 
 namespace WindowModule {
 
+namespace {
+constexpr int SmallBtnSize = 10;
+}
+
 CPlaybackWndToolBar::CPlaybackWndToolBar(QWidget* pParent) : CVideoWndToolBar("VideoWndToolBar", pParent)
 {
     setMouseTracking(true);
+    SetSmallBtnSize(SmallBtnSize);
 }
 
 std::vector<int> CPlaybackWndToolBar::GetBtnList(int iKind) const

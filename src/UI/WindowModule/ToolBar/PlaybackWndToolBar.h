@@ -33,6 +33,7 @@ public:
 
     /// Takes a PlaybackBarKind_e.
     std::vector<int> GetBtnList(int iKind) const override;
+    void InitStyle() override { ApplyNamedStyle("VideoWndToolBar"); }
 
 protected:
     void CreateButton(int iId) override;

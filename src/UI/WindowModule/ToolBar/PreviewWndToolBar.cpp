@@ -42,7 +42,10 @@ const std::map<int, std::vector<int>> BtnLists = {
 
 } // namespace
 
-CPreviewWndToolBar::CPreviewWndToolBar(QWidget* pParent) : CVideoWndToolBar("CSingleWndToolBar", pParent) {}
+CPreviewWndToolBar::CPreviewWndToolBar(QWidget* pParent) : CVideoWndToolBar("CSingleWndToolBar", pParent)
+{
+    setMouseTracking(true);
+}
 
 std::vector<int> CPreviewWndToolBar::GetBtnList(int iKind) const
 {

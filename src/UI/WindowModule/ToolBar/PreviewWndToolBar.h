@@ -64,6 +64,7 @@ public:
 
     /// Takes a ToolBarKind_e.
     std::vector<int> GetBtnList(int iKind) const override;
+    void InitStyle() override { ApplyNamedStyle("CSingleWndToolBar"); }
 
     void UpdateBtnState(const ToolBarState_t& state);
     /// Leaves the close button, and while video plays the basic live buttons.

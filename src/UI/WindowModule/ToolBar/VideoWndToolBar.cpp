@@ -9,10 +9,30 @@ namespace WindowModule {
 namespace {
 
 constexpr int TitleLeft = 12;
+constexpr int SmallTitleTop = 5;
+constexpr auto TitleStyle = "QLabel#LAB_TEXT{font-size:14px;}";
+constexpr auto SmallTitleStyle = "QLabel#LAB_TEXT{font-size:10px;}";
+constexpr auto BatteryStyle = "QLabel#LAB_POWERVALUE{font-size:14px;}";
+constexpr auto BatteryLevelStyle = "color: rgb(245,245,245)";
+constexpr auto BatteryEmptyStyle = "color: rgb(236,111,115)";
 constexpr int StatusGap = 6;
 constexpr int StatusHeight = 20;
-constexpr int SignalWidth = 24;
-constexpr int PowerWidth = 22;
+constexpr QSize SignalSize(20, StatusHeight);
+constexpr QSize PowerSize(22, StatusHeight);
+constexpr QSize BatterySize(30, StatusHeight);
+constexpr int PictureGap = 4;
+constexpr int OutOfSight = -1000;
+
+/// The gap between the end of the title and the first status label: 6, or less when the labels would overrun the
+/// title's room, in which case half the spacing of the buttons is what is left to share.
+int StatusLabelGap(int iSpacing, int iOverrun)
+{
+    const int iHalf = iSpacing / 2;
+    if (iOverrun <= 0)
+        return StatusGap;
+    const int iOver = iOverrun + 1;
+    return iOver <= 2 * iHalf ? iHalf - iOver / 2 : iHalf / 2;
+}
 
 } // namespace
 
@@ -23,18 +43,38 @@ CVideoWndToolBar::CVideoWndToolBar(const QString& strObjectName, QWidget* pParen
       m_pPower(new QLabel(this)),
       m_pBattery(new QLabel(this))
 {
+    setObjectName(strObjectName);
     m_pTitle->setObjectName("LAB_TEXT");
+    m_pTitle->setStyleSheet(TitleStyle);
+    m_pTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pTitle->move(TitleLeft, 0);
     m_pBattery->setObjectName("LAB_POWERVALUE");
-    m_pSignal->resize(SignalWidth, StatusHeight);
-    m_pPower->resize(PowerWidth, StatusHeight);
+    m_pBattery->setStyleSheet(BatteryStyle);
+    m_pBattery->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pSignal->resize(SignalSize);
+    m_pPower->resize(PowerSize);
+    m_pBattery->resize(BatterySize);
     for (QLabel* pLabel : {m_pTitle, m_pSignal, m_pPower, m_pBattery})
         pLabel->setMouseTracking(true);
     SetDeviceCommInfoVisible(false);
+}
 
-    setObjectName(strObjectName);
-    QString strSheet;
-    if (RMX::loadStyleSheet(RMX::GetSkinPath("WindowModule/ToolBar", "CVideoWndToolBar.qss"), strSheet))
-        setStyleSheet(strSheet);
+void CVideoWndToolBar::ApplyNamedStyle(const char* szObjectName)
+{
+    setObjectName(szObjectName);
+    RMX::ApplyStyleSheet(this, "WindowModule/ToolBar");
+}
+
+void CVideoWndToolBar::SetSmallMode(bool bSmall)
+{
+    CWndBar::SetSmallMode(bSmall);
+    m_pTitle->setStyleSheet(bSmall ? SmallTitleStyle : TitleStyle);
+    m_pTitle->move(TitleLeft, TitleTop());
+}
+
+int CVideoWndToolBar::TitleTop() const
+{
+    return IsSmallMode() ? SmallTitleTop : 0;
 }
 
 void CVideoWndToolBar::InitButtons(const std::vector<int>& ids)
@@ -50,7 +90,13 @@ void CVideoWndToolBar::InitButtons(const std::vector<int>& ids)
 void CVideoWndToolBar::UpdateBtnPos()
 {
     const int x = PlaceButtonsFromRight();
-    m_pTitle->setGeometry(TitleLeft, 0, std::max(x - TitleLeft, 0), HasVisibleBtn() ? height() : 0);
+    // The title is as high as the buttons, and has no height while none shows.
+    int iHeight = 0;
+    for (const auto& [iId, pButton] : Buttons()) {
+        if (!pButton->isHidden())
+            iHeight = pButton->height();
+    }
+    m_pTitle->setGeometry(TitleLeft, TitleTop(), x >= TitleLeft + 1 ? x - TitleLeft : 0, iHeight);
     PlaceStatusLabels();
 }
 
@@ -64,13 +110,14 @@ int CVideoWndToolBar::SetInstantPlaybackChecked(int iId, bool bChecked)
 
 // The title and the labels after it
 
-void CVideoWndToolBar::SetText(const QString& strText, const QString& strTip)
+int CVideoWndToolBar::SetText(const QString& strText, const QString& strTip)
 {
     if (strText == m_pTitle->text())
-        return;
+        return WndResult_Ok;
     m_pTitle->setText(strText);
     m_pTitle->setToolTip(WYGUI::PlainToolTip(strTip));
     PlaceStatusLabels();
+    return WndResult_Ok;
 }
 
 QString CVideoWndToolBar::GetText() const
@@ -89,13 +136,18 @@ QRect CVideoWndToolBar::GetTextRect() const
     return m_pTitle->rect();
 }
 
-void CVideoWndToolBar::SetDeviceCommInfo(const QPixmap& signal, const QPixmap& power, int iBattery)
+void CVideoWndToolBar::SetDeviceCommInfo(const QPixmap& signal, const QPixmap& power, unsigned int uBattery)
 {
-    m_pSignal->setPixmap(signal);
     m_pPower->setPixmap(power);
-    m_pBattery->setText(iBattery == UnknownBattery ? QString() : QString("%1%").arg(iBattery));
-    WYGUI::SetStyleProperty(m_pBattery, "empty", iBattery == 0);
-    m_pBattery->resize(m_pBattery->sizeHint().width(), StatusHeight);
+    m_powerSource = power;
+    m_pSignal->setPixmap(signal);
+    m_signalSource = signal;
+    if (uBattery == UnknownBattery) {
+        m_pBattery->setText({});
+    } else {
+        m_pBattery->setText(QString("%1%").arg(uBattery));
+        m_pBattery->setStyleSheet(uBattery != 0 ? BatteryLevelStyle : BatteryEmptyStyle);
+    }
     PlaceStatusLabels();
 }
 
@@ -108,11 +160,39 @@ void CVideoWndToolBar::SetDeviceCommInfoVisible(bool bVisible)
 // The title has the first claim on the room; a label that would reach the buttons goes out of sight.
 void CVideoWndToolBar::PlaceStatusLabels()
 {
-    const int iLimit = m_pTitle->geometry().right() - StatusGap;
-    int x = TitleLeft + GetTextFontMetrics().horizontalAdvance(m_pTitle->text()) + StatusGap;
+    const QRect title = m_pTitle->geometry();
+    const int iTextWidth = GetTextFontMetrics().horizontalAdvance(m_pTitle->text());
+    const int iLimit = title.left() + title.width() - StatusGap;
+    int iGap = StatusGap;
+    if (!m_pSignal->isHidden() && !m_pPower->isHidden()) {
+        const int iHalf = GetSpacing() / 2;
+        const int iOverrun = 2 * iHalf - iLimit + m_pBattery->width() + m_pPower->width() + m_pSignal->width()
+                             + title.left() + iTextWidth;
+        iGap = StatusLabelGap(GetSpacing(), iOverrun);
+    }
+
+    // A picture that was shrunk meanwhile shows its source at its own size again.
+    const auto restore = [](QLabel* pLabel, const QSize& size, const QPixmap& source) {
+        if (!pLabel->pixmap(Qt::ReturnByValue).isNull() && pLabel->width() != size.width() && !source.isNull()) {
+            pLabel->resize(size);
+            pLabel->setPixmap(source.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        }
+    };
+    restore(m_pSignal, SignalSize, m_signalSource);
+    restore(m_pPower, PowerSize, m_powerSource);
+
+    const int iCentre = title.top() + title.height() / 2;
+    int x = title.left() + iGap + iTextWidth;
     for (QLabel* pLabel : {m_pSignal, m_pPower, m_pBattery}) {
-        pLabel->move(x + pLabel->width() > iLimit ? -pLabel->width() : x, CenteredTop(pLabel));
-        x += pLabel->width();
+        if (pLabel->isHidden())
+            continue;
+        const int y = iCentre - pLabel->height() / 2;
+        if (x + pLabel->width() > iLimit) {
+            pLabel->move(OutOfSight, y);
+            continue;
+        }
+        pLabel->move(x, y);
+        x += pLabel->width() + (pLabel == m_pSignal ? PictureGap : 0);
     }
 }
 

@@ -12,9 +12,14 @@ class CVideoWndToolBar : public CWndBar
     Q_OBJECT
 
 public:
-    static constexpr int UnknownBattery = -1;
+    /// All bits set: the device tells no battery level.
+    static constexpr unsigned int UnknownBattery = 0xFFFFFFFFu;
 
     CoverType_e GetCoverType() const override { return CoverType_ToolBar; }
+    /// Also sets the title's size and place for the mode.
+    void SetSmallMode(bool bSmall) override;
+    /// Names the bar and gives it the style sheet of that name.
+    virtual void InitStyle() = 0;
 
     /// The ids that a window of this kind of use shows.
     virtual std::vector<int> GetBtnList(int iKind) const = 0;
@@ -24,27 +29,32 @@ public:
     /// Also sets the tool tip that says what a click will do. Fails for an id without a button.
     int SetInstantPlaybackChecked(int iId, bool bChecked);
 
-    /// A title that does not fit is shortened by the bar.
-    void SetText(const QString& strText, const QString& strTip);
+    /// A title that does not fit is shortened by the bar. -1 without a title label.
+    int SetText(const QString& strText, const QString& strTip);
     QString GetText() const;
     QFontMetrics GetTextFontMetrics() const;
     QRect GetTextRect() const;
 
-    void SetDeviceCommInfo(const QPixmap& signal, const QPixmap& power, int iBattery);
+    void SetDeviceCommInfo(const QPixmap& signal, const QPixmap& power, unsigned int uBattery);
     void SetDeviceCommInfoVisible(bool bVisible);
 
 protected:
     CVideoWndToolBar(const QString& strObjectName, QWidget* pParent);
 
     virtual void CreateButton(int iId) = 0;
+    /// The object name, and the sheet "<object name>.qss" of the tool bars' skin folder when it can be read.
+    void ApplyNamedStyle(const char* szObjectName);
 
 private:
+    int TitleTop() const;
     void PlaceStatusLabels();
 
     QLabel* const m_pTitle;
     QLabel* const m_pSignal;
     QLabel* const m_pPower;
     QLabel* const m_pBattery;
+    QPixmap m_signalSource;
+    QPixmap m_powerSource;
 };
 
 } // namespace WindowModule

@@ -101,6 +101,7 @@ void CUVSSWnd::InitBars()
         m_pToolBar = new CPreviewWndToolBar(this);
         m_pToolBar->SetSmallMode(IsSmallBar());
         m_pToolBar->InitButtons(m_pToolBar->GetBtnList(CloseOnlyKind));
+        m_pToolBar->InitStyle();
         connect(m_pToolBar, &CWndBar::SignalBtnClicked, this, &CUVSSWnd::OnWndToolBarBtnClicked);
         m_pToolBar->installEventFilter(this);
         m_pToolBar->SetWndIndex(GetWndIndex());

@@ -78,7 +78,7 @@ void CBaseVideoWnd::OnUpdateDeviceCommunication(const RemoteConfigLogical::Devic
     pBar->SetDeviceCommInfo(CDeviceCommunicationManager::GetPixSignalPixmap(struInfo.iSignalLevel),
                             bBattery ? CDeviceCommunicationManager::GetPowers(struInfo.iPowerLevel, struInfo.bCharging)
                                      : QPixmap(),
-                            bBattery ? struInfo.iPowerLevel : CVideoWndToolBar::UnknownBattery);
+                            bBattery ? unsigned(struInfo.iPowerLevel) : CVideoWndToolBar::UnknownBattery);
 }
 
 void CBaseVideoWnd::HideDeviceCommunication(CVideoWndToolBar* pBar)

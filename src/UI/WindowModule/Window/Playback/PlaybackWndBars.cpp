@@ -89,6 +89,7 @@ void CPlaybackWnd::CreateToolBar()
     m_pToolBar = new CPlaybackWndToolBar;
     AddBar(m_pToolBar);
     m_pToolBar->InitButtons(m_pToolBar->GetBtnList(GetWindowConfig() ? GetWindowConfig()->GetPlaybackMode() : 0));
+    m_pToolBar->InitStyle();
     connect(m_pToolBar, &CWndBar::SignalBtnClicked, this, &CPlaybackWnd::OnWndToolBarBtnClicked);
 }
 

@@ -115,6 +115,7 @@ void CPreviewWnd::RefreshToolBarButtons()
     m_pToolBar->SetTalkDeviceInfo(m_pControl->GetBindTalkChannel());
     m_pToolBar->SetSmallMode(IsSmallBar());
     m_pToolBar->InitButtons(ids);
+    m_pToolBar->InitStyle();
     PlaceBars();
     if (!m_pToolBar->isHidden())
         UpdateToolBarStatus();
