@@ -125,10 +125,6 @@ void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMo
         pLabel->setPixmap(WYGUI::SkinPixmap(RMX::IconPath(strIcon)));
 }
 
-CInfoField::CInfoField(const QString& strName, const QString& strTitle)
-    : CInfoField(Names_t{"wgt" + strName, "lb" + strName + "Title", "lb" + strName}, strTitle)
-{}
-
 CInfoField::CInfoField(const Names_t& names, const QString& strTitle)
     : m_pTitle(MakeTextLabel(names.strTitle, TitleHeight, "caption")),
       m_pValue(MakeTextLabel(names.strValue, ValueHeight)),

@@ -42,13 +42,13 @@ bool ShowPicture(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMo
 /// Otherwise the icon of the skin's folder "Icon", as it is drawn.
 void ShowPictureOrIcon(QLabel* pLabel, const QString& strPath, Qt::AspectRatioMode eMode, const QString& strIcon);
 
-/// A title above a value. The name "Speed" gives the objects "wgtSpeed", "lbSpeedTitle" and "lbSpeed".
+/// A title above a value.
 class CInfoField : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// The object names of a field whose names follow no one pattern.
+    /// The object names of the field, its title and its value.
     struct Names_t
     {
         QString strRow;
@@ -56,7 +56,6 @@ public:
         QString strValue;
     };
 
-    explicit CInfoField(const QString& strName, const QString& strTitle = {});
     CInfoField(const Names_t& names, const QString& strTitle);
 
     void SetTitle(const QString& strTitle);

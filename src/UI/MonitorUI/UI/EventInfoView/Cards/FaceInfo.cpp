@@ -52,11 +52,11 @@ CFaceInfo::CFaceInfo(QWidget* parent)
     : CPersonCard("CFaceInfo", {"wgtLeftPic", "labPicLeft", "wgtRightPic", "labPicRight", {}}, parent, CardRowSpacing),
       m_pVerifaceCtrl(new CVerifaceCtrl(m_pPictures)),
       m_pRemark(new QLabel),
-      m_pGender(new CInfoField("Sex", tr("Gender"))),
-      m_pAddress(new CInfoField("Address", tr("Address"))),
-      m_pCardType(new CInfoField("CardType", tr("ID Type"))),
-      m_pCardNo(new CInfoField("CardNo", tr("ID No."))),
-      m_pPosition(new CInfoField("Position", tr("Position")))
+      m_pGender(new CInfoField({"wgtSex", "lbSexTitle", "lbSex"}, tr("Gender"))),
+      m_pAddress(new CInfoField({"wgtAddress", "lbAddressTitle", "lbAddress"}, tr("Address"))),
+      m_pCardType(new CInfoField({"wgtCardType", "lbCardTypeTitle", "lbCardType"}, tr("ID Type"))),
+      m_pCardNo(new CInfoField({"wgtCardNo", "lbCardNoTitle", "lbCardNo"}, tr("ID No."))),
+      m_pPosition(new CInfoField({"wgtPosition", "lbPositionTitle", "lbPosition"}, tr("Position")))
 {
     resize(DesignSize);
     m_pRemark->setObjectName("lbRemark");

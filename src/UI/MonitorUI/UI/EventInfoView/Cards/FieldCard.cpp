@@ -51,11 +51,6 @@ int CFieldCard::RowsHeight() const
     return m_pRows->sizeHint().height();
 }
 
-CInfoField* CFieldCard::AddField(const QString& strName, const QString& strTitle)
-{
-    return AddRow(new CInfoField(strName, strTitle));
-}
-
 CFieldPair* CFieldCard::AddPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing, const QString& strName)
 {
     auto* pPair = new CFieldPair(pFirst, pSecond, iVerticalSpacing);

@@ -41,7 +41,6 @@ protected:
         AppendRow(pRow);
         return pRow;
     }
-    CInfoField* AddField(const QString& strName, const QString& strTitle = {});
     CFieldPair* AddPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing,
                         const QString& strName = {});
     QBoxLayout* Rows() const { return m_pRows; }

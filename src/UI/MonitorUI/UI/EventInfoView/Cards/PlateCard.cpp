@@ -47,26 +47,21 @@ QPixmap ColorSwatch(const CPlateCard::CarColorItem& stuColor)
     return Painted(WYGUI::SkinPixmap(RMX::IconPath("20_state_color.svg"), SwatchSize), QColor(stuColor.strColor));
 }
 
-CInfoField* MakeField(const char* szName, const QString& strTitle)
-{
-    return new CInfoField(szName, strTitle);
-}
-
 } // namespace
 
 CPlateCard::CPlateCard(const QString& strName, QWidget* parent, const QString& strRoot)
     : CFieldCard(strName, parent, CardRowSpacing, strRoot),
       m_pPlateRow(new CPlateRow),
       m_pColorIcon(new QLabel),
-      m_pColor(MakeField("VehicleColor", tr("Vehicle Color"))),
-      m_pBrand(MakeField("VehicleBrand", tr("Vehicle Brand"))),
-      m_pGroup(MakeField("VehicleGroup", tr("Vehicle Group"))),
-      m_pRemark(MakeField("Remark", tr("Remarks"))),
-      m_pOwnerName(MakeField("OwnerName", tr("Owner Name"))),
-      m_pPhone(MakeField("PhoneNo", tr("Phone No."))),
-      m_pEmail(MakeField("Email", tr("Email Address"))),
-      m_pCompany(MakeField("Company", tr("Company"))),
-      m_pOwnerRemark(MakeField("OwnerRemark", tr("Remarks")))
+      m_pColor(new CInfoField({"wgtVehicleColor", "lbVehicleColorTitle", "lbVehicleColor"}, tr("Vehicle Color"))),
+      m_pBrand(new CInfoField({"wgtVehicleBrand", "lbVehicleBrandTitle", "lbVehicleBrand"}, tr("Vehicle Brand"))),
+      m_pGroup(new CInfoField({"wgtVehicleGroup", "lbVehicleGroupTitle", "lbVehicleGroup"}, tr("Vehicle Group"))),
+      m_pRemark(new CInfoField({"wgtRemark", "lbRemarkTitle", "lbRemark"}, tr("Remarks"))),
+      m_pOwnerName(new CInfoField({"wgtOwnerName", "lbOwnerNameTitle", "lbOwnerName"}, tr("Owner Name"))),
+      m_pPhone(new CInfoField({"wgtPhoneNo", "lbPhoneNoTitle", "lbPhoneNo"}, tr("Phone No."))),
+      m_pEmail(new CInfoField({"wgtEmail", "lbEmailTitle", "lbEmail"}, tr("Email Address"))),
+      m_pCompany(new CInfoField({"wgtCompany", "lbCompanyTitle", "lbCompany"}, tr("Company"))),
+      m_pOwnerRemark(new CInfoField({"wgtOwnerRemark", "lbOwnerRemarkTitle", "lbOwnerRemark"}, tr("Remarks")))
 {
     m_pColorIcon->setObjectName("lbColorIcon");
     m_pColorIcon->setFixedSize(SwatchSize);

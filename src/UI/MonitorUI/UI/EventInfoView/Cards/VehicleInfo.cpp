@@ -27,7 +27,7 @@ CVehicleInfo::CVehicleInfo(QWidget* parent)
     : CPlateCard("CVehicleInfo", parent, "wgtRoot_00"),
       m_pVehiclePictureRow(new QWidget),
       m_pVehiclePicture(MakePictureLabel("lbCarBigPic", VehiclePictureSize)),
-      m_pSpeed(new CInfoField("VehicleSpeed", tr("Vehicle Speed"))),
+      m_pSpeed(new CInfoField({"wgtVehicleSpeed", "lbVehicleSpeedTitle", "lbVehicleSpeed"}, tr("Vehicle Speed"))),
       m_pColorAndBrand(new CFieldPair(m_pColor, m_pBrand, CardRowSpacing, "widget_01")),
       m_pGroupAndRemark(new CFieldPair(m_pGroup, m_pRemark, CardRowSpacing, "widget_02"))
 {
