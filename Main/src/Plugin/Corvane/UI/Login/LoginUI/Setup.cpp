@@ -24,6 +24,7 @@ CLoginUI::CLoginUI(QWidget* parent)
     const QVariant title = CLocalIniFile::ReadValue("OEM", "app");
     setWindowTitle(title.isValid() ? title.toString() : "Orvix");
     setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
 
     for (QWidget* watched : std::initializer_list<QWidget*>{m_pForm->wgtBackUI, m_pForm->cbxServerIP,
                                                             m_pForm->leServerPort, m_pForm->btnCancel})
