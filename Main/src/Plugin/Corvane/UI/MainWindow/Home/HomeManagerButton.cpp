@@ -11,8 +11,12 @@ using namespace FormParts;
 CHomeManagerButton::CHomeManagerButton(QWidget* parent)
     : QPushButton(parent), m_pIcon(Create<QLabel>(this, "lblIcon", {24, 24}))
 {
+    constexpr QSize DefaultSize(196, 40);
     setObjectName("CHomeManagerButton");
-    setFixedHeight(40);
+    setWindowTitle("CHomeManagerButton");
+    resize(DefaultSize);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setMinimumHeight(DefaultSize.height());
     setFocusPolicy(Qt::TabFocus);
     Row(this, 4, {m_pIcon, Stretch}, {8, 8, 8, 8});
 }

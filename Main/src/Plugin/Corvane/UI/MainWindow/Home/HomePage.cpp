@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QtDebug>
 
 #include <algorithm>
 
@@ -108,6 +109,9 @@ void CHomePage::CreateConfigCard(CClientPluginManager* pPluginManager)
         return;
     m_pConfigCard = new CConfigCenterCard(m_pManager, m_pConfigArea);
     m_pConfigCard->SetClientPluginManager(pPluginManager);
+    m_pConfigButton->show();
+    m_pApplicationsButton->show();
+    m_pConfigArea->layout()->setContentsMargins({});
     m_pConfigArea->layout()->addWidget(m_pConfigCard);
 }
 
@@ -152,7 +156,12 @@ void CHomePage::resizeEvent(QResizeEvent* event)
     LayOutCentre();
 }
 
-void CHomePage::OnBtnSwitchPage(bool bConfigPage)
+void CHomePage::OnBtnSwitchPage()
+{
+    ShowPage(sender() == m_pConfigButton);
+}
+
+void CHomePage::ShowPage(bool bConfigPage)
 {
     m_pApplicationsButton->setChecked(!bConfigPage);
     m_pConfigButton->setChecked(bConfigPage);
@@ -169,9 +178,16 @@ void CHomePage::OnScrollValueChanged()
     m_scrollBarTimer.start(ScrollBarLinger);
 }
 
+void CHomePage::OnTimeout()
+{
+    m_pCentre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollBarTimer.stop();
+}
+
+/// The width of the centre's scroll area, from the fixed widths beside it.
 int CHomePage::CentreWidth() const
 {
-    return width() - m_pSideColumn->width() - m_pPageButtons->width();
+    return m_pRoot->width() - m_pSideColumn->width() - m_pLine->width() - m_pPageButtons->width();
 }
 
 void CHomePage::LayOutCentre()
@@ -182,7 +198,9 @@ void CHomePage::LayOutCentre()
 
 void CHomePage::LayOutCards()
 {
-    const QSize size = CardSizeFor(width());
+    if (m_cards.empty())
+        return;
+    const QSize size = CardSizeFor(m_pRoot->width());
     const QSize step = size + QSize(CardGap, CardGap);
     int iCount = 0;
     for (CCenterCard* pCard : m_cards) {
@@ -195,14 +213,22 @@ void CHomePage::LayOutCards()
     const QSize grid(std::min(iCount, CardsPerRow), (iCount + CardsPerRow - 1) / CardsPerRow);
     m_pCardArea->setFixedSize(
         QSize(grid.width() * step.width() - CardGap, grid.height() * step.height() - CardGap).expandedTo({0, 0}));
+    qDebug() << "home page cards: root" << m_pRoot->width() << "centre" << m_pCentre->width() << "cards"
+             << m_pCardArea->width();
 
-    QScrollBar* pSideways = m_pCentre->horizontalScrollBar();
-    pSideways->setValue(pSideways->maximum() / 2);
     const bool bShadows = iCount > MaxCardsWithoutShadow;
     m_pTopShadow->setGeometry(m_pPageButtons->width(), 0, CentreWidth(), ShadowHeight);
-    m_pBottomShadow->setGeometry(m_pTopShadow->geometry().translated(0, height() - ShadowHeight));
+    m_pBottomShadow->setGeometry(m_pTopShadow->geometry().translated(0, m_pRoot->height() - ShadowHeight));
     m_pTopShadow->setVisible(bShadows);
-    m_pBottomShadow->setVisible(bShadows && pSideways->maximum() == 0);
+    m_pBottomShadow->setVisible(bShadows);
+
+    // A centre too narrow for the cards starts in their middle, where the bottom shadow would only cover them.
+    QScrollBar* pSideways = m_pCentre->horizontalScrollBar();
+    if (pSideways->maximum() >= 1) {
+        pSideways->setValue((pSideways->maximum() + pSideways->minimum()) / 2);
+        qDebug() << "home page cards scrolled to" << pSideways->value() << "of" << pSideways->maximum();
+        m_pBottomShadow->hide();
+    }
 }
 
 } // namespace Corvane

@@ -74,13 +74,25 @@ private:
     QWidget* CreateSideColumn();
     QWidget* CreateManagementList();
     void ShowManagementEntries(const std::vector<std::string>& vecRights);
+
+    // The "Management" entries
+    void OnBtnOpenShortCutCmd();
+    void OnIpspeakerClicked();
     void OnIntellilClicked();
-    void OnBtnOpenHelpPdf();
     void OnBtnOpenAPIDebugTool();
+    void OnBtnOpenDownLoadCenter();
+    void OnBtnTaskCenter();
+    void OnBtnOpenLocalPicturePath();
+    void OnBtnOpenLocalViceoPath();
+    void OnBtnOpenLocalSettings();
+    void OnBtnOpenLogs();
+    void OnBtnOpenHelpPdf();
 
     // HomePage.cpp
-    void OnBtnSwitchPage(bool bConfigPage);
+    void OnBtnSwitchPage();
+    void ShowPage(bool bConfigPage);
     void OnScrollValueChanged();
+    void OnTimeout();
     int CentreWidth() const;
     void LayOutCentre();
     void LayOutCards();
@@ -91,6 +103,7 @@ private:
 
     QWidget* m_pRoot;
     QWidget* m_pPageButtons;
+    QWidget* m_pLine = nullptr;
     QPushButton* m_pApplicationsButton;
     QPushButton* m_pConfigButton;
     QScrollArea* m_pCentre;

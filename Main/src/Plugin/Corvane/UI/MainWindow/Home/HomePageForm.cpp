@@ -26,35 +26,50 @@ namespace Corvane {
 
 using namespace FormParts;
 
-/// An entry opens a tool module, or else calls its action.
+/// An entry, the right that keeps it visible (none: rights do not touch it) and its slot.
 struct CHomePage::ManagementRow_t
 {
     const char* pszName;
     const char* pszText;
     const char* pszRight;
-    const char* pszWidgetId;
-    void (CHomePage::*action)() = nullptr;
+    void (CHomePage::*slot)();
 };
 
 const CHomePage::ManagementRow_t CHomePage::ManagementRows[] = {
-    {"btnShortCut", QT_TR_NOOP("Quick Commands"), nullptr, nullptr, &CHomePage::SignalBtnShortCutClicked},
-    {"btnIPSperak", QT_TR_NOOP("IP Speaker"), MenuRight::IPSpeaker, nullptr, &CHomePage::SignalIpspeakerClicked},
-    {"btnGroupTalk", QT_TR_NOOP("Group Talk"), MenuRight::GroupTalk, nullptr, &CHomePage::OnIntellilClicked},
-    {"btnAPIDebugTool", QT_TR_NOOP("API Debugging Tool"), MenuRight::ApiDebugTool, nullptr,
-     &CHomePage::OnBtnOpenAPIDebugTool},
-    {"btnDownloadCenter", QT_TR_NOOP("Video Download"), MenuRight::VideoDownload, WidgetId::DownloadCenter},
-    {"btnTaskCenter", QT_TR_NOOP("Task Center"), nullptr, WidgetId::TaskCenter},
-    {"btnLocalPic", QT_TR_NOOP("Local Images"), nullptr, nullptr, &CHomePage::SignalOpenLocalPicturePath},
-    {"btnLocalVideo", QT_TR_NOOP("Local Videos"), nullptr, WidgetId::LocalVideo},
-    {"btnLocalSetting", QT_TR_NOOP("Local Settings"), nullptr, WidgetId::LocalConfig},
-    {"btnLogs", QT_TR_NOOP("Logs"), MenuRight::Logs, WidgetId::LogManager},
-    {"btnHelp", QT_TR_NOOP("Help"), nullptr, nullptr, &CHomePage::OnBtnOpenHelpPdf},
+    {"btnShortCut", QT_TR_NOOP("Quick Commands"), nullptr, &CHomePage::OnBtnOpenShortCutCmd},
+    {"btnIPSperak", QT_TR_NOOP("IP Speaker"), MenuRight::IPSpeaker, &CHomePage::OnIpspeakerClicked},
+    {"btnGroupTalk", QT_TR_NOOP("Group Talk"), MenuRight::GroupTalk, &CHomePage::OnIntellilClicked},
+    {"btnAPIDebugTool", QT_TR_NOOP("API Debugging Tool"), MenuRight::ApiDebugTool, &CHomePage::OnBtnOpenAPIDebugTool},
+    {"btnDownloadCenter", QT_TR_NOOP("Video Download"), MenuRight::VideoDownload, &CHomePage::OnBtnOpenDownLoadCenter},
+    {"btnTaskCenter", QT_TR_NOOP("Task Center"), nullptr, &CHomePage::OnBtnTaskCenter},
+    {"btnLocalPic", QT_TR_NOOP("Local Images"), nullptr, &CHomePage::OnBtnOpenLocalPicturePath},
+    {"btnLocalVideo", QT_TR_NOOP("Local Videos"), nullptr, &CHomePage::OnBtnOpenLocalViceoPath},
+    {"btnLocalSetting", QT_TR_NOOP("Local Settings"), nullptr, &CHomePage::OnBtnOpenLocalSettings},
+    {"btnLogs", QT_TR_NOOP("Logs"), MenuRight::Logs, &CHomePage::OnBtnOpenLogs},
+    {"btnHelp", QT_TR_NOOP("Help"), nullptr, &CHomePage::OnBtnOpenHelpPdf},
 };
 
 namespace {
 
 constexpr QSize PageButtonSize(56, 52);
 constexpr int SideColumnWidth = 344;
+constexpr int SeparatorWidth = 4;
+constexpr QSize InitialSize(1183, 871);
+
+/// A plain line as thick as its frame, which the skin colours.
+QFrame* CreateSeparator(QWidget* parent, const char* pszName, QFrame::Shape eShape)
+{
+    auto* pLine = Create<QFrame>(parent, pszName);
+    pLine->setFrameShape(eShape);
+    pLine->setFrameShadow(QFrame::Plain);
+    pLine->setLineWidth(SeparatorWidth);
+    pLine->setMidLineWidth(1);
+    if (eShape == QFrame::VLine)
+        pLine->setFixedWidth(SeparatorWidth);
+    else
+        pLine->setFixedHeight(SeparatorWidth);
+    return pLine;
+}
 
 QWidget* CreateColumnTitle(QWidget* parent, const char* pszName, const char* pszLabelName, const QString& strText)
 {
@@ -79,8 +94,13 @@ QScrollArea* CreateScrollArea(QWidget* parent, const char* pszName, QWidget* pCo
 
 CHomePage::CHomePage(QWidget* parent) : QWidget(parent), m_pRoot(Create(this, "wgtRoot"))
 {
+    resize(InitialSize);
+    setWindowTitle("CHomePage");
     Column(this, 0, {m_pRoot});
-    Row(m_pRoot, 0, {CreatePageButtons(), CreateCentre(), CreateSideColumn()});
+    QWidget* pButtons = CreatePageButtons();
+    QWidget* pCentre = CreateCentre();
+    m_pLine = CreateSeparator(m_pRoot, "line", QFrame::VLine);
+    Row(m_pRoot, 0, {pButtons, pCentre, m_pLine, CreateSideColumn()});
     m_pTopShadow = new CCardShadow(CCardShadow::Edge_e::Top, m_pRoot);
     m_pBottomShadow = new CCardShadow(CCardShadow::Edge_e::Bottom, m_pRoot);
     setObjectName("CHomePage");
@@ -90,18 +110,20 @@ CHomePage::CHomePage(QWidget* parent) : QWidget(parent), m_pRoot(Create(this, "w
 QWidget* CHomePage::CreatePageButtons()
 {
     m_pPageButtons = Create(m_pRoot, "wgtMenuNavigation", {PageButtonSize.width(), 0});
-    const auto add = [this](const char* pszName, const QString& strTip, bool bConfigPage) {
-        auto* pButton = Create<QPushButton>(m_pPageButtons, pszName, PageButtonSize);
+    QWidget* pButtons = Create(m_pPageButtons, "wgtMenuBtn");
+    const auto add = [this, pButtons](const char* pszName, const QString& strTip, bool bConfigPage) {
+        auto* pButton = Create<QPushButton>(pButtons, pszName, PageButtonSize);
         pButton->setToolTip(strTip);
         pButton->setFocusPolicy(Qt::TabFocus);
         pButton->setCheckable(true);
         pButton->setChecked(!bConfigPage);
-        connect(pButton, &QPushButton::clicked, this, [this, bConfigPage] { OnBtnSwitchPage(bConfigPage); });
+        connect(pButton, &QPushButton::clicked, this, &CHomePage::OnBtnSwitchPage);
         return pButton;
     };
     m_pApplicationsButton = add("btnAdvanced", tr("Applications"), false);
     m_pConfigButton = add("btnConfigure", tr("Configuration"), true);
-    return Column(m_pPageButtons, 0, {Stretch, m_pApplicationsButton, m_pConfigButton, Stretch});
+    Column(pButtons, 0, {m_pApplicationsButton, m_pConfigButton});
+    return Column(m_pPageButtons, 0, {Stretch, pButtons, Stretch});
 }
 
 QWidget* CHomePage::CreateCentre()
@@ -110,27 +132,29 @@ QWidget* CHomePage::CreateCentre()
     m_pCardArea = Create(m_pPages, "wgtCenter");
     m_pConfigArea = Column(Create(m_pPages, "wgtConfigCenter"), 0, {});
     m_pPages->addWidget(Row(Create(m_pPages, "pageAdvanced"), 0, {Stretch, m_pCardArea, Stretch}, {0, 100, 0, 100}));
-    m_pPages->addWidget(Row(Create(m_pPages, "pageConfig"), 0, {Stretch, m_pConfigArea, Stretch}, {0, 27, 0, 27}));
+    m_pPages->addWidget(Row(Create(m_pPages, "pageConfig"), 0, {Stretch, m_pConfigArea, Stretch}, {0, 27, 0, 0}));
 
     m_pCentre =
         CreateScrollArea(m_pRoot, "scrollAreaMain", Column(Create(nullptr, "scrollAreaMainContents"), 0, {m_pPages}));
     m_pCentre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_pCentre->verticalScrollBar(), &QScrollBar::valueChanged, this, &CHomePage::OnScrollValueChanged);
-    m_scrollBarTimer.setSingleShot(true);
-    connect(&m_scrollBarTimer, &QTimer::timeout, this,
-            [this] { m_pCentre->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); });
+    connect(&m_scrollBarTimer, &QTimer::timeout, this, &CHomePage::OnTimeout);
     return m_pCentre;
 }
 
 QWidget* CHomePage::CreateSideColumn()
 {
     QWidget* pColumn = Create(nullptr, "scrollAreaOverviewContents");
-    m_pOverview = Create<CVideoOverview>(pColumn, "wgtVideoOverview");
-    Column(pColumn, 0,
-           {CreateColumnTitle(pColumn, "wgtOverViewTitle", "lbOverview", tr("Overview")),
-            Column(Create(pColumn, "wgtOverview"), 0, {m_pOverview}, {20, 12, 24, 16}),
-            CreateColumnTitle(pColumn, "wgtManagementTitle", "lbWizard", tr("Management")), CreateManagementList(),
-            Stretch});
+    QWidget* pOverview = Create(pColumn, "wgtOverview");
+    m_pOverview = Create<CVideoOverview>(pOverview, "wgtVideoOverview");
+    Column(pOverview, 1,
+           {CreateColumnTitle(pOverview, "wgtOverViewTitle", "lbOverview", tr("Overview")),
+            Column(new QWidget(pOverview), 0, {m_pOverview}, {20, 20, 24, 20})});
+    QWidget* pManagement = Create(pColumn, "wgtManagement");
+    Column(pManagement, 0, {CreateColumnTitle(pManagement, "wgtManagementTitle", "lbWizard", tr("Management"))});
+    Column(
+        pColumn, 0,
+        {pOverview, CreateSeparator(pColumn, "line_2", QFrame::HLine), pManagement, CreateManagementList(), Stretch});
 
     m_pSideColumn = CreateScrollArea(m_pRoot, "scrollAreaOverview", pColumn);
     m_pSideColumn->setFixedWidth(SideColumnWidth);
@@ -142,16 +166,14 @@ QWidget* CHomePage::CreateSideColumn()
 
 QWidget* CHomePage::CreateManagementList()
 {
-    QWidget* pList = Column(Create(nullptr, "wgtWizard"), 0, {}, {12, 4, 12, 4});
+    QWidget* pList = Column(Create(nullptr, "wgtWizard"), 2, {}, {20, 20, 24, 8});
     for (const ManagementRow_t& row : ManagementRows) {
         auto* pEntry = Create<CHomeManagerButton>(pList, row.pszName);
         pEntry->setText(tr(row.pszText));
         pList->layout()->addWidget(pEntry);
-        if (row.action)
-            connect(pEntry, &QPushButton::clicked, this, row.action);
-        else
-            connect(pEntry, &QPushButton::clicked, this, [this, &row] { emit SignalOpenToolsModule(row.pszWidgetId); });
+        connect(pEntry, &QPushButton::clicked, this, row.slot);
     }
+    pList->findChild<QWidget*>("btnShortCut")->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return pList;
 }
 
@@ -177,10 +199,50 @@ void CHomePage::SetNewMessageState(bool bNewMessage)
     pIcon->update();
 }
 
+void CHomePage::OnBtnOpenShortCutCmd()
+{
+    emit SignalBtnShortCutClicked();
+}
+
+void CHomePage::OnIpspeakerClicked()
+{
+    emit SignalIpspeakerClicked();
+}
+
 void CHomePage::OnIntellilClicked()
 {
     SetNewMessageState(false);
     emit SignalIntellilClicked();
+}
+
+void CHomePage::OnBtnOpenDownLoadCenter()
+{
+    emit SignalOpenToolsModule(WidgetId::DownloadCenter);
+}
+
+void CHomePage::OnBtnTaskCenter()
+{
+    emit SignalOpenToolsModule(WidgetId::TaskCenter);
+}
+
+void CHomePage::OnBtnOpenLocalPicturePath()
+{
+    emit SignalOpenLocalPicturePath();
+}
+
+void CHomePage::OnBtnOpenLocalViceoPath()
+{
+    emit SignalOpenToolsModule(WidgetId::LocalVideo);
+}
+
+void CHomePage::OnBtnOpenLocalSettings()
+{
+    emit SignalOpenToolsModule(WidgetId::LocalConfig);
+}
+
+void CHomePage::OnBtnOpenLogs()
+{
+    emit SignalOpenToolsModule(WidgetId::LogManager);
 }
 
 void CHomePage::OnBtnOpenAPIDebugTool()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace Corvane {
@@ -14,7 +15,15 @@ public:
     explicit CTransparentShadeUI(QWidget* parent) : QWidget(parent)
     {
         setObjectName("CTransparentShadeUI");
+        setWindowTitle("CTransparentShadeUI");
+        resize(797, 645);
+        auto* pLayout = new QVBoxLayout(this);
+        pLayout->setObjectName("verticalLayout_3");
+        pLayout->setSpacing(0);
+        pLayout->setContentsMargins({});
         setCursor(Qt::BusyCursor);
+        if (!parent)
+            return;
         resize(parent->size());
         parent->installEventFilter(this);
     }
