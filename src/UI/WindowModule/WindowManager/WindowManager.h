@@ -277,6 +277,8 @@ public:
 
     // Notices for e-map pages (WindowManagerEmapNotices.cpp)
     int NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString& strId);
+    /// The inputs of an alarm host, with the host's own state; only from an area that has windows.
+    int NotifyEmapDevChannelsState(const std::string& strDeviceId);
     void NotifyEmapDevStates(EmapNodeKind_e eKind, const QStringList& ids);
     int NotifyEmapDevInfoChange(EmapChange_e eChange, const std::string& strDeviceId);
     void NotifyEmapDevInfoChanges(const std::vector<std::string>& deviceIds);
@@ -631,6 +633,8 @@ private:
     CPreviewWnd* GetLivePart(int iWndIndex) const;
     bool MayActivate(const PreviewOpenReq_t& request) const;
     int ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRadar) const;
+    /// A radar channel, which has a reduced tool bar.
+    bool IsCategory12Channel(const SiteChannelInfo_t& channel) const;
     void ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& channel) const;
     void ChooseCallBackType(CPreviewControl& control, PreviewParam_t& param) const;
     int StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, bool bAnprView);

@@ -75,10 +75,8 @@ int CWindowManager::NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString
         GroupLogical::DeviceInfo_t device;
         if (const auto pGroup = Group(); !pGroup || !pGroup->GetDevInfoByCode(state.strId, device))
             return WndResult_Failed;
-        // An alarm host's inputs matter only to an area that shows something.
         if (device.iType >= DeviceType::AlarmHost && device.iType <= LastAlarmHostType)
-            return m_registry.empty() ? WndResult_Failed
-                                      : NotifyEmapChannelStates(state.strId, ChannelKind_e::AlarmInput);
+            return NotifyEmapDevChannelsState(state.strId);
         if (IsSpecialKind(device.iType))
             return NotifyEmapChannelStates(state.strId, ChannelKind_e::Video);
         if (device.iType >= FirstUnmappedType && device.iType <= LastUnmappedType)
@@ -97,6 +95,11 @@ void CWindowManager::NotifyEmapDevStates(EmapNodeKind_e eKind, const QStringList
 {
     for (const QString& strId : ids)
         NotifyEmapDevStateChange(eKind, strId);
+}
+
+int CWindowManager::NotifyEmapDevChannelsState(const std::string& strDeviceId)
+{
+    return m_registry.empty() ? WndResult_Failed : NotifyEmapChannelStates(strDeviceId, ChannelKind_e::AlarmInput);
 }
 
 int CWindowManager::NotifyEmapChannelStates(const std::string& strDeviceId, ChannelKind_e eKind)

@@ -168,9 +168,10 @@ void CWindowManager::ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& ch
 
 int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRadar) const
 {
+    const bool bRadar = IsCategory12Channel(channel);
     ChannelInfo_t info;
     DeviceInfo_t device;
-    const bool bRadar = GetChannelRecord(channel.strChannelId, info, channel.iSessionID) && info.IsRadar();
+    GetChannelRecord(channel.strChannelId, info, channel.iSessionID);
     GetDeviceRecord(channel.strChannelId, device, channel.iSessionID);
 
     const int iConfigured = m_pConfig->GetToolBarKind();
@@ -185,6 +186,13 @@ int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRa
     if (!m_bThermalToolBar)
         return ToolBarKind_NoButtons;
     return info.HasCapability(ChannelCapability::MultiLens) ? ToolBarKind_LaserRanging : ToolBarKind_Standard;
+}
+
+bool CWindowManager::IsCategory12Channel(const SiteChannelInfo_t& channel) const
+{
+    ChannelInfo_t info;
+    return !channel.strChannelId.isEmpty() && GetChannelRecord(channel.strChannelId, info, channel.iSessionID)
+           && info.IsRadar();
 }
 
 void CWindowManager::ChooseCallBackType(CPreviewControl& control, PreviewParam_t& param) const
