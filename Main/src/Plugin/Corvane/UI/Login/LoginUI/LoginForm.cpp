@@ -79,8 +79,8 @@ LoginForm_t::LoginForm_t(QWidget* dialog)
 void LoginForm_t::BuildLeftColumn()
 {
     QWidget* left = Create(wgtBackUI, "wgtLeft", {LeftColumnWidth, DialogSize.height()});
-    auto* logo = Create<QLabel>(left, "logoLabel", {180, 96});
-    logo->move((LeftColumnWidth - logo->width()) / 2, ContentMargins.top());
+    logoLabel = Create<QLabel>(left, "logoLabel", {180, 96});
+    logoLabel->move((LeftColumnWidth - logoLabel->width()) / 2, ContentMargins.top());
     BuildCertificateArea(left);
 }
 
@@ -274,6 +274,12 @@ void LoginForm_t::ShowNotShowAgain(bool show)
     chNotShowAgain->setText(chNotShowAgain->fontMetrics().elidedText(text, Qt::ElideRight, room));
     chNotShowAgain->setToolTip(text);
     chNotShowAgain->setVisible(show);
+}
+
+void LoginForm_t::ApplyLogoStyle()
+{
+    logoLabel->setStyleSheet(QStringLiteral("QLabel{background-image:url(%1);background-repeat:none;}")
+                                 .arg(RMX::IconPath("login_logo.png")));
 }
 
 void LoginForm_t::ExpandCertificateArea(bool expand)

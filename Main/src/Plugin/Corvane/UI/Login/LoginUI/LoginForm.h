@@ -33,11 +33,13 @@ struct LoginForm_t
     void ShowVerification(bool show);
     void ShowNotShowAgain(bool show);
     void ExpandCertificateArea(bool expand);
+    void ApplyLogoStyle();
 
     // The frame
     QWidget* wgtBackground;
     QWidget* wgtBackUI;
     QWidget* wgtAnimation;
+    QLabel* logoLabel;
     WYGUI::WyComboBox* cbLanguage;
     WYGUI::WyGhostButton* btnQuit;
 

@@ -142,6 +142,7 @@ void CLoginUI::SwitchPage(Page_e page)
 {
     LoginForm_t& form = *m_pForm;
     if (page == Page_e::Login) {
+        form.ApplyLogoStyle();
         ShowLoginPage();
     } else {
         if (Address().isEmpty())
@@ -151,6 +152,7 @@ void CLoginUI::SwitchPage(Page_e page)
 
         form.cbxServerIP->clearFocus();
         form.leServerPort->clearFocus();
+        form.ApplyLogoStyle();
         form.btnQuit->hide();
         form.m_pInitService->SetServerInfo(Address(), Port().toInt());
         form.stackedWidget->setCurrentWidget(form.pageInit);
