@@ -8,6 +8,7 @@
 #include "WebBusinessModule/AccessMainControl/VTCallByParkinglotDlgForm.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/WindowConfig.h"
+#include "WindowModule/WndUtils.h"
 #include "api/ResultCode.h"
 #include "api/anpr/ANPRMonitorManager.h"
 #include "api/group/GroupManager.h"
@@ -21,7 +22,6 @@
 #include "widgets/WyLineEdit.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QSound>
 #include <QStackedWidget>
@@ -79,14 +79,6 @@ MonitorUI::CPlayerWnd* MakePlayerWnd(QWidget* pPage, const char* pLayoutName, co
     pPanel->SetWindowManagerFlag(false);
     pPanel->hide();
     return pPanel;
-}
-
-/// Where the entrance pictures are kept.
-void MakeEntranceCacheDirs()
-{
-    const QString strRoot = WYGUI::WyDir::GetLocalDataDirPath() + "/Cache/Entrance/CarPlateDetect/";
-    QDir().mkpath(strRoot + "Car/");
-    QDir().mkpath(strRoot + "Person/");
 }
 
 } // namespace
@@ -298,7 +290,8 @@ void CVTCallByParkinglotDlg::Init(Vicore::CInterfaceSetManager* pInterfaceSetMan
         pPanel->SetInterfaceSetManager(m_pInterfaceSetManager);
         pPanel->SetSplitCount(1, true);
     }
-    MakeEntranceCacheDirs();
+    // Where the entrance pictures are kept.
+    WindowModule::EnsureEntranceCacheFolders();
 
     Vicore::CEntranceEventCenterManager& centres = Vicore::CEntranceEventCenterManager::Instance();
     centres.Init();
