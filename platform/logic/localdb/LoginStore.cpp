@@ -1,6 +1,9 @@
 #include "logic/localdb/LoginStore.h"
 
+#include "api/localconfig/LocalConfig.h"
+#include "base/Json.h"
 #include "logic/LocalStore.h"
+#include "logic/Plugin.h"
 
 namespace LocalDBLogical {
 namespace {
@@ -55,9 +58,17 @@ bool CLoginStore::SetPairedAddress(const LoginKey_t& key, const std::string& str
 
 std::string CLoginStore::GetSettingText(const LoginKey_t& key) const
 {
-    const auto row = QueryOne("SELECT settings FROM login_settings WHERE user = ? AND address = ?", key.strUserName,
-                              key.strServerAddress);
-    return row ? row->Text("settings") : std::string();
+    if (const auto row = QueryOne("SELECT settings FROM login_settings WHERE user = ? AND address = ?", key.strUserName,
+                                  key.strServerAddress))
+        return row->Text("settings");
+
+    // A login known from before its settings were kept with it: the one flag that all logins shared then.
+    auto* pConfig = Logic::FindManager<LocalConfigLogical::ILocalConfig>();
+    if (!pConfig || !FindLogin(key))
+        return {};
+    Json::Value settings;
+    settings["ShowSetting"]["AutoLoginBtn"] = pConfig->GetGeneralConfig()->Get().bAutoLogin ? 1 : 0;
+    return korm::WriteJson(settings);
 }
 
 bool CLoginStore::SetSettingText(const LoginKey_t& key, const std::string& strSettings)

@@ -106,6 +106,12 @@ TEST_F(LocalConfigTest, EachLoginKeepsItsOwnAutoLogin)
     EXPECT_EQ(settings(Administrator, address), R"({"ShowSetting":{"AutoLoginBtn":1}})");
     EXPECT_EQ(settings("Zoë", address), R"({"ShowSetting":{"AutoLoginBtn":0}})");
     EXPECT_EQ(settings(Administrator, "127.0.0.9"), "");
+
+    // A login that was known before each login kept its own has the flag that all shared then.
+    Manager<LocalDBLogical::ILocalDBManager>()->GetLoginStore()->SetPairedAddress({"Zoë", "127.0.0.9"}, "");
+    Config()->GetGeneralConfig()->Set(&GeneralConfig_t::bAutoLogin, true);
+    EXPECT_EQ(settings("Zoë", "127.0.0.9"), R"({"ShowSetting":{"AutoLoginBtn":1}})");
+    EXPECT_EQ(settings("Zoë", address), R"({"ShowSetting":{"AutoLoginBtn":0}})");
 }
 
 } // namespace
