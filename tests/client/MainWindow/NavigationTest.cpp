@@ -75,7 +75,8 @@ protected:
     void Click(const QString& strText) const
     {
         QTest::mouseClick(Button(strText), Qt::LeftButton);
-        QCoreApplication::processEvents();
+        // A top-level entry's click takes two queued steps.
+        QTest::qWait(20);
     }
 
     void Withdraw(const char* pszRight)

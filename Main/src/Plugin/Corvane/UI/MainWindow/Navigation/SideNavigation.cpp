@@ -9,6 +9,8 @@
 #include "widgets/Skin.h"
 #include "widgets/WyMenu.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QLayout>
 
 namespace Corvane {
@@ -21,21 +23,36 @@ constexpr QPoint NameOffset(5, 10);
 constexpr int MenuWidth = 288;
 constexpr int MenuTextWidth = 249;
 constexpr int SubMenuTextWidth = 150;
+constexpr QSize FormSize(94, 750);
+constexpr int MaxPanelWidth = 260;
+constexpr QSize StretchSize(59, 52);
 
 } // namespace
 
 CSideNavigation::CSideNavigation(QWidget* parent)
     : QWidget(parent), m_pName(new CNavigationLabel(this)), m_pMenu(new WYGUI::WyMenu(this))
 {
+    resize(FormSize);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setMaximumWidth(MaxPanelWidth);
     QWidget* pRoot = Create(this, "wgtNavigation");
+    pRoot->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    pRoot->setMaximumWidth(MaxPanelWidth);
     Column(this, 0, {pRoot});
-    m_pStretch = Create<CNavigationStretch>(pRoot, "btnStretch");
+
+    QWidget* pStretchRow = Create(pRoot, "wgtStretch", {0, StretchSize.height()});
+    pStretchRow->setMinimumWidth(StretchSize.width());
+    m_pStretch = Create<CNavigationStretch>(pStretchRow, "btnStretch", {0, StretchSize.height()});
+    m_pStretch->setMinimumWidth(StretchSize.width());
+    Row(pStretchRow, 0, {m_pStretch, Create<QLabel>(pStretchRow, "lbLine", {1, StretchSize.height()})});
     m_pModuleArea = Column(Create(pRoot, "wgtTop"), 0, {});
     m_pConfigArea = Column(Create(pRoot, "wgtButtom"), 0, {});
-    Column(pRoot, 0, {m_pStretch, m_pModuleArea, Stretch, m_pConfigArea}, {0, 0, 1, 0});
+    // The right margin keeps the entries off the panel's border.
+    Column(pRoot, 0, {pStretchRow, m_pModuleArea, Stretch, m_pConfigArea}, {0, 0, 1, 0});
 
     m_pMenu->setFixedWidth(MenuWidth);
-    connect(m_pMenu, &WYGUI::WyMenu::SgnMouseLeave, m_pMenu, &QMenu::close);
+    m_pMenu->setToolTipsVisible(true);
+    connect(m_pMenu, &WYGUI::WyMenu::SgnMouseLeave, this, &CSideNavigation::OnMenuLeave);
     connect(m_pStretch, &QPushButton::clicked, this, &CSideNavigation::OnBtnStretchClieked);
     setObjectName("CSideNavigation");
     RMX::ApplyStyleSheet(this, NavigationSkinFolder);
@@ -43,7 +60,7 @@ CSideNavigation::CSideNavigation(QWidget* parent)
 
 void CSideNavigation::AddModuleItem(const NavigationItemInfo_t& info)
 {
-    CNavigationItem* pItem = AddItem(info, m_pModuleArea);
+    CNavigationItem* pItem = AddItem(info, m_pModuleArea, Place_e::TopModule);
     if (!info.bHasChild)
         return;
     pItem->SetExpand(m_bExpanded && info.nIndex == 0);
@@ -55,26 +72,26 @@ void CSideNavigation::AddConfigItem(const NavigationItemInfo_t& info)
     NavigationItemInfo_t config = info;
     config.bConfig = true;
     config.vecChild.clear();
-    AddItem(config, m_pConfigArea);
+    AddItem(config, m_pConfigArea, Place_e::Config);
 }
 
-CNavigationItem* CSideNavigation::AddItem(NavigationItemInfo_t info, QWidget* pArea)
+CNavigationItem* CSideNavigation::AddItem(NavigationItemInfo_t info, QWidget* pArea, Place_e ePlace)
 {
     auto* pItem = new CNavigationItem(pArea);
     pItem->SetItemInfo(info.nIndex, info.nLevel, info.listIcon, info.strName, info.bHasChild);
     pArea->layout()->addWidget(pItem);
-    connect(pItem, &CNavigationItem::sgnItemClicked, this, &CSideNavigation::OnItemClicked);
+    // A top-level module entry is clicked once the mouse event is over.
+    connect(pItem, &CNavigationItem::sgnItemClicked, this, &CSideNavigation::OnItemClicked,
+            ePlace == Place_e::TopModule ? Qt::QueuedConnection : Qt::AutoConnection);
     connect(pItem, &CNavigationItem::sgnItemEnter, this, &CSideNavigation::OnItemEnter);
-    connect(pItem, &CNavigationItem::sgnItemLeave, this, [this](int iIndex) {
-        // Leaving is found by a poll, so it may be reported after the next entry has been entered.
-        if (iIndex == m_iHovered)
-            OnItemLeave();
-    });
+    connect(pItem, &CNavigationItem::sgnItemLeave, this, &CSideNavigation::OnItemLeave);
+    pItem->GetButton()->setCheckable(ePlace != Place_e::TopModule || info.nType != NavigationItemInfo_t::ProcessModule);
+    pItem->GetButton()->setChecked(false);
 
     info.pItem = pItem;
     for (NavigationItemInfo_t& child : info.vecChild) {
         child.nParentIndex = info.nIndex;
-        child.pItem = AddItem(child, pItem->GetChildArea());
+        child.pItem = AddItem(child, pItem->GetChildArea(), Place_e::SubEntry);
     }
     m_items[info.nIndex] = info;
     return pItem;
@@ -184,6 +201,7 @@ void CSideNavigation::CollapseGroups()
 void CSideNavigation::SetStretchEnabled(bool bEnabled)
 {
     m_pStretch->setEnabled(bEnabled);
+    m_pStretch->SetIconEnabled(bEnabled);
 }
 
 void CSideNavigation::OnBtnStretchClieked()
@@ -191,38 +209,54 @@ void CSideNavigation::OnBtnStretchClieked()
     SetExpanded(!m_bExpanded, false);
 }
 
-void CSideNavigation::OnItemClicked(int iIndex)
+void CSideNavigation::OnItemClicked(int index)
 {
-    emit SignalItemClicked(iIndex, IsConfigItem(iIndex));
+    emit SignalItemClicked(index);
 }
 
-void CSideNavigation::OnItemEnter(int iIndex)
+void CSideNavigation::OnItemEnter(int index)
 {
-    const NavigationItemInfo_t* pInfo = Find(iIndex);
-    if (m_bExpanded || !pInfo || !pInfo->pItem->isVisible())
+    const NavigationItemInfo_t* pInfo = Find(index);
+    if (m_bExpanded || !pInfo || (!pInfo->bHasChild && pInfo->pItem->isHidden()))
         return;
-    m_iHovered = iIndex;
-    const QWidget* pButton = pInfo->pItem->GetButton();
+    m_iHovered = index;
+    QWidget* pButton = pInfo->pItem->GetButton();
     const QPoint corner = pButton->mapToGlobal({pButton->width(), 0});
-    if (pInfo->bHasChild)
-        ShowSubEntries(*pInfo, corner);
-    else
-        ShowName(pInfo->strName, corner);
+    if (!pInfo->bHasChild)
+        return ShowName(pInfo->strName, corner, pButton);
+    ShowSubEntries(*pInfo, corner);
 }
 
-void CSideNavigation::OnItemLeave()
+void CSideNavigation::OnItemLeave(int index)
 {
+    // Leaving is found by a poll, so it may be reported after the next entry has been entered.
+    if (index != m_iHovered)
+        return;
     m_pName->hide();
     if (!m_pMenu->geometry().contains(QCursor::pos()))
         m_pMenu->close();
 }
 
-void CSideNavigation::ShowName(const QString& strName, const QPoint& corner)
+void CSideNavigation::OnMenuLeave()
+{
+    m_pMenu->close();
+}
+
+void CSideNavigation::OnMenuClicked()
+{
+    if (const auto* pAction = qobject_cast<const QAction*>(sender()))
+        emit SignalItemClicked(pAction->data().toString().toInt());
+}
+
+void CSideNavigation::ShowName(const QString& strName, const QPoint& corner, QWidget* pButton)
 {
     m_pMenu->close();
     m_pName->SetText(strName);
     m_pName->move(corner + NameOffset);
+    if (m_pName->isVisible())
+        return;
     m_pName->show();
+    pButton->setFocus();
 }
 
 void CSideNavigation::ShowSubEntries(const NavigationItemInfo_t& group, const QPoint& corner)
@@ -230,25 +264,31 @@ void CSideNavigation::ShowSubEntries(const NavigationItemInfo_t& group, const QP
     m_pName->hide();
     m_pMenu->clear();
     qDeleteAll(m_pMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
-    FillMenu(*m_pMenu, group, MenuTextWidth);
+    FillMenu(*m_pMenu, group, true);
     if (!m_pMenu->isEmpty())
         m_pMenu->popup(corner);
 }
 
-void CSideNavigation::FillMenu(WYGUI::WyMenu& menu, const NavigationItemInfo_t& group, int iTextWidth)
+/// The menu itself elides its texts and disables the current entry; its submenus shorten theirs and do not.
+void CSideNavigation::FillMenu(WYGUI::WyMenu& menu, const NavigationItemInfo_t& group, bool bTopMenu)
 {
     for (const NavigationItemInfo_t& child : group.vecChild) {
-        if (child.pItem->isHidden())
+        if (child.pItem && child.pItem->isHidden())
             continue;
-        QAction* pAction =
-            menu.addAction(RMX::QCommon::GetSuitableTextEx(menu.fontMetrics(), iTextWidth, child.strName));
+        const QString strText =
+            bTopMenu ? menu.fontMetrics().elidedText(child.strName, Qt::ElideRight, MenuTextWidth)
+                     : RMX::QCommon::GetSuitableTextEx(menu.fontMetrics(), SubMenuTextWidth, child.strName);
+        QAction* pAction = menu.addAction(strText);
         pAction->setToolTip(child.strName);
-        pAction->setEnabled(child.nIndex != m_iCurrent);
-        connect(pAction, &QAction::triggered, this, [this, iIndex = child.nIndex] { OnItemClicked(iIndex); });
-        if (child.vecChild.empty())
+        pAction->setData(QString::number(child.nIndex));
+        pAction->setEnabled(!bTopMenu || child.nIndex != m_iCurrent);
+        connect(pAction, &QAction::triggered, this, &CSideNavigation::OnMenuClicked);
+        const NavigationItemInfo_t* pChild = Find(child.nIndex);
+        if (!pChild || pChild->vecChild.empty())
             continue;
         auto* pSubMenu = new WYGUI::WyMenu(&menu);
-        FillMenu(*pSubMenu, *Find(child.nIndex), SubMenuTextWidth);
+        pSubMenu->setToolTipsVisible(true);
+        FillMenu(*pSubMenu, *pChild, false);
         pAction->setMenu(pSubMenu);
     }
 }

@@ -61,22 +61,27 @@ public:
     void SetStretchEnabled(bool bEnabled);
 
 signals:
-    void SignalItemClicked(int iTabIndex, bool bConfig);
+    void SignalItemClicked(int index);
     void SignalExtendViewVisible(bool bShow);
 
 private:
+    /// How an entry is added: at the top of an area, as a sub-entry, or among the configuration entries.
+    enum class Place_e { TopModule, SubEntry, Config };
+
     const NavigationItemInfo_t* Find(int iIndex) const;
-    CNavigationItem* AddItem(NavigationItemInfo_t info, QWidget* pArea);
+    CNavigationItem* AddItem(NavigationItemInfo_t info, QWidget* pArea, Place_e ePlace);
     void SelectLeaf(const NavigationItemInfo_t& leaf);
     void SetOnlyOpenGroup(const NavigationItemInfo_t& group, bool bOpen);
 
     void OnBtnStretchClieked();
-    void OnItemClicked(int iIndex);
-    void OnItemEnter(int iIndex);
-    void OnItemLeave();
-    void ShowName(const QString& strName, const QPoint& corner);
+    void OnItemClicked(int index);
+    void OnItemEnter(int index);
+    void OnItemLeave(int index);
+    void OnMenuLeave();
+    void OnMenuClicked();
+    void ShowName(const QString& strName, const QPoint& corner, QWidget* pButton);
     void ShowSubEntries(const NavigationItemInfo_t& group, const QPoint& corner);
-    void FillMenu(WYGUI::WyMenu& menu, const NavigationItemInfo_t& group, int iTextWidth);
+    void FillMenu(WYGUI::WyMenu& menu, const NavigationItemInfo_t& group, bool bTopMenu);
 
     CNavigationStretch* m_pStretch;
     QWidget* m_pModuleArea;
