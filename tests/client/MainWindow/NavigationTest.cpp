@@ -75,8 +75,9 @@ protected:
     void Click(const QString& strText) const
     {
         QTest::mouseClick(Button(strText), Qt::LeftButton);
-        // A top-level entry's click takes two queued steps.
-        QTest::qWait(20);
+        // A top-level entry's click takes two queued steps, each posted while the one before is handled.
+        for (int step = 0; step < 3; ++step)
+            QCoreApplication::processEvents();
     }
 
     void Withdraw(const char* pszRight)
