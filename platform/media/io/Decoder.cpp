@@ -84,13 +84,17 @@ std::vector<FramePtr> CDecoder::Collect()
 {
     std::vector<FramePtr> frames;
     while (m_context) {
-        FramePtr frame = NewFrame();
-        if (avcodec_receive_frame(m_context, frame.get()) < 0)
+        // The last receive of each packet finds nothing, so the frame that it was given waits for the next one.
+        if (!m_spareFrame)
+            m_spareFrame = NewFrame();
+        if (avcodec_receive_frame(m_context, m_spareFrame.get()) < 0)
             break;
-        frame->pts = frame->best_effort_timestamp;
-        m_damaged = m_damaged || frame->decode_error_flags;
-        if (frame->pts != AV_NOPTS_VALUE)
-            frames.push_back(std::move(frame));
+        m_spareFrame->pts = m_spareFrame->best_effort_timestamp;
+        m_damaged = m_damaged || m_spareFrame->decode_error_flags;
+        if (m_spareFrame->pts != AV_NOPTS_VALUE)
+            frames.push_back(std::move(m_spareFrame));
+        else
+            av_frame_unref(m_spareFrame.get());
     }
     return frames;
 }

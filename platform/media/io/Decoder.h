@@ -33,6 +33,7 @@ private:
     const int m_threadedAbovePixels;
     std::shared_ptr<AVCodecParameters> m_coding;
     AVCodecContext* m_context = nullptr;
+    FramePtr m_spareFrame; ///< empty, for the next receive
     bool m_damaged = false;
 };
 
