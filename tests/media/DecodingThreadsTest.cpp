@@ -135,3 +135,40 @@ TEST(DecodingThreadsTest, WorkHandedOverFromThePoolsOwnThreadRunsAtOnce)
     EXPECT_EQ(inner, outer);
     EXPECT_NE(outer, std::this_thread::get_id());
 }
+
+TEST(DecodingThreadsTest, WorkHandedOverAheadRunsAtItsTimeTheEarliestFirstAndWaitsFromThen)
+{
+    using Clock = CDecodingThreads::Clock;
+    CDecodingThreads pool(1, LongWait);
+    const Clock::time_point start = Clock::now();
+    std::mutex mutex;
+    std::vector<std::pair<int, Clock::time_point>> ran;
+    std::vector<std::thread> callers;
+    // Asked in another order than they fall due, and the latest first.
+    for (const int i : {3, 1, 2}) {
+        callers.emplace_back([&, i] {
+            EXPECT_TRUE(pool.RunAt(start + i * 200ms, [&, i] {
+                const std::lock_guard lock(mutex);
+                ran.emplace_back(i, Clock::now());
+            }));
+        });
+    }
+    for (std::thread& caller : callers)
+        caller.join();
+    ASSERT_EQ(ran.size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+        const auto& [which, when] = ran[std::size_t(i - 1)];
+        EXPECT_EQ(which, i);
+        EXPECT_GE(when, start + i * 200ms);
+        EXPECT_LT(when, start + i * 200ms + 150ms) << i;
+    }
+
+    // The most wait counts from the time that the work falls due, not from the asking.
+    CDecodingThreads hurried(1, 300ms);
+    CBlocker blocker(hurried);
+    const Clock::time_point asked = Clock::now();
+    EXPECT_FALSE(hurried.RunAt(asked + 500ms, [] {}));
+    const auto waited = Clock::now() - asked;
+    EXPECT_GE(waited, 800ms);
+    EXPECT_LT(waited, 1500ms);
+}

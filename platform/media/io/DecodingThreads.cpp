@@ -38,24 +38,39 @@ CDecodingThreads::~CDecodingThreads()
         m_closing = true;
     }
     m_jobAdded.notify_all();
+    m_firstChanged.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
 }
 
 bool CDecodingThreads::Run(const std::function<void()>& work)
 {
+    return RunAt(Clock::now(), work);
+}
+
+bool CDecodingThreads::RunAt(Clock::time_point due, const std::function<void()>& work)
+{
     if (t_servedThreads == this) {
+        std::this_thread::sleep_until(due);
         work();
         return true;
     }
 
     Job_t job;
     job.work = &work;
+    job.due = due;
     std::unique_lock lock(m_mutex);
-    m_jobs.push_back(&job);
-    m_jobAdded.notify_one();
+    const auto place = std::upper_bound(m_jobs.begin(), m_jobs.end(), due,
+                                        [](Clock::time_point time, const Job_t* other) { return time < other->due; });
+    const bool first = place == m_jobs.begin();
+    m_jobs.insert(place, &job);
+    // The thread that watches the clock must look again; without one, an idle thread becomes it.
+    if (first && m_watchingClock)
+        m_firstChanged.notify_one();
+    else if (first)
+        m_jobAdded.notify_one();
     // The job is not told when it is taken, only when it is done; a wait that ends with the job taken goes on.
-    if (!job.finished.wait_for(lock, m_mostWait, [&job] { return job.taken; })) {
+    if (!job.finished.wait_until(lock, std::max(due, Clock::now()) + m_mostWait, [&job] { return job.taken; })) {
         m_jobs.erase(std::find(m_jobs.begin(), m_jobs.end(), &job));
         lock.unlock();
         // What it hands over meanwhile it does itself, too, rather than wait again.
@@ -64,6 +79,7 @@ bool CDecodingThreads::Run(const std::function<void()>& work)
             explicit Doing_t(const CDecodingThreads* threads) { t_servedThreads = threads; }
             ~Doing_t() { t_servedThreads = nullptr; }
         } doing(this);
+        std::this_thread::sleep_until(due);
         work();
         return false;
     }
@@ -71,18 +87,41 @@ bool CDecodingThreads::Run(const std::function<void()>& work)
     return true;
 }
 
+CDecodingThreads::Job_t* CDecodingThreads::WaitForDueJob(std::unique_lock<std::mutex>& lock)
+{
+    if (m_jobs.empty()) {
+        m_jobAdded.wait(lock);
+        return nullptr;
+    }
+    Job_t* const job = m_jobs.front();
+    // Once closing, what is left is done at once, so that nobody waits on a pool that is going.
+    if (m_closing || job->due <= Clock::now())
+        return job;
+    if (m_watchingClock) {
+        m_jobAdded.wait(lock);
+        return nullptr;
+    }
+    m_watchingClock = true;
+    m_firstChanged.wait_until(lock, job->due);
+    m_watchingClock = false;
+    return nullptr;
+}
+
 void CDecodingThreads::Serve()
 {
     pthread_setname_np(pthread_self(), "decoding");
     t_servedThreads = this;
     std::unique_lock lock(m_mutex);
-    for (;;) {
-        m_jobAdded.wait(lock, [this] { return m_closing || !m_jobs.empty(); });
-        if (m_jobs.empty())
-            return;
-        Job_t* const job = m_jobs.front();
+    while (!m_closing || !m_jobs.empty()) {
+        Job_t* const job = WaitForDueJob(lock);
+        if (!job)
+            continue;
         m_jobs.pop_front();
         job->taken = true;
+        // Work that is due already would wait for this one: another thread takes it up. Otherwise one that is idle
+        // watches the clock for the next, unless this one is back before it falls due.
+        if (!m_jobs.empty() && (m_jobs.front()->due <= Clock::now() || !m_watchingClock))
+            m_jobAdded.notify_one();
         lock.unlock();
         (*job->work)();
         lock.lock();

@@ -19,6 +19,8 @@ constexpr Ms LongestBlank = 500;
 /// A stream that is this far from its schedule gets a new one.
 constexpr Ms ScheduleLimit = 3 * Second;
 constexpr std::size_t MostKeptPackets = 1000;
+/// Longer than a picture lasts, short enough for a stopped player's thread to end soon.
+constexpr Ms LongestHandedOverWait = 100;
 
 enum class Source_e { File, Rtsp, Http };
 
@@ -221,7 +223,9 @@ bool CLivePlayer::TrySwitch(std::unique_ptr<CStream>& stream)
 void CLivePlayer::Consume(CStream& stream, const Packet_t& packet)
 {
     const Ms due = packet.video ? stream.DueTime(packet, m_delay) : 0;
-    SleepUntil(due);
+    // A picture is handed over before it falls due, and the decoding threads keep it until then; only a stream that
+    // is held back longer sleeps here first, where stopping can wake it.
+    SleepUntil(due - LongestHandedOverWait);
 
     // A recording must begin with a key frame, and should not have to wait for the next one.
     if (packet.key || stream.sinceKeyFrame.size() >= MostKeptPackets)
@@ -244,7 +248,8 @@ void CLivePlayer::Consume(CStream& stream, const Packet_t& packet)
     std::vector<FramePtr> frames;
     bool worthDrawing = false;
     bool drawn = false;
-    CDecodingThreads::Instance().Run([&] {
+    const auto dueTime = CDecodingThreads::Clock::time_point(std::chrono::milliseconds(due));
+    CDecodingThreads::Instance().RunAt(dueTime, [&] {
         frames = stream.decoder.Decode(packet);
         if (frames.empty())
             return;
