@@ -105,8 +105,8 @@ void CWindowManager::OnNotifyGroupManagerState(const GroupLogical::IGroupObserve
         emit sgnManagerEvent(ManagerEvent_DevicesChanged);
         break;
     case Notice::DevicesDeleted:
+        // The map pages hear of the devices first; the rights of the windows are checked again there too.
         NotifyEmapDevInfoModified(param.vecDeleted);
-        RecheckChannelRights();
         emit sgnManagerEvent(ManagerEvent_DeviceInfoChanged);
         break;
     default:
