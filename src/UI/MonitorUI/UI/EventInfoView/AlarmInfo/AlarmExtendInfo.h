@@ -58,6 +58,10 @@ signals:
     void SignalShowMoreBtnVisible(bool bVisible);
     void SignalExtendHeightChanged();
 
+protected slots:
+    /// Shows the card of the sub-alarm of that tab.
+    void OnTabbarChanged(int iIndex);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -73,7 +77,6 @@ private:
     std::vector<Card*> Cards() const;
 
     CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
-    void OnTabbarChanged(int iIndex);
     void UpdateTabbarState();
     void AdjustExtendHeight();
 
