@@ -106,8 +106,8 @@ void CMainContainer::StopChildTimers()
     if (m_pSiteDlg)
         m_pSiteDlg->UnInit();
     m_pHomePage->ReleaseConfigPlugins();
-    if (m_pToolBar && m_pToolBar->SiteList())
-        m_pToolBar->SiteList()->DetachSiteControl();
+    if (m_pToolBar)
+        m_pToolBar->DetachSiteControl();
 }
 
 void CMainContainer::BringToFront()

@@ -69,8 +69,8 @@ void CMainContainer::LoadSiteList()
 
 void CMainContainer::ClearSiteList()
 {
-    if (m_pToolBar && m_pToolBar->SiteList())
-        m_pToolBar->SiteList()->ClearSiteItems();
+    if (m_pToolBar)
+        m_pToolBar->ClearSiteList();
     if (m_pSiteControl)
         m_pSiteControl->UnInit();
 }
@@ -133,7 +133,7 @@ void CMainContainer::RunSiteOperation()
     case SiteOperation_e::Submit:
         return CheckSubmittedAddress();
     case SiteOperation_e::Delete:
-        return m_pToolBar->SiteList()->RemoveSiteItem(m_iOperationSiteId);
+        return m_pToolBar->RemoveSiteItem(m_iOperationSiteId);
     case SiteOperation_e::None:
         return;
     }

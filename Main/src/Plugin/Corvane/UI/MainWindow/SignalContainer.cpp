@@ -116,7 +116,7 @@ void CSignalContainer::OpenWidget(QWidget* pWidget, const QString& strWidgetId, 
 {
     if (!pWidget || !m_pToolBar)
         return;
-    m_pToolBar->Tabs().AddButton(strWidgetId, strName, strTabName, pWidget, bConfig, strIconPath, bUseCustomName);
+    m_pToolBar->AddWidget(strWidgetId, strName, strTabName, pWidget, bConfig, strIconPath, bUseCustomName);
     OnToolBarOpenWidgetEvent(strWidgetId);
 }
 
@@ -124,18 +124,17 @@ void CSignalContainer::RemoveWidget(const QString& strWidgetId)
 {
     if (!HasWidget(strWidgetId))
         return;
-    CNavBar& tabs = m_pToolBar->Tabs();
-    const auto [pWidget, pNext, pPrevious] = tabs.GetAdjacentWidgets(strWidgetId);
+    const auto [pWidget, pNext, pPrevious] = m_pToolBar->GetAdjacentWidgets(strWidgetId);
     const bool bWasCurrent = pWidget == m_pCurrentWidget;
     if (pWidget)
         pWidget->hide();
-    tabs.RemoveButton(strWidgetId);
+    m_pToolBar->RemoveWidget(strWidgetId);
 
     if (bWasCurrent) {
         StopPanelAnimation();
         m_pCurrentWidget = nullptr;
         if (QWidget* pSuccessor = pNext ? pNext : pPrevious) {
-            tabs.SetCurrentWidget(pSuccessor);
+            m_pToolBar->SetCurrentWidget(pSuccessor);
             ShowModuleWidget(pSuccessor);
             emit SignalWgtCheckState(GetCurrentWidgetId(), true);
         } else {
@@ -155,14 +154,14 @@ void CSignalContainer::CloseAllWidgets()
         m_pCurrentWidget->hide();
     m_pCurrentWidget = nullptr;
     m_strCurrentWidgetId.clear();
-    m_pToolBar->Tabs().RemoveAllButtons();
+    m_pToolBar->RemoveAllWidgets();
     emit SignalCloseAllWidget(mapWidget);
 }
 
 void CSignalContainer::HideTabCloseButtons()
 {
     if (m_pToolBar)
-        m_pToolBar->Tabs().HideEditors();
+        m_pToolBar->HideTabEditors();
 }
 
 QMap<QString, QWidget*> CSignalContainer::GetOpenedWidgets() const
@@ -178,7 +177,7 @@ QMap<QString, QPair<QString, QWidget*>> CSignalContainer::GetOpenedWidgetInfo() 
 {
     if (!m_pToolBar)
         return {};
-    return m_pToolBar->Tabs().GetAllWidgets();
+    return m_pToolBar->GetAllWidgets();
 }
 
 QString CSignalContainer::GetWidgetName(const QString& strWidgetId) const
@@ -188,17 +187,17 @@ QString CSignalContainer::GetWidgetName(const QString& strWidgetId) const
 
 QString CSignalContainer::GetCurrentWidgetId() const
 {
-    return m_pToolBar ? m_pToolBar->Tabs().GetCurrentWidgetId() : QString();
+    return m_pToolBar ? m_pToolBar->GetCurrentWidgetId() : QString();
 }
 
 bool CSignalContainer::HasWidget(const QString& strWidgetId) const
 {
-    return m_pToolBar && m_pToolBar->Tabs().HasWidgetId(strWidgetId);
+    return m_pToolBar && m_pToolBar->HasWidgetId(strWidgetId);
 }
 
 bool CSignalContainer::HasWidgetName(const QString& strName) const
 {
-    return m_pToolBar && m_pToolBar->Tabs().HasWidgetName(strName);
+    return m_pToolBar && m_pToolBar->HasWidgetName(strName);
 }
 
 // The title bar's requests
@@ -229,7 +228,7 @@ void CSignalContainer::OnToolBarBackHomeClicked()
 
 void CSignalContainer::OnToolBarOpenWidgetEvent(const QString& strWidgetId)
 {
-    QWidget* pWidget = m_pToolBar ? m_pToolBar->Tabs().GetWidgetById(strWidgetId) : nullptr;
+    QWidget* pWidget = m_pToolBar ? m_pToolBar->GetWidgetById(strWidgetId) : nullptr;
     if (!pWidget)
         return;
 
@@ -237,7 +236,7 @@ void CSignalContainer::OnToolBarOpenWidgetEvent(const QString& strWidgetId)
     const bool bSwitched = strPreviousId != strWidgetId;
     if (bSwitched)
         emit SignalGetPreviewPicture(strPreviousId);
-    m_pToolBar->Tabs().SetCurrentButton(strWidgetId);
+    m_pToolBar->SetCurrentWidgetId(strWidgetId);
     ShowModuleWidget(pWidget);
     if (!bSwitched)
         return;
@@ -248,7 +247,7 @@ void CSignalContainer::OnToolBarOpenWidgetEvent(const QString& strWidgetId)
 
 void CSignalContainer::OnToolBarCloseWidgetEvent(const QString& strWidgetId)
 {
-    QWidget* pWidget = m_pToolBar->Tabs().GetWidgetById(strWidgetId);
+    QWidget* pWidget = m_pToolBar->GetWidgetById(strWidgetId);
     if (!pWidget)
         return;
     emit SignalCloseWidget(strWidgetId, pWidget);
@@ -259,7 +258,7 @@ void CSignalContainer::OnToolBarCloseWidgetEvent(const QString& strWidgetId)
 
 void CSignalContainer::OnToolBarDragOutWidgetEvent(const QString& strWidgetId, const QString& strName, void* pDstTarget)
 {
-    if (QWidget* pWidget = m_pToolBar->Tabs().GetWidgetById(strWidgetId))
+    if (QWidget* pWidget = m_pToolBar->GetWidgetById(strWidgetId))
         emit SignalDragOutWidget(strWidgetId, strName, pDstTarget, pWidget);
 }
 
@@ -279,7 +278,7 @@ void CSignalContainer::ShowModuleWidget(QWidget* pWidget)
 
     QString strWidgetId;
     QString strModuleId;
-    m_pToolBar->Tabs().GetWidgetInfo(pWidget, strWidgetId, strModuleId);
+    m_pToolBar->GetWidgetInfo(pWidget, strWidgetId, strModuleId);
     m_pNavigationControl->LoadNavigation(strWidgetId, strModuleId);
     LayOutPage();
     if (!m_pCurrentWidget)

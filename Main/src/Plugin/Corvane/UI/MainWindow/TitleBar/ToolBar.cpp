@@ -34,6 +34,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int BarHeight = 48;
+constexpr int MaxBarHeight = 50;
+constexpr QSize InitialSize(1008, BarHeight);
 constexpr QSize StatusButtonSize(24, 24);
 constexpr QSize WindowButtonSize(36, BarHeight);
 constexpr auto ClockInterval = 1s;
@@ -90,7 +92,10 @@ QString FormatTimeZone(const QString& strOffsetName, int iOffsetSeconds, const Q
 
 CToolBar::CToolBar(QWidget* parent, bool bMainWindow) : QWidget(parent), m_bMainWindow(bMainWindow)
 {
-    setFixedHeight(BarHeight);
+    resize(InitialSize);
+    setMinimumHeight(BarHeight);
+    setMaximumHeight(MaxBarHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QWidget* pGround = Create(this, "toolBarBg");
     Row(this, 0, {pGround});
     m_pNavBar = Create<CNavBar>(pGround, "m_pNavBar");
@@ -101,6 +106,10 @@ CToolBar::CToolBar(QWidget* parent, bool bMainWindow) : QWidget(parent), m_bMain
 
     if (bMainWindow)
         SetUpMainWindow(pAlarmSlot);
+    m_pTimeZone->setVisible(Vicore::CTimeConvert::GetInstance().GetShowZoneTime());
+    UpdatePatchState();
+    connect(&Vicore::CDownloadTaskManager::GetInstance(), &Vicore::CDownloadTaskManager::SgnDownLoadNumChange, this,
+            &CToolBar::PlayDownloadHint);
     ConnectTabs();
     setObjectName("CToolBar");
     RMX::ApplyStyleSheet(this, "Corvane");
@@ -121,7 +130,9 @@ QWidget* CToolBar::CreateStatusGroup(QWidget* parent)
         {m_bMixTalk, m_btnNotification, m_btnDownloadProgress, m_btnSiteMgr, m_btnUserInfo, m_pTime, m_pTimeZone},
         {16, 0, 16, 0});
 
-    pGroup->setVisible(m_bMainWindow);
+    // A detached window shows only the clock's labels here, which stay empty.
+    for (QWidget* pButton : std::initializer_list<QWidget*>{m_btnUserInfo, m_btnNotification, m_btnDownloadProgress})
+        pButton->setVisible(m_bMainWindow);
     m_bMixTalk->hide();
     m_btnSiteMgr->hide();
     MarkNews(m_btnNotification, false);
@@ -154,11 +165,8 @@ void CToolBar::SetUpMainWindow(QWidget* pAlarmSlot)
     m_pUserPopup = new CHomeLoginInfo(this);
     m_btnUserInfo->SetPopupWidget(m_pUserPopup);
     connect(m_pUserPopup, &CHomeLoginInfo::sgnHomeLoginWidgetClicked, this, &CToolBar::SignalHomeLoginClicked);
-    UpdatePatchState();
 
     Row(pAlarmSlot, 0, {&Vicore::CAlarmNotifyWidget::Instance()});
-    connect(&Vicore::CDownloadTaskManager::GetInstance(), &Vicore::CDownloadTaskManager::SgnDownLoadNumChange, this,
-            &CToolBar::PlayDownloadHint);
 
     m_pClock = new QTimer(this);
     connect(m_pClock, &QTimer::timeout, this, &CToolBar::OnTimeOut);
@@ -172,6 +180,95 @@ void CToolBar::ConnectTabs()
     connect(m_pNavBar, &CNavBar::SignalCloseWidgetEvent, this, &CToolBar::SignalCloseWidgetEvent, Qt::QueuedConnection);
     connect(m_pNavBar, &CNavBar::SignalDragOutWidgetEvent, this, &CToolBar::SignalDragOutWidgetEvent,
             Qt::QueuedConnection);
+}
+
+// The tabs
+
+void CToolBar::AddWidget(const QString& strWidgetId, const QString& strName, const QString& strTabName,
+                         QWidget* pWidget, bool bConfig, const QString& strIconPath, bool bUseCustomName)
+{
+    m_pNavBar->AddButton(strWidgetId, strName, strTabName, pWidget, bConfig, strIconPath, bUseCustomName);
+    m_pNavBar->SetCurrentButton(strWidgetId);
+}
+
+void CToolBar::RemoveWidget(const QString& strWidgetId)
+{
+    m_pNavBar->RemoveButton(strWidgetId);
+}
+
+void CToolBar::RemoveAllWidgets()
+{
+    m_pNavBar->RemoveAllButtons();
+}
+
+void CToolBar::SetCurrentWidgetId(const QString& strWidgetId)
+{
+    m_pNavBar->SetCurrentButton(strWidgetId);
+}
+
+void CToolBar::SetCurrentWidget(const QWidget* pWidget)
+{
+    m_pNavBar->SetCurrentWidget(pWidget);
+}
+
+QString CToolBar::GetCurrentWidgetId() const
+{
+    return m_pNavBar->GetCurrentWidgetId();
+}
+
+QWidget* CToolBar::GetWidgetById(const QString& strWidgetId) const
+{
+    return m_pNavBar->GetWidgetById(strWidgetId);
+}
+
+void CToolBar::GetWidgetInfo(const QWidget* pWidget, QString& strWidgetId, QString& strName) const
+{
+    m_pNavBar->GetWidgetInfo(pWidget, strWidgetId, strName);
+}
+
+CNavBar::AdjacentWidgets_t CToolBar::GetAdjacentWidgets(const QString& strWidgetId) const
+{
+    return m_pNavBar->GetAdjacentWidgets(strWidgetId);
+}
+
+QMap<QString, QPair<QString, QWidget*>> CToolBar::GetAllWidgets() const
+{
+    return m_pNavBar->GetAllWidgets();
+}
+
+bool CToolBar::HasWidgetName(const QString& strName) const
+{
+    return m_pNavBar->HasWidgetName(strName);
+}
+
+bool CToolBar::HasWidgetId(const QString& strWidgetId) const
+{
+    return m_pNavBar->HasWidgetId(strWidgetId);
+}
+
+void CToolBar::HideTabEditors()
+{
+    m_pNavBar->HideEditors();
+}
+
+// The sites
+
+void CToolBar::RemoveSiteItem(int iSiteId)
+{
+    if (m_pSiteList)
+        m_pSiteList->RemoveSiteItem(iSiteId);
+}
+
+void CToolBar::ClearSiteList()
+{
+    if (m_pSiteList)
+        m_pSiteList->ClearSiteItems();
+}
+
+void CToolBar::DetachSiteControl()
+{
+    if (m_pSiteList)
+        m_pSiteList->DetachSiteControl();
 }
 
 // States
@@ -224,6 +321,7 @@ void CToolBar::UpdateMultiSiteRight(CSiteControl* pSiteControl)
 void CToolBar::CreateSiteList()
 {
     using List = CSiteListWidget;
+    qRegisterMetaType<UserLogical::UserSiteInfo_t>("UserLogical::UserSiteInfo_t");
     m_pSiteList = new List(this);
     m_btnSiteMgr->SetBackgroundImage(RMX::GetSkinPath("Corvane/TitleBar", "sites.svg"));
     m_btnSiteMgr->SetPopupWidget(m_pSiteList);
@@ -257,12 +355,24 @@ void CToolBar::OnBtnMixTalk()
     if (!m_pTalkMenu) {
         using namespace WindowModule;
         auto* pMenu = new CBaseWndMenu(this);
-        connect(pMenu->AddMenuItem(MenuId_IPSpeaker), &QAction::triggered, this, &CToolBar::SignalIpspeakerClicked);
-        connect(pMenu->AddMenuItem(MenuId_Voxlane), &QAction::triggered, this, &CToolBar::SignalIntellilClicked);
+        connect(pMenu->AddMenuItem(MenuId_IPSpeaker), &QAction::triggered, this, &CToolBar::OnIpspeakerClicked);
+        connect(pMenu->AddMenuItem(MenuId_Voxlane), &QAction::triggered, this, &CToolBar::OnIntellilClicked);
         m_pTalkMenu = pMenu;
     }
     MarkNews(m_bMixTalk, false);
+    m_pTalkMenu->SetActionVisible(WindowModule::MenuId_IPSpeaker, m_bShowIPSpeaker);
+    m_pTalkMenu->SetActionVisible(WindowModule::MenuId_Voxlane, m_bShowIntellil);
     m_pTalkMenu->popup(QCursor::pos());
+}
+
+void CToolBar::OnIntellilClicked()
+{
+    emit SignalIntellilClicked();
+}
+
+void CToolBar::OnIpspeakerClicked()
+{
+    emit SignalIpspeakerClicked();
 }
 
 void CToolBar::PlayDownloadHint()
@@ -281,22 +391,22 @@ void CToolBar::PlayDownloadHint()
 
 void CToolBar::OnTimeOut()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    m_pTime->setText(now.toString("hh:mm:ss"));
-
-    const bool bShowZone = Vicore::CTimeConvert::GetInstance().GetShowZoneTime();
-    m_pTimeZone->setVisible(bShowZone);
-    if (!bShowZone)
+    if (!isVisible())
         return;
-    const QTimeZone zone = now.timeZone();
-    m_pTimeZone->setText(FormatTimeZone(zone.displayName(QTimeZone::StandardTime, QTimeZone::OffsetName),
-                                        zone.standardTimeOffset(now), zone.id()));
+    const QDateTime now = QDateTime::currentDateTime();
+    if (Vicore::CTimeConvert::GetInstance().GetShowZoneTime()) {
+        // The local zone's standard offset is what the system gives as its bias.
+        const QTimeZone zone = now.timeZone();
+        m_pTimeZone->setText(FormatTimeZone(zone.displayName(QTimeZone::StandardTime, QTimeZone::OffsetName),
+                                            zone.standardTimeOffset(now), zone.id()));
+    }
+    m_pTime->setText(now.toString("hh:mm:ss"));
 }
 
 void CToolBar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!m_pClock)
+    if (!m_pClock || m_pClock->isActive())
         return;
     OnTimeOut();
     m_pClock->start(ClockInterval);
@@ -314,7 +424,8 @@ void CToolBar::hideEvent(QHideEvent* event)
 void CToolBar::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
-    m_drag = WindowDrag_t{mapToParent(event->pos()), screen()->name()};
+    if (parentWidget())
+        m_drag = WindowDrag_t{mapToParent(event->pos()), screen() ? screen()->name() : QString()};
 }
 
 void CToolBar::mouseMoveEvent(QMouseEvent* event)
@@ -335,9 +446,10 @@ void CToolBar::mouseReleaseEvent(QMouseEvent*)
 {
     const std::optional<WindowDrag_t> drag = std::exchange(m_drag, std::nullopt);
     const auto* pContainer = qobject_cast<CSignalContainer*>(parentWidget());
-    if (!drag || !pContainer)
+    if (!drag || !pContainer || !screen())
         return;
-    const bool bCrossedScreens = drag->bMoved && screen()->name() != drag->strPressScreen;
+    const bool bCrossedScreens =
+        drag->bMoved && !drag->strPressScreen.isEmpty() && screen()->name() != drag->strPressScreen;
     if (NeedsNormalSize(pContainer->frameGeometry(), screen()->availableGeometry(), pContainer->GetNormalSize(),
                         bCrossedScreens))
         emit SignalShowNormal();

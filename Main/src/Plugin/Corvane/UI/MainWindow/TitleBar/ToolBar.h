@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/MainWindow/TitleBar/NavBar.h"
 #include "api/user/SiteManager.h"
 
 #include <QPointer>
@@ -13,6 +14,9 @@ class QMenu;
 class QTimer;
 class QToolButton;
 
+namespace WindowModule {
+class CBaseWndMenu;
+}
 namespace WYGUI {
 class WyPopupButton;
 }
@@ -37,9 +41,27 @@ public:
     /// A detached window's bar has only the tabs and the buttons to return, maximise and close.
     CToolBar(QWidget* parent, bool bMainWindow);
 
-    CNavBar& Tabs() const { return *m_pNavBar; }
-    /// Null until the multi-site right has been seen.
-    CSiteListWidget* SiteList() const { return m_pSiteList; }
+    // The tabs
+    void AddWidget(const QString& strWidgetId, const QString& strName, const QString& strTabName, QWidget* pWidget,
+                   bool bConfig, const QString& strIconPath, bool bUseCustomName);
+    void RemoveWidget(const QString& strWidgetId);
+    void RemoveAllWidgets();
+    void SetCurrentWidgetId(const QString& strWidgetId);
+    void SetCurrentWidget(const QWidget* pWidget);
+    QString GetCurrentWidgetId() const;
+    QWidget* GetWidgetById(const QString& strWidgetId) const;
+    /// The texts stay as they are when no tab holds the widget.
+    void GetWidgetInfo(const QWidget* pWidget, QString& strWidgetId, QString& strName) const;
+    CNavBar::AdjacentWidgets_t GetAdjacentWidgets(const QString& strWidgetId) const;
+    QMap<QString, QPair<QString, QWidget*>> GetAllWidgets() const;
+    bool HasWidgetName(const QString& strName) const;
+    bool HasWidgetId(const QString& strWidgetId) const;
+    void HideTabEditors();
+
+    // The sites, once the multi-site right has been seen
+    void RemoveSiteItem(int iSiteId);
+    void ClearSiteList();
+    void DetachSiteControl();
 
     void SetLoginInfo(const QString& strUser, const QString& strServer);
     void UpdatePatchState();
@@ -107,6 +129,8 @@ private:
     void OnBtnNotificationCenterClicked();
     void OnBtnDownloadProgessClicked();
     void OnBtnMixTalk();
+    void OnIntellilClicked();
+    void OnIpspeakerClicked();
     void PlayDownloadHint();
 
     const bool m_bMainWindow;
@@ -120,10 +144,13 @@ private:
     QLabel* m_pTime;
     QLabel* m_pTimeZone;
     QTimer* m_pClock = nullptr;
-    QMenu* m_pTalkMenu = nullptr;
+    WindowModule::CBaseWndMenu* m_pTalkMenu = nullptr;
     CHomeLoginInfo* m_pUserPopup = nullptr;
     CSiteListWidget* m_pSiteList = nullptr;
     QPointer<QAbstractAnimation> m_pDownloadHint;
+    // Which entries the talk menu offers; both always, so far.
+    bool m_bShowIntellil = true;
+    bool m_bShowIPSpeaker = true;
     std::optional<WindowDrag_t> m_drag;
 };
 
