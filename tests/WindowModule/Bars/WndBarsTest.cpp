@@ -422,6 +422,13 @@ TEST_F(WndBarsTest, PtzColumnPagesThroughEveryButton)
     shown.bar.resize(32, 64);
     EXPECT_TRUE(shown.bar.IsBtnVisible(PtzBtn_PageDown));
     EXPECT_EQ(shown.bar.GetButton(PtzBtn_PageDown)->y(), 64);
+    shown.bar.ShowPageButtons();
+    EXPECT_EQ(shown.bar.GetButton(PtzBtn_PageDown)->y(), 64);
+
+    // A report from the camera checks the button but leaves the tool tip of the user's last click.
+    shown.bar.OnNotifyUiChange(DeviceFuncLogical::Ptz_Func_Def_e::Lock, true);
+    EXPECT_TRUE(shown.bar.IsBtnChecked(PtzBtn_Lock));
+    EXPECT_EQ(shown.bar.GetButton(PtzBtn_Lock)->toolTip(), "Lock PTZ");
 }
 
 TEST_F(WndBarsTest, PtzZoomStopsWhenTheColumnGoesUnderAHeldButton)

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyStyleConfigMgr.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -23,6 +24,7 @@ constexpr int WndInset = 36; // from the column's left and bottom edges to its w
 constexpr QSize TableRoom(240, 120);
 constexpr int CornerRadius = 3;
 constexpr int LineInset = 4;
+constexpr int LineEnd = 28;
 
 const std::map<int, Ptz_Func_Def_e> Functions = {
     {PtzBtn_ZoomIn, Ptz_Func_Def_e::ZoomIn},   {PtzBtn_ZoomOut, Ptz_Func_Def_e::ZoomOut},
@@ -63,6 +65,13 @@ constexpr BarButtonRow_t ButtonRows[] = {
 bool OpensTable(int iId)
 {
     return iId == PtzBtn_Preset || iId == PtzBtn_Tour || iId == PtzBtn_Pattern;
+}
+
+/// Inside the button, its top and left lines left out.
+bool IsCursorOver(const QAbstractButton& button)
+{
+    const QPoint cursor = button.mapFromGlobal(QCursor::pos());
+    return cursor.y() >= 1 && cursor.y() <= button.height() && cursor.x() >= 1 && cursor.x() < button.width();
 }
 
 } // namespace
@@ -181,10 +190,10 @@ void CWndRightBar::OnNotifyUiChange(Ptz_Func_Def_e eFunction, bool bOn)
         if (!pButton || eButtonFunction != eFunction)
             continue;
         // A press on a table's own button closes the table; unchecked now, the button would open it again.
-        const bool bUnderPointer =
-            pButton->isVisible() && pButton->rect().contains(pButton->mapFromGlobal(QCursor::pos()));
+        const bool bUnderPointer = pButton->isVisible() && IsCursorOver(*pButton);
+        // The tool tip stays: it follows the user's clicks only.
         if (!(OpensTable(iId) && bUnderPointer))
-            SetBtnChecked(iId, bOn);
+            CWndBar::SetBtnChecked(iId, bOn);
     }
 }
 
@@ -199,6 +208,8 @@ void CWndRightBar::OnBtnClicked(int iId)
         return ShowPageButtons();
     }
 
+    // The keys that follow go to the column, not to the window underneath.
+    setFocus();
     MonitorUI::PtzFuncExecInfo_t command{Functions.at(iId), PtzAction_e::Click, IsBtnChecked(iId)};
     if (!GetButton(iId)->isCheckable() || (OpensTable(iId) && !command.bChecked))
         return;
@@ -230,13 +241,15 @@ void CWndRightBar::hideEvent(QHideEvent*)
 
 void CWndRightBar::resizeEvent(QResizeEvent*)
 {
+    // Back to the first page; a height without room for a page leaves the buttons where they are.
+    m_iPage = 0;
     const int iPerPage = height() / BtnSize;
-    if (iPerPage < MinPerPage || iPerPage > MaxPerPage) {
+    m_bPaged = iPerPage >= MinPerPage && iPerPage <= MaxPerPage;
+    if (!m_bPaged) {
         KLOG_ERROR("m_iShowBtnCnt is out range!");
         return;
     }
     m_iPerPage = iPerPage;
-    m_iPage = 0;
     ShowPageButtons();
 }
 
@@ -247,6 +260,8 @@ void CWndRightBar::UpdateBtnPos()
 
 void CWndRightBar::ShowPageButtons()
 {
+    if (!m_bPaged)
+        return;
     const std::vector<int> page = PtzPageButtons(m_iPerPage, m_iPage);
     for (const auto& [iId, pButton] : Buttons()) {
         const auto place = std::find(page.begin(), page.end(), iId);
@@ -264,9 +279,9 @@ void CWndRightBar::paintEvent(QPaintEvent*)
     painter.setBrush(GetBgColor());
     painter.drawRoundedRect(rect(), CornerRadius, CornerRadius);
 
-    const auto drawLine = [&](int y) {
-        painter.fillRect(LineInset, y, width() - 2 * LineInset, 1, WYGUI::SkinColor("neutral-overlay-active"));
-    };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(WYGUI::WyStyleConfigMgr::Instance().GetNeutralStroke2Normal(), 1));
+    const auto drawLine = [&](int y) { painter.drawLine(LineInset, y, LineEnd, y); };
     if (IsBtnVisible(PtzBtn_PageUp))
         drawLine(GetButton(PtzBtn_PageUp)->geometry().bottom());
     if (IsBtnVisible(PtzBtn_PageDown))

@@ -93,6 +93,7 @@ private:
 
     int m_iPerPage = 3;
     int m_iPage = 0;
+    bool m_bPaged = true; // the height holds a page
     DeviceFuncLogical::Ptz_Func_Def_e m_eHeldZoom = DeviceFuncLogical::Ptz_Func_Def_e::None;
     const std::shared_ptr<MonitorUI::CPtzCtrlInWndControl> m_pPtzControl;
 };
