@@ -1,6 +1,7 @@
 #include "BarTestSupport.h"
 
 #include "WindowModule/Audio/VolumeSettingDialog.h"
+#include "WindowModule/BottomBar/CustomBtnPtzStatus.h"
 #include "WindowModule/BottomBar/CustomBtnWidget.h"
 #include "WindowModule/BottomBar/LinkChannelWgt.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
@@ -189,7 +190,7 @@ TEST_F(WndBarsTest, BottomBarsFollowTheAreaAndTheUsersRights)
     live.UpdateAlarmBtnState(true, true);
     EXPECT_EQ(InSight(live), (Ids{0, 14, 15}));
     EXPECT_EQ(playback.GetBtnList(&config), (Ids{2, 8, 10}));
-    config.SetWndKind(WndType_LocalVideo);
+    config.SetAreaType(WndType_LocalVideo);
     EXPECT_EQ(playback.GetBtnList(&config), Ids{1});
 }
 
@@ -216,6 +217,28 @@ TEST_F(WndBarsTest, SoftTriggersThatDoNotFitMoveBehindMore)
     EXPECT_EQ(trigger.strId, "14");
     bar.SetCustomBtns({});
     EXPECT_FALSE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom, trigger));
+}
+
+TEST_F(WndBarsTest, PtzStatusShrinksItsNameButNotItselfBelowItsLeast)
+{
+    QWidget bar;
+    auto* pStatus = new CCustomBtnPtzStatus(&bar);
+    pStatus->UpdateStatus(3, "A tour with a rather long name", PtzStatus_Tour);
+    QSignalSpy stops(pStatus, &CCustomBtnPtzStatus::sgnClicked);
+    const QLabel& title = Child<QLabel>(bar, "labelTitle");
+    pStatus->FitWidth(1000);
+    const int iStop = Child(bar, "btnStop").fontMetrics().horizontalAdvance("Stop") + 5;
+    EXPECT_EQ(pStatus->width(), title.fontMetrics().horizontalAdvance(title.text()) + 19 + iStop);
+    pStatus->FitWidth(120);
+    EXPECT_EQ(pStatus->width(), 120);
+    EXPECT_EQ(title.width(), 120 - iStop - 14);
+    pStatus->FitWidth(40);
+    EXPECT_EQ(pStatus->width(), 95);
+
+    bar.show();
+    Click(bar, "btnStop");
+    EXPECT_EQ(stops.size(), 1);
+    EXPECT_TRUE(pStatus->isHidden());
 }
 
 TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)

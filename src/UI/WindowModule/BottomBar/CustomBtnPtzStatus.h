@@ -22,16 +22,21 @@ class CCustomBtnPtzStatus : public QWidget
 public:
     explicit CCustomBtnPtzStatus(QWidget* pParent);
 
-    void UpdateStatus(const QString& strText, PtzStatusKind_e eKind);
-    /// Shortens the name to the room there is, but not to nothing.
+    /// The value is the pattern's or the tour's number.
+    void UpdateStatus(int iValue, const QString& strText, PtzStatusKind_e eKind);
+    /// Shortens the name to the room there is, but never makes the whole narrower than 95.
     void FitWidth(int iMaxWidth);
 
 signals:
     void sgnClicked();
 
 private:
+    void OnStopClicked();
+
     QLabel* const m_pTitle;
     QPushButton* const m_pStop;
+    int m_iKind = PtzStatus_None;
+    int m_iValue = 0;
 };
 
 } // namespace WindowModule

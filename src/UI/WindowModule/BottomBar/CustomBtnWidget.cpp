@@ -162,8 +162,8 @@ void CCustomBtnWidget::OnShowPopup()
     }
     m_pPopView->SetButtons(hidden);
 
-    m_pPopView->setGeometry(PopupGeometry(mapToGlobal(QPoint(width(), height())), m_pPopView->size(),
-                                          screen()->availableGeometry()));
+    m_pPopView->setGeometry(
+        PopupGeometry(mapToGlobal(QPoint(width(), height())), m_pPopView->size(), screen()->availableGeometry()));
     m_pPopView->show();
     m_pPopView->setFocus(Qt::OtherFocusReason);
 }

@@ -9,14 +9,24 @@
 
 namespace WindowModule {
 
+namespace {
+constexpr int SmallBtnSize = 10;
+}
+
+CPlaybackWndBottomBar::CPlaybackWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
+{
+    setMouseTracking(true);
+    SetSmallBtnSize(SmallBtnSize);
+}
+
 std::vector<int> CPlaybackWndBottomBar::GetBtnList(const CWindowConfig* pConfig) const
 {
     if (!pConfig)
         return {PlaybackBottomBtn_DetailedTag, PlaybackBottomBtn_LinkChannel};
 
     std::vector<int> ids;
-    if (pConfig->GetWndKind() == WndType_LocalVideo) {
-        if (pConfig->IsDetailedTagEnabled())
+    if (pConfig->GetAreaType() == WndType_LocalVideo) {
+        if (pConfig->IsTagBtnEnabled())
             ids.push_back(PlaybackBottomBtn_DetailedTag);
         if (pConfig->IsThumbnailSearchEnabled())
             ids.push_back(PlaybackBottomBtn_Thumbnail);

@@ -21,7 +21,7 @@ class CPlaybackWndBottomBar : public CWndBottomBar
     Q_OBJECT
 
 public:
-    explicit CPlaybackWndBottomBar(QWidget* pParent = nullptr) : CWndBottomBar(pParent) {}
+    explicit CPlaybackWndBottomBar(QWidget* pParent = nullptr);
 
     std::vector<int> GetBtnList(const CWindowConfig* pConfig) const;
     void SetLocateBtnEnabled(bool bEnabled) { SetBtnEnabled(PlaybackBottomBtn_MapLocation, bEnabled); }

@@ -118,6 +118,8 @@ void CPreviewWndBottomBar::PlaceExtras(int iLeft, int iRight)
 {
     if (m_pPtzStatus) {
         m_pPtzStatus->FitWidth(iRight - iLeft);
+        // A small bar is lower than the button's own 32 pixels.
+        m_pPtzStatus->setFixedHeight(height());
         m_pPtzStatus->setGeometry(iRight - m_pPtzStatus->width(), 0, m_pPtzStatus->width(), height());
         m_pPtzStatus->setVisible(m_bPtzStatusVisible && m_pPtzStatus->x() >= iLeft);
         if (!m_pPtzStatus->isHidden())
@@ -203,11 +205,11 @@ void CPreviewWndBottomBar::CreatePtzStatusBtn()
     SetPtzStatusVisible(false);
 }
 
-void CPreviewWndBottomBar::UpdatePtzStatusBtn(const QString& strText, PtzStatusKind_e eKind)
+void CPreviewWndBottomBar::UpdatePtzStatusBtn(int iValue, const QString& strText, PtzStatusKind_e eKind)
 {
     if (!m_pPtzStatus)
         return;
-    m_pPtzStatus->UpdateStatus(strText, eKind);
+    m_pPtzStatus->UpdateStatus(iValue, strText, eKind);
     UpdateBtnPos();
 }
 

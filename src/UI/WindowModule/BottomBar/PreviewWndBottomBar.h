@@ -68,7 +68,7 @@ public:
 
     // The PTZ status button, hidden at first
     void CreatePtzStatusBtn();
-    void UpdatePtzStatusBtn(const QString& strText, PtzStatusKind_e eKind);
+    void UpdatePtzStatusBtn(int iValue, const QString& strText, PtzStatusKind_e eKind);
     void SetPtzStatusVisible(bool bVisible);
 
 protected:

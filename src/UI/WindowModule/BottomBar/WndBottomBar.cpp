@@ -9,6 +9,7 @@
 #include "widgets/WyLabels.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 
 namespace WindowModule {
 
@@ -173,13 +174,23 @@ void CWndBottomBar::SetChannelCode(const QString& strChannelCode)
     UpdateBtnPos();
 }
 
-void CWndBottomBar::SetText(const QString& strText, const QString& strTip)
+int CWndBottomBar::SetText(const QString& strText, const QString& strTip)
 {
     if (strText == m_pLabel->text())
-        return;
+        return WndResult_Ok;
     m_pLabel->setText(strText);
     m_pLabel->setToolTip(strTip);
     UpdateBtnPos();
+    return WndResult_Ok;
+}
+
+int CWndBottomBar::SetBtnChecked(int iId, bool bChecked)
+{
+    auto* pBox = qobject_cast<QCheckBox*>(GetButton(iId));
+    if (!pBox)
+        return WndResult_Failed;
+    pBox->setChecked(bChecked);
+    return WndResult_Ok;
 }
 
 QFontMetrics CWndBottomBar::GetTextFontMetrics() const

@@ -41,7 +41,10 @@ public:
 
     // A text at the right end, shown only while the bar has a channel code
     void SetChannelCode(const QString& strChannelCode);
-    void SetText(const QString& strText, const QString& strTip);
+    /// 0; the text changes only when it differs.
+    int SetText(const QString& strText, const QString& strTip);
+    /// Only the check boxes take a check state: -1 for any other id.
+    int SetBtnChecked(int iId, bool bChecked) override;
     QFontMetrics GetTextFontMetrics() const;
     int GetTextWidth(const QString& strText) const;
     QRect GetTextRect() const;

@@ -219,7 +219,7 @@ void CPlaybackWnd::UpdateBottomBarStatus()
     if (!MayShowBars() || !m_pControl->IsInUse())
         return ShowBottomBar(false);
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
-    const bool bTagsOnFiles = GetWindowConfig() && GetWindowConfig()->IsDetailedTagEnabled();
+    const bool bTagsOnFiles = GetWindowConfig() && GetWindowConfig()->IsTagBtnEnabled();
     if (info.bInstantPlayback || (info.IsFileSource() && !bTagsOnFiles))
         return ShowBottomBar(false);
 

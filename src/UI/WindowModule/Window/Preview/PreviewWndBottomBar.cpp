@@ -134,13 +134,14 @@ void CPreviewWnd::UpdatePtzStatusButton()
     const std::string strId = m_pControl->GetChannelId();
     const int iRecording = ptz.GetRecordingTrackId(GetSessionId(), strId);
     const int iRunning = ptz.GetRunningTrackId(GetSessionId(), strId);
-    const bool bTour = ptz.GetRunningCruiseId(GetSessionId(), strId) > 0;
+    const int iTour = ptz.GetRunningCruiseId(GetSessionId(), strId);
+    const bool bTour = iTour > 0;
     if (bTour)
-        pBar->UpdatePtzStatusBtn(ptz.GetRunningCruiseName(GetSessionId(), strId), PtzStatus_Tour);
+        pBar->UpdatePtzStatusBtn(iTour, ptz.GetRunningCruiseName(GetSessionId(), strId), PtzStatus_Tour);
     else if (iRecording > 0)
-        pBar->UpdatePtzStatusBtn(QString::number(iRecording), PtzStatus_RecordingPattern);
+        pBar->UpdatePtzStatusBtn(iRecording, QString::number(iRecording), PtzStatus_RecordingPattern);
     else if (iRunning > 0)
-        pBar->UpdatePtzStatusBtn(QString::number(iRunning), PtzStatus_Pattern);
+        pBar->UpdatePtzStatusBtn(iRunning, QString::number(iRunning), PtzStatus_Pattern);
     pBar->SetPtzStatusVisible(bTour || iRecording > 0 || iRunning > 0);
 }
 
