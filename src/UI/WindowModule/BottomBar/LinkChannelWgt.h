@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QSortFilterProxyModel;
 class QStandardItemModel;
 
 namespace WindowModule {
@@ -18,6 +19,7 @@ public:
     using Channel = std::pair<QString, QString>;
 
     explicit CLinkChannelWgt(QWidget* pParent = nullptr);
+    ~CLinkChannelWgt() override;
 
     /// Keeps the list; the rows change only with UpdateChannelList.
     void SetChannelList(const std::vector<Channel>& channels) { m_channels = channels; }
@@ -30,10 +32,12 @@ public:
 signals:
     void sgnChnlSelectChange(const QString& strChannelCode);
 
-private:
+private slots:
     void OnItemClicked(const QModelIndex& miItem);
 
+private:
     QStandardItemModel* const m_pModel;
+    QSortFilterProxyModel* const m_pProxy;
     std::vector<Channel> m_channels; // in row order
 };
 

@@ -156,7 +156,7 @@ void CSearchListWidget::AdjustHeight()
     if (iCount == 0)
         return hide();
     const int iHeight = (RowHeight + 2 * RowSpacing) * iCount + ListMargins.top() + ListMargins.bottom();
-    m_pList->setFixedHeight(iHeight - ListMargins.top() - ListMargins.bottom());
+    m_pList->setFixedHeight(iHeight);
     setFixedHeight(iHeight);
 }
 
