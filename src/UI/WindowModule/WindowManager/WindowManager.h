@@ -656,6 +656,10 @@ private:
     void ForEachWndOfChannel(int iSessionId, const std::string& strChannelId,
                              const std::function<void(CPreviewWnd&)>& action) const;
     void ApplyPtzStateOnOpen(int iResult, int iWndIndex, const SiteChannelInfo_t& channel);
+    /// The PTZ marks that the windows of a camera share: 3D positioning (A) and steering by the pointer (B); false
+    /// while the camera has no shared PTZ record.
+    static bool GetPtzFlagA(int iSessionId, const std::string& strChannelId);
+    static bool GetPtzFlagB(int iSessionId, const std::string& strChannelId);
     void RefreshPtzState(int iWndIndex);
     int ClearPtzMarksOfDevice(const std::string& strDeviceId, int iSessionId);
     void ForwardTrackingPoint(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);

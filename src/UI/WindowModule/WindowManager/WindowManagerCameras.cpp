@@ -26,12 +26,23 @@ void CWindowManager::ApplyPtzStateOnOpen(int iResult, int iWndIndex, const SiteC
     if (!pWnd || NoteOpened(iWndIndex, iResult) != WndResult_Ok || !m_bPtzMarks)
         return;
 
-    CAMERAPTZ_INFO state;
-    CGlobalPtzInfo::Instance().GetPtzInfo(channel.iSessionID, channel.strChannelId.toStdString(), state);
-    if (state.b3DPosition)
+    const std::string strChannelId = channel.strChannelId.toStdString();
+    if (GetPtzFlagA(channel.iSessionID, strChannelId))
         pWnd->SetSelectMode(true, SelectKind_PtzPosition);
-    if (state.bMouseControl)
+    if (GetPtzFlagB(channel.iSessionID, strChannelId))
         pWnd->GetCell()->SetPtzMouseMode(true);
+}
+
+bool CWindowManager::GetPtzFlagA(int iSessionId, const std::string& strChannelId)
+{
+    CAMERAPTZ_INFO state;
+    return CGlobalPtzInfo::Instance().GetPtzInfo(iSessionId, strChannelId, state) && state.b3DPosition;
+}
+
+bool CWindowManager::GetPtzFlagB(int iSessionId, const std::string& strChannelId)
+{
+    CAMERAPTZ_INFO state;
+    return CGlobalPtzInfo::Instance().GetPtzInfo(iSessionId, strChannelId, state) && state.bMouseControl;
 }
 
 void CWindowManager::RefreshPtzState(int iWndIndex)
