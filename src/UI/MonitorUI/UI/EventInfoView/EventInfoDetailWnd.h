@@ -72,7 +72,7 @@ public:
     // The map column, which only the detail pane has
     void SetCardMapVisible(bool bVisible);
     void SetCardMapToolsVisible(bool bVisible);
-    void SetCardMapTab(int iMap);
+    void SetCardMapTab(bool bSelect, int iMap);
     void SetCardEmapParam(QWidget* pOwner);
     /// Handed to a live card, now and when it is made.
     void SetDisplayOption(bool bDisplayOption);

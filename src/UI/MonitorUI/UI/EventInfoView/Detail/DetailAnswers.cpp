@@ -54,7 +54,7 @@ void CopyStay(const ParkingDetail_t& stuDetail, EntranceAlarmInfoParam& record)
     record.strPlateNo = Text(stuDetail.strPlateNo);
     record.strPlatePicture = Text(stuDetail.strVehiclePicUrl);
     record.eVehicleType = VehicleAttribute_e(stuDetail.iVehicleType);
-    record.vecEntranceGroupName.clear();
+    // Names the record holds already stay in front.
     for (const std::string& strGroup : stuDetail.vecEntranceGroupNames)
         record.vecEntranceGroupName.append(Text(strGroup));
     record.lUnrecordedDays = stuDetail.iUnrecordedDays;
@@ -107,6 +107,10 @@ void CEventInfoDetailWnd::OnOverSpeedDetail(const std::string& strAlarmId, const
     if (!pRecord)
         return;
     NotifyExtendInfoState();
+    // The answer describes the whole violation, pictures included.
+    pRecord->Clear();
+    pRecord->strAlarmId = strAlarmId;
+    pRecord->iAlarmType = GetRecordAlarmType(strAlarmId);
     pRecord->vecPlatePicUrl = {Text(stuDetail.strPlatePicUrl)};
     pRecord->strPlateNo = Text(stuDetail.strPlateNo);
     pRecord->strSpeed = Text(stuDetail.strSpeed);

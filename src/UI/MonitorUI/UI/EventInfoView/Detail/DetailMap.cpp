@@ -22,10 +22,10 @@ void CEventInfoDetailWnd::SetCardMapToolsVisible(bool bVisible)
         pCard->SetEmapActive(bVisible);
 }
 
-void CEventInfoDetailWnd::SetCardMapTab(int iMap)
+void CEventInfoDetailWnd::SetCardMapTab(bool bSelect, int iMap)
 {
     if (CRealAlarmInfo* pCard = CardWithMap())
-        pCard->SelectMapTab(true, iMap);
+        pCard->SelectMapTab(bSelect, iMap);
 }
 
 void CEventInfoDetailWnd::SetCardEmapParam(QWidget* pOwner)
