@@ -1,3 +1,4 @@
+#include "widgets/Skin.h"
 #include "widgets/WyCustomDialog.h"
 #include "widgets/WyGlobal.h"
 #include "widgets/WyMessageBox.h"
@@ -7,7 +8,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -92,6 +96,35 @@ TEST(Dialog, TheWaterMarkReachesOpenDialogs)
     EXPECT_NE(dialog.grab().toImage(), plain);
     WyWaterMarkManager::Instance().SetWaterMark({});
     EXPECT_EQ(dialog.grab().toImage(), plain);
+}
+
+// The window manager of the test display reports a frameless window at the corner of its frame now and then, just
+// after mapping it; a menu placed from a button of such a dialog then opened far from the button.
+TEST(Dialog, AFramelessDialogKnowsWhereTheWindowSystemHasIt)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty() || QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs xdotool on an X display";
+    ApplySkinToApplication();
+    QWidget owner;
+    owner.resize(1200, 800);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+
+    const QRegularExpression position("Position: (-?\\d+),(-?\\d+)");
+    for (int iRound = 0; iRound < 4; ++iRound) {
+        WyDialog dialog(&owner);
+        dialog.resize(700, 400);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QTest::qWait(1200);
+        QProcess xdotool;
+        xdotool.start("xdotool", {"getwindowgeometry", QString::number(dialog.winId())});
+        ASSERT_TRUE(xdotool.waitForFinished(5000));
+        const QRegularExpressionMatch found = position.match(QString::fromUtf8(xdotool.readAllStandardOutput()));
+        ASSERT_TRUE(found.hasMatch());
+        EXPECT_EQ(dialog.pos(), QPoint(found.captured(1).toInt(), found.captured(2).toInt())) << iRound;
+        EXPECT_NE(dialog.pos(), QPoint(0, 0)) << iRound;
+    }
 }
 
 TEST(WaitDialog, OutlastsEscapeAndItsParentUntilTheJobEnds)

@@ -1,5 +1,6 @@
 #include "widgets/WyStyle.h"
 
+#include "widgets/Core/WindowPlacement.h"
 #include "widgets/Skin.h"
 #include "widgets/WyStyleConfigMgr.h"
 
@@ -57,6 +58,7 @@ void WyStyle::polish(QPalette& palette)
 void WyStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
+    KeepPlacement(widget);
     // Qt paints weekends red, a colour that this skin keeps for alarms.
     if (auto* calendar = qobject_cast<QCalendarWidget*>(widget)) {
         QTextCharFormat weekday;

@@ -34,6 +34,8 @@ constexpr int ValueWidth = 180;
 constexpr QSize DialogSize{988, 550};
 constexpr auto PlaceholderFace = "160_empty_face.svg";
 constexpr auto NoValue = "--";
+/// The photo manager keeps its pictures as JPEG files.
+constexpr auto CachedPictureFormat = "jpg";
 
 /// The full text, elided at the right when it does not fit the value column; its tool tip is always the full text.
 void SetElided(QLabel* pLabel, const QString& strText)
@@ -66,7 +68,7 @@ QPixmap Placeholder(const QLabel* pLabel)
 /// A downloaded picture at the size of its label; null when the file does not load.
 QPixmap LoadPicture(const QString& strPath, const QLabel* pLabel, int iHeight, Qt::TransformationMode eMode)
 {
-    const QPixmap picture = QPixmap::fromImage(Common::ReadPicture(strPath));
+    const QPixmap picture = QPixmap::fromImage(Common::ReadPicture(strPath, CachedPictureFormat));
     if (picture.isNull())
         return {};
     return picture.scaled(pLabel->minimumWidth() - 1, iHeight, Qt::IgnoreAspectRatio, eMode);
@@ -431,9 +433,11 @@ void CACSMessagePopupWnd::OnOpenDoor()
         int iSequence = -1;
         const int iResult =
             pDoors->ControlDoor(m_pendingList.first().strDoorChannelId.toStdString(), DoorCommand_e::Open, &iSequence);
+        // An accepted request without a sequence number has no result to wait for. A refused one is announced, as
+        // the request leaves the pop-up with its door still shut.
         if (iResult == 0 && iSequence != -1)
             m_pDoorRequests->InsertSeq(iSequence);
-        else
+        else if (iResult != 0)
             ShowDoorControlFailure(iResult, CurrentSessionId());
     }
     RemoveCurrentMessage();
