@@ -4,6 +4,7 @@
 #include "Corvane/LinkBusiness/AccessControl/RemoteLinkVideoWnd.h"
 #include "api/access/AccessControlManager.h"
 #include "api/config/RemoteConfigManager.h"
+#include "api/group/GroupManager.h"
 #include "api/user/UserManager.h"
 #include "base/Picture.h"
 #include "facade/ErrorCode.h"
@@ -97,10 +98,13 @@ CACSMessagePopupWnd::CACSMessagePopupWnd(QWidget* parent)
 
     qRegisterMetaType<IDoorManagerObserver::Param>("AccessControlLogical::IDoorManagerObserver::Param");
     qRegisterMetaType<ISystemConfigObserver::Param>("RemoteConfigLogical::ISystemConfigObserver::Param");
+    qRegisterMetaType<GroupLogical::IGroupObserver::Param>("GroupLogical::IGroupObserver::Param");
     connect(this, &CACSMessagePopupWnd::SignalNotifyDoorManagerState, this,
             &CACSMessagePopupWnd::OnNotifyDoorManagerState);
     connect(this, &CACSMessagePopupWnd::SignalNotifySystemConfigState, this,
             &CACSMessagePopupWnd::OnNotifySystemConfigState);
+    connect(this, &CACSMessagePopupWnd::SignalNotifyGroupManagerState, this,
+            &CACSMessagePopupWnd::OnNotifyGroupManagerState);
     connect(m_pForm->pBtnOpenDoor, &QPushButton::clicked, this, &CACSMessagePopupWnd::OnOpenDoor);
     connect(m_pForm->pBtnIgnore, &QPushButton::clicked, this, &CACSMessagePopupWnd::OnIgnoreNews);
     connect(m_pForm->pBtnPre, &QPushButton::clicked, this, &CACSMessagePopupWnd::OnBtnPreClicked);
@@ -143,6 +147,8 @@ void CACSMessagePopupWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* p
     m_registration.DetachObservers();
     m_registration.AttachObserver(DoorManager(), static_cast<IDoorManagerObserver*>(this));
     m_registration.AttachObserver(SystemConfig(), static_cast<ISystemConfigObserver*>(this));
+    m_registration.AttachObserver(m_pFacade->GetGroupManager()->GetGroup(CurrentSessionId()),
+                                  static_cast<GroupLogical::IGroupObserver*>(this));
     m_pForm->pPlayWnd->SetInterfaceSetManager(m_pFacade);
 
     if (m_bEventsConnected)
@@ -461,6 +467,14 @@ void CACSMessagePopupWnd::OnNotify(const ISystemConfigObserver::Param& param)
 {
     emit SignalNotifySystemConfigState(param);
 }
+
+void CACSMessagePopupWnd::OnNotify(const GroupLogical::IGroupObserver::Param& param)
+{
+    if (param.eKind == GroupLogical::GroupNotice_e::DevicesDeleted)
+        emit SignalNotifyGroupManagerState(param);
+}
+
+void CACSMessagePopupWnd::OnNotifyGroupManagerState(GroupLogical::IGroupObserver::Param) {}
 
 void CACSMessagePopupWnd::OnNotifyDoorManagerState(IDoorManagerObserver::Param struParam)
 {

@@ -3,6 +3,7 @@
 #include "Corvane/LinkBusiness/AccessControl/AcsMessageRecords.h"
 #include "api/access/DoorManager.h"
 #include "api/config/SystemConfig.h"
+#include "api/group/GroupObservers.h"
 #include "widgets/WyDialog.h"
 
 #include <QList>
@@ -32,7 +33,8 @@ class CRemoteLinkVideoWnd;
 /// the pictures and the door's linked video. A request expires a minute after it arrived.
 class CACSMessagePopupWnd : public WYGUI::WyDialog,
                             public AccessControlLogical::IDoorManagerObserver,
-                            public RemoteConfigLogical::ISystemConfigObserver
+                            public RemoteConfigLogical::ISystemConfigObserver,
+                            public GroupLogical::IGroupObserver
 {
     Q_OBJECT
 
@@ -62,6 +64,7 @@ public:
 signals:
     void SignalNotifyDoorManagerState(AccessControlLogical::IDoorManagerObserver::Param struParam);
     void SignalNotifySystemConfigState(RemoteConfigLogical::ISystemConfigObserver::Param struParam);
+    void SignalNotifyGroupManagerState(GroupLogical::IGroupObserver::Param struParam);
 
 public slots:
     void OnCloseBtmClicked() override;
@@ -79,11 +82,14 @@ private slots:
     void OnDoorEvent(AccessControlLogical::DoorEvent_t* pDoorEvent);
     void OnNotifyDoorManagerState(AccessControlLogical::IDoorManagerObserver::Param struParam);
     void OnNotifySystemConfigState(RemoteConfigLogical::ISystemConfigObserver::Param struParam);
+    /// Hears of deleted devices; the waiting requests keep their doors, so nothing changes.
+    void OnNotifyGroupManagerState(GroupLogical::IGroupObserver::Param struParam);
     void OnDownLoadFinish(int nTaskId, int nRet, QString strFilePath);
 
 private:
     void OnNotify(const AccessControlLogical::IDoorManagerObserver::Param& param) override;
     void OnNotify(const RemoteConfigLogical::ISystemConfigObserver::Param& param) override;
+    void OnNotify(const GroupLogical::IGroupObserver::Param& param) override;
 
     void BuildForm();
     void InitUi();
