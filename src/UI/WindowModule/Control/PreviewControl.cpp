@@ -51,7 +51,7 @@ void CPreviewControl::UnInit()
 {
     if (IsOpened())
         CloseVideo();
-    m_sessionObservers.DetachObservers();
+    UnregisterSessionObservers();
     m_talkObserver.DetachObservers();
     CBaseVideoControl::UnInit();
 }

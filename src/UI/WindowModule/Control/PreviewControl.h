@@ -281,6 +281,7 @@ private:
     std::shared_ptr<RemoteConfigLogical::ISystemConfig> SystemConfig() const;
     std::shared_ptr<AlarmLogical::IAlarmFunction> AlarmFunction() const;
     void RegisterSessionObservers();
+    void UnregisterSessionObservers() { m_sessionObservers.DetachObservers(); }
     void WriteOperateLog(int iSessionId, const char* szCode, const QString& strText, bool bSuccess) const;
 
     // The stream

@@ -172,7 +172,7 @@ void CPreviewControl::ReleasePlayObject()
 void CPreviewControl::ResetAfterClose()
 {
     ReleasePlayObject();
-    m_sessionObservers.DetachObservers();
+    UnregisterSessionObservers();
     m_requests.Clear();
     m_ptzRepeatTimer.stop();
     m_talkStopTimer.stop();
