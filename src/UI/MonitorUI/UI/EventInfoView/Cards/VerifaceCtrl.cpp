@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace MonitorUI {
 
 namespace {
@@ -45,7 +47,12 @@ void CVerifaceCtrl::paintEvent(QPaintEvent*)
 
     painter.setFont(QFont("Lato", TextPointSize, QFont::Bold));
     painter.setPen(Qt::white);
-    painter.drawText(rect().adjusted(0, 0, -1, 0), Qt::AlignRight | Qt::AlignVCenter, GetText());
+    // The text stands one pixel from the right edge, centred on the bar by the font's height.
+    const QString strText = GetText();
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int iTextWidth = metrics.horizontalAdvance(strText);
+    const int iTop = std::max(0, (bar.height() - metrics.height()) / 2 + bar.y());
+    painter.drawText(QRect(width() - iTextWidth - 1, iTop, iTextWidth, bar.height()), Qt::AlignHCenter, strText);
 }
 
 } // namespace MonitorUI
