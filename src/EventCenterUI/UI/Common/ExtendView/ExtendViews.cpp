@@ -279,6 +279,7 @@ void CSubSystemExtend::UpdateRows()
 
 CUserDefineItem::CUserDefineItem(QWidget* parent) : QWidget(parent), m_pKey(new QLabel), m_pValue(new QLabel)
 {
+    resize(320, 56);
     setMinimumHeight(48);
     QBoxLayout* pLayout = MakeColumn(4, this);
     pLayout->setObjectName("verticalLayout");
@@ -306,6 +307,7 @@ void CUserDefineItem::SetKeyValue(const QString& strKey, const QString& strValue
 
 CThirdPartyExtend::CThirdPartyExtend(QWidget* parent) : CBaseExentAlarmInfo(parent), m_pExtInfo(new QWidget)
 {
+    resize(380, 161);
     QBoxLayout* pLayout = MakeColumn(RowGap, this);
     pLayout->setObjectName("verticalLayout");
     pLayout->setContentsMargins(0, RowGap, 0, 0);
