@@ -6,10 +6,12 @@
 #include "MonitorUI/UI/EventInfoView/Cards/TrafficAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/VehicleInfo.h"
 #include "ShownText.h"
+#include "api/alarm/AlarmRecords.h"
 #include "api/alarm/AlarmTypes.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -241,4 +243,24 @@ TEST(UserBehaviorCard, ShowsItsTitlesOnlyWithARecord)
     EXPECT_EQ(ShownText(card, "lbClientTitle"), "Client Type");
     EXPECT_EQ(ShownText(card, "lbClientText"), "PC Client");
     EXPECT_EQ(card.findChild<QLabel*>("lbIPTitle")->toolTip(), "IP Address");
+}
+
+TEST(RuleCard, TheNameColumnsShareTheWidthTheCardHas)
+{
+    CAlarmRuleInfo card;
+    AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t rule;
+    rule.vecChannels = {{"Lobby", {"Queue"}, true}};
+    card.SetAlarmRuleInfo(rule);
+    const auto* pTable = card.findChild<QTreeView*>("tableView");
+    EXPECT_EQ(pTable->columnWidth(1), (400 - 130) / 2);
+    // Filled before its page gives it its width, the card fits its names again to the width it gets.
+    card.show();
+    card.resize(300, 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    const int iWidth = card.width();
+    ASSERT_LT(iWidth, 400);
+    EXPECT_EQ(pTable->columnWidth(1), (iWidth - 130) / 2);
+    rule.vecChannels = {{"Lobby", {"Queue"}, false}};
+    card.SetAlarmRuleInfo(rule);
+    EXPECT_EQ(pTable->columnWidth(1), (iWidth - 70) / 2);
 }

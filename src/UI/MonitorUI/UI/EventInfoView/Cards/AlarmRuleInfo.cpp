@@ -78,7 +78,7 @@ void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrson
     m_pThreshold->setText(QString::number(stuInfo.iThreshold));
     m_pStayCount->setText(QString::number(stuInfo.iStayCount));
 
-    bool bFlagged = false;
+    m_bFlagged = false;
     for (const auto& stuChannel : stuInfo.vecChannels) {
         auto* pStatus = new QStandardItem;
         if (stuChannel.bException) {
@@ -88,7 +88,7 @@ void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrson
             pStatus->setData(QVariant::fromValue(picture), ItemRole::Pixmap1Role);
             pStatus->setData(tr("Exception"), ItemRole::Pixmap1TipRole);
             pStatus->setData(1, ItemRole::OperationRole);
-            bFlagged = true;
+            m_bFlagged = true;
         }
 
         QStringList listRules;
@@ -98,11 +98,23 @@ void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrson
                              new QStandardItem(listRules.join(','))});
     }
 
-    if (bFlagged)
+    if (m_bFlagged)
         m_pTable->showColumn(StatusColumn);
-    const int iNameWidth = (width() - (bFlagged ? FlaggedColumnsRoom : PlainColumnsRoom)) / 2;
+    FitNameColumns();
+}
+
+void CAlarmRuleInfo::FitNameColumns()
+{
+    const int iNameWidth = (width() - (m_bFlagged ? FlaggedColumnsRoom : PlainColumnsRoom)) / 2;
     m_pTable->setColumnWidth(ChannelColumn, iNameWidth);
     m_pTable->setColumnWidth(RuleColumn, iNameWidth);
+}
+
+void CAlarmRuleInfo::resizeEvent(QResizeEvent* event)
+{
+    CFieldCard::resizeEvent(event);
+    // The card is filled before its page gives it its width; the names keep to the width it has now.
+    FitNameColumns();
 }
 
 } // namespace MonitorUI

@@ -21,11 +21,17 @@ public:
 
     void SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void FitNameColumns();
+
     QLabel* m_pThreshold;
     QLabel* m_pStayCount;
     QTreeView* m_pTable;
     QStandardItemModel* m_pModel;
+    bool m_bFlagged = false; ///< a channel is marked as an exception
 };
 
 } // namespace MonitorUI
