@@ -253,8 +253,7 @@ void CSubSystemExtend::UpdateRows()
 
     for (QLabel* pLabel : {m_pSystemNameText, m_pUserIdText, m_pUserNameText})
         pLabel->clear();
-    for (QLabel* pLabel :
-         {m_pSystemName, m_pSystemNameText, m_pUserId, m_pUserIdText, m_pUserName, m_pUserNameText})
+    for (QLabel* pLabel : {m_pSystemName, m_pSystemNameText, m_pUserId, m_pUserIdText, m_pUserName, m_pUserNameText})
         pLabel->hide();
 
     int iHeight = 0;
@@ -346,8 +345,9 @@ void CThirdPartyExtend::UpdateItems()
     for (int i = 0; i < iCount; ++i) {
         const UserDefineField_t& field = m_vecFields[size_t(i)];
         auto* pItem = new CUserDefineItem(m_pExtInfo);
-        const QString strKey =
-            field.needI18n ? QCoreApplication::translate("QObject", field.fieldName.toUtf8().constData()) : field.fieldName;
+        const QString strKey = field.needI18n
+                                   ? QCoreApplication::translate("QObject", field.fieldName.toUtf8().constData())
+                                   : field.fieldName;
         pItem->SetKeyValue(strKey, OrDashes(field.fieldValue));
         pGrid->addWidget(pItem, i / m_iColumnCount, i % m_iColumnCount);
     }
@@ -425,7 +425,8 @@ void CCrowAttributeInfo::Read(ExtDataKind_e eKind, const QString& strJson)
 
 bool CCrowAttributeInfo::IsAllEmpty() const
 {
-    return std::all_of(std::begin(m_texts), std::end(m_texts), [](const QString& strText) { return strText.isEmpty(); });
+    return std::all_of(std::begin(m_texts), std::end(m_texts),
+                       [](const QString& strText) { return strText.isEmpty(); });
 }
 
 void CCrowAttributeInfo::UpdateLayout(bool bFixHeight)

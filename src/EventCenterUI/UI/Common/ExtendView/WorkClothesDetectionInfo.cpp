@@ -133,7 +133,8 @@ void CWorkClothesDetectionInfo::BuildForm()
         {"widget_03", 6, {{5, "ShoesCover", tr("Shoe Covers")}, {6, "WorkClothes", tr("Workwear")}}},
         {"widget_04",
          20,
-         {{7, "SafetyHelmet", tr("Safety Helmet")}, {7, "SafetyHelmetColor", tr("Helmet Color")},
+         {{7, "SafetyHelmet", tr("Safety Helmet")},
+          {7, "SafetyHelmetColor", tr("Helmet Color")},
           {8, "Glasses", tr("Glasses")}}},
         {"widget_05", 20, {{9, "Seatbelt", tr("Seatbelt")}, {10, "Gloves", tr("Gloves")}}},
         {"widget_06", 20, {{11, "Boots", tr("Boots")}, {12, "Apron", tr("Apron")}}},
@@ -157,6 +158,13 @@ void CWorkClothesDetectionInfo::BuildForm()
     m_vecRows.push_back(pShoes);
     m_mapCellRows[14] = pShoes;
     m_mapCells.erase(14);
+    // The helmet colour's two labels share their cell as the layout gives it.
+    for (const char* szName : {"lbSafetyHelmetColorTitle", "lbSafetyHelmetColor"}) {
+        if (auto* pLabel = findChild<QLabel*>(szName)) {
+            pLabel->setMinimumHeight(0);
+            pLabel->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+    }
     pRootLayout->addSpacerItem(new QSpacerItem(20, 30, QSizePolicy::Minimum, QSizePolicy::Expanding));
 }
 
@@ -219,7 +227,7 @@ bool CWorkClothesDetectionInfo::ParseExtData(const QString& strExtData, int* pMa
     const int iMatch = record.GetLegalAlarmType();
     if (pMatchAlarmType)
         *pMatchAlarmType = iMatch;
-    const QString strMatch = iMatch == 0 ? QStringLiteral("--")
+    const QString strMatch = iMatch == 0   ? QStringLiteral("--")
                              : iMatch == 1 ? tr("No Match Alarm")
                              : iMatch == 2 ? tr("Match Alarm")
                                            : QString();
