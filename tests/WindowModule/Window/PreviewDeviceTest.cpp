@@ -25,6 +25,11 @@ TEST_F(CLiveTest, OneWindowHasTheSoundAndNoneDuringATalk)
     pLive->Click(LiveBtn_Talk);
     ASSERT_TRUE(Logged("254", "Started voice talk on " + ChannelName()));
     EXPECT_TRUE(Control().IsTalking()) << qPrintable(notices.join('|'));
+    // Only the window that asked for the talk takes its start result.
+    std::vector<UserLogical::OperationLog_t> entries;
+    UserManager()->GetUser()->GetOperationLog(100, entries);
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.strCode == "254"; }),
+              1);
     EXPECT_FALSE(other.control.IsAudioOpen());
     pLive->Click(LiveBtn_Audio);
     EXPECT_TRUE(Told("Cannot open audio when in talk."));

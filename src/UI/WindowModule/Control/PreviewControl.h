@@ -201,7 +201,10 @@ public:
     int StartTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind = AudioTalkLogical::TalkKind_e::Voice);
     /// Takes note of a talk that began or ended anywhere. True when it is this channel's.
     bool UpdateTalkState(int iTalkType, const QString& strCameraId, bool bTalkState);
-    /// The speaker that talks for the window's camera; empty when there is none.
+    /// Finds the speaker that talks for a camera, and keeps its id for the window's own camera.
+    bool IsBindChannelTalk(const std::string& strChannelId);
+    bool IsBindChannelTalk(const std::string& strChannelId, std::string& strBindId) const;
+    /// The speaker of the window's camera; empty when there is none.
     std::string GetBindTalkChannel() const;
     /// Its answer lets the user choose a file, and plays it.
     void RequestAudioFileList();
@@ -310,9 +313,11 @@ private:
     void HandlePointValue(const IDeviceFunctionObserver::Param& param);
     int CheckSnapshot(bool bCheckRight) const;
     void HandleTagResult(int iResult);
-    bool IsOwnTalk(AudioTalkLogical::TalkType_e eType, const std::string& strId) const;
+    int StopOwnTalk();
+    bool IsOwnTalk(AudioTalkLogical::TalkType_e eType, const std::string& strId);
     void HandleTalkStarted(const IAudioTalkObserver::Param& param);
     void HandleTalkStopped(const IAudioTalkObserver::Param& param);
+    void HandleTalkBroken(const IAudioTalkObserver::Param& param);
     void AnnounceTalkState(const IAudioTalkObserver::Param& param, bool bTalking);
     void WriteTalkLog(const IAudioTalkObserver::Param& param, bool bStarted) const;
     void OnTalkStopTimeOut();
@@ -352,6 +357,7 @@ private:
     bool m_bWiperOn = false;
     QTimer m_ptzRepeatTimer;
     QTimer m_talkStopTimer;
+    std::string m_strBindTalkId; // the speaker that talks for the window's camera, once found
 
     Vicore::COperSequence m_requests;
     WyPluginAPI::CObserverRegistration m_sessionObservers;

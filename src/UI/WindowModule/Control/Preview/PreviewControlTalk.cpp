@@ -32,13 +32,20 @@ QJsonArray TypeAndResult(const IAudioTalkObserver::Param& param)
 
 int CPreviewControl::OpenAudio(bool bOpen)
 {
-    if (!Talk() || !IsPlaying())
+    if (!Talk() || !Group() || !IsPlaying())
         return WndResult_InvalidWnd;
-    if (!bOpen)
+    if (!bOpen) {
         Vicore::CGlobalPlayInfo::Instance().StopSoundWithInstance();
-    else if (GetTalkState() != TalkState_e::Idle)
+        return CBaseVideoControl::OpenAudio(false);
+    }
+
+    if (!CheckAudioRight() || GetTalkState() != TalkState_e::Idle)
         return WndResult_Failed;
-    return CBaseVideoControl::OpenAudio(bOpen);
+    if (GetPlayer()->IsSoundOpen())
+        return WndResult_Ok;
+    // A sound that does not start is told by the stream's own notice.
+    CBaseVideoControl::OpenAudio(true);
+    return WndResult_Ok;
 }
 
 int CPreviewControl::RefreshAudioState()
@@ -80,25 +87,39 @@ int CPreviewControl::SetTalkMediaInfo(const TalkMediaInfo_t& media)
     return WndResult_Ok;
 }
 
-std::string CPreviewControl::GetBindTalkChannel() const
+bool CPreviewControl::IsBindChannelTalk(const std::string& strChannelId)
+{
+    return IsBindChannelTalk(strChannelId, m_strBindTalkId);
+}
+
+bool CPreviewControl::IsBindChannelTalk(const std::string& strChannelId, std::string& strBindId) const
 {
     const auto pConfig = SystemConfig();
-    if (!pConfig || m_info.strChannelId.empty())
-        return {};
+    if (!pConfig || !Group() || strChannelId.empty())
+        return false;
 
     std::vector<std::string> vecRelated;
-    if (const int iResult = pConfig->GetVideoRelation(m_info.strChannelId, vecRelated); iResult != WndResult_Ok) {
+    if (const int iResult = pConfig->GetVideoRelation(strChannelId, vecRelated); iResult != WndResult_Ok) {
         KLOG_INFO("Get video relation error[%d].", iResult);
-        return {};
+        return false;
     }
     for (const std::string& strId : vecRelated) {
         const auto device = FindDevice(strId);
-        if (!device)
+        if (!device) {
             KLOG_ERROR("GetDevInfoByChnID failed. ChannelCode:%s", strId.c_str());
-        else if (device->iType == GroupLogical::DeviceType::CameraSpeaker)
-            return strId;
+        } else if (device->iType == GroupLogical::DeviceType::CameraSpeaker) {
+            strBindId = strId;
+            return true;
+        }
     }
-    return {};
+    return false;
+}
+
+std::string CPreviewControl::GetBindTalkChannel() const
+{
+    std::string strBindId;
+    IsBindChannelTalk(m_info.strChannelId, strBindId);
+    return strBindId;
 }
 
 int CPreviewControl::CheckTalkCondition(bool bStart) const
@@ -121,45 +142,58 @@ int CPreviewControl::StartTalk(bool bStart, TalkKind_e eKind)
 {
     if (!Talk())
         return WndResult_InvalidWnd;
-
-    const TalkType_e eType = TalkTypeOfDevice(m_info.iDeviceType);
-    if (!bStart) {
-        const std::string strRunningId = Talk()->GetTalkingChannel();
-        m_info.bTalking = false;
-        if (GetTalkState() != TalkState_e::Talking || !IsOwnTalk(eType, strRunningId))
-            return ResultCode::NoTalkToStop;
-        return Talk()->StopTalk(strRunningId);
-    }
+    if (!bStart)
+        return StopOwnTalk();
 
     if (!FindDevice())
         return WndResult_Failed;
     OpenAudio(false);
-    const std::string strSpeakerId = GetBindTalkChannel();
-    const int iResult = Talk()->StartTalk(strSpeakerId.empty() ? m_info.strChannelId : strSpeakerId, eType, this,
-                                          GetSessionId(), eKind);
+    const std::string strTarget = IsBindChannelTalk(m_info.strChannelId) ? m_strBindTalkId : m_info.strChannelId;
+    const int iResult =
+        Talk()->StartTalk(strTarget, TalkTypeOfDevice(m_info.iDeviceType), this, GetSessionId(), eKind);
     if (iResult >= 0)
         m_info.bTalking = true;
     return iResult;
 }
 
-bool CPreviewControl::IsOwnTalk(TalkType_e eType, const std::string& strId) const
+int CPreviewControl::StopOwnTalk()
+{
+    if (GetTalkState() != TalkState_e::Talking)
+        return ResultCode::NoTalkToStop;
+
+    // A device that talks as a whole shows its talk in the windows of all its channels, and each may end it.
+    const std::string strRunningId = Talk()->GetTalkingChannel();
+    if (!IsOwnTalk(TalkTypeOfDevice(m_info.iDeviceType), strRunningId))
+        return ResultCode::NoTalkToStop;
+    m_info.bTalking = false;
+    return Talk()->StopTalk(strRunningId);
+}
+
+bool CPreviewControl::IsOwnTalk(TalkType_e eType, const std::string& strId)
 {
     if (strId.empty() || (eType != TalkType_e::Device && eType != TalkType_e::Channel))
         return false;
-    return strId == m_info.strChannelId || strId == GetBindTalkChannel()
-           || (eType == TalkType_e::Device && GroupLogical::DeviceIdOfChannel(strId) == m_info.strDeviceCode);
+    if (IsBindChannelTalk(m_info.strChannelId) && strId == m_strBindTalkId)
+        return true;
+    if (eType == TalkType_e::Channel)
+        return strId == m_info.strChannelId;
+    return strId == m_info.strChannelId || GroupLogical::DeviceIdOfChannel(strId) == m_info.strDeviceCode;
 }
 
 bool CPreviewControl::UpdateTalkState(int iTalkType, const QString& strCameraId, bool bTalkState)
 {
-    if (!IsOwnTalk(TalkType_e(iTalkType), strCameraId.toStdString()))
+    if (!Group())
         return false;
 
-    m_info.bTalking = bTalkState;
+    // Whichever channel talks: a low-power device's window ends only its own talk when the timer runs out.
     if (bTalkState && m_info.bLowPower)
         m_talkStopTimer.start();
     else
         m_talkStopTimer.stop();
+
+    if (!IsOwnTalk(TalkType_e(iTalkType), strCameraId.toStdString()))
+        return false;
+    m_info.bTalking = bTalkState;
     return true;
 }
 
@@ -183,47 +217,62 @@ void CPreviewControl::OnNotifyTalkState(const IAudioTalkObserver::Param& param)
     case TalkNotice_e::Ended:
         return AnnounceTalkState(param, false);
     case TalkNotice_e::Broken:
-        AnnounceTalkState(param, false);
-        if (param.eBreak != TalkBreak_e::Silent)
-            ShowNotice(tr("Abnormal voice talk."));
-        return;
+        return HandleTalkBroken(param);
     }
 }
 
 void CPreviewControl::HandleTalkStarted(const IAudioTalkObserver::Param& param)
 {
-    if (!Talk() || GetTalkState() == TalkState_e::Broadcasting)
+    if (!Talk() || GetTalkState() == TalkState_e::Broadcasting || param.pOwner != this)
         return;
 
     const bool bStarted = param.iResult == WndResult_Ok;
-    if (bStarted && param.strId == GetBindTalkChannel())
+    if (bStarted && IsBindChannelTalk(m_info.strChannelId))
         Talk()->SetBindChannelTalk(true);
-    AnnounceTalkState(param, bStarted);
-    WriteTalkLog(param, true);
-
-    QJsonArray values = TypeAndResult(param);
     if (param.iResult == ResultCode::TalkMediaRefused) {
         const TalkMediaInfo_t& media = param.stuRecommended;
-        values << media.iSampleRate << media.iSampleBits << int(media.eEncoding);
-        emit sgnGeneralPreviewEvent(PreviewEvent_TalkMediaRequired, values);
-    } else if (!bStarted) {
-        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStartResult, values);
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkMediaRequired,
+                                    TypeAndResult(param) << media.iSampleRate << media.iSampleBits
+                                                         << int(media.eEncoding));
     }
+    AnnounceTalkState(param, bStarted);
+    // The talk dialog's own talks are told as failures whatever their result.
+    const bool bDialogTalk = param.eTalkType == TalkType_e::DeviceDialog;
+    if ((!bStarted || bDialogTalk) && param.iResult != ResultCode::TalkMediaRefused)
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStartResult, TypeAndResult(param));
+    WriteTalkLog(param, true);
 }
 
 void CPreviewControl::HandleTalkStopped(const IAudioTalkObserver::Param& param)
 {
     const bool bStopped = param.iResult == WndResult_Ok;
-    if (bStopped && Talk() && param.strId == GetBindTalkChannel())
+    if (!bStopped)
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStopResult, TypeAndResult(param));
+    else if (Talk() && IsBindChannelTalk(m_info.strChannelId))
         Talk()->SetBindChannelTalk(false);
     AnnounceTalkState(param, !bStopped);
     WriteTalkLog(param, false);
-    if (!bStopped)
-        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStopResult, TypeAndResult(param));
+}
+
+void CPreviewControl::HandleTalkBroken(const IAudioTalkObserver::Param& param)
+{
+    if (!Talk() || param.eTalkKind == TalkKind_e::Broadcast)
+        return;
+    if (param.eTalkType == TalkType_e::DeviceDialog) {
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkStartResult, TypeAndResult(param));
+        return;
+    }
+
+    AnnounceTalkState(param, param.iResult == WndResult_Ok);
+    if (param.eBreak != TalkBreak_e::Silent)
+        ShowNotice(tr("Abnormal voice talk."));
 }
 
 void CPreviewControl::AnnounceTalkState(const IAudioTalkObserver::Param& param, bool bTalking)
 {
+    // The talk dialog's talks are not shown in video windows.
+    if (param.eTalkType == TalkType_e::DeviceDialog)
+        return;
     const QString strId = QString::fromStdString(param.strId);
     UpdateTalkState(int(param.eTalkType), strId, bTalking);
     emit SignalUpdateTalkState(int(param.eTalkType), strId, bTalking);
