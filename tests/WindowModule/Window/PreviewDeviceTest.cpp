@@ -106,6 +106,32 @@ TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)
     pLive->Click(LiveBtn_PtzControl);
 }
 
+TEST_F(CLiveTest, ADirectionIsSentOnceAndAStopNamesItsOwn)
+{
+    using DeviceFuncLogical::PtzDirection_e;
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    const auto pPtz = Facade()->GetDeviceFunctionManager()->GetPtzFunction(-1);
+    const auto state = [&] { return pPtz->GetPtzCommandState(Sample::YardPtz); };
+
+    EXPECT_EQ(Control().PtzMove(PtzDirection_e::Right, true, 3), WndResult_Ok);
+    EXPECT_EQ(Control().PtzMove(PtzDirection_e::Right, true, 3), WndResult_Failed);
+    EXPECT_EQ(Control().PtzMove(PtzDirection_e::Right, true, 5), WndResult_Ok);
+    EXPECT_EQ(state().iSpeed, 5);
+
+    // A stop that names a direction and speed sends them; one without a direction ends the running move.
+    EXPECT_EQ(Control().PtzMove(PtzDirection_e::Left, false, 2), WndResult_Ok);
+    EXPECT_EQ(state().eDirection, PtzDirection_e::Left);
+    EXPECT_EQ(state().iSpeed, 2);
+    EXPECT_FALSE(state().bMoving);
+
+    Control().PtzMove(PtzDirection_e::Up, true, 4);
+    Control().PtzMove(PtzDirection_e::None, false, 1);
+    EXPECT_EQ(state().eDirection, PtzDirection_e::Up);
+    EXPECT_FALSE(state().bMoving);
+    Control().PtzMove(PtzDirection_e::None, false, 1);
+    EXPECT_EQ(state().iSpeed, 1) << "a second stop sends nothing";
+}
+
 TEST_F(CLiveTest, OnlyItsOwnTillsReceiptIsShown)
 {
     PreviewParam_t param(PreviewOpenReq_t({Sample::ShopTill}, 1));

@@ -211,7 +211,7 @@ public:
     void StopIPSpeakerAudio();
 
     // Commands for the device (Preview/PreviewControlPtz.cpp)
-    /// A stop ends the running move, whatever its direction.
+    /// A stop without a direction ends the running move.
     int PtzMove(DeviceFuncLogical::PtzDirection_e eDirection, bool bStart, int iSpeed, bool bForce = false);
     int PtzWheelZoom(int iWheel, bool bStop);
     void SwitchWiper();
@@ -327,7 +327,7 @@ private:
     /// szAction names the request in the log when it fails.
     static int RunPtzAction(const Gatekit::Request_t& request, const char* szAction);
     static QString PtzLockText(const std::string& strUser, const std::string& strDomain);
-    int SendTrackCommand(DeviceFuncLogical::TrackCommand_t command);
+    void SendTrackCommand(DeviceFuncLogical::TrackCommand_t command);
 
     PreviewWndInfo_t m_info;
     std::shared_ptr<PreviewLogical::IPreview> m_pPreview;

@@ -1,6 +1,7 @@
 #include "WindowModule/Control/PreviewControl.h"
 
 #include "base/Log.h"
+#include "facade/ErrorCode.h"
 #include "facade/gatekit/DeviceRequests.h"
 
 namespace WindowModule {
@@ -40,28 +41,35 @@ int CPreviewControl::PtzMove(PtzDirection_e eDirection, bool bStart, int iSpeed,
     if (!pPtz || !IsOpened())
         return WndResult_Failed;
 
+    const bool bDirection = eDirection != PtzDirection_e::None;
     if (bStart) {
+        if (bDirection)
+            m_ptzRepeatTimer.start();
         if (eDirection == m_ePtzDirection && iSpeed == m_iPtzSpeed && !bForce)
             return WndResult_Failed;
-        if (eDirection == PtzDirection_e::None)
-            return WndResult_Ok;
-        m_ePtzDirection = eDirection;
         m_iPtzSpeed = iSpeed;
-        m_ptzRepeatTimer.start();
+        m_ePtzDirection = eDirection;
     } else {
-        eDirection = std::exchange(m_ePtzDirection, PtzDirection_e::None);
+        // A stop without a direction ends the running one.
+        if (!bDirection)
+            eDirection = m_ePtzDirection;
+        m_ePtzDirection = PtzDirection_e::None;
         m_ptzRepeatTimer.stop();
     }
 
     if (eDirection != PtzDirection_e::None)
-        m_requests.InsertSeq(pPtz->PtzDirection(m_info.strChannelId, eDirection, !bStart, m_iPtzSpeed));
+        m_requests.InsertSeq(pPtz->PtzDirection(m_info.strChannelId, eDirection, !bStart, iSpeed));
     return WndResult_Ok;
 }
 
 void CPreviewControl::OnAutoReatCommandTimeOut()
 {
     const auto pPtz = Ptz();
-    const PtzCommandState_t state = pPtz ? pPtz->GetPtzCommandState(m_info.strChannelId) : PtzCommandState_t();
+    if (!pPtz || m_info.strChannelId.empty())
+        return;
+    const PtzCommandState_t state = pPtz->GetPtzCommandState(m_info.strChannelId);
+    if (state.strChannelId != m_info.strChannelId)
+        return;
     if (state.bMoving)
         PtzMove(state.eDirection, true, state.iSpeed, true);
     else
@@ -96,12 +104,17 @@ void CPreviewControl::OnNotifyPtzState(const IPtzObserver::Param& param)
         return ShowNotice(PtzLockText(param.strLockUser, param.strLockDomain));
 
     const bool bStopped = param.bOn;
-    if (param.eKind != PtzNotice_e::Direction || bStopped || param.iResult == WndResult_Ok)
+    if (param.eKind != PtzNotice_e::Direction || param.strChannelId != m_info.strChannelId || bStopped
+        || param.iResult == WndResult_Ok)
         return;
+    QString strFailure;
     for (const auto& [eDirection, szText] : MoveFailures) {
         if (eDirection == param.eDirection)
-            ShowErrorNotice(tr(szText), param.iResult);
+            strFailure = tr(szText);
     }
+    if (const QString strText = Vicore::CErrorCode::GetErroCodeInfor(strFailure, param.iResult, true, GetSessionId());
+        !strText.isEmpty())
+        ShowNotice(strText);
 }
 
 QString CPreviewControl::PtzLockText(const std::string& strUser, const std::string& strDomain)
@@ -156,30 +169,40 @@ int CPreviewControl::RunPtzAction(const Gatekit::Request_t& request, const char*
 
 int CPreviewControl::TrackByPoint(const QPoint& point, const QRect& rcVideo)
 {
+    if (!Group())
+        return WndResult_InvalidWnd;
     if (!m_pPreview || rcVideo.isEmpty())
         return WndResult_Failed;
+    if (!FindChannel())
+        return WndResult_ChannelNotFound;
 
     TrackCommand_t command;
     if (const int iTargetId = m_pPreview->GetTrackTargetAt(point.x(), point.y()); iTargetId > 0) {
+        if (!FindDevice())
+            return WndResult_DeviceNotFound;
         command.eType = TrackCommand_e::Target;
         command.iTargetId = iTargetId;
-        const int iResult = SendTrackCommand(command);
-        if (iResult == WndResult_Ok)
-            m_pPreview->SelectTrackTarget(m_pPreview->GetTrackObjectAt(point.x(), point.y()), iTargetId);
-        return iResult;
+        SendTrackCommand(command);
+        m_pPreview->SelectTrackTarget(m_pPreview->GetTrackObjectAt(point.x(), point.y()), iTargetId);
+        return WndResult_Ok;
     }
 
     const QPoint scaled = ToPictureUnits(point, rcVideo);
-    if (!QRect(1, 1, PictureUnits - 1, PictureUnits - 1).contains(scaled))
+    if (!QRect(1, 1, PictureUnits - 1, PictureUnits - 1).contains(scaled) || !FindDevice())
         return WndResult_Ok;
     command.iX1 = scaled.x();
     command.iY1 = scaled.y();
-    return SendTrackCommand(command);
+    SendTrackCommand(command);
+    return WndResult_Ok;
 }
 
 int CPreviewControl::TrackByRegion(const QRect& region, const QRect& rcVideo)
 {
-    if (rcVideo.isEmpty())
+    if (!Group())
+        return WndResult_InvalidWnd;
+    if (!FindChannel())
+        return WndResult_ChannelNotFound;
+    if (rcVideo.isEmpty() || !FindDevice())
         return WndResult_Failed;
 
     TrackCommand_t command;
@@ -187,21 +210,19 @@ int CPreviewControl::TrackByRegion(const QRect& region, const QRect& rcVideo)
     QRect(ToPictureUnits(region.topLeft(), rcVideo), ToPictureUnits(region.bottomRight(), rcVideo))
         .getCoords(&command.iX1, &command.iY1, &command.iX2, &command.iY2);
     command.bRightToLeft = command.iX1 >= command.iX2;
-    return SendTrackCommand(command);
+    SendTrackCommand(command);
+    return WndResult_Ok;
 }
 
-int CPreviewControl::SendTrackCommand(TrackCommand_t command)
+void CPreviewControl::SendTrackCommand(TrackCommand_t command)
 {
+    // Its answer is not awaited: the camera shows whether it follows.
     const auto pDevice = DeviceFunction();
     if (!pDevice)
-        return WndResult_InvalidWnd;
-    if (!FindChannel())
-        return WndResult_ChannelNotFound;
-
+        return;
     command.strChannelId = m_info.strChannelId;
     command.iLens = std::max(m_iLens, 0);
     pDevice->SendTrackCommand(command);
-    return WndResult_Ok;
 }
 
 bool CPreviewControl::ScaleRect(const QString&, int iLens, int, int iTargetId)
