@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -125,6 +126,16 @@ TEST(Dialog, AFramelessDialogKnowsWhereTheWindowSystemHasIt)
         EXPECT_EQ(dialog.pos(), QPoint(found.captured(1).toInt(), found.captured(2).toInt())) << iRound;
         EXPECT_NE(dialog.pos(), QPoint(0, 0)) << iRound;
     }
+
+    // A maximised one is the window manager's to place.
+    WyDialog maximised(&owner);
+    maximised.resize(700, 400);
+    maximised.move(300, 200);
+    maximised.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&maximised));
+    const QRect area = maximised.screen()->availableGeometry();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return maximised.geometry() == area; }, 3000))
+        << maximised.geometry().x() << ',' << maximised.geometry().y();
 }
 
 TEST(WaitDialog, OutlastsEscapeAndItsParentUntilTheJobEnds)

@@ -55,6 +55,8 @@ protected:
             OnMove(static_cast<QWidget*>(pWatched), pEvent->spontaneous());
             break;
         case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            // A maximised, full-screen or minimised window is the window manager's to place.
             m_placements.remove(pWatched);
             break;
         default:
@@ -73,7 +75,8 @@ private:
 
     void OnShow(QWidget* pWidget, bool bSpontaneous)
     {
-        if (bSpontaneous || !IsManagedFrameless(pWidget))
+        if (bSpontaneous || !IsManagedFrameless(pWidget)
+            || (pWidget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
             return;
         Placement_t& placement = m_placements[pWidget];
         placement = {pWidget->pos(), {}, 0};
