@@ -247,20 +247,22 @@ TEST(UserBehaviorCard, ShowsItsTitlesOnlyWithARecord)
 
 TEST(RuleCard, TheNameColumnsShareTheWidthTheCardHas)
 {
-    CAlarmRuleInfo card;
+    QWidget page;
+    page.resize(600, 400);
+    auto* pCard = new CAlarmRuleInfo;
     AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t rule;
     rule.vecChannels = {{"Lobby", {"Queue"}, true}};
-    card.SetAlarmRuleInfo(rule);
-    const auto* pTable = card.findChild<QTreeView*>("tableView");
+    pCard->SetAlarmRuleInfo(rule);
+    const auto* pTable = pCard->findChild<QTreeView*>("tableView");
     EXPECT_EQ(pTable->columnWidth(1), (400 - 130) / 2);
+
     // Filled before its page gives it its width, the card fits its names again to the width it gets.
-    card.show();
-    card.resize(300, 300);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
-    const int iWidth = card.width();
-    ASSERT_LT(iWidth, 400);
-    EXPECT_EQ(pTable->columnWidth(1), (iWidth - 130) / 2);
+    pCard->setParent(&page);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    pCard->resize(300, 300);
+    EXPECT_EQ(pTable->columnWidth(1), (300 - 130) / 2);
     rule.vecChannels = {{"Lobby", {"Queue"}, false}};
-    card.SetAlarmRuleInfo(rule);
-    EXPECT_EQ(pTable->columnWidth(1), (iWidth - 70) / 2);
+    pCard->SetAlarmRuleInfo(rule);
+    EXPECT_EQ(pTable->columnWidth(1), (300 - 70) / 2);
 }
