@@ -209,7 +209,8 @@ public:
                int64_t iSecondsAfter);
     std::vector<PlaybackLogical::Tag_Info_t> GetTagList() const;
     int LockRecord(int64_t tBegin, int64_t tEnd);
-    std::vector<PlaybackLogical::Lock_Info_t> GetLockList() const;
+    /// Leaves the list as it is when the window's channel has no locks.
+    void GetLockListForWindow(std::vector<PlaybackLogical::Lock_Info_t>& vecOut) const;
 
     // Snapshots and clips (PlaybackControlCapture.cpp)
     /// Returns the capture id, or a negative result. An internal picture is answered by PauseFrameCaptured.
@@ -312,7 +313,7 @@ private:
     void OnNotifyRecordTagState(const TagNotice& notice);
     void OnDeleteTagResult(const TagNotice& notice, bool bShowError);
     void OnNotifyRecordLockState(const LockNotice& notice);
-    void OnLockResult(const LockNotice& notice);
+    int OnLockResult(int iResult, const PlaybackLogical::Lock_Info_t& lock);
     void OnLockPushed(const LockNotice& notice);
 
     bool CheckSnapshotRight(bool bNotify) const;

@@ -1,8 +1,10 @@
 #include "WindowModule/Control/PlaybackControl.h"
 
 #include "api/ResultCode.h"
+#include "api/group/GroupManager.h"
 #include "api/user/UserRecords.h"
 #include "base/Log.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/TimeConvert.h"
 
 namespace WindowModule {
@@ -12,20 +14,22 @@ using UserLogical::CurrentLoginInfo_t;
 
 void CPlaybackControl::QueryTagsAndLocks(const RecordNotice& notice)
 {
-    if (!m_bQueryTagLock || !m_pRecordTag || !m_pRecordLock)
+    if (!m_bQueryTagLock)
         return;
 
     // The answer takes the place of the last one, so it must cover the earlier segments too.
     const QueryRecFileSet set = m_pRecordQuery->GetQueryInfo();
     const TimeRange_t range{std::min(notice.tBegin, set.tBegin), std::max(notice.tEnd, set.tEnd)};
 
-    if (notice.eSource == RecordSource_e::Centre) {
+    if (notice.eSource == RecordSource_e::Centre && m_pRecordLock) {
         bool bAllTimes = false;
         m_pRecordLock->GetLockQueryOption(bAllTimes);
         const TimeRange_t asked = bAllTimes ? TimeRange_t() : range;
         m_iLockSequence = m_pRecordLock->QueryLock({notice.strChannelId, notice.eSource, asked.tBegin, asked.tEnd});
     }
 
+    if (!m_pRecordTag)
+        return;
     bool bAllTimes = false;
     bool bWithUser = true;
     m_pRecordTag->GetTagQueryOption(bAllTimes, bWithUser);
@@ -104,6 +108,8 @@ void CPlaybackControl::OnDeleteTagResult(const TagNotice& notice, bool bShowErro
 
 int CPlaybackControl::LockRecord(int64_t tBegin, int64_t tEnd)
 {
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetUserManager())
+        return WndResult_InvalidWnd;
     if (tEnd < tBegin) {
         ShowMessage(tr("Failed to lock: Invalid lock range."));
         return WndResult_InvalidWnd;
@@ -115,6 +121,7 @@ int CPlaybackControl::LockRecord(int64_t tBegin, int64_t tEnd)
         return WndResult_Failed;
     }
 
+    // A login record that cannot be read leaves the user's texts empty; the site still checks the right.
     const CurrentLoginInfo_t login = FindLogin().value_or(CurrentLoginInfo_t());
     const QString strFormat = Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt();
     LockRequest_t request;
@@ -126,9 +133,12 @@ int CPlaybackControl::LockRecord(int64_t tBegin, int64_t tEnd)
     return m_pRecordLock->AddLock(request);
 }
 
-std::vector<Lock_Info_t> CPlaybackControl::GetLockList() const
+void CPlaybackControl::GetLockListForWindow(std::vector<Lock_Info_t>& vecOut) const
 {
-    return m_pRecordLock && IsInUse() ? m_pRecordLock->GetLockList(m_info.strChannelId) : std::vector<Lock_Info_t>();
+    if (!m_pRecordLock)
+        return;
+    if (std::vector<Lock_Info_t> vecLocks = m_pRecordLock->GetLockList(m_info.strChannelId); !vecLocks.empty())
+        vecOut = std::move(vecLocks);
 }
 
 void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
@@ -140,11 +150,17 @@ void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
 
     switch (notice.eKind) {
     case LockNotice_e::OperationResult:
-        if (bOwn && bThisChannel)
-            OnLockResult(notice);
+        if (!bOwn || !bThisChannel)
+            return;
+        if (notice.eOperation == LockOperation_e::Lock)
+            OnLockResult(notice.iResult, notice.lock);
+        else if ((notice.eOperation == LockOperation_e::Unlock || notice.eOperation == LockOperation_e::Expire)
+                 && notice.iResult == ResultCode::LockAlreadyDeleted)
+            ShowMessage(tr("The lock video marking has been deleted by another user."));
         return;
     case LockNotice_e::QueryResult:
-        if (bOwn && notice.iSequence == m_iLockSequence && !GetLockList().empty())
+        // What the query found, for every channel it covered.
+        if (bOwn && notice.iSequence == m_iLockSequence && !m_pRecordLock->GetLockList({}).empty())
             Report(PlaybackCtrlEvent_LockResult, int(LockOperation_e::None));
         return;
     case LockNotice_e::Pushed:
@@ -154,15 +170,18 @@ void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
     }
 }
 
-void CPlaybackControl::OnLockResult(const LockNotice& notice)
+int CPlaybackControl::OnLockResult(int iResult, const Lock_Info_t& lock)
 {
-    if (notice.eOperation != LockOperation_e::Lock) {
-        if (notice.iResult == ResultCode::LockAlreadyDeleted)
-            ShowMessage(tr("The lock video marking has been deleted by another user."));
-    } else if (notice.iResult != ResultCode::Success) {
-        const QString strFallback = QString::fromStdString(m_info.strChannelName) + ' ' + tr("Failed to lock video");
-        ShowMessage(ErrorText(notice.iResult, strFallback.trimmed()));
-    }
+    if (iResult == ResultCode::Success)
+        return iResult;
+
+    QString strFallback = tr("Failed to lock video");
+    GroupLogical::ChannelInfo_t channel;
+    if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), lock.iSessionId);
+        pGroup && pGroup->GetChannelInfoByCode(lock.strChannelId, channel))
+        strFallback.prepend(QString::fromStdString(channel.strName) + ' ');
+    ShowMessage(ErrorText(iResult, strFallback));
+    return iResult;
 }
 
 void CPlaybackControl::OnLockPushed(const LockNotice& notice)

@@ -105,11 +105,14 @@ void CPlayerWnd::HandleLockResult(int iWndIndex, LockOperation_e eOperation, con
         return;
 
     switch (eOperation) {
-    case LockOperation_e::None:
+    case LockOperation_e::None: {
         m_pProgress->ClearAllRecordLock(iWndIndex);
-        for (const Lock_Info_t& listed : pControl->GetLockList())
+        std::vector<Lock_Info_t> vecLocks;
+        pControl->GetLockListForWindow(vecLocks);
+        for (const Lock_Info_t& listed : vecLocks)
             m_pProgress->AddRecordLock(iWndIndex, AxisLockOf(listed));
         return;
+    }
     case LockOperation_e::Lock:
         return m_pProgress->AddRecordLock(iWndIndex, AxisLockOf(lock));
     case LockOperation_e::Unlock:
