@@ -213,10 +213,16 @@ TEST_F(PlaybackWndTest, AFileThatIsNoVideoIsInvalid)
     EXPECT_EQ(wnd.OpenLocalFile(file.fileName()), WndResult_NoChannelDetail);
     EXPECT_EQ(wnd.GetWndTip(), "Invalid file");
 
+    // A sound file that fails keeps its picture; only the stopped state takes it away.
     file.write("no video");
+    wnd.SetAudioOnly(true);
     EXPECT_EQ(wnd.OpenLocalFile(file.fileName()), 0);
     EXPECT_TRUE(Eventually([&] { return wnd.GetWndTip() == "Invalid file"; }));
     EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Failed);
+    const auto shown = wnd.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QLabel* pLabel) {
+        return !pLabel->isHidden() && !pLabel->pixmap(Qt::ReturnByValue).isNull();
+    }));
 }
 
 TEST_F(PlaybackWndTest, TagsAndLocksReachOtherWindowsAndLaterQueries)
@@ -240,7 +246,9 @@ TEST_F(PlaybackWndTest, TagsAndLocksReachOtherWindowsAndLaterQueries)
     Query(later, Request(Sample::MainGate));
     Settle();
     EXPECT_EQ(Control(later).GetTagList().size(), 1u);
-    EXPECT_EQ(Control(later).GetLockList().size(), 1u);
+    std::vector<Lock_Info_t> vecLocks;
+    Control(later).GetLockListForWindow(vecLocks);
+    EXPECT_EQ(vecLocks.size(), 1u);
 
     Query(later, Request(Sample::CascadedCamera));
     EXPECT_EQ(Control(later).LockRecord(tTime, tTime + 60), WndResult_Failed);

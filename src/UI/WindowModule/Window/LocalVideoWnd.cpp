@@ -5,6 +5,7 @@
 #include "widgets/WyButtons.h"
 
 #include <QLabel>
+#include <QStyle>
 
 namespace WindowModule {
 
@@ -29,10 +30,12 @@ CLocalVideoWnd::CLocalVideoWnd(QWidget* pParent)
       m_pPicture(new QLabel(this)),
       m_pOpenFileButton(CreateOpenFileButton(tr("Open File"), this))
 {
-    setObjectName("CLocalVideoWnd");
     SetLocalFileFlag(true);
+    setObjectName("CLocalVideoWnd");
+    RMX::ApplyStyleSheet(this, "WindowModule");
     SetCenterPixmapShown(false);
     m_pPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pPicture->setFixedSize(LargePicture, LargePicture);
     connect(m_pOpenFileButton, &QAbstractButton::clicked, this, &CLocalVideoWnd::OnOpenFileBtnClicked);
 
     GetCell()->SetPlayStatusLocalFileFlag();
@@ -49,7 +52,13 @@ void CLocalVideoWnd::SetPlayStatus(int iStatus)
 void CLocalVideoWnd::SetAudioOnly(bool bAudioOnly)
 {
     m_bAudioOnly = bAudioOnly;
-    UpdateEmptyState();
+    if (!bAudioOnly) {
+        m_pOpenFileButton->show();
+        m_pOpenFileButton->raise();
+        return;
+    }
+    m_pOpenFileButton->hide();
+    ShowPicture("defaultAudio.png", m_pPicture->width());
 }
 
 void CLocalVideoWnd::DisableOpenFile()
@@ -62,40 +71,60 @@ void CLocalVideoWnd::DisableOpenFile()
 void CLocalVideoWnd::resizeEvent(QResizeEvent* pEvent)
 {
     CPlaybackWnd::resizeEvent(pEvent);
-    UpdateEmptyState();
+    RefreshLayout();
 }
 
 void CLocalVideoWnd::showEvent(QShowEvent* pEvent)
 {
     CPlaybackWnd::showEvent(pEvent);
-    UpdateEmptyState();
+    RefreshLayout();
+}
+
+void CLocalVideoWnd::RefreshLayout()
+{
+    if (!m_pOpenFileButton->isHidden())
+        return UpdateEmptyState();
+    // The sound picture stands for the video, so it stays in the middle of the cell.
+    if (m_bAudioOnly && !m_pPicture->isHidden())
+        CentrePicture(m_pPicture->width());
 }
 
 void CLocalVideoWnd::UpdateEmptyState()
 {
     const int iStatus = GetCell()->GetPlayStatus();
-    const bool bOffer = iStatus == PlayStatus_None && !m_bOpenFileDisabled;
-    const bool bSound = m_bAudioOnly && iStatus != PlayStatus_Stopped && iStatus != PlayStatus_Failed;
-    const int iSize = height() < MinHeightForLargePicture ? SmallPicture : LargePicture;
-
-    m_pPicture->setVisible(bOffer || bSound);
-    m_pOpenFileButton->setVisible(bOffer);
-    if (bOffer) {
-        ShowPicture(QString("%1_empty_video.svg").arg(iSize), iSize);
-        m_pOpenFileButton->adjustSize();
-        const int iTop = std::min((height() + iSize) / 2, height() - m_pOpenFileButton->height());
-        m_pOpenFileButton->move((width() - m_pOpenFileButton->width()) / 2, iTop);
-        m_pOpenFileButton->raise();
-    } else if (bSound) {
-        ShowPicture("defaultAudio.png", iSize);
+    if (iStatus != PlayStatus_None || m_bOpenFileDisabled) {
+        m_pOpenFileButton->hide();
+        if (m_bAudioOnly && iStatus != PlayStatus_Stopped)
+            ShowPicture("defaultAudio.png", m_pPicture->width());
+        else
+            m_pPicture->hide();
+        return;
     }
+
+    const int iSize = height() < MinHeightForLargePicture ? SmallPicture : LargePicture;
+    ShowPicture(QString("%1_empty_video.svg").arg(iSize), iSize);
+    m_pOpenFileButton->adjustSize();
+    // In a cell too low for both, the button stays whole at the bottom.
+    const int iTop = std::min((height() + iSize) / 2, height() - m_pOpenFileButton->height());
+    m_pOpenFileButton->move((width() - m_pOpenFileButton->width()) / 2, iTop);
+    m_pOpenFileButton->style()->unpolish(m_pOpenFileButton);
+    m_pOpenFileButton->style()->polish(m_pOpenFileButton);
+    m_pOpenFileButton->show();
+    m_pOpenFileButton->raise();
 }
 
 void CLocalVideoWnd::ShowPicture(const QString& strIcon, int iSize)
 {
     m_pPicture->setPixmap(WYGUI::SkinPixmap(RMX::IconPath(strIcon), {iSize, iSize}));
-    m_pPicture->setGeometry((width() - iSize) / 2, (height() - iSize) / 2, iSize, iSize);
+    CentrePicture(iSize);
+    m_pPicture->show();
     m_pPicture->raise();
+}
+
+void CLocalVideoWnd::CentrePicture(int iSize)
+{
+    m_pPicture->setFixedSize(iSize, iSize);
+    m_pPicture->move((width() - iSize) / 2, (height() - iSize) / 2);
 }
 
 } // namespace WindowModule

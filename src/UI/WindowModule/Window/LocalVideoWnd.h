@@ -30,8 +30,10 @@ private slots:
     void OnOpenFileBtnClicked() { EmitWndGeneralEvent(WndEvent_OpenLocalFile); }
 
 private:
+    void RefreshLayout();
     void UpdateEmptyState();
     void ShowPicture(const QString& strIcon, int iSize);
+    void CentrePicture(int iSize);
 
     QLabel* const m_pPicture;
     QAbstractButton* const m_pOpenFileButton;
