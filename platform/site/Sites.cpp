@@ -9,18 +9,43 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 
+#include <random>
+
 namespace Site {
 namespace {
 
 constexpr int FirstUnprivilegedPort = 1024;
 constexpr int LastPort = 65535;
 
-/// The port if nobody listens there (for 0: some such port), else 0.
-int FreePort(const QHostAddress& address, int iPort)
+// A port of the range that the system hands out to outgoing connections can be taken by one of them between
+// the probe and the site's own bind, as happens when many clients run on one computer. Ports below that range
+// are taken only by listeners, so a site that may have any port gets one of those.
+constexpr int FirstQuietPort = 20000;
+constexpr int LastQuietPort = 32767;
+constexpr int QuietPortTries = 64;
+
+bool IsFree(const QHostAddress& address, int iPort)
 {
     QTcpServer probe;
     probe.setProxy(QNetworkProxy::NoProxy);
-    return probe.listen(address, static_cast<quint16>(iPort)) ? probe.serverPort() : 0;
+    return probe.listen(address, static_cast<quint16>(iPort));
+}
+
+/// The port if nobody listens there (for 0: some such port), else 0.
+int FreePort(const QHostAddress& address, int iPort)
+{
+    if (iPort != 0)
+        return IsFree(address, iPort) ? iPort : 0;
+
+    static std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<int> quietPort(FirstQuietPort, LastQuietPort);
+    for (int iTry = 0; iTry < QuietPortTries; ++iTry) {
+        if (const int iQuiet = quietPort(random); IsFree(address, iQuiet))
+            return iQuiet;
+    }
+    QTcpServer probe;
+    probe.setProxy(QNetworkProxy::NoProxy);
+    return probe.listen(address, 0) ? probe.serverPort() : 0;
 }
 
 std::optional<SiteInfo_t> FindByAddress(const std::string& strAddress, int iPort)
