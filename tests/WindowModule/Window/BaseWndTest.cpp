@@ -1,5 +1,7 @@
 #include "../GridTestSupport.h"
 
+#include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "WindowModule/Cover/SwitchVideoWgt.h"
 #include "WindowModule/Cover/WndCover.h"
 #include "WindowModule/Menu/MenuIds.h"
 #include "WindowModule/Menu/WndRClickAction.h"
@@ -10,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +62,35 @@ TEST(BaseWnd, PictureAndTipGrowWithTheWindow)
     EXPECT_EQ(CenterPixmapRect(CenterPixmap_Scaled, {200, 200}, {400, 300}, {1920, 1080}), QRect(137, 87, 125, 125));
     EXPECT_EQ(TipPointSize("tip", {60, 40}), 5);
     EXPECT_EQ(TipPointSize("one\n" + QString(41, 'x'), {600, 150}), 10);
+}
+
+TEST(Shades, TheStreamStripNamesOnlyTheThreeStreams)
+{
+    CExchangeStreamWgt shade(nullptr);
+    const std::pair<int, QString> cases[] = {
+        {1, "Switching to main stream. Please wait..."},  {0, "Switching to main stream. Please wait..."},
+        {3, "Switching to sub stream 2. Please wait..."}, {4, "Switching to sub stream 2. Please wait..."},
+        {2, "Switching to sub stream 1. Please wait..."},
+    };
+    for (const auto& [iStream, strText] : cases) {
+        shade.SetStreamText(iStream);
+        EXPECT_EQ(shade.GetStreamText(), strText) << iStream;
+    }
+}
+
+TEST(Shades, TheSwitchButtonReportsEveryClick)
+{
+    CSwitchVideoWgt shade(nullptr);
+    auto* pButton = shade.findChild<QPushButton*>("m_pSwitchBtn");
+    ASSERT_TRUE(pButton);
+    QSignalSpy clicks(&shade, &CSwitchVideoWgt::sgnPlaySwitchVideo);
+    pButton->click();
+    pButton->click();
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_FALSE(pButton->isChecked());
+    shade.SetSwitchChecked(true);
+    EXPECT_TRUE(pButton->isChecked());
+    EXPECT_EQ(pButton->geometry(), shade.rect());
 }
 
 TEST(BaseVideoWnd, TheViewHistoryStepsBothWaysAndIsBounded)

@@ -1,40 +1,63 @@
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
 
+#include "api/video/VideoRecords.h"
+#include "facade/QCommon.h"
 #include "widgets/Skin.h"
-#include "widgets/WyLabels.h"
 
-#include <QHBoxLayout>
+#include <QPainter>
 
 namespace WindowModule {
 
+namespace {
+
+constexpr int TextLeft = 8;
+constexpr int TextTop = 20;
+constexpr int TextFontPx = 14;
+constexpr auto TextColour = "#ffffff";
+constexpr auto BackgroundFile = "ExchangeStreamBg.png";
+
+} // namespace
+
 CExchangeStreamWgt::CExchangeStreamWgt(QWidget* pParent)
-    : CBaseShadeWnd(pParent), m_pText(new WYGUI::WyElidedLabel(this))
+    : CBaseShadeWnd(pParent), m_background(RMX::GetSkinPath("WindowModule", BackgroundFile), "PNG")
 {
-    constexpr int Margin = 8;
-    m_pText->setObjectName("m_pStreamText");
-    m_pText->setMouseTracking(true);
-
-    auto* pLayout = new QHBoxLayout(this);
-    pLayout->setSizeConstraint(QLayout::SetNoConstraint);
-    pLayout->setContentsMargins(Margin, Margin, Margin, Margin);
-    pLayout->addWidget(m_pText, 0, Qt::AlignLeft);
-
+    setAttribute(Qt::WA_TranslucentBackground);
     setObjectName("CExchangeStreamWgt");
-    RMX::ApplyStyleSheet(this, "WindowModule");
 }
 
-void CExchangeStreamWgt::SetStreamText(VideoLogical::StreamType_e eStreamType)
+void CExchangeStreamWgt::SetStreamText(int iStreamType)
 {
-    switch (eStreamType) {
+    switch (VideoLogical::StreamType_e(iStreamType)) {
     case VideoLogical::StreamType_e::Main:
-        return m_pText->setText(tr("Switching to main stream. Please wait..."));
+        m_strText = tr("Switching to main stream. Please wait...");
+        return;
     case VideoLogical::StreamType_e::Sub:
-        return m_pText->setText(tr("Switching to sub stream 1. Please wait..."));
+        m_strText = tr("Switching to sub stream 1. Please wait...");
+        return;
     case VideoLogical::StreamType_e::Third:
-        return m_pText->setText(tr("Switching to sub stream 2. Please wait..."));
+        m_strText = tr("Switching to sub stream 2. Please wait...");
+        return;
     default:
         return;
     }
+}
+
+void CExchangeStreamWgt::paintEvent(QPaintEvent* pEvent)
+{
+    CBaseShadeWnd::paintEvent(pEvent);
+    QPainter painter(this);
+    if (!m_background.isNull())
+        painter.drawPixmap(rect(), m_background);
+
+    QFont font = this->font();
+    font.setPixelSize(TextFontPx);
+    painter.setFont(font);
+    painter.setPen(QColor(TextColour));
+    // The text is cut to the strip, with the margin at both ends.
+    const QString strText = RMX::QCommon::GetSuitableTextEx(painter.fontMetrics(), width() - 2 * TextLeft, m_strText);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    painter.drawText(QRectF(TextLeft, TextTop, width(), height()), strText, option);
 }
 
 } // namespace WindowModule

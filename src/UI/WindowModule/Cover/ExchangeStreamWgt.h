@@ -1,9 +1,8 @@
 #pragma once
 
 #include "WindowModule/Cover/BaseShadeWnd.h"
-#include "api/video/VideoRecords.h"
 
-class QLabel;
+#include <QPixmap>
 
 namespace WindowModule {
 
@@ -17,11 +16,17 @@ public:
 
     explicit CExchangeStreamWgt(QWidget* pParent);
 
-    /// Anything but one of the three streams leaves the text as it is.
-    void SetStreamText(VideoLogical::StreamType_e eStreamType);
+    /// 1 main stream, 2 sub stream 1, 3 sub stream 2; anything else leaves the text as it is. The window shows the
+    /// shade afterwards, so nothing is repainted here.
+    void SetStreamText(int iStreamType);
+    QString GetStreamText() const { return m_strText; }
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
-    QLabel* const m_pText;
+    QString m_strText;
+    QPixmap m_background;
 };
 
 } // namespace WindowModule

@@ -1,11 +1,14 @@
 #pragma once
 
-#include <QLabel>
+#include <QWidget>
+
+class QLabel;
 
 namespace WindowModule {
 
-/// Marks the point of a fisheye picture at which its linked PTZ camera looks. A child of the window.
-class CFishLinkCover : public QLabel
+/// Marks the point of a fisheye picture at which its linked PTZ camera looks. A child of the window; its icon comes
+/// from the skin.
+class CFishLinkCover : public QWidget
 {
     Q_OBJECT
 
@@ -13,6 +16,12 @@ public:
     explicit CFishLinkCover(QWidget* pParent);
 
     void ShowCenteredAt(const QPoint& point);
+
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
+private:
+    QLabel* const m_labelFishCamIcon;
 };
 
 } // namespace WindowModule

@@ -19,6 +19,9 @@ public:
 signals:
     void sgnPlaySwitchVideo();
 
+protected:
+    void resizeEvent(QResizeEvent* pEvent) override;
+
 private:
     QPushButton* m_pSwitchBtn;
 };

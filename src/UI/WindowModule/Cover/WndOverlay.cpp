@@ -6,9 +6,17 @@
 
 namespace WindowModule {
 
+CWndOverlay::CWndOverlay(QWidget* pParent) : CWndCover(pParent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
 void CWndOverlay::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), WYGUI::SkinColor("veil-normal"));
+    const QColor veil = WYGUI::SkinColor("veil-normal");
+    QPainter painter(this);
+    painter.setPen(veil);
+    painter.fillRect(rect(), veil);
 }
 
 } // namespace WindowModule

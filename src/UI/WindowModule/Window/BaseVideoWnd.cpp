@@ -2,6 +2,7 @@
 
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/BaseVideoControl.h"
+#include "WindowModule/Cover/WndOverlay.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Sleep/SleepMask.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
@@ -69,6 +70,8 @@ void CBaseVideoWnd::SetWndIndex(int iWndIndex)
 {
     CBaseWnd::SetWndIndex(iWndIndex);
     m_pCell->SetWndIndex(iWndIndex);
+    if (m_pOverlay)
+        m_pOverlay->SetWndIndex(iWndIndex);
 }
 
 void CBaseVideoWnd::SetDragEnabled(bool bEnabled)

@@ -186,8 +186,7 @@ void CBaseVideoWnd::TellMasksOfBar(const CWndCover& bar, bool bShown)
 
 // The pointer on a mask: as on the window
 
-void CBaseVideoWnd::OnMaskPopDialoActionSignal(Wnd_ActiveEvent_e eEvent, const QVariant& param1,
-                                               const QVariant& param2)
+void CBaseVideoWnd::OnMaskPopDialoActionSignal(Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2)
 {
     if (eEvent == ActiveEvent_Enter)
         return StartEnterTimer();
@@ -208,8 +207,10 @@ void CBaseVideoWnd::OnMaskPopDialogPressRealseClick(int x, int y)
 
 void CBaseVideoWnd::SetOverlayVisible(bool bVisible)
 {
-    if (bVisible && !m_pOverlay)
+    if (bVisible && !m_pOverlay) {
         m_pOverlay = CreateMask<CWndOverlay>();
+        m_pOverlay->SetWndIndex(GetWndIndex());
+    }
     if (m_pOverlay)
         m_pOverlay->setVisible(bVisible);
 }

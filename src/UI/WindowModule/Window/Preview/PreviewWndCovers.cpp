@@ -94,7 +94,7 @@ void CPreviewWnd::ShowExchangeCover(int iStreamType)
         m_pExchangeCover = new CExchangeStreamWgt(this);
         AddChildCover(m_pExchangeCover);
     }
-    m_pExchangeCover->SetStreamText(VideoLogical::StreamType_e(iStreamType));
+    m_pExchangeCover->SetStreamText(iStreamType);
     m_pExchangeCover->ShowShade();
     PlaceShades();
 }
