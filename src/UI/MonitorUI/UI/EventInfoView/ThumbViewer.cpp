@@ -85,7 +85,7 @@ CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", Thum
     connect(m_pFyndraBar, &CFyndraBar::sgnStartFyndra, this, &CThumbViewer::OnStartFyndraSearch);
     connect(m_pFyndraBar, &CFyndraBar::sgnFyndraManualBtnClicked, this, &CThumbViewer::OnFyndraManualBtnClicked);
     connect(m_pFyndraBar, &CFyndraBar::sgnExitFyndra, this, &CThumbViewer::OnExitFyndraSearch);
-    connect(m_pPicWnd, &CPicWnd::SignalFyndraManuSearchEnable, m_pFyndraBar, &CFyndraBar::SetManualBtnEnabled);
+    connect(m_pPicWnd, &CPicWnd::SignalFyndraManuSearchEnable, this, &CThumbViewer::OnFyndraManuSearchEnable);
     connect(m_pPicWnd, &CPicWnd::SignalMattingExit, this, &CThumbViewer::OnMattingExit);
 
     QString strSheet;
@@ -132,8 +132,8 @@ void CThumbViewer::BuildForm()
     auto* pBar = new QWidget;
     pBar->setObjectName("wgtBar");
     QBoxLayout* pTools = Layout(new QHBoxLayout(pBar), "horizontalLayout_6", 8, {12, 0, 12, 0});
-    for (QWidget* pTool : std::initializer_list<QWidget*>{m_pFyndraBar, m_pRuleButton, pLine, m_pZoomOut, m_pZoomIn, m_pZoomReset,
-                                                         m_pDownButton})
+    for (QWidget* pTool : std::initializer_list<QWidget*>{m_pFyndraBar, m_pRuleButton, pLine, m_pZoomOut, m_pZoomIn,
+                                                          m_pZoomReset, m_pDownButton})
         pTools->addWidget(pTool);
     auto* pBarContainer = new QWidget;
     pBarContainer->setObjectName("wgtBarContainer");
@@ -393,6 +393,11 @@ void CThumbViewer::OnExitFyndraSearch(int)
     UpdateItemsPicMode(false);
     UpdateToolButtons();
     m_pPicWnd->RestoreZoomState();
+}
+
+void CThumbViewer::OnFyndraManuSearchEnable(bool bEnable)
+{
+    m_pFyndraBar->SetManualBtnEnabled(bEnable);
 }
 
 void CThumbViewer::OnMattingExit(int iMatType)

@@ -52,22 +52,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void OnCurThumbChanged(int iRow) override;
 
-private:
-    void BuildForm();
+protected slots:
     void OnCloseBtnClicked();
     void OnAddItem(QListWidgetItem* pItem);
+    void OnCurThumbChanged(int iRow) override;
     void OnClickDownloadPic();
-    /// Hands the shown picture to the owner, which asks where to save it, or saves the local picture.
-    void AskToSavePicture();
-    /// The viewer stays above the main window, except while a dialog asks something of the user.
-    void SetKeptOnTop(bool bOnTop);
     void OnClickRuleBtnClicked();
-    void OnZoomInBtnClicked();
-    void OnZoomOutBtnClicked();
-    void OnResetBtnClicked();
-    void OnGoToSearch();
     /// A search began or ended waiting, which the zoom buttons follow.
     void OnWiattingStateChange(bool bWaiting);
     // Quick target search and rectangles; each keeps the zoom of the picture
@@ -75,7 +66,20 @@ private:
     void OnStartFyndraSearch(int iPlayMode, const QString& strDeviceID);
     void OnFyndraManualBtnClicked(int iPlayMode);
     void OnExitFyndraSearch(int iPlayMode);
+    /// The picture window tells whether a rectangle may be drawn on what it shows.
+    void OnFyndraManuSearchEnable(bool bEnable);
     void OnMattingExit(int iMatType);
+    void OnGoToSearch();
+    void OnZoomInBtnClicked();
+    void OnZoomOutBtnClicked();
+    void OnResetBtnClicked();
+
+private:
+    void BuildForm();
+    /// Hands the shown picture to the owner, which asks where to save it, or saves the local picture.
+    void AskToSavePicture();
+    /// The viewer stays above the main window, except while a dialog asks something of the user.
+    void SetKeptOnTop(bool bOnTop);
     void EndPictureDrag();
 
     void AdjustThumbListWidth();

@@ -64,9 +64,6 @@ protected:
     void KeepPlainCopy(CThumbItem* pItem, bool bReuseEarlierCopy);
     void UpdateItemsPicMode(bool bRepaint);
     void ShowThumbItem(QListWidgetItem* pItem, bool bRepaint);
-    virtual void OnCurThumbChanged(int iRow);
-    void OnBtnClicked();
-    virtual void OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain, const QString& strPath);
     void RemoveAllItems();
     /// A picture is about to be shown large.
     virtual void OnShowingPicture() {}
@@ -84,6 +81,12 @@ protected:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     bool m_bHasPlaceholder = false;
 
+protected slots:
+    void OnBtnClicked();
+    virtual void OnPicThumbCreate(void* obj, const QPixmap& shown, const QPixmap& plain, const QString& strPath);
+    virtual void OnCurThumbChanged(int iRow);
+
+protected:
     static WYGUI::WyGhostButton* MakeTool(const QString& strName, const QString& strIcon, const QString& strTip);
     static QPushButton* MakeArrow(QPushButton* pArrow, const QString& strName, const QString& strIcon);
     static QPushButton* MakeArrow(ArrowLook_e eLook, const QString& strName, const QString& strIcon);
