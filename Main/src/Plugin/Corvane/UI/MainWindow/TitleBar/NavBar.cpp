@@ -8,6 +8,7 @@
 #include "widgets/WyMenu.h"
 
 #include <QAbstractAnimation>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ constexpr int TabWidth = 240;
 constexpr int OverflowButtonSide = 24;
 constexpr int OverflowButtonMargin = 20;
 constexpr int SpareWidth = 32;
+constexpr auto SeparatorDelay = std::chrono::milliseconds(100);
 
 bool IsMonitorCenter(const QString& strWidgetId)
 {
@@ -75,10 +77,12 @@ void CNavBar::AddButton(const QString& strWidgetId, const QString& strName, cons
     if (const int iIndex = IndexOf(strWidgetId); iIndex >= 0) {
         m_tabs[iIndex].strName = strName;
         m_tabs[iIndex].pWidget = pWidget;
+        m_tabs[iIndex].bConfig = bConfig;
         return;
     }
 
-    const NavButtonInfo_t tab{strWidgetId, strName, CreateButton(strWidgetId, strText, bConfig, strIconPath), pWidget};
+    NavButtonInfo_t tab{strWidgetId, strName, CreateButton(strWidgetId, strText, bConfig, strIconPath), pWidget};
+    tab.bConfig = bConfig;
     m_tabs.insert(m_tabs.begin() + FirstMovableIndex(), tab);
     LayOut();
     if (!tab.IsHome())
@@ -107,20 +111,51 @@ CNavButton* CNavBar::CreateButton(const QString& strWidgetId, const QString& str
 
 void CNavBar::ConnectButton(CNavButton* pButton, const QString& strWidgetId)
 {
-    connect(pButton, &CNavButton::sgnEnter, this, &CNavBar::UpdateSeparators);
-    connect(pButton, &CNavButton::sgnLeave, this, &CNavBar::UpdateSeparators);
+    // Each slot is told its tab's widget id, which stays while the tab is moved.
+    connect(pButton, &CNavButton::sgnEnter, this, &CNavBar::OnNavButtonEnter);
+    connect(pButton, &CNavButton::sgnLeave, this, &CNavBar::OnNavButtonLeave);
     connect(pButton, &CNavButton::sgnLeftClicked, this, &CNavBar::OnNavButtonLeftClicked);
     connect(pButton, &CNavButton::sgnReleased, this, [=] { OnNavButtonReleased(strWidgetId); });
     if (strWidgetId == HomePageId)
         return;
 
-    const auto close = [=] { emit SignalCloseWidgetEvent(strWidgetId); };
-    connect(pButton, &CNavButton::sgnDbClicked, this, close);
-    connect(pButton, &CNavButton::sgnCloseClicked, this, close);
+    connect(pButton, &CNavButton::sgnDbClicked, this, [=] { OnNavButtonDbClicked(strWidgetId); });
+    connect(pButton, &CNavButton::sgnCloseClicked, this, [=] { OnCloseButtonClicked(strWidgetId); });
     connect(pButton, &CNavButton::sgnRightClicked, this, [=] { OnNavButtonRightClicked(strWidgetId); });
     connect(pButton, &CNavButton::sgnMove, this, [=](QMouseEvent* event) { OnNavButtonMove(strWidgetId, event); });
     connect(pButton, &CNavButton::sgnRenameCenter, this,
-            [=](const QString& strText) { emit SignalTabNameChanged(strWidgetId, strText, true); });
+            [=](const QString& strText) { OnRenameCenter(strWidgetId, strText); });
+}
+
+void CNavBar::OnNavButtonEnter()
+{
+    UpdateSeparators();
+}
+
+void CNavBar::OnNavButtonLeave()
+{
+    UpdateSeparators();
+}
+
+void CNavBar::OnNavButtonDbClicked(const QString& strWidgetId)
+{
+    emit SignalCloseWidgetEvent(strWidgetId);
+}
+
+void CNavBar::OnCloseButtonClicked(const QString& strWidgetId)
+{
+    if (!strWidgetId.isEmpty())
+        emit SignalCloseWidgetEvent(strWidgetId);
+}
+
+void CNavBar::OnRenameCenter(const QString& strWidgetId, const QString& strText)
+{
+    emit SignalTabNameChanged(strWidgetId, strText, true);
+}
+
+void CNavBar::OnSelectButton()
+{
+    UpdateSeparators();
 }
 
 void CNavBar::RemoveButton(const QString& strWidgetId)
@@ -144,21 +179,30 @@ void CNavBar::SetCurrentButton(const QString& strWidgetId)
     const int iIndex = IndexOf(strWidgetId);
     if (iIndex < 0)
         return;
+    MoveToFront(strWidgetId);
     for (const NavButtonInfo_t& tab : m_tabs)
         tab.pButton->setChecked(tab.strWidgetId == strWidgetId);
-    if (m_tabs[iIndex].pButton->isHidden() && iIndex > FirstMovableIndex()) {
-        std::rotate(m_tabs.begin() + FirstMovableIndex(), m_tabs.begin() + iIndex, m_tabs.begin() + iIndex + 1);
-        LayOut();
-    }
     UpdateSeparators();
+}
+
+void CNavBar::MoveToFront(const QString& strWidgetId)
+{
+    const int iIndex = IndexOf(strWidgetId);
+    if (iIndex <= FirstMovableIndex() || !m_tabs[iIndex].pButton->isHidden())
+        return;
+    std::rotate(m_tabs.begin() + FirstMovableIndex(), m_tabs.begin() + iIndex, m_tabs.begin() + iIndex + 1);
+    LayOut();
 }
 
 void CNavBar::SetCurrentWidget(const QWidget* pWidget)
 {
     QString strWidgetId;
     QString strName;
-    if (pWidget && GetWidgetInfo(pWidget, strWidgetId, strName))
-        SetCurrentButton(strWidgetId);
+    if (!pWidget || !GetWidgetInfo(pWidget, strWidgetId, strName))
+        return;
+    SetCurrentButton(strWidgetId);
+    // The separators follow once the new current tab has been painted.
+    QTimer::singleShot(SeparatorDelay, this, &CNavBar::OnSelectButton);
 }
 
 void CNavBar::HideEditors()
@@ -256,13 +300,16 @@ void CNavBar::LayOut()
     UpdateSeparators();
 }
 
+/// No line beside the current tab or the one under the mouse: on either of them, and on the tab before it. Without a
+/// current tab the first one counts as current.
 void CNavBar::UpdateSeparators()
 {
-    const auto standsOut = [this](int i) {
-        return i < Count() && (m_tabs[i].pButton->isChecked() || m_tabs[i].pButton->underMouse());
-    };
+    const auto current =
+        std::find_if(m_tabs.begin(), m_tabs.end(), [](const auto& tab) { return tab.pButton->isChecked(); });
+    const int iCurrent = current == m_tabs.end() ? 0 : static_cast<int>(current - m_tabs.begin());
+    const auto standsOut = [&](int i) { return i < Count() && (i == iCurrent || m_tabs[i].pButton->underMouse()); };
     for (int i = 0; i < Count(); ++i)
-        m_tabs[i].pButton->SetSeparatorVisible(!standsOut(i) && !standsOut(i + 1));
+        m_tabs[i].pButton->SetSeparatorVisible(!m_tabs[i].pButton->isHidden() && !standsOut(i) && !standsOut(i + 1));
 }
 
 // Menus
@@ -274,7 +321,10 @@ void CNavBar::OnBtnMenuClicked()
         if (!tab.pButton->isHidden())
             continue;
         m_pOverflowMenu->addAction(QIcon(tab.pButton->GetIconPath()), tab.pButton->text(), this,
-                                   [this, strWidgetId = tab.strWidgetId] { emit SignalOpenWidgetEvent(strWidgetId); });
+                                   [this, strWidgetId = tab.strWidgetId] {
+                                       emit SignalOpenWidgetEvent(strWidgetId);
+                                       MoveToFront(strWidgetId);
+                                   });
     }
     m_pOverflowMenu->popup(m_pOverflowButton->mapToGlobal({0, OverflowButtonSide + 2}));
 }

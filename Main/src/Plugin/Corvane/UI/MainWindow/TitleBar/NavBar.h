@@ -27,6 +27,7 @@ struct NavButtonInfo_t
     QPointer<QWidget> pWidget;
     /// Where the tab belongs; a dragged one is elsewhere.
     int iX = 0;
+    bool bConfig = false;
 
     bool IsHome() const { return strWidgetId == HomePageId; }
 };
@@ -91,7 +92,15 @@ private:
     void ConnectButton(CNavButton* pButton, const QString& strWidgetId);
     void LayOut();
     void UpdateSeparators();
+    /// After a hidden tab was chosen: it moves to the front, behind Home.
+    void MoveToFront(const QString& strWidgetId);
     void OnBtnMenuClicked();
+    void OnNavButtonEnter();
+    void OnNavButtonLeave();
+    void OnNavButtonDbClicked(const QString& strWidgetId);
+    void OnCloseButtonClicked(const QString& strWidgetId);
+    void OnRenameCenter(const QString& strWidgetId, const QString& strText);
+    void OnSelectButton();
     void OnNavButtonRightClicked(const QString& strWidgetId);
     void OnCloseCurrentPlugin();
     void OnCloseAllPluginWithoutCurrent();

@@ -66,6 +66,8 @@ void CNavButton::StartRename()
 {
     if (!m_pEditor) {
         m_pEditor = new WYGUI::WyLineEdit(this);
+        m_pEditor->setWindowFlags(m_pEditor->windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        m_pEditor->setStyleSheet("background-color: rgba(62, 70, 86, 255);");
         m_pEditor->setObjectName("leRename");
         m_pEditor->setMaxLength(MaxNameLength);
         m_pEditor->installEventFilter(this);
