@@ -1,6 +1,7 @@
 #include "PlaybackTest.h"
 
 #include "WindowModule/Playback/DragQueryRecordControl.h"
+#include "api/config/StorageConfig.h"
 #include "facade/VideoThumbListManager.h"
 
 using namespace WindowModule;
@@ -221,4 +222,16 @@ TEST_F(RecordQueryTest, ADeviceThatMakesNoThumbnailsIsToldOfOnce)
     ASSERT_EQ(told(PlaybackEvent_Message).size(), 2);
     EXPECT_EQ(told(PlaybackEvent_Message).value(1), "Channel Name:Main Gate\nFailed to get the thumbnail");
     Admin({"fail", "thumbnail", "0"});
+}
+
+TEST_F(RecordQueryTest, OnlyRecordPlanNoticesReachTheGuiThread)
+{
+    Wnd& wnd = AddWnd(0);
+    QSignalSpy plans(&Control(wnd), &CPlaybackControl::SignalNotifyRecordConfigState);
+    auto& observer = static_cast<RemoteConfigLogical::IRecordConfigObserver&>(Control(wnd));
+    observer.OnNotify({RemoteConfigLogical::RecordConfigNotice_e::None, 0, 1, -1, "x"});
+    observer.OnNotify({RemoteConfigLogical::RecordConfigNotice_e::RecordPlan, 0, 1, -1, "x"});
+    ASSERT_EQ(plans.size(), 1);
+    EXPECT_EQ(plans[0][0].value<RemoteConfigLogical::IRecordConfigObserver::Param>().eKind,
+              RemoteConfigLogical::RecordConfigNotice_e::RecordPlan);
 }

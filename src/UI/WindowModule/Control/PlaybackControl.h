@@ -231,6 +231,14 @@ public:
 signals:
     void SignalGeneralPlaybackEvent(WindowModule::GeneralPlaybackEvent_e eEvent, const QVariant& param1 = {},
                                     const QVariant& param2 = {});
+    // Each carries one notice of the logic layer to the GUI thread.
+    void SignalNotifyPlaybackState(PlaybackLogical::IPlaybackObserver::Param param);
+    void SignalNotifyRecordDataState(PlaybackLogical::IRecordDataObserver::Param param);
+    void SignalNotifyRecordTagState(PlaybackLogical::IRecordTagObserver::Param param);
+    void SignalNotifyRecordLockState(PlaybackLogical::IRecordLockObserver::Param param);
+    void SignalNotifyDeviceFunctionState(DeviceFuncLogical::IDeviceFunctionObserver::Param param);
+    void SignalNotifyRecordConfigState(RemoteConfigLogical::IRecordConfigObserver::Param param);
+    void SignalNotifySystemConfigState(RemoteConfigLogical::ISystemConfigObserver::Param param);
 
 protected:
     void RaiseFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
@@ -245,19 +253,14 @@ private:
     using SystemNotice = RemoteConfigLogical::ISystemConfigObserver::Param;
 
     // The observers run on logic threads, and only hand their notice over to the GUI thread.
-    void OnNotify(const PlaybackNotice& notice) override { Post(&CPlaybackControl::OnNotifyPlaybackState, notice); }
-    void OnNotify(const RecordNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordDataState, notice); }
-    void OnNotify(const TagNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordTagState, notice); }
-    void OnNotify(const LockNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordLockState, notice); }
-    void OnNotify(const DeviceNotice& notice) override { Post(&CPlaybackControl::OnNotifyDeviceFunctionState, notice); }
-    void OnNotify(const PlanNotice& notice) override { Post(&CPlaybackControl::OnNotifyRecordConfigState, notice); }
-    void OnNotify(const SystemNotice& notice) override { Post(&CPlaybackControl::OnNotifySystemConfigState, notice); }
-    template <class Notice>
-    void Post(void (CPlaybackControl::*handler)(const Notice&), const Notice& notice)
-    {
-        QMetaObject::invokeMethod(
-            this, [this, handler, notice] { (this->*handler)(notice); }, Qt::QueuedConnection);
-    }
+    void OnNotify(const PlaybackNotice& notice) override { emit SignalNotifyPlaybackState(notice); }
+    void OnNotify(const RecordNotice& notice) override { emit SignalNotifyRecordDataState(notice); }
+    void OnNotify(const TagNotice& notice) override { emit SignalNotifyRecordTagState(notice); }
+    void OnNotify(const LockNotice& notice) override { emit SignalNotifyRecordLockState(notice); }
+    void OnNotify(const DeviceNotice& notice) override { emit SignalNotifyDeviceFunctionState(notice); }
+    void OnNotify(const PlanNotice& notice) override;
+    void OnNotify(const SystemNotice& notice) override { emit SignalNotifySystemConfigState(notice); }
+    void ConnectNotices();
 
     PlaybackLogical::IPlaybackManager* PlaybackManager() const;
     void Report(Control_GeneralEvent_e eEvent, const QVariant& param1 = {}, const QVariant& param2 = {});

@@ -19,11 +19,45 @@ CPlaybackControl::CPlaybackControl(QObject* pParent) : CBaseVideoControl(VideoKi
             &CPlaybackControl::OnNotifyRecordFinish);
     connect(&m_segments, &CSegmentedQueryControl::SignalNotifyFistQueryShowTip, this,
             &CPlaybackControl::OnNotifyFistQueryShowTip);
+    ConnectNotices();
 }
 
 CPlaybackControl::~CPlaybackControl()
 {
     CPlaybackControl::UnInit();
+}
+
+void CPlaybackControl::ConnectNotices()
+{
+    // Queued even when a notice comes from the GUI thread: a request always returns before its answer is handled.
+    qRegisterMetaType<PlaybackLogical::IPlaybackObserver::Param>();
+    qRegisterMetaType<PlaybackLogical::IRecordDataObserver::Param>();
+    qRegisterMetaType<PlaybackLogical::IRecordTagObserver::Param>();
+    qRegisterMetaType<PlaybackLogical::IRecordLockObserver::Param>();
+    qRegisterMetaType<DeviceFuncLogical::IDeviceFunctionObserver::Param>();
+    qRegisterMetaType<RemoteConfigLogical::IRecordConfigObserver::Param>();
+    qRegisterMetaType<RemoteConfigLogical::ISystemConfigObserver::Param>();
+    connect(this, &CPlaybackControl::SignalNotifyPlaybackState, this, &CPlaybackControl::OnNotifyPlaybackState,
+            Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifyRecordDataState, this, &CPlaybackControl::OnNotifyRecordDataState,
+            Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifyRecordTagState, this, &CPlaybackControl::OnNotifyRecordTagState,
+            Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifyRecordLockState, this, &CPlaybackControl::OnNotifyRecordLockState,
+            Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifyDeviceFunctionState, this,
+            &CPlaybackControl::OnNotifyDeviceFunctionState, Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifyRecordConfigState, this, &CPlaybackControl::OnNotifyRecordConfigState,
+            Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifySystemConfigState, this, &CPlaybackControl::OnNotifySystemConfigState,
+            Qt::QueuedConnection);
+}
+
+void CPlaybackControl::OnNotify(const PlanNotice& notice)
+{
+    // Only the record plan is asked for by a playback window.
+    if (notice.eKind == RemoteConfigLogical::RecordConfigNotice_e::RecordPlan)
+        emit SignalNotifyRecordConfigState(notice);
 }
 
 int CPlaybackControl::Init()
