@@ -59,6 +59,7 @@ CProtocolDetail::CProtocolDetail(QWidget* parent) : WyDialog(parent), m_pBody(ne
     pRoot->setObjectName("wgtRoot");
     pRoot->setFixedSize(RootSize);
     auto* pRootLayout = new QVBoxLayout(pRoot);
+    pRootLayout->setObjectName("verticalLayout_8");
     pRootLayout->setSpacing(0);
     pRootLayout->setContentsMargins(0, 0, 0, 0);
     pRootLayout->addWidget(pBody);

@@ -51,7 +51,9 @@ CRealAlarmInfo::CRealAlarmInfo(QWidget* parent)
     m_pScrollArea->installEventFilter(this);
 
     m_pMapColumn->setObjectName("wgtAlarmMap");
-    MakeColumn(0, m_pMapColumn)->addWidget(m_pMaps);
+    QBoxLayout* pMapLayout = MakeColumn(0, m_pMapColumn);
+    pMapLayout->setObjectName("verticalLayout_7");
+    pMapLayout->addWidget(m_pMaps);
     m_pMapColumn->hide();
 
     m_pAlarmInfo->setObjectName("wgtAlarmInfo");
