@@ -373,6 +373,7 @@ private:
     void HidePtzSimulateWnd();
     void OnPtzMouseWheel(int iSteps);
     void OnPtzMouseWheelTimeOut();
+    void ShowTrackingError(int iResult);
     void OnRectSelected(const QRect& rect);
     void OnSelectRange(const QRect& rcRange);
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);

@@ -127,22 +127,25 @@ void CPreviewWnd::UpdateCustomButtons()
 void CPreviewWnd::UpdatePtzStatusButton()
 {
     CPreviewWndBottomBar* pBar = GetPreviewBottomBar();
-    if (!pBar)
+    const auto channel = m_pControl->FindChannel();
+    if (!pBar || !channel)
         return;
 
+    pBar->SetPtzStatusVisible(false);
+    if (!channel->IsPtz())
+        return;
     const Vicore::CGlobalPtzInfo& ptz = Vicore::CGlobalPtzInfo::Instance();
-    const std::string strId = m_pControl->GetChannelId();
-    const int iRecording = ptz.GetRecordingTrackId(GetSessionId(), strId);
-    const int iRunning = ptz.GetRunningTrackId(GetSessionId(), strId);
-    const int iTour = ptz.GetRunningCruiseId(GetSessionId(), strId);
-    const bool bTour = iTour > 0;
-    if (bTour)
+    const std::string& strId = channel->strId;
+    if (const int iTour = ptz.GetRunningCruiseId(GetSessionId(), strId); iTour > 0) {
         pBar->UpdatePtzStatusBtn(iTour, ptz.GetRunningCruiseName(GetSessionId(), strId), PtzStatus_Tour);
-    else if (iRecording > 0)
+    } else if (const int iRecording = ptz.GetRecordingTrackId(GetSessionId(), strId); iRecording > 0) {
         pBar->UpdatePtzStatusBtn(iRecording, QString::number(iRecording), PtzStatus_RecordingPattern);
-    else if (iRunning > 0)
+    } else if (const int iRunning = ptz.GetRunningTrackId(GetSessionId(), strId); iRunning >= 1) {
         pBar->UpdatePtzStatusBtn(iRunning, QString::number(iRunning), PtzStatus_Pattern);
-    pBar->SetPtzStatusVisible(bTour || iRecording > 0 || iRunning > 0);
+    } else {
+        return;
+    }
+    pBar->SetPtzStatusVisible(true);
 }
 
 // Clicks
@@ -187,16 +190,18 @@ void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
 void CPreviewWnd::OnAlarmManagementButton()
 {
     const PreviewAlarmInfo_t alarm = *m_pControl->GetAlarmInfo();
+    EmitWndGeneralEvent(WndEvent_AlarmDetails, alarm.bActive ? alarm.strAlarmCode : QString(), alarm.iAlarmId);
     if (alarm.bActive)
         ShowWndBars(false);
-    EmitWndGeneralEvent(WndEvent_AlarmDetails, alarm.strAlarmCode, alarm.iAlarmId);
 }
 
 void CPreviewWnd::OnCustomButton(int iId)
 {
+    if (iId < LiveBottomBtn_FirstCustom || iId > LiveBottomBtn_LastCustom
+        || !CheckOperateRight(GroupLogical::ChannelRight_e::SoftTrigger))
+        return;
     RemoteConfigLogical::CustomButtonInfo_t trigger;
-    if (GetPreviewBottomBar()->GetCustomBtnInfo(iId, trigger)
-        && CheckOperateRight(GroupLogical::ChannelRight_e::SoftTrigger))
+    if (m_pToolBar && GetPreviewBottomBar()->GetCustomBtnInfo(iId, trigger))
         m_pControl->RequestCustomButton(trigger.strId);
 }
 

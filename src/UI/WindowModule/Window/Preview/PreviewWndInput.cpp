@@ -59,9 +59,8 @@ void CPreviewWnd::OnWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant& para
     case ActiveEvent_PointSelected:
         return EmitWndGeneralEvent(WndEvent_PointSelected, param1, param2);
     case ActiveEvent_ChannelPointSelected:
-        ShowErrorNotify(
+        return ShowTrackingError(
             m_pControl->TrackByPoint(GetCell()->MapPicturePoint(point, true), GetCell()->GetVideoSizeRect()));
-        return;
     case ActiveEvent_PlayStatusClicked:
         return OnPlayStatusButton();
     case ActiveEvent_CornerToggled:
@@ -125,6 +124,13 @@ void CPreviewWnd::OnSelectRange(const QRect& rcRange)
     m_pControl->Ptz3DPosition(rcRange, camera.b3DPosition && GetCell()->IsRectSelectMode());
 }
 
+void CPreviewWnd::ShowTrackingError(int iResult)
+{
+    // The camera itself shows whether it follows; only a channel that cannot be read is told.
+    if (iResult == WndResult_ChannelNotFound)
+        ShowErrorNotify(iResult);
+}
+
 void CPreviewWnd::OnRectSelected(const QRect& rect)
 {
     // The last tick of the selection may lie a tenth of a second back.
@@ -134,7 +140,7 @@ void CPreviewWnd::OnRectSelected(const QRect& rect)
     if (!GetCell()->IsMultiChannelMode())
         return EmitWndGeneralEvent(WndEvent_RegionSelected,
                                    MapRectToVideo(rect.normalized(), m_pControl->GetPictureSize()), rect);
-    ShowErrorNotify(m_pControl->TrackByRegion(rect, GetCell()->GetVideoSizeRect()));
+    ShowTrackingError(m_pControl->TrackByRegion(rect, GetCell()->GetVideoSizeRect()));
     EmitWndGeneralEvent(WndEvent_RegionTracking, rect, GetCell()->GetVideoSize());
 }
 
