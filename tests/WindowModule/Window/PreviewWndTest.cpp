@@ -250,12 +250,29 @@ TEST_F(CLiveTest, ALinkedChannelTakesTheWindow)
     Wnd().SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
     ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
 
+    // The selector holds the shown camera; the list behind the link button offers the others.
     Wnd().ShowWndBars(true);
-    ASSERT_EQ(Wnd().GetPreviewBottomBar()->GetLinkChannelCount(), 2);
+    ASSERT_EQ(Wnd().GetPreviewBottomBar()->GetLinkChannelCount(), 1);
     emit Wnd().GetPreviewBottomBar()->sgnChnlSelectChange(Sample::Corridor);
     ASSERT_TRUE(pLive->Hears(WndEvent_LinkChannelSwitched));
     EXPECT_EQ(Control().GetChannelId(), Sample::Corridor);
     EXPECT_EQ(Wnd().GetPreviewParam()->iCurSelectLinkChannel, 1);
+}
+
+TEST_F(CLiveTest, ALinkedChannelOfARequestWithoutASourceIsNotOpened)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    Control().SetBottomBarMask(CallBackType_Door);
+    Wnd().ShowWndBars(true);
+    Wnd().SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
+    ASSERT_TRUE(Wnd().GetPreviewBottomBar());
+    pLive->events.clear();
+    emit Wnd().GetPreviewBottomBar()->sgnChnlSelectChange(Sample::Corridor);
+    EXPECT_TRUE(Eventually([&] { return !Control().IsOpened(); }));
+    EXPECT_EQ(Wnd().GetPreviewParam()->iCurSelectLinkChannel, 1);
+    QTest::qWait(200);
+    for (const QList<QVariant>& event : pLive->events)
+        EXPECT_NE(event.at(1).toInt(), int(WndEvent_VideoOpened));
 }
 
 TEST_F(CLiveTest, TheWindowsSwitchesTurnOffWheelZoomAndPointQueriesAndReportItsSize)

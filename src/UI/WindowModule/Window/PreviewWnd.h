@@ -325,7 +325,6 @@ private:
     void UpdateCustomButtons();
     void UpdatePtzStatusButton();
     void UpdateBottomBarLinkChannel();
-    std::vector<std::string> GetLinkChannels() const;
     int GetLinkBarMask() const;
     void OnWndBottomBarBtnClicked(int nWndIndex, int nBtnIndex);
     void OnAlarmManagementButton();

@@ -2,6 +2,7 @@
 
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "base/Log.h"
 #include "facade/GlobalPtzInfo.h"
 
 namespace WindowModule {
@@ -167,7 +168,7 @@ void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
     case LiveBottomBtn_CloseDoor:
         return OnMenuDoor(nBtnIndex == LiveBottomBtn_OpenDoor);
     case LiveBottomBtn_LinkChannel:
-        return ShowLinkChannelList(GetPreviewBottomBar(), GetLinkChannels());
+        return ShowLinkChannelList(GetPreviewBottomBar(), m_stuPreviewParam.vecLinkChannelList);
     case LiveBottomBtn_CloseAlarmOutput:
         return OnMenuAlarmOutControl();
     case LiveBottomBtn_QuickTag:
@@ -215,19 +216,30 @@ void CPreviewWnd::SetLinkChannels(const std::vector<std::string>& vecChannelIds,
     UpdateBottomBarLinkChannel();
 }
 
-std::vector<std::string> CPreviewWnd::GetLinkChannels() const
-{
-    std::vector<std::string> vecIds = m_stuPreviewParam.vecLinkChannelList;
-    const std::string strScannerId = m_stuPreviewParam.strCallbackId800.toStdString();
-    if (!strScannerId.empty() && std::find(vecIds.begin(), vecIds.end(), strScannerId) == vecIds.end())
-        vecIds.push_back(strScannerId);
-    return vecIds;
-}
-
 void CPreviewWnd::UpdateBottomBarLinkChannel()
 {
-    if (CPreviewWndBottomBar* pBar = GetPreviewBottomBar())
-        FillLinkChannels(pBar, GetLinkChannels(), m_stuPreviewParam.iCurSelectLinkChannel);
+    CPreviewWndBottomBar* pBar = GetPreviewBottomBar();
+    if (!pBar)
+        return;
+
+    const PreviewParam_t& param = m_stuPreviewParam;
+    const std::vector<std::string>& vecIds = param.vecLinkChannelList;
+    pBar->ClearLinkChannel();
+    KLOG_INFO("m_stuPreviewParam.vecLinkChannelList.size()=%d,m_stuPreviewParam.iCurSelectLinkChannel=%d",
+              int(vecIds.size()), param.iCurSelectLinkChannel);
+    const int iShown = param.iCurSelectLinkChannel;
+    if (!m_pControl || vecIds.size() < 2 || iShown < 0 || iShown >= int(vecIds.size())) {
+        pBar->SetBtnVisible(CWndBottomBar::LinkChannelBtn, false);
+        return;
+    }
+
+    // The selector switches between the shown camera and the scanner under the vehicle; the list offers the rest.
+    const QString strShown = QString::fromStdString(vecIds[std::size_t(iShown)]);
+    pBar->AddLinkChannel(m_pControl->GetInterfaceSetManager(), GetSessionId(), strShown);
+    if (!param.strCallbackId800.isEmpty())
+        pBar->AddLinkChannel(m_pControl->GetInterfaceSetManager(), GetSessionId(), param.strCallbackId800);
+    pBar->SetCurrentLinkChannel(strShown);
+    pBar->SetBtnVisible(CWndBottomBar::LinkChannelBtn, true);
 }
 
 int CPreviewWnd::GetLinkBarMask() const
@@ -241,28 +253,35 @@ int CPreviewWnd::GetLinkBarMask() const
         return CallBackType_Door;
     if (!param.strCallbackId800.isEmpty())
         return CallBackType_AuxSource;
-    return param.strCallbackId10.isEmpty() ? CallBackType_LinkedSource : CallBackType_Pos;
+    // A request that names no source opens nothing.
+    return param.strCallbackId10.isEmpty() ? CallBackType_None : CallBackType_Pos;
 }
 
 void CPreviewWnd::OnLinkChannelSelect(const QString& strChannelId)
 {
     PreviewParam_t& param = m_stuPreviewParam;
-    if (strChannelId == param.strChannelId || CloseVideo() != WndResult_Ok || !m_pControl)
+    if (strChannelId == param.strChannelId)
         return;
+    CloseVideo();
     if (strChannelId == param.strCallbackId800)
         return emit sgnOpenUVSSChannel();
+
+    param.strChannelId = strChannelId;
+    param.iStreamType = int(VideoLogical::StreamType_e::Main);
+    bool bOpened = false;
+    if (const int iMask = GetLinkBarMask(); iMask != CallBackType_None && m_pControl) {
+        m_pControl->SetBottomBarMask(iMask);
+        bOpened = StartVideo(false, iMask == CallBackType_Lift) == WndResult_Ok;
+        if (bOpened)
+            EmitWndGeneralEvent(WndEvent_LinkChannelSwitched, strChannelId, param.strAccessChannelId);
+    }
 
     const std::vector<std::string>& vecIds = param.vecLinkChannelList;
     if (const auto id = std::find(vecIds.begin(), vecIds.end(), strChannelId.toStdString()); id != vecIds.end())
         param.iCurSelectLinkChannel = int(id - vecIds.begin());
-    param.strChannelId = strChannelId;
-    param.iStreamType = int(VideoLogical::StreamType_e::Main);
-
-    m_pControl->SetBottomBarMask(GetLinkBarMask());
-    if (StartVideo() != WndResult_Ok)
-        return;
-    EmitWndGeneralEvent(WndEvent_LinkChannelSwitched, strChannelId, param.strAccessChannelId);
-    EmitWndGeneralEvent(WndEvent_VideoOpened, WndResult_Ok, strChannelId);
+    UpdateBottomBarLinkChannel();
+    if (bOpened)
+        EmitWndGeneralEvent(WndEvent_VideoOpened, WndResult_Ok, strChannelId);
 }
 
 } // namespace WindowModule

@@ -350,6 +350,7 @@ void CPreviewWnd::OnCloseBtnClicked()
 
 void CPreviewWnd::OnPtzControlButton()
 {
+    EmitWndGeneralEvent(WndEvent_SetFocus);
     const QString strChannelId = ChannelId();
     const std::string strId = strChannelId.toStdString();
     const bool bOn = !IsPtzControlOn();
@@ -365,7 +366,6 @@ void CPreviewWnd::OnPtzControlButton()
     SetWndPtz3DSite(false);
     SetWndPtzMouseSim(bOn);
     UpdateSideBarVisible(bOn);
-    EmitWndGeneralEvent(WndEvent_SetFocus);
     if (!bOn)
         return EmitWndGeneralEvent(WndEvent_PtzModeOff, strChannelId);
     EmitWndGeneralEvent(WndEvent_PtzState, strChannelId, int(PtzMouseUse_Steer));
