@@ -10,8 +10,18 @@ using namespace FormParts;
 CNavigationItem::CNavigationItem(QWidget* parent)
     : QWidget(parent), m_pButton(new CNavigationItemButton(this)), m_pChildArea(Column(Create(this, "wgtChild"), 0, {}))
 {
+    constexpr int MaxWidth = 260;
+    resize(MaxWidth, 121);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    setMaximumWidth(MaxWidth);
+    QWidget* pHolder = Create(this, "wgtNavigation");
+    pHolder->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    pHolder->setMaximumWidth(MaxWidth);
+    m_pButton->setParent(pHolder);
+    m_pChildArea->setParent(pHolder);
+    Column(pHolder, 0, {m_pButton, m_pChildArea});
+    Column(this, 0, {pHolder});
     setObjectName("CNavigationItem");
-    Column(this, 0, {m_pButton, m_pChildArea});
     m_pChildArea->hide();
 
     using Button = CNavigationItemButton;
@@ -24,6 +34,11 @@ void CNavigationItem::SetItemInfo(int iIndex, int iLevel, const QStringList& lis
                                   bool bHasChild)
 {
     m_pButton->SetItemInfo(iIndex, iLevel, listIcon, strName, bHasChild);
+}
+
+int CNavigationItem::GetIndex() const
+{
+    return m_pButton->property("index").toInt();
 }
 
 void CNavigationItem::SetExpand(bool bOpen)

@@ -20,6 +20,8 @@ public:
     /// Whether the panel is expanded.
     void SetNavigationState(bool bExpanded);
 
+    /// The button's "index" property.
+    int GetIndex() const;
     CNavigationItemButton* GetButton() const { return m_pButton; }
     QWidget* GetChildArea() const { return m_pChildArea; }
 

@@ -67,8 +67,8 @@ CNavigationItemButton::CNavigationItemButton(QWidget* parent)
 
     m_hoverPoll.setInterval(HoverPollInterval);
     connect(&m_hoverPoll, &QTimer::timeout, this, &CNavigationItemButton::OnTimeOut);
-    setObjectName("CNavigationItemButton");
-    RMX::ApplyStyleSheet(this, NavigationSkinFolder);
+    // The entry's name for it, until its first show gives it its own and its style sheet.
+    setObjectName("btnItem");
 }
 
 void CNavigationItemButton::SetItemInfo(int iIndex, int iLevel, const QStringList& listIcon, const QString& strName,
@@ -143,7 +143,11 @@ void CNavigationItemButton::SetHovered(bool bHovered)
 void CNavigationItemButton::showEvent(QShowEvent* event)
 {
     QPushButton::showEvent(event);
-    if (m_strIconPath.isEmpty() || !m_normalIcon.isNull())
+    if (!std::exchange(m_bFirstShow, false))
+        return;
+    setObjectName("CNavigationItemButton");
+    RMX::ApplyStyleSheet(this, NavigationSkinFolder);
+    if (m_strIconPath.isEmpty())
         return;
     m_normalIcon = RenderIcon(m_strIconPath, m_normalColor, devicePixelRatioF());
     m_hoverIcon = RenderIcon(m_strIconPath, m_hoverColor, devicePixelRatioF());

@@ -54,6 +54,7 @@ private:
     int m_iIndex = -1;
     bool m_bHasChild = false;
     bool m_bPanelExpanded = true;
+    bool m_bFirstShow = true;
     QString m_strIconPath;
     QColor m_normalColor;
     QColor m_hoverColor;

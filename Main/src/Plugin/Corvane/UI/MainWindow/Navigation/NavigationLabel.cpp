@@ -19,9 +19,14 @@ CNavigationLabel::CNavigationLabel(QWidget* parent)
     : QWidget(parent, Qt::ToolTip), m_pTip(FormParts::Create<QLabel>(this, "lbTip", {0, 32}))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(235, 37);
     m_pTip->setAlignment(Qt::AlignCenter);
     m_pTip->setTextFormat(Qt::PlainText);
-    FormParts::Column(this, 0, {m_pTip});
+    QWidget* pBox = FormParts::Create(this, "wgtTip", {0, 0});
+    pBox->setMinimumHeight(34);
+    m_pTip->setParent(pBox);
+    FormParts::Column(pBox, 0, {m_pTip}, {6, 1, 1, 1});
+    FormParts::Column(this, 0, {pBox});
     setObjectName("CNavigationLabel");
     RMX::ApplyStyleSheet(this, NavigationSkinFolder);
 }

@@ -14,7 +14,7 @@ using namespace FormParts;
 
 CNavigationStretch::CNavigationStretch(QWidget* parent)
     : QPushButton(parent),
-      m_pIcon(Create<QPushButton>(this, "btnIcon", {55, 52})),
+      m_pIcon(Create<QPushButton>(this, "btnIcon", {56, 52})),
       m_pText(Create<QLabel>(this, "lbText"))
 {
     Row(this, 0, {m_pIcon, m_pText, Stretch});
@@ -29,14 +29,17 @@ CNavigationStretch::CNavigationStretch(QWidget* parent)
     m_pIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pText->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pText->hide();
-    connect(this, &QPushButton::toggled, this, [this](bool bChecked) {
-        m_pIcon->setChecked(bChecked);
-        m_pText->setVisible(bChecked);
-    });
-    SetStatus("Normal");
+    connect(this, &QPushButton::toggled, this, &CNavigationStretch::OnToggled);
+    WYGUI::SetStyleProperty(m_pText, "Status", "Normal");
 
     setObjectName("CNavigationStretch");
     RMX::ApplyStyleSheet(this, NavigationSkinFolder);
+}
+
+void CNavigationStretch::OnToggled(bool bChecked)
+{
+    m_pIcon->setChecked(bChecked);
+    m_pText->setVisible(bChecked);
 }
 
 void CNavigationStretch::SetIconEnabled(bool bEnabled)
@@ -53,8 +56,10 @@ void CNavigationStretch::SetStatus(const char* pszStatus)
 bool CNavigationStretch::event(QEvent* event)
 {
     const bool bHandled = QPushButton::event(event);
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseButtonRelease)
+    if (event->type() == QEvent::Enter)
         SetStatus("Hover");
+    else if (event->type() == QEvent::MouseButtonRelease)
+        WYGUI::SetStyleProperty(m_pIcon, "Status", "Hover");
     else if (event->type() == QEvent::MouseButtonPress)
         WYGUI::SetStyleProperty(m_pIcon, "Status", "Pressed");
     else if (event->type() == QEvent::Leave)

@@ -20,6 +20,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void OnToggled(bool bChecked);
     void SetStatus(const char* pszStatus);
 
     QPushButton* m_pIcon;
