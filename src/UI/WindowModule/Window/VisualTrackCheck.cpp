@@ -49,8 +49,11 @@ void CVisualTrackCheck::StopCheck(TrackItem_e eItem)
 
 void CVisualTrackCheck::OnCheckStatusTimer(TrackItem_e eItem)
 {
-    if (++m_polls[eItem].iCount >= MaxStatusPolls)
-        StopCheck(eItem);
+    // The timeout after the last poll ends the check.
+    Poll_t& poll = m_polls[eItem];
+    if (poll.iCount >= MaxStatusPolls)
+        return StopCheck(eItem);
+    ++poll.iCount;
 
     WndStateRecord record = m_pWnd->GetWndStateRecord();
     if (!record.bTracking)
