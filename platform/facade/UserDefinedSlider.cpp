@@ -14,7 +14,7 @@ constexpr int ButtonSize = 28;
 constexpr int Gap = 4;
 } // namespace
 
-UserDefinedSlider::UserDefinedSlider(const std::string& strChannelId, QWidget* pParent) : QWidget(pParent)
+UserDefinedSlider::UserDefinedSlider(QWidget* pParent) : QWidget(pParent)
 {
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(Gap, 0, 2 * Gap, 0);
@@ -26,15 +26,14 @@ UserDefinedSlider::UserDefinedSlider(const std::string& strChannelId, QWidget* p
         pButton->setToolTip(bOn ? tr("Turn On") : tr("Turn Off"));
         pButton->SetBackgroundImage(RMX::IconPath(bOn ? "20_general_enable.svg" : "20_general_forbidden.svg"));
         pButton->setFixedSize(ButtonSize, ButtonSize);
-        connect(pButton, &QPushButton::clicked, this,
-                [this, strChannelId, bOn] { emit SignalDealClicked(strChannelId, bOn); });
+        connect(pButton, &QPushButton::clicked, this, [this, bOn] { emit SignalDealClicked(m_strChannelId, bOn); });
         pLayout->addWidget(pButton);
     }
 
     auto* pVolume = new WYGUI::WySlider;
     pVolume->setToolTip(tr("Volume"));
     pVolume->setRange(0, MaxVolume);
-    const auto report = [this, strChannelId] { emit SignalVolumeChanged(strChannelId, m_pVolume->value()); };
+    const auto report = [this] { emit SignalVolumeChanged(m_strChannelId, m_pVolume->value()); };
     connect(pVolume, &QSlider::sliderReleased, this, report);
     connect(pVolume, &WYGUI::WySlider::sliderClicked, this, report);
     pLayout->addWidget(pVolume, 1);
@@ -54,6 +53,14 @@ void UserDefinedSlider::SetSliderValue(int iVolume)
     m_iRealVolume = iVolume;
     if (!m_pVolume->isSliderDown())
         m_pVolume->setValue(iVolume);
+}
+
+void UserDefinedSlider::SetRealValue(int iResult)
+{
+    if (iResult == 0)
+        m_iRealVolume = m_pVolume->value();
+    else
+        SetSliderValue(m_iRealVolume);
 }
 
 void UserDefinedSlider::SetDisabledState()

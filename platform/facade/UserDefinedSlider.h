@@ -14,13 +14,15 @@ class UserDefinedSlider : public QWidget
     Q_OBJECT
 
 public:
-    explicit UserDefinedSlider(const std::string& strChannelId, QWidget* pParent = nullptr);
+    explicit UserDefinedSlider(QWidget* pParent = nullptr);
 
+    /// The channel that the signals name.
+    void SetChannelId(const std::string& strChannelId) { m_strChannelId = strChannelId; }
     void HideVolume();
     /// The volume that the device has; one outside 0 to 100 is ignored.
     void SetSliderValue(int iVolume);
-    /// Goes back to that volume after a change has failed.
-    void RestoreRealValue() { SetSliderValue(m_iRealVolume); }
+    /// The answer to a volume change: 0 keeps the volume shown, any other result goes back to the device's volume.
+    void SetRealValue(int iResult);
     /// For a volume that could not be read.
     void SetDisabledState();
 
@@ -29,6 +31,7 @@ signals:
     void SignalVolumeChanged(const std::string& strChannelId, int iVolume);
 
 private:
+    std::string m_strChannelId;
     QSlider* m_pVolume;
     int m_iRealVolume = 0;
 };

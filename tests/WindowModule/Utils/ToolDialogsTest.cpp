@@ -174,13 +174,17 @@ TEST_F(ToolDialogsTest, SirensAndLightsAreSwitchedAndTheFailedOneIsNamed)
     EXPECT_TRUE(IsOn(Sample::GateSiren) && IsOn(Sample::GateStrobe));
     EXPECT_EQ(LastNotice().strText, "The operation was successful, but failed on some channels.");
     EXPECT_TRUE(LastNotice().strDetail.startsWith(table.model()->index(2, 0).data().toString() + " : "));
+    Click(dialog, "btnAllTurnOff");
+    EXPECT_FALSE(IsOn(Sample::GateSiren) || IsOn(Sample::GateStrobe));
 
     volume(0)->setValue(17);
     emit volume(0)->sliderReleased();
     dialog.InitChannelData(Sample::MainGate);
     EXPECT_TRUE(QTest::qWaitFor([&] { return volume(0)->value() == 17; }));
+    // A channel that the site does not know leaves the rows of the last one.
+    const std::string strRows = Rows(table);
     dialog.InitChannelData("unknown");
-    EXPECT_EQ(Rows(table), "");
+    EXPECT_EQ(Rows(table), strRows);
 }
 
 TEST_F(ToolDialogsTest, CalibrationStoresTheMarkedCircle)

@@ -23,8 +23,11 @@ public:
 private:
     void OnDealClicked(const QModelIndex& index, WYGUI::ItemRole eRole);
 
+    void FillTable();
+
     const Vicore::CInterfaceSetManager* const m_pFacade;
     WYGUI::WyStandardItemModel* const m_pModel;
+    QString m_strDeviceId;
     int m_iSessionId = -1;
 };
 

@@ -3,8 +3,6 @@
 #include "api/device/DeviceFunction.h"
 #include "widgets/WyDialog.h"
 
-#include <map>
-
 namespace Gatekit {
 struct ChannelControlRsp;
 }
@@ -30,33 +28,35 @@ class QAlarmManageAudioLightListDlg : public WYGUI::WyDialog, private DeviceFunc
 public:
     QAlarmManageAudioLightListDlg(QWidget* pParent, const Vicore::CInterfaceSetManager* pFacade);
 
-    /// A channel that is not found leaves the table empty.
-    void InitChannelData(const QString& strChannelId, int iSessionId = -1);
+    /// A channel or device that is not found leaves the table as it was.
+    void InitChannelData(const QString& strChannelId);
+    /// Called when the area that owns the dialog is torn down.
     void DetachObserver() { m_registration.DetachObservers(); }
 
-private:
-    struct Row_t
-    {
-        QString strName;
-        Vicore::UserDefinedSlider* pControls;
-    };
+signals:
+    void SignalNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
 
-    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
-    void AddRow(const GroupLogical::ChannelInfo_t& channel);
-
+private slots:
     void OnDealClicked(const std::string& strChannelId, bool bOpen);
     void OnAdjustAudio(const std::string& strChannelId, int iVolume);
-    void OnClickAllOperatorBtn(bool bOn);
+    void OnClickAllOperatorBtn();
+    void OnNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& struParam);
+
+private:
+    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
+    void FillTable();
+    void AddRow(const GroupLogical::ChannelInfo_t& channel, std::vector<std::string>& volumeQueries);
+    /// The row's controls, when the channel is an audio channel of the device that the table shows.
+    Vicore::UserDefinedSlider* AudioControls(const std::string& strChannelId) const;
     void ReportFailures(const std::vector<Gatekit::ChannelControlRsp>& failures) const;
 
     void OnNotify(const Param& param) override;
-    void OnNotifyDeviceFunctionState(const Param& param);
 
     const Vicore::CInterfaceSetManager* const m_pFacade;
     WYGUI::WyStandardItemModel* const m_pModel;
     WYGUI::WyTableView* const m_pTable;
-    int m_iSessionId = -1;
-    std::map<std::string, Row_t> m_rows; // by channel id
+    QString m_strDeviceId;
+    QString m_strChannelId;
     WyPluginAPI::CObserverRegistration m_registration;
 };
 

@@ -10,6 +10,8 @@ class QWidget;
 namespace WindowModule {
 
 inline constexpr QMargins ToolDialogMargins(32, 20, 32, 20);
+/// Where a tool dialog finds the style sheet named after it, when the skin has one.
+inline constexpr auto ToolDialogSkinFolder = "viewcore/VideoDialog";
 /// For texts that the server stores and its pages show.
 inline constexpr auto NoAngleBracketsPattern = "^[^<>]*$";
 

@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Utils/AudioLightListDlg.h"
 #include "api/device/DeviceFunctionManager.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/UserAccess.h"
@@ -15,21 +16,21 @@ namespace {
 
 constexpr auto HoverRefreshInterval = 1000ms;
 
-using UserLogical::LoginNotice_e;
 using GroupLogical::GroupNotice_e;
+using UserLogical::LoginNotice_e;
 
 /// The login notices that the area acts on; the others never cross to the GUI thread.
 constexpr LoginNotice_e AreaLoginNotices[] = {
-    LoginNotice_e::LoggedOut,       LoginNotice_e::Reconnected,   LoginNotice_e::ServerOffline,
-    LoginNotice_e::PermissionsChanged, LoginNotice_e::UserDeleted, LoginNotice_e::UserLocked,
-    LoginNotice_e::PasswordChanged, LoginNotice_e::PasswordReset, LoginNotice_e::InvalidUser,
+    LoginNotice_e::LoggedOut,          LoginNotice_e::Reconnected,   LoginNotice_e::ServerOffline,
+    LoginNotice_e::PermissionsChanged, LoginNotice_e::UserDeleted,   LoginNotice_e::UserLocked,
+    LoginNotice_e::PasswordChanged,    LoginNotice_e::PasswordReset, LoginNotice_e::InvalidUser,
     LoginNotice_e::SessionKicked,
 };
 
 constexpr GroupNotice_e AreaGroupNotices[] = {
-    GroupNotice_e::RightsChanged,       GroupNotice_e::DevicesLoaded,       GroupNotice_e::DeviceStatus,
-    GroupNotice_e::ChannelStatus,       GroupNotice_e::OrganizationChanged, GroupNotice_e::OrganizationDeleted,
-    GroupNotice_e::DevicesAdded,        GroupNotice_e::DevicesModified,     GroupNotice_e::DevicesDeleted,
+    GroupNotice_e::RightsChanged, GroupNotice_e::DevicesLoaded,       GroupNotice_e::DeviceStatus,
+    GroupNotice_e::ChannelStatus, GroupNotice_e::OrganizationChanged, GroupNotice_e::OrganizationDeleted,
+    GroupNotice_e::DevicesAdded,  GroupNotice_e::DevicesModified,     GroupNotice_e::DevicesDeleted,
     GroupNotice_e::RoleChanged,
 };
 
@@ -121,6 +122,8 @@ void CWindowManager::UnInit()
 {
     m_observers.DetachObservers();
     m_ptzObserver.DetachObservers();
+    if (m_pAudioLightDlg)
+        m_pAudioLightDlg->DetachObserver();
     while (!m_siteObservers.empty())
         DetachSession(m_siteObservers.begin()->first);
     m_hoverTimer.stop();
