@@ -247,8 +247,9 @@ void CPlaybackControl::WriteStartLog(bool bSuccess)
 
 void CPlaybackControl::WritePlaybackOperateLog(bool bStart, int64_t tVideoTime, bool bSuccess) const
 {
+    // The channel is looked up on the window's own site, which is the current one unless it came from another.
     const auto pUser = Vicore::GetUser(GetInterfaceSetManager());
-    if (!pUser)
+    if (!pUser || !Group())
         return;
 
     QString strDevice, strAddress, strChannel, strNumber;
