@@ -206,7 +206,8 @@ void CPlaybackControl::DescribeFile()
 
 void CPlaybackControl::OnFileChecked(bool bPlayable)
 {
-    m_info.bDirectionSupported = bPlayable;
+    // The answer itself tells that the stream can turn; a file that is no video stops.
+    m_info.bDirectionSupported = true;
     if (bPlayable)
         return;
     ClearQueryInfo();

@@ -52,12 +52,13 @@ int CPlaybackControl::ResumePlayback()
     if (m_info.ePlayState != PlayState_Paused)
         return WndResult_Ok;
 
-    const int iResult = m_pPlayback->Resume(SpeedFactor(m_info.iSpeed));
-    if (iResult == ResultCode::Success) {
-        m_info.ePlayState = PlayState_Playing;
+    // The kept speed is given again before the resume, so that a wall that decodes the video follows it too.
+    m_info.ePlayState = PlayState_Playing;
+    if (m_pPlayback->SetPlaySpeed(SpeedFactor(m_info.iSpeed)) == ResultCode::Success)
         SendSpeedToWall();
+    const int iResult = m_pPlayback->Resume(SpeedFactor(m_info.iSpeed));
+    if (iResult == ResultCode::Success)
         emit SignalGeneralPlaybackEvent(PlaybackEvent_StateChanged, false);
-    }
     return iResult;
 }
 
@@ -79,11 +80,10 @@ int CPlaybackControl::StepFrame()
 {
     if (!m_pPlayback || !IsPlaying())
         return WndResult_Failed;
+    m_info.iSpeed = NormalSpeed;
     const int iResult = m_pPlayback->StepFrame();
-    if (iResult == ResultCode::Success) {
-        m_info.iSpeed = NormalSpeed;
+    if (iResult == ResultCode::Success)
         m_info.ePlayState = PlayState_FrameStep;
-    }
     return iResult;
 }
 
@@ -176,8 +176,10 @@ int64_t CPlaybackControl::GetPlayTime() const
 {
     if (!m_pPlayback)
         return 0;
-    if (m_pPlayback->GetPlaySourceType() == PlaySourceType_e::LocalFile)
-        return m_pPlayback->GetFileTimeOffset();
+    if (m_pPlayback->GetPlaySourceType() == PlaySourceType_e::LocalFile) {
+        const int64_t tOffset = m_pPlayback->GetFileTimeOffset();
+        return tOffset < 0 ? tOffset : m_info.tPlayBegin + tOffset;
+    }
     return InDaylightState(m_pPlayback->GetPlayTime(), m_pPlayback->GetPlayTimeDst());
 }
 
