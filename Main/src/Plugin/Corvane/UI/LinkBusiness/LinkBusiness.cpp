@@ -95,7 +95,7 @@ void CLinkBusiness::SetPopupSuppressed(bool bSuppressed)
     }
 }
 
-void CLinkBusiness::RemoveSiteData(int iSiteId)
+void CLinkBusiness::UnbindSite(int iSiteId)
 {
     if (m_pAlarmLinkVideoContent)
         m_pAlarmLinkVideoContent->UnbindSite(iSiteId);

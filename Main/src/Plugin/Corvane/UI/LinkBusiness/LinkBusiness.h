@@ -39,7 +39,8 @@ public:
     void UnInit();
     /// While the client is locked nothing pops up; suppressing closes what is shown.
     void SetPopupSuppressed(bool bSuppressed);
-    void RemoveSiteData(int iSiteId);
+    /// A remote site logged out: the alarm pop-up stops listening to that site's alarms.
+    void UnbindSite(int iSiteId);
     void CheckUnReadShareFavorite();
     void CheckUnReadShareView();
 
@@ -51,6 +52,9 @@ public:
     CVideoIntercomBusiness* GetVideoIntercomBusiness() const;
     CMaintenanceAlertsNotify* GetMaintenanceAlertsNotify() const;
 
+public slots:
+    void OnUpdateVideoConfigState(LocalConfigLogical::IVideoConfigObserver::Param struParam);
+
 signals:
     void SignalUpdateVideoConfigState(LocalConfigLogical::IVideoConfigObserver::Param struParam);
     void SignalAlarmShow();
@@ -59,7 +63,6 @@ signals:
 private:
     /// On a logic thread.
     void OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param) override;
-    void OnUpdateVideoConfigState(LocalConfigLogical::IVideoConfigObserver::Param struParam);
     LocalConfigLogical::IVideoConfig* VideoConfig() const;
     void HandOverStreamThreshold();
 

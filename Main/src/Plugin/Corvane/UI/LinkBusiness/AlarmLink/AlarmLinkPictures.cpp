@@ -27,20 +27,23 @@ QString QAlarmLinkVideoContent::GetFilePath(const QString& strUrl, int iPicType)
         return {};
     const QString strFolder =
         QString::fromStdString(Common::CGlobalDataCenter::GetInstance()->GetLocalDataDirPath_UTF8()) + "/Cache/Alarm/";
-    const QString strName = Rules::CacheFileName(strUrl, iPicType);
-    if (strName.isEmpty()) {
-        KLOG_ERROR("Unknown pic type, url=%s.", Masked(strUrl).c_str());
-        return {};
-    }
     const std::string strDir = strFolder.left(strFolder.lastIndexOf('/')).toStdString();
     if (!Common::FileExists(strDir))
         Common::MakeDir(strDir);
+    if (iPicType < Rules::PicType_DetailA || iPicType > Rules::PicType_PersonFace) {
+        KLOG_ERROR("Unknown pic type, url=%s.", Masked(strUrl).c_str());
+        return {};
+    }
+    // An address that ends in "/" names no file: the folder itself must not pass for the picture.
+    const QString strName = Rules::CacheFileName(strUrl, iPicType);
+    if (strName.isEmpty())
+        return {};
     return strFolder + strName;
 }
 
 bool QAlarmLinkVideoContent::IsLocalFileExist(const QString& strPath)
 {
-    return !strPath.isEmpty() && Common::FileExists(strPath.toStdString());
+    return !strPath.isEmpty() && Common::FileExists(strPath.toLocal8Bit().toStdString());
 }
 
 void QAlarmLinkVideoContent::AddDownLoadTask(const AlarmPicDownloadTask& task)

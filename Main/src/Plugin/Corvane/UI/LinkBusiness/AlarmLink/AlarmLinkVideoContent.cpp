@@ -78,8 +78,8 @@ QAlarmLinkVideoContent::QAlarmLinkVideoContent(QWidget* parent)
 
     connect(m_pDownLoadManager, &Vicore::CDownLoadManager::SignalDownLoadFinish, this, &Self::OnDownLoadFinish);
     SetSupportStretch(Stretch_e::Both);
-    connect(this, &Self::SignalStopAlarmSound, this,
-            [](const QString& strAlarmCode) { Vicore::CAlarmNotifyWidget::Instance().OnStopAlarmSound(strAlarmCode); });
+    connect(this, &Self::SignalStopAlarmSound, &Vicore::CAlarmNotifyWidget::Instance(),
+            &Vicore::CAlarmNotifyWidget::OnStopAlarmSound);
 
     m_pInsertTimer->setInterval(Rules::AlarmDrainInterval);
     connect(m_pInsertTimer, &QTimer::timeout, this, &Self::OnTimeoutInsertAlarm);

@@ -263,7 +263,7 @@ void CCenterContainer::HandleSiteRemoved(int iSiteId)
     for (Module* pModule : CollectModuleInterfaces())
         pModule->OnSiteRemoved(iSiteId);
     if (m_pLinkBusiness)
-        m_pLinkBusiness->RemoveSiteData(iSiteId);
+        m_pLinkBusiness->UnbindSite(iSiteId);
     FacadeServices::UnbindSite(iSiteId);
 }
 
