@@ -158,9 +158,11 @@ TEST(SystemLoad, RatesComeFromTwoSamples)
     write("proc/stat", "cpu  100 0 100 700 100 0 0 0 50 0\ncpu0 1 1 1 1\n");
     write("proc/meminfo", "MemTotal:  1000 kB\nMemFree:  100 kB\nMemAvailable:  400 kB\n");
     write("sys/class/net/bridge/speed", "-1\n");
+    write("sys/class/net/bridge/statistics/rx_bytes", "0\n");
     write("sys/class/net/eth0/speed", "100\n");
     write("sys/class/net/eth0/statistics/rx_bytes", "5000000\n");
     CSystemLoad load(root.path());
+    EXPECT_TRUE(load.CanSampleCpu());
     EXPECT_EQ(load.SampleMemory(), 60);
     EXPECT_EQ(load.SampleNetwork(0), 0);
 
@@ -168,6 +170,36 @@ TEST(SystemLoad, RatesComeFromTwoSamples)
     write("sys/class/net/eth0/statistics/rx_bytes", "10000000\n");
     EXPECT_EQ(load.SampleCpu(), 75);
     EXPECT_EQ(load.SampleNetwork(2000), 20);
+}
+
+TEST(SystemLoad, NetworkFollowsTheSystemsAdapterOrderAndStopsAtUnreadableCounters)
+{
+    const QTemporaryDir root;
+    const auto write = [&](const QString& strPath, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(root.filePath(strPath)).path());
+        QFile file(root.filePath(strPath));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    // "b" comes first by the system's numbering though "a" comes first by name; "b" has ten times the speed.
+    const auto adapter = [&](const QString& strName, const QByteArray& index, const QByteArray& speed) {
+        write("sys/class/net/" + strName + "/ifindex", index);
+        write("sys/class/net/" + strName + "/speed", speed);
+        write("sys/class/net/" + strName + "/statistics/rx_bytes", "0\n");
+    };
+    adapter("a", "3\n", "100\n");
+    adapter("b", "2\n", "1000\n");
+    CSystemLoad load(root.path());
+    EXPECT_FALSE(load.CanSampleCpu());
+    EXPECT_EQ(load.SampleNetwork(0), 0);
+    write("sys/class/net/a/statistics/rx_bytes", "25000000\n");
+    write("sys/class/net/b/statistics/rx_bytes", "25000000\n");
+    EXPECT_EQ(load.SampleNetwork(1000), 20);
+
+    // An adapter ahead of them whose counters cannot be read ends the walk, though "b" has moved on.
+    write("sys/class/net/c/ifindex", "1\n");
+    write("sys/class/net/b/statistics/rx_bytes", "50000000\n");
+    EXPECT_EQ(load.SampleNetwork(2000), 0);
 }
 
 } // namespace

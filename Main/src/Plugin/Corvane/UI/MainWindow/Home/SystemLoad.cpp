@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace Corvane {
@@ -30,7 +31,13 @@ qint64 MemoryFigure(const QString& strInfo, const QString& strName)
 
 } // namespace
 
-CSystemLoad::CSystemLoad(const QString& strRoot) : m_strRoot(strRoot), m_cpu(ReadCpuTimes().value_or(CpuTimes_t())) {}
+CSystemLoad::CSystemLoad(const QString& strRoot) : m_strRoot(strRoot)
+{
+    if (const std::optional<CpuTimes_t> times = ReadCpuTimes()) {
+        m_bCpuReadable = true;
+        m_cpu = *times;
+    }
+}
 
 QString CSystemLoad::Read(const QString& strPath) const
 {
@@ -68,14 +75,30 @@ int CSystemLoad::SampleMemory() const
 
 int CSystemLoad::SampleNetwork(qint64 llNowMs)
 {
-    for (const QString& strAdapter : QDir(m_strRoot + "/sys/class/net").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const auto figure = [&](const char* pszFile) {
-            return Read("/sys/class/net/" + strAdapter + '/' + pszFile).toLongLong();
+    const QString strFolder = m_strRoot + "/sys/class/net/";
+    QStringList adapters = QDir(strFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    // The system numbers its adapters; the folder only lists them by name.
+    const auto index = [&](const QString& strAdapter) {
+        bool bOk = false;
+        const int iIndex = Read("/sys/class/net/" + strAdapter + "/ifindex").trimmed().toInt(&bOk);
+        return bOk ? iIndex : std::numeric_limits<int>::max();
+    };
+    std::stable_sort(adapters.begin(), adapters.end(),
+                     [&](const QString& a, const QString& b) { return index(a) < index(b); });
+    for (const QString& strAdapter : adapters) {
+        const auto figure = [&](const char* pszFile) -> std::optional<qint64> {
+            bool bOk = false;
+            const qint64 llValue = Read("/sys/class/net/" + strAdapter + '/' + pszFile).trimmed().toLongLong(&bOk);
+            return bOk ? std::optional(llValue) : std::nullopt;
         };
-        const qint64 llMegabits = figure("speed");
+        const std::optional<qint64> received = figure("statistics/rx_bytes");
+        if (!received)
+            return 0;
+        // The kernel refuses to tell the speed of an adapter that is down or has none.
+        const qint64 llMegabits = figure("speed").value_or(0);
         if (llMegabits <= 0)
             continue;
-        const Traffic_t now{strAdapter, figure("statistics/rx_bytes") + figure("statistics/tx_bytes"), llNowMs};
+        const Traffic_t now{strAdapter, *received + figure("statistics/tx_bytes").value_or(0), llNowMs};
         const Traffic_t before = std::exchange(m_traffic, now);
         if (before.strAdapter != strAdapter)
             return 0;

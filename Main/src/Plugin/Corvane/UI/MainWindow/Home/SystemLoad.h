@@ -15,9 +15,12 @@ public:
     /// `strRoot` is the folder that holds "proc" and "sys".
     explicit CSystemLoad(const QString& strRoot = {});
 
+    /// Whether the CPU times could be read when this was made; without them SampleCpu never gives a load.
+    bool CanSampleCpu() const { return m_bCpuReadable; }
     int SampleCpu();
     int SampleMemory() const;
-    /// Of the first adapter that reports its speed; 0 when there is none. `llNowMs` is any steady clock.
+    /// Of the first adapter, in the system's order, that reports its speed; 0 when there is none or when the
+    /// counters of an adapter before it cannot be read. `llNowMs` is any steady clock.
     int SampleNetwork(qint64 llNowMs);
 
 private:
@@ -37,6 +40,7 @@ private:
     std::optional<CpuTimes_t> ReadCpuTimes() const;
 
     const QString m_strRoot;
+    bool m_bCpuReadable = false;
     CpuTimes_t m_cpu;
     Traffic_t m_traffic;
 };

@@ -3,11 +3,12 @@
 #include "Corvane/MainWindow/Home/SystemLoad.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
+class QTimer;
+class QVBoxLayout;
 
 namespace Corvane {
 
@@ -18,6 +19,11 @@ class CSystemStatusWidget : public QWidget
 
 public:
     explicit CSystemStatusWidget(QWidget* parent = nullptr);
+    ~CSystemStatusWidget() override;
+
+public slots:
+    /// One sample of the three loads.
+    void OnTimeOut();
 
 private:
     struct Gauge_t
@@ -27,15 +33,23 @@ private:
 
         void Show(int iPercent) const;
     };
+    /// The object names of one row.
+    struct GaugeNames_t
+    {
+        const char* pszTitle;
+        const char* pszBar;
+        const char* pszPercent;
+    };
 
-    Gauge_t AddGauge(const QString& strName, const QString& strTitle);
-    void OnTimeOut();
+    Gauge_t AddGauge(QVBoxLayout* pRows, const GaugeNames_t& names, const QString& strTitle);
 
     CSystemLoad m_load;
+    QWidget* wgtStatus = nullptr;
     Gauge_t m_network;
     Gauge_t m_cpu;
     Gauge_t m_memory;
-    QTimer m_timer;
+    /// Null when the CPU times cannot be read: then the widget never samples.
+    QTimer* m_pTimer = nullptr;
     QElapsedTimer m_clock;
 };
 
