@@ -51,21 +51,21 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
     horizontalLayout_2->setContentsMargins(32, 20, 32, 0);
 
     wgtDetailEx = MakeWidget<QWidget>(pRoot, "wgtDetailEx");
-    auto* pDetailLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 0, {}, wgtDetailEx);
+    verticalLayout_2 = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_2", 0, {}, wgtDetailEx);
     wgtDetail = MakeWidget<MonitorUI::CEventInfoDetailWnd>(wgtDetailEx, "wgtDetail");
     wgtDetail->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     wgtDetail->setMinimumSize(310, 0);
     wgtDetail->setMaximumSize(Unbounded, Unbounded);
-    pDetailLayout->addWidget(wgtDetail);
-    pDetailLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    verticalLayout_2->addWidget(wgtDetail);
+    verticalLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     horizontalLayout_2->addWidget(wgtDetailEx);
 
     wgtAlarmInfo = MakeWidget<QWidget>(pRoot, "wgtAlarmInfo");
-    auto* pInfoLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 20, {0, 0, 0, 20}, wgtAlarmInfo);
+    verticalLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout", 20, {0, 0, 0, 20}, wgtAlarmInfo);
     wgtTabbar = MakeWidget<WYGUI::WyBlockTabBar>(wgtAlarmInfo, "wgtTabbar");
     wgtTabbar->setMinimumSize(0, 32);
     wgtTabbar->setMaximumSize(Unbounded, 32);
-    pInfoLayout->addWidget(wgtTabbar);
+    verticalLayout->addWidget(wgtTabbar);
 
     stackedWidget = MakeWidget<QStackedWidget>(wgtAlarmInfo, "stackedWidget");
     m_pAlarmLinkVideoWndDlg = new QAlarmLinkVideoWndDlg;
@@ -78,16 +78,16 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
     wgtMap = new QWidget;
     wgtMap->setObjectName("wgtMap");
     wgtMap->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    auto* pMapLayout = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_8", 18, {}, wgtMap);
+    verticalLayout_8 = WYGUI::NewLayout<QVBoxLayout>("verticalLayout_8", 18, {}, wgtMap);
     wgtPage = MakeWidget<QWidget>(wgtMap, "wgtPage");
     wgtPage->setFixedHeight(32);
-    auto* pPageLayout = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 0, {}, wgtPage);
-    pPageLayout->addItem(new QSpacerItem(313, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout_3 = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 0, {}, wgtPage);
+    horizontalLayout_3->addItem(new QSpacerItem(313, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     wgtPageCtrl = MakeWidget<WYGUI::WyPageCtrl>(wgtPage, "wgtPageCtrl");
     wgtPageCtrl->setFixedSize(129, 32);
-    pPageLayout->addWidget(wgtPageCtrl);
-    pPageLayout->addItem(new QSpacerItem(312, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    pMapLayout->addWidget(wgtPage);
+    horizontalLayout_3->addWidget(wgtPageCtrl);
+    horizontalLayout_3->addItem(new QSpacerItem(312, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout_8->addWidget(wgtPage);
     stackedWgt = MakeWidget<QStackedWidget>(wgtMap, "stackedWgt");
     for (MonitorUI::CAlarmMap** ppMap : {&pageMapA, &pageMapB}) {
         *ppMap = new MonitorUI::CAlarmMap;
@@ -98,47 +98,47 @@ void Ui_QAlarmLinkVideoContent::setupUi(QWidget* pRoot)
     }
     pageMapA->setObjectName("pageMapA");
     pageMapB->setObjectName("pageMapB");
-    pMapLayout->addWidget(stackedWgt);
+    verticalLayout_8->addWidget(stackedWgt);
     stackedWidget->addWidget(wgtMap);
 
     wgtLinkControl = new CAlarmLinkCtrlWidget;
     wgtLinkControl->setObjectName("wgtLinkControl");
     stackedWidget->addWidget(wgtLinkControl);
-    pInfoLayout->addWidget(stackedWidget);
+    verticalLayout->addWidget(stackedWidget);
     horizontalLayout_2->addWidget(wgtAlarmInfo);
     verticalLayout_9->addLayout(horizontalLayout_2);
 
     wgtBottombar = MakeWidget<QWidget>(pRoot, "wgtBottombar");
     wgtBottombar->setFixedHeight(56);
-    auto* pBarLayout = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout", 12, {12, 12, 12, 12}, wgtBottombar);
+    horizontalLayout = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout", 12, {12, 12, 12, 12}, wgtBottombar);
     for (WYGUI::WyCheckBox** ppBox : {&m_ckbNoPopUp, &m_ckbRefresh}) {
         *ppBox = new WYGUI::WyCheckBox(wgtBottombar);
         (*ppBox)->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         (*ppBox)->setFixedHeight(20);
-        pBarLayout->addWidget(*ppBox);
+        horizontalLayout->addWidget(*ppBox);
     }
     m_ckbNoPopUp->setObjectName("m_ckbNoPopUp");
     m_ckbRefresh->setObjectName("m_ckbRefresh");
-    pBarLayout->addItem(new QSpacerItem(261, 29, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout->addItem(new QSpacerItem(261, 29, QSizePolicy::Expanding, QSizePolicy::Minimum));
     btnShowList = MakeWidget<WYGUI::WyTextPushButton>(wgtBottombar, "btnShowList");
     btnShowList->setFixedHeight(20);
-    pBarLayout->addWidget(btnShowList);
+    horizontalLayout->addWidget(btnShowList);
     btnLastAlarm = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "btnLastAlarm");
     btnNextAlarm = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "btnNextAlarm");
     for (WYGUI::WyPushButton* pButton : {btnLastAlarm, btnNextAlarm}) {
         FixSize(pButton, 40, 32);
         pButton->setFlat(false);
-        pBarLayout->addWidget(pButton);
+        horizontalLayout->addWidget(pButton);
     }
     btnTalk = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "btnTalk");
     FixSize(btnTalk, 100, 32);
-    pBarLayout->addWidget(btnTalk);
+    horizontalLayout->addWidget(btnTalk);
     m_pAlarmManageBtn = MakeWidget<WYGUI::WyPushButton>(wgtBottombar, "m_pAlarmManageBtn");
     m_pAlarmManageBtn->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_pAlarmManageBtn->setMinimumSize(107, 32);
     m_pAlarmManageBtn->setMaximumSize(Unbounded, 32);
     m_pAlarmManageBtn->setFlat(false);
-    pBarLayout->addWidget(m_pAlarmManageBtn);
+    horizontalLayout->addWidget(m_pAlarmManageBtn);
     verticalLayout_9->addWidget(wgtBottombar);
 
     retranslateUi(pRoot);
