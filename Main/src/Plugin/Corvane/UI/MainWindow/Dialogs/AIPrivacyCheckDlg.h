@@ -14,10 +14,12 @@ class CAIPrivacyCheckDlg : public WYGUI::WyCustomDialog
 public:
     explicit CAIPrivacyCheckDlg(QWidget* parent = nullptr);
 
-private:
+public slots:
+    /// Sends the choice; the dialog is accepted once the server has taken it.
     void OnBtnOKClicked();
     void OnBtnCancelClicked();
 
+private:
     QCheckBox* m_pSave;
 };
 
