@@ -78,6 +78,23 @@ TEST_F(LiveFyndra, TheLiveVideoStopsUnderTheSearchAndComesBackAfterIt)
     EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
 }
 
+TEST_F(LiveFyndra, AReopenedWindowComesBackTheWayItWasOpened)
+{
+    CPreviewWnd& wnd = Open(Sample::Plaza);
+    // A re-open empties the window's request: only its own record can open it again.
+    ASSERT_EQ(wnd.ReopenVideo({"1000002"}, 1, 0), 0);
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
+    ASSERT_TRUE(Eventually([&] { return !wnd.GetCell()->GetLastFrame().isNull(); }));
+    m_control.StartFyndra(SnapSource_Live, "1000017", -1);
+    ASSERT_TRUE(Eventually([&] { return Count(WndEvent_FyndraCaptureReady) == 1; }));
+    EXPECT_FALSE(Area().GetPreviewControl(0)->IsPlaying());
+
+    m_control.ExitFyndra(SnapSource_Live);
+    EXPECT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
+    EXPECT_EQ(Area().GetPreviewControl(0)->GetChannelId(), "1000002");
+    EXPECT_EQ(wnd.GetOpenMode(), OpenMode_Reopened);
+}
+
 TEST_F(LiveFyndra, ASearchForAnotherKindOfWindowLeavesTheAreaAsItWas)
 {
     CPreviewWnd& wnd = Open(Sample::Plaza);

@@ -290,7 +290,7 @@ private:
     void CloseLiveStream(bool bReopen);
     void ResetPicture();
     void ReportVideoState(bool bOpened);
-    int OpenAgain();
+    int OpenAgain(bool bKeepState = false);
     void HandleSwitchStreamResult(int iResult);
 
     // The control's reports (Preview/PreviewWndEvents.cpp)
@@ -351,6 +351,9 @@ private:
     void OnNotifyFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType, const QString& strPath);
     void OnManualSearchCaptured(const QString& strPath);
     void SearchByDrawnRect(const QRect& rect, Wnd_GeneralEvent_e eEvent);
+    void OnBodySearchByPic(const QRect& rect) { SearchByDrawnRect(rect, WndEvent_BodySearchByPic); }
+    void OnFaceSearchByPic(const QRect& rect) { SearchByDrawnRect(rect, WndEvent_FaceSearchByPic); }
+    void OnVehicleSearchByPic(const QRect& rect) { SearchByDrawnRect(rect, WndEvent_VehicleSearchByPic); }
     void ShowRecordFailure(bool bStarting, int iResult);
     void RequestTag(bool bQuick);
     void HandleTagRequest(bool bHasPlan);

@@ -35,12 +35,9 @@ void CPreviewWnd::ShowFrameMatting(bool bRecreate)
         DropFrameMatting();
     if (!m_pFrameMatting) {
         m_pFrameMatting = ShowFrameMatting(MonitorUI::MattingMenu_Searches, true);
-        connect(m_pFrameMatting, &CFrameMatting::SignalFaceSearch, this,
-                [this](const QRect& rect) { SearchByDrawnRect(rect, WndEvent_FaceSearchByPic); });
-        connect(m_pFrameMatting, &CFrameMatting::SignalBodySearch, this,
-                [this](const QRect& rect) { SearchByDrawnRect(rect, WndEvent_BodySearchByPic); });
-        connect(m_pFrameMatting, &CFrameMatting::SignalVehicleSearch, this,
-                [this](const QRect& rect) { SearchByDrawnRect(rect, WndEvent_VehicleSearchByPic); });
+        connect(m_pFrameMatting, &CFrameMatting::SignalFaceSearch, this, &CPreviewWnd::OnFaceSearchByPic);
+        connect(m_pFrameMatting, &CFrameMatting::SignalBodySearch, this, &CPreviewWnd::OnBodySearchByPic);
+        connect(m_pFrameMatting, &CFrameMatting::SignalVehicleSearch, this, &CPreviewWnd::OnVehicleSearchByPic);
         connect(m_pFrameMatting, &CFrameMatting::SignalKeyPressed, this, &CBaseWnd::sgnKeyPressed,
                 Qt::DirectConnection);
     }
@@ -137,7 +134,7 @@ void CPreviewWnd::ExitManuSnapSearch()
         m_pFrameMatting->ExitMatting();
     if (bFrozen) {
         DropFrameMatting();
-        StartVideo(true, false);
+        OpenAgain(true);
     }
     EmitWndGeneralEvent(WndEvent_Selected);
 }
@@ -176,7 +173,7 @@ void CPreviewWnd::CloseFyndraWnd()
         return;
     GetFyndraWnd()->ResetSearch();
     ShowFyndraWnd(false);
-    StartVideo(true, false);
+    OpenAgain(true);
     EmitWndGeneralEvent(WndEvent_Selected);
 }
 

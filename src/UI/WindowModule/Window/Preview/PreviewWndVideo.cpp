@@ -75,11 +75,12 @@ int CPreviewWnd::ReopenVideo(const SiteChannelInfo_t& key, int iStreamType, int 
     return WndResult_Ok;
 }
 
-int CPreviewWnd::OpenAgain()
+int CPreviewWnd::OpenAgain(bool bKeepState)
 {
+    // A re-open emptied the window's request, so only its own record can open it again.
     if (m_eOpenMode == OpenMode_Reopened)
         return ReopenVideo(m_reopenInfo, m_reopenInfo.iStreamType, m_reopenInfo.iChannelNumber);
-    return StartVideo();
+    return StartVideo(bKeepState, false);
 }
 
 int CPreviewWnd::RefreshVideo()
