@@ -15,7 +15,8 @@ inline constexpr auto ToolDialogSkinFolder = "viewcore/VideoDialog";
 /// For texts that the server stores and its pages show.
 inline constexpr auto NoAngleBracketsPattern = "^[^<>]*$";
 
-/// A field under its caption.
-QLayout* CaptionedField(const QString& strCaption, QWidget* pField, bool bRequired = false);
+/// A field under its caption; the caption is named szCaptionName when one is given.
+QLayout* CaptionedField(const QString& strCaption, QWidget* pField, bool bRequired = false,
+                        const char* szCaptionName = nullptr);
 
 } // namespace WindowModule

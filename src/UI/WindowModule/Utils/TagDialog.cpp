@@ -6,6 +6,7 @@
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
 #include "facade/TimeConvert.h"
+#include "widgets/Skin.h"
 #include "widgets/WyGlobal.h"
 #include "widgets/WyLabels.h"
 #include "widgets/WyLineEdit.h"
@@ -15,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace WindowModule {
@@ -27,6 +29,14 @@ constexpr qint64 MaxSpanSeconds = 24 * 60 * 60;
 constexpr QSize DialogSize(718, 540);
 constexpr int HeightBesideAlertTip = 600; // with the warning shown, the dialog is this much higher than the warning
 constexpr int FieldGap = 20;
+constexpr int AlertTipWidth = 620;
+constexpr int AlertTipLeastHeight = 32;
+constexpr int CaptionWidth = 260;
+constexpr int TimeCaptionWidth = 157;
+constexpr QSize ShortFieldSize(240, 32);
+constexpr QSize TimeFieldSize(190, 32);
+constexpr QSize LongFieldSize(300, 32);
+constexpr int RemarkWidth = 420;
 constexpr int ProcessHeight = 36;
 constexpr qint64 ProcessHalfSpanMs = 150000; // the strip shows this much on either side of the tag
 
@@ -52,19 +62,27 @@ CTagDialog::CTagDialog(QWidget* pParent)
       m_pUser(new WYGUI::WyLineEdit),
       m_pObject(new WYGUI::WyLineEdit)
 {
-    setObjectName("CTagDialog");
+    SetButtonText(Ok, tr("OK"));
+    BuildForm();
+    resize(DialogSize.width(), HeightBesideAlertTip);
+    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CTagDialog::OnOkBtnClicked);
+    connect(this, &WyCustomDialog::SignalCancelButtonClicked, this, &CTagDialog::OnCancelBtnClicked);
     SetTitle(tr("Add Video Tag"));
+    setWindowFlag(Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
     SetUpFields();
-    BuildForm();
-    SetAlertTipVisible(false);
+    setObjectName("CTagDialog");
+    RMX::ApplyStyleSheet(this, "WindowModule");
+    setFocusPolicy(Qt::ClickFocus);
     m_pName->setFocus();
-    connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &CTagDialog::OnOkBtnClicked);
 }
 
 void CTagDialog::SetUpFields()
 {
     m_pAlertTip->setObjectName("wgtAlterTip");
+    m_pAlertTip->setMinimumWidth(AlertTipWidth);
+    m_pAlertTip->setMinimumHeight(AlertTipLeastHeight);
+    m_pAlertTip->GetTextLabel()->setMaximumWidth(AlertTipWidth);
     m_pAlertTip->SetTipType(WYGUI::Severity_e::Warning);
     m_pAlertTip->SetTipContent(
         tr("Unable to locate the linked video. No video storage plan was configured for the channel that was tagged."));
@@ -72,13 +90,10 @@ void CTagDialog::SetUpFields()
     m_pName->setObjectName("nameEdit");
     m_pName->setLimitText(MaxNameLength, NameTooLongText());
     m_pName->setRegExpValidator(NoAngleBracketsPattern, BadCharacterText());
-    connect(m_pName, &QLineEdit::textChanged, this,
-            [this](const QString& strText) { m_pName->setToolTip(WYGUI::PlainToolTip(strText)); });
+    connect(m_pName, &QLineEdit::textChanged, this, &CTagDialog::OnTextChanged);
 
     m_pStart->setObjectName("beforeTimeEdit");
-    m_pStart->setToolTip(tr("Time Before Tag"));
     m_pEnd->setObjectName("afterTimeEdit");
-    m_pEnd->setToolTip(tr("Time After Tag"));
     for (WYGUI::WyDateTimeEdit* pEdit : {m_pStart, m_pEnd})
         connect(pEdit, &QDateTimeEdit::dateTimeChanged, this, [this, pEdit] { OnDateTimeChanged(pEdit); });
 
@@ -105,18 +120,27 @@ void CTagDialog::SetUpFields()
         pEdit->setReadOnly(true);
         pEdit->setFocusPolicy(Qt::ClickFocus);
     }
+    SetAlertTipVisible(false);
 }
 
 void CTagDialog::BuildForm()
 {
+    m_pName->setFixedSize(ShortFieldSize);
+    m_pTime->setFixedSize(ShortFieldSize);
+    m_pStart->setFixedSize(TimeFieldSize);
+    m_pEnd->setFixedSize(TimeFieldSize);
+    m_pRemark->setFixedWidth(RemarkWidth);
+    m_pUser->setFixedSize(LongFieldSize);
+    m_pObject->setFixedSize(LongFieldSize);
+
     auto* pFields = new QGridLayout;
-    pFields->addLayout(CaptionedField(tr("Tag Name"), m_pName, true), 0, 0);
-    pFields->addLayout(CaptionedField(tr("Tagging Time"), m_pTime), 0, 1);
-    pFields->addLayout(CaptionedField(tr("Start Time"), m_pStart), 1, 0);
-    pFields->addLayout(CaptionedField(tr("End Time"), m_pEnd), 1, 1);
-    pFields->addLayout(CaptionedField(tr("Remark"), m_pRemark), 2, 0, 1, 2);
-    pFields->addLayout(CaptionedField(tr("Added by"), m_pUser), 3, 0);
-    pFields->addLayout(CaptionedField(tr("Tag Object"), m_pObject), 3, 1);
+    pFields->addLayout(CaptionedField(tr("Tag Name"), m_pName, true, "nameLabel"), 0, 0);
+    pFields->addLayout(CaptionedField(tr("Tagging Time"), m_pTime, false, "label_2"), 0, 1);
+    pFields->addLayout(CaptionedField(tr("Start Time"), m_pStart, false, "label_3"), 1, 0);
+    pFields->addLayout(CaptionedField(tr("End Time"), m_pEnd, false, "label_4"), 1, 1);
+    pFields->addLayout(CaptionedField(tr("Remark"), m_pRemark, false, "label_5"), 2, 0, 1, 2);
+    pFields->addLayout(CaptionedField(tr("Added by"), m_pUser, false, "label_6"), 3, 0);
+    pFields->addLayout(CaptionedField(tr("Tag Object"), m_pObject, false, "label_7"), 3, 1);
     pFields->setColumnStretch(0, 1);
     pFields->setColumnStretch(1, 1);
     pFields->setRowStretch(2, 1);
@@ -127,6 +151,24 @@ void CTagDialog::BuildForm()
     pLayout->addWidget(m_pAlertTip);
     pLayout->addLayout(pFields, 1);
     pLayout->addWidget(m_pProcessContainer);
+
+    const std::pair<const char*, const char*> captions[] = {
+        {"nameLabel", nullptr},
+        {"label_2", QT_TR_NOOP("Tagging Time")},
+        {"label_3", QT_TR_NOOP("Time Before Tag")},
+        {"label_4", QT_TR_NOOP("Time After Tag")},
+        {"label_5", nullptr},
+        {"label_6", QT_TR_NOOP("Added by")},
+        {"label_7", QT_TR_NOOP("Tag Object")},
+    };
+    for (const auto& [szName, szTip] : captions) {
+        auto* pCaption = findChild<QLabel*>(szName);
+        pCaption->setFixedWidth(std::string_view(szName) == "label_3" || std::string_view(szName) == "label_4"
+                                    ? TimeCaptionWidth
+                                    : CaptionWidth);
+        if (szTip)
+            pCaption->setToolTip(tr(szTip));
+    }
 }
 
 QString CTagDialog::BadCharacterText()
@@ -149,6 +191,8 @@ QString CTagDialog::RemarkTooLongText()
 CTagDialog::TagInfo_t CTagDialog::InitTagInfo(const QString& strChannelId, int iSessionId,
                                               const Vicore::CInterfaceSetManager* pFacade)
 {
+    if (!pFacade || !pFacade->GetUserManager() || !pFacade->GetGroupManager())
+        return {};
     const auto pLogin = Vicore::GetLoginManager(pFacade, iSessionId);
     if (!pLogin)
         return {};
@@ -198,6 +242,11 @@ void CTagDialog::UpdateProcessInterval()
 {
     m_pProcess->SetCurOperateInterval(m_pStart->dateTime().toSecsSinceEpoch() * 1000,
                                       m_pEnd->dateTime().toSecsSinceEpoch() * 1000);
+}
+
+void CTagDialog::OnTextChanged(const QString& strText)
+{
+    m_pName->setToolTip(WYGUI::PlainToolTip(strText));
 }
 
 void CTagDialog::OnDateTimeChanged(WYGUI::WyDateTimeEdit* pEdit)
@@ -258,6 +307,16 @@ void CTagDialog::OnOkBtnClicked()
         accept();
 }
 
+void CTagDialog::OnCancelBtnClicked()
+{
+    reject();
+}
+
+void CTagDialog::OnCloseBtmClicked()
+{
+    reject();
+}
+
 bool CTagDialog::CheckName()
 {
     // Runs of blanks count as one, but a bracket anywhere in what was typed counts.
@@ -267,14 +326,18 @@ bool CTagDialog::CheckName()
         strError = tr("Please enter tag name.");
     else if (!RMX::QCommon::IsRegexMatch(NoAngleBracketsPattern, m_pName->text()))
         strError = BadCharacterText();
-    else if (strName.size() > MaxNameLength)
-        strError = NameTooLongText();
-    else
+    else if (strName.size() <= MaxNameLength)
         return true;
 
+    // Only an empty name or a bracket takes the user back to the field.
+    if (strError.isEmpty()) {
+        m_pName->showErrorHint(NameTooLongText());
+        return false;
+    }
+
     m_pName->setFocus();
-    m_pName->selectAll();
     m_pName->showErrorHint(strError);
+    m_pName->selectAll();
     return false;
 }
 

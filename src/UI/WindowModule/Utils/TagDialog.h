@@ -51,13 +51,20 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
 
+public slots:
+    void OnCloseBtmClicked() override;
+
+private slots:
+    void OnOkBtnClicked();
+    void OnCancelBtnClicked();
+    void OnTextChanged(const QString& strText);
+
 private:
     void SetUpFields();
     void BuildForm();
     bool CheckName();
     bool CheckSpan();
     bool CheckRemark();
-    void OnOkBtnClicked();
     void OnDateTimeChanged(WYGUI::WyDateTimeEdit* pEdit);
     /// The strip highlights the span that the two edits give.
     void UpdateProcessInterval();
