@@ -11,6 +11,8 @@ namespace WindowModule {
 namespace {
 constexpr int MaxLength = 50;
 constexpr QSize DialogSize(364, 204);
+constexpr int FormSpacing = 4;
+constexpr int TextHeight = 32;
 } // namespace
 
 CaptureWaterMarkDlg::CaptureWaterMarkDlg(QWidget* pParent)
@@ -25,9 +27,12 @@ CaptureWaterMarkDlg::CaptureWaterMarkDlg(QWidget* pParent)
     m_pText->setLimitText(MaxLength, m_strTooLong);
     m_pText->setRegExpValidator(NoAngleBracketsPattern, m_strBadCharacter);
 
+    m_pText->setFixedHeight(TextHeight);
+
     auto* pLayout = new QVBoxLayout(GetCentralWidget());
     pLayout->setContentsMargins(ToolDialogMargins);
-    pLayout->addLayout(CaptionedField(tr("Watermark Content"), m_pText));
+    pLayout->setSpacing(FormSpacing);
+    pLayout->addLayout(CaptionedField(tr("Watermark Content"), m_pText, false, "labText"));
     pLayout->addStretch();
     m_pText->setFocus();
 
@@ -49,8 +54,8 @@ void CaptureWaterMarkDlg::OnOkBtnClicked()
 {
     if (!RMX::QCommon::IsRegexMatch(NoAngleBracketsPattern, m_pText->text())) {
         m_pText->setFocus();
-        m_pText->selectAll();
         m_pText->showErrorHint(m_strBadCharacter);
+        m_pText->selectAll();
     } else if (m_pText->text().size() > MaxLength) {
         m_pText->showErrorHint(m_strTooLong);
     } else {

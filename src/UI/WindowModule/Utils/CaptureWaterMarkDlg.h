@@ -18,10 +18,11 @@ public:
 
     QString GetWaterMarkText() const;
 
-private:
+private slots:
     void OnOkBtnClicked();
     void OnCancelBtnClicked();
 
+private:
     WYGUI::WyLineEdit* const m_pText;
     const QString m_strTooLong;
     const QString m_strBadCharacter;

@@ -125,12 +125,13 @@ void CFishEyePaintLabel::paintEvent(QPaintEvent* pEvent)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor accent = WYGUI::SkinColor("brand-bg-hover");
-    QPen pen(accent, 2);
+    QPen pen(accent, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen dashed = pen;
+    dashed.setDashPattern({1, 3});
+    painter.setPen(dashed);
+    painter.drawRect(m_frame);
     painter.setPen(pen);
     painter.drawEllipse(m_frame);
-    pen.setDashPattern({1, 3});
-    painter.setPen(pen);
-    painter.drawRect(m_frame);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent);

@@ -26,6 +26,10 @@ public:
     QRect GetFrame() const { return m_frame; }
     void ResetCircle();
 
+signals:
+    /// Declared for the window that opens the calibration; the circle itself reaches it through fisheye.dat.
+    void OnvifPaintFishEyeCircleParameter(int x, int y, int r, unsigned int widthRatio, unsigned int heightRatio);
+
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
@@ -39,6 +43,18 @@ private:
     QRect m_frame;
     Qt::Edges m_draggedEdges;
     QPoint m_lastPos;
+};
+
+/// The plain frame around the calibration picture.
+class CFishEyePaintWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
 };
 
 } // namespace WindowModule

@@ -1,7 +1,6 @@
 #include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
 
 #include "WindowModule/Control/Video/ViewFiles.h"
-#include "WindowModule/Utils/DialogParts.h"
 #include "WindowModule/Utils/FishEyePaintLabel.h"
 #include "WindowModule/Window/BaseVideoWnd.h"
 #include "widgets/WyMessageNotify.h"
@@ -11,6 +10,11 @@
 namespace WindowModule {
 
 namespace {
+
+constexpr QSize DialogSize(862, 712);
+constexpr QSize FormSize(862, 604);
+constexpr QMargins FormMargins(32, 18, 32, 20);
+constexpr int LabelFontPoints = 80;
 
 void Notify(const QString& strText)
 {
@@ -22,21 +26,44 @@ void Notify(const QString& strText)
 COnvifFisheyeConfigPop::COnvifFisheyeConfigPop(QWidget* pParent)
     : WyCustomDialog(StandardButtons(OkCancel) | Other, pParent), m_pLabel(new CFishEyePaintLabel)
 {
-    setObjectName("COnvifFisheyeConfigPop");
-    SetTitle(tr("Center Calibration"));
     SetButtonText(Other, tr("Reset"));
-    m_pLabel->setObjectName("FishEyeLabel");
-
-    auto* pLayout = new QVBoxLayout(GetCentralWidget());
-    pLayout->setContentsMargins(ToolDialogMargins);
-    pLayout->addWidget(m_pLabel);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    SetTitle(tr("Center Calibration"));
+    SetTitleTip(tr("Center Calibration"));
+    setFixedSize(DialogSize);
+    setWindowFlag(Qt::Dialog);
+    BuildForm();
     LoadCapture();
 
     connect(this, &WyCustomDialog::SignalOkButtonClicked, this, &COnvifFisheyeConfigPop::OnSignalOkButtonClicked);
     connect(this, &WyCustomDialog::SignalCancelButtonClicked, this,
             &COnvifFisheyeConfigPop::OnSignalCancelButtonClicked);
     connect(this, &WyCustomDialog::SignalOtherButtonClicked, this, &COnvifFisheyeConfigPop::OnSignalAutoButtonClicked);
+    connect(m_pLabel, &CFishEyePaintLabel::OnvifPaintFishEyeCircleParameter, this,
+            &COnvifFisheyeConfigPop::OnvifPaintFishEyeCircleParameter);
+    QFont font = m_pLabel->font();
+    font.setPointSize(LabelFontPoints);
+    font.setWeight(QFont::Bold);
+    font.setItalic(true);
+    m_pLabel->setFont(font);
+    setObjectName("COnvifFisheyeConfigPop");
+}
+
+void COnvifFisheyeConfigPop::BuildForm()
+{
+    QWidget* pForm = GetCentralWidget();
+    pForm->setWindowTitle("OnvifFisheyeConfigPop");
+    pForm->setFixedSize(FormSize);
+    auto* pFrame = new CFishEyePaintWidget;
+    pFrame->setObjectName("FishEyeWidget");
+    pFrame->setFixedSize(CFishEyePaintLabel::Size);
+    auto* pFrameLayout = new QVBoxLayout(pFrame);
+    pFrameLayout->setContentsMargins({});
+    m_pLabel->setObjectName("FishEyeLabel");
+    pFrameLayout->addWidget(m_pLabel);
+
+    auto* pLayout = new QVBoxLayout(pForm);
+    pLayout->setContentsMargins(FormMargins);
+    pLayout->addWidget(pFrame);
 }
 
 void COnvifFisheyeConfigPop::OnSignalOkButtonClicked()

@@ -18,12 +18,18 @@ public:
     static QString CapturePath();
     void SetChannelId(const QString& strChannelId) { m_strChannelId = strChannelId; }
 
-private:
+signals:
+    /// Passed on from the picture.
+    void OnvifPaintFishEyeCircleParameter(int x, int y, int r, unsigned int widthRatio, unsigned int heightRatio);
+
+private slots:
     void OnSignalOkButtonClicked();
     void OnSignalCancelButtonClicked();
     /// "Reset": the circle goes back to where it started.
     void OnSignalAutoButtonClicked();
 
+private:
+    void BuildForm();
     void LoadCapture();
     bool SaveCalibration();
 
