@@ -117,6 +117,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+protected slots:
     // Intake, queue and showing (AlarmLinkIntake.cpp)
     void OnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent);
     void OnTimeoutInsertAlarm();

@@ -56,7 +56,7 @@ signals:
     void signalDisarmRequested(const QVariant& vtParam);
     void signalBlockEvent(AlarmLogical::BlockAlarmParam_t struParam);
 
-protected:
+protected slots:
     void OnWndGeneralEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e iEvent, const QVariant& param1,
                            const QVariant& param2);
     void OnManagerEvent(WindowModule::Wnd_ManagerEvent_e eEvent, const QVariant& param1, const QVariant& param2);
