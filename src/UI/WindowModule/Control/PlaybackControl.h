@@ -314,7 +314,7 @@ private:
 
     void QueryTagsAndLocks(const RecordNotice& notice);
     void OnNotifyRecordTagState(const TagNotice& notice);
-    void OnDeleteTagResult(const TagNotice& notice, bool bShowError);
+    void OnDeleteTagResult(int iResult, const PlaybackLogical::Tag_Info_t& tag, bool bShowError);
     void OnNotifyRecordLockState(const LockNotice& notice);
     int OnLockResult(int iResult, const PlaybackLogical::Lock_Info_t& lock);
     void OnLockPushed(const LockNotice& notice);

@@ -43,7 +43,7 @@ void CPlaybackControl::QueryTagsAndLocks(const RecordNotice& notice)
 int CPlaybackControl::AddTag(const std::string& strName, const std::string& strText, int64_t tTime,
                              int64_t iSecondsBefore, int64_t iSecondsAfter)
 {
-    if (!m_pRecordTag || !m_pPlayback)
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetUserManager() || !m_pRecordTag || !m_pPlayback)
         return WndResult_InvalidWnd;
 
     const CurrentLoginInfo_t login = FindLogin().value_or(CurrentLoginInfo_t());
@@ -68,15 +68,18 @@ std::vector<Tag_Info_t> CPlaybackControl::GetTagList() const
 
 void CPlaybackControl::OnNotifyRecordTagState(const TagNotice& notice)
 {
-    if (!m_pRecordTag || notice.iObjectId != m_pRecordTag->GetObjectId())
+    if (!m_pRecordTag)
         return;
+    const bool bOwn = notice.iObjectId == m_pRecordTag->GetObjectId();
     const bool bSuccess = notice.iResult == ResultCode::Success;
     const TagOperation_e eOperation = notice.tag.eOperation;
 
     switch (notice.eKind) {
     case TagNotice_e::OperationResult:
+        if (!bOwn)
+            return;
         if (eOperation == TagOperation_e::Delete)
-            return OnDeleteTagResult(notice, true);
+            return OnDeleteTagResult(notice.iResult, notice.tag, true);
         if (eOperation != TagOperation_e::Add)
             return;
         ShowMessage(bSuccess ? tr("Successfully tagged.") : ErrorText(notice.iResult, tr("Failed to add the tag")));
@@ -84,24 +87,25 @@ void CPlaybackControl::OnNotifyRecordTagState(const TagNotice& notice)
             Report(PlaybackCtrlEvent_TagResult, int(eOperation), uint(notice.tag.iTagId));
         return;
     case TagNotice_e::QueryResult:
-        if (notice.iSequence == m_iTagSequence && bSuccess && !GetTagList().empty())
+        // What the query found, for every channel it covered.
+        if (bOwn && notice.iSequence == m_iTagSequence && bSuccess && !m_pRecordTag->GetTagList({}).empty())
             Report(PlaybackCtrlEvent_TagResult, int(TagOperation_e::None));
         return;
     case TagNotice_e::ChangedByOther:
         KLOG_INFO("STATE_TAG_CHANGE_BY_OTHER,cameraId = %s,operateType = %d", notice.tag.strChannelId.c_str(),
                   int(eOperation));
-        if (eOperation == TagOperation_e::Delete)
-            OnDeleteTagResult(notice, false);
+        if (bOwn && eOperation == TagOperation_e::Delete)
+            OnDeleteTagResult(notice.iResult, notice.tag, false);
         return;
     }
 }
 
-void CPlaybackControl::OnDeleteTagResult(const TagNotice& notice, bool bShowError)
+void CPlaybackControl::OnDeleteTagResult(int iResult, const Tag_Info_t& tag, bool bShowError)
 {
-    if (notice.iResult == ResultCode::Success)
-        Report(PlaybackCtrlEvent_TagResult, int(TagOperation_e::Delete), uint(notice.tag.iTagId));
+    if (iResult == ResultCode::Success)
+        Report(PlaybackCtrlEvent_TagResult, int(TagOperation_e::Delete), uint(tag.iTagId));
     else if (bShowError)
-        ShowMessage(ErrorText(notice.iResult, tr("Failed to delete the tag")));
+        ShowMessage(ErrorText(iResult, tr("Failed to delete the tag")));
 }
 
 // Locks
