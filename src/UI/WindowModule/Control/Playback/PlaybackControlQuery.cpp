@@ -4,6 +4,7 @@
 #include "api/group/GroupManager.h"
 #include "base/Log.h"
 #include "facade/GlobalInfo.h"
+#include "facade/InterfaceSetManager.h"
 
 #include <QPointer>
 
@@ -350,6 +351,8 @@ std::vector<Record_Info> CPlaybackControl::GetSmartSearchResult() const
 
 void CPlaybackControl::OnSmartSearchResult(int iResult, int iCode)
 {
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetUserManager())
+        return;
     const auto channel = FindChannel();
     if (!channel || m_eSmartSearch != SmartSearch_Running || iResult < SmartSearchResult::Done
         || iResult > SmartSearchResult::Aborted)
@@ -360,14 +363,20 @@ void CPlaybackControl::OnSmartSearchResult(int iResult, int iCode)
             .arg(tr("Window"), QString::number(GetWndIndex() + 1), tr("Channel:"),
                  QString::fromStdString(channel->strName), strOutcome);
     };
-    const bool bFound = iResult == SmartSearchResult::Done && !GetSmartSearchResult().empty();
-    m_eSmartSearch = bFound ? SmartSearch_Found : SmartSearch_NotFound;
-    if (iResult != SmartSearchResult::Done)
-        ShowMessage(ErrorText(iCode, about(tr("Failed to perform smart search"))));
-    else if (bFound)
-        ShowMessage(about(tr("IVS motion detection video search is complete.")));
-    else
-        ShowMessage(about(tr("IVS motion detection video is empty.")));
+    if (iResult != SmartSearchResult::Done) {
+        m_eSmartSearch = SmartSearch_NotFound;
+        return ShowMessage(ErrorText(iCode, about(tr("Failed to perform smart search"))));
+    }
+
+    // Without the query object nothing can be read, so the search is left as running.
+    QString strText = about(tr("IVS motion detection video search is complete."));
+    if (m_pRecordQuery) {
+        const bool bFound = !m_pRecordQuery->GetSmartSearchResult().empty();
+        m_eSmartSearch = bFound ? SmartSearch_Found : SmartSearch_NotFound;
+        if (!bFound)
+            strText = about(tr("IVS motion detection video is empty."));
+    }
+    ShowMessage(strText);
 }
 
 } // namespace WindowModule
