@@ -103,6 +103,7 @@ void CPtzSimulateMouseWnd::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.resetTransform();
     painter.setBrush(Qt::NoBrush);
+    painter.fillRect(rect(), Qt::transparent);
 
     painter.setPen(LinePen(QColor(255, 255, 255, InnerAlpha)));
     painter.drawEllipse(QPointF(m_centre), InnerRing, InnerRing);
