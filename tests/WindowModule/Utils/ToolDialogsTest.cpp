@@ -118,7 +118,7 @@ TEST_F(ToolDialogsTest, WatermarkDialogTakesOnlyAShortPlainText)
     }
 }
 
-TEST_F(ToolDialogsTest, ImageValuesAreKeptAndAFailedWriteIsSentAgain)
+TEST_F(ToolDialogsTest, ImageValuesCountAsSentEvenWhenTheWriteFails)
 {
     const auto stored = [] {
         CVideoColorAdjustCtrl dialog;
@@ -131,7 +131,7 @@ TEST_F(ToolDialogsTest, ImageValuesAreKeptAndAFailedWriteIsSentAgain)
     dialog.SetChannelId(Sample::MainGate);
     auto& contrast = Child<QSlider>(dialog, "m_sliderContrast");
     const auto release = [&] {
-        emit contrast.sliderReleased();
+        QTest::mouseRelease(&contrast, Qt::LeftButton);
         QCoreApplication::processEvents();
     };
 
@@ -141,7 +141,10 @@ TEST_F(ToolDialogsTest, ImageValuesAreKeptAndAFailedWriteIsSentAgain)
     EXPECT_FALSE(LastNotice().strText.isEmpty());
     Admin({"device-online", Sample::MainGate});
     release();
-    EXPECT_EQ(stored(), std::pair(80, 50));
+    EXPECT_EQ(stored(), std::pair(50, 50)) << "the refused values are not sent again unchanged";
+    contrast.setValue(81);
+    release();
+    EXPECT_EQ(stored(), std::pair(81, 50));
     Click(dialog, "btnDialogOther");
     EXPECT_EQ(stored(), std::pair(50, 50));
 }

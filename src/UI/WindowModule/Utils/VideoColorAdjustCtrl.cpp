@@ -3,10 +3,14 @@
 #include "WindowModule/Utils/DialogParts.h"
 #include "base/Log.h"
 #include "facade/gatekit/ChannelRequests.h"
+#include "widgets/Skin.h"
 #include "widgets/WySliders.h"
 
+#include <QEvent>
 #include <QPointer>
+
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace WindowModule {
 
@@ -15,7 +19,7 @@ using namespace Gatekit;
 namespace {
 
 constexpr int DialogWidth = 364;
-constexpr int RowGap = 12;
+constexpr int RowGap = 20;
 constexpr int SliderHeight = 32;
 constexpr int MaxValue = 100;
 constexpr int DefaultValue = 50;
@@ -44,7 +48,9 @@ CVideoColorAdjustCtrl::CVideoColorAdjustCtrl(QWidget* pParent) : WyCustomDialog(
     setObjectName("CVideoColorAdjustCtrl");
     SetTitle(tr("Adjust Device Image Parameter"));
     SetButtonText(Other, tr("Default"));
+    setToolTip(tr("Adjust Device Image Parameter"));
     setFixedWidth(DialogWidth);
+    setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
 
     auto* pLayout = new QVBoxLayout(GetCentralWidget());
@@ -57,15 +63,25 @@ CVideoColorAdjustCtrl::CVideoColorAdjustCtrl(QWidget* pParent) : WyCustomDialog(
         pSlider->setRange(0, MaxValue);
         pSlider->setPageStep(1);
         pSlider->setValue(DefaultValue);
-        // Queued, because a slow request runs the event loop, and the slider must have finished its own event by then.
-        connect(pSlider, &QSlider::sliderReleased, this, &CVideoColorAdjustCtrl::OnSliderValueChange,
-                Qt::QueuedConnection);
-        connect(pSlider, &WYGUI::WySlider::sliderClicked, this, &CVideoColorAdjustCtrl::OnSliderValueChange,
-                Qt::QueuedConnection);
+        pSlider->installEventFilter(this);
         pLayout->addLayout(CaptionedField(tr(row.szCaption), pSlider));
         m_sliders.push_back(pSlider);
     }
     connect(this, &WyCustomDialog::SignalOtherButtonClicked, this, &CVideoColorAdjustCtrl::OnBtnDefualtClicked);
+    RMX::ApplyStyleSheet(this, "viewcore/VideoDialog");
+}
+
+/// A release of the mouse on an enabled slider sends; the keys and a drag without release do not.
+bool CVideoColorAdjustCtrl::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    const auto* pSlider = qobject_cast<QSlider*>(pWatched);
+    if (!pSlider || std::find(m_sliders.begin(), m_sliders.end(), pSlider) == m_sliders.end())
+        return WyCustomDialog::eventFilter(pWatched, pEvent);
+    if (pSlider->isEnabled() && pEvent->type() == QEvent::MouseButtonRelease) {
+        // Later, because a slow request runs the event loop, and the slider must have finished its own event by then.
+        QMetaObject::invokeMethod(this, &CVideoColorAdjustCtrl::OnSliderValueChange, Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void CVideoColorAdjustCtrl::SetChannelId(const std::string& strChannelId, int iSessionId)
@@ -109,20 +125,19 @@ void CVideoColorAdjustCtrl::OnSliderValueChange()
     const std::vector<int> values = Values();
     if (values == m_sentValues)
         return;
+    // They count as sent even when the device refuses them; the user moves a slider to send again.
+    m_sentValues = values;
 
     ImageConfig config;
     config.strChannelId = m_strChannelId;
     for (std::size_t i = 0; i < values.size(); ++i)
         config.*SliderRows[i].pValue = values[i];
 
-    const QPointer<CVideoColorAdjustCtrl> self(this);
     const int iResult =
         CGatekit::GetInstance().ExecuteFuncs(CTesselModule::PacketUpdateImageConfig(config, m_iSessionId), {},
                                              tr("Failed to configure the image parameter"), this);
     if (iResult != 0)
         KLOG_ERROR("Update image config error[%d].", iResult);
-    else if (self)
-        m_sentValues = values;
 }
 
 } // namespace WindowModule

@@ -22,15 +22,21 @@ public:
     /// run meanwhile, so hold a QPointer.
     int GetImageConfig();
 
-private:
-    std::vector<int> Values() const;
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private slots:
     void OnBtnDefualtClicked();
     void OnSliderValueChange();
+
+private:
+    std::vector<int> Values() const;
 
     std::string m_strChannelId;
     int m_iSessionId = -1;
     std::vector<QSlider*> m_sliders;
-    std::vector<int> m_sentValues;
+    /// Brightness, contrast, saturation and sharpness as last sent; none yet, so that the first release sends.
+    std::vector<int> m_sentValues = std::vector<int>(4, -1);
 };
 
 } // namespace WindowModule
