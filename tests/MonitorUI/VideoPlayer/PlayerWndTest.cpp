@@ -396,6 +396,23 @@ TEST_F(PlayerWndTest, InFullScreenTheBarsFloatAtTheBottomAndGoHomeAfter)
     EXPECT_TRUE(Eventually([&] { return !Grid().isFullScreen(); }));
     EXPECT_EQ(pBar->parentWidget(), pBarHome);
     EXPECT_TRUE(pBar->isVisible());
+
+    // A window whose query found nothing floats no time axis.
+    PlaybackLogical::RecordQueryParam_t empty;
+    empty.strChannelId = Sample::Lobby;
+    empty.eSource = PlaybackLogical::RecordSource_e::Centre;
+    empty.tRangeBegin = Yesterday() - 3650 * 24 * 3600;
+    empty.tRangeEnd = empty.tRangeBegin + 3600;
+    m_pPlayer->QueryRecord(1, empty, empty.tRangeBegin);
+    ASSERT_TRUE(Eventually([&] { return Control(1) && !Control(1)->IsQueryRunning(); }));
+    Grid().SetCurWndIndex(0);
+    m_pPlayer->ToggleFullScreen();
+    ASSERT_TRUE(Eventually([&] { return Grid().isFullScreen() && pProgress->isVisible(); }));
+    Grid().SetCurWndIndex(1);
+    EXPECT_TRUE(Eventually([&] { return !pProgress->isVisible(); }));
+    Grid().SetCurWndIndex(0);
+    EXPECT_TRUE(Eventually([&] { return pProgress->isVisible(); }));
+    m_pPlayer->ToggleFullScreen();
 }
 
 } // namespace

@@ -298,7 +298,9 @@ private:
     bool IsFyndraOpen() const;
     /// Esc: leaves that search.
     void ExitFyndraInCurWnd();
-    void ShowProgressRow(const WndInfo& info);
+    /// In full screen the time axis floats only for a window whose last query found records.
+    void ShowProgressRow(const WndInfo& info, bool bHasRecords);
+    bool HasRecordsAt(int iWndIndex) const;
     void ReportDriverMonitorFocus(int iWndIndex);
     void SetBarHeight(int iRowHeight);
     void PlaceBackButton();

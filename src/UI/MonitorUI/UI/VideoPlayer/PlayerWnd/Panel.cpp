@@ -342,7 +342,7 @@ void CPlayerWnd::UpdateBarForWnd(int iWndIndex)
     if (m_pProgress)
         m_pProgress->SetCurSel(iWndIndex);
     if (pInfo)
-        ShowProgressRow(*pInfo);
+        ShowProgressRow(*pInfo, HasRecordsAt(iWndIndex));
     if (pInfo && pInfo->bLocalFile)
         m_pLocalProgress->SelectWnd(iWndIndex, pInfo->tRangeBegin, pInfo->tRangeEnd, FilePosition(iWndIndex));
     else if (!pInfo || !pInfo->IsFileSource())
@@ -358,12 +358,19 @@ void CPlayerWnd::UpdateBarForWnd(int iWndIndex)
         m_pCtrlBar->SetTypeComboIndex(pWnd->GetLinkState());
 }
 
-void CPlayerWnd::ShowProgressRow(const WndInfo& info)
+bool CPlayerWnd::HasRecordsAt(int iWndIndex) const
+{
+    const Control* pControl = ControlAt(iWndIndex);
+    return pControl && pControl->HasRecord();
+}
+
+void CPlayerWnd::ShowProgressRow(const WndInfo& info, bool bHasRecords)
 {
     const bool bTimeAxis = m_pProgress && info.bRecordsKnown;
     if (IsFullScreen()) {
+        // Over the picture only the records that the last query found are worth a time axis.
         if (m_pFloatBars && m_pProgress)
-            m_pFloatBars->SetBarVisible(0, bTimeAxis);
+            m_pFloatBars->SetBarVisible(0, bTimeAxis && bHasRecords);
         return;
     }
     if (!m_pProgress && info.bRecordsKnown)
@@ -521,7 +528,7 @@ void CPlayerWnd::ToggleFullScreen()
         m_pFloatBars->ExitFullScreen();
         m_pBackButton->setParent(this);
         if (const WndInfo* pInfo = InfoAt(FocusedIndex()); pInfo && !IsLivePanel())
-            ShowProgressRow(*pInfo);
+            ShowProgressRow(*pInfo, HasRecordsAt(FocusedIndex()));
         activateWindow();
         setFocus();
     }
