@@ -134,11 +134,11 @@ enum Wnd_GeneralEvent_e : int {
     WndEvent_DeviceTalk = 1040,          // (device id)
     WndEvent_CloseFyndra = 1041,
     WndEvent_MouseSimulator = 1042,
-    WndEvent_StreamSwitching = 1043,  // (stream type)
-    WndEvent_ChannelCommand = 1044,   // (channel id, session id)
-    WndEvent_PtzControlOpened = 1045, // (channel id)
-    WndEvent_PtzState = 1046,
-    WndEvent_SizeChanged = 1047, // (size)
+    WndEvent_StreamSwitching = 1043,    // (stream type)
+    WndEvent_ChannelCommand = 1044,     // (channel id, session id)
+    WndEvent_PtzControlOpened = 1045,   // (channel id)
+    WndEvent_PtzState = 1046,           // (command, channel id)
+    WndEvent_SizeChanged = 1047,        // (size)
     WndEvent_TargetTypeSwitched = 1048, // (detection kind, off)
 
     // Playback windows

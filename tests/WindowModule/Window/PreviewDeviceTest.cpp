@@ -88,6 +88,16 @@ TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)
     ASSERT_TRUE(pLive->Play(Sample::YardPtz));
     pLive->Click(LiveBtn_PtzControl);
     EXPECT_TRUE(Wnd().GetSideBar()->isVisible());
+    // The state goes up with the command first and the channel second.
+    pLive->events.clear();
+    emit Wnd().GetSideBar()->sgnPtz3DSiteStatus(PtzMouseUse_Position);
+    const auto ptzState = std::find_if(pLive->events.begin(), pLive->events.end(), [](const QList<QVariant>& event) {
+        return event[1].toInt() == WndEvent_PtzState;
+    });
+    ASSERT_NE(ptzState, pLive->events.end());
+    EXPECT_EQ((*ptzState)[2].toInt(), 1);
+    EXPECT_EQ((*ptzState)[3].toString(), Sample::YardPtz);
+    emit Wnd().GetSideBar()->sgnPtz3DSiteStatus(PtzMouseUse_Steer);
 
     const double start = pan();
     QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {560, 180});

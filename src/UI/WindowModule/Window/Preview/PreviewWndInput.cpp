@@ -295,7 +295,7 @@ void CPreviewWnd::OnPtz3DSiteStatus(int iUse)
         SetWndPtzMouseSim(iUse == PtzMouseUse_Steer);
     }
     EmitWndGeneralEvent(WndEvent_Selected);
-    EmitWndGeneralEvent(WndEvent_PtzState, ChannelId(), iUse);
+    EmitWndGeneralEvent(WndEvent_PtzState, iUse, ChannelId());
 }
 
 void CPreviewWnd::SetWndPtz3DSite(bool bEnable)

@@ -368,7 +368,7 @@ void CPreviewWnd::OnPtzControlButton()
     UpdateSideBarVisible(bOn);
     if (!bOn)
         return EmitWndGeneralEvent(WndEvent_PtzModeOff, strChannelId);
-    EmitWndGeneralEvent(WndEvent_PtzState, strChannelId, int(PtzMouseUse_Steer));
+    EmitWndGeneralEvent(WndEvent_PtzState, int(PtzMouseUse_Steer), strChannelId);
     EmitWndGeneralEvent(WndEvent_PtzControlOpened, strChannelId);
 }
 

@@ -22,7 +22,7 @@ using namespace WindowModule;
 
 namespace {
 
-/// The second value of WndEvent_PtzState.
+/// The first value of WndEvent_PtzState.
 enum PtzStateCommand_e : int { Positioning_On = 1, Positioning_Off = 2, Steering_On = 3, Steering_Off = 4 };
 
 bool IsHeld(PlayState_e eState)
@@ -71,7 +71,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         ResumeAfterSearch(iWndIndex);
         return true;
     case WndEvent_PtzState:
-        OnPtzStatusEx(param2.toInt(), iWndIndex, param1.toString().toStdString());
+        OnPtzStatusEx(param1.toInt(), iWndIndex, param2.toString().toStdString());
         return true;
     case WndEvent_PlayRequested:
         OnPlayBtnClicked();
