@@ -38,9 +38,13 @@ TEST_F(PlaybackArea, AQueryReplacesLiveVideoAndPlaysSeeksAndChangesSpeed)
     EXPECT_TRUE(Reaches(wnd, tTime + 118, tTime + 150));
     EXPECT_EQ(Area().SetPlaySpeedLevel(9, 0), 0);
     EXPECT_EQ(Info(wnd).iSpeed, 4 * NormalSpeed);
+    EXPECT_EQ(Area().GetPlayingPlaybackWndCount(), 1);
 
+    // A paused window holds its stream but does not play.
+    ASSERT_EQ(Area().PausePlayback(0, false), 0);
+    EXPECT_TRUE(Eventually([&] { return Area().GetPlayingPlaybackWndCount() == 0; }));
     EXPECT_EQ(Area().StopPlaybackInWnd(0, false), 0);
-    EXPECT_EQ(Area().CountOpenPlaybackWnds(), 0);
+    EXPECT_EQ(Area().GetPlayingPlaybackWndCount(), 0);
 }
 
 TEST_F(PlaybackArea, HidingPausesOnlyWhatRanAndShowingResumesOnlyThat)

@@ -483,7 +483,8 @@ public:
     static int SpeedFromLevel(int iLevel);
     int SetPlaySpeedLevel(int iLevel, int iWndIndex);
     int GetPlaybackLoad() const;
-    int CountOpenPlaybackWnds() const;
+    /// Paused and stopped windows do not count.
+    int GetPlayingPlaybackWndCount() const;
     /// -1 asks about every kind. The flag is cleared when a busy window plays video.
     bool HasBusyWnd(int iWndType, bool& bOnlyStillWnds) const;
 

@@ -527,10 +527,11 @@ void CWindowManager::LimitSyncSpeed()
     GetPlaybackWnd(iWndIndex)->OnVideoWndClick(iWndIndex, SimulatedClick.x(), SimulatedClick.y());
 }
 
-int CWindowManager::CountOpenPlaybackWnds() const
+int CWindowManager::GetPlayingPlaybackWndCount() const
 {
     int iCount = 0;
-    ForEach<CPlaybackControl>([&](const CPlaybackControl& control) { iCount += control.HasPlayObject(); });
+    ForEach<CPlaybackControl>(
+        [&](const CPlaybackControl& control) { iCount += control.GetPlayState() == PlayState_Playing; });
     return iCount;
 }
 

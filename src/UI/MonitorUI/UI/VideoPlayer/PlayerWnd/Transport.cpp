@@ -393,8 +393,9 @@ void CPlayerWnd::SetPlaySpeed(int iLevel)
 /// False also when the panel was deleted while the question stood.
 bool CPlayerWnd::ConfirmSyncSpeed(int iLevel)
 {
-    const bool bAboveLimit = iLevel >= FirstLevelAbove8x
-                             || (iLevel > NormalSpeedStep && m_pManager->CountOpenPlaybackWnds() > SyncWndsAtSpeed);
+    const bool bAboveLimit =
+        iLevel >= FirstLevelAbove8x
+        || (iLevel > NormalSpeedStep && m_pManager->GetPlayingPlaybackWndCount() > SyncWndsAtSpeed);
     if (!bAboveLimit || !m_pManager->IsSyncPlayback() || !Vicore::ReadVideoConfig(m_pFacade).bLimitSyncSpeed)
         return true;
 
