@@ -440,6 +440,26 @@ void AnswerPassword(QObject* pOwner, const QString& strPassword, bool* pbAnswere
     pPoll->start(20);
 }
 
+TEST_F(PlayerWndTest, ACutOpensTheDownloadCentreWhileTheSiteIsConnectedWhateverTheServerFlagSays)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    std::vector<int> events;
+    QObject::connect(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg, m_pPlayer.get(),
+                     [&events](const Vicore::PluginMsg_Param& message) { events.push_back(message.iEventType); });
+
+    m_pPlayer->OnCmsStatusChanged(false);
+    Vicore::CutVideoInfo_t cut;
+    cut.iWndIndex = 0;
+    cut.begin = QDateTime::fromSecsSinceEpoch(Yesterday() + 60);
+    cut.end = cut.begin.addSecs(60);
+    cut.strFormat = "dav";
+    cut.strFileName = "cut";
+    m_pPlayer->OnCutCurrentRecord(cut);
+    ASSERT_TRUE(Eventually([&] { return !events.empty(); }));
+    EXPECT_EQ(events[0], Vicore::PluginEvent::OpenDownloadCenter);
+}
+
 TEST_F(PlayerWndTest, ADownloadThatNeedsThePasswordStartsOnlyWithTheRightOne)
 {
     MakePanel(PanelMode_Playback, WndType_Playback, PanelBar_DownloadNeedsPassword);

@@ -229,7 +229,8 @@ void CPlayerWnd::PostCutTasks(const QVector<DownloadTask>& tasks)
     OnResetProgressModeBtn();
     if (!tasks.isEmpty() && !CheckDownloadMemory())
         return;
-    if (!tasks.isEmpty() && m_bServerOnline)
+    // The download centre is opened only where the current site has a connection to download from.
+    if (!tasks.isEmpty() && Vicore::GetLoginManager(m_pFacade))
         Post(PluginEvent::OpenDownloadCenter);
     Post(PluginEvent::DownloadByTime, QVariant::fromValue(tasks));
 }
