@@ -15,7 +15,6 @@
 namespace WindowModule {
 
 using GroupLogical::ChannelRight_e;
-using GroupLogical::DeviceInfo_t;
 using PlaybackLogical::CaptureParam_t;
 
 namespace {
@@ -57,36 +56,38 @@ CaptureParam_t CPlaybackControl::MakeCaptureParam(bool bContinuous) const
         return param;
     }
 
-    const auto channel = FindChannel();
-    if (!channel) {
+    // Each lookup that fails leaves its texts empty; the picture is taken all the same.
+    if (const auto channel = FindChannel()) {
+        const std::string strChannelNo = std::to_string(channel->iNumber + 1);
+        if (channel->strName.empty() || channel->strDeviceId.empty())
+            KLOG_ERROR("strChannelNo[%s] or strChannelName[%s] or strDevCode[%s] is empty!!", strChannelNo.c_str(),
+                       channel->strName.c_str(), channel->strDeviceId.c_str());
+        param.strChannelName = channel->strName;
+    } else if (bContinuous) {
         KLOG_ERROR("GetChannelInfoByCode[%s] failed!!!!!", m_info.strChannelId.c_str());
-        return param;
     }
-    const std::string strChannelNo = std::to_string(channel->iNumber + 1);
-    if (channel->strName.empty() || channel->strDeviceId.empty())
-        KLOG_ERROR("strChannelNo[%s] or strChannelName[%s] or strDevCode[%s] is empty!!", strChannelNo.c_str(),
-                   channel->strName.c_str(), channel->strDeviceId.c_str());
-    param.strChannelName = m_info.strChannelName;
 
-    const auto pGroup = Group();
-    DeviceInfo_t device;
-    if (!pGroup || !pGroup->GetDevInfoByCode(channel->strDeviceId, device)) {
+    const auto device = FindDevice(m_info.strChannelId);
+    if (!device) {
         if (bContinuous)
-            KLOG_ERROR("GetDevInfoByCode[%s] failed!!!!!", channel->strDeviceId.c_str());
+            KLOG_ERROR("GetDevInfoByCode[%s] failed!!!!!", m_info.strChannelId.c_str());
         else
-            KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", channel->strDeviceId.c_str());
-        return param;
+            KLOG_ERROR("GetDevInfoByCode[%s] failed!!!", m_info.strChannelId.c_str());
+    } else if (device->strName.empty()) {
+        KLOG_ERROR("strDeviceName[%s] is empty!!", device->strName.c_str());
     }
-    if (device.strName.empty())
-        KLOG_ERROR("strDeviceName[%s] is empty!!", device.strName.c_str());
-    param.strDeviceName = device.strName;
-    param.strOrgName = GetOrganizationName(device, m_info.iSessionId);
+    if (device) {
+        param.strDeviceName = device->strName;
+        param.strOrgName = GetOrganizationName(*device, m_info.iSessionId);
+    }
+    if (param.strOrgName.empty())
+        KLOG_ERROR("strOrgName[%s] is empty!!", param.strOrgName.c_str());
     return param;
 }
 
 int CPlaybackControl::SnapPic(bool bInternal, bool bNotify)
 {
-    if (!CheckSnapshotRight(bNotify))
+    if (!CheckSnapshotRight(bNotify) || !Group())
         return WndResult_InvalidWnd;
 
     CaptureParam_t param = MakeCaptureParam();
@@ -127,8 +128,8 @@ std::optional<QString> CPlaybackControl::AskWatermarkText()
 
 int CPlaybackControl::ContinueSnapPic()
 {
-    return CheckSnapshotRight(true) ? m_pPlayback->StartContinuousCapture(MakeCaptureParam(true))
-                                    : WndResult_InvalidWnd;
+    return CheckSnapshotRight(true) && Group() ? m_pPlayback->StartContinuousCapture(MakeCaptureParam(true))
+                                               : WndResult_InvalidWnd;
 }
 
 int CPlaybackControl::CaptureSearchPicture(VideoLogical::CaptureType_e eType, const QString& strPath)
