@@ -1,4 +1,5 @@
 #include "Corvane/Login/LockDlg.h"
+#include "Corvane/MainWindow/Dialogs/MessageNotifyDlg.h"
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/MainWindow/SignalContainer.h"
 #include "Corvane/MainWindow/TitleBar/NavBar.h"
@@ -10,11 +11,54 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTest>
 #include <QToolButton>
 
 using namespace Corvane;
 
 namespace {
+
+TEST(MessageNotice, ShowsOnlyTheSwitchToUtcAndFloatsOverItsWindow)
+{
+    QWidget window;
+    window.setGeometry(100, 100, 900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CMessageNotifyDlg notice(&window);
+    notice.SetMainContainer(&window);
+    const QSignalSpy closed(&notice, &CMessageNotifyDlg::SignalClose);
+
+    using Param = UserLogical::ILoginManagerObserver::Param;
+    const auto notify = [&](UserLogical::LoginNotice_e eKind, int iResult, int iValue) {
+        Param param;
+        param.eKind = eKind;
+        param.iResult = iResult;
+        param.iValue = iValue;
+        notice.OnNotifyLoginState(param);
+    };
+    notify(UserLogical::LoginNotice_e::TimeStandardChanged, 1, 1);
+    notify(UserLogical::LoginNotice_e::TimeStandardChanged, 0, 0);
+    notify(UserLogical::LoginNotice_e::HotSpareWarning, 0, 1);
+    EXPECT_FALSE(notice.isVisible());
+
+    // The text is too long for one line: two lines, the whole text as tool tip.
+    notify(UserLogical::LoginNotice_e::TimeStandardChanged, 0, 1);
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.size(), QSize(400, 72));
+    const auto* pText = notice.findChild<QLabel*>("lbMsg");
+    EXPECT_TRUE(pText->text().startsWith(R"(<p style="line-height:20px">After the update, GMT time)"));
+    EXPECT_TRUE(pText->toolTip().endsWith("whether the UTC time is correct."));
+
+    const auto centred = [&] { return notice.pos() == window.mapToGlobal(QPoint(window.width() / 2 - 200, 56)); };
+    EXPECT_TRUE(QTest::qWaitFor(centred));
+    window.resize(1200, 700);
+    window.move(40, 60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(40, 60) && centred(); }));
+
+    QTest::mouseClick(notice.findChild<QToolButton*>("btnClose"), Qt::LeftButton);
+    EXPECT_FALSE(notice.isVisible());
+    EXPECT_EQ(closed.count(), 1);
+}
 
 class ContainerTest : public CFacadeTest
 {

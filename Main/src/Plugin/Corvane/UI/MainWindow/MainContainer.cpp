@@ -49,6 +49,8 @@ CMainContainer::~CMainContainer()
     UnInit();
     m_pHomePage->ClearInterfaceSetManager();
     delete m_pUnlockDlg;
+    if (m_pMessageNotice)
+        m_pMessageNotice->Uninit();
     delete m_pMessageNotice;
     WYGUI::WyMessageNotify::Instance().SetParentDelete(true);
     KLOG_INFO("CMainContainer delete end....");
@@ -213,6 +215,7 @@ void CMainContainer::CheckMessageNotice()
 
     if (!m_pMessageNotice) {
         m_pMessageNotice = new CMessageNotifyDlg(this);
+        m_pMessageNotice->SetMainContainer(this);
         connect(m_pMessageNotice, &CMessageNotifyDlg::SignalClose, this, &CMainContainer::OnSignalMsgNotifyClose);
         m_pMessageNotice->Init(m_pInterfaceSetManager);
     }

@@ -7,8 +7,13 @@
 #include "widgets/Skin.h"
 #include "widgets/WyGlobal.h"
 
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QSpacerItem>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace Corvane {
@@ -19,39 +24,93 @@ namespace {
 
 constexpr int Switched = 1;
 constexpr int TopOffset = 56;
-constexpr int Gap = 12;
 constexpr QSize IconSize(20, 20);
-/// What the margins, the icon and the close button take of the width.
-constexpr int SpareWidth = 4 * Gap + 2 * IconSize.width();
+constexpr QSize IconSpacerSize(20, 40);
+constexpr int ExtraWidth = 5;
 constexpr QSize OneLineSize(300, 52);
 constexpr QSize TwoLineSize(400, 72);
 
-QString FitToTwoLines(const QFontMetrics& metrics, const QString& strText, int iWidth)
+/// The text cut to two lines of `iWidth`: the first line whole, the rest elided.
+QString FitToTwoLines(const QFont& font, const QString& strText, int iWidth)
 {
-    const QString strFirst = WYGUI::ConvertWarpText(metrics, strText, iWidth).section('\n', 0, 0);
-    return strFirst + '\n' + metrics.elidedText(strText.mid(strFirst.size()).trimmed(), Qt::ElideRight, iWidth);
+    const QFontMetrics metrics(font);
+    QTextLayout layout(strText, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(iWidth);
+        line.setPosition({0, y});
+        y += metrics.leading() + line.height();
+    }
+    layout.endLayout();
+    if (layout.lineCount() <= 1)
+        return metrics.elidedText(strText, Qt::ElideRight, iWidth);
+    const QTextLine first = layout.lineAt(0);
+    const int iSecondStart = layout.lineAt(1).textStart();
+    return strText.mid(first.textStart(), first.textLength())
+           + metrics.elidedText(strText.mid(iSecondStart), Qt::ElideRight, iWidth);
 }
 
 } // namespace
 
-CMessageNotifyDlg::CMessageNotifyDlg(QWidget* pMainContainer)
-    : QWidget(pMainContainer, Qt::Tool | Qt::FramelessWindowHint)
+CMessageNotifyDlg::CMessageNotifyDlg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    QWidget* pRoot = Create(this, "wgtRoot");
-    Column(this, 0, {pRoot});
-    m_pText = Create<QLabel>(pRoot, "lbMsg");
-    m_pText->setTextFormat(Qt::PlainText);
-    m_pText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* pClose = Create<QToolButton>(pRoot, "btnClose", IconSize);
-    Row(pRoot, Gap, {Create<QLabel>(pRoot, "lbIcon", IconSize), m_pText, pClose}, {Gap, Gap, Gap, Gap});
+    resize(TwoLineSize);
+    setWindowTitle({});
+    auto* verticalLayout_2 = new QVBoxLayout(this);
+    verticalLayout_2->setObjectName("verticalLayout_2");
+    verticalLayout_2->setSpacing(0);
+    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
+    wgtRoot = Create(this, "wgtRoot");
+    verticalLayout_2->addWidget(wgtRoot);
 
-    qRegisterMetaType<Param>();
+    gridLayout = new QGridLayout(wgtRoot);
+    gridLayout->setObjectName("gridLayout");
+    gridLayout->setHorizontalSpacing(20);
+    gridLayout->setContentsMargins(12, 12, 12, 12);
+    wgtMsg = Create(wgtRoot, "wgtMsg");
+    wgtMsg->setMaximumHeight(48);
+    formLayout = new QFormLayout(wgtMsg);
+    formLayout->setObjectName("formLayout");
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    auto* verticalLayout = new QVBoxLayout;
+    verticalLayout->setObjectName("verticalLayout");
+    lbIcon = Create<QLabel>(wgtMsg, "lbIcon", IconSize);
+    verticalLayout->addWidget(lbIcon);
+    m_pIconSpacer =
+        new QSpacerItem(IconSpacerSize.width(), IconSpacerSize.height(), QSizePolicy::Minimum, QSizePolicy::Preferred);
+    verticalLayout->addItem(m_pIconSpacer);
+    lbMsg = Create<QLabel>(wgtMsg, "lbMsg");
+    lbMsg->setMinimumHeight(24);
+    lbMsg->setMaximumHeight(48);
+    lbMsg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbMsg->setWordWrap(true);
+    formLayout->setLayout(0, QFormLayout::LabelRole, verticalLayout);
+    formLayout->setWidget(0, QFormLayout::FieldRole, lbMsg);
+    btnClose = Create<QToolButton>(wgtRoot, "btnClose", IconSize);
+    gridLayout->addWidget(wgtMsg, 0, 0);
+    gridLayout->addWidget(btnClose, 0, 1);
+
+    qRegisterMetaType<Param>("UserLogical::ILoginManagerObserver::Param");
     connect(this, &CMessageNotifyDlg::SignalNotifyLoginState, this, &CMessageNotifyDlg::OnNotifyLoginState);
-    connect(pClose, &QToolButton::clicked, this, &CMessageNotifyDlg::OnBtnCloseClicked);
-    pMainContainer->installEventFilter(this);
+    connect(btnClose, &QToolButton::clicked, this, &CMessageNotifyDlg::OnBtnCloseClicked);
+    installEventFilter(this);
     setObjectName("CMessageNotifyDlg");
     RMX::ApplyStyleSheet(this, "Corvane");
+}
+
+void CMessageNotifyDlg::SetMainContainer(QWidget* pMainContainer)
+{
+    if (!pMainContainer)
+        return;
+    m_pMainContainer = pMainContainer;
+    // The same parent as at construction leaves the notice a window of its own.
+    setParent(pMainContainer);
+    pMainContainer->installEventFilter(this);
 }
 
 void CMessageNotifyDlg::Init(Vicore::CInterfaceSetManager* pManager)
@@ -71,7 +130,7 @@ void CMessageNotifyDlg::RequestNotice()
         pLogin->RequestTimeStandardNotice();
 }
 
-void CMessageNotifyDlg::OnNotifyLoginState(const Param& param)
+void CMessageNotifyDlg::OnNotifyLoginState(UserLogical::ILoginManagerObserver::Param param)
 {
     if (param.eKind != UserLogical::LoginNotice_e::TimeStandardChanged || param.iResult != ResultCode::Success
         || param.iValue != Switched)
@@ -90,26 +149,53 @@ void CMessageNotifyDlg::OnBtnCloseClicked()
 
 void CMessageNotifyDlg::SetText(const QString& strText)
 {
-    m_pText->ensurePolished();
-    const int iWantedWidth = m_pText->fontMetrics().horizontalAdvance(strText) + SpareWidth;
-    if (iWantedWidth <= TwoLineSize.width()) {
-        m_pText->setText(strText);
-        setFixedSize(OneLineSize.expandedTo({iWantedWidth, 0}));
-        return;
+    ensurePolished();
+    lbMsg->ensurePolished();
+    const QMargins margins = gridLayout->contentsMargins();
+    const int iSpare = margins.left() + margins.right() + (gridLayout->columnCount() - 1) * gridLayout->horizontalSpacing()
+                       + btnClose->width() + lbIcon->width() + formLayout->horizontalSpacing() + ExtraWidth;
+    const int iTextWidth = lbMsg->fontMetrics().horizontalAdvance(strText);
+    QSize size = OneLineSize;
+    if (iTextWidth > TwoLineSize.width() - iSpare) {
+        size = TwoLineSize;
+        lbMsg->setText(QString("<p style=\"line-height:20px\">%1<p>")
+                           .arg(FitToTwoLines(lbMsg->font(), strText, TwoLineSize.width() - iSpare)));
+        lbMsg->setToolTip(strText);
+    } else {
+        if (iTextWidth > OneLineSize.width() - iSpare)
+            size.setWidth(iSpare + ExtraWidth + iTextWidth);
+        lbMsg->setText(strText);
     }
-    m_pText->setText(FitToTwoLines(m_pText->fontMetrics(), strText, TwoLineSize.width() - SpareWidth));
-    m_pText->setToolTip(strText);
-    setFixedSize(TwoLineSize);
+    SetLayout(size == TwoLineSize);
+    wgtRoot->resize(size);
+    setFixedSize(size);
+}
+
+void CMessageNotifyDlg::SetLayout(bool bTwoLines)
+{
+    gridLayout->removeWidget(wgtMsg);
+    gridLayout->removeWidget(btnClose);
+    const QSizePolicy::Policy ePolicy = bTwoLines ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    m_pIconSpacer->changeSize(m_pIconSpacer->sizeHint().width(), m_pIconSpacer->sizeHint().height(), ePolicy, ePolicy);
+    if (bTwoLines)
+        gridLayout->addWidget(wgtMsg, 0, 0, 2, 1);
+    else
+        gridLayout->addWidget(wgtMsg, 0, 0);
+    gridLayout->addWidget(btnClose, 0, 1);
+    gridLayout->invalidate();
 }
 
 void CMessageNotifyDlg::Place()
 {
-    move(parentWidget()->mapToGlobal({parentWidget()->width() / 2 - width() / 2, TopOffset}));
+    QWidget* pParent = parentWidget();
+    if (!pParent)
+        return;
+    move(pParent->mapToGlobal(QPoint(pParent->width() / 2 - width() / 2, TopOffset)));
 }
 
 bool CMessageNotifyDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    if (watched == this || (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         Place();
     return QWidget::eventFilter(watched, event);
 }

@@ -4,7 +4,11 @@
 
 #include <QWidget>
 
+class QFormLayout;
+class QGridLayout;
 class QLabel;
+class QSpacerItem;
+class QToolButton;
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -18,8 +22,10 @@ class CMessageNotifyDlg : public QWidget, public UserLogical::ILoginManagerObser
     Q_OBJECT
 
 public:
-    explicit CMessageNotifyDlg(QWidget* pMainContainer);
+    explicit CMessageNotifyDlg(QWidget* parent);
 
+    /// The window that the notice floats over; it follows its moves and resizes.
+    void SetMainContainer(QWidget* pMainContainer);
     void Init(Vicore::CInterfaceSetManager* pManager);
     void Uninit();
     void RequestNotice();
@@ -31,14 +37,27 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+public slots:
+    /// Shows the notice when the server reports that an update switched its clock to UTC.
+    void OnNotifyLoginState(UserLogical::ILoginManagerObserver::Param param);
+    void OnBtnCloseClicked();
+
 private:
     void OnNotify(const Param& param) override { emit SignalNotifyLoginState(param); }
-    void OnNotifyLoginState(const Param& param);
-    void OnBtnCloseClicked();
+    /// Sets the text and fits the notice to it: one line where it fits, else two.
     void SetText(const QString& strText);
+    void SetLayout(bool bTwoLines);
     void Place();
 
-    QLabel* m_pText;
+    QWidget* wgtRoot;
+    QGridLayout* gridLayout;
+    QWidget* wgtMsg;
+    QFormLayout* formLayout;
+    QLabel* lbIcon;
+    QSpacerItem* m_pIconSpacer;
+    QLabel* lbMsg;
+    QToolButton* btnClose;
+    QWidget* m_pMainContainer = nullptr;
     Vicore::CInterfaceSetManager* m_pManager = nullptr;
     WyPluginAPI::CObserverRegistration m_registration;
 };
