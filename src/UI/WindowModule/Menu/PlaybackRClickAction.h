@@ -19,6 +19,8 @@ public:
 
 protected slots:
     void OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel);
+    /// Nothing connects it; a caller may invoke it by name.
+    void OnSplitTraceModelChanged(int iModel);
 
 private:
     const MenuInfoSource<PlaybackMenuInfo_t> m_source;

@@ -20,6 +20,8 @@ public:
 protected slots:
     void OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE eModel, Common::FISH_VIEW_MODE eViewModel);
     void OnSplitModelChanged(int iModel);
+    /// For a window-mode choice of linkage tracking; nothing connects it, a caller may invoke it by name.
+    void OnSplitTraceModelChanged(int iModel);
 
 private:
     const MenuInfoSource<PreviewMenuInfo_t> m_source;

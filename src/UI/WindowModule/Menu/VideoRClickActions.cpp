@@ -42,6 +42,11 @@ void CPreviewRClickAction::OnSplitModelChanged(int iModel)
         pWnd->OnMenuWindowMode(iModel);
 }
 
+void CPreviewRClickAction::OnSplitTraceModelChanged(int iModel)
+{
+    OnSplitModelChanged(iModel);
+}
+
 int CPlaybackRClickAction::DoAction(int, int, int)
 {
     auto* pMenu = CreateMenu<CPlaybackMenu>(GetMenuContext(), m_source(), GetWnd());
@@ -56,6 +61,12 @@ void CPlaybackRClickAction::OnFishShowModelChanged(Common::FISH_SHOWMODES_BASE e
 {
     if (CBaseWnd* pWnd = GetWnd())
         pWnd->OnMenuFishShowModel(int(eModel), int(eViewModel));
+}
+
+void CPlaybackRClickAction::OnSplitTraceModelChanged(int iModel)
+{
+    if (CBaseWnd* pWnd = GetWnd())
+        pWnd->OnMenuWindowMode(iModel);
 }
 
 } // namespace WindowModule

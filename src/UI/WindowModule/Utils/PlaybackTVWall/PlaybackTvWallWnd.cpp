@@ -79,6 +79,39 @@ QStandardItemModel* SetUpList(WYGUI::WyTableView* pTable, const char* szObjectNa
     return pModel;
 }
 
+// The device jobs, each run on a pool thread behind the wait dialog
+
+/// Logs in anew; the login status, which is still pending when the device did not answer in time.
+int LoginJob(CVisitDevice& connection, const DeviceSdk::LoginRequest_t& request, const DeviceInfo_t& device)
+{
+    connection.Logout();
+    const int iStatus = connection.Login(request, device.iType, HasDeviceFlag(device));
+    return iStatus == 0 ? connection.WaitForLogin() : iStatus;
+}
+
+/// 0, or -1 when the device could not be read.
+int QueryJob(CVisitDevice& connection, TvOutputs& outputs)
+{
+    return connection.QueryOutputs(outputs) ? 0 : -1;
+}
+
+/// The number of windows of the output, 0 when the device could not say.
+int WindowCountJob(CVisitDevice& connection, int iOutput)
+{
+    return connection.GetOutputWindowCount(iOutput).value_or(0);
+}
+
+/// The id of the opened window, -1 when the device refused.
+int MatrixWindowJob(CVisitDevice& connection, int iWindowRow, int iOutput)
+{
+    return connection.OpenMatrixWindow(iWindowRow, iOutput).value_or(-1);
+}
+
+int DecoderWindowJob(CVisitDevice& connection, int iOutput, int iWindowRow)
+{
+    return connection.OpenDecoderWindow(iOutput, iWindowRow).value_or(-1);
+}
+
 void AddRow(QStandardItemModel& model, const std::string& strKey, const std::string& strText)
 {
     auto* pItem = new QStandardItem(QString::fromStdString(strText));
@@ -252,16 +285,8 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
 
 void CPlaybackTvWallWnd::ListOutputs(const DeviceSdk::LoginRequest_t& request)
 {
-    TvOutputs outputs;
-    const std::optional<int> iResult = RunJob([&, device = m_device](CVisitDevice& connection) {
-        connection.Logout();
-        int iStatus = connection.Login(request, device.iType, HasDeviceFlag(device));
-        if (iStatus == 0)
-            iStatus = connection.WaitForLogin();
-        if (iStatus == 0 && !connection.QueryOutputs(outputs))
-            KLOG_ERROR("CPlaybackTvWallWnd::OnItemClicked failed to GetZ48ChannelInfo! ");
-        return iStatus;
-    });
+    const std::optional<int> iResult =
+        RunJob([&, device = m_device](CVisitDevice& connection) { return LoginJob(connection, request, device); });
     if (!iResult)
         return;
     if (*iResult != 0) {
@@ -269,6 +294,12 @@ void CPlaybackTvWallWnd::ListOutputs(const DeviceSdk::LoginRequest_t& request)
         return Notify(tr("Failed to log in to the device."));
     }
 
+    TvOutputs outputs;
+    const std::optional<int> iQueried = RunJob([&](CVisitDevice& connection) { return QueryJob(connection, outputs); });
+    if (!iQueried)
+        return;
+    if (*iQueried != 0)
+        KLOG_ERROR("CPlaybackTvWallWnd::OnItemClicked failed to GetZ48ChannelInfo! ");
     m_outputs = outputs;
     for (const auto& [iOutput, output] : m_outputs) {
         if (!output.bInWall)
@@ -296,8 +327,7 @@ void CPlaybackTvWallWnd::OnTableViewChannelClicked(const QModelIndex& index)
             return;
         const int iOutput = int(uOutput);
         if (!IsDecoder(m_device)) {
-            iCount =
-                RunJob([iOutput](CVisitDevice& device) { return device.GetOutputWindowCount(iOutput).value_or(0); });
+            iCount = RunJob([iOutput](CVisitDevice& device) { return WindowCountJob(device, iOutput); });
         } else if (const auto output = m_outputs.find(iOutput); output == m_outputs.end()) {
             return;
         } else if (output->second.bSplice) {
@@ -327,8 +357,7 @@ void CPlaybackTvWallWnd::OnBnClickedBtnOk()
     const int iOutput = m_strChannel.toInt();
     const int iRow = selected.first().row();
     const std::optional<int> iWindowId = RunJob([=, bDecoder = IsDecoder(m_device)](CVisitDevice& device) {
-        const auto iId = bDecoder ? device.OpenDecoderWindow(iOutput, iRow) : device.OpenMatrixWindow(iRow, iOutput);
-        return iId.value_or(-1);
+        return bDecoder ? DecoderWindowJob(device, iOutput, iRow) : MatrixWindowJob(device, iRow, iOutput);
     });
     if (!iWindowId)
         return;
