@@ -225,6 +225,14 @@ TEST_F(AlarmLinkPopup, LinkedChannelNamesAndTooManyCameras)
     EXPECT_EQ(Column(3).last(), "S2");
     QTest::qWait(200);
     EXPECT_EQ(OpenWindows().first, 0);
+
+    // A site that is not logged in has no cameras to open.
+    auto stuUnknownSite = MakeAlarm("N3", "S3", 2);
+    stuUnknownSite.iSessionId = 42;
+    ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(stuUnknownSite)), -1);
+    EXPECT_EQ(Column(3).last(), "S3");
+    QTest::qWait(200);
+    EXPECT_EQ(OpenWindows().first, 0);
 }
 
 TEST_F(AlarmLinkPopup, ARadarPlaysItsLinkedCamera)

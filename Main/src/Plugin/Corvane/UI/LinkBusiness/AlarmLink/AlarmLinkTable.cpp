@@ -40,6 +40,8 @@ constexpr int HeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int SourceCodeRole = Qt::UserRole + 1;
 constexpr int ExtDataRole = Qt::UserRole + 2;
 constexpr int SourceTypeRole = Qt::UserRole + 1;
+/// The player of the pop-up's map pages.
+constexpr int PopupEmapPlayerMode = 2;
 
 // Translated in the content's own context, where the header row is filled.
 const char* const Headers[] = {
@@ -76,9 +78,11 @@ void QAlarmLinkVideoContent::InitContent()
     connect(ui.wgtPageCtrl, &WYGUI::WyPageCtrl::sgnPageChange, this, &QAlarmLinkVideoContent::OnPageChanged,
             Qt::UniqueConnection);
     for (CAlarmMap* pMap : {ui.pageMapA, ui.pageMapB}) {
-        pMap->Init(m_pInterfaceSetManager);
+        pMap->Init(m_pInterfaceSetManager, CAlarmMap::PanelMode);
         pMap->SetEmapParam(this);
     }
+    for (CAlarmMap* pMap : {ui.pageMapA, ui.pageMapB})
+        pMap->InitEmapWnd(PopupEmapPlayerMode);
 
     connect(ui.wgtDetail, &CEventInfoDetailWnd::sgnLayerInfo, this, &QAlarmLinkVideoContent::OnUpdateLayerInfo,
             Qt::UniqueConnection);
@@ -202,7 +206,9 @@ int QAlarmLinkVideoContent::InsertAlarmInfo(const AlarmRecord& stuAlarm)
         || !m_pInterfaceSetManager->GetUserManager())
         return -1;
 
-    const int iCount = int(stuStored.vecLinkVideo.size());
+    // Without the site's group object none of its cameras can be named or opened.
+    const int iCount =
+        Vicore::GetGroup(m_pInterfaceSetManager, stuStored.iSessionID) ? int(stuStored.vecLinkVideo.size()) : 0;
     const int iMode = Rules::SplitModeForLinkCount(iCount);
     if (iMode == Rules::NoSplitMode) {
         KLOG_INFO("Link video num is %d!", iCount);
