@@ -204,7 +204,8 @@ void CPreviewControl::ReleasePreviewCount()
 
 int CPreviewControl::SwitchStream(int iStreamType, bool bKeepType)
 {
-    if (!m_pPreview || IsStreamSwitching())
+    // A second switch before the first is answered would lose the stream type to return to.
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetGroupManager() || !m_pPreview || IsStreamSwitching())
         return WndResult_InvalidWnd;
     if (!IsPlaying() || m_pPreview->SwitchStreamType(StreamType_e(iStreamType)) < 0)
         return VideoResult_Refused;
