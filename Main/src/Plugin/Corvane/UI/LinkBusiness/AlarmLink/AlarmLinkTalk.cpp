@@ -135,9 +135,11 @@ void QAlarmLinkVideoContent::OnNotifyTalkState(const IAudioTalkObserver::Param& 
             strText += '\n' + tr("Recommended Parameters:");
             strText += '\n' + tr("Sampling Frequency: %1").arg(stuRecommended.iSampleRate, 0, 10, QChar(' '));
             strText += '\n' + tr("Sampling Bits: %1").arg(stuRecommended.iSampleBits, 0, 10, QChar(' '));
-            strText += '\n'
-                       + tr("Audio Format: %1")
-                             .arg(Vicore::QTalkMediaTranDlg::AudioEncodeTypeToText(int(stuRecommended.eEncoding)));
+            // A code the device does not name gives no format text (the dialog's "Default Value" is its own).
+            const int iFormat = int(stuRecommended.eEncoding);
+            const QString strFormat =
+                iFormat == 0 ? QString() : Vicore::QTalkMediaTranDlg::AudioEncodeTypeToText(iFormat);
+            strText += '\n' + tr("Audio Format: %1").arg(strFormat);
         }
         Notify(strText);
     } else if (struParam.eKind == TalkNotice_e::StopResult && struParam.iResult != 0) {
