@@ -30,8 +30,8 @@ constexpr QMargins FormMargins(12, 0, 12, 12);
 constexpr int StripHeight = 50;
 constexpr QSize ButtonSize(120, 32);
 enum Column_e { Column_Name, Column_Type, Column_Operation };
-constexpr int NameWidth = 120;
-constexpr int TypeWidth = 50;
+constexpr int NameWidth = 200; // with Type, wide enough for the skin's font and cell padding
+constexpr int TypeWidth = 70;
 constexpr int OperationWidth = 180;
 constexpr int ChannelIdRole = Qt::UserRole;
 constexpr Qt::Alignment CellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
