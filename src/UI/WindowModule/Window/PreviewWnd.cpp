@@ -108,6 +108,8 @@ void CPreviewWnd::SetWndIndex(int iWndIndex)
         if (pBar)
             pBar->SetWndIndex(iWndIndex);
     }
+    // A window that moved to another cell draws at that cell's size.
+    UpdateSurfaceInfo();
 }
 
 int CPreviewWnd::GetSessionId() const

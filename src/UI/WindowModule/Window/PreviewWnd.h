@@ -73,6 +73,7 @@ public:
     void ReleaseWnd() override;
     void OnCloseWnd() override { CloseWnd(); }
     void SetWndIndex(int iWndIndex) override;
+    void SetWndHidden(bool bHidden) override;
     void SetVideoHidden(bool bHidden) override;
     bool IsIvsRuleForced() const override;
 

@@ -193,6 +193,15 @@ void CPreviewWnd::OnFisheyeViewChosen()
     HideFishLinkCover();
 }
 
+void CPreviewWnd::SetWndHidden(bool bHidden)
+{
+    CBaseVideoWnd::SetWndHidden(bHidden);
+    if (bHidden)
+        HideFishLinkCover();
+    if (m_pSwitchVideo)
+        m_pSwitchVideo->SetShowAllowed(!bHidden);
+}
+
 void CPreviewWnd::HideFishLinkCover()
 {
     if (m_pFishLinkCover)

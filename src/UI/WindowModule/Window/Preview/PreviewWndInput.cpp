@@ -185,6 +185,7 @@ void CPreviewWnd::AddDrawingPoint(const QPoint& point)
 
 int CPreviewWnd::ToggleDigitalZoom(bool bLeave)
 {
+    EmitWndGeneralEvent(WndEvent_SetFocus);
     if (!m_pControl || !m_pControl->IsOpened())
         return WndResult_Failed;
 
@@ -194,7 +195,6 @@ int CPreviewWnd::ToggleDigitalZoom(bool bLeave)
         if (IsPtzControlOn())
             CGlobalPtzInfo::Instance().UpdatePtzUIStatus(m_pControl->GetChannelId(), Vicore::PtzUIStatus_e::Suspended);
         UpdateSideBarVisible(false);
-        EmitWndGeneralEvent(WndEvent_SetFocus);
         EmitWndGeneralEvent(WndEvent_PtzModeOff, ChannelId());
     }
 
