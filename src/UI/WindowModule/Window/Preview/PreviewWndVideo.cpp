@@ -1,5 +1,6 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/IPSpeaker/AudioStateWgt.h"
@@ -176,8 +177,17 @@ void CPreviewWnd::ResetPicture()
 int CPreviewWnd::CloseWnd()
 {
     GetSleepDeviceControl()->ResetSleepState(true);
-    if (GetFyndraWnd() && IsFyndraSearchEnabled())
+    // A search on the picture ends with the video; the host gives back what it held for it.
+    if (GetFyndraWnd() && IsFyndraSearchEnabled()) {
         GetFyndraWnd()->ResetSearch();
+        EmitWndGeneralEvent(WndEvent_FyndraAborted, 0, 0);
+    }
+    if (IsMattingActive()) {
+        m_pFrameMatting->ExitMatting();
+        EmitWndGeneralEvent(WndEvent_FyndraAborted, 0, 0);
+    }
+    if (GetFyndraWnd())
+        ShowFyndraWnd(false);
     if (CloseVideo() != WndResult_Ok)
         ShowEmptyCell();
 
