@@ -19,6 +19,8 @@ using namespace Gatekit;
 namespace {
 
 constexpr int DialogWidth = 364;
+constexpr int FormMaxWidth = 384;
+constexpr int FormHeight = 322;
 constexpr int RowGap = 20;
 constexpr int SliderHeight = 32;
 constexpr int MaxValue = 100;
@@ -48,16 +50,20 @@ CVideoColorAdjustCtrl::CVideoColorAdjustCtrl(QWidget* pParent) : WyCustomDialog(
     setObjectName("CVideoColorAdjustCtrl");
     SetTitle(tr("Adjust Device Image Parameter"));
     SetButtonText(Other, tr("Default"));
-    setToolTip(tr("Adjust Device Image Parameter"));
+    SetTitleTip(tr("Adjust Device Image Parameter"));
     setFixedWidth(DialogWidth);
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowModality(Qt::ApplicationModal);
 
-    auto* pLayout = new QVBoxLayout(GetCentralWidget());
+    QWidget* pForm = GetCentralWidget();
+    pForm->setMinimumWidth(DialogWidth);
+    pForm->setMaximumWidth(FormMaxWidth);
+    pForm->setFixedHeight(FormHeight);
+    auto* pLayout = new QVBoxLayout(pForm);
     pLayout->setContentsMargins(ToolDialogMargins);
     pLayout->setSpacing(RowGap);
     for (const SliderRow_t& row : SliderRows) {
-        auto* pSlider = new WYGUI::WySlider;
+        auto* pSlider = new WYGUI::WySlider(Qt::Horizontal);
         pSlider->setObjectName(row.szObjectName);
         pSlider->setFixedHeight(SliderHeight);
         pSlider->setRange(0, MaxValue);
