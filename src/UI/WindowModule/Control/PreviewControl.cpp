@@ -118,7 +118,9 @@ bool CPreviewControl::IsIntercomChannel(const SiteChannelInfo_t& channel) const
 {
     if (channel.strChannelId.isEmpty())
         return false;
-    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetGroupManager())
+    // Without the logic to ask, the channel is taken for an intercom one, so that no talk button is offered.
+    const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetGroupManager() || !pFacade->GetUserManager())
         return true;
 
     const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), channel.iSessionID);
