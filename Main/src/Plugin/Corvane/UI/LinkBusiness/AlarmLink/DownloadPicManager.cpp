@@ -260,7 +260,7 @@ void CDownloadPicManager::OnDownLoadFinish(int iTaskId, int iResult, const QStri
             FinishPicture(strPath);
             m_mapPicFlag.erase(iTaskId);
         } else if (const QPixmap picture(strPath); !picture.isNull()) {
-            m_pImageHelper->StartImageJob(TaskKey(iTaskId), strPath, picture.size(), true);
+            m_pImageHelper->StartImageJob(TaskKey(iTaskId), strPath, picture.size(), true, flag.iAlarmType);
         } else {
             m_mapPicFlag.erase(iTaskId);
         }
