@@ -1,5 +1,8 @@
 #include "Corvane/Login/LockDlg.h"
 #include "Corvane/MainWindow/Dialogs/MessageNotifyDlg.h"
+#include "Corvane/MainWindow/Dialogs/VersionDlg.h"
+#include "Corvane/Startup/StartParam.h"
+#include "api/user/UserRecords.h"
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/MainWindow/SignalContainer.h"
 #include "Corvane/MainWindow/TitleBar/NavBar.h"
@@ -17,6 +20,36 @@
 using namespace Corvane;
 
 namespace {
+
+TEST(AboutBox, HeightFollowsTheFixPackRowAndTheBannerInEitherOrder)
+{
+    ParseStartParam(",,3,,,,");
+    UserLogical::ServerVersionInfo_t version;
+    version.strCopyright = "(c) Corvane";
+    {
+        SetServerPatchVersion("3");
+        CVersionDlg about;
+        about.SetVersionInfo(version);
+        about.RefreshPatchBanner();
+        EXPECT_EQ(about.size(), QSize(608, 424));
+        EXPECT_EQ(about.findChild<QLabel*>("SecContent")->text(), "V2.1");
+        EXPECT_EQ(about.findChild<QLabel*>("lbCopyright")->text(), "(c) Corvane");
+    }
+    version.strPatchVersion = "P7";
+    version.strSecurityBaseline = "V3.0";
+    SetServerPatchVersion("4");
+    for (const bool bBannerFirst : {false, true}) {
+        CVersionDlg about;
+        if (bBannerFirst)
+            about.RefreshPatchBanner();
+        about.SetVersionInfo(version);
+        about.RefreshPatchBanner();
+        EXPECT_EQ(about.size(), QSize(608, 512)) << bBannerFirst;
+        EXPECT_EQ(about.findChild<QLabel*>("lbPatchesVersion")->text(), "P7");
+        EXPECT_EQ(about.findChild<QLabel*>("SecContent")->text(), "V3.0");
+    }
+    SetServerPatchVersion("");
+}
 
 TEST(MessageNotice, ShowsOnlyTheSwitchToUtcAndFloatsOverItsWindow)
 {

@@ -56,7 +56,9 @@ QString FitToTwoLines(const QFont& font, const QString& strText, int iWidth)
 
 } // namespace
 
-CMessageNotifyDlg::CMessageNotifyDlg(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+// A tool window: the window manager keeps it above the main window, where a plain frameless window falls behind
+// the main window as soon as that is raised.
+CMessageNotifyDlg::CMessageNotifyDlg(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(TwoLineSize);

@@ -10,6 +10,7 @@
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageBox.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 
 namespace Corvane {
@@ -22,21 +23,47 @@ constexpr QSize BaseSize(608, 424);
 constexpr int BannerHeight = 52;
 constexpr int PatchRowHeight = 36;
 constexpr auto DefaultSecurityBaseline = "V2.1";
+constexpr int NameWidth = 200;
+constexpr int ValueWidth = 300;
+constexpr QSize DocumentButtonSize(220, 32);
+constexpr int WidestDocumentButton = 500;
 
-QLabel* CreateLabel(QWidget* parent, const char* pszName, const char* pszRole, Qt::Alignment alignment = Qt::AlignLeft)
+QLabel* CreateLabel(QWidget* parent, const char* pszName, const char* pszRole, Qt::Alignment alignment)
 {
     QLabel* pLabel = CreateText(parent, pszName, pszRole);
     pLabel->setWordWrap(false);
-    pLabel->setAlignment(alignment | Qt::AlignVCenter);
+    pLabel->setAlignment(alignment);
     return pLabel;
 }
 
-QWidget* VersionRow(const char* pszName, const QString& strTitle, QLabel* pValue)
+template <class Layout>
+Layout* CreateLayout(const char* pszName, int iSpacing, QMargins margins = {}, QWidget* pOwner = nullptr)
 {
-    QLabel* pTitle = CreateLabel(pValue->parentWidget(), pszName, "caption");
-    pTitle->setText(strTitle);
-    pTitle->setFixedSize(200, 20);
-    return Row(new QWidget(pValue->parentWidget()), 20, {pTitle, pValue});
+    auto* pLayout = pOwner ? new Layout(pOwner) : new Layout;
+    pLayout->setObjectName(pszName);
+    pLayout->setSpacing(iSpacing);
+    pLayout->setContentsMargins(margins);
+    return pLayout;
+}
+
+/// A name and its value side by side.
+QHBoxLayout* VersionRow(const char* pszLayout, QLabel* pName, const QString& strName, QLabel* pValue)
+{
+    pName->setText(strName);
+    pName->setFixedWidth(NameWidth);
+    pValue->setFixedWidth(ValueWidth);
+    auto* pRow = CreateLayout<QHBoxLayout>(pszLayout, 20);
+    pRow->addWidget(pName);
+    pRow->addWidget(pValue);
+    return pRow;
+}
+
+void AddCentred(QHBoxLayout* pLayout, std::initializer_list<QWidget*> widgets)
+{
+    pLayout->addStretch();
+    for (QWidget* pWidget : widgets)
+        pLayout->addWidget(pWidget);
+    pLayout->addStretch();
 }
 
 } // namespace
@@ -44,100 +71,182 @@ QWidget* VersionRow(const char* pszName, const QString& strTitle, QLabel* pValue
 CVersionDlg::CVersionDlg(QWidget* parent) : WyDialog(parent)
 {
     QWidget* pRoot = GetCentralWidget();
-    m_pBanner = CreateBanner();
-    m_pModel = CreateLabel(pRoot, "lbModelDetail", "title", Qt::AlignHCenter);
-    m_pCopyright = CreateLabel(pRoot, "lbCopyright", "aside", Qt::AlignHCenter);
-    auto* pLine = Create<QFrame>(pRoot, "line");
-    pLine->setFrameShape(QFrame::HLine);
-    Column(pRoot, 0,
-           {m_pBanner, Create<QLabel>(pRoot, "logoLabel", {0, 72}), m_pModel, CreateVersions(), pLine,
-            CreateDocuments(), Stretch, m_pCopyright},
-           {32, 8, 32, 20});
-    m_pBanner->hide();
-    FitHeight();
+    auto* verticalLayout_3 = CreateLayout<QVBoxLayout>("verticalLayout_3", 0, {}, pRoot);
+    QWidget* dlgBg = Create(pRoot, "dlgBg");
+    verticalLayout_3->addWidget(dlgBg);
+    auto* verticalLayout_2 = CreateLayout<QVBoxLayout>("verticalLayout_2", 0, {}, dlgBg);
+
+    // The offer of a pending fix pack
+    m_pBanner = Create(dlgBg, "wgtPatchUpdate");
+    auto* verticalLayout_5 = CreateLayout<QVBoxLayout>("verticalLayout_5", 0, {32, 20, 32, 0}, m_pBanner);
+    QWidget* widget_3 = Create(m_pBanner, "widget_3", {0, 32});
+    verticalLayout_5->addWidget(widget_3);
+    auto* horizontalLayout_8 = CreateLayout<QHBoxLayout>("horizontalLayout_8", 4, {8, 0, 8, 0}, widget_3);
+    horizontalLayout_8->addWidget(Create<QLabel>(widget_3, "lblIcon", {20, 20}));
+    auto* lbPatch = Create<QLabel>(widget_3, "lbPatch");
+    lbPatch->setText(tr("New client fix pack is available"));
+    lbPatch->setAlignment(Qt::AlignCenter);
+    horizontalLayout_8->addWidget(lbPatch);
+    horizontalLayout_8->addStretch();
+    auto* btnUpdatePatch = Create<QPushButton>(widget_3, "btnUpdatePatch", {60, 25});
+    btnUpdatePatch->setText(tr("Update"));
+    horizontalLayout_8->addWidget(btnUpdatePatch);
+    verticalLayout_2->addWidget(m_pBanner);
+
+    // The logo
+    QWidget* widget = Create(dlgBg, "widget");
+    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* horizontalLayout_2 = CreateLayout<QHBoxLayout>("horizontalLayout_2", 0, {0, 20, 0, 0}, widget);
+    auto* logoLabel = Create<QLabel>(widget, "logoLabel", {160, 72});
+    logoLabel->setAlignment(Qt::AlignCenter);
+    AddCentred(horizontalLayout_2, {logoLabel});
+    verticalLayout_2->addWidget(widget);
+
+    // The versions
+    QWidget* widget_2 = Create(dlgBg, "widget_2");
+    auto* verticalLayout_6 = CreateLayout<QVBoxLayout>("verticalLayout_6", 0, {}, widget_2);
+    m_pModel = CreateLabel(widget_2, "lbModelDetail", "title", Qt::AlignCenter);
+    verticalLayout_6->addWidget(m_pModel);
+    auto* verticalLayout_4 = CreateLayout<QVBoxLayout>("verticalLayout_4", 16, {44, 20, 44, 20});
+    const auto name = [&](QWidget* pParent, const char* pszName) {
+        return CreateLabel(pParent, pszName, "caption", Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    const auto value = [&](QWidget* pParent, const char* pszName) {
+        return CreateLabel(pParent, pszName, "", Qt::AlignLeft | Qt::AlignVCenter);
+    };
+    m_pServerVersion = value(widget_2, "lbPlatformVersion");
+    verticalLayout_4->addLayout(
+        VersionRow("horizontalLayout_4", name(widget_2, "lbPlatform"), tr("Server Version"), m_pServerVersion));
+    m_pPatchRow = Create(widget_2, "patchesWidget");
+    m_pPatchVersion = value(m_pPatchRow, "lbPatchesVersion");
+    auto* horizontalLayout_5 =
+        VersionRow("horizontalLayout_5", name(m_pPatchRow, "lbPatches"), tr("Fix Pack Version"), m_pPatchVersion);
+    horizontalLayout_5->setContentsMargins(0, 0, 0, 0);
+    m_pPatchRow->setLayout(horizontalLayout_5);
+    verticalLayout_4->addWidget(m_pPatchRow);
+    m_pClientVersion = value(widget_2, "verContent");
+    verticalLayout_4->addLayout(
+        VersionRow("horizontalLayout_6", name(widget_2, "lbClient"), tr("Client Version"), m_pClientVersion));
+    m_pSecurityVersion = value(widget_2, "SecContent");
+    verticalLayout_4->addLayout(VersionRow("horizontalLayout_7", name(widget_2, "lbSecurity"),
+                                           tr("Security Baseline Version"), m_pSecurityVersion));
+    verticalLayout_6->addLayout(verticalLayout_4);
+    verticalLayout_2->addWidget(widget_2);
+
+    // The documents and the copyright
+    auto* verticalLayout_7 = CreateLayout<QVBoxLayout>("verticalLayout_7", 20, {32, 0, 32, 32});
+    auto* line = Create<QFrame>(dlgBg, "line");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    verticalLayout_7->addWidget(line);
+    const auto document = [&](const char* pszName, const QString& strText) {
+        auto* pButton = Create<WYGUI::WySubPushButton>(dlgBg, pszName, DocumentButtonSize);
+        SetTextAndTip(pButton, strText);
+        pButton->setAutoDefault(false);
+        return pButton;
+    };
+    auto* m_btnLicense = document("m_btnLicense", tr("Software License Agreement"));
+    auto* m_btnOpenSource = document("m_btnOpenSource", tr("Open Source Software Notice"));
+    auto* horizontalLayout = CreateLayout<QHBoxLayout>("horizontalLayout", 10);
+    AddCentred(horizontalLayout, {m_btnLicense, m_btnOpenSource});
+    verticalLayout_7->addLayout(horizontalLayout);
+    auto* m_btnPersonalData = Create<WYGUI::WySubPushButton>(dlgBg, "m_btnPersonalData");
+    SetTextAndTip(m_btnPersonalData, tr("Personal Information Processing Statement"));
+    m_btnPersonalData->setAutoDefault(false);
+    m_btnPersonalData->setMinimumSize(DocumentButtonSize);
+    m_btnPersonalData->setMaximumSize(WidestDocumentButton, DocumentButtonSize.height());
+    auto* horizontalLayout_9 = CreateLayout<QHBoxLayout>("horizontalLayout_9", 10);
+    AddCentred(horizontalLayout_9, {m_btnPersonalData});
+    verticalLayout_7->addLayout(horizontalLayout_9);
+    m_pCopyright = CreateLabel(dlgBg, "lbCopyright", "aside", Qt::AlignCenter);
+    verticalLayout_7->addWidget(m_pCopyright);
+    verticalLayout_2->addLayout(verticalLayout_7);
 
     SetTitle(tr("About"));
     SetTitleTip(tr("About"));
+    connect(m_btnLicense, &QPushButton::clicked, this, &CVersionDlg::OnBtnLicense);
+    connect(m_btnOpenSource, &QPushButton::clicked, this, &CVersionDlg::OnBtnOpenSource);
+    connect(m_btnPersonalData, &QPushButton::clicked, this, &CVersionDlg::OnBtnPersonalData);
+    connect(btnUpdatePatch, &QPushButton::clicked, this, &CVersionDlg::OnUpdatePatch);
+    m_pBanner->hide();
+    setFixedSize(BaseSize);
     setObjectName("CVersionDlg");
     RMX::ApplyStyleSheet(this, "Corvane");
 }
 
-QWidget* CVersionDlg::CreateBanner()
+void CVersionDlg::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager)
 {
-    QWidget* pStrip = Create(this, "wgtPatchStrip", {0, 40});
-    auto* pText = Create<QLabel>(pStrip, "lbPatch");
-    pText->setText(tr("New client fix pack is available"));
-    auto* pUpdate = Create<WYGUI::WyPushButton>(pStrip, "btnUpdatePatch", {0, 28});
-    pUpdate->setText(tr("Update"));
-    connect(pUpdate, &QPushButton::clicked, this, &CVersionDlg::OnUpdatePatch);
-    Row(pStrip, 8, {Create<QLabel>(pStrip, "lblIcon", {20, 20}), pText, Stretch, pUpdate}, {12, 0, 6, 0});
-    return Column(Create(this, "wgtPatchUpdate", {0, BannerHeight}), 0, {Stretch, pStrip});
+    if (pManager && !m_pManager)
+        m_pManager = pManager;
 }
 
-QWidget* CVersionDlg::CreateVersions()
+void CVersionDlg::OnBtnLicense()
 {
-    QWidget* pBox = Create(this, "wgtVersions");
-    m_pServerVersion = CreateLabel(pBox, "lbPlatformVersion", "");
-    m_pPatchVersion = CreateLabel(pBox, "lbPatchesVersion", "");
-    m_pClientVersion = CreateLabel(pBox, "verContent", "");
-    m_pSecurityVersion = CreateLabel(pBox, "SecContent", "");
-    m_pPatchRow = VersionRow("lbPatches", tr("Fix Pack Version"), m_pPatchVersion);
-    m_pPatchRow->setObjectName("patchesWidget");
-    return Column(pBox, 16,
-                  {VersionRow("lbPlatform", tr("Server Version"), m_pServerVersion), m_pPatchRow,
-                   VersionRow("lbClient", tr("Client Version"), m_pClientVersion),
-                   VersionRow("lbSecurity", tr("Security Baseline Version"), m_pSecurityVersion)},
-                  {47, 16, 47, 16});
+    OpenDocument(Document_e::Licence);
 }
 
-QWidget* CVersionDlg::CreateDocuments()
+void CVersionDlg::OnBtnOpenSource()
 {
-    const QString strLanguage = GetDocumentLanguage();
-    QWidget* pLicence = CreateDocumentButton("m_btnLicense", tr("Software License Agreement"),
-                                             "license/" + strLanguage + "/software-license-agreement.pdf");
-    QWidget* pOpenSource =
-        CreateDocumentButton("m_btnOpenSource", tr("Open Source Software Notice"), "open-source/en/open-source.pdf");
-    QWidget* pPrivacy =
-        CreateDocumentButton("m_btnPersonalData", tr("Personal Information Processing Statement"),
-                             "privacy/" + strLanguage + "/personal-information-processing-statement.pdf");
-    return Column(new QWidget(this), 10, {Row(new QWidget(this), 10, {pLicence, pOpenSource}), pPrivacy},
-                  {47, 16, 47, 0});
+    OpenDocument(Document_e::OpenSource);
 }
 
-QWidget* CVersionDlg::CreateDocumentButton(const char* pszName, const QString& strText, const QString& strPath)
+void CVersionDlg::OnBtnPersonalData()
 {
-    auto* pButton = Create<WYGUI::WySubPushButton>(this, pszName, {0, FieldHeight});
-    SetTextAndTip(pButton, strText);
-    pButton->setAutoDefault(false);
-    connect(pButton, &QPushButton::clicked, this,
-            [this, strPath] { OpenDocument(GetServerAddress(m_pManager, "/upload/file/" + strPath), this); });
-    return pButton;
+    OpenDocument(Document_e::PersonalData);
 }
 
-void CVersionDlg::SetVersionInfo(const UserLogical::ServerVersionInfo_t& version)
+void CVersionDlg::OpenDocument(Document_e eDocument)
+{
+    const QString strAddress = GetServerAddress(m_pManager);
+    if (strAddress.isEmpty())
+        return;
+    QString strPath;
+    switch (eDocument) {
+    case Document_e::Licence:
+        strPath = "/upload/file/license/" + GetDocumentLanguage() + "/software-license-agreement.pdf";
+        break;
+    case Document_e::OpenSource:
+        strPath = "/upload/file/open-source/en/open-source.pdf";
+        break;
+    case Document_e::PersonalData:
+        strPath = "/upload/file/privacy/" + GetDocumentLanguage() + "/personal-information-processing-statement.pdf";
+        break;
+    }
+    Corvane::OpenDocument(strAddress + strPath, this);
+}
+
+int CVersionDlg::SetVersionInfo(const UserLogical::ServerVersionInfo_t& version)
 {
     const QString strServerVersion = QString::fromStdString(version.strVersion);
-    m_pModel->setText(Vicore::CGlobalInfo::Instance().GetModelByVersion(strServerVersion));
-    m_pServerVersion->setText(strServerVersion);
-    m_pPatchVersion->setText(QString::fromStdString(version.strPatchVersion));
-    m_pPatchRow->setHidden(version.strPatchVersion.empty());
     m_pClientVersion->setText(QString("V%1.%2").arg(GetStartParamVersion(), GetStartParamVersionTag()));
     m_pSecurityVersion->setText(version.strSecurityBaseline.empty() ? DefaultSecurityBaseline
                                                                     : version.strSecurityBaseline.c_str());
+    m_pModel->setText(Vicore::CGlobalInfo::Instance().GetModelByVersion(strServerVersion));
+    if (!strServerVersion.isEmpty())
+        m_pServerVersion->setText(strServerVersion);
+    const int iHeight = BaseSize.height() + (m_pBanner->isHidden() ? 0 : BannerHeight);
+    if (version.strPatchVersion.empty()) {
+        setFixedSize(BaseSize.width(), iHeight);
+        m_pPatchRow->hide();
+    } else {
+        setFixedSize(BaseSize.width(), iHeight + PatchRowHeight);
+        m_pPatchRow->show();
+        m_pPatchVersion->setText(QString::fromStdString(version.strPatchVersion));
+    }
     m_pCopyright->setText(QString::fromStdString(version.strCopyright));
-    FitHeight();
+    return 0;
 }
 
 void CVersionDlg::RefreshPatchBanner()
 {
-    m_pBanner->setHidden(IsClientPatchCurrent());
-    FitHeight();
-}
-
-void CVersionDlg::FitHeight()
-{
-    const int iExtra = (m_pBanner->isHidden() ? 0 : BannerHeight) + (m_pPatchRow->isHidden() ? 0 : PatchRowHeight);
-    setFixedSize(BaseSize + QSize(0, iExtra));
+    const int iHeight = BaseSize.height() + (m_pPatchRow->isHidden() ? 0 : PatchRowHeight);
+    if (IsClientPatchCurrent()) {
+        setFixedSize(BaseSize.width(), iHeight);
+        m_pBanner->hide();
+    } else {
+        setFixedSize(BaseSize.width(), iHeight + BannerHeight);
+        m_pBanner->show();
+    }
 }
 
 void CVersionDlg::OnUpdatePatch()

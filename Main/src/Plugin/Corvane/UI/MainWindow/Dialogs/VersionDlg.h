@@ -2,6 +2,8 @@
 
 #include "widgets/WyDialog.h"
 
+class QLabel;
+
 namespace UserLogical {
 struct ServerVersionInfo_t;
 }
@@ -22,20 +24,27 @@ public:
 
     explicit CVersionDlg(QWidget* parent = nullptr);
 
-    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager) { m_pManager = pManager; }
-    void SetVersionInfo(const UserLogical::ServerVersionInfo_t& version);
+    /// Only the first facade handed in counts.
+    void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager);
+    /// Always 0.
+    int SetVersionInfo(const UserLogical::ServerVersionInfo_t& version);
     void RefreshPatchBanner();
 
     /// `strPath` lies on the current server. False, with the reason in the log, when nothing was started.
     static bool StartPatchUpdater(const QString& strPath);
 
-private:
-    QWidget* CreateBanner();
-    QWidget* CreateVersions();
-    QWidget* CreateDocuments();
-    QWidget* CreateDocumentButton(const char* pszName, const QString& strText, const QString& strPath);
-    void FitHeight();
+public slots:
+    void OnBtnLicense();
+    void OnBtnOpenSource();
+    void OnBtnPersonalData();
+    /// Closes the box with UpdateRequested once the user confirms.
     void OnUpdatePatch();
+
+private:
+    enum class Document_e { Licence = 0, OpenSource = 1, PersonalData = 2 };
+
+    /// On the server of the current login, in the client's language where there is a choice.
+    void OpenDocument(Document_e eDocument);
 
     Vicore::CInterfaceSetManager* m_pManager = nullptr;
     QWidget* m_pBanner;
