@@ -253,8 +253,9 @@ void CMainContainer::OnClientUnlock(bool bUnlocked)
 
 void CMainContainer::HideUserPopup()
 {
+    // Accepted only to end its modal run: the window is closed and the session ended right after.
     if (m_pUnlockDlg)
-        m_pUnlockDlg->reject();
+        m_pUnlockDlg->accept();
     if (m_pLockScreen)
         m_pLockScreen->hide();
 }

@@ -259,7 +259,8 @@ private:
     QList<CSignalContainer*> Containers() const;
     CSignalContainer* SenderContainer() const;
     void OnContainerClose();
-    void OnContainerEmptied();
+    /// The window has no tab left.
+    void OnContainerCloseAllWidget();
     void OnContainerCloseAllWidget(const QMap<QString, QWidget*>& mapWidget);
     void OnContainerCloseWidget(const QString& strWidgetId, QWidget* pWidget);
     bool MayCloseTab(const QString& strWidgetId);

@@ -46,7 +46,17 @@ void CStartClientManager::SetPluginManager(CClientPluginManager* pPluginManager)
 void CStartClientManager::Start()
 {
     ArmRestoreTimer();
+    PostEvent54();
+    PostEvent55();
+}
+
+void CStartClientManager::PostEvent54()
+{
     CUIPluginMessage::Instance().PostEvent({Vicore::PluginEvent::CheckSharedViews});
+}
+
+void CStartClientManager::PostEvent55()
+{
     CUIPluginMessage::Instance().PostEvent({Vicore::PluginEvent::CheckSharedFavorites});
 }
 

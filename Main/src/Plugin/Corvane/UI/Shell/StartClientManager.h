@@ -22,6 +22,10 @@ public:
 
     void SetPluginManager(CClientPluginManager* pPluginManager);
     void Start();
+    /// Asks the plugins to check the views that others share with this user.
+    static void PostEvent54();
+    /// Asks the plugins to check the shared favourites.
+    static void PostEvent55();
 
 public slots:
     void OnStartLiveTimeOut();

@@ -219,11 +219,11 @@ void CCenterContainer::HandleJumpByMenuCode(const QString& strWidgetId, const QS
 
 void CCenterContainer::HandleHotKey(const PluginMsg_Param& message)
 {
-    if (!m_bHotKeysEnabled || m_bLocked || m_bExiting)
-        return;
-    if (message.vtFirst.toInt() == Qt::Key_L && message.vtSecond.toUInt() == Qt::ControlModifier)
+    const bool bLockKey = message.vtFirst.toInt() == Qt::Key_L && message.vtSecond.toUInt() == Qt::ControlModifier;
+    if (m_bHotKeysEnabled && !m_bLocked && bLockKey)
         OnLockAppTimeOut();
-    else if (m_pQuickCommandDlg)
+    // The lock is reported at once, so a press that has locked the client goes no further.
+    if (m_bHotKeysEnabled && !m_bLocked && m_pQuickCommandDlg)
         m_pQuickCommandDlg->HandleShortcutKey(message);
 }
 

@@ -96,8 +96,8 @@ bool CCenterContainer::AttachLocalConfig()
     if (!pConfig)
         return false;
 
-    pConfig->GetGeneralConfig()->Set(&GeneralConfig_t::bAutoStart, IsAutoStartEnabled());
     m_registration.AttachObserver(pConfig->GetGeneralConfig(), static_cast<IGeneralConfigObserver*>(this));
+    pConfig->GetGeneralConfig()->Set(&GeneralConfig_t::bAutoStart, IsAutoStartEnabled());
     m_registration.AttachObserver(pConfig->GetKeyConfig(), static_cast<IKeyConfigObserver*>(this));
     m_registration.AttachObserver(pConfig->GetVideoConfig(), static_cast<IVideoConfigObserver*>(this));
 

@@ -51,9 +51,10 @@ CSignalContainer* CCenterContainer::CreateContainer(bool bMain)
 
     Window* pWindow = bMain ? new CMainContainer : new CSignalContainer;
     connect(pWindow, &Window::SignalClose, this, &Self::OnContainerClose);
-    connect(pWindow, qOverload<>(&Window::SignalCloseAllWidget), this, &Self::OnContainerEmptied, Qt::QueuedConnection);
+    connect(pWindow, qOverload<>(&Window::SignalCloseAllWidget), this, qOverload<>(&Self::OnContainerCloseAllWidget),
+            Qt::QueuedConnection);
     connect(pWindow, qOverload<const QMap<QString, QWidget*>&>(&Window::SignalCloseAllWidget), this,
-            &Self::OnContainerCloseAllWidget);
+            qOverload<const QMap<QString, QWidget*>&>(&Self::OnContainerCloseAllWidget));
     connect(pWindow, &Window::SignalCloseWidget, this, &Self::OnContainerCloseWidget);
     connect(pWindow, &Window::SignalDragOutWidget, this, &Self::OnContainerDragOutWidget);
     connect(pWindow, &Window::SignalDragOutAllWidget, this, &Self::OnContainerDragOutAllWidget);
@@ -123,7 +124,7 @@ void CCenterContainer::OnContainerClose()
         CloseContainer(pContainer);
 }
 
-void CCenterContainer::OnContainerEmptied()
+void CCenterContainer::OnContainerCloseAllWidget()
 {
     CSignalContainer* pContainer = SenderContainer();
     if (!pContainer || m_bExiting || !pContainer->GetOpenedWidgets().isEmpty())
