@@ -377,6 +377,7 @@ private:
     void OnPtzMouseWheel(int iSteps);
     void OnPtzMouseWheelTimeOut();
     void ShowTrackingError(int iResult);
+    void RefreshScaleWhenNeed();
     void OnRectSelected(const QRect& rect);
     void OnSelectRange(const QRect& rcRange);
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);

@@ -4,8 +4,10 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "api/ResultCode.h"
+#include "base/Log.h"
 
 #include <QJsonArray>
+#include <QTimer>
 
 namespace WindowModule {
 
@@ -14,6 +16,8 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto SplitRestoreDelay = 2s;
+/// The cell lays the picture out again once the stream of a high-resolution or multi-lens picture has settled.
+constexpr auto ScaleRefreshDelay = 100ms;
 
 /// The stream's reports that the manager hears too, once the window has acted on them.
 constexpr std::pair<GeneralPreviewEvent_e, Wnd_GeneralEvent_e> RelayedEvents[] = {
@@ -198,10 +202,20 @@ void CPreviewWnd::OnNotifyFirstStreamParse(int iResult)
 
     ShowTip({});
     RegisterZoom();
+    RefreshScaleWhenNeed();
     m_pControl->ApplyWatermark();
     RestoreOnvifFisheye();
     if (m_pControl && m_pControl->GetWndInfo()->GetPresetText().toInt() > 0)
         LocatePreset();
+}
+
+void CPreviewWnd::RefreshScaleWhenNeed()
+{
+    if (!GetCell()->IsMultiChannelMode() && m_pControl->GetPriorityMode() != PriorityMode_Partner)
+        return;
+    KLOG_INFO("windows index = %d", GetWndIndex());
+    QTimer::singleShot(ScaleRefreshDelay, this,
+                       [this] { GetCell()->SetProportionMode(GetCell()->GetProportionMode()); });
 }
 
 void CPreviewWnd::LocatePreset()
