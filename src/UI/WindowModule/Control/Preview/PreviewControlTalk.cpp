@@ -149,8 +149,7 @@ int CPreviewControl::StartTalk(bool bStart, TalkKind_e eKind)
         return WndResult_Failed;
     OpenAudio(false);
     const std::string strTarget = IsBindChannelTalk(m_info.strChannelId) ? m_strBindTalkId : m_info.strChannelId;
-    const int iResult =
-        Talk()->StartTalk(strTarget, TalkTypeOfDevice(m_info.iDeviceType), this, GetSessionId(), eKind);
+    const int iResult = Talk()->StartTalk(strTarget, TalkTypeOfDevice(m_info.iDeviceType), this, GetSessionId(), eKind);
     if (iResult >= 0)
         m_info.bTalking = true;
     return iResult;
@@ -231,9 +230,9 @@ void CPreviewControl::HandleTalkStarted(const IAudioTalkObserver::Param& param)
         Talk()->SetBindChannelTalk(true);
     if (param.iResult == ResultCode::TalkMediaRefused) {
         const TalkMediaInfo_t& media = param.stuRecommended;
-        emit sgnGeneralPreviewEvent(PreviewEvent_TalkMediaRequired,
-                                    TypeAndResult(param) << media.iSampleRate << media.iSampleBits
-                                                         << int(media.eEncoding));
+        emit sgnGeneralPreviewEvent(PreviewEvent_TalkMediaRequired, TypeAndResult(param)
+                                                                        << media.iSampleRate << media.iSampleBits
+                                                                        << int(media.eEncoding));
     }
     AnnounceTalkState(param, bStarted);
     // The talk dialog's own talks are told as failures whatever their result.
