@@ -77,6 +77,18 @@
         <source>IP Speaker</source>
         <translation>网络音箱</translation>
     </message>
+    <message>
+        <source>Linked Action</source>
+        <translation>联动动作</translation>
+    </message>
+    <message>
+        <source>Open All</source>
+        <translation>全部开启</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
 </context>
 <context>
     <name>CClientPluginManager</name>
@@ -760,34 +772,6 @@
 </context>
 <context>
     <name>Corvane::CAlarmLinkCtrlWidget</name>
-    <message>
-        <source>Linked Action</source>
-        <translation>联动动作</translation>
-    </message>
-    <message>
-        <source>Alarm Output</source>
-        <translation>报警输出</translation>
-    </message>
-    <message>
-        <source>Open All</source>
-        <translation>全部开启</translation>
-    </message>
-    <message>
-        <source>Close All</source>
-        <translation>全部关闭</translation>
-    </message>
-    <message>
-        <source>Broadcast</source>
-        <translation>广播</translation>
-    </message>
-    <message>
-        <source>Play Audio</source>
-        <translation>播放音频</translation>
-    </message>
-    <message>
-        <source>Stop Playing</source>
-        <translation>停止播放</translation>
-    </message>
     <message>
         <source>You do not have permission to perform this operation</source>
         <translation>您没有执行此操作的权限</translation>

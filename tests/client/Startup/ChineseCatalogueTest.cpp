@@ -19,6 +19,8 @@ constexpr Asked_t Asked[] = {
     {"WindowModule::CBaseVideoControl", "Successfully Sent"},
     {"Corvane::QAlarmLinkVideoContent", "Event Time"},
     {"Corvane::QAlarmLinkVideoContent", "Linkage Control"},
+    {"CAlarmLinkCtrlWidget", "Open All"},
+    {"CAlarmLinkCtrlWidget", "Linked Action"},
 };
 
 } // namespace

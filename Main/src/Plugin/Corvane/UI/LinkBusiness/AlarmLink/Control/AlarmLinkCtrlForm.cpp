@@ -3,12 +3,19 @@
 #include "widgets/Skin.h"
 #include "widgets/WyLayouts.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace Corvane {
 
 namespace {
+
+/// The panel's form is translated in the context its catalogue entries were made for.
+QString FormText(const char* pszText)
+{
+    return QCoreApplication::translate("CAlarmLinkCtrlWidget", pszText);
+}
 
 constexpr QSize InitialSize{788, 378};
 constexpr int MenuWidth = 260;
@@ -62,7 +69,8 @@ void CAlarmLinkCtrlWidget::BuildForm()
     QWidget* pMenuTitle = NewWidget(form.pWgtRoot, "wgtMenuTitle");
     pMenuTitle->setFixedSize(MenuWidth, TitleHeight);
     WYGUI::NewLayout<QVBoxLayout>("verticalLayout_3", 0, {20, 12, 20, 12}, pMenuTitle)
-        ->addWidget(form.pLbMenu = NewLabel(pMenuTitle, "lbMenu", tr("Linked Action")));
+        ->addWidget(form.pLbMenu = NewLabel(pMenuTitle, "lbMenu",
+                                            FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Linked Action"))));
     form.pLbMenu->setProperty("role", "title");
     pLeft->addWidget(pMenuTitle);
     QWidget* pMenu = NewWidget(form.pWgtRoot, "wgtMenu");
@@ -81,15 +89,18 @@ void CAlarmLinkCtrlWidget::BuildForm()
     pListTitle->setMinimumWidth(340);
     pListTitle->setFixedHeight(TitleHeight);
     auto* pTitleRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 12, {20, 0, 20, 0}, pListTitle);
-    form.pLbListTitle = NewLabel(pListTitle, "lbListTitle", tr("Alarm Output"));
+    form.pLbListTitle =
+        NewLabel(pListTitle, "lbListTitle", FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Alarm Output")));
     form.pLbListTitle->setProperty("role", "title");
     pTitleRow->addWidget(form.pLbListTitle);
     pTitleRow->addStretch();
-    form.pBtnAllOpen = new WYGUI::WyTextPushButton(tr("Open All"), pListTitle);
+    form.pBtnAllOpen =
+        new WYGUI::WyTextPushButton(FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Open All")), pListTitle);
     form.pBtnAllOpen->setObjectName("btnAllOpen");
     form.pBtnAllOpen->setFixedHeight(LineHeight);
     pTitleRow->addWidget(form.pBtnAllOpen);
-    form.pBtnAllClose = new WYGUI::WyTextPushButton(tr("Close All"), pListTitle);
+    form.pBtnAllClose =
+        new WYGUI::WyTextPushButton(FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Close All")), pListTitle);
     form.pBtnAllClose->setObjectName("btnAllClose");
     form.pBtnAllClose->setFixedHeight(LineHeight);
     pTitleRow->addWidget(form.pBtnAllClose);
@@ -118,9 +129,12 @@ void CAlarmLinkCtrlWidget::FinishSpeakerBar()
         const char* pszIcon;
         QString strTip;
     } buttons[] = {
-        {m_pForm->pBtnBroadcastAll, "20_general_broadcast.svg", tr("Broadcast")},
-        {m_pForm->pBtnPlayAudioAll, "20_general_play.svg", tr("Play Audio")},
-        {m_pForm->pBtnStopPlayAudioAll, "20_general_stop.svg", tr("Stop Playing")},
+        {m_pForm->pBtnBroadcastAll, "20_general_broadcast.svg",
+         FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Broadcast"))},
+        {m_pForm->pBtnPlayAudioAll, "20_general_play.svg",
+         FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Play Audio"))},
+        {m_pForm->pBtnStopPlayAudioAll, "20_general_stop.svg",
+         FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Stop Playing"))},
     };
     for (const auto& button : buttons) {
         button.pButton->SetMainStyle();
