@@ -1,5 +1,6 @@
 #include "DoorsTest.h"
 
+#include "api/talk/AudioTalkManager.h"
 #include "facade/GlobalInfo.h"
 
 using namespace WindowModule;
@@ -70,6 +71,19 @@ TEST_F(CIntercomControlTest, AnOfflineServiceOrARunningTalkRefusesTheCall)
     EXPECT_FALSE(Intercom().StartVideoCall(station));
     EXPECT_EQ(notices, QStringList{"Video call service is offline."});
     EXPECT_EQ(Intercom().GetCallState(), CallState_None);
+
+    Intercom().SetServiceOnline(1);
+    notices.clear();
+    auto* pTalks = Manager<AudioTalkLogical::IAudioTalkManager>();
+    pTalks->StartTalk("1000060$21$0$0", AudioTalkLogical::TalkType_e::Device, this, Area().CurrentSession(),
+                      AudioTalkLogical::TalkKind_e::Voice);
+    ASSERT_TRUE(Eventually([&] { return pTalks->GetTalkState() == AudioTalkLogical::TalkState_e::Talking; }));
+    EXPECT_FALSE(Intercom().StartVideoCall(station));
+    EXPECT_EQ(notices,
+              QStringList{"Failed to call. The device you are trying to call is already in another audio call."});
+    EXPECT_EQ(Intercom().GetCallState(), CallState_None);
+    EXPECT_FALSE(Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue());
+    pTalks->StopTalk("1000060$21$0$0");
 }
 
 TEST_F(CIntercomControlTest, DoorsOfTheCalledDeviceAreUnlocked)

@@ -101,18 +101,25 @@ TEST_F(CIntercomWndTest, AStationWithoutANumberKeepsTheButtonUsable)
     EXPECT_FALSE(pWnd->GetCard()->findChild<QLabel*>("labWaitTime")->isVisibleTo(pWnd->GetCard()));
 }
 
-TEST_F(CIntercomWndTest, TheServiceStateIsKeptBetweenCalls)
+TEST_F(CIntercomWndTest, TheServiceStateIsKeptSilentlyBetweenCalls)
 {
     CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::TowerStation);
     ASSERT_TRUE(pWnd);
     Admin({"call-service", "offline"});
     ASSERT_TRUE(Eventually([&] { return !Intercom().IsServiceOnline(); }));
-    EXPECT_TRUE(notices.filter("is offline.").size() == 1) << notices.join("|").toStdString();
+    CSiteTest::Settle();
+    EXPECT_TRUE(notices.isEmpty()) << notices.join("|").toStdString();
     pWnd->OnCardWndBottonClicked(true);
     EXPECT_FALSE(pWnd->IsCalling());
-    EXPECT_TRUE(notices.contains("Video call service is offline."));
+    EXPECT_EQ(notices, QStringList{"Video call service is offline."});
+
+    // Back online, the next call goes out again; the return itself is not announced.
     Admin({"call-service", "online"});
-    EXPECT_TRUE(Eventually([&] { return Intercom().IsServiceOnline(); }));
+    ASSERT_TRUE(Eventually([&] { return Intercom().IsServiceOnline(); }));
+    CSiteTest::Settle();
+    EXPECT_FALSE(notices.contains("Reconnecting video call service.")) << notices.join("|").toStdString();
+    pWnd->OnCardWndBottonClicked(true);
+    EXPECT_TRUE(pWnd->IsCalling());
 }
 
 TEST_F(CIntercomWndTest, TheVideoCarriesTheCallAndUnlockButtons)

@@ -107,11 +107,13 @@ void CVideoIntercomWnd::OnNotifyVideoTalkCenterManagerState(IVideoTalkCenterMana
 {
     if (!m_pControl)
         return;
-    // The service's state is kept even between calls, else a service that went offline stays so.
-    if (struParam.eKind == CallNotice_e::ServiceState)
-        return HandleServiceState(struParam);
-    if (!m_bCall)
+    if (!m_bCall) {
+        // Between calls nothing is shown, but the service's state is still kept: a service that went offline
+        // during a call and came back later would otherwise refuse every further call.
+        if (struParam.eKind == CallNotice_e::ServiceState)
+            m_pControl->SetServiceOnline(struParam.bServiceOnline ? 1 : 0);
         return;
+    }
 
     switch (struParam.eKind) {
     case CallNotice_e::StartResult:
@@ -142,6 +144,8 @@ void CVideoIntercomWnd::OnNotifyVideoTalkCenterManagerState(IVideoTalkCenterMana
         return ShowNoResponse(struParam.iSessionId);
     case CallNotice_e::FirstStream:
         return OnVtFirstStreamReceiveNotify();
+    case CallNotice_e::ServiceState:
+        return HandleServiceState(struParam);
     default:
         return;
     }
