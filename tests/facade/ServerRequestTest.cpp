@@ -4,7 +4,9 @@
 #include "support/SampleChannels.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -136,24 +138,40 @@ TEST_F(ServerRequestTest, AnotherServerNeverSeesTheTokenAndACutTransferFails)
     EXPECT_FALSE(request.contains(UserManager()->GetUser()->GetToken().c_str()));
 }
 
-TEST_F(ServerRequestTest, PhotosShareATaskAndThenComeFromTheCache)
+TEST_F(ServerRequestTest, PhotosShareATaskAndThenComeFromTheCacheUnlessTheCopyIsDamaged)
 {
     CPhotoManager* pPhotos = CGlobalPhotoManager::Instance().GetPhotoManager();
     QSignalSpy finished(pPhotos, &CPhotoManager::SignalDownLoadFinish);
-    const QString strUrl = Serve("face.jpg", "picture");
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(&buffer, "JPG"));
+    const QString strUrl = Serve("face.jpg", picture);
     const QString strPath = CPhotoManager::GetLocalPathByUrl(strUrl, DownloadType_e::Face);
 
     const int iTaskId = pPhotos->DownloadPictureByUrl(strUrl, DownloadType_e::Face);
     EXPECT_EQ(pPhotos->DownloadPictureByUrl(strUrl, DownloadType_e::Face), iTaskId);
     ASSERT_TRUE(finished.wait(NoticeTimeoutMs));
     EXPECT_EQ(finished.takeFirst(), (QVariantList{iTaskId, 0, strPath}));
-    EXPECT_EQ(Contents(strPath), "picture");
+    EXPECT_EQ(Contents(strPath), picture);
 
     GetSite().SetOnline(false);
     const int iCachedId = pPhotos->DownloadPictureByUrl(strUrl, DownloadType_e::Face);
     EXPECT_TRUE(finished.isEmpty());
     ASSERT_TRUE(finished.wait(NoticeTimeoutMs));
     EXPECT_EQ(finished.takeFirst(), (QVariantList{iCachedId, 0, strPath}));
+
+    // A copy cut short is not taken for the picture: it is fetched again.
+    GetSite().SetOnline(true);
+    QFile cached(strPath);
+    ASSERT_TRUE(cached.open(QIODevice::ReadWrite) && cached.resize(16));
+    cached.close();
+    const int iAgainId = pPhotos->DownloadPictureByUrl(strUrl, DownloadType_e::Face);
+    ASSERT_TRUE(finished.wait(NoticeTimeoutMs));
+    EXPECT_EQ(finished.takeFirst(), (QVariantList{iAgainId, 0, strPath}));
+    EXPECT_EQ(Contents(strPath), picture);
 }
 
 } // namespace

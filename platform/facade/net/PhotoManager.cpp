@@ -1,6 +1,7 @@
 #include "facade/net/PhotoManager.h"
 
 #include "api/ResultCode.h"
+#include "base/Picture.h"
 #include "facade/QCommon.h"
 #include "widgets/WySingleton.h"
 
@@ -34,7 +35,8 @@ int CPhotoManager::DownloadPictureByUrl(const QString& strUrl, DownloadType_e eT
     if (m_taskIdByPath.contains(strPath))
         return m_taskIdByPath[strPath];
 
-    if (QFile::exists(strPath))
+    // A copy is used only when it decodes; a damaged one is fetched again and replaced.
+    if (QFile::exists(strPath) && !Common::ReadPicture(strPath).isNull())
         QTimer::singleShot(0, this, [this, strPath] { Finish(ResultCode::Success, strPath); });
     else if (m_downloads.AddDownLoadTask(strUrl, strPath, iSessionId) < 0)
         return ResultCode::Failed;

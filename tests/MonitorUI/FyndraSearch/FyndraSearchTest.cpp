@@ -208,12 +208,22 @@ TEST_F(FyndraHandOff, EachSearchOpensTheSearchModuleWithItsTabsAndThePicture)
     }
 }
 
-TEST_F(FyndraHandOff, NoPictureOrNoRightSendsNothing)
+TEST_F(FyndraHandOff, APictureThatDoesNotLoadIsSentEmptyAndNoRightSendsNothing)
 {
     const QSignalSpy posted(&Vicore::CUIPluginMessage::Instance(), &Vicore::CUIPluginMessage::SignalASyncMsg);
     const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
     m_info.strCutPath = m_folder.filePath("none.jpg");
     Hand(WndEvent_BodySearchByPic, SearchPage::Body);
+    Settle();
+    ASSERT_EQ(posted.count(), 1);
+    const auto message = posted[0][0].value<Vicore::PluginMsg_Param>();
+    const QJsonObject query = QJsonDocument::fromJson(message.vtSecond.toString().toUtf8())
+                                  .object()["extentData"]
+                                  .toObject()["query"]
+                                  .toObject();
+    ASSERT_TRUE(query.contains("imageData"));
+    EXPECT_EQ(query["imageData"].toString(), "");
+    EXPECT_EQ(query["tabTargetName"].toString(), "2");
 
     m_control.Reset();
     SwitchUser("visitor");
@@ -222,7 +232,7 @@ TEST_F(FyndraHandOff, NoPictureOrNoRightSendsNothing)
     m_info.strCutPath = m_folder.filePath("cut.jpg");
     Hand(WndEvent_FaceSearchByPic, SearchPage::Face);
     Settle();
-    EXPECT_EQ(posted.count(), 0);
+    EXPECT_EQ(posted.count(), 1);
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "No permissions.");
 }

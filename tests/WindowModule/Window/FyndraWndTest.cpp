@@ -84,11 +84,14 @@ TEST_F(FyndraWnd, PickedTargetsAndEndedDrawingsBecomeWindowEvents)
     m_wnd.ExitFrameMatting();
     EXPECT_EQ(Events(), QList<int>({WndEvent_FyndraDrawingEnded}));
 
-    // A rectangle that cannot be cut out of a frame that is not there sends no search.
+    // A rectangle that cannot be cut out of a frame that is not there still asks for the search, without a picture.
     m_events.clear();
     m_wnd.StartFrameMatting();
-    emit m_wnd.GetFrameMatting()->SignalFaceSearch({10, 10, 50, 50});
-    EXPECT_TRUE(Events().isEmpty());
+    emit m_wnd.GetFrameMatting()->SignalBodySearch({10, 10, 50, 50});
+    ASSERT_EQ(Events(), QList<int>({WndEvent_BodySearchByPic}));
+    const auto drawn = m_events[0][2].value<SnapSearchInfo_t>();
+    EXPECT_EQ(drawn.strPage, SearchPage::Body);
+    EXPECT_TRUE(drawn.strCutPath.isEmpty());
 }
 
 TEST_F(FyndraWnd, ChannelsAndFilesMayBeDraggedOverItButNothingElse)

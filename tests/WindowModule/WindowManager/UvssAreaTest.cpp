@@ -127,6 +127,18 @@ TEST_F(UvssArea, AScanIsAnnouncedAndItsPictureFetched)
     EXPECT_EQ(Control().LoadScanPicture(Sample::Scanner, QString::fromStdString(scan.strPictureUrl), strPath),
               CUVSSControl::Load_Ready);
     EXPECT_EQ(strPath, ready[1].toString());
+
+    // A copy that was cut short is fetched again, although its header still reads.
+    QFile cached(strPath);
+    ASSERT_TRUE(cached.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cached.resize(64));
+    cached.close();
+    const QString strKept = strPath;
+    EXPECT_EQ(Control().LoadScanPicture(Sample::Scanner, QString::fromStdString(scan.strPictureUrl), strPath),
+              CUVSSControl::Load_Pending);
+    EXPECT_EQ(strPath, strKept);
+    ASSERT_TRUE(Eventually([&] { return ControlEvents(CtrlEvent_UvssPictureReady).size() == 2; }));
+    EXPECT_FALSE(QImage(ControlEvents(CtrlEvent_UvssPictureReady).last().toList()[1].toString()).isNull());
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include "api/anpr/ANPRMonitorManager.h"
 #include "api/group/GroupManager.h"
 #include "api/user/UserManager.h"
+#include "base/Picture.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/net/PhotoManager.h"
-
-#include <QImageReader>
 
 namespace WindowModule {
 
@@ -67,7 +66,8 @@ int CUVSSControl::LoadScanPicture(const QString& strKey, const QString& strUrl, 
         return Load_NoPhotoManager;
 
     const QString strCached = Vicore::CPhotoManager::GetLocalPathByUrl(strUrl, Vicore::DownloadType_e::Face);
-    if (QImageReader reader(strCached, "jpg"); !strCached.isEmpty() && reader.canRead()) {
+    // The whole file is decoded: a download cut short still has a readable header, and must be fetched again.
+    if (!Common::ReadPicture(strCached, "jpg").isNull()) {
         strLocalPath = strCached;
         return Load_Ready;
     }

@@ -236,12 +236,8 @@ void CFyndraWnd::SearchByDrawnRect(const QRect& rect, Wnd_GeneralEvent_e eEvent)
         return;
 
     SnapSearchInfo_t info = m_pMatting->GetSelectInfo();
+    // Empty when nothing could be cut: the search page still opens and shows no picture.
     info.strCutPath = m_pSearch->SaveMattingPicture(rect);
-    // A search without its picture would find nothing.
-    if (info.strCutPath.isEmpty()) {
-        KLOG_ERROR("cut of the drawn rectangle failed");
-        return;
-    }
     info.tmCapture = m_pSearch->GetCaptureInfo().tmCapture;
     info.strPage = SearchPageOf(eEvent);
     EmitWndGeneralEvent(eEvent, QVariant::fromValue(info));

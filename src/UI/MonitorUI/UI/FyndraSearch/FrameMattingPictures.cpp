@@ -63,6 +63,7 @@ int CFrameMatting::CutAndSaveImage(const MattingCaptureInfo_t& info)
         return CutResult_TooLarge;
     if (info.rect.width() > FrameMattingWgt::MaxSourcePixels || info.rect.height() > FrameMattingWgt::MaxSourcePixels)
         return CutResult_TooWide;
+    // A cut that could not be written is no saved cut: the caller would hand on a file that is not there.
     if (!cut.save(info.strDstPath)) {
         KLOG_ERROR("save cut picture failed: %s", qPrintable(info.strDstPath));
         return CutResult_Failed;

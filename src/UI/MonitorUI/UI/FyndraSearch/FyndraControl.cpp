@@ -13,7 +13,6 @@
 #include "api/user/User.h"
 #include "api/user/UserManager.h"
 #include "base/Json.h"
-#include "base/Log.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/UIPluginMessage.h"
 #include "widgets/WyMessageNotify.h"
@@ -237,9 +236,8 @@ void CFyndraControl::OpenOnCapture(int iWndIndex, const QVariant& param)
 
 QString CFyndraControl::BuildSearchRequest(const SnapSearchInfo_t& info, int iMainSessionId, const QString& strSiteId)
 {
+    // A picture that does not load leaves the image text empty; the request goes out all the same.
     const QByteArray jpeg = FyndraGeometry::ImageToJpegBuffer(QImage(info.strCutPath));
-    if (jpeg.isEmpty())
-        return {};
 
     korm::Json::Value data;
     data["name"] = SearchPage;
@@ -262,12 +260,7 @@ void CFyndraControl::PostSearchByPicture(const QVariant& param)
     if (!pUsers)
         return;
 
-    // A search without its picture would find nothing.
     const QString strRequest = BuildSearchRequest(info, pUsers->GetSessionId(), GetSiteId());
-    if (strRequest.isEmpty()) {
-        KLOG_ERROR("search picture cannot be read: %s", qPrintable(info.strCutPath));
-        return;
-    }
     const auto pUser = pUsers->GetUser(pUsers->GetSessionId());
     if (!pUser || !pUser->HasMenuRight(MenuRight::SearchCenter)) {
         WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("No permissions."));
