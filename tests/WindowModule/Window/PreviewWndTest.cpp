@@ -235,8 +235,10 @@ TEST_F(CLiveTest, AnotherUsersChoiceLiftsNoMask)
     EXPECT_TRUE(Told("No permissions."));
     EXPECT_FALSE(Control().IsPrivacyMaskRemoved());
 
-    EXPECT_LT(Wnd().LocalRecord(true, 0), 0);
+    // A refusal is told, and is no failure of the window's.
+    EXPECT_EQ(Wnd().LocalRecord(true, 0), 0);
     EXPECT_TRUE(Told("Failed to save videos to the local PC."));
+    EXPECT_FALSE(Control().IsLocalRecording());
     EXPECT_LT(Wnd().SnapPicture(true), 0);
     EXPECT_EQ(Wnd().SnapPicture(false), 0);
 }

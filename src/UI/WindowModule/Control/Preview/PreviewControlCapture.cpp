@@ -1,5 +1,6 @@
 #include "WindowModule/Control/PreviewControl.h"
 
+#include "api/ResultCode.h"
 #include "api/user/UserRecords.h"
 #include "base/GlobalDataCenter.h"
 #include "facade/GlobalPlayInfo.h"
@@ -14,6 +15,11 @@ using VideoLogical::CaptureType_e;
 
 int CPreviewControl::LocalRecord(bool bStart, int iRecordType)
 {
+    // Refusals are told here; the window learns the outcome from the play object's reports.
+    if (m_pPreview && !HasOperateRight(ChannelRight_e::LocalRecord)) {
+        ShowNotice(tr("Failed to save videos to the local PC. You do not have permission to perform this operation."));
+        return WndResult_Ok;
+    }
     if (!IsPlaying())
         return WndResult_InvalidWnd;
     if (bStart == m_pPreview->IsLocalRecording())
@@ -23,16 +29,12 @@ int CPreviewControl::LocalRecord(bool bStart, int iRecordType)
         return WndResult_Ok;
     }
 
-    if (!HasOperateRight(ChannelRight_e::LocalRecord)) {
-        ShowNotice(tr("Failed to save videos to the local PC. You do not have permission to perform this operation."));
-        return WndResult_Failed;
-    }
     const int iResult = StartLocalRecord(m_info.bReopened ? m_info.strDeviceName : m_info.strChannelName, iRecordType,
                                          Vicore::CWatermarkInfo::Instance().GetPreviewWatermarkInfo(GetSessionId()));
-    if (iResult == WndResult_Ok
+    if (iResult != ResultCode::StoragePathMissing
         && Common::CGlobalDataCenter::GetInstance()->GetIVSEnableType() != Common::OverlayDisabled)
         EnableIvsData();
-    return iResult;
+    return WndResult_Ok;
 }
 
 int CPreviewControl::RemoteRecord(bool bStart)
