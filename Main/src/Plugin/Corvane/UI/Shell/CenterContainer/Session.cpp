@@ -163,6 +163,8 @@ void CCenterContainer::OnExitClient()
     m_pStartClientManager.reset();
     m_pInputRelay.reset();
 
+    // The hub first: its pop-ups go before anything that they show or post to.
+    ReleaseLinkBusiness();
     if (m_pQuickCommandDlg)
         m_pQuickCommandDlg->UnInit();
     delete m_pQuickCommandDlg;
@@ -181,7 +183,6 @@ void CCenterContainer::ReleaseMainWindow()
         CloseContainer(m_listDetachedContainers.first());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    ReleaseLinkBusiness();
     if (m_pMainContainer) {
         m_pMainContainer->UnInit();
         m_pMainContainer->CloseAllWidgets();
