@@ -42,13 +42,15 @@ void ShowLastingNotice(const QString& strText)
 
 bool CCenterContainer::ShowLogin()
 {
-    if (!UserManager())
+    if (!m_pLoginUI) {
+        m_pLoginUI = std::make_unique<CLoginUI>();
+        connect(m_pLoginUI.get(), &CLoginUI::SignalLanguageChanged, this, &CCenterContainer::SignalLanguageChanged,
+                Qt::DirectConnection);
+    }
+    if (!m_pPluginManager || !UserManager())
         return false;
     m_registration.AttachObserver(UserManager(), static_cast<IUserManagerObserve*>(this));
 
-    m_pLoginUI = std::make_unique<CLoginUI>();
-    connect(m_pLoginUI.get(), &CLoginUI::SignalLanguageChanged, this, &CCenterContainer::SignalLanguageChanged,
-            Qt::DirectConnection);
     m_pLoginUI->SetVersionInfo(GetStartParamVersion(), GetStartParamVersionTag(), GetStartParamField4(),
                                GetStartParamProduct(), GetStartParamBuildNumber());
     if (m_pLoginUI->Init(m_pInterfaceSetManager.get()) < 0)
@@ -206,7 +208,7 @@ void CCenterContainer::OnReloginNeedVerify(const LoginNotice& struParam)
 
     const bool bByMail = struParam.iVerifyType == VerifyByMail;
     if (bByMail && struParam.strEmail.empty()) {
-        WyMessageBox::ShowInformation(m_pMainContainer, WyMessageBox::Icon_e::Warning, tr("Prompt Message"),
+        WyMessageBox::ShowInformation(m_pVerificationWidget, WyMessageBox::Icon_e::Warning, tr("Prompt Message"),
                                       VerificationCodeWidget::MailUnavailableText(), WyMessageBox::OkCancel);
         return giveUp();
     }
@@ -220,14 +222,15 @@ void CCenterContainer::OnReloginNeedVerify(const LoginNotice& struParam)
     m_pVerificationWidget->SetVerifyMode(QString::fromStdString(login.strUserName),
                                          QString::fromStdString(login.strServerAddress), login.iPort,
                                          struParam.iVerifyType, true);
-    if (bByMail) {
+    if (bByMail)
         m_pVerificationWidget->SetUserName(QString::fromStdString(struParam.strEmail));
-    } else if (!struParam.bAuthenticatorBound) {
+    m_pVerificationWidget->m_bReLogin = true;
+    m_pVerificationWidget->m_bAllowQuestion = false;
+    // A code by mail needs no authenticator, so its account counts as bound.
+    if (!bByMail && !struParam.bAuthenticatorBound) {
         m_pVerificationWidget->SetBindSecretKey(QString::fromStdString(struParam.strSecretKey),
                                                 QString::fromStdString(struParam.strEnrolAddress));
     }
-    m_pVerificationWidget->m_bReLogin = true;
-    m_pVerificationWidget->m_bAllowQuestion = false;
     m_pVerificationWidget->show();
 }
 
