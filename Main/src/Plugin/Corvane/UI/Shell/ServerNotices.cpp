@@ -145,6 +145,14 @@ void HandleInspectionTaskNotify(const InspectionTask_t& task)
     ShowLasting(CCenterContainer::tr(Template).arg(Text(task.strTaskName), LocalTime(Text(task.strTime).toLongLong() / 1000)), Template);
 }
 
+void OnTextControlResultNotify(const QString& strNotify, const QString& strDetail)
+{
+    const QString strTitle = CCenterContainer::tr("Prompt Message");
+    if (strDetail.isEmpty())
+        return Notifier().AddSuccessNotification(strNotify, strTitle, false);
+    Notifier().AddDetailNotification(strNotify, strTitle, strDetail, true);
+}
+
 void HandleTextControlResultNotify(const Notice& notice)
 {
     KLOG_INFO("TextControlResultNotify");
@@ -164,11 +172,10 @@ void HandleTextControlResultNotify(const Notice& notice)
         }
     }
 
-    const QString strTitle = CCenterContainer::tr("Prompt Message");
     if (failures.isEmpty())
-        return Notifier().AddSuccessNotification(QObject::tr("Successfully sent the text-defined alarm."), strTitle);
+        return OnTextControlResultNotify(QObject::tr("Successfully sent the text-defined alarm."), {});
     const QString strText = QObject::tr("Finished sending text-defined alarms. Successful: %1, Failed: %2. Click Details to view information on the errors.");
-    Notifier().AddDetailNotification(strText.arg(iSucceeded).arg(failures.size()), strTitle, failures.join('\n'), true);
+    OnTextControlResultNotify(strText.arg(iSucceeded).arg(failures.size()), failures.join('\n'));
 }
 
 void HandleCheckHotSpareWarningInfo(const Notice& notice)

@@ -43,6 +43,8 @@ void CCenterContainer::OnUpdateBaseConfigState(const IGeneralConfigObserver::Par
 
 void CCenterContainer::OnUpdateVideoConfigState(const IVideoConfigObserver::Param& struParam)
 {
+    if (!LocalConfig() || !LocalConfig()->GetVideoConfig())
+        return;
     if (struParam.eKind != VideoChange_e::SmallBar && struParam.eKind != VideoChange_e::StatusButton)
         return;
     KLOG_INFO("video config[%d] change, reset client", static_cast<int>(struParam.eKind));
