@@ -49,8 +49,9 @@ void CCenterContainer::OnNotifyLoginState(const LoginNotice& struParam)
             HandleReconnected();
         return;
     case LoginNotice_e::ReloginFailed:
-        if (!bSuccess && BeginExit()) {
+        if (!bSuccess && m_pMainContainer && !m_bExiting) {
             m_pMainContainer->HideServerOffline();
+            BeginExit();
             ReBootApp();
         }
         return;
@@ -105,11 +106,13 @@ void CCenterContainer::OnNotifyLoginState(const LoginNotice& struParam)
             OnUpdateTalkNewChatMsgBtnState();
         return;
     case LoginNotice_e::WatermarkLoaded:
-        if (bSuccess)
+        if (bSuccess && LoginManager())
             RefreshWatermark();
         return;
     case LoginNotice_e::WatermarkChanged:
-        return RefreshWatermark();
+        if (LoginManager())
+            RefreshWatermark();
+        return;
     case LoginNotice_e::IndependentDatabase:
         return HandleIndependentDatabaseNotify(struParam.iResult);
     case LoginNotice_e::TablesCorrupted:
@@ -142,15 +145,18 @@ void CCenterContainer::HandleReconnected()
     if (!m_bLogoutStarted)
         WyMessageNotify::Instance().AddTextNotification(tr("Reconnecting to server."), true);
 
-    const auto pLoginManager = LoginManager();
-    if (!pLoginManager)
-        return;
     QueryStorageAfterLogin();
-    if (const auto login = LoginInfo(); login && login->eUserKind != UserKind_e::Operator && User())
-        User()->Refresh();
+    const auto login = LoginInfo();
+    const bool bAdministrator =
+        login && (login->eUserKind == UserKind_e::SuperAdministrator || login->eUserKind == UserKind_e::Administrator);
+    if (const auto pUser = User(); bAdministrator && pUser)
+        pUser->Refresh();
+    if (!UserManager())
+        return;
     Vicore::CAlarmType::Instance().QueryAlarmTypeInfo(UserManager()->GetSessionId());
     RequestAfterLoginQuery();
-    SetServerPatchVersion(pLoginManager->GetServerPatchVersion());
+    if (const auto pLoginManager = LoginManager())
+        SetServerPatchVersion(pLoginManager->GetServerPatchVersion());
     emit SignalUpdatePatchStatus();
 }
 
@@ -208,10 +214,10 @@ void CCenterContainer::HandleMenuRightChanged()
         m_pMainContainer->UpdateHomePageRights();
     for (CSignalContainer* pContainer : qAsConst(m_listDetachedContainers))
         pContainer->ApplyMenuRights();
-    if (m_pMainContainer && !m_bExiting)
-        m_pMainContainer->UpdateMultiSiteRight();
     if (m_pLinkBusiness && !m_bExiting)
         m_pLinkBusiness->UpdateBusinessByRight();
+    if (m_pMainContainer && !m_bExiting)
+        m_pMainContainer->UpdateMultiSiteRight();
 }
 
 void CCenterContainer::ExitClientByServerCause(LoginNotice_e eCause)
