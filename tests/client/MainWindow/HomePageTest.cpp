@@ -1,13 +1,18 @@
 #include "Corvane/MainWindow/Home/HomePage.h"
 #include "Corvane/MainWindow/Home/CenterCard.h"
 #include "Corvane/MainWindow/Home/SystemLoad.h"
+#include "Corvane/MainWindow/Home/VideoOverview.h"
 #include "Corvane/Startup/ClientPluginManager.h"
 #include "api/MenuRight.h"
+#include "facade/DigitalSeparatorConver.h"
 #include "facade/UIPluginMessage.h"
+#include "support/FacadeTest.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Corvane;
 using Vicore::CUIPluginMessage;
@@ -113,6 +118,53 @@ TEST(HomeLayout, SizesFollowTheWidth)
         EXPECT_EQ(CardSizeFor(iPage).width(), iCard) << iPage;
     EXPECT_EQ(ConfigWidthFor(800), 738);
     EXPECT_EQ(ConfigWidthFor(1000), 972);
+}
+
+using OverviewTest = CFacadeTest;
+
+TEST_F(OverviewTest, CountsFollowTheAnswersAndTheFirstDeviceAnswerStartsTheRefresh)
+{
+    using UserLogical::UserNotice_e;
+    const auto grouped = [](int iNumber) {
+        return Vicore::CDigitalSeparatorConver::Instance().ConvertIntToDigitalSeparateString(iNumber);
+    };
+    CVideoOverview overview;
+    auto* pTimer = overview.findChild<QTimer*>();
+    auto* pTotal = overview.findChild<QLabel*>("lbTotalNum");
+    auto* pPending = overview.findChild<QLabel*>("lbPendingNum");
+    ASSERT_TRUE(pTimer && pTotal && pPending);
+    EXPECT_TRUE(pTotal->text().isEmpty());
+
+    overview.SetInterfaceSetManager(Facade());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pTotal->text().isEmpty() && !pPending->text().isEmpty(); }));
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_EQ(pTimer->interval(), 300000);
+
+    UserLogical::IUserObserve::Param notice;
+    notice.eKind = UserNotice_e::EventStatistics;
+    notice.iEventTotal = 12345;
+    notice.iEventProcessed = 345;
+    emit overview.SignalNotifyUserManagerState(notice);
+    EXPECT_EQ(pPending->text(), grouped(12000));
+    EXPECT_EQ(overview.findChild<QLabel*>("lbAlarmTotalNum")->text(), grouped(12345));
+    notice.iResult = -1;
+    notice.iEventTotal = 7;
+    emit overview.SignalNotifyUserManagerState(notice);
+    EXPECT_EQ(pPending->text(), grouped(12000));
+
+    overview.ClearInterfaceSetManager();
+    EXPECT_FALSE(pTimer->isActive());
+
+    // Set again, it registers and asks anew; a failed device answer keeps the numbers but starts the refresh.
+    pTotal->clear();
+    overview.SetInterfaceSetManager(Facade());
+    notice.eKind = UserNotice_e::DeviceStatistics;
+    notice.iDeviceTotal = 99999;
+    emit overview.SignalNotifyUserManagerState(notice);
+    EXPECT_TRUE(pTimer->isActive());
+    EXPECT_TRUE(pTotal->text().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !pTotal->text().isEmpty(); }));
+    EXPECT_NE(pTotal->text(), grouped(99999));
 }
 
 TEST(ModuleCard, OpensTheFirstFreePageThatIsGranted)

@@ -7,9 +7,10 @@
 #include "facade/InterfaceSetManager.h"
 #include "widgets/Skin.h"
 
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QLabel>
-#include <QLayout>
+#include <QTimer>
 
 namespace Corvane {
 
@@ -19,33 +20,81 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto RefreshInterval = 5min;
+constexpr int SecondsPerDay = 86400;
 constexpr int CountWidth = 86;
+constexpr int TitleHeight = 19;
+constexpr int BlockSpacing = 12;
+constexpr int ColumnSpacing = 20;
+constexpr int NameSpacing = 4;
+constexpr int ClientSpacing = 22;
+constexpr int ClientTopMargin = 12;
 
 struct CountRow_t
 {
-    QString strName;
-    QString strTitle;
+    const char* pszName;
+    const char* pszTitle;
 };
 
-QWidget* Block(const QString& strTitle, QWidget* pContents)
+constexpr CountRow_t DeviceRows[] = {
+    {"lbTotal", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Total")},
+    {"lbOnline", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Online")},
+    {"lbOffline", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Offline")},
+};
+
+constexpr CountRow_t EventRows[] = {
+    {"lbAlarmTotal", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Total")},
+    {"lbProcessed", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Processed")},
+    {"lbPending", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Pending")},
+};
+
+QLabel* CreateTitle(QWidget* parent, const char* pszName, const QString& strText)
 {
-    auto* pTitle = Create<QLabel>(pContents->parentWidget(), "lbBlockTitle");
-    pTitle->setText(strTitle);
-    return Column(new QWidget(pContents->parentWidget()), 8, {pTitle, pContents});
+    auto* pTitle = Create<QLabel>(parent, pszName, {0, TitleHeight});
+    pTitle->setText(strText);
+    return pTitle;
 }
 
-QWidget* CreateCounts(QWidget* parent, const std::array<CountRow_t, 3>& rows, std::array<QLabel*, 3>& numbers)
+QLabel* CreateCountLabel(QWidget* parent, const QString& strName, const char* pszRole)
 {
-    QWidget* pBox = Row(new QWidget(parent), 16, {});
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto* pTitle = Create<QLabel>(pBox, rows[i].strName, {CountWidth, 0});
-        pTitle->setProperty("role", "aside");
-        pTitle->setText(rows[i].strTitle);
-        numbers[i] = Create<QLabel>(pBox, rows[i].strName + "Num", {CountWidth, 0});
-        numbers[i]->setProperty("role", "count");
-        pBox->layout()->addWidget(Column(new QWidget(pBox), 0, {pTitle, numbers[i]}));
+    auto* pLabel = Create<QLabel>(parent, strName, {CountWidth, 0});
+    pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pLabel->setProperty("role", pszRole);
+    return pLabel;
+}
+
+/// A row of three columns, each a name over its number, which starts empty.
+QHBoxLayout* CreateCounts(QWidget* parent, const char* pszLayout, const CountRow_t (&rows)[3],
+                          std::array<QLabel*, 3>& numbers)
+{
+    auto* pRow = new QHBoxLayout;
+    pRow->setObjectName(pszLayout);
+    pRow->setSpacing(ColumnSpacing);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        auto* pColumn = new QVBoxLayout;
+        pColumn->setSpacing(NameSpacing);
+        QLabel* pName = CreateCountLabel(parent, rows[i].pszName, "aside");
+        pName->setText(CVideoOverview::tr(rows[i].pszTitle));
+        numbers[i] = CreateCountLabel(parent, QString(rows[i].pszName) + "Num", "count");
+        pColumn->addWidget(pName);
+        pColumn->addWidget(numbers[i]);
+        pRow->addLayout(pColumn);
     }
-    return pBox;
+    return pRow;
+}
+
+/// A titled block of counts on a widget of its own.
+QWidget* CreateBlock(QWidget* parent, const char* pszName, const char* pszLayout, QMargins margins, QLabel* pTitle,
+                     QHBoxLayout* pCounts)
+{
+    QWidget* pBlock = Create(parent, pszName);
+    auto* pLayout = new QVBoxLayout(pBlock);
+    pLayout->setObjectName(pszLayout);
+    pLayout->setSpacing(BlockSpacing);
+    pLayout->setContentsMargins(margins);
+    pTitle->setParent(pBlock);
+    pLayout->addWidget(pTitle);
+    pLayout->addLayout(pCounts);
+    return pBlock;
 }
 
 void ShowCounts(const std::array<QLabel*, 3>& labels, const std::array<int, 3>& counts)
@@ -54,26 +103,57 @@ void ShowCounts(const std::array<QLabel*, 3>& labels, const std::array<int, 3>& 
         labels[i]->setText(Vicore::CDigitalSeparatorConver::Instance().ConvertIntToDigitalSeparateString(counts[i]));
 }
 
+/// Today from local midnight, for one day.
+UserLogical::EventStatisticsRequest_t TodayRequest()
+{
+    const qint64 iStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
+    return {iStart, iStart + SecondsPerDay};
+}
+
 } // namespace
 
 CVideoOverview::CVideoOverview(QWidget* parent) : QWidget(parent)
 {
-    QWidget* pDevices = CreateCounts(
-        this, {{{"lbTotal", tr("Total")}, {"lbOnline", tr("Online")}, {"lbOffline", tr("Offline")}}}, m_deviceCounts);
-    QWidget* pEvents = CreateCounts(
-        this, {{{"lbAlarmTotal", tr("Total")}, {"lbProcessed", tr("Processed")}, {"lbPending", tr("Pending")}}},
-        m_eventCounts);
-    Column(this, 12,
-           {Block(tr("Device"), pDevices), Create(this, "wgtLine_2", {0, 1}), Block(tr("Event"), pEvents),
-            Create(this, "wgtLine", {0, 1}),
-            Block(tr("Client"), Create<CSystemStatusWidget>(this, "wgtSystemStatue"))});
-
-    qRegisterMetaType<Param>();
-    m_refreshTimer.setInterval(RefreshInterval);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &CVideoOverview::OnTimeOut);
+    SetupUi();
+    m_pRefreshTimer = new QTimer(this);
+    connect(m_pRefreshTimer, &QTimer::timeout, this, &CVideoOverview::OnTimeOut);
+    qRegisterMetaType<Param>("UserLogical::IUserObserve::Param");
     connect(this, &CVideoOverview::SignalNotifyUserManagerState, this, &CVideoOverview::OnNotifyUserManagerState);
     setObjectName("CVideoOverview");
     RMX::ApplyStyleSheet(this, "Corvane");
+}
+
+void CVideoOverview::SetupUi()
+{
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setObjectName("verticalLayout_8");
+    pOuter->setSpacing(0);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    QWidget* pBack = Create(this, "wgtVideoBK");
+    pOuter->addWidget(pBack);
+
+    auto* pStack = new QVBoxLayout(pBack);
+    pStack->setObjectName("verticalLayout_11");
+    pStack->setSpacing(0);
+    pStack->setContentsMargins(0, 0, 0, 0);
+
+    pStack->addWidget(CreateBlock(pBack, "widget", "verticalLayout_3", {0, 0, 0, 20},
+                                  CreateTitle(pBack, "label", tr("Device")),
+                                  CreateCounts(pBack, "horizontalLayout", DeviceRows, m_deviceCounts)));
+    pStack->addWidget(Create(pBack, "wgtLine_2", {0, 1}));
+    pStack->addWidget(CreateBlock(pBack, "widget_2", "verticalLayout_5", {0, 20, 0, 20},
+                                  CreateTitle(pBack, "label_2", tr("Event")),
+                                  CreateCounts(pBack, "horizontalLayout_2", EventRows, m_eventCounts)));
+    pStack->addWidget(Create(pBack, "wgtLine", {0, 1}));
+
+    auto* pClient = new QVBoxLayout;
+    pClient->setObjectName("verticalLayout_10");
+    pClient->setSpacing(ClientSpacing);
+    // The other margins are left to the style.
+    pClient->setContentsMargins(-1, ClientTopMargin, -1, -1);
+    pClient->addWidget(CreateTitle(pBack, "label_3", tr("Client")));
+    pClient->addWidget(Create<CSystemStatusWidget>(pBack, "wgtSystemStatue"));
+    pStack->addLayout(pClient);
 }
 
 void CVideoOverview::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager)
@@ -81,24 +161,23 @@ void CVideoOverview::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManag
     if (!pManager || m_pManager)
         return;
     m_pManager = pManager;
-    // Before asking: the answers come from another thread, and may come at once.
-    m_registration.AttachObserver(Vicore::GetUser(pManager), this);
-    OnTimeOut();
+    // Attached before asking: the answers come from another thread, and may come before a later attachment.
+    const auto pUser = Vicore::GetUser(pManager);
+    if (!pUser)
+        return;
+    m_registration.AttachObserver(pUser, this);
+    pUser->RequestDeviceStatistics();
+    pUser->RequestEventStatistics(TodayRequest());
 }
 
 void CVideoOverview::ClearInterfaceSetManager()
 {
+    if (!m_pManager || !m_pManager->GetUserManager())
+        return;
     m_registration.DetachObservers();
-    m_refreshTimer.stop();
+    if (m_pRefreshTimer->isActive())
+        m_pRefreshTimer->stop();
     m_pManager = nullptr;
-}
-
-void CVideoOverview::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    // Whoever comes back from handling alarms expects the counts to have followed.
-    if (m_refreshTimer.isActive())
-        OnTimeOut();
 }
 
 void CVideoOverview::OnTimeOut()
@@ -106,24 +185,29 @@ void CVideoOverview::OnTimeOut()
     const auto pUser = Vicore::GetUser(m_pManager);
     if (!pUser)
         return;
-    const QDate today = QDate::currentDate();
     pUser->RequestDeviceStatistics();
-    pUser->RequestEventStatistics(
-        {today.startOfDay().toSecsSinceEpoch(), today.addDays(1).startOfDay().toSecsSinceEpoch()});
+    pUser->RequestEventStatistics(TodayRequest());
 }
 
-void CVideoOverview::OnNotifyUserManagerState(const Param& param)
+void CVideoOverview::OnNotifyUserManagerState(UserLogical::IUserObserve::Param param)
 {
-    const bool bDevices = param.eKind == UserLogical::UserNotice_e::DeviceStatistics;
-    if (bDevices && m_pManager && !m_refreshTimer.isActive())
-        m_refreshTimer.start();
-    if (param.iResult != ResultCode::Success)
+    switch (param.eKind) {
+    case UserLogical::UserNotice_e::DeviceStatistics:
+        if (param.iResult == ResultCode::Success)
+            ShowCounts(m_deviceCounts, {param.iDeviceTotal, param.iDeviceOnline, param.iDeviceOffline});
+        // A failed answer starts the refresh too. After ClearInterfaceSetManager a late one starts nothing: the
+        // refresh would have nothing to ask.
+        if (m_pManager && !m_pRefreshTimer->isActive())
+            m_pRefreshTimer->start(RefreshInterval);
         return;
-    if (bDevices)
-        ShowCounts(m_deviceCounts, {param.iDeviceTotal, param.iDeviceOnline, param.iDeviceOffline});
-    else if (param.eKind == UserLogical::UserNotice_e::EventStatistics)
-        ShowCounts(m_eventCounts,
-                   {param.iEventTotal, param.iEventProcessed, param.iEventTotal - param.iEventProcessed});
+    case UserLogical::UserNotice_e::EventStatistics:
+        if (param.iResult == ResultCode::Success)
+            ShowCounts(m_eventCounts,
+                       {param.iEventTotal, param.iEventProcessed, param.iEventTotal - param.iEventProcessed});
+        return;
+    default:
+        return;
+    }
 }
 
 } // namespace Corvane

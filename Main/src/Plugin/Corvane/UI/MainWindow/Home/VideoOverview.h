@@ -2,12 +2,12 @@
 
 #include "api/user/User.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <array>
 
 class QLabel;
+class QTimer;
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -29,20 +29,20 @@ public:
 signals:
     void SignalNotifyUserManagerState(const UserLogical::IUserObserve::Param& struParam);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+private slots:
+    void OnNotifyUserManagerState(UserLogical::IUserObserve::Param struParam);
+    void OnTimeOut();
 
 private:
     /// The total and its two parts.
     using Counts = std::array<QLabel*, 3>;
 
+    void SetupUi();
     void OnNotify(const Param& param) override { emit SignalNotifyUserManagerState(param); }
-    void OnNotifyUserManagerState(const Param& param);
-    void OnTimeOut();
 
     Counts m_deviceCounts{};
     Counts m_eventCounts{};
-    QTimer m_refreshTimer;
+    QTimer* m_pRefreshTimer = nullptr;
     Vicore::CInterfaceSetManager* m_pManager = nullptr;
     WyPluginAPI::CObserverRegistration m_registration;
 };
