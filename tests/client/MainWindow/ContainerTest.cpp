@@ -1,13 +1,15 @@
 #include "Corvane/Login/LockDlg.h"
 #include "Corvane/MainWindow/Dialogs/MessageNotifyDlg.h"
 #include "Corvane/MainWindow/Dialogs/VersionDlg.h"
-#include "Corvane/Startup/StartParam.h"
-#include "api/user/UserRecords.h"
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/MainWindow/SignalContainer.h"
+#include "Corvane/MainWindow/TitleBar/HomeLoginInfo.h"
+#include "Corvane/MainWindow/TitleBar/LoginInfoButton.h"
 #include "Corvane/MainWindow/TitleBar/NavBar.h"
 #include "Corvane/MainWindow/TitleBar/NavButton.h"
 #include "Corvane/MainWindow/TitleBar/ToolBar.h"
+#include "Corvane/Startup/StartParam.h"
+#include "api/user/UserRecords.h"
 #include "support/FacadeTest.h"
 
 #include <QLineEdit>
@@ -299,6 +301,90 @@ TEST_F(ContainerTest, TalkMenuReportsItsEntries)
     m_pWindow->findChild<QToolButton*>("m_bMixTalk")->click();
     Choose("Voxlane");
     EXPECT_EQ(chosen.size(), 1);
+}
+
+TEST(UserPopup, EntriesFollowTheServerKindAndTheFixPack)
+{
+    ParseStartParam(",,3,,,,");
+    SetServerPatchVersion("4");
+    Vicore::CGlobalInfo& global = Vicore::CGlobalInfo::Instance();
+    const int iClientType = global.GetClientType();
+    for (const bool bExpress : {false, true}) {
+        global.SetClientType(bExpress ? Vicore::ClientType::Express : Vicore::ClientType::Standard);
+        CHomeLoginInfo panel;
+        QSignalSpy chosen(&panel, &CHomeLoginInfo::sgnHomeLoginWidgetClicked);
+        EXPECT_EQ(panel.size(), QSize(240, 184));
+        QStringList names;
+        for (const CLoginInfoButton* pEntry : panel.findChildren<CLoginInfoButton*>())
+            names << pEntry->objectName();
+        EXPECT_EQ(names.join(' '), "btnUserName btnServerIP btnEditPassword btnLogout btnAbout");
+
+        auto* pServer = panel.findChild<CLoginInfoButton*>("btnServerIP");
+        EXPECT_EQ(pServer->isEnabled(), !bExpress);
+        EXPECT_TRUE(pServer->IsLinkStyle());
+        emit pServer->clicked(false);
+        EXPECT_EQ(chosen.size(), bExpress ? 0 : 1) << bExpress;
+        QTest::mouseClick(panel.findChild<CLoginInfoButton*>("btnAbout"), Qt::LeftButton);
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.takeLast().at(0).toInt(), 5);
+        EXPECT_TRUE(panel.findChild<CLoginInfoButton*>("btnAbout")->IsRedDotVisible());
+    }
+    global.SetClientType(iClientType);
+
+    CHomeLoginInfo panel;
+    SetServerPatchVersion("3");
+    panel.UpdatePatchState();
+    EXPECT_FALSE(panel.findChild<CLoginInfoButton*>("btnAbout")->IsRedDotVisible());
+    SetServerPatchVersion("");
+
+    const QString strUser = QString("operator-").repeated(8);
+    panel.SetLoginInfo(strUser, "https://10.0.0.1:443/a-long-server-address");
+    auto* pUser = panel.findChild<CLoginInfoButton*>("btnUserName");
+    EXPECT_TRUE(pUser->text().endsWith(QChar(0x2026))) << qPrintable(pUser->text());
+    EXPECT_LE(pUser->fontMetrics().horizontalAdvance(pUser->text()), pUser->TextRect().width());
+    EXPECT_TRUE(pUser->toolTip().contains(strUser));
+    EXPECT_EQ(panel.findChild<CLoginInfoButton*>("btnServerIP")->text(), "https://10.0.0.1:443/a-long-server-address");
+}
+
+TEST(UserPopup, AnEntryFollowsThePointerOnceResetAndClicksOnARelease)
+{
+    using State = CLoginInfoButton::LookState_e;
+    CLoginInfoButton entry;
+    entry.resize(200, 32);
+    QSignalSpy clicks(&entry, &QPushButton::clicked);
+    const auto send = [&entry](QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(&entry, &event);
+    };
+
+    // Never reset: the look stays inactive, yet a release inside still clicks.
+    send(QEvent::Enter);
+    QTest::mousePress(&entry, Qt::LeftButton);
+    EXPECT_EQ(entry.GetLookState(), State::Inactive);
+    QTest::mouseRelease(&entry, Qt::LeftButton);
+    EXPECT_EQ(clicks.size(), 1);
+
+    entry.ResetState();
+    send(QEvent::Enter);
+    EXPECT_EQ(entry.GetLookState(), State::Hover);
+    QTest::mousePress(&entry, Qt::RightButton);
+    EXPECT_EQ(entry.GetLookState(), State::Hover);
+    QTest::mousePress(&entry, Qt::LeftButton);
+    EXPECT_EQ(entry.GetLookState(), State::Pressed);
+    QTest::mouseRelease(&entry, Qt::LeftButton, {}, QPoint(250, 16));
+    send(QEvent::Leave);
+    EXPECT_EQ(entry.GetLookState(), State::Normal);
+    EXPECT_EQ(clicks.size(), 1);
+    QTest::mouseRelease(&entry, Qt::RightButton);
+    EXPECT_EQ(clicks.size(), 1);
+
+    entry.ensurePolished(); // the skin's colours come with the polish
+    entry.setProperty("BtnNormalColor", QColor(Qt::blue));
+    entry.setProperty("BtnHoverColor", QColor(Qt::green));
+    send(QEvent::Enter);
+    EXPECT_EQ(entry.grab().toImage().pixelColor(1, 1), QColor(Qt::green));
+    entry.setEnabled(false);
+    EXPECT_EQ(entry.grab().toImage().pixelColor(1, 1), QColor(Qt::blue));
 }
 
 TEST(TimeZoneText, FollowsTheOffsetWhereTheNameSaysUtc)

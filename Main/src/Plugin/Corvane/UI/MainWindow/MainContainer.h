@@ -19,7 +19,6 @@ class CMessageNotifyDlg;
 class CServerOffline;
 class CSiteControl;
 class VerificationCodeWidget;
-enum class HomeLoginEntry_e;
 struct PluginInstance_t;
 
 /// The main window of a session: a container with the home page, the lock, the account's dialogs and the remote sites.
@@ -122,7 +121,7 @@ private:
     void OnSignalMsgNotifyClose();
 
     // MainContainerSession.cpp
-    void OnHomeLoginClicked(HomeLoginEntry_e eEntry);
+    void OnHomeLoginClicked(int iType);
     void OpenServerWebPage();
     void ShowVersionDlg();
     void BeginPasswordChange();

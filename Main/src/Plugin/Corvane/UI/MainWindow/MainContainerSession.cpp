@@ -54,9 +54,9 @@ void Discard(QPointer<Window>& pWindow)
 
 // The user pop-up
 
-void CMainContainer::OnHomeLoginClicked(HomeLoginEntry_e eEntry)
+void CMainContainer::OnHomeLoginClicked(int iType)
 {
-    switch (eEntry) {
+    switch (static_cast<HomeLoginEntry_e>(iType)) {
     case HomeLoginEntry_e::Server:
         return OpenServerWebPage();
     case HomeLoginEntry_e::Lock:
@@ -68,7 +68,7 @@ void CMainContainer::OnHomeLoginClicked(HomeLoginEntry_e eEntry)
     case HomeLoginEntry_e::About:
         return ShowVersionDlg();
     case HomeLoginEntry_e::Help:
-        return;
+        break;
     }
 }
 

@@ -6,6 +6,7 @@ namespace Corvane {
 
 class CLoginInfoButton;
 
+/// The type codes of the user pop-up's entries, as the title bar and the main window receive them.
 enum class HomeLoginEntry_e { Server = 0, Lock = 1, ChangePassword = 2, LogOut = 3, Help = 4, About = 5 };
 
 /// The pop-up of the title bar's user button: who is logged in where, and what can be done about it.
@@ -20,20 +21,30 @@ public:
     void UpdatePatchState();
 
 signals:
-    void sgnHomeLoginWidgetClicked(Corvane::HomeLoginEntry_e eEntry);
+    void sgnHomeLoginWidgetClicked(int iType);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
-    CLoginInfoButton* AddEntry(const char* pszName, const char* pszIcon, const QString& strText = {});
-    void Report(CLoginInfoButton* pEntry, HomeLoginEntry_e eEntry);
+private slots:
+    void OnBtnServerIPClicked();
+    void OnBtnLockUserClicked();
+    void OnBtnEditPasswordClicked();
+    void OnBtnLogoutClicked();
+    void OnBtnHelpClicked();
+    void OnBtnAboutClicked();
 
-    QWidget* m_pEntries;
-    CLoginInfoButton* m_pUser;
-    CLoginInfoButton* m_pServer;
-    CLoginInfoButton* m_pAbout;
+private:
+    void SetupUi();
+    void Choose(HomeLoginEntry_e eEntry);
+
+    QWidget* widget = nullptr;
+    CLoginInfoButton* btnUserName = nullptr;
+    CLoginInfoButton* btnServerIP = nullptr;
+    CLoginInfoButton* btnEditPassword = nullptr;
+    CLoginInfoButton* btnLogout = nullptr;
+    CLoginInfoButton* btnAbout = nullptr;
 };
 
 } // namespace Corvane

@@ -27,7 +27,6 @@ class CHomeLoginInfo;
 class CNavBar;
 class CSiteControl;
 class CSiteListWidget;
-enum class HomeLoginEntry_e;
 
 /// The time zone beside the clock, from the zone's own offset name, its offset in seconds and its id.
 QString FormatTimeZone(const QString& strOffsetName, int iOffsetSeconds, const QByteArray& zoneId);
@@ -87,7 +86,7 @@ signals:
     // The session
     void SignalBtnLockClicked();
     void SignalBtnNotificationClicked();
-    void SignalHomeLoginClicked(Corvane::HomeLoginEntry_e eEntry);
+    void SignalHomeLoginClicked(int iType);
     void SignalIpspeakerClicked();
     void SignalIntellilClicked();
 
