@@ -224,6 +224,38 @@ TEST_F(RecordQueryTest, ADeviceThatMakesNoThumbnailsIsToldOfOnce)
     Admin({"fail", "thumbnail", "0"});
 }
 
+TEST_F(RecordQueryTest, ACachedThumbnailIsShownAtOnceWithTheStatusOfItsRequest)
+{
+    Wnd& wnd = AddWnd();
+    Query(wnd, Request(Sample::MainGate));
+    const Record_Info record = Control(wnd).GetRecordList().at(1);
+    const SyncPlaybackItem file{Sample::MainGate, record.strFileName, {}, record.tBegin, record.tEnd - record.tBegin};
+    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
+    // Each request is made once so that its picture is cached, then again to see what follows it at once.
+    const auto cachedAnswer = [&](const std::function<void()>& request) {
+        request();
+        EXPECT_TRUE(Eventually([&] {
+            return std::any_of(events.begin(), events.end(), [](const QVariantList& event) {
+                return event[0] == PlaybackEvent_Thumbnail && !event[1].value<QPixmap>().isNull();
+            });
+        }));
+        events.clear();
+        request();
+        QList<int> answer;
+        for (const QVariantList& event : events)
+            answer << event[0].toInt() << (event[0] == PlaybackEvent_Status ? event[1].toInt() : -1);
+        events.clear();
+        return answer;
+    };
+
+    EXPECT_EQ(cachedAnswer([&] { Control(wnd).GetRecordAtTime(record.tBegin + 30, false); }),
+              (QList<int>{PlaybackEvent_Thumbnail, -1, PlaybackEvent_Status, PlayStatus_Stopped}));
+    EXPECT_EQ(cachedAnswer([&] { wnd.SetOSSFilePlaybackInfo(file); }),
+              (QList<int>{PlaybackEvent_Thumbnail, -1, PlaybackEvent_Status, PlayStatus_Playing}));
+    EXPECT_EQ(cachedAnswer([&] { Control(wnd).SetRecordFileList(Sample::MainGate, {record}); }),
+              (QList<int>{PlaybackEvent_Thumbnail, -1}));
+}
+
 TEST_F(RecordQueryTest, OnlyRecordPlanNoticesReachTheGuiThread)
 {
     Wnd& wnd = AddWnd(0);

@@ -200,6 +200,10 @@ public:
     void DelRecordForInMaxRecordTime(int64_t tTime);
     /// Shows the thumbnail at a time; with bUnchecked also for a channel that is not in the device tree.
     void GetRecordAtTime(int64_t tTime, bool bUnchecked);
+    /// Asks for the picture of a query's whole answer, if the device of its channel is known. -1 without the site.
+    int GetSeekFrame(const PlaybackLogical::QueryRecFileSet& set);
+    /// The same without looking at the channel.
+    void GetSeekFrameEx(const PlaybackLogical::QueryRecFileSet& set);
     // The host hands records in, in place of a query.
     int SetRecordFileList(const std::string& strChannelId, const std::vector<PlaybackLogical::Record_Info>& vecRecords);
     int SetPlayRecordFile(const SyncPlaybackItem& file);
@@ -308,7 +312,8 @@ private:
     PlaybackLogical::QueryRecFileSet TakeRecords(const std::vector<PlaybackLogical::Record_Info>& vecRecords);
     PlaybackLogical::QueryRecFileSet TakeRecordFile(const SyncPlaybackItem& file);
     void ShowFirstThumbnail(const PlaybackLogical::QueryRecFileSet& set);
-    void RequestThumbnail(const PlaybackLogical::QueryRecFileSet& set);
+    /// A picture that is cached already is shown at once, followed by the status if one is given.
+    void RequestThumbnail(const PlaybackLogical::QueryRecFileSet& set, std::optional<PlayStatus_e> eCachedStatus);
     void OnVideoThumbCreate(const QString& strKey);
     void OnVideoThumbCreateFailed(int iCode);
 

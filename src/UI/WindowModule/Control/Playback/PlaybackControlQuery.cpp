@@ -226,9 +226,8 @@ void CPlaybackControl::OnFirstAnswer(const QueryRecFileSet& set, const RecordNot
         RefreshChannelInfo();
         if (!m_bKeepPlayState)
             m_info.ePlayState = PlayState_Stopped;
-        if (m_segments.IsFirstRecordPending() && m_bExternalPlay)
+        if (m_bExternalPlay)
             ShowFirstThumbnail(set);
-        m_segments.SetFirstRecordShown(true);
     }
     ReportDeviceRecords(set);
 }

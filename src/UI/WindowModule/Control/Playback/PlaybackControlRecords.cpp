@@ -1,7 +1,9 @@
 #include "WindowModule/Control/PlaybackControl.h"
 
 #include "api/ResultCode.h"
+#include "api/group/GroupManager.h"
 #include "base/Log.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/VideoThumbListManager.h"
 
 #include <QFile>
@@ -102,7 +104,7 @@ int CPlaybackControl::SetRecordFileList(const std::string& strChannelId, const s
     RefreshChannelInfo();
     m_info.eSource = vecRecords.front().eSource;
     m_info.eStreamType = vecRecords.front().eStreamType;
-    RequestThumbnail(TakeRecords(vecRecords));
+    RequestThumbnail(TakeRecords(vecRecords), std::nullopt);
     return WndResult_Ok;
 }
 
@@ -114,10 +116,20 @@ int CPlaybackControl::SetPlayRecordFile(const SyncPlaybackItem& file)
         return WndResult_InvalidWnd;
 
     const QueryRecFileSet set = TakeRecordFile(file);
+    m_info.tPlayBegin = m_info.tRangeBegin;
+    m_info.tPlayEnd = m_info.tRangeEnd;
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetGroupManager())
+        return WndResult_InvalidWnd;
+    if (m_info.strDeviceName.empty()) {
+        // A cloud file may name its device where a channel would stand.
+        GroupLogical::DeviceInfo_t device;
+        if (const auto pGroup = Group(); pGroup && pGroup->GetDevInfoByCode(file.strChannelId, device))
+            m_info.strDeviceName = device.strName;
+    }
     if (m_pPlayback)
         m_pPlayback->SetPlayRange(m_info.tRangeBegin, m_info.tRangeEnd);
     if (!file.bNoThumbnail)
-        RequestThumbnail(set);
+        RequestThumbnail(set, PlayStatus_Playing);
     return WndResult_Ok;
 }
 
@@ -159,29 +171,65 @@ void CPlaybackControl::GetRecordAtTime(int64_t tTime, bool bUnchecked)
         return;
 
     QueryRecFileSet set;
-    if (!m_pRecordQuery->GetRecordAtTime(tTime, set)) {
+    if (!m_pRecordQuery->GetRecordAtTime(tTime, set) || set.vecEntries.empty()) {
+        // A picture still being made for an earlier time must not replace the empty one.
         m_strThumbnailKey.clear();
         emit SignalGeneralPlaybackEvent(PlaybackEvent_Thumbnail, QPixmap());
         emit SignalGeneralPlaybackEvent(PlaybackEvent_Status, PlayStatus_Stopped);
-    } else if (bUnchecked || FindDevice()) {
-        RequestThumbnail(set);
-    } else {
-        KLOG_ERROR("pGroupManager->GetDevInfoByChnID failed. CameraId:%s", m_info.strChannelId.c_str());
+        return;
     }
+    QueryRecEntry_t& first = set.vecEntries.front();
+    if (!first.vecRecords.empty())
+        first.iErrorCode = ResultCode::Success;
+    if (bUnchecked)
+        GetSeekFrameEx(set);
+    else
+        GetSeekFrame(set);
+}
+
+int CPlaybackControl::GetSeekFrame(const QueryRecFileSet& set)
+{
+    const auto* pFacade = GetInterfaceSetManager();
+    const auto pGroup = Group();
+    if (!pFacade || !pFacade->GetUserManager() || !pGroup)
+        return WndResult_Failed;
+
+    const int iCode = set.vecEntries.empty() ? ResultCode::NoRecords : set.vecEntries.front().iErrorCode;
+    if (iCode != ResultCode::Success || set.iAppendIndex != -1 || set.vecEntries.front().vecRecords.empty())
+        return WndResult_Ok;
+
+    const std::string& strChannelId = set.vecEntries.front().strChannelId;
+    GroupLogical::DeviceInfo_t device;
+    if (!pGroup->GetDevInfoByChnID(strChannelId, device)) {
+        KLOG_ERROR("pGroupManager->GetDevInfoByChnID failed. CameraId:%s", strChannelId.c_str());
+        return WndResult_Ok;
+    }
+    RequestThumbnail(set, PlayStatus_Stopped);
+    return WndResult_Ok;
+}
+
+void CPlaybackControl::GetSeekFrameEx(const QueryRecFileSet& set)
+{
+    if (!set.vecEntries.empty() && !set.vecEntries.front().vecRecords.empty())
+        RequestThumbnail(set, PlayStatus_Stopped);
 }
 
 void CPlaybackControl::ShowFirstThumbnail(const QueryRecFileSet& set)
 {
+    if (!m_segments.IsFirstRecordPending() || set.vecEntries.empty() || set.vecEntries.front().vecRecords.empty())
+        return;
+    m_segments.SetFirstRecordShown(true);
+
     // The record at the play time may have been still growing when its picture was cached.
     QueryRecFileSet atTime;
     const int64_t tTime = m_info.tRequestedPlayTime;
     if (tTime > 0
         && (m_pRecordQuery->GetRecordAtTime(tTime, atTime) || m_pRecordQuery->GetRecordNearTime(tTime, atTime)))
         QFile::remove(Vicore::CVideoThumbListManager::CachePath(Vicore::CVideoThumbListManager::CacheKey(atTime)));
-    RequestThumbnail(set);
+    RequestThumbnail(set, PlayStatus_Stopped);
 }
 
-void CPlaybackControl::RequestThumbnail(const QueryRecFileSet& set)
+void CPlaybackControl::RequestThumbnail(const QueryRecFileSet& set, std::optional<PlayStatus_e> eCachedStatus)
 {
     if (!m_pThumbnails) {
         using Vicore::CVideoThumbListManager;
@@ -192,9 +240,17 @@ void CPlaybackControl::RequestThumbnail(const QueryRecFileSet& set)
         connect(m_pThumbnails, &CVideoThumbListManager::sgnVideoThumbCreateFailed, this,
                 &CPlaybackControl::OnVideoThumbCreateFailed);
     }
-    m_strThumbnailKey = m_pThumbnails->CreateVideoThumbEx(set);
-    if (!m_pThumbnails->GetVideoThumb(m_strThumbnailKey).isNull())
-        OnVideoThumbCreate(m_strThumbnailKey);
+    QueryRecFileSet request = set;
+    request.vecEntries.resize(std::min<size_t>(request.vecEntries.size(), 1));
+    m_strThumbnailKey = m_pThumbnails->CreateVideoThumbEx(request);
+
+    // A cached picture is there at once, and no notice follows.
+    const QPixmap picture = m_pThumbnails->GetVideoThumb(m_strThumbnailKey);
+    if (picture.isNull())
+        return;
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_Thumbnail, picture);
+    if (eCachedStatus)
+        emit SignalGeneralPlaybackEvent(PlaybackEvent_Status, *eCachedStatus);
 }
 
 void CPlaybackControl::OnVideoThumbCreate(const QString& strKey)
