@@ -130,7 +130,7 @@ TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
     EXPECT_FALSE(device.SetSpeed(2));
     device.Open({Sample::WallMatrix, GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 4002, "admin", "", 4});
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.SetSpeed(2); }));
-    device.Close();
+    EXPECT_TRUE(device.Close());
     EXPECT_FALSE(device.SetSpeed(2));
 }
 
@@ -170,8 +170,8 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
 TEST_F(PlaybackTvWallTest, ASpliceDecoderIsToldItsWindowOnceItsLoginIsAnswered)
 {
     const auto push = [](int iWindow) {
-        return PlaybackLogical::WallPushParam_t{Sample::WallDecoder, GroupLogical::DeviceType::Decoder, "192.0.2.90",
-                                                37000, iWindow, "admin", "", 0};
+        return PlaybackLogical::WallPushParam_t{
+            Sample::WallDecoder, GroupLogical::DeviceType::Decoder, "192.0.2.90", 37000, iWindow, "admin", "", 0};
     };
     CMediaDevice decoder(GroupLogical::DeviceType::Decoder, false);
     QFuture<bool> answer = decoder.Open(push(16001));

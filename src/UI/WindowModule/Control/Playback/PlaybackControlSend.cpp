@@ -55,6 +55,9 @@ bool CPlaybackControl::IsWallCapable() const
 
 int CPlaybackControl::StartPlaybackToTVWall(WallTarget_t target)
 {
+    const auto* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetGroupManager() || !pFacade->GetUserManager())
+        return WndResult_InvalidWnd;
     const auto pGroup = Group();
     if (!pGroup || !m_pPlayback) {
         KLOG_ERROR("%s", pGroup ? "m_pPlayback is Null" : "pGroup is Null");
@@ -112,7 +115,7 @@ void CPlaybackControl::EndWallPush(bool bKeepTarget)
 
 void CPlaybackControl::SendSpeedToWall()
 {
-    if (m_pMediaDevice)
+    if (m_pMediaDevice && m_info.bOnWall)
         m_pMediaDevice->SetSpeed(SpeedFactor(m_info.iSpeed));
 }
 

@@ -60,10 +60,11 @@ QFuture<bool> CMediaDevice::Open(const PlaybackLogical::WallPushParam_t& push)
     return {};
 }
 
-void CMediaDevice::Close()
+bool CMediaDevice::Close()
 {
     if (m_pConnection)
         m_pConnection->Logout();
+    return true;
 }
 
 bool CMediaDevice::SetSpeed(float fSpeed)

@@ -25,7 +25,8 @@ public:
     /// Does not wait for the device. A splice-screen decoder is told its window once its login has been answered;
     /// the result says whether it took the window. For other devices there is nothing to wait for.
     QFuture<bool> Open(const PlaybackLogical::WallPushParam_t& push);
-    void Close();
+    /// Always true.
+    bool Close();
     /// 1.0 is the normal speed. Fails on a splice-screen decoder, and until the login has been answered.
     bool SetSpeed(float fSpeed);
 
