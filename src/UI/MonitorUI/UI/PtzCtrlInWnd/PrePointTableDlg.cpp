@@ -94,31 +94,34 @@ int CPrePointTableDlg::FindMinUnusedPrePointId() const
 
 // The user's requests
 
-std::optional<QString> CPrePointTableDlg::AskName(const QString& strTitle, const QString& strName)
+void CPrePointTableDlg::AskNameAndSend(PrePointOperatorType eType, const QString& strTitle, PrePointInfo_t preset,
+                                       const std::optional<QString>& current)
 {
     CAddPrePointDlg dialog;
     dialog.SetTitle(strTitle);
-    dialog.SetName(strName);
+    if (current)
+        dialog.SetName(*current);
     const QPointer<CPrePointTableDlg> self(this);
     const bool bAccepted = dialog.exec() == QDialog::Accepted;
     if (!self)
-        return std::nullopt;
-    // The dialog took the focus, which closed the pop-up.
-    ShowAndFocus();
-    return bAccepted ? std::optional(dialog.GetName()) : std::nullopt;
+        return;
+    if (bAccepted) {
+        // Answers may have come while the dialog was open.
+        if (eType == PrePoint_Add)
+            preset.id = FindMinUnusedPrePointId();
+        preset.name = dialog.GetName().toStdString();
+        emit sgnPrePointClicked(eType, preset);
+    }
+    // The dialog took the focus, which closed the pop-up; so may a question that the request brought up.
+    if (self)
+        ShowAndFocus();
 }
 
 void CPrePointTableDlg::OnAddBtnClicked()
 {
     if (!CheckUserRight(PtzRight_Control))
         return ShowNoRight();
-
-    if (const auto name = AskName(tr("Add Preset"), {})) {
-        PrePointInfo_t preset;
-        preset.id = FindMinUnusedPrePointId();
-        preset.name = name->toStdString();
-        emit sgnPrePointClicked(PrePoint_Add, preset);
-    }
+    AskNameAndSend(PrePoint_Add, tr("Add Preset"), {}, std::nullopt);
 }
 
 void CPrePointTableDlg::OnItemBtnClicked(const QVariant& id, int enumBtnType, bool)
@@ -136,12 +139,8 @@ void CPrePointTableDlg::OnItemBtnClicked(const QVariant& id, int enumBtnType, bo
     case PtzBtn_Second:
         if (!CheckUserRight(PtzRight_Control))
             return ShowNoRight();
-        if (!bFound)
-            return;
-        if (const auto name = AskName(tr("Change Preset"), QString::fromStdString(preset.name))) {
-            preset.name = name->toStdString();
-            emit sgnPrePointClicked(PrePoint_Modify, preset);
-        }
+        if (bFound)
+            AskNameAndSend(PrePoint_Modify, tr("Change Preset"), preset, QString::fromStdString(preset.name));
         return;
     case PtzBtn_Third: {
         if (!CheckUserRight(PtzRight_Control))

@@ -34,8 +34,10 @@ protected:
 private:
     void OnItemBtnClicked(const QVariant& id, int enumBtnType, bool bChecked) override;
     void OnAddBtnClicked() override;
-    /// The name that the user typed, unless the dialog was cancelled.
-    std::optional<QString> AskName(const QString& strTitle, const QString& strName);
+    /// Asks for the preset's name, starting from the current one where given, and sends the request with it unless
+    /// the user cancels; then shows the pop-up again. A new preset takes the first free number.
+    void AskNameAndSend(PrePointOperatorType eType, const QString& strTitle, DeviceFuncLogical::PrePointInfo_t preset,
+                        const std::optional<QString>& current);
 
     std::vector<DeviceFuncLogical::PrePointInfo_t> m_vecPresets;
 };

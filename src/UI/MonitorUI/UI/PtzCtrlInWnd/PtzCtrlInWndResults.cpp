@@ -7,6 +7,7 @@
 #include "facade/ErrorCode.h"
 #include "facade/GlobalInfo.h"
 #include "facade/GlobalPtzInfo.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/OperSequence.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -228,7 +229,7 @@ void CPtzCtrlInWndControl::HandleSwitchResult(const Param& param, Ptz_Func_Def_e
 
 void CPtzCtrlInWndControl::HandleLockResult(const Param& param)
 {
-    if (!m_pFacade)
+    if (!m_pFacade || !m_pFacade->GetDeviceFunctionManager())
         return;
     bool bHeld = false;
     if (const auto pPtz = Ptz()) {
