@@ -55,9 +55,11 @@ void CEmapControl::UnInit()
     CWndControl::UnInit();
 }
 
-static bool ReadParts(const Vicore::CInterfaceSetManager* pFacade, int iSessionId, EmapUrlParts_t& parts)
+// A map page also needs the group manager; the place of a channel asks only for the login.
+static bool ReadParts(const Vicore::CInterfaceSetManager* pFacade, int iSessionId, bool bNeedsGroups,
+                      EmapUrlParts_t& parts)
 {
-    if (!pFacade || !pFacade->GetGroupManager() || !pFacade->GetUserManager())
+    if (!pFacade || !pFacade->GetUserManager() || (bNeedsGroups && !pFacade->GetGroupManager()))
         return false;
     const auto pLogin = Vicore::GetLoginManager(pFacade, iSessionId);
     UserLogical::CurrentLoginInfo_t stuLogin;
@@ -77,7 +79,7 @@ static bool ReadParts(const Vicore::CInterfaceSetManager* pFacade, int iSessionI
 int CEmapControl::GetEMapFullUrl(const QString& strMapId, QString& strUrl, int iSessionId)
 {
     EmapUrlParts_t parts;
-    if (!ReadParts(GetInterfaceSetManager(), iSessionId, parts))
+    if (!ReadParts(GetInterfaceSetManager(), iSessionId, true, parts))
         return WndResult_Failed;
     strUrl = RMX::QCommon::GetUrlHeader() + EmapViewUrl(parts, strMapId);
     LogUrl(strUrl);
@@ -88,7 +90,7 @@ int CEmapControl::GetEMapFullUrl(const QString& strMapId, QString& strUrl, int i
 int CEmapControl::MapLocation(const MapLocationReq_t& request, QString& strStoredId, QString& strUrl)
 {
     EmapUrlParts_t parts;
-    if (!ReadParts(GetInterfaceSetManager(), request.iSessionId, parts))
+    if (!ReadParts(GetInterfaceSetManager(), request.iSessionId, false, parts))
         return WndResult_Failed;
     strStoredId = request.strChannelId;
     strUrl = RMX::QCommon::GetUrlHeader() + EmapPositionUrl(parts, request.strChannelId);

@@ -39,7 +39,7 @@ public:
 
     QString GetMapId() const { return m_strMapId; }
     QString GetUrl() const { return m_strUrl; }
-    int GetSessionId() const { return m_iSessionId; }
+    int GetSiteId() const { return m_iSessionId; }
     int GetViewMode() const { return m_iViewMode; }
     void SetViewMode(int iMode) { m_iViewMode = iMode; }
     /// The manager has opened the map again; the page reloads at its next pass.

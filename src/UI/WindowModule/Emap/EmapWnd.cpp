@@ -76,7 +76,7 @@ CEmapWnd::~CEmapWnd()
 
 int CEmapWnd::GetSessionId() const
 {
-    return m_pControl ? m_pControl->GetSessionId() : -1;
+    return m_pControl ? m_pControl->GetSiteId() : -1;
 }
 
 RMX::WndChannel_Info_t CEmapWnd::GetViewItem() const
@@ -161,7 +161,7 @@ int CEmapWnd::LocateChannel(const MapLocationReq_t& request)
 
 void CEmapWnd::LoadUrl(const QString& strUrl)
 {
-    m_pWebControl->SetUrl(strUrl, m_pControl ? m_pControl->GetSessionId() : -1);
+    m_pWebControl->SetUrl(strUrl, m_pControl ? m_pControl->GetSiteId() : -1);
     if (!m_pHoverTimer) {
         m_pHoverTimer = new QTimer(this);
         m_pHoverTimer->setInterval(HoverPollMs);

@@ -258,7 +258,7 @@ void CWindowManager::ReopenEmapWnds(const QString& strMapIdA, const QString& str
                                  : control.GetMapId() == strMapIdA ? strMapIdA
                                                                    : QString();
         QString strText;
-        const int iSessionId = control.GetSessionId();
+        const int iSessionId = control.GetSiteId();
         if (strMapId.isEmpty() || LookupMapText(iWndIndex, strMapId, strText, iSessionId) != WndResult_Ok)
             return;
         bOpened |= wnd.OpenEMap(strMapId, strText, false, iSessionId) == WndResult_Ok;
@@ -275,7 +275,7 @@ void CWindowManager::HandleEmapMapChange(const QString& strOldMapId, const QStri
     ForEachEmapWnd([&](int iWndIndex, CEmapWnd& wnd, CEmapControl& control) {
         if (control.GetMapId() == strNewMapId) {
             QString strText;
-            const int iSessionId = control.GetSessionId();
+            const int iSessionId = control.GetSiteId();
             if (LookupMapText(iWndIndex, strNewMapId, strText, iSessionId) == WndResult_Ok)
                 bChanged |= wnd.OpenEMap(strNewMapId, strText, false, iSessionId) == WndResult_Ok;
         } else if (control.GetMapId() == strOldMapId) {
