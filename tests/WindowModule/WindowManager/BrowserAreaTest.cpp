@@ -56,6 +56,15 @@ TEST_F(BrowserArea, EachRequestGivesANewEmptyBrowser)
     EXPECT_EQ(pSecond->GetBrowser()->GetPageCount(), 0);
 }
 
+TEST_F(BrowserArea, AWindowWithoutItsControlHasNoMenu)
+{
+    CWebBrowserWnd* pWnd = Create(0);
+    ASSERT_TRUE(pWnd);
+    EXPECT_TRUE(qobject_cast<CWebBrowserRClickAction*>(pWnd->GetRClickAction()));
+    pWnd->SetWebBrowserControl(nullptr);
+    EXPECT_EQ(pWnd->GetRClickAction()->DoAction(0, 0, 0), WndResult_Failed);
+}
+
 TEST_F(BrowserArea, APageTitlesItsTabAndItsFavourite)
 {
     CWebBrowserWnd& wnd = *Create(0);

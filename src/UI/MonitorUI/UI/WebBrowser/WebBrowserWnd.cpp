@@ -44,7 +44,8 @@ int CWebBrowserWnd::SetWebBrowserControl(CWebBrowserControl* pControl)
 
 void CWebBrowserWnd::InitRClickAction()
 {
-    if (!GetRClickAction())
+    // Every window starts with the empty cell's action.
+    if (!qobject_cast<CWebBrowserRClickAction*>(GetRClickAction()))
         SetRClickAction(new CWebBrowserRClickAction(this));
 }
 
@@ -94,12 +95,20 @@ void CWebBrowserWnd::ReleaseWnd()
     m_pControl = nullptr;
 }
 
-int CWebBrowserRClickAction::DoAction(int nWndNum, int nPointX, int nPointY)
+int CWebBrowserRClickAction::DoAction(int, int, int)
 {
     const auto* pWnd = qobject_cast<const CWebBrowserWnd*>(GetWnd());
     if (!pWnd || !pWnd->GetControl())
         return WndResult_Failed;
-    return CEmptyRClickAction::DoAction(nWndNum, nPointX, nPointY);
+
+    auto* pMenu = new CWebBrowserMenu(GetWnd());
+    return ExecMenu(pMenu, [pMenu, context = GetMenuContext()] { pMenu->BuildMenu(context); });
+}
+
+void CWebBrowserMenu::BuildMenu(const MenuContext_t& context)
+{
+    if (context.bAlarmWndItem)
+        AddMenuItem(MenuId_AlarmWnd, context.bAlarmWnd);
 }
 
 } // namespace WindowModule

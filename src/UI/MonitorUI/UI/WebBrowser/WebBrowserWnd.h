@@ -1,7 +1,8 @@
 #pragma once
 
 #include "WindowModule/Control/WndControl.h"
-#include "WindowModule/Menu/SimpleRClickActions.h"
+#include "WindowModule/Menu/BaseWndMenu.h"
+#include "WindowModule/Menu/WndRClickAction.h"
 #include "WindowModule/Window/BaseWnd.h"
 
 #include <QPointer>
@@ -65,13 +66,24 @@ private:
     const int m_iSessionId = -1;
 };
 
-/// The menu of a browser window: at most the alarm-window item, and nothing without a control.
-class CWebBrowserRClickAction : public CEmptyRClickAction
+/// The menu of a browser window: the alarm-window item alone, when the area offers it.
+class CWebBrowserMenu : public CBaseWndMenu
 {
     Q_OBJECT
 
 public:
-    using CEmptyRClickAction::CEmptyRClickAction;
+    using CBaseWndMenu::CBaseWndMenu;
+
+    void BuildMenu(const MenuContext_t& context);
+};
+
+/// Shows the browser window's menu; nothing without a control.
+class CWebBrowserRClickAction : public CWndRClickAction
+{
+    Q_OBJECT
+
+public:
+    using CWndRClickAction::CWndRClickAction;
 
     int DoAction(int nWndNum, int nPointX, int nPointY) override;
 };

@@ -57,7 +57,7 @@ WebTabWidget::WebTabWidget(QWidget* pParent)
     pLayout->setSpacing(0);
     pLayout->addWidget(pToolRow);
     pLayout->addWidget(m_pWebView, 1);
-    RMX::ApplyStyleSheet(this, "WindowModule");
+    RMX::ApplyStyleSheet(this, "WindowModule", "WebTabWidget.qss");
 
     connect(m_pFavorite, &QPushButton::clicked, this, &WebTabWidget::OnFavoriteClicked);
     connect(m_pRefresh, &QPushButton::clicked, this, &WebTabWidget::OnRefleshClicked);
@@ -88,10 +88,9 @@ void WebTabWidget::Load(const QString& strUrl)
 
 void WebTabWidget::keyPressEvent(QKeyEvent* pEvent)
 {
-    if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && !GetUrlText().isEmpty()) {
-        m_pWebView->SetUrl(GetUrlText());
-        return;
-    }
+    // Enter goes to the address, and loads it again when the page shows it already.
+    if ((pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) && !GetUrlText().isEmpty())
+        return Load(GetUrlText());
     QWidget::keyPressEvent(pEvent);
 }
 
