@@ -95,6 +95,18 @@ TEST_F(CDoorWndTest, AnOfflineDoorShowsATip)
     EXPECT_TRUE(pDoor->GetCard()->IsOnline());
 }
 
+TEST_F(CDoorWndTest, AnOfflineDoorOfAnOnlineDeviceShowsATip)
+{
+    // The door channel's own state counts, not only its device's.
+    Admin({"channel-offline", SampleDoors::FrontDoor});
+    CSiteTest::Settle();
+    CDoorWnd* pDoor = OpenDoor(SampleDoors::FrontDoor);
+    ASSERT_TRUE(pDoor);
+    EXPECT_FALSE(pDoor->GetCard()->IsOnline());
+    EXPECT_EQ(pDoor->GetWndTip(), "Channel Front Door is offline");
+    Admin({"channel-online", SampleDoors::FrontDoor});
+}
+
 TEST_F(CDoorWndTest, AnAlwaysOpenDoorShowsItsMode)
 {
     CDoorWnd* pDoor = OpenDoor("1000040$7$0$1");

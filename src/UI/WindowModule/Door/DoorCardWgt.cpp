@@ -132,7 +132,8 @@ void CDoorCardWgt::SetChannel(const SiteChannelInfo_t& channel)
     if (pGroup->GetDevInfoByChnID(strId, device))
         m_strDeviceId = device.strId;
     m_channelObservers.AttachObserver(m_pChannel, static_cast<GroupLogical::IChannelObserver*>(this));
-    m_bOnline = device.IsOnline();
+    // The door's own state: a door channel can be offline on a device that is online.
+    m_bOnline = m_pChannel->GetInfo().IsOnline();
     SetButtonsEnabled(m_bOnline);
     ShowName();
 }
