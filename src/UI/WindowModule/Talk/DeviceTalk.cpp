@@ -208,8 +208,12 @@ void CDeviceTalkDialog::hideEvent(QHideEvent* pEvent)
 
 void CDeviceTalkDialog::OnNotifyDeviceState(GroupLogical::IDeviceObserver::Param stuParam)
 {
-    if (stuParam.eKind == GroupLogical::DeviceNotice_e::InfoChanged)
-        ShowName(QString::fromStdString(stuParam.strDeviceName));
+    if (stuParam.eKind != GroupLogical::DeviceNotice_e::InfoChanged)
+        return;
+    // The title follows the device's new name; the name row keeps the caller's name when one was given.
+    const QString strDeviceName = QString::fromStdString(stuParam.strDeviceName);
+    SetTitle(tr("Calling %1").arg(strDeviceName));
+    m_pDevName->setText(m_strName.isEmpty() ? strDeviceName : m_strName);
 }
 
 QString CDeviceTalkDialog::GetStateText() const
