@@ -352,14 +352,7 @@ void CIPSpeakerWgt::OnTalkButton(QAbstractButton* pButton, TalkKind_e eKind)
             }
             pTalk->SetTalkMediaInfo(media);
         }
-        GroupLogical::DeviceInfo_t device;
-        const auto pGroup = Group();
-        if (m_pFacade->GetUserManager() && m_pChannel && m_bOnline && pGroup
-            && pGroup->GetDevInfoByChnID(m_strChannelId, device)) {
-            m_iLastTalkResult =
-                pTalk->StartTalk(m_strChannelId, TalkTypeOfDevice(device.iType), this, m_channel.iSessionID, eKind);
-            m_bOwnTalk = true;
-        }
+        StartOwnTalk(eKind);
         if (m_iLastTalkResult < 0) {
             m_bOwnTalk = false;
             pButton->setChecked(false);
@@ -367,8 +360,47 @@ void CIPSpeakerWgt::OnTalkButton(QAbstractButton* pButton, TalkKind_e eKind)
         }
         return;
     }
-    if (m_pFacade->GetUserManager() && pTalk && m_pChannel && m_bOnline)
+    StopOwnTalk();
+}
+
+void CIPSpeakerWgt::StartOwnTalk(TalkKind_e eKind)
+{
+    IAudioTalkManager* pTalk = TalkManager();
+    GroupLogical::DeviceInfo_t device;
+    const auto pGroup = Group();
+    if (!m_pFacade || !m_pFacade->GetUserManager() || !pTalk || !m_pChannel || !m_bOnline || !pGroup
+        || !pGroup->GetDevInfoByChnID(m_strChannelId, device))
+        return;
+    m_iLastTalkResult =
+        pTalk->StartTalk(m_strChannelId, TalkTypeOfDevice(device.iType), this, m_channel.iSessionID, eKind);
+    m_bOwnTalk = true;
+}
+
+void CIPSpeakerWgt::StopOwnTalk()
+{
+    IAudioTalkManager* pTalk = TalkManager();
+    if (m_pFacade && m_pFacade->GetUserManager() && pTalk && m_pChannel && m_bOnline)
         pTalk->StopTalk(m_strChannelId);
+}
+
+void CIPSpeakerWgt::OnBtnStartTalk()
+{
+    StartOwnTalk(TalkKind_e::Voice);
+}
+
+void CIPSpeakerWgt::OnBtnStartBroadcast()
+{
+    StartOwnTalk(TalkKind_e::Broadcast);
+}
+
+void CIPSpeakerWgt::OnBtnCloseTalk()
+{
+    StopOwnTalk();
+}
+
+void CIPSpeakerWgt::OnBtnStopBroadcast()
+{
+    StopOwnTalk();
 }
 
 void CIPSpeakerWgt::ExplainRefusal()

@@ -76,6 +76,13 @@ private slots:
     void OnNotifyChannelState(GroupLogical::IChannelObserver::Param struParam);
     void OnNotifyTalkState(AudioTalkLogical::IAudioTalkObserver::Param struParam);
     void OnNotifyDeviceFunctionState(DeviceFuncLogical::IDeviceFunctionObserver::Param struParam);
+    // Talk, broadcast and volume without their buttons' steps; nothing in the panel connects them.
+    void OnBtnStartTalk();
+    void OnBtnStartBroadcast();
+    void OnBtnCloseTalk();
+    void OnBtnStopBroadcast();
+    void OnMicrophoneValueChanged(int iVolume);
+    void OnSpeakerValueChanged(int iVolume);
 
 public slots:
     void OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& vecInfo);
@@ -91,6 +98,9 @@ private:
     int CurrentSessionId() const;
     void Observe();
     void OnTalkButton(QAbstractButton* pButton, AudioTalkLogical::TalkKind_e eKind);
+    /// Starts a talk or broadcast when the channel is bound, online and known; the result is kept.
+    void StartOwnTalk(AudioTalkLogical::TalkKind_e eKind);
+    void StopOwnTalk();
     void ExplainRefusal();
     void SetControlsEnabled(bool bEnabled);
     void ApplyLayout();

@@ -48,6 +48,16 @@ void CIPSpeakerWgt::OnSpeakerSliderReleased()
     SendVolume(DeviceFuncLogical::VolumeUnchanged, m_pSpeaker->value());
 }
 
+void CIPSpeakerWgt::OnMicrophoneValueChanged(int iVolume)
+{
+    SendVolume(iVolume, DeviceFuncLogical::VolumeUnchanged);
+}
+
+void CIPSpeakerWgt::OnSpeakerValueChanged(int iVolume)
+{
+    SendVolume(DeviceFuncLogical::VolumeUnchanged, iVolume);
+}
+
 void CIPSpeakerWgt::OnNotifyDeviceFunctionState(DeviceFuncLogical::IDeviceFunctionObserver::Param struParam)
 {
     if (!m_requests.HasSeqIn(struParam.iSequence))
