@@ -2166,8 +2166,12 @@
         <translation>密码已修改。</translation>
     </message>
     <message>
-        <source>The password was reset.</source>
-        <translation>密码已被重置。</translation>
+        <source>The password was reset</source>
+        <translation>密码已被重置</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>。</translation>
     </message>
     <message>
         <source>Login failed. Up to 200 users can log in to the client at the same time.</source>

@@ -3,6 +3,7 @@
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Site/AddSiteWidget.h"
 #include "Corvane/Site/SiteListWidget.h"
+#include "Corvane/Site/SiteSecondFactor.h"
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -215,6 +216,78 @@ TEST_F(SitesTest, StoredSiteConnectsAtTheNextLoginUnlessItNeedsASecondFactor)
     pDialog->OnCloseBtmClicked();
     EXPECT_EQ(m_notices.size(), 1);
     EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
+}
+
+TEST(SiteControl, WithoutAFacadeEveryOperationGivesItsDefault)
+{
+    CSiteControl bridge;
+    EXPECT_EQ(bridge.Init(nullptr), -1);
+    EXPECT_TRUE(bridge.LoadSiteList());
+    EXPECT_EQ(bridge.GetLoginId(1), -1);
+    EXPECT_EQ(bridge.GetSiteIdByLoginId(1), -1);
+    EXPECT_EQ(bridge.GetSiteState(1), UserLogical::SiteState_e::Offline);
+    EXPECT_FALSE(bridge.IsSiteAddressExist("127.0.0.2", 3, true));
+    EXPECT_EQ(bridge.AddSite({}), -1);
+}
+
+using SiteControlTest = CFacadeTest;
+
+TEST_F(SiteControlTest, NoticesBecomeEventsThatCarryTheirValues)
+{
+    using UserLogical::SiteNotice_e;
+    using Type_e = SiteMsg::Type_e;
+    CSiteControl bridge;
+    ASSERT_EQ(bridge.Init(Facade()), 0);
+    QList<SiteMsg> events;
+    QObject::connect(&bridge, &CSiteControl::SignalSiteControlGeneralEvent, [&](const SiteMsg& msg) { events << msg; });
+    QStringList notices;
+    QObject::connect(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded, &bridge,
+                     [&](const WYGUI::Notice_t& notice) { notices << notice.strText; });
+    const auto notify = [&](SiteNotice_e eKind, int iParam1, int iParam2) {
+        UserLogical::ISiteManagerObserver::Param notice;
+        notice.eKind = eKind;
+        notice.iParam1 = iParam1;
+        notice.iParam2 = iParam2;
+        notice.iLoginId = 4711;
+        notice.iSessionId = 4711;
+        notice.strParam1 = "ops@example.org";
+        notice.strParam2 = "SECRETKEY";
+        notice.strParam3 = "otpauth://totp/x";
+        emit bridge.SignalNotifySiteManagerState(notice);
+    };
+
+    const std::tuple<SiteNotice_e, Type_e> passedOn[] = {{SiteNotice_e::LoggedIn, Type_e::LoggedIn},
+                                                         {SiteNotice_e::Online, Type_e::Online},
+                                                         {SiteNotice_e::VersionDiffers, Type_e::VersionDiffers}};
+    for (const auto& [eKind, eType] : passedOn) {
+        notify(eKind, 7, 8);
+        ASSERT_FALSE(events.isEmpty());
+        const SiteMsg msg = events.takeLast();
+        EXPECT_EQ(msg.eMsgType, eType);
+        EXPECT_EQ(msg.iLoginId, 4711);
+        EXPECT_EQ(std::make_pair(msg.var1.toInt(), msg.var2.toInt()), std::make_pair(7, 8)) << int(eKind);
+    }
+
+    notify(SiteNotice_e::NeedsVerify, 2, 0);
+    ASSERT_EQ(events.size(), 1);
+    const SiteMsg msg = events.takeLast();
+    EXPECT_EQ(msg.var5.toString(), "otpauth://totp/x");
+    const SecondFactor_t factor = SecondFactor_t::Of(msg);
+    EXPECT_EQ(factor.iVerifyType, 2);
+    EXPECT_FALSE(factor.bEnrolled);
+    EXPECT_EQ(factor.strEmail + factor.strSecretKey, "ops@example.orgSECRETKEY");
+
+    notify(SiteNotice_e::SessionEnded, 0, 0);
+    notify(SiteNotice_e::SiteInfoChecked, 1, 0);
+    EXPECT_TRUE(events.isEmpty());
+
+    // A login the site manager does not know: no name, site id 0.
+    notify(SiteNotice_e::StatusChanged, int(UserLogical::SiteStatus_e::PasswordReset), 0);
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events.last().eMsgType, Type_e::StatusChanged);
+    EXPECT_EQ(events.last().var2.toInt(), 0);
+    EXPECT_EQ(notices, QStringList{" is offline:The password was reset."});
+    bridge.UnInit();
 }
 
 } // namespace

@@ -13,7 +13,8 @@ QStringList GetLocalIPv4Addresses()
 
     QStringList addresses;
     for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol && address != QHostAddress::LocalHost)
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isNull()
+            && address != QHostAddress::LocalHost)
             addresses << address.toString();
     }
     return addresses;

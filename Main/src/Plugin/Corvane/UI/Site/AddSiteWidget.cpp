@@ -252,7 +252,7 @@ void CAddSiteWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
     case Type_e::NotAdministrator:
         return FailLogin(tr("The user must be an administrator or super administrator"));
     case Type_e::NeedsVerify:
-        return HandleLoginNeedVerify(msg.var1.value<SecondFactor_t>());
+        return HandleLoginNeedVerify(SecondFactor_t::Of(msg));
     case Type_e::VerifyRefused:
         if (m_pVerifyWidget)
             m_pVerifyWidget->ShowVerifyCodeError(msg.var1.toInt());
@@ -267,7 +267,7 @@ void CAddSiteWidget::HandleLoginSuccess()
     using LogKind_e = CSiteControl::LogKind_e;
     const int iSiteId = IsEditing() ? m_iSiteId : m_pSiteControl->GetSiteIdByLoginId(m_iLoginId);
     m_pSiteControl->SetSiteState(iSiteId, SiteState_e::Online);
-    m_pSiteControl->SendGeneralEvent({m_iLoginId, IsEditing() ? Type_e::SiteModified : Type_e::SiteAdded, iSiteId});
+    m_pSiteControl->SendGeneralEvent(m_iLoginId, IsEditing() ? Type_e::SiteModified : Type_e::SiteAdded, iSiteId);
     m_pSiteControl->WriteSiteOperateLog(iSiteId, IsEditing() ? LogKind_e::Modified : LogKind_e::Added);
     OnCloseBthClicked();
 }

@@ -36,14 +36,17 @@ LoginInfo_t BuildLoginInfo(const UserSiteInfo_t& site)
 
 CSiteControl::CSiteControl(QObject* parent) : QObject(parent)
 {
-    qRegisterMetaType<Param>();
+    qRegisterMetaType<Param>("UserLogical::ISiteManagerObserver::Param");
     connect(this, &CSiteControl::SignalNotifySiteManagerState, this, &CSiteControl::OnNotifySiteManagerState);
 }
 
-void CSiteControl::Init(Vicore::CInterfaceSetManager* pManager)
+int CSiteControl::Init(Vicore::CInterfaceSetManager* pManager)
 {
     m_pInterfaceSetManager = pManager;
+    if (!pManager || !pManager->GetUserManager())
+        return ResultCode::Failed;
     m_registration.AttachObserver(Sites(), this);
+    return ResultCode::Success;
 }
 
 void CSiteControl::UnInit()
@@ -51,14 +54,16 @@ void CSiteControl::UnInit()
     const auto pSites = Sites();
     if (!pSites)
         return;
-    m_registration.DetachObservers();
     for (const Site& site : GetSiteList()) {
         if (const int iSessionId = pSites->GetSiteSessionId(site.iSiteId); iSessionId > 0) {
             ReleaseSession(iSessionId);
             pSites->Logout(pSites->GetLoginId(site.iSiteId));
+            UnInitModeBySession(iSessionId);
         }
     }
     pSites->EndAllSessions();
+    m_registration.DetachObservers();
+    // Notices still queued for the torn-down window find no facade and are dropped.
     m_pInterfaceSetManager = nullptr;
 }
 
@@ -78,12 +83,15 @@ bool CSiteControl::HasMultiSiteRight() const
 
 bool CSiteControl::LoadSiteList()
 {
-    if (!HasMultiSiteRight()) {
+    const auto pSites = Sites();
+    if (!pSites)
+        return true;
+    if (!pSites->HasMultiSiteRight()) {
         KLOG_INFO("HasMultiSiteRight false");
         return false;
     }
     if (GetSiteList().empty())
-        Sites()->LoadSiteList();
+        pSites->LoadSiteList();
     return true;
 }
 
@@ -137,10 +145,12 @@ void CSiteControl::DeleteSite(int iSiteId)
     const auto pSites = Sites();
     if (!pSites)
         return;
-    // To the receivers, an id that names no session would mean the current one.
-    if (const int iSessionId = pSites->GetSiteSessionId(iSiteId); iSessionId > 0)
+    // To the receivers, an id that names no session would mean every window without one: it is not sent.
+    const int iSessionId = pSites->GetSiteSessionId(iSiteId);
+    if (iSessionId > 0)
         ReleaseSession(iSessionId);
     WriteSiteOperateLog(iSiteId, LogKind_e::Deleted);
+    UnInitModeBySession(iSessionId);
     pSites->DeleteSite(iSiteId);
 }
 
@@ -201,6 +211,8 @@ int CSiteControl::LoginSite(int iSiteId)
 
 void CSiteControl::GenerateGraphicVerifyCode(const ServerAddress_t& server)
 {
+    if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetUserManager())
+        return;
     const QStringList localAddresses = GetLocalIPv4Addresses();
     if (localAddresses.isEmpty()) {
         KLOG_ERROR("get localIp fail!");
@@ -250,6 +262,11 @@ void CSiteControl::WriteSiteOperateLog(int iSiteId, LogKind_e eKind)
         tr(Texts[static_cast<int>(eKind)])
             .arg(QString::fromStdString(site->strAddress), QString::fromStdString(site->strSiteName));
     pUser->AddOperationLog({SiteOperationLogCode, QDateTime::currentSecsSinceEpoch(), strText.toStdString()});
+}
+
+void CSiteControl::SendGeneralEvent(int iLoginId, SiteMsg::Type_e eType, const QVariant& value1, const QVariant& value2)
+{
+    emit SignalSiteControlGeneralEvent({iLoginId, eType, value1, value2});
 }
 
 } // namespace Corvane

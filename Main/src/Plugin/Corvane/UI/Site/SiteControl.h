@@ -27,7 +27,7 @@ struct SiteMsg
         NotAdministrator = 9,
         ListLoaded = 10,
         GraphicCode = 11,   ///< result, the picture's length, its bytes; belongs to no login
-        NeedsVerify = 12,   ///< a SecondFactor_t
+        NeedsVerify = 12,   ///< mode, enrolled flag, e-mail address, secret key, enrolment address
         VerifyRefused = 13, ///< the kind of refusal
     };
 
@@ -36,6 +36,8 @@ struct SiteMsg
     QVariant var1 = {};
     QVariant var2 = {};
     QVariant var3 = {};
+    QVariant var4 = {};
+    QVariant var5 = {};
 };
 
 /// The site widgets' way to the site manager. It brings the manager's notices to the GUI thread, acts on those that
@@ -51,7 +53,8 @@ public:
 
     explicit CSiteControl(QObject* parent = nullptr);
 
-    void Init(Vicore::CInterfaceSetManager* pManager);
+    /// -1 without a facade or its user manager, else 0.
+    int Init(Vicore::CInterfaceSetManager* pManager);
     /// Ends the sessions of all sites, which stay stored.
     void UnInit();
     Vicore::CInterfaceSetManager* GetInterfaceSetManager() const { return m_pInterfaceSetManager; }
@@ -85,11 +88,15 @@ public:
     void CancelVerify(int iLoginId);
 
     void WriteSiteOperateLog(int iSiteId, LogKind_e eKind);
-    void SendGeneralEvent(const SiteMsg& msg) { emit SignalSiteControlGeneralEvent(msg); }
+    void SendGeneralEvent(int iLoginId, SiteMsg::Type_e eType, const QVariant& value1 = {},
+                          const QVariant& value2 = {});
 
 signals:
     void SignalSiteControlGeneralEvent(const Corvane::SiteMsg& msg);
     void SignalNotifySiteManagerState(UserLogical::ISiteManagerObserver::Param struParam);
+
+private slots:
+    void OnNotifySiteManagerState(UserLogical::ISiteManagerObserver::Param struParam);
 
 private:
     std::shared_ptr<UserLogical::ISiteManager> Sites() const;
@@ -97,13 +104,14 @@ private:
 
     // SiteControlNotices.cpp
     void OnNotify(const Param& param) override { emit SignalNotifySiteManagerState(param); }
-    void OnNotifySiteManagerState(const Param& param);
     void LoadSessionData(int iSessionId);
     void HandleSiteStatus(const Param& param);
     bool IsLoginStillValid(int iSessionId) const;
     /// True when the status ends the login.
     bool ShowSiteErrorNotice(const QString& strSiteName, UserLogical::SiteStatus_e eStatus);
+    /// Other modules let go of what they hold for the session.
     static void ReleaseSession(int iSessionId);
+    static void UnInitModeBySession(int iSessionId);
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     WyPluginAPI::CObserverRegistration m_registration;

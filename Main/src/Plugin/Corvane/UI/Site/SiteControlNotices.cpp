@@ -1,12 +1,12 @@
 #include "Corvane/Site/SiteControl.h"
 
-#include "Corvane/Site/SiteSecondFactor.h"
 #include "api/config/RemoteConfigManager.h"
 #include "api/user/UserManager.h"
 #include "facade/ErrorCode.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/UIPluginMessage.h"
 #include "facade/events/AlarmType.h"
+#include "facade/tree/GroupManagerModel.h"
 #include "widgets/WyMessageNotify.h"
 
 namespace Corvane {
@@ -28,7 +28,6 @@ constexpr OfflineReason_t OfflineReasons[] = {
     {SiteStatus_e::UserDeleted, QT_TRANSLATE_NOOP("Corvane::CSiteControl", "User has been deleted.")},
     {SiteStatus_e::UserLocked, QT_TRANSLATE_NOOP("Corvane::CSiteControl", "User is locked.")},
     {SiteStatus_e::PasswordChanged, QT_TRANSLATE_NOOP("Corvane::CSiteControl", "Password changed.")},
-    {SiteStatus_e::PasswordReset, QT_TRANSLATE_NOOP("Corvane::CSiteControl", "The password was reset.")},
     {SiteStatus_e::Over200Users,
      QT_TRANSLATE_NOOP("Corvane::CSiteControl",
                        "Login failed. Up to 200 users can log in to the client at the same time.")},
@@ -42,7 +41,7 @@ constexpr OfflineReason_t OfflineReasons[] = {
 
 } // namespace
 
-void CSiteControl::OnNotifySiteManagerState(const Param& param)
+void CSiteControl::OnNotifySiteManagerState(UserLogical::ISiteManagerObserver::Param param)
 {
     // Notices may still be queued when the session ends.
     const auto pSites = Sites();
@@ -52,31 +51,37 @@ void CSiteControl::OnNotifySiteManagerState(const Param& param)
     const int iLoginId = param.iLoginId;
     switch (param.eKind) {
     case SiteNotice_e::LoggedIn:
-        SendGeneralEvent({iLoginId, Type_e::LoggedIn});
+        SendGeneralEvent(iLoginId, Type_e::LoggedIn, param.iParam1, param.iParam2);
         return LoadSessionData(param.iSessionId);
     case SiteNotice_e::Online:
-        return SendGeneralEvent({iLoginId, Type_e::Online});
+        return SendGeneralEvent(iLoginId, Type_e::Online, param.iParam1, param.iParam2);
     case SiteNotice_e::LoginFailed:
-        return SendGeneralEvent({iLoginId, Type_e::LoginFailed, param.iParam1, param.iParam2,
-                                 QString::fromStdString(param.strParam1).toInt()});
+        emit SignalSiteControlGeneralEvent({iLoginId, Type_e::LoginFailed, param.iParam1, param.iParam2,
+                                            QString::fromStdString(param.strParam1).toInt()});
+        return;
     case SiteNotice_e::VersionDiffers:
-        return SendGeneralEvent({iLoginId, Type_e::VersionDiffers});
+        return SendGeneralEvent(iLoginId, Type_e::VersionDiffers, param.iParam1, param.iParam2);
     case SiteNotice_e::StatusChanged:
         return HandleSiteStatus(param);
     case SiteNotice_e::SessionClosed:
         ReleaseSession(param.iSessionId);
+        UnInitModeBySession(param.iSessionId);
         return pSites->ReleaseLogin(iLoginId);
     case SiteNotice_e::NotAdministrator:
-        return SendGeneralEvent({iLoginId, Type_e::NotAdministrator});
+        return SendGeneralEvent(iLoginId, Type_e::NotAdministrator);
     case SiteNotice_e::SiteListLoaded:
-        return SendGeneralEvent({iLoginId, Type_e::ListLoaded});
+        return SendGeneralEvent(iLoginId, Type_e::ListLoaded);
     case SiteNotice_e::GraphicVerifyCode:
-        return SendGeneralEvent(
+        emit SignalSiteControlGeneralEvent(
             {iLoginId, Type_e::GraphicCode, param.iParam1, param.iParam2, QByteArray::fromStdString(param.strParam1)});
+        return;
     case SiteNotice_e::NeedsVerify:
-        return SendGeneralEvent({iLoginId, Type_e::NeedsVerify, QVariant::fromValue(SecondFactor_t::Of(param))});
+        emit SignalSiteControlGeneralEvent(
+            {iLoginId, Type_e::NeedsVerify, param.iParam1, param.iParam2, QString::fromStdString(param.strParam1),
+             QString::fromStdString(param.strParam2), QString::fromStdString(param.strParam3)});
+        return;
     case SiteNotice_e::VerifyRefused:
-        return SendGeneralEvent({iLoginId, Type_e::VerifyRefused, param.iParam1});
+        return SendGeneralEvent(iLoginId, Type_e::VerifyRefused, param.iParam1);
     case SiteNotice_e::SessionEnded:
     case SiteNotice_e::SiteInfoChecked:
         return;
@@ -107,7 +112,7 @@ void CSiteControl::HandleSiteStatus(const Param& param)
     const bool bHarmless = eStatus == SiteStatus_e::UserInfoChanged && IsLoginStillValid(param.iSessionId);
     if (!bHarmless && ShowSiteErrorNotice(QString::fromStdString(site.strSiteName), eStatus))
         Sites()->Logout(param.iLoginId);
-    SendGeneralEvent({param.iLoginId, Type_e::StatusChanged, param.iParam1, site.iSiteId});
+    SendGeneralEvent(param.iLoginId, Type_e::StatusChanged, param.iParam1, site.iSiteId);
 }
 
 bool CSiteControl::IsLoginStillValid(int iSessionId) const
@@ -126,6 +131,8 @@ bool CSiteControl::ShowSiteErrorNotice(const QString& strSiteName, SiteStatus_e 
     else if (eStatus == SiteStatus_e::PermissionChanged)
         strText = tr("The permission for site %1 was changed. The service will be automatically reconnected later.")
                       .arg(strSiteName);
+    else if (eStatus == SiteStatus_e::PasswordReset)
+        strText = tr("%1 is offline:%2").arg(strSiteName, tr("The password was reset") + tr("."));
     for (const OfflineReason_t& reason : OfflineReasons) {
         if (reason.eStatus == eStatus)
             strText = tr("%1 is offline:%2").arg(strSiteName, tr(reason.pszText));
@@ -139,6 +146,11 @@ bool CSiteControl::ShowSiteErrorNotice(const QString& strSiteName, SiteStatus_e 
 void CSiteControl::ReleaseSession(int iSessionId)
 {
     Vicore::CUIPluginMessage::Instance().SendEvent({Vicore::PluginEvent::SiteRemoved, iSessionId});
+}
+
+void CSiteControl::UnInitModeBySession(int iSessionId)
+{
+    Vicore::CBasicGroupModel::Instance().UnInitModeBySession(iSessionId);
 }
 
 } // namespace Corvane

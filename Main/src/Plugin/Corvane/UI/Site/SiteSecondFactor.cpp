@@ -32,6 +32,12 @@ SecondFactor_t SecondFactor_t::Of(const ISiteManagerObserver::Param& needsVerify
             QString::fromStdString(needsVerify.strParam2), QString::fromStdString(needsVerify.strParam3)};
 }
 
+SecondFactor_t SecondFactor_t::Of(const SiteMsg& needsVerify)
+{
+    return {needsVerify.var1.toInt(), needsVerify.var2.toInt() != 0, needsVerify.var3.toString(),
+            needsVerify.var4.toString(), needsVerify.var5.toString()};
+}
+
 bool AskSecondFactor(VerificationCodeWidget& dialog, const UserSiteInfo_t& site, const SecondFactor_t& factor)
 {
     const bool bByMail = factor.iVerifyType == VerifyByMail;

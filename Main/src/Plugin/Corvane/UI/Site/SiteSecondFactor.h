@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Corvane/Site/SiteControl.h"
 #include "api/user/SiteManager.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ struct SecondFactor_t
     QString strEnrolAddress;
 
     static SecondFactor_t Of(const UserLogical::ISiteManagerObserver::Param& needsVerify);
+    /// From the bridge's event of that notice.
+    static SecondFactor_t Of(const SiteMsg& needsVerify);
 };
 
 /// Opens the dialog for that factor. False when it cannot be given, which the user has then been told in a message box.
@@ -25,5 +28,3 @@ bool AskSecondFactor(VerificationCodeWidget& dialog, const UserLogical::UserSite
                      const SecondFactor_t& factor);
 
 } // namespace Corvane
-
-Q_DECLARE_METATYPE(Corvane::SecondFactor_t)
