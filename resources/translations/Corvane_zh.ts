@@ -4314,6 +4314,10 @@
         <source>If you perform this operation, you will exit synchronous play mode. Continue?</source>
         <translation>执行此操作将退出同步回放模式，是否继续？</translation>
     </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>下载中…</translation>
+    </message>
 </context>
 <context>
     <name>MonitorUI::CPrePointTableDlg</name>
@@ -8611,6 +8615,10 @@
     <message>
         <source>The start and end time span is greater than 24 h</source>
         <translation>开始与结束时间跨度超过24小时</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>

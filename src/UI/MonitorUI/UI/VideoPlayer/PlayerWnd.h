@@ -165,6 +165,10 @@ signals:
     void SignalAutoPause(bool bAuto);
     void SignalLinkChannelsCount(int iCount);
     void SignalSwitchMenuTab(const QString& strTab);
+    // Part of the panel's interface for its hosts; the panel itself raises neither.
+    void SignalQueryRecordResult(int iResult, const std::string& strChannelId, const std::string& strBeginTime,
+                                 const std::string& strEndTime);
+    void SiganlEntranceDownload();
 
     void SignalProgressBarIncidentVideo(const WindowModule::Time_DownLoad_Task_Info_t& task);
     void SignalProgressBarMouseMove(int nChannel, qint64 nTime);
@@ -274,6 +278,7 @@ private:
 
     // Panel.cpp
     void CreateWidgets();
+    QWidget* CreateDownloadRow();
     void ConnectArea();
     void ConnectBars();
     void CreateProgressModule();

@@ -20,6 +20,8 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -34,6 +36,17 @@ namespace {
 constexpr auto ProgressInterval = 1s;
 constexpr int ProgressRowHeight = 64;
 constexpr int BarAreaPadding = 5;
+constexpr int BarAreaMaxHeight = 146;
+constexpr int BarAreaMargin = 1;
+constexpr int ColumnSpacing = 1;
+constexpr int DownloadRowHeight = 80;
+constexpr int DownloadRowBottomMargin = 9;
+constexpr int DownloadTitleHeight = 10;
+constexpr int DownloadBarRowHeight = 12;
+constexpr int DownloadBarSpacing = 3;
+constexpr int DownloadBarLeftMargin = 10;
+constexpr int DownloadBarHeight = 10;
+constexpr int DownloadTextMinWidth = 44;
 constexpr int BackButtonSize = 20;
 constexpr QPoint BackButtonFromCorner{30, 26};
 constexpr int DefaultPlaybackMode = 2;
@@ -90,21 +103,33 @@ CPlayerWnd::~CPlayerWnd()
 
 void CPlayerWnd::CreateWidgets()
 {
+    setWindowTitle("List");
+    resize(947, 447);
+
     m_pLocalProgress->hide();
     m_pProgressRow->setObjectName("wgtProgress");
     m_pProgressRow->setFixedHeight(ProgressRowHeight);
-    TightLayout<QHBoxLayout>(m_pProgressRow);
+    TightLayout<QHBoxLayout>(m_pProgressRow)->setObjectName("horizontalLayout");
 
     m_pBarArea->setObjectName("wgtBar");
+    m_pBarArea->setMaximumHeight(BarAreaMaxHeight);
     m_pCtrlBarLayout = TightLayout<QVBoxLayout>(nullptr);
+    m_pCtrlBarLayout->setObjectName("CPlayerBarLayout");
     m_pCtrlBarLayout->addWidget(m_pCtrlBar);
+    m_pCtrlBar->setSizePolicy(QSizePolicy::Expanding, m_pCtrlBar->sizePolicy().verticalPolicy());
     auto* pBars = TightLayout<QVBoxLayout>(m_pBarArea);
+    pBars->setObjectName("verticalLayout");
+    pBars->setContentsMargins(BarAreaMargin, BarAreaMargin, BarAreaMargin, BarAreaMargin);
     pBars->addStretch();
     pBars->addWidget(m_pLocalProgress);
     pBars->addWidget(m_pProgressRow);
     pBars->addLayout(m_pCtrlBarLayout);
 
     auto* pColumn = TightLayout<QVBoxLayout>(this);
+    pColumn->setObjectName("verticalLayout_2");
+    pColumn->setSpacing(ColumnSpacing);
+    pColumn->addWidget(CreateDownloadRow());
+    m_pContain->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     pColumn->addWidget(m_pContain, 1);
     pColumn->addWidget(m_pBarArea);
 
@@ -116,6 +141,57 @@ void CPlayerWnd::CreateWidgets()
     pBack->SetBackgroundImage(RMX::GetSkinPath("public", "BackAlarmTime-n.svg"));
     pBack->hide();
     m_pBackButton = pBack;
+}
+
+// Downloads report their progress in the download centre; this row above the windows stays hidden.
+QWidget* CPlayerWnd::CreateDownloadRow()
+{
+    auto* pRow = new QWidget(this);
+    pRow->setObjectName("wgtDownProgress");
+    pRow->setFixedHeight(DownloadRowHeight);
+    auto* pRowLayout = TightLayout<QVBoxLayout>(pRow);
+    pRowLayout->setObjectName("verticalLayout_3");
+    pRowLayout->setContentsMargins(0, 0, 0, DownloadRowBottomMargin);
+
+    auto* pTitleRow = new QWidget(pRow);
+    pTitleRow->setObjectName("widget");
+    pTitleRow->setFixedHeight(DownloadTitleHeight);
+    auto* pTitleLayout = TightLayout<QHBoxLayout>(pTitleRow);
+    pTitleLayout->setObjectName("horizontalLayout_2");
+    auto* pTitle = new QLabel(tr("Downloading…"), pTitleRow);
+    pTitle->setObjectName("label");
+    pTitleLayout->addStretch();
+    pTitleLayout->addWidget(pTitle);
+    pTitleLayout->addStretch();
+    pRowLayout->addWidget(pTitleRow);
+
+    auto* pProgressRow = new QWidget(pRow);
+    pProgressRow->setObjectName("progress");
+    pProgressRow->setFixedHeight(DownloadBarRowHeight);
+    auto* pProgressLayout = TightLayout<QHBoxLayout>(pProgressRow);
+    pProgressLayout->setObjectName("horizontalLayout_9");
+    pProgressLayout->setSpacing(DownloadBarSpacing);
+    pProgressLayout->setContentsMargins(DownloadBarLeftMargin, 1, 0, 1);
+    auto* pValue = new QProgressBar(pProgressRow);
+    pValue->setObjectName("progressValue");
+    pValue->setFixedHeight(DownloadBarHeight);
+    pValue->setRange(0, 100);
+    pValue->setValue(0);
+    pValue->setTextVisible(false);
+    pValue->setFormat("%p%");
+    pValue->setOrientation(Qt::Horizontal);
+    auto* pText = new QLabel(pProgressRow);
+    pText->setObjectName("msgText");
+    pText->setFixedHeight(DownloadBarHeight);
+    pText->setMinimumWidth(DownloadTextMinWidth);
+    pProgressLayout->addStretch();
+    pProgressLayout->addWidget(pValue);
+    pProgressLayout->addWidget(pText);
+    pProgressLayout->addStretch();
+    pRowLayout->addWidget(pProgressRow);
+
+    pRow->hide();
+    return pRow;
 }
 
 void CPlayerWnd::ConnectArea()
@@ -245,7 +321,6 @@ void CPlayerWnd::UnInit()
     if (IsFullScreen())
         ToggleFullScreen();
     m_progressTimer.stop();
-    m_pFyndraControl->Reset();
     // Its own talk ends with it, while the area's talk control still exists.
     delete m_pDeviceTalk;
     m_pDeviceTalk = nullptr;
@@ -257,6 +332,8 @@ void CPlayerWnd::UnInit()
         m_pPasswordDlg->reject();
     if (m_pExportDlg)
         m_pExportDlg->UnInit();
+    // It stays with the panel, bound to nothing, as the bar's buttons reach it at any time.
+    m_pFyndraControl->Reset();
     m_pSnapHelper->DetachComponent();
     if (m_pEventControl) {
         m_pEventControl->UnInit();
@@ -396,7 +473,7 @@ void CPlayerWnd::ReportDriverMonitorFocus(int iWndIndex)
 void CPlayerWnd::PlaceBackButton()
 {
     if (m_pBackButton->parentWidget() == this)
-        m_pBackButton->move(QPoint(width(), height() - m_pCtrlBar->height()) - BackButtonFromCorner);
+        m_pBackButton->move(QPoint(rect().right(), rect().bottom() - m_pCtrlBar->height()) - BackButtonFromCorner);
 }
 
 // It lies on the time axis, and so shows only together with it.
@@ -412,16 +489,18 @@ void CPlayerWnd::ShowBackButton(bool bShow)
 
 int CPlayerWnd::SetSplitCount(int iCount, bool bRelayout)
 {
+    if (m_pProgress)
+        m_pProgress->InitProgressModule(iCount);
     m_pContain->SetSplitByCount(iCount, bRelayout);
     AfterSplitChanged(iCount);
 
     if (Config().GetPanelMode() == PanelMode_DriverMonitor) {
-        m_bExternalPlay = true;
         for (int i = 0; i < m_pContain->GetWndCount(); ++i) {
             PinWnd(i);
             if (Control* pControl = ControlAt(i))
                 pControl->SetExternalPlayFlag(true);
         }
+        m_bExternalPlay = true;
     }
     return WndResult_Ok;
 }
@@ -429,13 +508,13 @@ int CPlayerWnd::SetSplitCount(int iCount, bool bRelayout)
 void CPlayerWnd::SetCustomSplit(const WndSplitLayout_t& layout)
 {
     m_pContain->SetCustomSplit(&layout, true);
+    if (m_pProgress)
+        m_pProgress->InitProgressModule(m_pContain->GetWndCount());
     AfterSplitChanged(m_pContain->GetWndCount());
 }
 
 void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
 {
-    if (m_pProgress)
-        m_pProgress->InitProgressModule(m_pContain->GetWndCount());
     if (FocusedIndex() >= m_pContain->GetWndCount())
         m_pContain->SetCurWndIndex(0);
     emit SignalWndSplitChanged(iAnnouncedCount);
@@ -445,10 +524,9 @@ void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
 /// A driver monitor's windows stay in their cells.
 void CPlayerWnd::PinWnd(int iWndIndex)
 {
+    // The window's flag and its cell's.
     if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex))
         pWnd->SetDragEnabled(false);
-    if (CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex))
-        pWnd->SetEmbeddedFlag(false);
 }
 
 void CPlayerWnd::ShowSplitChooser(const QWidget* pAnchor)
