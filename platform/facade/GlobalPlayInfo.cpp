@@ -29,6 +29,16 @@ CGlobalPlayInfo& CGlobalPlayInfo::Instance()
     return WYGUI::WySingleton<CGlobalPlayInfo>::Instance();
 }
 
+void CGlobalPlayInfo::IncreaseANPRCount(const QString& strChannelId)
+{
+    m_anprChannels.insert(strChannelId);
+}
+
+int CGlobalPlayInfo::GetANPRCount(const QString& strChannelId) const
+{
+    return int(m_anprChannels.count(strChannelId));
+}
+
 void CGlobalPlayInfo::IncreasePreviewCount(const std::string& strChannelId, int iSessionId)
 {
     m_previews.emplace(Session(iSessionId), strChannelId);

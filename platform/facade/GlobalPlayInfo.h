@@ -49,6 +49,10 @@ public:
     void DecreasePlaybackCount(const std::string& strChannelId, int iSessionId);
     bool IsRunningPlayback(const std::string& strChannelId, int iSessionId) const;
 
+    // Channels whose recognitions a live window has asked for; the count only grows
+    void IncreaseANPRCount(const QString& strChannelId);
+    int GetANPRCount(const QString& strChannelId) const;
+
     // Recordings that this client has asked the server for
     void IncreaseRemoteRecord(const std::string& strChannelId, int iStreamType, int iSessionId);
     void DecreaseRemoteRecord(const std::string& strChannelId, int iStreamType, int iSessionId);
@@ -70,6 +74,7 @@ private:
     std::multiset<std::pair<int, std::string>> m_previews;
     std::multiset<std::pair<int, std::string>> m_playbacks;
     std::multiset<RemoteRecord_t> m_remoteRecords;
+    std::multiset<QString> m_anprChannels;
     std::weak_ptr<VideoLogical::IVideoPlayer> m_pSound;
     std::vector<UserLogical::UserFunction_e> m_vecFunctions;
 };

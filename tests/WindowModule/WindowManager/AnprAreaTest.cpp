@@ -5,6 +5,7 @@
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/user/UserManager.h"
 #include "base/MessageLoop.h"
+#include "facade/GlobalPlayInfo.h"
 
 #include <QBuffer>
 
@@ -73,8 +74,11 @@ TEST_F(AnprArea, OneLogicChannelServesAllTheWindowsOfAChannel)
     EXPECT_EQ(Control().OpenANPRMonitor(-1, key), WndResult_Failed);
     ASSERT_EQ(Control().OpenANPRMonitor(1, key), WndResult_Ok);
     ASSERT_EQ(Control().OpenANPRMonitor(2, key), WndResult_Ok);
+    const int iCounted = Vicore::CGlobalPlayInfo::Instance().GetANPRCount(key.strChannelId);
     ASSERT_EQ(Control().OpenANPRPreview(3, key), WndResult_Ok);
     EXPECT_EQ(Events(CtrlEvent_PreviewCount), (QVariantList{QVariantList{1, Sample::Anpr, true}}));
+    // Only a preview that opens the logic channel counts it.
+    EXPECT_EQ(Vicore::CGlobalPlayInfo::Instance().GetANPRCount(key.strChannelId), iCounted);
 
     CANPRControl::WndSet windows;
     ASSERT_TRUE(Control().GetOpenWndIndex(key, windows));
@@ -92,6 +96,11 @@ TEST_F(AnprArea, OneLogicChannelServesAllTheWindowsOfAChannel)
     EXPECT_FALSE(Control().HasLogicChannel(key));
     EXPECT_EQ(Events(CtrlEvent_PreviewCount).last(), (QVariantList{1, Sample::Anpr, false}));
     EXPECT_EQ(Events(CtrlEvent_AnprMonitorClosed), (QVariantList{QVariantList{1, Sample::Anpr, {}}}));
+
+    // A preview that opens the logic channel itself counts the channel.
+    ASSERT_EQ(Control().OpenANPRPreview(3, key), WndResult_Ok);
+    EXPECT_EQ(Vicore::CGlobalPlayInfo::Instance().GetANPRCount(key.strChannelId), iCounted + 1);
+    Control().ReleaseLogicChannel(3, key);
 }
 
 TEST_F(AnprArea, PlatesArriveDecodedWhicheverWayTheyCome)

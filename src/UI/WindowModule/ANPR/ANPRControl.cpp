@@ -4,6 +4,7 @@
 #include "api/user/UserManager.h"
 #include "base/Log.h"
 #include "base/Str.h"
+#include "facade/GlobalPlayInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/events/AnprEventCenter.h"
 
@@ -157,6 +158,7 @@ int CANPRControl::OpenANPRPreview(int iWndIndex, const ChannelKey_t& key)
     }
     if (const int iResult = OnOpenANPRMonitor(0, key); iResult != WndResult_Ok)
         return iResult;
+    Vicore::CGlobalPlayInfo::Instance().IncreaseANPRCount(key.strChannelId);
     m_previewWnds[key] = {iWndIndex};
     return WndResult_Ok;
 }
