@@ -192,6 +192,7 @@ int CFaceControl::Init()
     Vicore::CFaceEventCenterManager::Instance().Init();
     m_bCentreInited = true;
     const Vicore::CFaceEventCenter* pCentre = Vicore::CFaceEventCenterManager::Instance().GetEventCenter();
+    qRegisterMetaType<DeviceFuncLogical::IFaceFunctionObserver::Param>();
     qRegisterMetaType<DeviceFuncLogical::FaceInfo_t>("DeviceFuncLogical::FaceInfo_t");
     connect(pCentre, &Vicore::CFaceEventCenter::sgnFaceEvent, this, &CFaceControl::OnFaceEvent, Qt::UniqueConnection);
     connect(pCentre, &Vicore::CFaceEventCenter::sgnShowLatestFace, this, &CFaceControl::sgnShowLatestFace,
@@ -239,7 +240,7 @@ void CFaceControl::ExchangeWndState(int iWndIndex, CWndControl& other, int iOthe
 
 int CFaceControl::GetWndEntry(int iWndIndex, std::string& strChannelId) const
 {
-    const std::shared_lock lock(m_lock);
+    const std::unique_lock lock(m_lock);
     const auto found = m_table.find(iWndIndex);
     if (found == m_table.end())
         return WndResult_Failed;
