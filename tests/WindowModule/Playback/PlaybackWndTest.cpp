@@ -47,6 +47,11 @@ protected:
         Wnd& wnd = Play(Sample::MainGate, 3);
         const int64_t tStart = Control(wnd).GetPlayTime();
         EXPECT_EQ(wnd.LocalRecord(true, 0), 1);
+        int iType = -1;
+        int iHandle = 0;
+        Control(wnd).GetLocalRecordParam(iType, iHandle);
+        EXPECT_EQ(iType, 0);
+        EXPECT_EQ(iHandle, Control(wnd).GetPlayHandle());
         wnd.SetPlayOption(4 * NormalSpeed);
         EXPECT_TRUE(Reaches(wnd, tStart + 8, tStart + Hour));
         wnd.OnCloseWnd();

@@ -224,6 +224,9 @@ public:
     /// 1 when a recording has started.
     int LocalRecord(bool bStart, int iRecordType);
     bool IsLocalRecording() const { return m_pPlayback && m_pPlayback->IsLocalRecording(); }
+    /// The record type and the play handle of the last recording that started.
+    void GetLocalRecordParam(int& iRecordType, int& iHandle) const;
+    void SetLocalRecordParam(int iRecordType, int iHandle);
 
     // Sending the video elsewhere (PlaybackControlSend.cpp)
     bool IsWallCapable() const;
@@ -350,6 +353,8 @@ private:
     qint64 m_iStopTime = 0;
     std::string m_strFileKey;
     std::set<int> m_internalCaptures;
+    int m_iRecordingType = 0;
+    int m_iRecordingHandle = 0;
     std::map<int, QString> m_watermarkTexts; // by capture id
     std::unique_ptr<CMediaDevice> m_pMediaDevice;
     /// The channel and session of a start by time, while it counts as running.

@@ -163,27 +163,41 @@ void CPlaybackControl::OnNotifyCapturePicture(const PlaybackNotice& notice)
 
 int CPlaybackControl::LocalRecord(bool bStart, int iRecordType)
 {
-    if (!m_pPlayback)
-        return WndResult_InvalidWnd;
-    if (!bStart) {
-        m_pPlayback->StopLocalRecord();
-        return 0;
-    }
-
     if (!HasOperateRight(ChannelRight_e::LocalRecord)) {
         ShowNotice(tr("Failed to save videos to the local PC. You do not have permission to perform this operation."));
         return 0;
     }
-    if (m_info.bBackward) {
+    if (!m_pPlayback)
+        return WndResult_InvalidWnd;
+    if (bStart && m_info.bBackward) {
         ShowMessage(tr("You cannot open local video when playing backwards."));
         return WndResult_Failed;
+    }
+    if (!bStart) {
+        m_pPlayback->StopLocalRecord();
+        return 0;
     }
     if (IsLocalRecording())
         return 0;
 
     const auto watermark = Vicore::CWatermarkInfo::Instance().GetPlaybackWatermarkInfo(m_info.iSessionId);
     const std::string& strName = m_info.bLocalFile ? m_info.strFileName : m_info.strChannelName;
-    return StartLocalRecord(strName, iRecordType, watermark) == WndResult_Ok;
+    if (StartLocalRecord(strName, iRecordType, watermark) != WndResult_Ok)
+        return 0;
+    SetLocalRecordParam(iRecordType, m_info.iPlayHandle);
+    return 1;
+}
+
+void CPlaybackControl::GetLocalRecordParam(int& iRecordType, int& iHandle) const
+{
+    iRecordType = m_iRecordingType;
+    iHandle = m_iRecordingHandle;
+}
+
+void CPlaybackControl::SetLocalRecordParam(int iRecordType, int iHandle)
+{
+    m_iRecordingType = iRecordType;
+    m_iRecordingHandle = iHandle;
 }
 
 } // namespace WindowModule

@@ -8,8 +8,6 @@
 #include "facade/LocalSettings.h"
 #include "facade/TimeConvert.h"
 
-#include <QFileInfo>
-
 namespace WindowModule {
 
 using namespace PlaybackLogical;
@@ -17,6 +15,19 @@ using VideoLogical::StreamType_e;
 
 namespace {
 constexpr auto PlaybackLogCode = "137";
+
+/// The name after the path's last separator, without its extension; empty for a path without a folder.
+std::string PlayedFileName(const QString& strPath)
+{
+    int iSeparator = strPath.lastIndexOf('/');
+    if (iSeparator < 0)
+        iSeparator = strPath.lastIndexOf('\\');
+    if (iSeparator < 0)
+        return {};
+    const QString strName = strPath.mid(iSeparator + 1);
+    const int iDot = strName.lastIndexOf('.');
+    return (iDot < 0 ? strName : strName.left(iDot)).toStdString();
+}
 } // namespace
 
 // The play object
@@ -178,7 +189,7 @@ int CPlaybackControl::OpenLocalFile(const QRect& surface, const QString& strPath
     m_info.bLocalFile = true;
     m_info.bRecordsKnown = false;
     m_info.strFilePath = strPath.toStdString();
-    m_info.strFileName = QFileInfo(strPath).completeBaseName().toStdString();
+    m_info.strFileName = PlayedFileName(strPath);
     m_info.tRangeBegin = m_info.tRangeEnd = m_info.iFileLength = 0;
 
     m_pPlayback->InitPlayLocalFile(m_info.videoWndId, {m_info.strFileName, m_info.strFilePath});
