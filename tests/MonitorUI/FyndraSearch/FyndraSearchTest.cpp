@@ -8,6 +8,7 @@
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -128,6 +129,18 @@ TEST_F(FyndraSearchOverlay, AFailedOrImpossibleSearchEndsTheWaitWithANotice)
     EXPECT_EQ(m_pOverlay->GetRequestId(), -1);
     ASSERT_EQ(notices.count(), 2);
     EXPECT_EQ(notices[1][0].value<WYGUI::Notice_t>().strText, "Failed to call the algorithm interface");
+
+    // A frame that is there but does not read is asked about all the same, without picture data.
+    m_pOverlay->Reset();
+    QFile broken(m_folder.filePath("broken.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+    broken.close();
+    ASSERT_TRUE(Search(broken.fileName(), Plaza));
+    EXPECT_GE(m_pOverlay->GetRequestId(), 0);
+    EXPECT_FLOAT_EQ(m_pOverlay->GetCompressScale(), 1.0f);
+    EXPECT_TRUE(m_pOverlay->GetTargetRects().isEmpty());
+    ASSERT_EQ(notices.count(), 3);
+    EXPECT_NE(notices[2][0].value<WYGUI::Notice_t>().strText, "Failed to call the algorithm interface");
 }
 
 TEST_F(FyndraSearchOverlay, AnAnswerThatArrivesAfterAResetIsDropped)

@@ -12,6 +12,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -321,23 +322,26 @@ void CFyndraSearch::StartFyndarSeach(const QString& strImagePath, const std::str
         return;
 
     StartWaitingDisplay(strImagePath);
-    // A frame that is not there, or not a picture, would otherwise leave the animation running for ever.
-    QImage picture = Common::ReadPicture(strImagePath, "jpg");
-    if (picture.isNull()) {
-        KLOG_ERROR("fyndra picture cannot be read: %s", qPrintable(strImagePath));
+    // A frame that is not there would otherwise leave the animation running for ever, with nothing asked. One that
+    // does not read still goes out, without picture data, and the device's answer ends the wait.
+    if (!QFileInfo::exists(strImagePath)) {
+        KLOG_ERROR("fyndra picture is missing: %s", qPrintable(strImagePath));
         return FailSearch(ResultCode::Failed, iSessionId);
     }
-
+    QImage picture = Common::ReadPicture(strImagePath, "jpg");
     m_fCompressScale = FyndraGeometry::ScaleImageDown(picture);
     KLOG_INFO("m_fCompressScale = %f", double(m_fCompressScale));
 
     const QByteArray jpeg = FyndraGeometry::ImageToJpegBuffer(picture);
-    const std::unique_ptr<char[]> pData(new char[jpeg.size()]);
-    std::copy(jpeg.cbegin(), jpeg.cend(), pData.get());
+    std::unique_ptr<char[]> pData;
+    if (!jpeg.isEmpty()) {
+        pData.reset(new char[jpeg.size()]);
+        std::copy(jpeg.cbegin(), jpeg.cend(), pData.get());
+    }
 
     TargetSearchRequest_t request;
     request.pPicture = pData.get();
-    request.iPictureSize = jpeg.size();
+    request.iPictureSize = pData ? jpeg.size() : 0;
     request.strDeviceId = strDeviceID;
     m_iRequestId = pTarget->StartTargetSearch(request, iSessionId);
 }
