@@ -1,5 +1,5 @@
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"

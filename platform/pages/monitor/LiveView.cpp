@@ -1,6 +1,6 @@
 #include "pages/monitor/LiveView.h"
 
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
 #include "MonitorUI/UI/WebBrowser/BrowserWnd.h"

@@ -4,7 +4,7 @@
 #include "MonitorUI/UI/EventInfoView/Private/ThumbCtrl.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "base/Json.h"
 #include "facade/UIPluginMessage.h"

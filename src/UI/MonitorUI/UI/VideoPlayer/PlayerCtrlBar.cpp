@@ -1,6 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Cover/WndBar.h"
 #include "facade/GlobalInfo.h"

@@ -4,7 +4,7 @@
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/QIvsPicRuleDrawer.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "api/alarm/AlarmTypeGroups.h"
 #include "base/Log.h"
 #include "widgets/Skin.h"

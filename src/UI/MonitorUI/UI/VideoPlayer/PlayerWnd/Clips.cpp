@@ -1,6 +1,6 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Window/BaseWnd.h"

@@ -1,7 +1,7 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
 #include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/BaseVideoControl.h"
 #include "WindowModule/SnapSearchInfo.h"

@@ -1,4 +1,4 @@
-#include "MonitorUI/UI/FyndraSearch/FyndraBar.h"
+#include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 
 #include "api/group/GroupManager.h"
 #include "api/user/UserManager.h"
