@@ -42,6 +42,11 @@ QString LocalTime(qint64 llSeconds)
     return Vicore::CTimeConvert::GetInstance().GetFormatLocalTime(llSeconds);
 }
 
+QString DiskList(const std::vector<QString>& vecDisks)
+{
+    return QStringList(vecDisks.begin(), vecDisks.end()).join(CCenterContainer::tr(","));
+}
+
 /// 90 minutes are "1.5", 120 are "2".
 QString Hours(int iMinutes)
 {
@@ -56,9 +61,8 @@ void WithExtra(const Notice& notice, void (*handler)(const Record&))
         handler(*pRecord);
 }
 
-void HandleSystemInfoWarningNotify(const SystemInfoWarning_t& warning)
+void OnNotifySystemInfoWarning(const SystemInfoWarning_t& warning)
 {
-    KLOG_INFO("SystemInfoWarningNotify");
     QString strServer;
     if (warning.eMode == ServerMode_e::Distributed)
         strServer = CCenterContainer::tr("Distributed Server: %1").arg(Text(warning.strServerIp));
@@ -78,19 +82,30 @@ void HandleSystemInfoWarningNotify(const SystemInfoWarning_t& warning)
     }
 }
 
-void HandleSystemDetectWarningNotify(const SystemDetectWarning_t& warning)
+void HandleSystemInfoWarningNotify(const SystemInfoWarning_t& warning)
 {
-    KLOG_INFO("SystemDetectWarningNotify");
-    if (warning.iStatus == 0)
+    KLOG_INFO("SystemInfoWarningNotify");
+    OnNotifySystemInfoWarning(warning);
+}
+
+void OnNotifySystemDetectWarning(ServerMode_e eMode, const QString& strServerIp, int iStatus)
+{
+    if (iStatus == 0)
         return;
     QString strServer;
-    if (warning.eMode == ServerMode_e::Distributed)
-        strServer = CCenterContainer::tr("Distributed Server %1").arg(Text(warning.strServerIp));
-    else if (warning.eMode == ServerMode_e::Central)
-        strServer = CCenterContainer::tr("Central Server %1").arg(Text(warning.strServerIp));
+    if (eMode == ServerMode_e::Distributed)
+        strServer = CCenterContainer::tr("Distributed Server %1").arg(strServerIp);
+    else if (eMode == ServerMode_e::Central)
+        strServer = CCenterContainer::tr("Central Server %1").arg(strServerIp);
 
     constexpr auto Template = QT_TRANSLATE_NOOP("Corvane::CCenterContainer", "Local loopback adapter has been installed on %1. Please uninstall it.");
     ShowLasting(CCenterContainer::tr(Template).arg(strServer), Template);
+}
+
+void HandleSystemDetectWarningNotify(const SystemDetectWarning_t& warning)
+{
+    KLOG_INFO("SystemDetectWarningNotify");
+    OnNotifySystemDetectWarning(warning.eMode, Text(warning.strServerIp), warning.iStatus);
 }
 
 void HandleNotifyDiskWarning(const DiskWarning_t& warning)
@@ -99,25 +114,35 @@ void HandleNotifyDiskWarning(const DiskWarning_t& warning)
     ShowDiskWarning(warning, {DiskWarning_t::SystemDisk, DiskWarning_t::SolidStateDisk});
 }
 
+void OnNotifyDiskAlarmEvent(const QString& strIp, const QString& strPath, int iType, int iStatus)
+{
+    const auto fill = [&](const QString& strText) { return strText.arg(strIp, strPath); };
+    if (iType == DiskAlarm_t::ReadWrite)
+        Notifier().AddTextNotification(fill(CCenterContainer::tr("Read/write of disk %2 on server %1 is abnormal.")));
+    else if (iType == DiskAlarm_t::Fault && iStatus == DiskAlarm_t::Raised)
+        ShowLasting(fill(CCenterContainer::tr("Disk %2 on server %1 is abnormal.")));
+    else if (iType == DiskAlarm_t::Fault && iStatus == DiskAlarm_t::Resolved)
+        ShowLasting(fill(CCenterContainer::tr("The fault of disk %2 on server %1 was resolved.")));
+}
+
 void HandleDiskAlarmEvent(const DiskAlarm_t& alarm)
 {
-    const auto fill = [&](const QString& strText) { return strText.arg(Text(alarm.strServerIp), Text(alarm.strPath)); };
-    if (alarm.iType == DiskAlarm_t::ReadWrite)
-        Notifier().AddTextNotification(fill(CCenterContainer::tr("Read/write of disk %2 on server %1 is abnormal.")));
-    else if (alarm.iType == DiskAlarm_t::Fault && alarm.iStatus == DiskAlarm_t::Raised)
-        ShowLasting(fill(CCenterContainer::tr("Disk %2 on server %1 is abnormal.")));
-    else if (alarm.iType == DiskAlarm_t::Fault && alarm.iStatus == DiskAlarm_t::Resolved)
-        ShowLasting(fill(CCenterContainer::tr("The fault of disk %2 on server %1 was resolved.")));
+    OnNotifyDiskAlarmEvent(Text(alarm.strServerIp), Text(alarm.strPath), alarm.iType, alarm.iStatus);
+}
+
+void OnHandleDaylightMultiZoneCfgAbnormalNotify(const QString& strServerIp, int iErrorCode)
+{
+    if (iErrorCode == DaylightSavingAbnormal_t::NotEnabled) {
+        constexpr auto Template = QT_TRANSLATE_NOOP("Corvane::CCenterContainer", "The DST of server %1 operating system is not enabled. Please enable it.");
+        ShowLasting(CCenterContainer::tr(Template).arg(strServerIp), Template);
+    } else if (iErrorCode == DaylightSavingAbnormal_t::RulesDiffer) {
+        ShowLasting(CCenterContainer::tr("The DST rule of the platform corresponding to server %1 and that of the operating system do not match. It might be necessary to update the DST rule of the operating system or contact technical support to update the platform's DST rule.").arg(strServerIp));
+    }
 }
 
 void HandleDaylightMultiZoneCfgAbnormalNotify(const DaylightSavingAbnormal_t& fault)
 {
-    if (fault.iErrorCode == DaylightSavingAbnormal_t::NotEnabled) {
-        constexpr auto Template = QT_TRANSLATE_NOOP("Corvane::CCenterContainer", "The DST of server %1 operating system is not enabled. Please enable it.");
-        ShowLasting(CCenterContainer::tr(Template).arg(Text(fault.strServerIp)), Template);
-    } else if (fault.iErrorCode == DaylightSavingAbnormal_t::RulesDiffer) {
-        ShowLasting(CCenterContainer::tr("The DST rule of the platform corresponding to server %1 and that of the operating system do not match. It might be necessary to update the DST rule of the operating system or contact technical support to update the platform's DST rule.").arg(Text(fault.strServerIp)));
-    }
+    OnHandleDaylightMultiZoneCfgAbnormalNotify(Text(fault.strServerIp), fault.iErrorCode);
 }
 
 void HandlePluginInitStatusNotify(const PluginInitStatus_t& plugin)
@@ -289,17 +314,25 @@ void Show(const Notice& notice)
 
 void ShowDiskWarning(const DiskWarning_t& warning, const std::set<int>& systemDisks)
 {
-    QStringList system;
-    QStringList data;
+    std::vector<QString> vecSystemDisk;
+    std::vector<QString> vecDataDisk;
     for (const int iDisk : warning.vecDiskNumbers)
-        (systemDisks.count(iDisk) ? system : data) << (iDisk == DiskWarning_t::SolidStateDisk ? "SSD" : QString::number(iDisk));
+        (systemDisks.count(iDisk) ? vecSystemDisk : vecDataDisk).push_back(iDisk == DiskWarning_t::SolidStateDisk ? "SSD" : QString::number(iDisk));
 
-    const auto show = [&](const QStringList& disks, const QString& strText) {
-        if (!disks.isEmpty())
-            ShowLasting(strText.arg(Text(warning.strServerIp), disks.join(CCenterContainer::tr(","))));
-    };
-    show(system, CCenterContainer::tr("Server %1: Disk %2 is behaving abnormally. It might cause the system to become unstable. Please contact the manufacturer."));
-    show(data, CCenterContainer::tr("Server %1: Local storage disk %2 is behaving abnormally. It might cause abnormalities to appear in data storage. Please replace the disk as soon as possible."));
+    if (!vecSystemDisk.empty())
+        OnNotifySystemDiskWarning(Text(warning.strServerIp), vecSystemDisk);
+    if (!vecDataDisk.empty())
+        OnNotifyDataDiskWarning(Text(warning.strServerIp), vecDataDisk);
+}
+
+void OnNotifySystemDiskWarning(const QString& strServerIp, const std::vector<QString>& vecSystemDisk)
+{
+    ShowLasting(CCenterContainer::tr("Server %1: Disk %2 is behaving abnormally. It might cause the system to become unstable. Please contact the manufacturer.").arg(strServerIp, DiskList(vecSystemDisk)));
+}
+
+void OnNotifyDataDiskWarning(const QString& strServerIp, const std::vector<QString>& vecDataDisk)
+{
+    ShowLasting(CCenterContainer::tr("Server %1: Local storage disk %2 is behaving abnormally. It might cause abnormalities to appear in data storage. Please replace the disk as soon as possible.").arg(strServerIp, DiskList(vecDataDisk)));
 }
 
 void HandleMailServerDisconnected()

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <set>
+#include <vector>
 
 /// The server's reports that ask for nothing but to be shown. None of them blocks the client.
 namespace Corvane::ServerNotices {
@@ -17,6 +18,8 @@ void Show(const UserLogical::ILoginManagerObserver::Param& notice);
 
 /// Every disk whose number is not among `systemDisks` holds data.
 void ShowDiskWarning(const UserLogical::DiskWarning_t& warning, const std::set<int>& systemDisks);
+void OnNotifySystemDiskWarning(const QString& strServerIp, const std::vector<QString>& vecSystemDisk);
+void OnNotifyDataDiskWarning(const QString& strServerIp, const std::vector<QString>& vecDataDisk);
 void HandleMailServerDisconnected();
 void ShowCloudStorageState(const UserLogical::CloudStorageState_t& state);
 void ShowBackupFailure(int iErrorCode, int iSessionId);
