@@ -39,8 +39,6 @@ void CCenterContainer::HandleLoadMenuRight(int iResult)
     if (iResult == 0 && !bReceivedBefore) {
         KLOG_INFO("Success to get menu right");
         m_uLoadState |= MenuRightsReceived;
-        if (m_pLinkBusiness)
-            m_pLinkBusiness->UpdateBusinessByRight();
         return OnHandleSiteRight();
     }
 
@@ -119,9 +117,6 @@ void CCenterContainer::OnLoadMenuTimeout()
     StopTimer(m_iMenuTimerId);
     if (m_bExiting)
         return;
-    // The rights may have come while the login dialog still ran, before the hub existed to hear them.
-    if (m_pLinkBusiness)
-        m_pLinkBusiness->UpdateBusinessByRight();
     if (CreateAppModuleCtrl())
         ShowMainWindow();
     else
@@ -139,6 +134,9 @@ void CCenterContainer::ShowMainWindow()
         WyMessageNotify::Instance().ShowLoadingWaitUI(true, MainWindowRect());
     }
     m_pMainContainer->ShowTransparentShade();
+    // The rights may have come while the login dialog still ran, before the hub existed to hear them.
+    if (m_pLinkBusiness)
+        m_pLinkBusiness->UpdateBusinessByRight();
 
     m_iGroupTimerId = startTimer(GroupPollInterval, Qt::CoarseTimer);
     KLOG_INFO("start load group timerId = [%d].", m_iGroupTimerId);
