@@ -18,6 +18,8 @@ public:
     void SetImage(const QString& path);
     /// The gap between picture and text.
     void SetSpacing(int pixels);
+    /// A fixed area for the text, centred under the picture.
+    void SetTextSize(const QSize& size);
 
 private:
     QLabel* m_pImage;

@@ -28,6 +28,7 @@ constexpr int Columns = 2;
 constexpr int MaxSearchLength = 50;
 constexpr std::chrono::milliseconds ShortcutLockTime{1000};
 constexpr auto OperationLogCode = "185";
+constexpr QSize EmptyTextSize{100, 40};
 
 enum Page_e { CardPage, EmptyPage };
 
@@ -38,6 +39,17 @@ bool Fetch(const Gatekit::Request_t& request, const Gatekit::Parser& parser)
            == 0;
 }
 
+/// A page of the stack, which holds one widget.
+QWidget* Page(const char* pszName, QWidget* pContent)
+{
+    auto* pPage = new QWidget;
+    pPage->setObjectName(pszName);
+    auto* pLayout = new QVBoxLayout(pPage);
+    pLayout->setContentsMargins({});
+    pLayout->addWidget(pContent);
+    return pPage;
+}
+
 } // namespace
 
 CQuickCommandConfigDlg::CQuickCommandConfigDlg(QWidget* pParent)
@@ -46,16 +58,10 @@ CQuickCommandConfigDlg::CQuickCommandConfigDlg(QWidget* pParent)
     SetTitle(tr("Quick Commands"));
     GetCentralWidget()->setObjectName("wgtCommad");
 
-    auto* pEmpty = new WYGUI::WyEmptyPage;
-    pEmpty->setObjectName("wgtEmpty");
-    pEmpty->SetText(tr("No data"));
-    pEmpty->SetImage(RMX::IconPath("80_empty_data.svg"));
-    pEmpty->SetSpacing(8);
-
     m_pPages = new QStackedWidget;
     m_pPages->setObjectName("stackedWidget");
-    m_pPages->insertWidget(CardPage, CreateCardPage());
-    m_pPages->insertWidget(EmptyPage, pEmpty);
+    m_pPages->insertWidget(CardPage, Page("page", CreateCardPage()));
+    m_pPages->insertWidget(EmptyPage, Page("pageEmpty", CreateEmptyPage()));
 
     auto* pLayout = new QVBoxLayout(GetCentralWidget());
     pLayout->setContentsMargins(24, 16, 24, 16);
@@ -65,6 +71,7 @@ CQuickCommandConfigDlg::CQuickCommandConfigDlg(QWidget* pParent)
     RMX::ApplyStyleSheet(this, "QuickCommandUI");
 
     m_shortcutLock.setSingleShot(true);
+    connect(&m_shortcutLock, &QTimer::timeout, this, [this] { m_strLastShortcut.clear(); });
     if (pParent)
         pParent->installEventFilter(this);
 }
@@ -94,6 +101,17 @@ QWidget* CQuickCommandConfigDlg::CreateOperationRow()
     pLayout->addStretch();
     pLayout->addWidget(m_pSearchEdit);
     return pRow;
+}
+
+QWidget* CQuickCommandConfigDlg::CreateEmptyPage()
+{
+    auto* pEmpty = new WYGUI::WyEmptyPage;
+    pEmpty->setObjectName("wgtEmpty");
+    pEmpty->SetText(tr("No data"));
+    pEmpty->SetImage(RMX::IconPath("80_empty_data.svg"));
+    pEmpty->SetSpacing(8);
+    pEmpty->SetTextSize(EmptyTextSize);
+    return pEmpty;
 }
 
 QWidget* CQuickCommandConfigDlg::CreateCardPage()
@@ -167,8 +185,9 @@ void CQuickCommandConfigDlg::OnCommandCardClicked()
 {
     // Queued: the card may have been deleted since, so it is looked up before it is touched.
     auto* pCard = static_cast<CCommandCardWidget*>(sender());
-    if (m_cards.contains(pCard))
-        ExecuteQuickCommand(pCard->GetCommandId());
+    QuickCommand command;
+    if (m_cards.contains(pCard) && Fetch(PacketGetQuickCommand(pCard->GetCommandId()), ParseGetQuickCommand(command)))
+        ExecuteQuickCommand(command);
 }
 
 CCommandCardWidget* CQuickCommandConfigDlg::AddCard(bool bPlaceholder)
@@ -191,7 +210,7 @@ void CQuickCommandConfigDlg::HandleShortcutKey(const Vicore::PluginMsg_Param& ke
 {
     const QString strShortcut =
         ShortcutText(keyPress.vtFirst.toInt(), Qt::KeyboardModifiers(keyPress.vtSecond.toInt()));
-    if (strShortcut.isEmpty() || (m_shortcutLock.isActive() && strShortcut == m_strLastShortcut))
+    if (strShortcut.isEmpty() || strShortcut == m_strLastShortcut)
         return;
 
     const auto command = std::find_if(m_vecCommands.begin(), m_vecCommands.end(), [&](const QuickCommand& candidate) {
@@ -200,19 +219,19 @@ void CQuickCommandConfigDlg::HandleShortcutKey(const Vicore::PluginMsg_Param& ke
     if (command == m_vecCommands.end())
         return;
     m_strLastShortcut = strShortcut;
+    ExecuteQuickCommand(*command);
     m_shortcutLock.start(ShortcutLockTime);
-    ExecuteQuickCommand(command->strId);
 }
 
-/// Runs the command as the server has it now, which may differ from the list.
-void CQuickCommandConfigDlg::ExecuteQuickCommand(const std::string& strCommandId)
+/// Runs the command as the server has it now, which may differ from the one given; the log names the one given.
+void CQuickCommandConfigDlg::ExecuteQuickCommand(const QuickCommand& command)
 {
-    QuickCommand command;
-    if (!Fetch(PacketGetQuickCommand(strCommandId), ParseGetQuickCommand(command)))
+    QuickCommand current;
+    if (!Fetch(PacketGetQuickCommand(command.strId), ParseGetQuickCommand(current)))
         return;
 
     Vicore::CExecuteCommandHelper::Instance().Init();
-    Vicore::CExecuteCommandHelper::Instance().ExecuteCommand(command);
+    Vicore::CExecuteCommandHelper::Instance().ExecuteCommand(current);
     if (const auto pUser = Vicore::GetUser(m_pFacade)) {
         const QString strEntry = tr("Executed the quick command: %1").arg(QString::fromStdString(command.strName));
         pUser->AddOperationLog({OperationLogCode, QDateTime::currentSecsSinceEpoch(), strEntry.toStdString(), true});

@@ -46,12 +46,13 @@ signals:
 private:
     QWidget* CreateOperationRow();
     QWidget* CreateCardPage();
+    QWidget* CreateEmptyPage();
     void OnSearchLineEdit(const QString& strInfo);
     void OnCommandCardClicked();
     void LoadQuickCommands(const QString& strFilter);
     void ClearCommandCards();
     CCommandCardWidget* AddCard(bool bPlaceholder);
-    void ExecuteQuickCommand(const std::string& strCommandId);
+    void ExecuteQuickCommand(const Gatekit::QuickCommand& command);
 
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     WYGUI::WySearchEdit* m_pSearchEdit = nullptr;
@@ -60,7 +61,7 @@ private:
     QList<CCommandCardWidget*> m_cards;
     std::vector<Gatekit::QuickCommand> m_vecCommands;
 
-    /// Does not fire again while the timer runs.
+    /// The shortcut that started a command last; it does not fire again until the timer clears it.
     QString m_strLastShortcut;
     QTimer m_shortcutLock;
 };

@@ -39,4 +39,10 @@ void WyEmptyPage::SetSpacing(int pixels)
     layout()->setSpacing(pixels);
 }
 
+void WyEmptyPage::SetTextSize(const QSize& size)
+{
+    m_pText->setFixedSize(size);
+    layout()->setAlignment(m_pText, Qt::AlignHCenter);
+}
+
 } // namespace WYGUI
