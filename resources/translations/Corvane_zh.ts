@@ -4318,6 +4318,10 @@
         <source>Downloading…</source>
         <translation>下载中…</translation>
     </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>通道名称：</translation>
+    </message>
 </context>
 <context>
     <name>MonitorUI::CPrePointTableDlg</name>

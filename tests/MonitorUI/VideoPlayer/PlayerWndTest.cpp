@@ -314,6 +314,26 @@ TEST_F(PlayerWndTest, ADriverMonitorPlaysEveryQueryAndReportsItsWindows)
     EXPECT_EQ(closed.at(0).at(0).toInt(), 0);
 }
 
+TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    PlaybackLogical::RecordQueryParam_t param;
+    param.strChannelId = Sample::Lobby;
+    param.eSource = PlaybackLogical::RecordSource_e::Centre;
+    param.tRangeBegin = QDate(2001, 1, 1).startOfDay().toSecsSinceEpoch(); // long before the sample's records
+    param.tRangeEnd = param.tRangeBegin + 24 * 3600 - 1;
+    m_pPlayer->QueryRecord(0, param, param.tRangeBegin + 60);
+
+    const QString strNoVideos = '\n' + CPlayerWnd::tr("No videos");
+    ASSERT_TRUE(Eventually([&] {
+        const CPlaybackWnd* pWnd = Manager().GetPlaybackWnd(0);
+        return pWnd && pWnd->GetWndTip().endsWith(strNoVideos);
+    }));
+    const QString strTip = Manager().GetPlaybackWnd(0)->GetWndTip();
+    EXPECT_TRUE(strTip.startsWith(CPlayerWnd::tr("Channel Name:"))) << strTip.toStdString();
+    EXPECT_GT(strTip.size(), CPlayerWnd::tr("Channel Name:").size() + strNoVideos.size());
+}
+
 TEST_F(PlayerWndTest, ACloudFileThatIsMissingSaysNoVideos)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

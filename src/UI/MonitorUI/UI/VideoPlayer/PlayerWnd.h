@@ -214,6 +214,8 @@ public slots:
     void OnAlarmLinkRecords(int iSessionID);
     void OnBackAlarmTimeClicked();
     void OnTypeCombocurrentIndexChanged(int index);
+    /// A quick playback needs nothing of the panel.
+    void OnQuickPlayBack(int /*iWndIndex*/, bool /*bQuerySucceed*/) {}
 
     // Records.cpp
     void OnShowCalendar();
@@ -356,6 +358,8 @@ private:
     void GoToRequestedTime(int iWndIndex, bool bFollowUp);
     void ShowRecordSections(const Control& control);
     void ShowNoVideos(int iWndIndex);
+    /// Of the window, or else as the current site names the channel; empty when neither knows it.
+    std::string ChannelNameOf(const WndInfo& info) const;
     /// Whether a seek or a query's answer starts the video, or only shows a still picture.
     bool WantsToPlay(const WndInfo& info) const;
 

@@ -55,7 +55,8 @@ void CPlayerWnd::SwitchAreaFullScreen()
 void CPlayerWnd::AnswerDeviceStates(const std::string& strJson)
 {
     std::vector<RMX::EMapRequestDevStatus> requests;
-    RMX::CJsonAnalyse::parseEMapRequestDevStatusPar(strJson, requests);
+    if (RMX::CJsonAnalyse::parseEMapRequestDevStatusPar(strJson, requests) != 0)
+        return;
     for (const RMX::EMapRequestDevStatus& request : requests)
         m_pManager->NotifyEmapDevStateChange(EmapNodeKind_e(request.iState),
                                              QString::fromStdString(request.strDeviceId));
@@ -64,7 +65,8 @@ void CPlayerWnd::AnswerDeviceStates(const std::string& strJson)
 void CPlayerWnd::OpenPageVideos(const std::string& strJson)
 {
     std::vector<RMX::EMapOpenVideo> videos;
-    RMX::CJsonAnalyse::parseEMapOpenVideoPar(strJson, videos, MaxPageVideos);
+    if (RMX::CJsonAnalyse::parseEMapOpenVideoPar(strJson, videos, MaxPageVideos) != 0)
+        return;
 
     int iWndIndex = 0;
     int iLastUsed = NoWndIndex;

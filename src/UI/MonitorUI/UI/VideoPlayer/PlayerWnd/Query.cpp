@@ -183,6 +183,8 @@ int CPlayerWnd::QueryRecord(int iWndIndex, RecordQueryParam_t& param, int64_t tP
         OnResetProgressModeBtn();
     }
 
+    if (!m_pFacade || !m_pFacade->GetLocalConfig())
+        return WndResult_Failed;
     const auto settings = Vicore::ReadVideoConfig(m_pFacade);
     const bool bSubStream =
         bNewQuery && settings.bPlaybackStreamBySplit && m_pContain->GetWndCount() > settings.iPlaybackSubStreamWndCount;
@@ -197,8 +199,11 @@ int CPlayerWnd::QueryRecord(int iWndIndex, RecordQueryParam_t& param, int64_t tP
             pControl->SetRecordQueryOption(param.eStreamType);
     }
     SelectLinkChannel(iWndIndex, vecLinks, param.strChannelId);
-    if (IsDriverMonitor())
+    if (IsDriverMonitor()) {
         PinWnd(iWndIndex);
+        if (CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex))
+            pWnd->SetEmbeddedFlag(false);
+    }
     return iResult;
 }
 
@@ -255,6 +260,7 @@ void CPlayerWnd::QueryFromCalendar(int iWndIndex, int64_t tPlayTime)
     RecordQueryParam_t param = pControl->GetRecordQueryParam();
     SetDayAround(param, tPlayTime);
     param.bCalendar = true;
+    m_pDragQuery->ResetWndQuery(iWndIndex);
     QueryRecord(iWndIndex, param, tPlayTime);
 }
 

@@ -5,6 +5,7 @@
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/ResultCode.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/playback/PlaybackProgressModule.h"
 
 // What becomes of the answers to a record query.
@@ -122,7 +123,17 @@ void CPlayerWnd::ShowNoVideos(int iWndIndex)
     pWnd->SetEmbeddedFlag(false);
     pWnd->UpdateBarsVisible(false);
     pWnd->SetPlayStatus(PlayStatus_None);
-    pWnd->ShowWndTip(pControl->UnderChannelName(tr("No videos")));
+    pWnd->ShowWndTip(tr("Channel Name:") + QString::fromStdString(ChannelNameOf(*pControl->GetWndInfo())) + '\n'
+                     + tr("No videos"));
+}
+
+std::string CPlayerWnd::ChannelNameOf(const WndInfo& info) const
+{
+    if (!info.strChannelName.empty())
+        return info.strChannelName;
+    GroupLogical::ChannelInfo_t channel;
+    const auto pGroup = Vicore::GetGroup(m_pFacade, m_pManager->CurrentSession());
+    return pGroup && pGroup->GetChannelInfoByCode(info.strChannelId, channel) ? channel.strName : std::string();
 }
 
 // Also the later segments of a query come this way.
