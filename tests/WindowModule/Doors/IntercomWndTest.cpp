@@ -13,7 +13,11 @@
 #include "widgets/WyButtons.h"
 
 #include <QAbstractButton>
+#include <QDrag>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
 
 using namespace WindowModule;
 
@@ -199,6 +203,32 @@ TEST_F(CIntercomWndTest, AVideoCallLeavesItsCellCleanly)
     ASSERT_TRUE(Area().GetIntercomWnd(0));
     Area().GetIntercomWnd(0)->OnCardWndBottonClicked(true);
     EXPECT_TRUE(Area().GetIntercomWnd(0)->IsCalling());
+}
+
+TEST_F(CIntercomWndTest, TheVideoIsDraggedWhenItsCellHandsOnTheMove)
+{
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd());
+
+    // The drag runs its own loop; it is looked at, then given up with Escape.
+    bool bDragged = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!pWnd->findChild<QDrag*>())
+            return;
+        bDragged = true;
+        QTest::keyClick(pWnd, Qt::Key_Escape);
+    });
+    watcher.start(50);
+    QTimer::singleShot(3000, [&] { watcher.stop(); });
+    QMouseEvent press(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    emit pWnd->GetPreviewWnd()->SignalWindowMouseEvent(SurfaceEvent_Press, &press, 0);
+    EXPECT_FALSE(bDragged);
+    QMouseEvent move(QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    emit pWnd->GetPreviewWnd()->SignalWindowMouseEvent(SurfaceEvent_Move, &move, 0);
+    EXPECT_TRUE(bDragged);
 }
 
 TEST_F(CIntercomWndTest, TheVideoShowsItsCallButtonsOnItsBar)

@@ -1,6 +1,7 @@
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
 
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/Door/CardWndParts.h"
@@ -27,7 +28,6 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace WindowModule {
 
@@ -68,7 +68,7 @@ std::shared_ptr<IVideoTalkCenterManager> CVideoIntercomWnd::CallManager(int iSit
     return pAccess ? pAccess->GetVideoTalkCenterManager(iSiteId) : nullptr;
 }
 
-void CVideoIntercomWnd::SetIntercomControl(CVideoIntercomControl* pControl)
+void CVideoIntercomWnd::SetControl(CVideoIntercomControl* pControl)
 {
     m_pControl = pControl;
     m_pFacade = pControl ? pControl->GetInterfaceSetManager() : nullptr;
@@ -569,19 +569,14 @@ void CVideoIntercomWnd::resizeEvent(QResizeEvent* pEvent)
 
 void CVideoIntercomWnd::OnWindowMouseEvent(int iType, QEvent* pEvent, int64_t /*iVideoWndId*/)
 {
-    if (iType == SurfaceEvent_Press) {
+    // The cell hands on the move that begins a drag, with the left button held.
+    if (iType == SurfaceEvent_Move) {
         const auto* pMouse = static_cast<QMouseEvent*>(pEvent);
-        if (pMouse->button() != Qt::LeftButton || !m_pPreviewWnd)
+        if (!(pMouse->buttons() & Qt::LeftButton) || !m_pPreviewWnd)
             return;
-        const QPixmap grab = m_pPreviewWnd->grab();
-        QPixmap picture(grab.size());
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setOpacity(0.5);
-        painter.drawPixmap(0, 0, grab);
-        painter.end();
+        // The drag fades and shrinks the video's picture itself.
         ExecWndDrag(this, {GetWndIndex(), GetDragToken()},
-                    picture.scaled(grab.size() * 0.8, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                    QPixmap::fromImage(m_pPreviewWnd->GetCell()->GetLastFrame()));
     } else if (iType == SurfaceEvent_Drop) {
         const auto* pDrop = static_cast<QDropEvent*>(pEvent);
         if (!pDrop->mimeData())

@@ -37,7 +37,7 @@ public:
     ~CVideoIntercomWnd() override;
 
     // What the window manager hands over
-    void SetIntercomControl(CVideoIntercomControl* pControl);
+    void SetControl(CVideoIntercomControl* pControl);
     void SetPreviewControl(CPreviewControl* pControl) { m_pPreviewControl = pControl; }
     /// The channel's own rule-overlay switch, from the local switch file, while the global type leaves it to the
     /// channel.

@@ -212,7 +212,7 @@ CVideoIntercomWnd* CWindowManager::GetOrCreateIntercomWnd(int iSessionId, int iW
         return pWnd;
     auto* pWnd = new CVideoIntercomWnd(GetWindowContain());
     CVideoIntercomControl* pIntercom = FindAreaControl<CVideoIntercomControl>();
-    pWnd->SetIntercomControl(pIntercom);
+    pWnd->SetControl(pIntercom);
     pWnd->SetWndIndex(iWndIndex);
     CPreviewControl* pLive = pIntercom ? pIntercom->CreatePreviewControl(iWndIndex) : nullptr;
     if (pLive) {
