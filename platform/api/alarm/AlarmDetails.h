@@ -14,6 +14,9 @@ struct OverSpeedDetail_t
     std::string strPlatePicUrl;
     std::string strPlateNo;
     std::string strSpeed;
+    std::string strLane;
+    std::string strSpeedLimit;
+    std::string strDirection;
 };
 
 struct FaceDetail_t
@@ -26,6 +29,9 @@ struct FaceDetail_t
     std::string strCapturePicUrl;
     std::string strFacePicUrl;
     std::string strSimilarity; ///< decimal, percent
+    std::string strCardNumber;
+    std::string strCertificateNumber;
+    std::string strDepartments; ///< their names, joined by ","
 };
 
 struct VehicleDetail_t
@@ -33,6 +39,8 @@ struct VehicleDetail_t
     std::string strPlateNo;
     std::string strPlatePicUrl;
     std::string strVehiclePicUrl;
+    std::string strColor;
+    std::string strBrand;
 };
 
 enum class ParkingRecord_e { None = 0, Entrance = 1, Space = 2, EmptySpace = 3 };

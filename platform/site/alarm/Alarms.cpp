@@ -90,9 +90,20 @@ Json::Value OperatorRule(int alarmType, const CustomButtonRequest_t& request)
 
 FaceDetail_t ReadFace(const Json::Value& face, const AccessControlLogical::PersonBaseInfo_t& person)
 {
-    return {person.strPersonId,      CPersons::FullName(person),   face["repository"].asString(),
-            person.eGender,          person.strTelephone,          face["capture"].asString(),
-            person.FacePictureUrl(), face["similarity"].asString()};
+    std::string strDepartments;
+    for (const AccessControlLogical::Department_t& department : person.vecDepartments)
+        strDepartments += (strDepartments.empty() ? "" : ",") + department.strName;
+    return {person.strPersonId,
+            CPersons::FullName(person),
+            face["repository"].asString(),
+            person.eGender,
+            person.strTelephone,
+            face["capture"].asString(),
+            person.FacePictureUrl(),
+            face["similarity"].asString(),
+            person.strCardNumber,
+            person.strCertificateNumber,
+            strDepartments};
 }
 
 ParkingDetail_t ReadParking(const Json::Value& parking, std::int64_t alarmTime)
@@ -317,11 +328,12 @@ void CAlarms::ReadDetail(const std::string& strCode, Notice& answer) const
     } else if (const Json::Value& speeding = alarm["overSpeed"]; speeding.isObject()) {
         answer.eKind = AlarmNotice_e::OverSpeedDetail;
         answer.stuOverSpeed = {speeding["platePicture"].asString(), speeding["plate"].asString(),
-                               speeding["speed"].asString()};
+                               speeding["speed"].asString(),        speeding["lane"].asString(),
+                               speeding["limit"].asString(),        speeding["direction"].asString()};
     } else if (const Json::Value& vehicle = alarm["vehicle"]; vehicle.isObject()) {
         answer.eKind = AlarmNotice_e::VehicleDetail;
         answer.stuVehicle = {vehicle["plate"].asString(), vehicle["platePicture"].asString(),
-                             vehicle["picture"].asString()};
+                             vehicle["picture"].asString(), vehicle["color"].asString(), vehicle["brand"].asString()};
     } else {
         answer.eKind = AlarmNotice_e::SnapshotDetail;
         answer.strPicture = alarm["pictures"][0].asString();

@@ -455,7 +455,7 @@ TEST(UserBehaviorCard, FallsBackForWhatTheAlarmLeftOut)
                  {-1, "", "", "--", "", "Ungrouped"}};
     for (const auto& row : cases) {
         UserBehaviorInfo info;
-        info.eClientType = UserClient_e(row.iClient);
+        info.iClientType = UserClient_e(row.iClient);
         info.strIpAddress = row.szAddress;
         info.strUserGroup = row.szGroup;
         CUserBehaviorInfo card;
@@ -488,7 +488,7 @@ TEST(EntranceCard, ItsHeightFollowsThePlaceTheAlarmAndTheOwnerSection)
         CEntranceInfo card;
         card.SetSingleColumn(row.bSingleColumn);
         EntranceAlarmInfoParam record;
-        record.eRecordType = row.ePlace;
+        record.iRecordType = row.ePlace;
         record.iAlarmType = row.iAlarmType;
         card.SetEntranceAlarmInfo(record);
         EXPECT_EQ(card.GetCardHeight(), row.iHeight) << row.iAlarmType << ' ' << row.bSingleColumn;
@@ -497,7 +497,7 @@ TEST(EntranceCard, ItsHeightFollowsThePlaceTheAlarmAndTheOwnerSection)
     CEntranceInfo card;
     card.SetSingleColumn(false);
     EntranceAlarmInfoParam record;
-    record.eRecordType = ParkingRecord_e::Entrance;
+    record.iRecordType = ParkingRecord_e::Entrance;
     record.iAlarmType = 10701;
     card.SetEntranceAlarmInfo(record);
     VehicleAndOwnerInfo owner;

@@ -79,7 +79,7 @@ TEST_F(AlarmMap, TheLayerHasOneMarkerOfTheRecordsKind)
     };
 
     EntranceLayerInfo stuLayer;
-    stuLayer.eItemType = LayerItem_e::ParkingSpace;
+    stuLayer.iItemType = LayerItem_e::ParkingSpace;
     stuLayer.dWidth = 40.9;
     stuLayer.dHeight = 20.5;
     stuLayer.strItemName = "A-07";
@@ -108,7 +108,7 @@ TEST_F(AlarmMap, TheLayerHasOneMarkerOfTheRecordsKind)
     send(QEvent::MouseButtonRelease, ptStart + QPoint(30, 10), Qt::NoButton);
     EXPECT_EQ(pSpace->parentItem()->pos() - planBefore, QPointF(30, 10));
 
-    stuLayer.eItemType = LayerItem_e(2);
+    stuLayer.iItemType = LayerItem_e(2);
     layer.SetLayerInfo(stuLayer);
     EXPECT_TRUE(layer.ShowLayerPicture(strPlan));
     EXPECT_EQ(markers(), 0);

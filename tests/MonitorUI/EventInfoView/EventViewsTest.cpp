@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -219,6 +221,68 @@ TEST_F(EventViews, AFacesTwoPicturesArriveTogether)
     ASSERT_TRUE(QTest::qWaitFor([&] { return lastPair().vecPic.size() == 2; }, TimeoutMs));
     EXPECT_THAT(lastPair().vecPic[0].first.toStdString(), testing::HasSubstr("/Detection_"));
     EXPECT_THAT(lastPair().vecPic[1].first.toStdString(), testing::HasSubstr("/Repository_"));
+}
+
+/// An extend view whose pictures the test lists, and which counts what it is told.
+class PictureView : public CBaseExentAlarmInfo
+{
+public:
+    explicit PictureView(const std::vector<std::pair<int, QString>>& vecPictures)
+    {
+        SetAlarmId("view-pictures");
+        for (const auto& [iKey, strUrl] : vecPictures)
+            AddPicture(iKey, strUrl);
+    }
+    void OnPictureReady(int iKey) override { m_vecReady.push_back(iKey); }
+    std::vector<int> m_vecReady;
+};
+
+TEST_F(EventViews, AViewsPicturesComeInKeyOrderAndOnlyTheFirstCountsAsFirst)
+{
+    const auto cached = [](const QString& strName) {
+        const QString strPath = AlarmPictureCache::PathOfName(strName);
+        QDir().mkpath(QFileInfo(strPath).path());
+        QFile file(strPath);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write("jpeg") == 4) << strPath.toStdString();
+        return strPath;
+    };
+    const QString strFirst = cached("view-a.jpg");
+    const QString strSecond = cached("view-b.jpg");
+    const QString strThird = cached("view-c.jpg");
+    QSignalSpy pictures(m_pDetail.get(), &CEventInfoDetailWnd::sgnExtendPicDownloadFinish);
+    const auto sent = [&](int i) { return pictures[i][0].value<ExtendInfoPic_t>(); };
+
+    // Every file on disk: all of them at once, in key order, the first one flagged so.
+    auto* pAll = new PictureView({{7, "http://127.0.0.1:1/p/view-a.jpg?t=1"},
+                                  {8, "http://127.0.0.1:1/view-b.jpg"},
+                                  {9, "http://127.0.0.1:1/view-c.jpg|http://127.0.0.1:1/other.jpg"}});
+    ASSERT_TRUE(m_pDetail->AddExtendView(pAll));
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pAll->m_vecReady, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(sent(0).vecPic.at(0).first, strFirst);
+    EXPECT_EQ(sent(2).vecPic.at(0).first, strThird);
+    EXPECT_TRUE(sent(0).bFirstPic);
+    EXPECT_FALSE(sent(1).bFirstPic);
+    EXPECT_FALSE(sent(2).bFirstPic);
+
+    // Pictures without an address are passed over; the first one that has one is the first.
+    pictures.clear();
+    m_pDetail->ClearAlarmInfo();
+    auto* pOne = new PictureView({{7, ""}, {8, "http://127.0.0.1:1/view-b.jpg"}, {9, ""}});
+    pOne->SetAlarmId("view-one");
+    ASSERT_TRUE(m_pDetail->AddExtendView(pOne));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(sent(0).vecPic.at(0).first, strSecond);
+    EXPECT_TRUE(sent(0).bFirstPic);
+    EXPECT_EQ(pOne->m_vecReady, std::vector<int>{8});
+
+    // A key listed twice must not walk the list for ever.
+    pictures.clear();
+    m_pDetail->ClearAlarmInfo();
+    auto* pTwice = new PictureView({{7, "http://127.0.0.1:1/view-a.jpg"}, {7, "http://127.0.0.1:1/view-b.jpg"}});
+    pTwice->SetAlarmId("view-twice");
+    ASSERT_TRUE(m_pDetail->AddExtendView(pTwice));
+    EXPECT_LE(pictures.size(), 2);
 }
 
 TEST_F(EventViews, TheAnswerToALocationQueryReachesTheMapOfItsOwnSubAlarm)

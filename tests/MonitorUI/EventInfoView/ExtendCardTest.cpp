@@ -176,12 +176,12 @@ TEST(EntranceCard, RowsThatARecordHidStayHidden)
     CEntranceInfo card;
     card.SetSingleColumn(false);
     EntranceAlarmInfoParam record;
-    record.eRecordType = ParkingRecord_e::EmptySpace;
+    record.iRecordType = ParkingRecord_e::EmptySpace;
     record.iAlarmType = 10704;
     card.SetEntranceAlarmInfo(record);
     EXPECT_FALSE(IsShown(card, "wgtPicNum"));
 
-    record.eRecordType = ParkingRecord_e::Entrance;
+    record.iRecordType = ParkingRecord_e::Entrance;
     record.strPlateNo = "CV1001";
     card.SetEntranceAlarmInfo(record);
     EXPECT_FALSE(IsShown(card, "wgtPicNum"));
@@ -190,7 +190,7 @@ TEST(EntranceCard, RowsThatARecordHidStayHidden)
     EXPECT_EQ(card.GetCardHeight(), 304);
 
     // A place the card does not know changes the height from where it stood.
-    record.eRecordType = ParkingRecord_e::None;
+    record.iRecordType = ParkingRecord_e::None;
     record.iAlarmType = AlarmType::SpaceOvertime;
     card.SetEntranceAlarmInfo(record);
     EXPECT_EQ(card.GetCardHeight(), 304 + 68);

@@ -22,9 +22,9 @@ public:
     void SetPictureTop(int iTop);
     /// Where the picture is drawn, in widget coordinates.
     QRect PictureArea() const;
+    void OnPictureReady(int iKey) override;
 
 protected:
-    void OnPictureReady(int iKey) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -26,10 +26,13 @@ struct FaceArmAlarmInfo : AlarmExtendBaseInfo
 {
     void Clear() override { *this = {}; }
 
-    QString strPersonId;
     QString strPersonName;
     QString strRepositoryName;
+    QString strPersonId;
+    QString strPersonAttr1; ///< the person's card number; no card shows it
     QString strGender;
+    QString strPersonAttr2; ///< the person's identity document number; no card shows it
+    QString strPersonAttr3; ///< the person's departments; no card shows it
     QString strTelephone;
     float fSimilarity = 0; ///< percent
     QString strCapturePicUrl;
@@ -43,6 +46,8 @@ struct VehicleArmAlarmWithDouPicInfo : AlarmExtendBaseInfo
     void Clear() override { *this = {}; }
 
     QString strPlateNo;
+    QString strVehicleAttr1; ///< the vehicle's colour; no card shows it
+    QString strVehicleAttr2; ///< the vehicle's brand; no card shows it
     QString strPlatePicUrl;
     QString strPlatePicPath;
     QString strVehiclePicUrl;
@@ -54,7 +59,10 @@ struct VehicleViolationAlarmInfo : AlarmExtendBaseInfo
     void Clear() override { *this = {}; }
 
     QString strPlateNo;
-    QString strSpeed; ///< km/h
+    QString strViolationAttr1; ///< the lane; no card shows it
+    QString strSpeed;          ///< km/h
+    QString strViolationAttr2; ///< the speed limit; no card shows it
+    QString strViolationAttr3; ///< the driving direction; no card shows it
     QVector<QString> vecPlatePicUrl;
     QVector<QString> vecPlatePicPath;
 };
@@ -92,7 +100,7 @@ struct EntranceLayerInfo
     double dWidth = 0;
     double dHeight = 0;
     double dRotate = 0;
-    LayerItem_e eItemType = LayerItem_e::EntrancePoint;
+    LayerItem_e iItemType = LayerItem_e::EntrancePoint;
     QString strItemName;
 };
 
@@ -104,7 +112,7 @@ struct EntranceAlarmInfoParam : EntranceLayerInfo, AlarmExtendBaseInfo
 
     QString strPlateNo;
     QString strPlatePicture; ///< an address until the picture is on disk, then its file
-    VehicleAttribute_e eVehicleType = VehicleAttribute_e::None;
+    VehicleAttribute_e iVehicleType = VehicleAttribute_e::None;
     QVector<QString> vecEntranceGroupName;
 
     qint64 lUnrecordedDays = 0;
@@ -113,7 +121,7 @@ struct EntranceAlarmInfoParam : EntranceLayerInfo, AlarmExtendBaseInfo
     qint64 lStandardTime = 0;
     qint64 lEntranceTime = 0; ///< seconds since 1970
 
-    AlarmLogical::ParkingRecord_e eRecordType = AlarmLogical::ParkingRecord_e::None;
+    AlarmLogical::ParkingRecord_e iRecordType = AlarmLogical::ParkingRecord_e::None;
     QString strOrgName;
     QString strParkingLotName;
     QString strPositionId;
@@ -168,6 +176,8 @@ struct PersonDetailInfo : AlarmExtendBaseInfo
     QString strAddress;
     QString strCardType;
     QString strCardNo;
+    QString strPersonAttr2; ///< the person's company; no card shows it
+    QString strPersonAttr3; ///< the person's room; no card shows it
     QString strPosition;
     QString strRegion;
     QString strBirthday;
@@ -179,7 +189,7 @@ enum class UserClient_e { Desktop = 0, Web = 1, App = 2 };
 
 struct UserBehaviorInfo : AlarmExtendBaseInfo
 {
-    UserClient_e eClientType = UserClient_e::Desktop;
+    UserClient_e iClientType = UserClient_e::Desktop;
     std::string strIpAddress;
     std::string strUserGroup;
 };

@@ -54,7 +54,6 @@ int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
         auto* pCard = new CRealAlarmInfo;
         connect(pCard, &CRealAlarmInfo::sgnEmapDoubleClicked, this, &Self::OnEmapDoubleClick);
         connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::OnViewContactClicked);
-        connect(pCard, &CRealAlarmInfo::sgnShowMoreBtnClicked, this, &Self::OnShowMoreBtnClicked);
         connect(this, &Self::sgnLayerInfo, pCard, &CRealAlarmInfo::OnUpdateLayerInfo);
         pCard->SetDisplayOption(m_bDisplayOption);
         m_pAlarmInfo = pCard;
@@ -97,8 +96,13 @@ void CEventInfoDetailWnd::SetDisplayOption(bool bDisplayOption)
 void CEventInfoDetailWnd::SetShowMode(AlarmShowMode_e eMode)
 {
     m_eShowMode = eMode;
-    if (CRealAlarmInfo* pCard = RealCard())
-        pCard->SetShowMode(eMode);
+    CRealAlarmInfo* pCard = RealCard();
+    if (!pCard)
+        return;
+    pCard->SetShowMode(eMode);
+    // Only the pop-up asks for the details on demand. Each such call adds a connection of its own.
+    if (eMode == AlarmShowMode_e::LinkagePopup)
+        connect(pCard, &CRealAlarmInfo::sgnShowMoreBtnClicked, this, &Self::OnShowMoreBtnClicked);
 }
 
 void CEventInfoDetailWnd::Init(Vicore::CInterfaceSetManager* pFacade)
@@ -129,14 +133,15 @@ void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
 {
     CompleteAlarmRow(stuRow);
     m_struAlarmInfo = stuRow;
-    m_operSequence.Clear();
     RegisterSessionObservers();
 
     if (m_pAlarmInfo)
         m_pAlarmInfo->SetCombinationAlarmInfo(stuRow.stuCombination);
     emit sgnUpdateAlarmDetailInfo(stuRow);
+    // Answers to the previous row's queries find nothing to do.
+    m_operSequence.Clear();
+    m_mapLocateRequests.clear();
     QueryAlarmDetail();
-    LocateAlarm();
 }
 
 void CEventInfoDetailWnd::ClearAlarmInfo()
@@ -158,7 +163,7 @@ bool CEventInfoDetailWnd::AddExtendView(CBaseExentAlarmInfo* pView)
         return false;
     }
     m_pAlarmInfo->AddExtendWidget(pView);
-    DownLoadExtendPictures(pView->GetAlarmId(), 0);
+    DownLoadExtendPictures(-1, pView->GetAlarmId());
     return true;
 }
 

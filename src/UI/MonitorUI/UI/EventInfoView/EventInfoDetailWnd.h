@@ -114,14 +114,30 @@ private:
         QString strExtData;
     };
 
-    enum class Picture_e { View, CapturedFace, RegisteredFace, ParkedVehicle, Plate, Vehicle, ViolationPlate, Traffic };
+    /// Picture types of a download: the type names the local file and says which record field receives it. A
+    /// picture of an extend view has its view's picture key as its type.
+    struct PicType
+    {
+        static constexpr int CapturedFace = 2;
+        static constexpr int RepositoryFace = 3;
+        static constexpr int ParkedVehicle = 5;
+        static constexpr int FirstViewKey = 7;
+        static constexpr int LastViewKey = 15;
+        static constexpr int Plate = 16;
+        static constexpr int Vehicle = 17;
+        static constexpr int ViolationPlate = 18;
+        static constexpr int Traffic = 19;
+    };
 
+    /// One pending picture download.
     struct DownLoadTaskInfo_t
     {
-        Picture_e eType = Picture_e::View;
-        std::string strAlarmId;
+        int iPicType = -1;
         QString strUrl;
-        size_t uViewPicture = 0; ///< its position among the view's pictures
+        QString strFilePath; ///< the key of the task map
+        int iSessionId = -1;
+        bool bFirstPic = true;
+        std::string strAlarmId;
     };
 
     // The site of the alarm (EventInfoDetailWnd.cpp)
@@ -183,21 +199,25 @@ private:
     // The alarm's place on the map (Detail/DetailMap.cpp)
     CRealAlarmInfo* CardWithMap() const;
     std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
-    void LocateAlarm();
     /// 0 when the map shows the channel or its place has been asked for.
     int LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition);
     void OnNotify(const IDeviceFunctionObserver::Param& param) override;
     void OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param);
 
     // Pictures (Detail/DetailPictures.cpp)
-    static QString GetFilePath(const QString& strAddresses, Picture_e eType);
+    /// Empty when the type names no picture or the address none.
+    static QString GetFilePath(const QString& strAddresses, int iPicType);
     /// Shows the record with the pictures that are on disk, and fetches the others.
     void ShowRecord(const std::string& strAlarmId);
-    std::vector<std::pair<Picture_e, QString>> PicturesOf(const std::string& strAlarmId) const;
-    void StorePicture(const DownLoadTaskInfo_t& task, const QString& strFile);
+    std::vector<std::pair<int, QString>> PicturesOf(const std::string& strAlarmId) const;
+    bool HasRecordOfPicture(int iPicType, const std::string& strAlarmId) const;
+    /// Puts a picture that is on disk into the alarm's record and hands it to the card; false when the alarm has no
+    /// record of the picture's kind.
+    bool StoreRecordPicture(int iPicType, const std::string& strAlarmId, const QString& strFile, const QString& strUrl);
     void SendFacePictures(const FaceArmAlarmInfo& stuFace);
-    void DownLoadExtendPictures(const std::string& strAlarmId, size_t uFirst);
-    bool AddDownLoadTask(const DownLoadTaskInfo_t& task, const QString& strFile);
+    /// The pictures of an extend view, one after the other from the key after `iKey` (-1 for the first).
+    void DownLoadExtendPictures(int iKey, const std::string& strAlarmId);
+    void AddDownLoadTask(const DownLoadTaskInfo_t& task);
     void OnDownLoadFinish(int iTaskId, int iResult, const QString& strFile);
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
@@ -208,7 +228,7 @@ private:
 
     AlarmDetailInfo_t m_struAlarmInfo;
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
-    std::multimap<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by file
+    std::map<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by local file, one task each
     Vicore::COperSequence m_operSequence;
     std::map<int, std::pair<int, std::string>> m_mapLocateRequests; ///< the alarm's index and channel
 

@@ -216,6 +216,8 @@ PersonDetailInfo CBaseAlarmInfo::ToPersonDetail(const PersonInfo_t& stuPerson)
     stuDetail.strAddress = text(stuPerson.strAddress);
     stuDetail.strCardType = GetCertificateTypeName(stuPerson.eCertificateType);
     stuDetail.strCardNo = text(stuPerson.strCertificateNumber);
+    stuDetail.strPersonAttr2 = text(stuPerson.strCompany);
+    stuDetail.strPersonAttr3 = text(stuPerson.strRoomNumber);
     stuDetail.strPosition = text(stuPerson.strPosition);
     stuDetail.strRegion = text(stuPerson.strRegion);
     stuDetail.strBirthday = text(stuPerson.strBirthday);

@@ -11,7 +11,7 @@ void CBaseExentAlarmInfo::SetPictureFile(int iKey, const QString& strFilePath)
     for (Picture_t& picture : m_vecPictures) {
         if (picture.iKey == iKey) {
             picture.strFilePath = strFilePath;
-            return OnPictureReady(iKey);
+            return;
         }
     }
 }

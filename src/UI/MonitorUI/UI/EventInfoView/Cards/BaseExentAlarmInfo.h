@@ -42,7 +42,10 @@ public:
     const QString& GetCaption() const { return m_strCaption; }
 
     const std::vector<Picture_t>& GetPictures() const { return m_vecPictures; }
+    /// Where the picture of the key is or will be on disk.
     void SetPictureFile(int iKey, const QString& strFilePath);
+    /// The picture of the key is on disk now.
+    virtual void OnPictureReady(int /*iKey*/) {}
 
 signals:
     void SignalCardHeightChanged();
@@ -54,7 +57,6 @@ protected:
     /// The text, shortened at the right to 20 pixels less than the label when it is wider than the label.
     static void SetElidedText(QLabel* pLabel, const QString& strText);
     void AddPicture(int iKey, const QString& strUrl);
-    virtual void OnPictureReady(int /*iKey*/) {}
 
     bool m_bVertical = false; ///< the card's pairs of rows stand one above the other
     bool m_bShowMore = false; ///< the rows that "Show More" opens are open

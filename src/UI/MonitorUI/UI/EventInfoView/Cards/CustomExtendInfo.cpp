@@ -136,7 +136,7 @@ void CUserBehaviorInfo::SetUserBehaviorInfo(UserBehaviorInfo stuInfo)
         {UserClient_e::Web, tr("Web Client")},
         {UserClient_e::App, tr("App")},
     };
-    const QString strClient = clients.value(stuInfo.eClientType);
+    const QString strClient = clients.value(stuInfo.iClientType);
     const QString strAddress = OrDashes(QString::fromStdString(stuInfo.strIpAddress));
     const QString strGroup =
         stuInfo.strUserGroup.empty() ? tr("Ungrouped") : QString::fromStdString(stuInfo.strUserGroup);

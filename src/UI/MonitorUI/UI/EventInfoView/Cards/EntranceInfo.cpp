@@ -96,7 +96,7 @@ void CEntranceInfo::ShowPlace(const EntranceAlarmInfoParam& stuInfo)
     constexpr Heights_t SpaceHeights{372, 236};
     constexpr Heights_t EmptySpaceHeights{184, 116};
 
-    const ParkingRecord_e ePlace = stuInfo.eRecordType;
+    const ParkingRecord_e ePlace = stuInfo.iRecordType;
     const bool bEntrance = ePlace == ParkingRecord_e::Entrance;
     if (!bEntrance && ePlace != ParkingRecord_e::Space && ePlace != ParkingRecord_e::EmptySpace)
         return;
@@ -213,7 +213,7 @@ void CEntranceInfo::paintEvent(QPaintEvent* event)
 
 QString CEntranceInfo::GetVehicleAttributeText(const EntranceAlarmInfoParam& stuInfo)
 {
-    switch (stuInfo.eVehicleType) {
+    switch (stuInfo.iVehicleType) {
     case VehicleAttribute_e::Visitor:
         return tr("Visitor Vehicle");
     case VehicleAttribute_e::GroupMember:

@@ -22,7 +22,7 @@ QString JoinNames(const std::vector<Named>& vecItems, const QString& strSeparato
 
 void CopyPlace(const ParkingDetail_t& stuDetail, EntranceAlarmInfoParam& record)
 {
-    record.eRecordType = stuDetail.eRecordType;
+    record.iRecordType = stuDetail.eRecordType;
     record.strOrgName = ParkingOrgName(Text(stuDetail.strOrgCode), Text(stuDetail.strOrgName));
     record.strParkingLotName =
         ParkingLotFullName(Text(stuDetail.strParkingLotName), Text(stuDetail.strParentParkingLotName));
@@ -36,7 +36,7 @@ void CopyPlace(const ParkingDetail_t& stuDetail, EntranceAlarmInfoParam& record)
 void CopyLayer(const ParkingDetail_t& stuDetail, EntranceLayerInfo& layer)
 {
     const bool bEntrance = stuDetail.eRecordType == ParkingRecord_e::Entrance;
-    layer.eItemType = bEntrance ? LayerItem_e::EntrancePoint : LayerItem_e::ParkingSpace;
+    layer.iItemType = bEntrance ? LayerItem_e::EntrancePoint : LayerItem_e::ParkingSpace;
     layer.strItemName = Text(bEntrance ? stuDetail.strPositionName : stuDetail.strParkingSpaceName);
     layer.strLayerText1 = Text(stuDetail.strLayerId);
     layer.strLayerText2 = Text(stuDetail.strLayerName);
@@ -53,7 +53,7 @@ void CopyStay(const ParkingDetail_t& stuDetail, EntranceAlarmInfoParam& record)
     constexpr int MillisecondsPerSecond = 1000;
     record.strPlateNo = Text(stuDetail.strPlateNo);
     record.strPlatePicture = Text(stuDetail.strVehiclePicUrl);
-    record.eVehicleType = VehicleAttribute_e(stuDetail.iVehicleType);
+    record.iVehicleType = VehicleAttribute_e(stuDetail.iVehicleType);
     // Names the record holds already stay in front.
     for (const std::string& strGroup : stuDetail.vecEntranceGroupNames)
         record.vecEntranceGroupName.append(Text(strGroup));
@@ -114,6 +114,9 @@ void CEventInfoDetailWnd::OnOverSpeedDetail(const std::string& strAlarmId, const
     pRecord->vecPlatePicUrl = {Text(stuDetail.strPlatePicUrl)};
     pRecord->strPlateNo = Text(stuDetail.strPlateNo);
     pRecord->strSpeed = Text(stuDetail.strSpeed);
+    pRecord->strViolationAttr1 = Text(stuDetail.strLane);
+    pRecord->strViolationAttr2 = Text(stuDetail.strSpeedLimit);
+    pRecord->strViolationAttr3 = Text(stuDetail.strDirection);
     ShowRecord(strAlarmId);
 }
 
@@ -127,6 +130,9 @@ void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const Face
     pRecord->strPersonId = Text(stuDetail.strPersonId);
     pRecord->strPersonName = Text(stuDetail.strPersonName);
     pRecord->strRepositoryName = Text(stuDetail.strRepositoryName);
+    pRecord->strPersonAttr1 = Text(stuDetail.strCardNumber);
+    pRecord->strPersonAttr2 = Text(stuDetail.strCertificateNumber);
+    pRecord->strPersonAttr3 = Text(stuDetail.strDepartments);
     if (const QString strGender = CBaseAlarmInfo::GetGenderName(stuDetail.eGender); !strGender.isEmpty())
         pRecord->strGender = strGender;
     pRecord->strTelephone = Text(stuDetail.strTelephone);
@@ -146,6 +152,8 @@ void CEventInfoDetailWnd::OnVehicleDetail(const std::string& strAlarmId, const V
     if (!pRecord)
         return;
     pRecord->strPlateNo = Text(stuDetail.strPlateNo);
+    pRecord->strVehicleAttr1 = Text(stuDetail.strColor);
+    pRecord->strVehicleAttr2 = Text(stuDetail.strBrand);
     pRecord->strPlatePicUrl = Text(stuDetail.strPlatePicUrl);
     pRecord->strVehiclePicUrl = Text(stuDetail.strVehiclePicUrl);
     ShowRecord(strAlarmId);

@@ -40,21 +40,6 @@ std::shared_ptr<DeviceFuncLogical::IDeviceFunction> CEventInfoDetailWnd::DeviceF
     return pManager ? pManager->GetDeviceFunction(GetSessionId()) : nullptr;
 }
 
-void CEventInfoDetailWnd::LocateAlarm()
-{
-    const AlarmDetailInfo_t& stuRow = m_struAlarmInfo;
-    m_mapLocateRequests.clear();
-    if (!CardWithMap())
-        return;
-
-    if (!stuRow.stuCombination.bCombined && !RefreshAlarmCardById(stuRow.strAlarmCode.toStdString()))
-        LocateAlarmChannel(stuRow.strSourceCode.toStdString(), 0, stuRow.fGpsX != 0 || stuRow.fGpsY != 0);
-
-    int iIndex = 0;
-    for (const AlarmExtendFields_t& stuAlarm : stuRow.stuCombination.alarmConfigurations)
-        LocateAlarmChannel(stuAlarm.sourceCode, iIndex++, stuAlarm.gpsX != 0 || stuAlarm.gpsY != 0);
-}
-
 int CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition)
 {
     if (m_eShowMode != AlarmShowMode_e::DetailPane)

@@ -17,102 +17,158 @@ bool IsFileExist(const QString& strFile)
     return !strFile.isEmpty() && QFileInfo(strFile).isFile();
 }
 
-} // namespace
-
-QString CEventInfoDetailWnd::GetFilePath(const QString& strAddresses, Picture_e eType)
+ExtendInfoPic_t OnePicture(const QString& strFile, const QString& strUrl, bool bFirstPic, const QString& strAlarmId)
 {
-    const QString strLastSection = strAddresses.section('|', 0, 0).section('/', -1);
-    if (strLastSection.isEmpty())
-        return {};
-
-    // Face servers name their pictures in the query.
-    if (eType == Picture_e::CapturedFace)
-        return AlarmPictureCache::PathOfName("Detection_" + strLastSection.section('?', -1));
-    if (eType == Picture_e::RegisteredFace)
-        return AlarmPictureCache::PathOfName("Repository_" + strLastSection.section('?', -1));
-    return AlarmPictureCache::PathOfName(strLastSection.section('?', 0, 0));
+    return {{{strFile, AlarmPictureCache::ValidUrl(strUrl)}}, bFirstPic, strAlarmId};
 }
 
-std::vector<std::pair<CEventInfoDetailWnd::Picture_e, QString>>
-CEventInfoDetailWnd::PicturesOf(const std::string& strAlarmId) const
+} // namespace
+
+QString CEventInfoDetailWnd::GetFilePath(const QString& strAddresses, int iPicType)
 {
-    std::vector<std::pair<Picture_e, QString>> vecPictures;
-    const auto add = [&vecPictures](Picture_e eType, const QString& strUrl) {
+    const QString strUrl = strAddresses.section('|', 0, 0);
+    if (strUrl.isEmpty())
+        return {};
+
+    const QString strSection = strUrl.section('/', -1, -1);
+    const QString strBeforeQuery = strSection.section('?', 0, 0);
+    // Face servers name their pictures in the query.
+    const QString strQuery = strSection.section('?', -1, -1);
+    QString strName;
+    if (iPicType == PicType::CapturedFace)
+        strName = QStringLiteral("%1_%2").arg(QStringLiteral("Detection"), strQuery);
+    else if (iPicType == PicType::RepositoryFace)
+        strName = QStringLiteral("%1_%2").arg(QStringLiteral("Repository"), strQuery);
+    else if ((iPicType >= 0 && iPicType <= 1) || iPicType == PicType::ParkedVehicle
+             || (iPicType >= PicType::FirstViewKey && iPicType <= PicType::Traffic))
+        strName = strBeforeQuery;
+    else {
+        KLOG_ERROR("Unknown pic type, url=%s.", AlarmPictureCache::ForLog(strUrl).constData());
+        return {};
+    }
+    return AlarmPictureCache::PathOfName(strName);
+}
+
+std::vector<std::pair<int, QString>> CEventInfoDetailWnd::PicturesOf(const std::string& strAlarmId) const
+{
+    std::vector<std::pair<int, QString>> vecPictures;
+    const auto add = [&vecPictures](int iPicType, const QString& strUrl) {
         if (!strUrl.isEmpty())
-            vecPictures.emplace_back(eType, strUrl);
+            vecPictures.emplace_back(iPicType, strUrl);
     };
 
     if (const auto* pFace = FindRecord<FaceArmAlarmInfo>(strAlarmId)) {
-        add(Picture_e::CapturedFace, pFace->strCapturePicUrl);
-        add(Picture_e::RegisteredFace, pFace->strFacePicUrl);
+        add(PicType::CapturedFace, pFace->strCapturePicUrl);
+        add(PicType::RepositoryFace, pFace->strFacePicUrl);
     } else if (const auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId)) {
-        add(Picture_e::Plate, pVehicle->strPlatePicUrl);
-        add(Picture_e::Vehicle, pVehicle->strVehiclePicUrl);
+        add(PicType::Plate, pVehicle->strPlatePicUrl);
+        add(PicType::Vehicle, pVehicle->strVehiclePicUrl);
     } else if (const auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId)) {
-        add(Picture_e::ViolationPlate, pViolation->vecPlatePicUrl.value(0));
+        add(PicType::ViolationPlate, pViolation->vecPlatePicUrl.value(0));
     } else if (const auto* pTraffic = FindRecord<TrafficInfo>(strAlarmId)) {
-        add(Picture_e::Traffic, pTraffic->vecPicUrl.value(0));
+        add(PicType::Traffic, pTraffic->vecPicUrl.value(0));
     } else if (const auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId)) {
-        add(Picture_e::ParkedVehicle, pEntrance->strPlatePicture);
+        add(PicType::ParkedVehicle, pEntrance->strPlatePicture);
     }
     return vecPictures;
 }
 
 void CEventInfoDetailWnd::ShowRecord(const std::string& strAlarmId)
 {
-    for (const auto& [eType, strUrl] : PicturesOf(strAlarmId)) {
-        const DownLoadTaskInfo_t task{eType, strAlarmId, AlarmPictureCache::ValidUrl(strUrl)};
-        const QString strFile = GetFilePath(strUrl, eType);
-        if (IsFileExist(strFile))
-            StorePicture(task, strFile);
-        else
-            AddDownLoadTask(task, strFile);
-
+    for (const auto& [iPicType, strUrl] : PicturesOf(strAlarmId)) {
+        const QString strFile = GetFilePath(strUrl, iPicType);
+        if (IsFileExist(strFile)) {
+            StoreRecordPicture(iPicType, strAlarmId, strFile, strUrl);
+            continue;
+        }
+        const QString strValidUrl = AlarmPictureCache::ValidUrl(strUrl);
+        AddDownLoadTask({iPicType, strValidUrl, strFile, GetSessionId(), true, strAlarmId});
         // Until then the field holds the address, and an address that is a path must not show a local file.
-        if (eType == Picture_e::ParkedVehicle && !IsFileExist(strFile))
-            FindRecord<EntranceAlarmInfoParam>(strAlarmId)->strPlatePicture = task.strUrl;
+        if (iPicType == PicType::ParkedVehicle)
+            FindRecord<EntranceAlarmInfoParam>(strAlarmId)->strPlatePicture = strValidUrl;
     }
     EmitRecord(strAlarmId);
 }
 
-void CEventInfoDetailWnd::StorePicture(const DownLoadTaskInfo_t& task, const QString& strFile)
+bool CEventInfoDetailWnd::HasRecordOfPicture(int iPicType, const std::string& strAlarmId) const
 {
-    const std::string& strId = task.strAlarmId;
-    bool bFirstPic = true;
-    // A record with a list of pictures reports the one its card shows, the first.
+    switch (iPicType) {
+    case PicType::CapturedFace:
+    case PicType::RepositoryFace:
+        return FindRecord<FaceArmAlarmInfo>(strAlarmId);
+    case PicType::ParkedVehicle:
+        return FindRecord<EntranceAlarmInfoParam>(strAlarmId);
+    case PicType::Plate:
+    case PicType::Vehicle:
+        return FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId);
+    case PicType::ViolationPlate:
+        return FindRecord<VehicleViolationAlarmInfo>(strAlarmId);
+    case PicType::Traffic:
+        return FindRecord<TrafficInfo>(strAlarmId);
+    default:
+        return false;
+    }
+}
+
+bool CEventInfoDetailWnd::StoreRecordPicture(int iPicType, const std::string& strAlarmId, const QString& strFile,
+                                             const QString& strUrl)
+{
+    const QString strId = QString::fromStdString(strAlarmId);
     QString strShown = strFile;
-    if (task.eType == Picture_e::View) {
-        CBaseExentAlarmInfo* pView = m_pAlarmInfo->FindExtendWidget(strId);
-        if (!pView || task.uViewPicture >= pView->GetPictures().size())
-            return;
-        const std::vector<CBaseExentAlarmInfo::Picture_t> vecPictures = pView->GetPictures();
-        pView->SetPictureFile(vecPictures[task.uViewPicture].iKey, strFile);
-        // Pictures without an address are skipped, so the first one reported need not be the view's first.
-        bFirstPic =
-            std::none_of(vecPictures.begin(), vecPictures.begin() + long(task.uViewPicture),
-                         [](const CBaseExentAlarmInfo::Picture_t& picture) { return !picture.strUrl.isEmpty(); });
-    } else if (auto* pFace = FindRecord<FaceArmAlarmInfo>(strId)) {
-        (task.eType == Picture_e::CapturedFace ? pFace->strCapturePicPath : pFace->strFacePicPath) = strFile;
-        return SendFacePictures(*pFace);
-    } else if (auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strId)) {
-        (task.eType == Picture_e::Plate ? pVehicle->strPlatePicPath : pVehicle->strVehiclePicPath) = strFile;
-    } else if (auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strId)) {
+    switch (iPicType) {
+    case PicType::CapturedFace:
+    case PicType::RepositoryFace: {
+        auto* pFace = FindRecord<FaceArmAlarmInfo>(strAlarmId);
+        if (!pFace)
+            return false;
+        (iPicType == PicType::CapturedFace ? pFace->strCapturePicPath : pFace->strFacePicPath) = strFile;
+        SendFacePictures(*pFace);
+        return true;
+    }
+    case PicType::ParkedVehicle: {
+        auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId);
+        if (!pEntrance)
+            return false;
+        pEntrance->strPlatePicture = strFile;
+        break;
+    }
+    case PicType::Plate:
+    case PicType::Vehicle: {
+        auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId);
+        if (!pVehicle)
+            return false;
+        (iPicType == PicType::Plate ? pVehicle->strPlatePicPath : pVehicle->strVehiclePicPath) = strFile;
+        break;
+    }
+    case PicType::ViolationPlate: {
+        auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId);
+        if (!pViolation)
+            return false;
+        // The card shows the first picture of the list.
         pViolation->vecPlatePicPath.append(strFile);
         strShown = pViolation->vecPlatePicPath.first();
-    } else if (auto* pTraffic = FindRecord<TrafficInfo>(strId)) {
+        break;
+    }
+    case PicType::Traffic: {
+        auto* pTraffic = FindRecord<TrafficInfo>(strAlarmId);
+        if (!pTraffic)
+            return false;
         pTraffic->vecPicPath.append(strFile);
         strShown = pTraffic->vecPicPath.first();
-    } else if (auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strId)) {
-        pEntrance->strPlatePicture = strFile;
+        break;
     }
-    emit sgnExtendPicDownloadFinish({{{strShown, task.strUrl}}, bFirstPic, QString::fromStdString(strId)});
+    default:
+        return false;
+    }
+    emit sgnExtendPicDownloadFinish(OnePicture(strShown, strUrl, true, strId));
+    return true;
 }
 
 void CEventInfoDetailWnd::SendFacePictures(const FaceArmAlarmInfo& stuFace)
 {
     // A face is compared with its registered picture, so the two travel together, the captured one first.
     ExtendInfoPic_t stuPictures;
-    stuPictures.strAlarmId = QString::fromStdString(stuFace.strAlarmId);
+    stuPictures.strAlarmId = m_struAlarmInfo.strAlarmCode;
     if (!stuFace.strCapturePicPath.isEmpty())
         stuPictures.vecPic.emplace_back(stuFace.strCapturePicPath,
                                         AlarmPictureCache::ValidUrl(stuFace.strCapturePicUrl));
@@ -121,60 +177,99 @@ void CEventInfoDetailWnd::SendFacePictures(const FaceArmAlarmInfo& stuFace)
     emit sgnExtendPicDownloadFinish(stuPictures);
 }
 
-void CEventInfoDetailWnd::DownLoadExtendPictures(const std::string& strAlarmId, size_t uFirst)
+void CEventInfoDetailWnd::DownLoadExtendPictures(int iKey, const std::string& strAlarmId)
 {
-    const CBaseExentAlarmInfo* pView = m_pAlarmInfo ? m_pAlarmInfo->FindExtendWidget(strAlarmId) : nullptr;
+    CBaseExentAlarmInfo* pView = m_pAlarmInfo ? m_pAlarmInfo->FindExtendWidget(strAlarmId) : nullptr;
     if (!pView)
         return;
 
-    // One download at a time: the end of each starts the next.
-    const std::vector<CBaseExentAlarmInfo::Picture_t> vecPictures = pView->GetPictures();
-    for (size_t i = uFirst; i < vecPictures.size(); ++i) {
-        const QString& strUrl = vecPictures[i].strUrl;
-        const DownLoadTaskInfo_t task{Picture_e::View, strAlarmId, AlarmPictureCache::ValidUrl(strUrl), i};
-        const QString strFile = GetFilePath(strUrl, task.eType);
-        if (IsFileExist(strFile))
-            StorePicture(task, strFile);
-        else if (!strUrl.isEmpty() && AddDownLoadTask(task, strFile))
+    // One download at a time: the end of each goes on from its key. A key listed twice would lead back to its
+    // first place, so the walk takes no more steps than the list has keys.
+    int iFlagBase = iKey;
+    for (size_t uStep = 0; uStep < pView->GetPictures().size(); ++uStep) {
+        const std::vector<CBaseExentAlarmInfo::Picture_t> vecPictures = pView->GetPictures();
+        size_t uNext = 0;
+        if (iKey != -1) {
+            const auto itKey =
+                std::find_if(vecPictures.begin(), vecPictures.end(),
+                             [iKey](const CBaseExentAlarmInfo::Picture_t& picture) { return picture.iKey == iKey; });
+            if (itKey == vecPictures.end() || itKey + 1 == vecPictures.end())
+                return;
+            uNext = size_t(itKey - vecPictures.begin()) + 1;
+        }
+        const int iNext = vecPictures[uNext].iKey;
+        if (iNext == -1)
             return;
+        const QString& strUrl = vecPictures[uNext].strUrl;
+        if (strUrl.isEmpty()) {
+            iKey = iNext;
+            continue;
+        }
+
+        const bool bFirstPic = iFlagBase == -1;
+        const QString strFile = GetFilePath(strUrl, iNext);
+        pView->SetPictureFile(iNext, strFile);
+        if (IsFileExist(strFile)) {
+            pView->OnPictureReady(iNext);
+            emit sgnExtendPicDownloadFinish(OnePicture(strFile, strUrl, bFirstPic, m_struAlarmInfo.strAlarmCode));
+            iKey = iFlagBase = iNext;
+            continue;
+        }
+        AddDownLoadTask({iNext, strUrl, strFile, GetSessionId(), bFirstPic, strAlarmId});
+        // A plate picture does not hold up the rest.
+        if (iNext != PicType::Plate)
+            return;
+        iKey = iNext;
     }
 }
 
-bool CEventInfoDetailWnd::AddDownLoadTask(const DownLoadTaskInfo_t& task, const QString& strFile)
+void CEventInfoDetailWnd::AddDownLoadTask(const DownLoadTaskInfo_t& task)
 {
-    if (!m_mapDownLoadTask.count(strFile)) {
-        const int iResult =
-            strFile.isEmpty() ? -1 : m_pDownLoadManager->AddDownLoadTask(task.strUrl, strFile, GetSessionId());
-        if (iResult < 0) {
-            KLOG_ERROR("AddDownLoadTask Failed.iRet=%d Url=%s.", iResult,
-                       AlarmPictureCache::ForLog(task.strUrl).constData());
-            return false;
-        }
+    if (!m_pDownLoadManager)
+        return;
+    // A picture without a local name has nowhere to be written.
+    const int iResult = task.strFilePath.isEmpty()
+                            ? -1
+                            : m_pDownLoadManager->AddDownLoadTask(task.strUrl, task.strFilePath, task.iSessionId);
+    if (iResult < 0) {
+        KLOG_ERROR("AddDownLoadTask Failed.iRet=%d Url=%s.", iResult,
+                   AlarmPictureCache::ForLog(task.strUrl).constData());
+        return;
     }
-    m_mapDownLoadTask.emplace(strFile, task);
-    return true;
+    // The end of a download names its file, not its task.
+    m_mapDownLoadTask[task.strFilePath] = task;
 }
 
 void CEventInfoDetailWnd::OnDownLoadFinish(int, int iResult, const QString& strFile)
 {
-    std::vector<DownLoadTaskInfo_t> vecTasks;
-    while (auto node = m_mapDownLoadTask.extract(strFile))
-        vecTasks.push_back(std::move(node.mapped()));
+    const auto itTask = m_mapDownLoadTask.find(strFile);
+    if (itTask == m_mapDownLoadTask.end())
+        return;
+    // Taken out first: the chain of a view may ask for the same file again.
+    const DownLoadTaskInfo_t task = itTask->second;
+    m_mapDownLoadTask.erase(itTask);
+    const bool bDone = iResult == 0;
 
-    for (const DownLoadTaskInfo_t& task : vecTasks) {
-        if (iResult == 0)
-            StorePicture(task, strFile);
+    if (task.iPicType >= PicType::FirstViewKey && task.iPicType <= PicType::LastViewKey) {
+        CBaseExentAlarmInfo* pView = m_pAlarmInfo ? m_pAlarmInfo->FindExtendWidget(task.strAlarmId) : nullptr;
+        if (bDone && pView) {
+            pView->OnPictureReady(task.iPicType);
+            emit sgnExtendPicDownloadFinish(
+                OnePicture(strFile, task.strUrl, task.bFirstPic, QString::fromStdString(task.strAlarmId)));
+        }
+        // A failed picture of a view only moves its chain on.
+        return DownLoadExtendPictures(task.iPicType, task.strAlarmId);
+    }
 
-        if (task.eType == Picture_e::View) {
-            DownLoadExtendPictures(task.strAlarmId, task.uViewPicture + 1);
-            continue;
-        }
-        // A failed picture leaves the record as it was, which the card shows again.
-        EmitRecord(task.strAlarmId);
-        if (iResult != 0 && m_mapAlarmExtendInfo.count(task.strAlarmId)) {
-            WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Failed to download alarm linkage image."));
-            KLOG_ERROR("Download Failed.iRet=%d Url=%s.", iResult, AlarmPictureCache::ForLog(task.strUrl).constData());
-        }
+    const bool bRecord = bDone ? StoreRecordPicture(task.iPicType, task.strAlarmId, strFile, task.strUrl)
+                               : HasRecordOfPicture(task.iPicType, task.strAlarmId);
+    if (!bRecord)
+        return;
+    // A failed picture leaves the record as it was, which the card shows again.
+    EmitRecord(task.strAlarmId);
+    if (!bDone) {
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Failed to download alarm linkage image."));
+        KLOG_ERROR("Download Failed.iRet=%d Url=%s.", iResult, AlarmPictureCache::ForLog(task.strUrl).constData());
     }
 }
 

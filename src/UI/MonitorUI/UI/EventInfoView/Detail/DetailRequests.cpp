@@ -13,10 +13,17 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
 {
     const AlarmDetailInfo_t& stuRow = m_struAlarmInfo;
     if (!stuRow.stuCombination.bCombined) {
-        RequestAlarmDetail({stuRow.iAlarmType, stuRow.strAlarmCode.toStdString(), stuRow.strSourceCode.toStdString(),
-                            stuRow.strExtData});
+        const std::string strAlarmId = stuRow.strAlarmCode.toStdString();
+        RequestAlarmDetail({stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData});
+        // A parking alarm is shown on its layer instead of the map.
+        if (CardWithMap() && !RefreshAlarmCardById(strAlarmId))
+            LocateAlarmChannel(stuRow.strSourceCode.toStdString(), 0, stuRow.fGpsX != 0 || stuRow.fGpsY != 0);
+        return;
     }
+    // Each sub-alarm is located at its own index; only those that happened are asked about.
+    int iIndex = 0;
     for (const AlarmExtendFields_t& stuAlarm : stuRow.stuCombination.alarmConfigurations) {
+        LocateAlarmChannel(stuAlarm.sourceCode, iIndex++, stuAlarm.gpsX != 0 || stuAlarm.gpsY != 0);
         if (stuAlarm.happened) {
             RequestAlarmDetail({stuAlarm.alarmTypeId, stuAlarm.combinationAlarmCode, stuAlarm.sourceCode,
                                 QString::fromStdString(stuAlarm.extData)});
@@ -81,7 +88,8 @@ void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
     } else if (bRead && (bHasPictures || request.iAlarmType != AlarmType::NoMask)) {
         ShowRecord(request.strAlarmId);
     }
-    if (!bStranger)
+    // A stranger has no details to offer in the pop-up; elsewhere they are asked for as for anyone.
+    if (!bStranger || m_eShowMode != AlarmShowMode_e::LinkagePopup)
         OfferDetails(request.strAlarmId, true);
 }
 
@@ -151,7 +159,7 @@ void CEventInfoDetailWnd::QueryRecordDetail(const std::string& strAlarmId)
     } else if (const auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId)) {
         QueryVehicleAndOwner(pViolation->strPlateNo);
     } else if (const auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId)) {
-        if (pEntrance->eRecordType != AlarmLogical::ParkingRecord_e::EmptySpace)
+        if (pEntrance->iRecordType != AlarmLogical::ParkingRecord_e::EmptySpace)
             QueryVehicleAndOwner(pEntrance->strPlateNo);
     }
 }

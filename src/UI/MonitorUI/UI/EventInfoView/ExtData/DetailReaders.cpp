@@ -59,7 +59,7 @@ void ReadParkingPlace(const CExtJson& data, EntranceAlarmInfoParam& record)
     }
     if (const CExtJson name = data["parkingLotName"])
         record.strParkingLotName = ParkingLotFullName(name.Text(), data["parentParkingLotName"].Text());
-    ReadLeadingInt(data["recordType"], record.eRecordType);
+    ReadLeadingInt(data["recordType"], record.iRecordType);
     data["positionId"].ReadInto(record.strPositionId);
     data["positionName"].ReadInto(record.strPositionName);
     data["pointName"].ReadInto(record.strPointName);
@@ -141,7 +141,7 @@ void ParseEntranceAlarmInfo(const QString& strExtData, EntranceAlarmInfoParam* p
     const CExtJson data = CExtJson::Parse(strExtData)["carAlarmInfo"];
     data["plateNo"].ReadInto(pRecord->strPlateNo);
     data["plateNoPicture"].ReadInto(pRecord->strPlatePicture);
-    ReadLeadingInt(data["vehicleType"], pRecord->eVehicleType);
+    ReadLeadingInt(data["vehicleType"], pRecord->iVehicleType);
     // The groups are added to those that the record holds already.
     ReadEntranceGroups(data["entranceGroups"], pRecord->vecEntranceGroupName);
 
@@ -179,7 +179,7 @@ bool ParseStayPersonRuleInfo(const QString& strExtData, AlarmLogical::AlarmCusto
 void parseUserBehaviorInfo(const QString& strExtData, UserBehaviorInfo* pRecord)
 {
     const CExtJson data = CExtJson::Parse(strExtData)["userBehaviorInfo"];
-    ReadLeadingInt(data["clientType"], pRecord->eClientType);
+    ReadLeadingInt(data["clientType"], pRecord->iClientType);
     data["ipAddress"].ReadInto(pRecord->strIpAddress);
     data["userGroup"].ReadInto(pRecord->strUserGroup);
 }

@@ -75,7 +75,7 @@ QString GetParkingLayerUrl(const Vicore::CInterfaceSetManager* pFacade, int iSes
     if (strUrl.isEmpty())
         return {};
 
-    const bool bEntrance = stuParking.eRecordType == AlarmLogical::ParkingRecord_e::Entrance;
+    const bool bEntrance = stuParking.iRecordType == AlarmLogical::ParkingRecord_e::Entrance;
     strUrl += ViewOptions + QStringLiteral("#/parkingLot/parkingPosition/");
     strUrl += bEntrance ? Escaped(stuParking.strPositionId) + "/1" : Escaped(stuParking.strParkingSpaceId) + "/3";
     KLOG_INFO("SetLayerUrl Success,Url= %s", AlarmPictureCache::ForLog(strUrl).constData());

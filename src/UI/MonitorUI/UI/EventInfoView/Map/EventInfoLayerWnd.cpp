@@ -137,9 +137,9 @@ bool CEventInfoLayerWnd::ShowLayerPicture(const QString& strFile)
     m_pScene->setSceneRect(plan.rect());
     // The colours of the space come from the style sheet.
     ensurePolished();
-    if (m_stuLayer.eItemType == LayerItem_e::EntrancePoint)
+    if (m_stuLayer.iItemType == LayerItem_e::EntrancePoint)
         AddPointMarker();
-    else if (m_stuLayer.eItemType == LayerItem_e::ParkingSpace)
+    else if (m_stuLayer.iItemType == LayerItem_e::ParkingSpace)
         AddSpaceMarker();
     return true;
 }
