@@ -186,6 +186,14 @@ public:
 protected:
     virtual void RaiseFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1, const QVariant& param2) = 0;
     virtual bool CanDewarp() const { return m_bFisheyeEnabled; }
+    /// A channel whose device dewarps, playing now.
+    virtual bool IsDeviceFisheyeNow() const { return false; }
+    /// Whether the circle that the stream tells goes on to the realizer and the play object.
+    virtual bool TakesStreamCircle() const { return true; }
+    /// The next restore reads the stored view again.
+    virtual void ForgetFisheyeRestore() {}
+    /// The view about to be restored, before the realizer has it.
+    void SetStoredFisheyeMode(const FisheyeMode_t& mode) { m_fisheyeMode = mode; }
     /// For a channel without a stored choice.
     virtual bool IsOverlayOnByDefault(VideoLogical::IvsOverlay_e eType,
                                       const GroupLogical::ChannelInfo_t& channel) const;

@@ -242,6 +242,9 @@ signals:
 protected:
     void RaiseFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
     bool CanDewarp() const override { return IsPlaying() && (IsFisheyeEnabled() || IsOnvifFisheye()); }
+    bool IsDeviceFisheyeNow() const override { return IsPlaying() && IsOnvifFisheye(); }
+    bool TakesStreamCircle() const override { return m_info.HasDeviceFlag(DeviceFlag_Fisheye); }
+    void ForgetFisheyeRestore() override { m_bFisheyePreset = false; }
     bool IsOverlayOnByDefault(VideoLogical::IvsOverlay_e eType,
                               const GroupLogical::ChannelInfo_t& channel) const override;
     const char* GetOverlayFile() const override;

@@ -292,7 +292,8 @@ protected:
     // Fisheye. The cell's mouse input reaches the control by itself.
     void HandleFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1);
     /// Dewarps as the channel was last seen, if it was and is not yet.
-    void RestoreFisheyeState();
+    /// With bCalibrated, for a circle that the user calibrated.
+    void RestoreFisheyeState(bool bCalibrated = false);
     /// Gives the cell its ordinary layout back, once the control has stopped dewarping.
     void LeaveFisheye();
     void RestoreProportion();
@@ -385,7 +386,7 @@ private slots:
 private:
     void HandleZoomInput(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void HandleFisheyeInput(Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
-    bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz);
+    bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated = false);
     void ShowZoomLevel(int iLevel);
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>

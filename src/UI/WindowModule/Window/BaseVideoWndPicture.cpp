@@ -156,7 +156,7 @@ void CBaseVideoWnd::RestoreZoom()
 
 // Fisheye
 
-bool CBaseVideoWnd::ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz)
+bool CBaseVideoWnd::ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated)
 {
     CBaseVideoControl* pControl = GetVideoControl();
     if (const int iResult = pControl->ControlFisheye(true); iResult != WndResult_Ok) {
@@ -165,8 +165,10 @@ bool CBaseVideoWnd::ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList
             m_fisheyeErrorTimer.start();
         return false;
     }
-    if (!pControl->SetFisheyeMode(mode, vecEptz)) {
-        emit sgnShowNotify(tr("Set fisheye parameter failed."));
+    // A calibrated circle is worth a second try, and its failure is told; elsewhere the user may simply choose again.
+    if (!pControl->SetFisheyeMode(mode, vecEptz) && (!bCalibrated || !pControl->SetFisheyeMode(mode, vecEptz))) {
+        if (bCalibrated)
+            emit sgnShowNotify(tr("Set fisheye parameter failed."));
         return false;
     }
 
@@ -222,18 +224,19 @@ void CBaseVideoWnd::OnMenuFishShowModel(int iShowMode, int iViewMode)
 {
     CBaseVideoControl* pControl = GetVideoControl();
     const auto eShow = FISH_SHOWMODES_BASE(iShowMode);
-    if (pControl && pControl->GetFisheyeMode().eShow != eShow
-        && pControl->SetFisheyeMode({pControl->GetFisheyeMode().eMount, eShow, Common::FISH_VIEW_MODE(iViewMode)}))
-        OnFisheyeViewChosen();
+    if (!pControl || pControl->GetFisheyeMode().eShow == eShow)
+        return;
+    pControl->SetFisheyeMode({pControl->GetFisheyeMode().eMount, eShow, Common::FISH_VIEW_MODE(iViewMode)});
+    OnFisheyeViewChosen();
 }
 
-void CBaseVideoWnd::RestoreFisheyeState()
+void CBaseVideoWnd::RestoreFisheyeState(bool bCalibrated)
 {
     CBaseVideoControl* pControl = GetVideoControl();
     if (!pControl || pControl->GetFisheyeState())
         return;
     if (const auto record = pControl->GetFisheyeRestoreInfo())
-        ShowFisheye(record->mode, record->vecEptz);
+        ShowFisheye(record->mode, record->vecEptz, bCalibrated);
 }
 
 void CBaseVideoWnd::HandleFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1)

@@ -213,6 +213,7 @@ std::optional<FisheyeRecord_t> CPreviewControl::GetFisheyeRestoreInfo()
     // The dome is steered by clicks into the whole circle.
     FisheyeRecord_t record;
     record.mode = {Common::FISH_MOUNT_MODE::Ceiling, Common::FISH_SHOWMODES_BASE::Original};
+    SetStoredFisheyeMode(record.mode);
     return record;
 }
 

@@ -40,19 +40,22 @@ void CBaseVideoControl::HandleFisheyeInfo(const VideoLogical::FisheyeCircle_t& c
     if (!pPlayer)
         return;
 
-    m_fisheyeCircle = circle;
+    if (TakesStreamCircle()) {
+        Realizer().OnFisheyeInfo(GetPlayHandle(), circle);
+        if (circle.IsValid())
+            pPlayer->SetFisheyeInfo(circle);
+    }
     m_bFisheyeEnabled = circle.IsValid();
-    Realizer().OnFisheyeInfo(GetPlayHandle(), circle);
     if (m_bFisheyeEnabled) {
-        pPlayer->SetFisheyeInfo(circle);
         EnableIvsData();
         RaiseFisheyeEvent(FisheyeEvent_e::Info, {}, {});
     }
+    m_fisheyeCircle = circle;
 }
 
 void CBaseVideoControl::OnNotifyFisheyeState(const Vicore::FisheyeParam_s& param)
 {
-    if (!GetPlayer() || param.iHandle != GetPlayHandle())
+    if (param.iHandle != GetPlayHandle())
         return;
 
     switch (param.eKind) {
@@ -61,7 +64,7 @@ void CBaseVideoControl::OnNotifyFisheyeState(const Vicore::FisheyeParam_s& param
     case FisheyeNotice_e::Available:
         m_bFisheyeEnabled = param.bOn;
         // The dewarped views show the stream's rules and targets too.
-        if (param.bOn)
+        if (param.bOn && GetPlayer())
             EnableIvsData();
         return RaiseFisheyeEvent(FisheyeEvent_e::Enabled, param.bOn, {});
     case FisheyeNotice_e::Mouse:
@@ -84,6 +87,9 @@ int CBaseVideoControl::ControlFisheye(bool bOn)
     const ControlFisheye_Result_e eResult = Realizer().ControlFisheye(GetPlayHandle(), bOn);
     if (!bOn || eResult != ControlFisheye_Result_e::Done)
         m_fisheyeMode = {};
+    // A refused switch-on starts the window's next attempt from the beginning.
+    if (bOn && eResult != ControlFisheye_Result_e::Done)
+        ForgetFisheyeRestore();
     if (!bOn)
         SaveFisheyeInfo({});
 
@@ -119,7 +125,7 @@ bool CBaseVideoControl::SetFisheyeEptzUpdateParams(const FisheyeEptzList& vecEpt
 
 void CBaseVideoControl::OnFisheyeMouseEvent(FisheyeMouse_e eKind, const QPoint& point)
 {
-    if (!GetFisheyeState())
+    if (!GetPlayer())
         return;
 
     switch (eKind) {
@@ -129,18 +135,24 @@ void CBaseVideoControl::OnFisheyeMouseEvent(FisheyeMouse_e eKind, const QPoint& 
         return Realizer().OnMouseMove(GetPlayHandle(), point);
     case FisheyeMouse_e::Release:
         Realizer().OnMouseLButtonUp(GetPlayHandle());
-        return SaveFisheyeState();
+        break;
     case FisheyeMouse_e::Wheel:
         Realizer().OnMouseWheel(GetPlayHandle(), point.x());
-        return SaveFisheyeState();
+        break;
     }
+    // A drag or a wheel step may have moved a pane.
+    if (m_bFisheyeEnabled || IsDeviceFisheyeNow())
+        SaveFisheyeState();
 }
 
 // The stored view
 
 std::optional<FisheyeRecord_t> CBaseVideoControl::GetFisheyeRestoreInfo()
 {
-    return LoadFisheyeFile(ChannelIdText());
+    auto record = LoadFisheyeFile(ChannelIdText());
+    if (record)
+        SetStoredFisheyeMode(record->mode);
+    return record;
 }
 
 bool CBaseVideoControl::HasFisheyeRecord() const
@@ -157,11 +169,15 @@ void CBaseVideoControl::SaveFisheyeInfo(const FisheyeEptzList& vecEptz)
 void CBaseVideoControl::SaveFisheyeState()
 {
     const auto pPlayer = GetPlayer();
-    if (!pPlayer || !m_fisheyeMode.IsOn())
+    if (!pPlayer) {
+        KLOG_ERROR("GetFisheyeEptzUpdateParams error");
         return;
+    }
 
+    // Only a dewarped picture has panes to keep, and the fixed layouts have none that move.
     FisheyeEptzList vecEptz;
-    if (HasMovablePanes(m_fisheyeMode.eShow) && !pPlayer->GetFisheyeEptzUpdateParams(vecEptz)) {
+    const bool bDewarped = m_bFisheyeEnabled || IsDeviceFisheyeNow();
+    if (bDewarped && HasMovablePanes(m_fisheyeMode.eShow) && !pPlayer->GetFisheyeEptzUpdateParams(vecEptz)) {
         KLOG_ERROR("GetFisheyeEptzUpdateParams error");
         return;
     }

@@ -172,7 +172,7 @@ void CPreviewWnd::OnSleepMessage(SleepMessage_e eMessage)
 
 void CPreviewWnd::FisheyePtzSmartTrack(const QPoint& point)
 {
-    if (HasWndOption(WndOption_HostSmartTrack) || !m_pControl->GetWndInfo()->bFishDomeLinked)
+    if (HasWndOption(WndOption_HostSmartTrack) || !m_pControl || !m_pControl->GetWndInfo()->bFishDomeLinked)
         return;
 
     const QRect picture = GetCell()->GetVideoSizeRect();
@@ -212,7 +212,7 @@ void CPreviewWnd::HideFishLinkCover()
 
 void CPreviewWnd::CaptureOnvifFisheyePicture()
 {
-    if (m_pControl->IsOnvifFisheye() && !m_pControl->GetFisheyeState())
+    if (m_pControl && m_pControl->IsOnvifFisheye() && !m_pControl->GetFisheyeState())
         m_pControl->CapturePictureToFile(VideoLogical::CaptureType_e::QuickSearch,
                                          COnvifFisheyeConfigPop::CapturePath());
 }

@@ -254,7 +254,7 @@ void CPreviewWnd::RestoreOnvifFisheye()
     if (!circle)
         return;
     m_pControl->SetFisheyeCircle(*circle);
-    RestoreFisheyeState();
+    RestoreFisheyeState(true);
     if (m_pControl->GetFisheyeState())
         ReportFisheyeTrackState(true);
 }
