@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace WindowModule {
 
@@ -350,6 +351,9 @@ bool CBaseVideoControl::GetLocalRecordInfo(const std::string& strChannelId, cons
             "codeChannel[%s] or strChannelName[%s] or strDeviceName[%s] or strDevCode[%s] or strOrgName[%s] is empty!!",
             strChannelId.c_str(), strChannelName.c_str(), names.strDevice.c_str(), strDevCode.c_str(),
             names.strOrganization.c_str());
+    KLOG_DEBUG("codeChannel[%s] strChannelName[%s] strDeviceName[%s] strDevCode[%s] strOrgName[%s]",
+               strChannelId.c_str(), strChannelName.c_str(), names.strDevice.c_str(), strDevCode.c_str(),
+               names.strOrganization.c_str());
 
     const LocalConfigLogical::FileStorageConfig_t storage = Vicore::ReadFileStorageConfig(GetInterfaceSetManager());
     const QString strName = RecordNameParts(storage.eRecordNaming, names).join('_') + ".dav";
@@ -362,6 +366,8 @@ QString CBaseVideoControl::GetSaveFilePath(const QString& strPath)
 {
     using Vicore::StorageFilePathUtil;
     const QString strResult = StorageFilePathUtil::SameFilePathToReName(StorageFilePathUtil::GetClipFlilePath(strPath));
+    if (QFileInfo(strResult).isDir())
+        KLOG_INFO("Duplicate file name");
     KLOG_DEBUG("GetSaveFilePath strSrcPath[%s], strDstPath[%s]", qUtf8Printable(strPath), qUtf8Printable(strResult));
     return strResult;
 }

@@ -205,6 +205,10 @@ CBaseWnd* CBaseWnd::FromDragToken(quint64 uToken)
 
 void CBaseWnd::dragEnterEvent(QDragEnterEvent* pEvent)
 {
+    if (!pEvent->mimeData()) {
+        KLOG_INFO("dropEvent param is NULL");
+        return;
+    }
     AnswerDrag(*pEvent, this);
 }
 

@@ -219,7 +219,7 @@ public:
     void SetDrawingMode(PreviewLogical::DrawingMode_e eMode);
 
     // Menu commands (Preview/PreviewWndMenu.cpp)
-    void OnMenuCloseVideo() override { EmitWndGeneralEvent(WndEvent_CloseVideo); }
+    void OnMenuCloseVideo() override;
     void OnMenuAddToFavorite(int iAllChannels) override;
     void OnChannelOperation(const QString& strChannel, bool bFlag) override;
     void OnMenuStreamType(int iStreamType) override;
@@ -232,7 +232,7 @@ public:
     void OnMenuTag() override { RequestTag(false); }
     void OnMenuWindowMode(int iMode) override;
     void OnMenuScreenModeTrack() override;
-    void OnMenuPanoramaStitching() override { EmitWndGeneralEvent(WndEvent_PanoramaStitching); }
+    void OnMenuPanoramaStitching() override;
     void OnMenuShowCapture() override;
     void OnMenuPosOverlay(bool bOn) override;
     void OnMenuSetPosStyle() override { EmitWndGeneralEvent(WndEvent_SetPosStyle); }

@@ -56,8 +56,8 @@ int CPreviewWnd::OpenANPRMonitor(const SiteChannelInfo_t& key, bool bSilent)
         const bool bDeviceText = iResult == NotLoggedInToDevice || iResult == DeviceRefused;
         SetWndTip(bDeviceText ? RMX::QCommon::CovertErrorNameByType(iResult, key.iSessionID)
                               : tr("Failed to request the video stream"));
+        // The failure stays in the tip; the window is still meant for pictures, so the menu can bring the video back.
         StopANPRPicTimer();
-        m_pControl->SetANPRMonitorMode(AnprMode_None);
         return iResult;
     }
     if (!bSilent)

@@ -220,7 +220,7 @@ int CPreviewWnd::ZoomByWheel(int iSteps)
 
 void CPreviewWnd::SendCenterPoint(const QPoint& point)
 {
-    if (!m_pControl || m_pControl->GetSplitMode() == 0)
+    if (!m_pControl || !m_pControl->GetWndInfo()->HasDeviceFlag(DeviceFlag_Ptz))
         return;
     UpdateSurfaceInfo();
     m_pControl->SendPointCommand(MouseCommand_e::Centre, point);
@@ -300,8 +300,10 @@ void CPreviewWnd::OnPtz3DSiteStatus(int iUse)
 
 void CPreviewWnd::SetWndPtz3DSite(bool bEnable)
 {
-    if (bEnable && ToggleDigitalZoom(true) == WndResult_Ok)
+    if (bEnable && m_pControl) {
+        ToggleDigitalZoom(true);
         m_pControl->EnableIvsData();
+    }
     if (bEnable || GetCell()->IsRectSelectMode())
         SetSelectMode(bEnable, SelectKind_PtzPosition);
 }

@@ -96,7 +96,8 @@ void CPreviewWnd::OnMenuRecord()
 
 void CPreviewWnd::OnMenuWindowMode(int iMode)
 {
-    if (SetVideoSplitMode(iMode) == WndResult_Ok)
+    SetVideoSplitMode(iMode);
+    if (m_pControl)
         m_pControl->SaveSplitMode();
 }
 
@@ -127,7 +128,20 @@ void CPreviewWnd::OnMenuPosOverlay(bool bOn)
 
 void CPreviewWnd::OnMenuAddToFavorite(int iAllChannels)
 {
-    EmitWndGeneralEvent(WndEvent_AddToFavorites, iAllChannels != 0);
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_AddToFavorites, iAllChannels != 0);
+}
+
+void CPreviewWnd::OnMenuCloseVideo()
+{
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_CloseVideo);
+}
+
+void CPreviewWnd::OnMenuPanoramaStitching()
+{
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_PanoramaStitching);
 }
 
 void CPreviewWnd::OnChannelOperation(const QString& strChannel, bool bFlag)

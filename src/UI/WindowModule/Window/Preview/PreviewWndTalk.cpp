@@ -19,9 +19,9 @@ using Vicore::QTalkMediaTranDlg;
 
 void CPreviewWnd::OnSoundCommand()
 {
-    EmitWndGeneralEvent(WndEvent_SetFocus);
     if (!m_pControl)
         return;
+    EmitWndGeneralEvent(WndEvent_SetFocus);
 
     const std::optional<TalkState_e> eTalk = m_pControl->GetTalkState();
     if (!eTalk)
@@ -153,7 +153,7 @@ bool CPreviewWnd::ResumeTrackTalk()
 void CPreviewWnd::PlayIPSpeakerAudio()
 {
     EmitWndGeneralEvent(WndEvent_SetFocus);
-    if (m_pControl)
+    if (m_pControl && !m_pControl->GetBindTalkChannel().empty())
         m_pControl->RequestAudioFileList();
 }
 

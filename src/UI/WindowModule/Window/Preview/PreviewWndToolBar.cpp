@@ -268,13 +268,17 @@ void CPreviewWnd::OnWndToolBarBtnClicked(int, int nBtnIndex)
 
 void CPreviewWnd::OnMouseSimulatorButton()
 {
-    EmitWndGeneralEvent(WndEvent_MouseSimulator, QVariantList{!GetCell()->IsPtzMouseMode(), ChannelId()});
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_MouseSimulator, QVariantList{!GetCell()->IsPtzMouseMode(), ChannelId()});
 }
 
 void CPreviewWnd::OnVisualTrackButton()
 {
+    if (!m_pControl)
+        return;
     EmitWndGeneralEvent(WndEvent_VisualTrack,
                         Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).iVisualTrackMode, ChannelId());
+    UpdateToolBarStatus();
 }
 
 void CPreviewWnd::OnVisualTrackStep(int iDirection)

@@ -263,6 +263,8 @@ void CPreviewWnd::HandleSwitchStreamResult(int iResult)
         m_stuPreviewParam.iStreamType = m_pControl->GetStreamType();
         m_pControl->ResetSplitMode();
         ResetPicture();
+        // The new stream's first picture gives its size.
+        GetCell()->ApplyVideoResolution(0, 0);
     } else {
         const QStringList failures = {tr("Failed to switch to main stream"), tr("Failed to switch to sub stream 1"),
                                       tr("Failed to switch to sub stream 2")};
