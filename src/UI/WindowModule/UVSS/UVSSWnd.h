@@ -27,7 +27,7 @@ public:
     RMX::WndChannel_Info_t GetViewItem() const override;
     void ReleaseWnd() override { m_pControl = nullptr; }
     void SetWndIndex(int iWndIndex) override;
-    void RequestClose() { EmitWndGeneralEvent(WndEvent_CloseWnd); }
+    virtual void RequestClose() { EmitWndGeneralEvent(WndEvent_CloseWnd); }
 
     int SetUVSSControl(CUVSSControl* pControl);
     void InitBars();
