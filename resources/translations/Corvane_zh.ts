@@ -762,6 +762,10 @@
         <source>Your account was not activated.</source>
         <translation>您的账号未激活。</translation>
     </message>
+    <message>
+        <source>Login failed</source>
+        <translation>登录失败</translation>
+    </message>
 </context>
 <context>
     <name>Corvane::CAlarmInfoTableDlg</name>

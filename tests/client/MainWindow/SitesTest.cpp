@@ -1,5 +1,6 @@
 #include "site/Sites.h"
 #include "Corvane/Login/Verification/VerificationCodeWidget.h"
+#include "Corvane/Login/Widgets/NoticeFrame.h"
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Site/AddSiteWidget.h"
 #include "Corvane/Site/SiteListWidget.h"
@@ -7,8 +8,10 @@
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -228,6 +231,76 @@ TEST(SiteControl, WithoutAFacadeEveryOperationGivesItsDefault)
     EXPECT_EQ(bridge.GetSiteState(1), UserLogical::SiteState_e::Offline);
     EXPECT_FALSE(bridge.IsSiteAddressExist("127.0.0.2", 3, true));
     EXPECT_EQ(bridge.AddSite({}), -1);
+}
+
+TEST(SiteDialog, ChecksStopAtTheFirstFailureAndTheCodeRowFollowsThePicture)
+{
+    CSiteControl bridge; // no facade: every check that needs the site manager passes
+    CAddSiteWidget dialog;
+    dialog.SetSiteControl(&bridge);
+    dialog.ResetToNewSite();
+    const auto field = [&](const char* pszName) { return dialog.findChild<QLineEdit*>(pszName); };
+    const auto message = [&] { return dialog.findChild<QLabel*>("msgLabel")->text(); };
+    const auto marked = [&](const char* pszName) { return dialog.findChild<NoticeFrame*>(pszName)->IsNotice(); };
+    const auto ok = [&] { dialog.findChild<QPushButton*>("btnOK")->click(); };
+
+    field("leSiteName")->clear();
+    ok();
+    EXPECT_EQ(message(), "Site name must not be empty.");
+    field("leSiteName")->setText("Depot");
+    field("leIP")->setText("10.1.2.3");
+    ok();
+    EXPECT_EQ(message(), "Port cannot be empty!");
+    for (const char* pszPort : {"0", "65536"}) {
+        QString strPort = pszPort;
+        int iPos = 0;
+        EXPECT_EQ(field("lePort")->validator()->validate(strPort, iPos), QValidator::Invalid) << pszPort;
+    }
+    field("lePort")->setText("443");
+    ok();
+    EXPECT_EQ(message(), "Username must not be empty.");
+    EXPECT_TRUE(marked("frUser"));
+    EXPECT_FALSE(marked("frPwd"));
+    field("leUserName")->setText("system");
+    ok();
+    EXPECT_EQ(message(), "Password must not be empty.");
+    EXPECT_FALSE(marked("frUser"));
+    EXPECT_TRUE(marked("frPwd"));
+    EXPECT_FALSE(marked("frSiteName") || marked("frAddress") || marked("frPort"));
+    QTest::keyClick(field("leUserPwd"), Qt::Key_A);
+    EXPECT_FALSE(marked("frPwd"));
+    EXPECT_FALSE(dialog.findChild<QWidget*>("msgWidget")->isVisibleTo(&dialog));
+
+    // A picture shows the code row, which then has to be filled in; a picture-less answer hides it again.
+    QWidget* pCodeRow = dialog.findChild<QWidget*>("wgtVerification");
+    const QMargins margins = dialog.findChild<QWidget*>("wgtCenter")->layout()->contentsMargins();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(120, 32, QImage::Format_RGB32).save(&buffer, "PNG");
+    emit bridge.SignalSiteControlGeneralEvent({-7, SiteMsg::Type_e::GraphicCode, 0, png.size(), png});
+    EXPECT_FALSE(pCodeRow->isHidden());
+    EXPECT_EQ(dialog.findChild<QWidget*>("wgtCenter")->layout()->contentsMargins(), QMargins(0, 58, 0, 38));
+    dialog.StartSiteLogin();
+    EXPECT_EQ(message(), "Please enter the verification code.");
+    EXPECT_TRUE(marked("LAB_VERIFICATION"));
+    field("leVerCode")->setText("ab12");
+    dialog.StartSiteLogin();
+    EXPECT_EQ(message(), "Failed to log in.");
+
+    emit bridge.SignalSiteControlGeneralEvent({-1, SiteMsg::Type_e::LoginFailed, 2168, 0, 0});
+    EXPECT_EQ(message(), "Your account was not activated.");
+    emit bridge.SignalSiteControlGeneralEvent({-7, SiteMsg::Type_e::GraphicCode, 0, 0, QByteArray()});
+    EXPECT_TRUE(pCodeRow->isHidden());
+    EXPECT_TRUE(field("leVerCode")->text().isEmpty());
+    EXPECT_EQ(dialog.findChild<QWidget*>("wgtCenter")->layout()->contentsMargins(), margins);
+
+    // Editing skips the name: an empty address is the first refusal.
+    UserLogical::UserSiteInfo_t site;
+    site.strSiteName = "Depot";
+    dialog.SetEditSite(3, site);
+    ok();
+    EXPECT_EQ(message(), "Server address must not be empty.");
 }
 
 using SiteControlTest = CFacadeTest;

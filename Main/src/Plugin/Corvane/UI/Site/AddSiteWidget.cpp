@@ -1,7 +1,6 @@
 #include "Corvane/Site/AddSiteWidget.h"
 
 #include "Corvane/Login/LocalNetwork.h"
-#include "Corvane/Login/LoginErrorText.h"
 #include "Corvane/Login/Verification/VerificationCodeWidget.h"
 #include "Corvane/Site/SiteControl.h"
 #include "Corvane/Site/SiteSecondFactor.h"
@@ -10,6 +9,7 @@
 #include "base/NetUtil.h"
 #include "base/PasswordGuard.h"
 #include "base/Picture.h"
+#include "facade/ErrorCode.h"
 #include "facade/SecureString.h"
 #include "widgets/Skin.h"
 #include "widgets/WyWaterMarkManager.h"
@@ -46,8 +46,15 @@ CAddSiteWidget::CAddSiteWidget(QWidget* parent) : QDialog(parent, Qt::Dialog | Q
     RMX::ApplyStyleSheet(this, "Corvane");
 }
 
+CAddSiteWidget::~CAddSiteWidget()
+{
+    WYGUI::WyWaterMarkManager::Instance().DestroyWaterMarkWidget(this);
+}
+
 void CAddSiteWidget::SetSiteControl(CSiteControl* pSiteControl)
 {
+    if (!pSiteControl)
+        return;
     m_pSiteControl = pSiteControl;
     connect(pSiteControl, &CSiteControl::SignalSiteControlGeneralEvent, this,
             &CAddSiteWidget::OnSiteControlGeneralEvent);
@@ -59,6 +66,7 @@ void CAddSiteWidget::UnInit()
         std::exchange(m_pSiteControl, nullptr)->disconnect(this);
     if (m_pVerifyWidget)
         m_pVerifyWidget->UnInit();
+    // The window that runs this dialog is being taken down.
     reject();
 }
 
@@ -66,18 +74,23 @@ void CAddSiteWidget::UnInit()
 
 void CAddSiteWidget::ResetToNewSite()
 {
+    m_iMode = AddMode;
+    m_pSiteName->setEnabled(true);
     m_iSiteId = m_iLoginId = -1;
     m_submitted = {};
-    m_codeServer = {};
-    m_pMode->setCurrentIndex(NormalUserTab);
     m_pSiteName->setText(tr("New Site"));
     for (QLineEdit* pField : {m_pAddress, m_pPort, m_pUserName})
         pField->clear();
     ClearPassword();
+    m_pCode->clear();
+    m_pCodePicture->clear();
     SetCodeRowVisible(false);
-    ClearMarks();
+    m_pMode->setCurrentIndex(NormalUserTab);
     ShowMessage({});
     SetLoggingIn(false);
+    // A fresh dialog shows no marks of the last refusal, and its name is ready to be typed over.
+    for (QLineEdit* pField : {m_pSiteName, m_pAddress, m_pPort, m_pUserName, m_pPassword, m_pCode})
+        SetNotice(pField, false);
     m_pSiteName->setFocus();
     m_pSiteName->selectAll();
 }
@@ -85,14 +98,17 @@ void CAddSiteWidget::ResetToNewSite()
 void CAddSiteWidget::SetEditSite(int iSiteId, const UserSiteInfo_t& site)
 {
     m_iSiteId = iSiteId;
-    m_pMode->setCurrentIndex(site.bDomainUser ? DomainUserTab : NormalUserTab);
+    m_iMode = EditMode;
+    m_pSiteName->setEnabled(false);
     m_pSiteName->setText(QString::fromStdString(site.strSiteName));
     m_pAddress->setText(QString::fromStdString(site.strAddress));
-    m_pPort->setText(QString::number(site.iPort));
+    m_pPort->setText(QString("%1").arg(site.iPort));
+    m_strLastAddress = QString::fromStdString(site.strAddress);
+    m_iLastPort = site.iPort;
+    RequestCodePicture();
     m_pUserName->setText(QString::fromStdString(site.strUserName));
+    m_pMode->setCurrentIndex(site.bDomainUser ? DomainUserTab : NormalUserTab);
     m_pPassword->setFocus();
-    m_pSiteName->setEnabled(false);
-    OnServerFieldLeft();
 }
 
 void CAddSiteWidget::ClearPassword()
@@ -102,7 +118,7 @@ void CAddSiteWidget::ClearPassword()
 
 ServerAddress_t CAddSiteWidget::GetAddressAndPort() const
 {
-    return {TextOf(m_pAddress).toStdString(), m_pPort->text().toInt()};
+    return {m_pAddress->text().toStdString(), m_pPort->text().toInt()};
 }
 
 bool CAddSiteWidget::IsDomainUser() const
@@ -112,52 +128,61 @@ bool CAddSiteWidget::IsDomainUser() const
 
 UserSiteInfo_t CAddSiteWidget::ReadSite() const
 {
-    const Vicore::SecureString password(m_pPassword->text());
+    const Vicore::SecureString password(m_pPassword->text(), true);
     UserSiteInfo_t site;
-    site.iSiteId = IsEditing() ? m_iSiteId : 0;
     site.strSiteName = TextOf(m_pSiteName).toStdString();
-    site.strAddress = GetAddressAndPort().strAddress;
-    site.iPort = GetAddressAndPort().iPort;
+    site.strAddress = TextOf(m_pAddress).toStdString();
     site.strUserName = TextOf(m_pUserName).toStdString();
+    site.iPort = TextOf(m_pPort).toInt();
     site.cPwdKey = Common::PasswordGuardTool::GeneralKey(password.Text());
     site.strPassword = Common::PwdEntryptGuarder::EncryptStr(password.Text(), site.cPwdKey);
-    site.strGraphicCode = m_pCode->text().toStdString();
+    site.strGraphicCode = m_pCodeRow->isHidden() ? std::string() : m_pCode->text().toStdString();
     site.bDomainUser = IsDomainUser();
+    if (IsEditing())
+        site.iSiteId = m_iSiteId;
     return site;
 }
 
+// The checks, in the order they run
+
 bool CAddSiteWidget::CheckFields()
 {
-    return CheckSiteName() && CheckAddress() && CheckFilled(m_pPort, tr("Port cannot be empty!"))
-           && CheckFilled(m_pUserName, tr("Username must not be empty."))
-           && CheckFilled(m_pPassword, tr("Password must not be empty."));
-}
-
-bool CAddSiteWidget::CheckFilled(QLineEdit* pField, const QString& strText)
-{
-    return !TextOf(pField).isEmpty() || Refuse(pField, strText);
+    if (!CheckSiteName() || !CheckAddress())
+        return false;
+    if (TextOf(m_pPort).isEmpty())
+        return Refuse(m_pPort, tr("Port cannot be empty!"));
+    if (TextOf(m_pUserName).isEmpty())
+        return Refuse(m_pUserName, tr("Username must not be empty."), true, false);
+    if (TextOf(m_pPassword).isEmpty())
+        return Refuse(m_pPassword, tr("Password must not be empty."), false, true);
+    return true;
 }
 
 bool CAddSiteWidget::CheckSiteName()
 {
     if (IsEditing())
         return true;
-    if (!CheckFilled(m_pSiteName, tr("Site name must not be empty.")))
-        return false;
-    if (m_pSiteControl && m_pSiteControl->IsSiteNameExist(TextOf(m_pSiteName)))
+    const QString strName = TextOf(m_pSiteName);
+    if (strName.isEmpty())
+        return Refuse(m_pSiteName, tr("Site name must not be empty."));
+    if (m_pSiteControl && m_pSiteControl->IsSiteNameExist(strName))
         return Refuse(m_pSiteName, tr("The site name already exists."));
     return true;
 }
 
 bool CAddSiteWidget::CheckAddress()
 {
-    if (!CheckFilled(m_pAddress, tr("Server address must not be empty.")))
-        return false;
     const QString strAddress = TextOf(m_pAddress);
-    const bool bHostName = !IsIPv4Address(strAddress);
-    if (bHostName && korm::KNetUtil::ResolveAddr(strAddress.toStdString()) != 0)
-        return Refuse(m_pAddress, tr("Failed to parse DNS."));
-    if (m_pSiteControl && m_pSiteControl->IsSiteAddressExist(strAddress, m_iSiteId, bHostName && !IsDomainUser()))
+    if (strAddress.isEmpty())
+        return Refuse(m_pAddress, tr("Server address must not be empty."));
+    bool bCheckHost = false;
+    if (!IsIPv4Address(strAddress)) {
+        if (korm::KNetUtil::ResolveAddr(strAddress.toStdString()) != 0)
+            return Refuse(m_pAddress, tr("Failed to parse DNS."));
+        // Only a normal user's host name is compared with what the stored addresses stand for.
+        bCheckHost = !IsDomainUser();
+    }
+    if (m_pSiteControl && m_pSiteControl->IsSiteAddressExist(strAddress, IsEditing() ? m_iSiteId : -1, bCheckHost))
         return Refuse(m_pAddress, tr("Failed to add the site. It already exists."));
     return true;
 }
@@ -175,16 +200,21 @@ void CAddSiteWidget::StartSiteLogin()
     // A double click on OK is answered twice.
     if (!m_pSiteControl || !m_pOk->isEnabled() || !CheckFields())
         return;
-    if (!m_pCodeRow->isHidden() && !CheckFilled(m_pCode, tr("Please enter the verification code.")))
+    if (!m_pCodeRow->isHidden() && m_pCode->text().isEmpty()) {
+        ShowMessage(tr("Please enter the verification code."));
+        SetNotice(m_pCode, true);
+        m_pCode->setFocus();
         return;
+    }
 
     m_submitted = ReadSite();
     m_iLoginId = IsEditing() ? m_pSiteControl->EditSite(m_iSiteId, m_submitted) : m_pSiteControl->AddSite(m_submitted);
-    if (m_iLoginId < 0)
-        return ShowMessage(m_iLoginId == ResultCode::AlreadyLoggedIn ? tr("The account has logged in.")
-                                                                     : tr("Failed to log in."));
-    ShowMessage({});
-    SetLoggingIn(true);
+    if (m_iLoginId == ResultCode::AlreadyLoggedIn)
+        ShowMessage(tr("The account has logged in."));
+    else if (m_iLoginId >= 0)
+        SetLoggingIn(true);
+    else
+        ShowMessage(tr("Failed to log in."));
 }
 
 void CAddSiteWidget::OnCloseBthClicked()
@@ -192,50 +222,66 @@ void CAddSiteWidget::OnCloseBthClicked()
     if (m_pVerifyWidget)
         m_pVerifyWidget->hide();
     ResetToNewSite();
-    reject();
+    close();
 }
 
 // The graphic code
 
 void CAddSiteWidget::OnServerFieldLeft()
 {
-    const ServerAddress_t server = GetAddressAndPort();
-    if (server.strAddress.empty() || server.iPort == 0
-        || (server.strAddress == m_codeServer.strAddress && server.iPort == m_codeServer.iPort))
+    const QString strAddress = m_pAddress->text();
+    const QString strPort = TextOf(m_pPort);
+    if (strAddress.isEmpty() || strPort.isEmpty() || (strAddress == m_strLastAddress && strPort.toInt() == m_iLastPort))
         return;
-    m_codeServer = server;
-    OnCodeImageClick();
+    m_strLastAddress = strAddress;
+    m_iLastPort = strPort.toInt();
+    RequestCodePicture();
 }
 
 void CAddSiteWidget::OnCodeImageClick()
 {
+    RequestCodePicture();
+}
+
+void CAddSiteWidget::RequestCodePicture()
+{
     if (m_pSiteControl)
-        m_pSiteControl->GenerateGraphicVerifyCode(m_codeServer);
+        m_pSiteControl->GenerateGraphicVerifyCode({m_strLastAddress.toStdString(), m_iLastPort});
 }
 
 void CAddSiteWidget::HandleGenerateGraphicVerifyCodeResult(int iResult, int iLength, const QByteArray& picture)
 {
-    m_pCodePages->setCurrentIndex(iResult == ResultCode::Success ? CodePicturePage : CodeRetryPage);
     if (iResult != ResultCode::Success) {
+        if (!m_pCodeRow->isHidden()) {
+            m_pCodePages->setCurrentIndex(CodeRetryPage);
+            m_pCodePicture->clear();
+        }
         KLOG_DEBUG("HandleGenerateGraphicVerifyCodeResult iResult = %d , iImageDataLen = %d", iResult, iLength);
         return;
     }
-    if (picture.isEmpty())
-        return SetCodeRowVisible(false);
 
+    m_pCodePages->setCurrentIndex(CodePicturePage);
+    if (picture.isEmpty()) {
+        // The site asks for no code.
+        m_pCode->clear();
+        SetCodeRowVisible(false);
+        m_pCodePicture->clear();
+        return;
+    }
     const QPixmap pixmap = QPixmap::fromImage(Common::ReadPictureData(picture, "PNG"));
     if (pixmap.isNull()) {
         KLOG_ERROR("Failed to load image from data!");
         return;
     }
-    m_pCodePicture->setPixmap(pixmap);
     SetCodeRowVisible(true);
+    m_pCodePicture->setPixmap(pixmap);
 }
 
 // What the site answers
 
 void CAddSiteWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
 {
+    // The picture belongs to no login.
     if (msg.eMsgType == Type_e::GraphicCode)
         return HandleGenerateGraphicVerifyCodeResult(msg.var1.toInt(), msg.var2.toInt(), msg.var3.toByteArray());
     if (msg.iLoginId != m_iLoginId)
@@ -252,7 +298,7 @@ void CAddSiteWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
     case Type_e::NotAdministrator:
         return FailLogin(tr("The user must be an administrator or super administrator"));
     case Type_e::NeedsVerify:
-        return HandleLoginNeedVerify(SecondFactor_t::Of(msg));
+        return HandleLoginNeedVerify(msg);
     case Type_e::VerifyRefused:
         if (m_pVerifyWidget)
             m_pVerifyWidget->ShowVerifyCodeError(msg.var1.toInt());
@@ -264,11 +310,14 @@ void CAddSiteWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
 
 void CAddSiteWidget::HandleLoginSuccess()
 {
+    if (!m_pSiteControl)
+        return;
     using LogKind_e = CSiteControl::LogKind_e;
     const int iSiteId = IsEditing() ? m_iSiteId : m_pSiteControl->GetSiteIdByLoginId(m_iLoginId);
     m_pSiteControl->SetSiteState(iSiteId, SiteState_e::Online);
     m_pSiteControl->SendGeneralEvent(m_iLoginId, IsEditing() ? Type_e::SiteModified : Type_e::SiteAdded, iSiteId);
     m_pSiteControl->WriteSiteOperateLog(iSiteId, IsEditing() ? LogKind_e::Modified : LogKind_e::Added);
+    SetLoggingIn(false);
     OnCloseBthClicked();
 }
 
@@ -278,23 +327,40 @@ void CAddSiteWidget::HandleLoginFail(int iCode, int iDetail1, int iDetail2)
         KLOG_ERROR("site login Fail");
         return m_pVerifyWidget->HandleLoginFailMsg(iCode);
     }
-    if (iCode == ResultCode::GraphicCodeNotNeeded)
-        SetCodeRowVisible(false);
-    FailLogin(iCode == ResultCode::NotInitialized ? tr("Your account was not activated.")
-                                                  : GetLoginErrorText(iCode, iDetail1, iDetail2));
+
+    QString strText = Vicore::CErrorCode::GetErroCodeInfor(tr("Login failed"), iCode, true, -1);
+    switch (iCode) {
+    case ResultCode::WrongPassword:
+    case ResultCode::AccountLocked:
+    case ResultCode::ComputerLockedOut:
+        // Not every text has a place for both numbers.
+        strText.replace("%1", QString::number(iDetail1)).replace("%2", QString::number(iDetail2));
+        break;
+    case ResultCode::NotInitialized:
+        strText = tr("Your account was not activated.");
+        break;
+    case ResultCode::GraphicCodeNotNeeded:
+        if (!m_pCodeRow->isHidden()) {
+            m_pCode->clear();
+            SetCodeRowVisible(false);
+        }
+        break;
+    default:
+        break;
+    }
     m_pUserName->setFocus();
-    OnCodeImageClick();
+    ShowMessage(strText);
+    RequestCodePicture();
+    SetLoggingIn(false);
 }
 
 void CAddSiteWidget::FailLogin(const QString& strText)
 {
-    if (m_pVerifyWidget)
-        m_pVerifyWidget->hide();
     ShowMessage(strText);
     SetLoggingIn(false);
 }
 
-void CAddSiteWidget::HandleLoginNeedVerify(const SecondFactor_t& factor)
+void CAddSiteWidget::HandleLoginNeedVerify(const SiteMsg& msg)
 {
     // Either way the dialog stays logging in until the user closes it.
     if (!m_pSiteControl) {
@@ -309,19 +375,28 @@ void CAddSiteWidget::HandleLoginNeedVerify(const SecondFactor_t& factor)
         using Dialog = VerificationCodeWidget;
         m_pVerifyWidget = new Dialog(this);
         m_pVerifyWidget->Init(m_pSiteControl->GetInterfaceSetManager());
+        connect(m_pVerifyWidget, &Dialog::SignSendVerifyCodeByMail, this, &CAddSiteWidget::OnSendVerifyCodeByMail);
+        connect(m_pVerifyWidget, &Dialog::SignLoginByVerify, this, &CAddSiteWidget::OnLoginByVerify);
         connect(m_pVerifyWidget, &Dialog::SignalClose, this, &CAddSiteWidget::OnVerifyClose);
-        connect(m_pVerifyWidget, &Dialog::SignSendVerifyCodeByMail, this, [this] {
-            if (m_pSiteControl)
-                m_pSiteControl->SendVerifyCodeByMail(m_iLoginId);
-        });
-        connect(m_pVerifyWidget, &Dialog::SignLoginByVerify, this, [this](const VerifyLoginInfo& info) {
-            if (m_pSiteControl)
-                m_pSiteControl->LoginByVerify(m_iLoginId, info);
-        });
     }
+    // The account and server are those of the pending login, which the site manager keeps under its login id.
     const QPointer<CAddSiteWidget> self(this);
-    if (!AskSecondFactor(*m_pVerifyWidget, m_submitted, factor) && self)
-        OnVerifyClose();
+    if (!AskSecondFactor(*m_pVerifyWidget, m_submitted, SecondFactor_t::Of(msg)) && self)
+        SetLoggingIn(false);
+}
+
+// The second-factor dialog
+
+void CAddSiteWidget::OnLoginByVerify(const VerifyLoginInfo& info)
+{
+    if (m_pSiteControl)
+        m_pSiteControl->LoginByVerify(m_iLoginId, info);
+}
+
+void CAddSiteWidget::OnSendVerifyCodeByMail()
+{
+    if (m_pSiteControl)
+        m_pSiteControl->SendVerifyCodeByMail(m_iLoginId);
 }
 
 void CAddSiteWidget::OnVerifyClose()
@@ -331,7 +406,7 @@ void CAddSiteWidget::OnVerifyClose()
         m_pSiteControl->CancelVerify(m_iLoginId);
     m_iLoginId = -1;
     if (!m_pCodeRow->isHidden())
-        OnCodeImageClick();
+        RequestCodePicture();
 }
 
 } // namespace Corvane

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Corvane/Site/SiteControl.h"
 #include "api/user/SiteManager.h"
 
 #include <QDialog>
+#include <QPoint>
 
-#include <optional>
-
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
@@ -14,10 +15,7 @@ class QTabBar;
 namespace Corvane {
 
 class CMessageArea;
-class CSiteControl;
 class VerificationCodeWidget;
-struct SecondFactor_t;
-struct SiteMsg;
 
 /// Adds a remote site or edits a stored one. A site is stored, and the dialog closes, when the login to it succeeds.
 class CAddSiteWidget : public QDialog
@@ -26,6 +24,7 @@ class CAddSiteWidget : public QDialog
 
 public:
     explicit CAddSiteWidget(QWidget* parent = nullptr);
+    ~CAddSiteWidget() override;
 
     void SetSiteControl(CSiteControl* pSiteControl);
     void UnInit();
@@ -36,6 +35,7 @@ public:
     void ClearPassword();
 
     // The owner answers SignalBtnOkClicked with one of the last two.
+    /// The address as typed, and the port as a number.
     UserLogical::ServerAddress_t GetAddressAndPort() const;
     void StartSiteLogin();
     void ShowMessage(const QString& strText);
@@ -46,54 +46,66 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private slots:
+    void OnBtnOkClicked();
+    void OnCloseBthClicked();
+    void OnTextEdited(const QString& strText);
+    void OnTextChanged(const QString& strPassword);
+    void OnSiteControlGeneralEvent(const Corvane::SiteMsg& msg);
+    void OnCodeImageClick();
+    void OnLoginByVerify(const UserLogical::VerifyLoginInfo& info);
+    void OnSendVerifyCodeByMail();
+    void OnVerifyClose();
 
 private:
     struct FieldRow_t;
+    enum Mode_e { AddMode = 0, EditMode = 1 };
 
     // AddSiteForm.cpp
     void InitUI();
-    QWidget* CreateFields();
-    QLineEdit* CreateField(const FieldRow_t& row);
-    QWidget* CreateCodeRow();
+    QWidget* CreateCenter(QWidget* parent);
+    QLineEdit* CreateField(QWidget* parent, const FieldRow_t& row);
+    QWidget* CreateCodeRow(QWidget* parent);
     void SetLoggingIn(bool bLogging);
     void SetCodeRowVisible(bool bVisible);
-    /// Shows the text, marks and focuses the field. Always false, so that a check can return it.
-    bool Refuse(QLineEdit* pField, const QString& strText);
-    void ClearMarks();
-    void OnTextChanged(const QString& strPassword);
+    static void SetNotice(QLineEdit* pField, bool bNotice);
+    void SetUserPwdNotice(bool bUser, bool bPwd);
+    /// Shows the text, sets the user and password marks and focuses the field. Always false, so that a check can
+    /// return it.
+    bool Refuse(QLineEdit* pField, const QString& strText, bool bUserMark = false, bool bPwdMark = false);
+    bool FilterRootMouse(QEvent* event);
 
     // AddSiteWidget.cpp
-    bool IsEditing() const { return m_iSiteId > 0; }
+    bool IsEditing() const { return m_iMode == EditMode; }
     bool IsDomainUser() const;
     bool CheckFields();
     bool CheckSiteName();
     bool CheckAddress();
-    bool CheckFilled(QLineEdit* pField, const QString& strText);
     UserLogical::UserSiteInfo_t ReadSite() const;
-    void OnBtnOkClicked();
-    void OnCloseBthClicked();
     void OnServerFieldLeft();
-    void OnCodeImageClick();
-    void OnSiteControlGeneralEvent(const SiteMsg& msg);
+    void RequestCodePicture();
     void HandleGenerateGraphicVerifyCodeResult(int iResult, int iLength, const QByteArray& picture);
     void HandleLoginSuccess();
     void HandleLoginFail(int iCode, int iDetail1, int iDetail2);
-    void HandleLoginNeedVerify(const SecondFactor_t& factor);
+    void HandleLoginNeedVerify(const SiteMsg& msg);
     void FailLogin(const QString& strText);
-    void OnVerifyClose();
 
     CSiteControl* m_pSiteControl = nullptr;
+    int m_iMode = AddMode;
     int m_iSiteId = -1;
     int m_iLoginId = -1;
+    /// What the pending login was started with; the second-factor dialog names its account and server.
     UserLogical::UserSiteInfo_t m_submitted;
     /// The server that the graphic code was last asked from.
-    UserLogical::ServerAddress_t m_codeServer;
+    QString m_strLastAddress;
+    int m_iLastPort = 0;
     VerificationCodeWidget* m_pVerifyWidget = nullptr;
-    std::optional<QPoint> m_grabPoint;
+    QPoint m_dragStart;
+    bool m_bDragging = false;
 
+    QWidget* m_pRoot;
+    QBoxLayout* m_pCenterLayout;
     QTabBar* m_pMode;
     QLineEdit* m_pSiteName;
     QLineEdit* m_pAddress;
