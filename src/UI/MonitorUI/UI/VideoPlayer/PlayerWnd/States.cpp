@@ -45,7 +45,12 @@ void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, i
         emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, strChannelId);
         return;
     case PlaybackNotice_e::NextFile:
-        return StopOnError(iWndIndex, iValue);
+        if (!ControlAt(iWndIndex)->IsPlaying() || iValue == ResultCode::Success)
+            return;
+        m_pManager->StopPlaybackInWndKeepSync(iWndIndex, false, false);
+        CheckProgressTimer();
+        UpdatePlayCtrlBar();
+        return ShowErrorText(iWndIndex, iValue);
     case PlaybackNotice_e::FirstFrame:
         // It stood still before its stream was changed.
         if (pInfo->eSavedPlayState == PlayState_Paused || pInfo->eSavedPlayState == PlayState_FrameStep)
