@@ -23,7 +23,7 @@ int Decode(const std::string& strContent)
     file.write(strContent.data(), qint64(strContent.size()));
     file.flush();
     QIvsPicRuleDrawer drawer;
-    return drawer.DecodeIvsPic(file.fileName()) ? drawer.GetJpegData().size() : -1;
+    return drawer.DecodeIvsPic(file.fileName()) == 0 ? drawer.GetJpegLength() : -1;
 }
 
 } // namespace
@@ -56,7 +56,7 @@ TEST(IvsPicture, APictureWhoseHeaderClaimsMoreThanACameraTakesIsNotDecoded)
     file.close();
 
     QIvsPicRuleDrawer drawer;
-    ASSERT_TRUE(drawer.DecodeIvsPic(strPath));
+    ASSERT_EQ(drawer.DecodeIvsPic(strPath), 0);
     EXPECT_FALSE(drawer.DrawIvsPictureBySdk(strPath, 0));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().toStdString() == strContent) << "the snapshot was rewritten";

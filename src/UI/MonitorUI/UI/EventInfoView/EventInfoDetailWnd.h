@@ -171,6 +171,9 @@ private:
     template <class Record>
     bool ReadRecord(const Request_t& request, void (*pfnRead)(const QString&, Record*));
     void RequestFaceAlarm(const Request_t& request);
+    void RequestVehicleAlarm(const Request_t& request);
+    void RequestViolationAlarm(const Request_t& request);
+    void RequestTrafficAlarm(const Request_t& request);
     void RequestEntranceAlarm(const Request_t& request);
     void RequestAccessAlarm(const Request_t& request);
     void ShowPeopleCountThreshold(const Request_t& request);
@@ -210,6 +213,9 @@ private:
     /// Shows the record with the pictures that are on disk, and fetches the others.
     void ShowRecord(const std::string& strAlarmId);
     std::vector<std::pair<int, QString>> PicturesOf(const std::string& strAlarmId) const;
+    /// The local file of a picture and whether it is there; a picture that is not there is fetched.
+    void GetLocalPicture(const std::string& strAlarmId, const QString& strUrl, int iPicType, bool& bOnDisk,
+                         QString& strFile);
     bool HasRecordOfPicture(int iPicType, const std::string& strAlarmId) const;
     /// Puts a picture that is on disk into the alarm's record and hands it to the card; false when the alarm has no
     /// record of the picture's kind.

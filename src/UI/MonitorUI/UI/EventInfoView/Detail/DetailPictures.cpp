@@ -73,19 +73,27 @@ std::vector<std::pair<int, QString>> CEventInfoDetailWnd::PicturesOf(const std::
     return vecPictures;
 }
 
+void CEventInfoDetailWnd::GetLocalPicture(const std::string& strAlarmId, const QString& strUrl, int iPicType,
+                                          bool& bOnDisk, QString& strFile)
+{
+    strFile = GetFilePath(strUrl, iPicType);
+    bOnDisk = IsFileExist(strFile);
+    // The downloader takes one address, so of an address that lists alternatives the one that answers is fetched.
+    if (!bOnDisk)
+        AddDownLoadTask({iPicType, AlarmPictureCache::ValidUrl(strUrl), strFile, GetSessionId(), true, strAlarmId});
+}
+
 void CEventInfoDetailWnd::ShowRecord(const std::string& strAlarmId)
 {
     for (const auto& [iPicType, strUrl] : PicturesOf(strAlarmId)) {
-        const QString strFile = GetFilePath(strUrl, iPicType);
-        if (IsFileExist(strFile)) {
+        bool bOnDisk = false;
+        QString strFile;
+        GetLocalPicture(strAlarmId, strUrl, iPicType, bOnDisk, strFile);
+        if (bOnDisk)
             StoreRecordPicture(iPicType, strAlarmId, strFile, strUrl);
-            continue;
-        }
-        const QString strValidUrl = AlarmPictureCache::ValidUrl(strUrl);
-        AddDownLoadTask({iPicType, strValidUrl, strFile, GetSessionId(), true, strAlarmId});
         // Until then the field holds the address, and an address that is a path must not show a local file.
-        if (iPicType == PicType::ParkedVehicle)
-            FindRecord<EntranceAlarmInfoParam>(strAlarmId)->strPlatePicture = strValidUrl;
+        else if (iPicType == PicType::ParkedVehicle)
+            FindRecord<EntranceAlarmInfoParam>(strAlarmId)->strPlatePicture = AlarmPictureCache::ValidUrl(strUrl);
     }
     EmitRecord(strAlarmId);
 }

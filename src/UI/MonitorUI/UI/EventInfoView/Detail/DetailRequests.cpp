@@ -48,24 +48,21 @@ void CEventInfoDetailWnd::RequestAlarmDetail(const Request_t& request)
     if (iType < 1 || iType == AlarmType::WithoutDetails || request.strAlarmId.empty() || request.strChannelId.empty())
         return;
 
-    const auto showVehicle = [&](auto pfnRead, bool bHasMore) {
-        if (ReadRecord(request, pfnRead))
-            ShowRecord(request.strAlarmId);
-        OfferDetails(request.strAlarmId, bHasMore);
-    };
-
     const Vicore::CAlarmType& types = Vicore::CAlarmType::Instance();
     if (types.IsFaceRepositoryAlarm(iType, GetSessionId()))
         RequestFaceAlarm(request);
     else if (types.IsAccessAlarm(iType, GetSessionId()))
         RequestAccessAlarm(request);
-    else if (AlarmType::WantedVehicle.Has(iType))
-        showVehicle(ParseVehicleArmAlarmInfo, true);
-    else if (iType == AlarmType::OverSpeed)
-        showVehicle(ParseVehicleViolationAlarmInfo, false);
-    else if (AlarmType::IsTraffic(iType))
-        showVehicle(ParseTrafficInfo, false);
-    else if (AlarmType::HasParkingRecord(iType))
+    else if (AlarmType::WantedVehicle.Has(iType)) {
+        RequestVehicleAlarm(request);
+        OfferDetails(request.strAlarmId, true);
+    } else if (iType == AlarmType::OverSpeed) {
+        RequestViolationAlarm(request);
+        OfferDetails(request.strAlarmId, false);
+    } else if (AlarmType::IsTraffic(iType)) {
+        RequestTrafficAlarm(request);
+        OfferDetails(request.strAlarmId, false);
+    } else if (AlarmType::HasParkingRecord(iType))
         RequestEntranceAlarm(request);
     else if (AlarmType::PeopleCount.Has(iType))
         ShowPeopleCountThreshold(request);
@@ -91,6 +88,24 @@ void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
     // A stranger has no details to offer in the pop-up; elsewhere they are asked for as for anyone.
     if (!bStranger || m_eShowMode != AlarmShowMode_e::LinkagePopup)
         OfferDetails(request.strAlarmId, true);
+}
+
+void CEventInfoDetailWnd::RequestVehicleAlarm(const Request_t& request)
+{
+    if (ReadRecord(request, ParseVehicleArmAlarmInfo))
+        ShowRecord(request.strAlarmId);
+}
+
+void CEventInfoDetailWnd::RequestViolationAlarm(const Request_t& request)
+{
+    if (ReadRecord(request, ParseVehicleViolationAlarmInfo))
+        ShowRecord(request.strAlarmId);
+}
+
+void CEventInfoDetailWnd::RequestTrafficAlarm(const Request_t& request)
+{
+    if (ReadRecord(request, ParseTrafficInfo))
+        ShowRecord(request.strAlarmId);
 }
 
 void CEventInfoDetailWnd::RequestEntranceAlarm(const Request_t& request)

@@ -50,32 +50,39 @@ int ArrowSide(int nDirection, const QPolygonF& polygon, const QTransform& line)
 
 } // namespace
 
-bool QIvsPicRuleDrawer::DecodeIvsPic(const QString& strFilePath)
+QIvsPicRuleDrawer::QIvsPicRuleDrawer(QObject* parent) : QObject(parent) {}
+
+QIvsPicRuleDrawer::~QIvsPicRuleDrawer() = default;
+
+int QIvsPicRuleDrawer::DecodeIvsPic(const QString& strFilePath)
 {
+    constexpr int Failed = -1;
     QFile file(strFilePath);
     if (!file.open(QIODevice::ReadOnly) || file.size() <= TrailerSize)
-        return false;
+        return Failed;
     Clear();
 
     file.seek(file.size() - TrailerSize);
     const int iDeclared = std::atoi(file.read(TrailerSize).constData());
     if (iDeclared < MinJpegSize || file.size() != iDeclared + BlockSize + TrailerSize)
-        return false;
+        return Failed;
 
     file.seek(0);
     const QByteArray jpeg = file.read(iDeclared);
     const QByteArray block = file.read(BlockSize);
     if (block.size() != BlockSize)
-        return false;
-    m_jpeg = jpeg.left(JpegLength(jpeg));
-    m_ruleBlock = block;
-    return true;
+        return Failed;
+    m_nJpegLen = JpegLength(jpeg);
+    m_pJpegData = jpeg.left(m_nJpegLen);
+    m_pRuleData = block;
+    return 0;
 }
 
 void QIvsPicRuleDrawer::Clear()
 {
-    m_jpeg.clear();
-    m_ruleBlock.clear();
+    m_pJpegData.clear();
+    m_nJpegLen = 0;
+    m_pRuleData.clear();
 }
 
 bool QIvsPicRuleDrawer::DrawIvsPictureBySdk(const QString& strFilePath, quint64 hWnd) const
@@ -86,17 +93,17 @@ bool QIvsPicRuleDrawer::DrawIvsPictureBySdk(const QString& strFilePath, quint64 
     VantaIvsPicture_t stuPicture;
     stuPicture.pszPicturePath = path.constData();
     stuPicture.hWnd = hWnd;
-    stuPicture.pJpegData = reinterpret_cast<const unsigned char*>(m_jpeg.constData());
-    stuPicture.iJpegLength = int(m_jpeg.size());
-    stuPicture.pRuleData = reinterpret_cast<const unsigned char*>(m_ruleBlock.constData());
-    stuPicture.iRuleDataLength = int(m_ruleBlock.size());
+    stuPicture.pJpegData = reinterpret_cast<const unsigned char*>(m_pJpegData.constData());
+    stuPicture.iJpegLength = m_nJpegLen;
+    stuPicture.pRuleData = reinterpret_cast<const unsigned char*>(m_pRuleData.constData());
+    stuPicture.iRuleDataLength = int(m_pRuleData.size());
     return VantaSDK_DrawIvsPicture(&stuPicture) == 0;
 }
 
 bool QIvsPicRuleDrawer::SaveJpeg(const QString& strFilePath) const
 {
     QSaveFile file(strFilePath);
-    return IsValid() && file.open(QIODevice::WriteOnly) && file.write(m_jpeg) == m_jpeg.size() && file.commit();
+    return IsValid() && file.open(QIODevice::WriteOnly) && file.write(m_pJpegData) == m_nJpegLen && file.commit();
 }
 
 void QIvsPicRuleDrawer::SetDetectEventText(bool bShow, const QString& strRuleName,
@@ -133,10 +140,12 @@ void QIvsPicRuleDrawer::DrawLineRuleArrows(QPainter* pPainter, QPoint ptStart, Q
 {
     if (nDirection < Forward || nDirection > BothWays)
         return;
-    m_labelAnchor = QPointF(ptStart + ptEnd) / 2;
+    m_dLabelX = (ptStart.x() + ptEnd.x()) * 0.5F;
+    m_dLabelY = (ptStart.y() + ptEnd.y()) * 0.5F;
+    m_bCalcLabelPos = false;
 
     // In this frame x runs along the line and y across it.
-    QTransform line = QTransform::fromTranslate(m_labelAnchor->x(), m_labelAnchor->y());
+    QTransform line = QTransform::fromTranslate(m_dLabelX, m_dLabelY);
     line.rotateRadians(std::atan2(ptEnd.y() - ptStart.y(), ptEnd.x() - ptStart.x()));
     const auto drawHead = [pPainter](int iSide) {
         pPainter->drawPolyline(QPolygon(
@@ -162,7 +171,13 @@ bool QIvsPicRuleDrawer::DrawRuleLabel(QPainter* pPainter, const QString& strText
         return QPointF(double(rcArea.width()) * point.x() / RuleSpace, double(rcArea.height()) * point.y() / RuleSpace);
     };
     const QLineF segment(toPixels(points[0]), toPixels(points[1]));
-    const QPointF anchor = std::exchange(m_labelAnchor, std::nullopt).value_or(segment.center());
+    // The middle of the line that DrawLineRuleArrows has just drawn serves one label.
+    if (m_bCalcLabelPos) {
+        m_dLabelX = segment.center().x();
+        m_dLabelY = segment.center().y();
+    }
+    m_bCalcLabelPos = true;
+    const QPointF anchor(m_dLabelX, m_dLabelY);
 
     // A flat line is labelled from its left end. A steep one is labelled from its top, letter below letter.
     const bool bSteep = std::abs(segment.dy()) > std::abs(segment.dx()) * std::tan(qDegreesToRadians(60.0));

@@ -1,29 +1,32 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QPolygonF>
 
 #include <functional>
-#include <optional>
 
 class QPainter;
 
 namespace MonitorUI {
 
 /// Reads the snapshot of a video-analysis event (api/alarm/IvsPictureFile.h), and draws rules.
-class QIvsPicRuleDrawer
+class QIvsPicRuleDrawer : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(QIvsPicRuleDrawer)
+    Q_OBJECT
 
 public:
     /// The way in which a line must be crossed. Where the line bounds an area, Forward leads into it.
     enum Direction_e : int { Forward = 0, Backward = 1, BothWays = 2 };
 
+    explicit QIvsPicRuleDrawer(QObject* parent = nullptr);
+    ~QIvsPicRuleDrawer() override;
+
     // The file
-    /// False for any other file, such as a plain JPEG.
-    bool DecodeIvsPic(const QString& strFilePath);
-    bool IsValid() const { return !m_jpeg.isEmpty(); }
-    const QByteArray& GetJpegData() const { return m_jpeg; }
+    /// 0, or -1 for any other file, such as a plain JPEG.
+    int DecodeIvsPic(const QString& strFilePath);
+    bool IsValid() const { return !m_pJpegData.isEmpty() && m_nJpegLen > 0; }
+    const QByteArray& GetJpegData() const { return m_pJpegData; }
+    int GetJpegLength() const { return m_nJpegLen; }
     void Clear();
     /// Rewrites the file with the rules drawn in; it is a plain JPEG afterwards. `hWnd` is the window the picture is
     /// drawn for, which the drawing only carries.
@@ -41,10 +44,14 @@ public:
     bool DrawRuleLabel(QPainter* pPainter, const QString& strText, const QPolygon& points, const QRect& rcArea);
 
 private:
-    QByteArray m_jpeg;
-    QByteArray m_ruleBlock;
     QString m_strDetectText;
-    std::optional<QPointF> m_labelAnchor;
+    /// Where the next label goes; DrawLineRuleArrows leaves its line's middle there for one label.
+    double m_dLabelX = 0;
+    double m_dLabelY = 0;
+    bool m_bCalcLabelPos = true;
+    QByteArray m_pJpegData;
+    int m_nJpegLen = 0;
+    QByteArray m_pRuleData; ///< the analysis block, passed on unread
 };
 
 } // namespace MonitorUI

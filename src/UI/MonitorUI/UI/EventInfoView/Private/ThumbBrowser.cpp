@@ -153,8 +153,8 @@ void CThumbBrowser::KeepPlainCopy(CThumbItem* pItem, bool bReuseEarlierCopy)
 {
     const QString strCopy = MakeOriCopyPath(pItem->m_strPicPath);
     // A picture shown before has had its rules drawn into the file; its copy from then is the only plain one left.
-    if (bReuseEarlierCopy && QFileInfo::exists(strCopy) && !QIvsPicRuleDrawer().DecodeIvsPic(pItem->m_strPicPath)
-        && QIvsPicRuleDrawer().DecodeIvsPic(strCopy)) {
+    if (bReuseEarlierCopy && QFileInfo::exists(strCopy) && QIvsPicRuleDrawer().DecodeIvsPic(pItem->m_strPicPath) != 0
+        && QIvsPicRuleDrawer().DecodeIvsPic(strCopy) == 0) {
         pItem->m_strPlainPath = strCopy;
         return;
     }
