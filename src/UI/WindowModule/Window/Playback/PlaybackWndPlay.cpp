@@ -77,8 +77,13 @@ bool CPlaybackWnd::FollowDeviceSleep(RecordSource_e eSource)
     }
 
     m_pControl->GetWndInfo()->eSource = eSource;
-    if (!InitSleepMask())
+    if (!InitSleepMask()) {
+        // A camera that sleeps keeps following its device; any other lets go of it.
+        const QString strChannelId = QString::fromStdString(m_pControl->GetChannelId());
+        GetSleepDeviceControl()->ResetSleepState(
+            !GetSleepDeviceControl()->CheckSleepDevice(strChannelId, GetSessionId()));
         return false;
+    }
     SetPlayStatus(PlayStatus_Failed);
     ClearWndTip();
     return true;
@@ -143,10 +148,10 @@ void CPlaybackWnd::SwitchLinkChannelByCode(const std::string& strChannelId, Reco
     RecordQueryParam_t firstSegment = param;
     QueryRecord(firstSegment, false, tPlayTime);
 
-    const auto chosen = std::find(m_vecLinkChannels.begin(), m_vecLinkChannels.end(), strChannelId);
-    if (chosen != m_vecLinkChannels.end())
-        SetLinkChannels(m_vecLinkChannels, int(chosen - m_vecLinkChannels.begin()));
     EmitWndGeneralEvent(WndEvent_PlaybackLinkSwitched, QVariant::fromValue(param));
+    const auto chosen = std::find(m_vecLinkChannels.begin(), m_vecLinkChannels.end(), strChannelId);
+    SetLinkChannels(m_vecLinkChannels,
+                    chosen != m_vecLinkChannels.end() ? int(chosen - m_vecLinkChannels.begin()) : m_iLinkChannel);
 }
 
 // Starting
@@ -287,7 +292,7 @@ int CPlaybackWnd::PausePlayback(bool bShowStill)
         return WndResult_InvalidWnd;
 
     const int iResult = m_pControl->PausePlayback();
-    if (IsFyndraSearchEnabled()) {
+    if (IsMattingActive() || IsFyndraSearchEnabled()) {
         if (m_bStreamShown)
             SetPlayStatus(PlayStatus_Playing);
     } else if (bShowStill && m_pControl->IsPlaying()) {
