@@ -34,7 +34,6 @@ QPropertyAnimation* GeometryAnimation(QWidget* pWidget, const QRect& from, const
 {
     auto* pAnimation = new QPropertyAnimation(pWidget, "geometry");
     pAnimation->setDuration(PanelAnimationMs);
-    pAnimation->setEasingCurve(QEasingCurve::OutCubic);
     pAnimation->setStartValue(from);
     pAnimation->setEndValue(to);
     return pAnimation;
@@ -95,12 +94,14 @@ CToolBar* CSignalContainer::CreateToolBar()
 
 void CSignalContainer::ConnectToolBar(CToolBar* pToolBar)
 {
+    if (!pToolBar)
+        return;
     using Self = CSignalContainer;
     connect(pToolBar, &CToolBar::SignalBtnCloseClicked, this, &Self::OnToolBarCloseClicked);
     connect(pToolBar, &CToolBar::SignalBtnMinClicked, this, &Self::OnToolBarMinClicked);
     connect(pToolBar, &CToolBar::SignalBtnMaxClicked, this, &Self::OnToolBarMaxClicked);
     connect(pToolBar, &CToolBar::SignalBtnBackHomeClicked, this, &Self::OnToolBarBackHomeClicked);
-    connect(pToolBar, &CToolBar::SignalShowNormal, this, &Self::FitToCurrentScreen);
+    connect(pToolBar, &CToolBar::SignalShowNormal, this, &Self::OnShowNormal);
     connect(pToolBar, &CToolBar::SignalOpenWidgetEvent, this, &Self::OnToolBarOpenWidgetEvent);
     connect(pToolBar, &CToolBar::SignalCloseWidgetEvent, this, &Self::OnToolBarCloseWidgetEvent);
     connect(pToolBar, &CToolBar::SignalDragOutWidgetEvent, this, &Self::OnToolBarDragOutWidgetEvent);
@@ -125,22 +126,23 @@ void CSignalContainer::RemoveWidget(const QString& strWidgetId)
     if (!HasWidget(strWidgetId))
         return;
     const auto [pWidget, pNext, pPrevious] = m_pToolBar->GetAdjacentWidgets(strWidgetId);
-    const bool bWasCurrent = pWidget == m_pCurrentWidget;
-    if (pWidget)
-        pWidget->hide();
-    m_pToolBar->RemoveWidget(strWidgetId);
+    if (!pWidget)
+        return;
+    pWidget->hide();
 
-    if (bWasCurrent) {
+    // The successor is shown and checked while the tab is still there, so that the bar never checks one by itself.
+    if (pWidget == m_pCurrentWidget) {
         StopPanelAnimation();
         m_pCurrentWidget = nullptr;
         if (QWidget* pSuccessor = pNext ? pNext : pPrevious) {
-            m_pToolBar->SetCurrentWidget(pSuccessor);
             ShowModuleWidget(pSuccessor);
+            m_pToolBar->SetCurrentWidget(pSuccessor);
             emit SignalWgtCheckState(GetCurrentWidgetId(), true);
         } else {
             emit SignalCloseAllWidget();
         }
     }
+    m_pToolBar->RemoveWidget(strWidgetId);
     m_strCurrentWidgetId = GetCurrentWidgetId();
 }
 
@@ -219,6 +221,11 @@ void CSignalContainer::OnToolBarMaxClicked()
         FitToCurrentScreen();
     else
         ShowOnCursorScreen();
+}
+
+void CSignalContainer::OnShowNormal()
+{
+    FitToCurrentScreen();
 }
 
 void CSignalContainer::OnToolBarBackHomeClicked()
@@ -468,14 +475,14 @@ void CSignalContainer::showEvent(QShowEvent* event)
 void CSignalContainer::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (isMinimized())
+    if (windowState() == Qt::WindowMinimized)
         emit SignalShowMinimized(GetCurrentWidgetId());
 }
 
 void CSignalContainer::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    if (event->type() == QEvent::WindowStateChange && windowState() == Qt::WindowMinimized)
         emit SignalShowMinimized(GetCurrentWidgetId());
 }
 

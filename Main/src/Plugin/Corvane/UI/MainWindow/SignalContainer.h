@@ -98,21 +98,23 @@ protected:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     CToolBar* m_pToolBar = nullptr;
 
-private:
-    // The title bar's requests
+private slots:
+    // The title bar's and the panel's requests
     void OnToolBarCloseClicked();
     void OnToolBarMinClicked();
     void OnToolBarMaxClicked();
+    void OnShowNormal();
     void OnToolBarBackHomeClicked();
     void OnToolBarOpenWidgetEvent(const QString& strWidgetId);
     void OnToolBarCloseWidgetEvent(const QString& strWidgetId);
     void OnToolBarDragOutWidgetEvent(const QString& strWidgetId, const QString& strName, void* pDstTarget);
     void OnGetPreSelectedWidgetId();
+    void OnExtendViewVisible(bool bShow);
 
+private:
     // Page and panel
     void ShowModuleWidget(QWidget* pWidget);
     void LayOutPage();
-    void OnExtendViewVisible(bool bShow);
     void StopPanelAnimation();
     QRect PanelRect(int iPanelWidth) const;
     QRect PageRect(int iPanelWidth) const;
