@@ -34,7 +34,7 @@ CMainContainer::CMainContainer(QWidget* parent) : CSignalContainer(parent), m_pH
     Vicore::CDownloadTaskManager::GetInstance().SetParent(this);
 
     ConnectHomePage();
-    connect(this, &CMainContainer::SignalLockClient, this, &CMainContainer::ShowLockScreen, Qt::QueuedConnection);
+    connect(this, &CMainContainer::SignalLockClient, this, &CMainContainer::OnToolBarLockClicked, Qt::QueuedConnection);
     connect(this, &CMainContainer::signalUnlock, this, &CMainContainer::OnClientUnlock, Qt::QueuedConnection);
 
     qRegisterMetaType<SiteNotice>();
@@ -77,9 +77,11 @@ CToolBar* CMainContainer::CreateToolBar()
 
 void CMainContainer::ConnectToolBar(CToolBar* pToolBar)
 {
+    if (!pToolBar)
+        return;
     using Self = CMainContainer;
     CSignalContainer::ConnectToolBar(pToolBar);
-    connect(pToolBar, &CToolBar::SignalBtnLockClicked, this, &Self::ShowLockScreen);
+    connect(pToolBar, &CToolBar::SignalBtnLockClicked, this, &Self::OnToolBarLockClicked);
     connect(pToolBar, &CToolBar::SignalHomeLoginClicked, this, &Self::OnHomeLoginClicked);
     connect(pToolBar, &CToolBar::SignalBtnNotificationClicked, this, &Self::OnToolBarBtnNotificationClicked);
     connect(pToolBar, &CToolBar::SignalIpspeakerClicked, this, &Self::OnToolBarMenuIpspeakerClicked);

@@ -130,6 +130,7 @@ private:
     void ShowLockScreen();
     void OnShowShowUnLockDlg();
     void OnClientUnlock(bool bUnlocked);
+    void OnToolBarLockClicked();
     void CoverWith(QWidget* pCover);
 
     // MainContainerSites.cpp

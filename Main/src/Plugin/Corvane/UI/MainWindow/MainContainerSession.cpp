@@ -83,7 +83,8 @@ void CMainContainer::ShowVersionDlg()
 {
     const auto pUser = Vicore::GetUser(m_pInterfaceSetManager);
     UserLogical::ServerVersionInfo_t version;
-    if (!pUser || pUser->GetServerVersionInfo(version) != ResultCode::Success)
+    if (!pUser || !Vicore::GetLoginManager(m_pInterfaceSetManager)
+        || pUser->GetServerVersionInfo(version) != ResultCode::Success)
         return;
 
     auto* pAbout = new CVersionDlg(this);
@@ -181,19 +182,25 @@ void CMainContainer::CoverWith(QWidget* pCover)
 
 void CMainContainer::LockClient(bool bForce)
 {
-    if (bForce || !isMinimized())
+    if (bForce || windowState() != Qt::WindowMinimized)
         return ShowLockScreen();
     m_bLocked = true;
     emit SignalLocked(true);
 }
 
+/// The main window's own changes only decide the lock; hiding reports the minimised window to the modules.
 void CMainContainer::changeEvent(QEvent* event)
 {
-    CSignalContainer::changeEvent(event);
+    QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !m_bLocked || m_pLockScreen)
         return;
-    if (static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() == Qt::WindowMinimized && !isMinimized())
         emit SignalLockClient();
+}
+
+void CMainContainer::OnToolBarLockClicked()
+{
+    ShowLockScreen();
 }
 
 void CMainContainer::ShowLockScreen()
@@ -231,21 +238,24 @@ void CMainContainer::OnShowShowUnLockDlg()
     KLOG_INFO("Show unlock dialog.");
     const QPointer<CMainContainer> self(this);
     const bool bUnlocked = RunOnce(m_pUnlockDlg) == QDialog::Accepted;
+    if (self && !bUnlocked) {
+        if (m_pLockScreen)
+            m_pLockScreen->SetUnlockTipVisible(true);
+        emit signalUnlock(false);
+    } else if (self) {
+        emit signalUnlock(true);
+        Vicore::CLockDlgStatus::Instance().SetLocked(false);
+    }
     KLOG_INFO("Hide unlock dialog.");
-    if (self)
-        emit signalUnlock(bUnlocked);
 }
 
 void CMainContainer::OnClientUnlock(bool bUnlocked)
 {
-    if (!bUnlocked) {
-        if (m_pLockScreen)
-            m_pLockScreen->SetUnlockTipVisible(true);
+    // A refused password leaves the lock screen, which offers the dialog again on its next click.
+    if (!bUnlocked)
         return;
-    }
     Discard(m_pLockScreen);
     m_bLocked = false;
-    Vicore::CLockDlgStatus::Instance().SetLocked(false);
     activateWindow();
     raise();
     emit SignalLocked(false);
@@ -254,10 +264,10 @@ void CMainContainer::OnClientUnlock(bool bUnlocked)
 void CMainContainer::HideUserPopup()
 {
     // Accepted only to end its modal run: the window is closed and the session ended right after.
-    if (m_pUnlockDlg)
-        m_pUnlockDlg->accept();
     if (m_pLockScreen)
         m_pLockScreen->hide();
+    if (m_pUnlockDlg)
+        m_pUnlockDlg->accept();
 }
 
 } // namespace Corvane

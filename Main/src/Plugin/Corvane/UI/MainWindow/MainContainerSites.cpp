@@ -1,6 +1,7 @@
 #include "Corvane/MainWindow/MainContainer.h"
 
 #include "Corvane/Login/Verification/VerificationCodeWidget.h"
+#include "Corvane/MainWindow/Home/HomePage.h"
 #include "Corvane/MainWindow/TitleBar/ToolBar.h"
 #include "Corvane/Site/AddSiteWidget.h"
 #include "Corvane/Site/SiteControl.h"
@@ -113,8 +114,8 @@ void CMainContainer::OnSitesOutdated()
             this, tr("Prompt Message"),
             tr("The current site information has been updated. Please log in again to perform site operations."))
         == WyMessageBox::Ok;
-    // An open site dialog keeps what the user entered unless the user gives it up.
-    if (!bConfirmed && m_pSiteDlg && m_pSiteDlg->isVisible())
+    // A site dialog keeps what the user entered unless the user gives it up.
+    if (!bConfirmed && m_pSiteDlg)
         return;
     m_eSiteOperation = SiteOperation_e::None;
     if (m_pSiteDlg) {
@@ -154,7 +155,7 @@ void CMainContainer::ShowAddSiteDialog()
 void CMainContainer::RunSiteDialog(bool bEdit)
 {
     if (!m_pSiteDlg) {
-        m_pSiteDlg = new CAddSiteWidget(this);
+        m_pSiteDlg = new CAddSiteWidget(m_pHomePage);
         m_pSiteDlg->SetSiteControl(m_pSiteControl);
         connect(m_pSiteDlg, &CAddSiteWidget::SignalBtnOkClicked, this, &CMainContainer::OnAddSiteWidgetOkBtnClicked);
         connect(m_pSiteDlg, &QDialog::finished, m_pSiteDlg, &CAddSiteWidget::ClearPassword);
