@@ -133,7 +133,7 @@ void CIPSpeakerWgt::SendSpeakerControl(const Gatekit::IPSpeakerControlReq_t& req
     const QPointer<CIPSpeakerWgt> self(this);
     const int iResult = Gatekit::CGatekit::GetInstance().ExecuteFuncs(
         Gatekit::CTesselModule::PacketIPSpeakerControl(request, m_channel.iSessionID),
-        Gatekit::CTesselModule::ParseChannelControl(failures), {}, nullptr, Gatekit::Failure_e::Silent);
+        Gatekit::CTesselModule::ParseChannelControl(failures));
     // The request may have run the event loop, in which the window was closed.
     if (!self || !bReport)
         return;
