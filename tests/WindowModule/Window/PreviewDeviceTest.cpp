@@ -80,6 +80,14 @@ TEST_F(CLiveTest, AVolumeReadsBack)
     pSlider->setValue(0);
     popOver.ShowPopOver();
     EXPECT_TRUE(Eventually([&] { return pSlider->value() == 9; }));
+
+    // A value handed in goes to the device as well, and comes back with the next read.
+    auto* pMicrophone = popOver.findChild<QSlider*>("sliderMicroPhone");
+    popOver.OnMicrophoneVolumeChanged(4);
+    popOver.HidePopOver();
+    popOver.ShowPopOver();
+    EXPECT_TRUE(Eventually([&] { return pMicrophone->value() == 4; }));
+    EXPECT_EQ(pSlider->value(), 9);
 }
 
 TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)

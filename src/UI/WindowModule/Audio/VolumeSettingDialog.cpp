@@ -8,6 +8,7 @@
 #include "widgets/WyMessageNotify.h"
 #include "widgets/WySliders.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -29,19 +30,23 @@ CVolumeSettingDialog::CVolumeSettingDialog(QWidget* pParent) : WyPopOver(pParent
 
     auto* pLayout = new QGridLayout(GetCentralWidget());
     pLayout->setContentsMargins(4, 0, 4, 0);
-    m_pMicrophone = AddRow(pLayout, "lbMicrophoneVolume", "sliderMicroPhone", tr("Microphone Volume"),
-                           &VolumeRequest_t::iMicrophoneVolume);
-    m_pSpeaker =
-        AddRow(pLayout, "lbSpeakerVolume", "sliderSpeaker", tr("Speaker Volume"), &VolumeRequest_t::iSpeakerVolume);
+    m_pMicrophone = AddRow(pLayout, "lbMicrophoneVolume", "sliderMicroPhone", tr("Microphone Volume"));
+    m_pSpeaker = AddRow(pLayout, "lbSpeakerVolume", "sliderSpeaker", tr("Speaker Volume"));
     RMX::ApplyStyleSheet(this, "WindowModule");
     resize(DefaultSize);
+
+    for (const auto& [pSlider, pSlot] : {std::pair(m_pMicrophone, &CVolumeSettingDialog::OnMicrophoneSliderReleased),
+                                         std::pair(m_pSpeaker, &CVolumeSettingDialog::OnSpeakerSliderReleased)}) {
+        connect(pSlider, &QSlider::sliderReleased, this, pSlot);
+        connect(pSlider, &WYGUI::WySlider::sliderClicked, this, pSlot);
+    }
 
     connect(this, &CVolumeSettingDialog::SignalNotifyDeviceFunctionState, this,
             &CVolumeSettingDialog::OnNotifyDeviceFunctionState, Qt::QueuedConnection);
 }
 
-QSlider* CVolumeSettingDialog::AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName,
-                                      const QString& strTip, int VolumeRequest_t::*pVolume)
+WYGUI::WySlider* CVolumeSettingDialog::AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName,
+                                              const QString& strTip)
 {
     auto* pIcon = new QLabel;
     pIcon->setObjectName(szLabelName);
@@ -54,19 +59,42 @@ QSlider* CVolumeSettingDialog::AddRow(QGridLayout* pLayout, const char* szLabelN
     pSlider->setValue(1);
     pSlider->setPageStep(1);
 
-    const auto send = [this, pSlider, pVolume] {
-        VolumeRequest_t request{m_strChannelId};
-        request.*pVolume = pSlider->value();
-        if (const auto pDevice = DeviceFunction())
-            m_requests.InsertSeq(pDevice->SetVolume(request, m_iSessionId));
-    };
-    connect(pSlider, &QSlider::sliderReleased, this, send);
-    connect(pSlider, &WYGUI::WySlider::sliderClicked, this, send);
-
     const int iRow = pLayout->count() / 2;
     pLayout->addWidget(pIcon, iRow, 0);
     pLayout->addWidget(pSlider, iRow, 1);
     return pSlider;
+}
+
+// Sending
+
+void CVolumeSettingDialog::SendVolume(int VolumeRequest_t::*pVolume, int iVolume)
+{
+    VolumeRequest_t request{m_strChannelId};
+    request.*pVolume = iVolume;
+    if (const auto pDevice = DeviceFunction())
+        m_requests.InsertSeq(pDevice->SetVolume(request, m_iSessionId));
+}
+
+void CVolumeSettingDialog::OnMicrophoneSliderReleased()
+{
+    SendVolume(&VolumeRequest_t::iMicrophoneVolume, m_pMicrophone->value());
+}
+
+void CVolumeSettingDialog::OnSpeakerSliderReleased()
+{
+    SendVolume(&VolumeRequest_t::iSpeakerVolume, m_pSpeaker->value());
+}
+
+void CVolumeSettingDialog::OnMicrophoneVolumeChanged(int iVolume)
+{
+    if (m_bReportChanges)
+        SendVolume(&VolumeRequest_t::iMicrophoneVolume, iVolume);
+}
+
+void CVolumeSettingDialog::OnSpeakerVolumeChanged(int iVolume)
+{
+    if (m_bReportChanges)
+        SendVolume(&VolumeRequest_t::iSpeakerVolume, iVolume);
 }
 
 void CVolumeSettingDialog::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
@@ -104,19 +132,33 @@ void CVolumeSettingDialog::leaveEvent(QEvent* pEvent)
     HidePopOver();
 }
 
+void CVolumeSettingDialog::changeEvent(QEvent* pEvent)
+{
+    WyPopOver::changeEvent(pEvent);
+    // Another window taking the focus closes the pop-over, as the pointer leaving it does.
+    const QWidget* pActive = QApplication::activeWindow();
+    if (pEvent->type() == QEvent::ActivationChange && isVisible() && pActive && pActive != this)
+        HidePopOver();
+}
+
 void CVolumeSettingDialog::OnNotifyDeviceFunctionState(const Param& param)
 {
     if (!m_requests.ClearSeq(param.iSequence))
         return;
 
     const bool bRead = param.eKind == DeviceNotice_e::Volume;
+    if (!bRead && param.eKind != DeviceNotice_e::VolumeSet)
+        return;
     if (param.iResult != ResultCode::Success) {
         // A failure of neither volume has no text to show.
         if (const QString strText = bRead ? tr("Failed to get the volume.") : SetFailureText(param); !strText.isEmpty())
             WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
     } else if (bRead) {
+        // The device's own values are not sent back to it.
+        m_bReportChanges = false;
         m_pMicrophone->setValue(param.iMicrophoneVolume);
         m_pSpeaker->setValue(param.iSpeakerVolume);
+        m_bReportChanges = true;
     }
 }
 

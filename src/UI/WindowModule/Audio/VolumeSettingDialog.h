@@ -5,7 +5,10 @@
 #include "widgets/WyPopOver.h"
 
 class QGridLayout;
-class QSlider;
+
+namespace WYGUI {
+class WySlider;
+}
 
 namespace Vicore {
 class CInterfaceSetManager;
@@ -28,21 +31,31 @@ public:
 signals:
     void SignalNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
 
+public slots:
+    void OnMicrophoneSliderReleased();
+    void OnSpeakerSliderReleased();
+    /// Sent unless the sliders are being set from the device's answer.
+    void OnMicrophoneVolumeChanged(int iVolume);
+    void OnSpeakerVolumeChanged(int iVolume);
+
 protected:
     void showEvent(QShowEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
 
 private:
     void OnNotify(const Param& param) override { emit SignalNotifyDeviceFunctionState(param); }
     void OnNotifyDeviceFunctionState(const Param& param);
 
-    QSlider* AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName, const QString& strTip,
-                    int DeviceFuncLogical::VolumeRequest_t::*pVolume);
+    WYGUI::WySlider* AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName,
+                            const QString& strTip);
+    void SendVolume(int DeviceFuncLogical::VolumeRequest_t::*pVolume, int iVolume);
     std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
     QString SetFailureText(const Param& param) const;
 
-    QSlider* m_pMicrophone = nullptr;
-    QSlider* m_pSpeaker = nullptr;
+    WYGUI::WySlider* m_pMicrophone = nullptr;
+    WYGUI::WySlider* m_pSpeaker = nullptr;
+    bool m_bReportChanges = true;
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     std::string m_strChannelId;
     int m_iSessionId = -1;
