@@ -131,6 +131,8 @@ TimePlayParam_t CPlaybackControl::MakeTimeRequest(const PlayParam_t& param, bool
 // Where times are ambiguous or streams are mixed, the records are played one at a time.
 void CPlaybackControl::CheckPlayRangeTime(TimePlayParam_t& request, bool bKeepRange) const
 {
+    if (!m_pRecordQuery || !Group())
+        return;
     const bool bBodyCamera = m_info.iDeviceType == GroupLogical::DeviceType::BodyCamera;
     KLOG_INFO("%s", bBodyCamera ? "StartPlayback device is Bodra" : "StartPlayback device is Not Bodra");
 

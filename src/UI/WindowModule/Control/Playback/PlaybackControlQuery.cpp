@@ -3,6 +3,7 @@
 #include "api/ResultCode.h"
 #include "api/group/GroupManager.h"
 #include "base/Log.h"
+#include "facade/ErrorCode.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 
@@ -265,7 +266,9 @@ void CPlaybackControl::OnNotifyFistQueryShowTip(bool bError, bool, int iErrorCod
     // Unlike other texts under the channel's name, this one keeps its line break when there is no name.
     const QString strName =
         m_info.strChannelName.empty() ? QString() : tr("Channel Name:") + QString::fromStdString(m_info.strChannelName);
-    ShowMessage(strName + '\n' + (bError ? ErrorText(iErrorCode) : tr("No videos")), true);
+    const QString strReason =
+        bError ? Vicore::CErrorCode::GetErroCodeInfor({}, iErrorCode, false, m_info.iSessionId) : tr("No videos");
+    ShowMessage(strName + '\n' + strReason, true);
 }
 
 // The days of a month
