@@ -65,6 +65,20 @@ TEST_F(LiveTrackCover, TheCamerasTrackingPointsFollowThePictureAndAClickReportsT
     emit wnd.GetCell()->SignalSingleWndEvent(0, ActiveEvent_Wheel, QPoint(50, 50), 1);
     EXPECT_FALSE(pCover->GetViewRect().isNull());
 
+    // The cover goes with its window, and comes back with it only while the window tracks.
+    wnd.hide();
+    ASSERT_TRUE(Eventually([&] { return pCover->isHidden(); }));
+    EXPECT_FALSE(pCover->IsWndVisible());
+    wnd.show();
+    QTest::qWait(50);
+    EXPECT_TRUE(pCover->isHidden());
+    WndStateRecord record = wnd.GetWndStateRecord();
+    record.bTracking = true;
+    wnd.SetWndStateRecord(record);
+    wnd.hide();
+    wnd.show();
+    EXPECT_TRUE(Eventually([&] { return pCover->isVisible(); }));
+
     wnd.DestroyVisualTrackCover();
     EXPECT_FALSE(wnd.GetVisualTrackCover());
 }

@@ -2,6 +2,7 @@
 
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Control/WndControlInfo.h"
 #include "WindowModule/Factory/LocalVideoWindowFactory.h"
 #include "WindowModule/Factory/PlaybackWindowFactory.h"
 #include "WindowModule/Factory/PreviewWindowFactory.h"
@@ -79,4 +80,28 @@ TEST_F(FactoryArea, ALiveOpenLeavesTheWindowsKeepDisplaySwitch)
         static_cast<CPreviewWnd*>(CPreviewWindowFactory::Instance().CreateWindow(3, &Area(), &Contain(), false));
     EXPECT_TRUE(pOpened->IsKeepDisplayRect());
     EXPECT_FALSE(pOpened->IsActivateParent());
+}
+
+TEST_F(FactoryArea, AnIndexsRecordKeepsOneControlOfAKindAndDeletesItWhenAsked)
+{
+    CWndControlInfo info;
+    EXPECT_EQ(info.GetWndType(), WndType_None);
+    EXPECT_TRUE(info.ReleaseAll());
+    EXPECT_FALSE(info.RemoveControl(ControlKind_Emap));
+
+    info.SetWnd(Live(0));
+    EXPECT_FALSE(info.GetPlaybackWnd());
+    auto* pFirst = new CWndControl;
+    CWndControl second;
+    EXPECT_TRUE(info.AddControl(ControlKind_Playback, pFirst));
+    EXPECT_FALSE(info.AddControl(ControlKind_Playback, &second));
+    EXPECT_EQ(info.GetControl(ControlKind_Playback), pFirst);
+    EXPECT_FALSE(info.GetPlaybackControl()); // a plain control plays nothing
+    const QPointer<CWndControl> watched(pFirst);
+    EXPECT_TRUE(info.RemoveControl(ControlKind_Playback));
+    EXPECT_FALSE(watched);
+
+    info.SetWnd(LocalFile(1));
+    EXPECT_TRUE(info.GetPlaybackWnd());
+    EXPECT_EQ(Area().GetPlaybackControl(1), Area().GetWndRegistry()->at(1).GetPlaybackControl());
 }

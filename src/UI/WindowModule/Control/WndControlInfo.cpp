@@ -1,7 +1,9 @@
 #include "WindowModule/Control/WndControlInfo.h"
 
-#include "WindowModule/Control/WndControl.h"
-#include "WindowModule/Window/BaseWnd.h"
+#include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Emap/EmapControl.h"
+#include "WindowModule/Window/PlaybackWnd.h"
 
 #include <algorithm>
 
@@ -20,6 +22,26 @@ CBaseWnd* CWndControlInfo::GetWnd() const
 WndType_e CWndControlInfo::GetWndType() const
 {
     return GetWnd() ? GetWnd()->GetWndType() : WndType_None;
+}
+
+CPreviewControl* CWndControlInfo::GetPreviewControl() const
+{
+    return qobject_cast<CPreviewControl*>(GetControl(ControlKind_Preview));
+}
+
+CPlaybackControl* CWndControlInfo::GetPlaybackControl() const
+{
+    return qobject_cast<CPlaybackControl*>(GetControl(ControlKind_Playback));
+}
+
+CEmapControl* CWndControlInfo::GetEmapControl() const
+{
+    return qobject_cast<CEmapControl*>(GetControl(ControlKind_Emap));
+}
+
+CPlaybackWnd* CWndControlInfo::GetPlaybackWnd() const
+{
+    return GetWndType() == WndType_Playback ? qobject_cast<CPlaybackWnd*>(GetWnd()) : nullptr;
 }
 
 bool CWndControlInfo::AddControl(ControlKind_e eKind, CWndControl* pControl)

@@ -8,6 +8,10 @@
 namespace WindowModule {
 
 class CBaseWnd;
+class CEmapControl;
+class CPlaybackControl;
+class CPlaybackWnd;
+class CPreviewControl;
 class CWndControl;
 
 /// The window at one index and its controls. It deletes controls only when asked to, and never the window.
@@ -21,6 +25,11 @@ public:
     /// Refuses a null control and a second one of a kind.
     bool AddControl(ControlKind_e eKind, CWndControl* pControl);
     CWndControl* GetControl(ControlKind_e eKind) const { return m_controls.value(eKind); }
+    CPreviewControl* GetPreviewControl() const;
+    CPlaybackControl* GetPlaybackControl() const;
+    CEmapControl* GetEmapControl() const;
+    /// Null unless the window plays records or a local file.
+    CPlaybackWnd* GetPlaybackWnd() const;
     QList<CWndControl*> GetControls() const { return m_controls.values(); }
     bool IsAnyControlBusy() const;
 

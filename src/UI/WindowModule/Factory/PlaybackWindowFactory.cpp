@@ -10,7 +10,7 @@ namespace WindowModule {
 
 CBaseWnd* CPlaybackWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain)
 {
-    return CreateWindow(iWndIndex, pManager, pContain, pManager ? pManager->CurrentSession() : -1);
+    return CreateWindow(iWndIndex, pManager, pContain, -1);
 }
 
 CBaseWnd* CPlaybackWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain,
@@ -20,15 +20,25 @@ CBaseWnd* CPlaybackWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pM
         return nullptr;
 
     CPlaybackWnd* pWnd = pManager->GetPlaybackWnd(iWndIndex);
-    if (!pWnd || !pWnd->GetPlaybackControl() || pWnd->GetSessionId() != iSessionId) {
-        pManager->DestroyWnd(iWndIndex, false);
-        auto* pControl = static_cast<CPlaybackControl*>(CreateControl(iWndIndex, pManager, iSessionId));
-        pWnd = static_cast<CPlaybackWnd*>(CreateEmptyWnd(iWndIndex, pContain));
-        pWnd->SetPlaybackControl(pControl);
-        pManager->InstallWnd(iWndIndex, pWnd, ControlKind_Playback, pControl);
-        pWnd->InitRClickAction();
-        pWnd->SetRClickTargetTypeEnabled(pManager->GetWindowConfig()->IsTargetTypeBtnEnabled());
+    if (pWnd && pWnd->GetSessionId() == iSessionId && pWnd->GetPlaybackControl()) {
+        ApplyAreaSettings(*pWnd, *pManager);
+        pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+        return pWnd;
     }
+    // A window of the session that lost its control keeps its widget.
+    if (!pWnd || pWnd->GetSessionId() != iSessionId) {
+        pManager->DestroyWnd(iWndIndex, false);
+        pWnd = nullptr;
+    }
+
+    auto* pControl = static_cast<CPlaybackControl*>(CreateControl(iWndIndex, pManager, iSessionId));
+    if (!pWnd)
+        pWnd = static_cast<CPlaybackWnd*>(CreateEmptyWnd(iWndIndex, pContain));
+    pWnd->SetPlaybackControl(pControl);
+    pManager->InstallWnd(iWndIndex, pWnd, ControlKind_Playback, pControl);
+    pWnd->InitRClickAction();
+    pWnd->SetSurfaceVisible(false);
+    pWnd->SetRClickTargetTypeEnabled(pManager->GetWindowConfig()->IsTargetTypeBtnEnabled());
     ApplyAreaSettings(*pWnd, *pManager);
     pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
     return pWnd;

@@ -42,6 +42,7 @@ CBaseWnd* CPreviewWindowFactory::MakeWindow(int iWndIndex, CWindowManager* pMana
     pWnd->SetPreviewControl(pControl);
     pManager->InstallWnd(iWndIndex, pWnd, ControlKind_Preview, pControl);
     pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+    pWnd->SetSurfaceVisible(false);
     pWnd->InitRClickAction();
     pWnd->SetRClickTargetTypeEnabled(pManager->GetWindowConfig()->IsTargetTypeBtnEnabled());
     if (CWndRClickAction* pAction = pWnd->GetRClickAction())

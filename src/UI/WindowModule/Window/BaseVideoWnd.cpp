@@ -1,10 +1,14 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
+#include "MonitorUI/UI/FyndraSearch/MixLineAndAreaSearchCover.h"
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/BaseVideoControl.h"
 #include "WindowModule/Cover/WndOverlay.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Sleep/SleepMask.h"
+#include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/Window/VisualTrackCheck.h"
 #include "base/GlobalDataCenter.h"
 
@@ -39,6 +43,13 @@ CBaseVideoWnd::CBaseVideoWnd(QWidget* pParent)
     connect(m_pCell, &CSingleWnd::sgnKeyPressed, this, &CBaseWnd::sgnKeyPressed);
     connect(m_pCell, &CSingleWnd::sgnKeyReleased, this, &CBaseWnd::sgnKeyReleased);
     connect(m_pCell, &CSingleWnd::SignalKeyboardEvent, this, &CBaseWnd::SignalKeyboardEvent);
+    connect(this, &CBaseVideoWnd::SignalUpdateSimulateWndSize, this, &CBaseVideoWnd::OnUpdateSimulateWndSize,
+            Qt::QueuedConnection);
+    connect(this, &CBaseVideoWnd::SignalUpdateMatting, this, &CBaseVideoWnd::OnUpdateMatting, Qt::QueuedConnection);
+    connect(this, &CBaseVideoWnd::MixLineOrAreaSearchCover, this, &CBaseVideoWnd::OnUpdateMixLineCover,
+            Qt::QueuedConnection);
+    connect(this, &CBaseVideoWnd::SignalUpdateTrackCover, this, &CBaseVideoWnd::OnUpdateTrackCover,
+            Qt::QueuedConnection);
 }
 
 CBaseVideoWnd::~CBaseVideoWnd()
@@ -49,6 +60,7 @@ CBaseVideoWnd::~CBaseVideoWnd()
     HideSleepDeviceMask();
     HideWillSleepMask();
     ReleaseSearchViews();
+    DestroyOverlay();
 }
 
 void CBaseVideoWnd::ReleaseControl(CBaseVideoControl* pOld)
@@ -125,6 +137,10 @@ void CBaseVideoWnd::SetWndShown(bool bShown)
         return;
     m_bShown = bShown;
     m_pCell->SetSurfaceVisible(bShown && m_bSurfaceVisible);
+    if (m_pFrameMatting)
+        m_pFrameMatting->SetWndShown(bShown);
+    if (m_pMixLineCover)
+        m_pMixLineCover->UpdateVisible(bShown);
     for (CSleepMask* pMask : SleepMasks())
         pMask->SetWndVisible(bShown);
 }
@@ -133,10 +149,18 @@ void CBaseVideoWnd::resizeEvent(QResizeEvent* pEvent)
 {
     CBaseWnd::resizeEvent(pEvent);
     m_pCell->setGeometry(rect());
+    if (m_pFyndraWnd)
+        m_pFyndraWnd->setGeometry(m_pCell->GetVideoRect());
     PlaceMasks();
-    UpdateVisualTrackCover();
-    PlaceSearchCovers();
     PlaceCaptureWidget();
+    UpdateFyndraMatting();
+    UpdateTrackCoverGeometry();
+    UpdateVisualTrackCover();
+    emit SignalUpdateSimulateWndSize();
+    if (m_pMixLineCover) {
+        m_pMixLineCover->SaveScaledShapes();
+        PlaceMixLineCover();
+    }
 }
 
 void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
@@ -146,19 +170,35 @@ void CBaseVideoWnd::showEvent(QShowEvent* pEvent)
         if (pMask->IsMaskActive())
             pMask->SetMaskShow(true, false);
     }
+    PlaceCaptureWidget();
+    emit SignalUpdateMatting();
+    if (m_pMixLineCover)
+        emit MixLineOrAreaSearchCover();
     UpdateAudioState(true);
-    ShowSearchCovers(true);
+    if (m_stateRecord.ShowsTrackCover() && m_pVisualTrackCover) {
+        m_pVisualTrackCover->SetWndVisible(true);
+        emit SignalUpdateTrackCover();
+    }
+    if (m_pMixLineCover)
+        m_pMixLineCover->UpdateVisible(true);
 }
 
 void CBaseVideoWnd::hideEvent(QHideEvent* pEvent)
 {
     CBaseWnd::hideEvent(pEvent);
+    if (IsMattingActive())
+        m_pFrameMatting->SetMattingEnabled(false);
+    if (m_pMixLineCover)
+        m_pMixLineCover->UpdateVisible(false);
     for (CSleepMask* pMask : SleepMasks()) {
         if (pMask->IsMaskActive())
             pMask->SetMaskShow(false, false);
     }
+    if (m_pVisualTrackCover) {
+        m_pVisualTrackCover->SetWndVisible(false);
+        emit SignalUpdateTrackCover();
+    }
     DestroyAudioStateWidget();
-    ShowSearchCovers(false);
 }
 
 // The cell

@@ -212,7 +212,12 @@ public:
     /// What the masks ask of the window: kinds 1, 2, 4 and 5.
     virtual void OnSleepMessage(SleepMessage_e /*eMessage*/) {}
     void ShowFloatWidgets(bool bFullScreen) override;
+    // The veil over the whole window
+    void CreateOverlay();
     void SetOverlayVisible(bool bVisible);
+    void RecreateOverlay();
+    void DestroyOverlay();
+    void PlaceOverlay();
 
     // Searching on the picture: the quick target search window and the covers (BaseVideoWndSearch.cpp)
     /// Created once, hidden, over the cell's picture.
@@ -256,6 +261,11 @@ signals:
     void sgnShowNotify(const QString& strText);
     void sgnShowPictureNotify(const QString& strNotify, const QString& strPath);
     void sgnShowRecordNotify(const QString& strNotify, const QString& strPath);
+    // Each asks for a cover to be placed again once the event that moved the window has been handled.
+    void SignalUpdateMatting();
+    void MixLineOrAreaSearchCover();
+    void SignalUpdateTrackCover();
+    void SignalUpdateSimulateWndSize();
 
 protected:
     /// Lets go of the control the window had: its signals to this window and the rule drawing it was given.
@@ -270,6 +280,8 @@ protected:
     virtual void OnMaskMouseRelease(int /*x*/, int /*y*/) {}
     virtual void UpdateVisualTrackCover() {}
     virtual QSize AdjustMattingSize(QSize size) { return size; }
+    /// Lays the live window's PTZ steering cover over the picture again.
+    virtual void ResizePtzSimulateWnd() {}
 
     // Digital zoom. The store's key is the cell's video window id; a window registers it while its video runs.
     virtual int ZoomByWheel(int iSteps);
@@ -352,12 +364,11 @@ protected:
     /// Takes a frame matting cover away: off its parent, off the cell and the tool windows, deleted later.
     void DropFrameMatting();
     void DropMixLineCover();
-    /// The covers of searches follow the window (BaseVideoWndSearch.cpp).
-    void PlaceSearchCovers();
     /// Puts a search cover with these margins around the picture: into the cell where it can be embedded, else over
     /// it. Gives the picture's rectangle within the cover.
     QRect PlaceSearchCover(CWndCover* pCover, const QMargins& margins, bool bEmbeddable);
-    void ShowSearchCovers(bool bShown);
+    /// Shows the tracking cover over the picture, or marks it invisible and hides it.
+    void ApplyTrackCoverVisible(bool bVisible);
     static QSize SizeForPictureRect(const QRect& rect) { return rect.size(); }
 
     QPointer<MonitorUI::CFrameMatting> m_pFrameMatting;
@@ -376,6 +387,12 @@ private slots:
     void OnUpdateDeviceCommunication(const RemoteConfigLogical::DeviceCommuicaTionInfo_t& struInfo);
     void OnFisheyeErrorTipTimeOut();
     void OnEnterEventTimeout() { OnEnterDelayed(); }
+    void OnUpdateSimulateWndSize() { ResizePtzSimulateWnd(); }
+    void OnUpdateMatting();
+    void OnUpdateMixLineCover();
+    void OnUpdateTrackCover();
+    /// The captured picture has hidden itself; nothing else is to follow.
+    void OnCaptureWndHide() {}
     void OnReCreateCover(bool bAttachWindow);
     // What the pointer does on a sleep mask
     void OnMaskPopDialoActionSignal(WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1,
@@ -430,6 +447,7 @@ private:
     bool m_bActivateParent = true;
     bool m_bToolBarFlag = false;
     bool m_bImgOverlay = true;
+    bool m_bOverlayVisible = false;
 
     WndStateRecord m_stateRecord;
     WndVideoRecord m_videoRecord;

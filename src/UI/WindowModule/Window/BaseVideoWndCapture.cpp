@@ -30,6 +30,7 @@ int CBaseVideoWnd::ShowEventPicture(const QPixmap& picture, int iKind, int iFlag
             nullptr, WantsDoorCover(iKind) ? WndType_Door : GetWndType(), false);
         pNew->SetReCreatable(false);
         AddCover(rect(), pNew);
+        connect(pNew, &CCapturePicWgt::SignalCaptureWndHide, this, &CBaseVideoWnd::OnCaptureWndHide);
         m_pCaptureCover = pNew;
     }
     CCapturePicWgt* pCover = GetCaptureWidget();

@@ -54,6 +54,8 @@ void CBaseVideoWnd::OnReCreateCover(bool)
         return DestroyBottomBar();
     case CoverType_RightBar:
         return DestroySideBar();
+    case CoverType_Overlay:
+        return RecreateOverlay();
     case CoverType_AudioState:
         DestroyAudioStateWidget();
         return UpdateAudioState(true);

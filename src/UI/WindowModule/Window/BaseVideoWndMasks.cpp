@@ -24,8 +24,7 @@ Mask* CBaseVideoWnd::CreateMask()
 void CBaseVideoWnd::PlaceMasks()
 {
     PlaceSleepMasks();
-    if (m_pOverlay)
-        m_pOverlay->SetCoverGeometry(rect());
+    PlaceOverlay();
 }
 
 // Sleep masks
@@ -205,14 +204,45 @@ void CBaseVideoWnd::OnMaskPopDialogPressRealseClick(int x, int y)
 
 // The veil
 
+void CBaseVideoWnd::CreateOverlay()
+{
+    if (m_pOverlay)
+        return;
+    m_pOverlay = CreateMask<CWndOverlay>();
+    m_pOverlay->SetWndIndex(GetWndIndex());
+}
+
+void CBaseVideoWnd::PlaceOverlay()
+{
+    if (m_pOverlay)
+        m_pOverlay->SetCoverGeometry(rect());
+}
+
 void CBaseVideoWnd::SetOverlayVisible(bool bVisible)
 {
-    if (bVisible && !m_pOverlay) {
-        m_pOverlay = CreateMask<CWndOverlay>();
-        m_pOverlay->SetWndIndex(GetWndIndex());
-    }
-    if (m_pOverlay)
-        m_pOverlay->setVisible(bVisible);
+    m_bOverlayVisible = bVisible;
+    if (bVisible)
+        CreateOverlay();
+    if (!m_pOverlay)
+        return;
+    if (!bVisible)
+        return m_pOverlay->hide();
+    PlaceOverlay();
+    m_pOverlay->show();
+    m_pOverlay->raise();
+}
+
+void CBaseVideoWnd::DestroyOverlay()
+{
+    if (CWndOverlay* pOverlay = std::exchange(m_pOverlay, nullptr))
+        ReleaseCover(pOverlay);
+}
+
+void CBaseVideoWnd::RecreateOverlay()
+{
+    DestroyOverlay();
+    if (m_bOverlayVisible)
+        SetOverlayVisible(true);
 }
 
 std::optional<bool> CBaseVideoWnd::QueryTrackItem(TrackItem_e eItem) const

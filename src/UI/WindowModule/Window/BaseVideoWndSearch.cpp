@@ -269,12 +269,20 @@ void CBaseVideoWnd::SetVisualTrackVisible(bool bVisible)
     if (!m_pVisualTrackCover)
         return;
     m_pVisualTrackCover->SetWndVisible(bVisible);
-    m_pVisualTrackCover->setVisible(bVisible);
-    if (bVisible) {
-        m_pVisualTrackCover->raise();
-        UpdateTrackCoverGeometry();
-        UpdateTrackCoverMargins();
+    ApplyTrackCoverVisible(bVisible);
+}
+
+void CBaseVideoWnd::ApplyTrackCoverVisible(bool bVisible)
+{
+    if (!bVisible) {
+        m_pVisualTrackCover->SetWndVisible(false);
+        return m_pVisualTrackCover->hide();
     }
+    m_pVisualTrackCover->show();
+    m_pVisualTrackCover->raise();
+    UpdateTrackCoverGeometry();
+    UpdateTrackCoverMargins();
+    UpdateVisualTrackCover();
 }
 
 void CBaseVideoWnd::UpdateTrackCoverMargins()
@@ -339,33 +347,26 @@ void CBaseVideoWnd::OnSwitchVisualTrackPoint(const QVariant& param1, const QVari
         m_pVisualTrackCover->ResetTrackView(false);
 }
 
-// The covers follow the window
+// The covers follow the window, through queued requests
 
-void CBaseVideoWnd::PlaceSearchCovers()
+void CBaseVideoWnd::OnUpdateMatting()
 {
-    if (m_pFyndraWnd && m_pFyndraWnd->isVisible())
-        m_pFyndraWnd->setGeometry(m_pCell->GetVideoRect());
-    UpdateFyndraMatting();
-    if (m_pMixLineCover) {
-        m_pMixLineCover->SaveScaledShapes();
-        PlaceMixLineCover();
-    }
-    UpdateTrackCoverGeometry();
+    if (!IsMattingActive())
+        return;
+    m_pFrameMatting->SetMattingEnabled(true);
+    PlaceMattingCover();
 }
 
-void CBaseVideoWnd::ShowSearchCovers(bool bShown)
+void CBaseVideoWnd::OnUpdateMixLineCover()
 {
-    if (m_pFrameMatting && m_pFrameMatting->IsMattingActive()) {
-        m_pFrameMatting->SetWndShown(bShown);
-        if (bShown)
-            PlaceMattingCover();
-    }
-    if (m_pMixLineCover)
-        m_pMixLineCover->UpdateVisible(bShown);
-    if (m_pVisualTrackCover && !bShown)
-        m_pVisualTrackCover->hide();
-    else if (m_pVisualTrackCover && m_pVisualTrackCover->IsWndVisible())
-        m_pVisualTrackCover->show();
+    if (m_pMixLineCover && m_pMixLineCover->isVisible())
+        PlaceMixLineCover();
+}
+
+void CBaseVideoWnd::OnUpdateTrackCover()
+{
+    if (m_pVisualTrackCover)
+        ApplyTrackCoverVisible(m_pVisualTrackCover->IsWndVisible() && isVisible() && m_stateRecord.ShowsTrackCover());
 }
 
 } // namespace WindowModule

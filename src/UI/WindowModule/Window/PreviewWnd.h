@@ -373,6 +373,7 @@ private:
     void OnPtzMouse(bool bMove, qint64 packedCommand);
     /// Shows the gesture while the mouse steers the camera.
     void FeedPtzSimulateWnd(bool bMove);
+    void ResizePtzSimulateWnd() override;
     void HidePtzSimulateWnd();
     void OnPtzMouseWheel(int iSteps);
     void OnPtzMouseWheelTimeOut();

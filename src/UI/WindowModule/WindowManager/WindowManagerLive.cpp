@@ -36,7 +36,8 @@ CPreviewWnd* CWindowManager::GetLivePart(int iWndIndex) const
 
 CPreviewControl* CWindowManager::GetPreviewControl(int iWndIndex) const
 {
-    return qobject_cast<CPreviewControl*>(GetWndControl(iWndIndex, ControlKind_Preview));
+    const auto entry = m_registry.find(iWndIndex);
+    return entry == m_registry.end() ? nullptr : entry->second.GetPreviewControl();
 }
 
 PreviewWndInfo_t* CWindowManager::GetPreviewWndInfo(int iWndIndex) const

@@ -52,7 +52,8 @@ CPlaybackWnd* CWindowManager::GetPlaybackWnd(int iWndIndex) const
 
 CPlaybackControl* CWindowManager::GetPlaybackControl(int iWndIndex) const
 {
-    return qobject_cast<CPlaybackControl*>(GetWndControl(iWndIndex, ControlKind_Playback));
+    const auto entry = m_registry.find(iWndIndex);
+    return entry == m_registry.end() ? nullptr : entry->second.GetPlaybackControl();
 }
 
 PlaybackWndInfo_t* CWindowManager::GetPlaybackWndInfo(int iWndIndex) const

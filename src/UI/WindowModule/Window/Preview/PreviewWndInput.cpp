@@ -257,12 +257,19 @@ void CPreviewWnd::FeedPtzSimulateWnd(bool bMove)
     if (m_pPtzSimulateWnd->IsPressed())
         return send(QEvent::MouseMove);
 
-    GetCell()->SetCoverRect(m_pPtzSimulateWnd, GetCell()->GetVideoRect());
-    KLOG_INFO("m_pPtzSimulateWnd pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
+    ResizePtzSimulateWnd();
     m_pPtzSimulateWnd->ClearPress();
     m_pPtzSimulateWnd->show();
     m_pPtzSimulateWnd->raise();
     send(QEvent::MouseButtonPress);
+}
+
+void CPreviewWnd::ResizePtzSimulateWnd()
+{
+    if (!m_pPtzSimulateWnd)
+        return;
+    GetCell()->SetCoverRect(m_pPtzSimulateWnd, GetCell()->GetVideoRect());
+    KLOG_INFO("m_pPtzSimulateWnd pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
 }
 
 void CPreviewWnd::HidePtzSimulateWnd()
