@@ -32,9 +32,8 @@ public:
     /// Whether this window's video window is in quick target search.
     void SetSearchEnabled(bool bEnabled);
     bool IsSearchEnabled() const;
-    /// The device's login session; -1 for the current one.
+    /// The device's login session, handed to the search; -1 for the current one.
     void SetSessionId(int iSessionId) { m_iSessionId = iSessionId; }
-    int GetSessionId() const override { return m_iSessionId; }
     void SetDeviceID(std::string strDeviceID) { m_strDeviceId = std::move(strDeviceID); }
     const std::string& GetDeviceID() const { return m_strDeviceId; }
 
