@@ -617,8 +617,10 @@ void CFrameMatting::paintEvent(QPaintEvent* pEvent)
         return;
 
     if (m_iState == State_Drawing || m_iState == State_Selected) {
+        // Both grounds are drawn with the widget's own pen, which outlines them.
         const QRect sel = m_holder.GetRect();
-        painter.fillRect(sel, SelectionGround);
+        painter.setBrush(SelectionGround);
+        painter.drawRect(sel);
         painter.save();
         painter.setBrush(Shade);
         painter.setOpacity(ShadeOpacity);
@@ -630,7 +632,8 @@ void CFrameMatting::paintEvent(QPaintEvent* pEvent)
         painter.setOpacity(1.0);
         painter.drawRect(sel.adjusted(0, 0, 2, 2));
     } else {
-        painter.fillRect(m_videoRect, IdleShade);
+        painter.setBrush(IdleShade);
+        painter.drawRect(m_videoRect);
         DrawHint(painter);
     }
     CWndCover::paintEvent(pEvent);
