@@ -52,7 +52,7 @@ public:
     /// Shows all windows of the split again, if they were shown when the search started.
     void RestoreShowMode();
 
-    /// The JSON text of the message to the search module; empty when the picture cannot be read.
+    /// The JSON text of the message to the search module; its image text is empty when the picture cannot be read.
     static QString BuildSearchRequest(const WindowModule::SnapSearchInfo_t& info, int iMainSessionId,
                                       const QString& strSiteId);
 
