@@ -2211,7 +2211,7 @@
     </message>
 </context>
 <context>
-    <name>Corvane::CSiteItemWidget</name>
+    <name>CSiteItemWidget</name>
     <message>
         <source>Reconnect</source>
         <translation>重连</translation>

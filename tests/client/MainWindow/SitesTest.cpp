@@ -173,6 +173,7 @@ TEST_F(SitesTest, LoginThatCannotStartCountsAsFailedAndHoldsNoBatchUp)
     EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
 
     Press("btnConnect");
+    Settle(); // the row's buttons reach the list queued
     EXPECT_EQ(Row()->findChild<QLabel*>("lbIcon")->property("type"), "Offline");
     EXPECT_EQ(m_notices, QStringList{"Failed to log in to Depot"});
 }
@@ -231,6 +232,11 @@ TEST(SiteControl, WithoutAFacadeEveryOperationGivesItsDefault)
     EXPECT_EQ(bridge.GetSiteState(1), UserLogical::SiteState_e::Offline);
     EXPECT_FALSE(bridge.IsSiteAddressExist("127.0.0.2", 3, true));
     EXPECT_EQ(bridge.AddSite({}), -1);
+
+    CSiteListWidget list; // without a bridge nothing is loaded: only "Add Site" shows
+    list.SetSiteControl(nullptr);
+    EXPECT_EQ(list.height(), 50);
+    EXPECT_TRUE(list.findChild<QWidget*>("listWidget")->isHidden());
 }
 
 TEST(SiteDialog, ChecksStopAtTheFirstFailureAndTheCodeRowFollowsThePicture)

@@ -21,10 +21,13 @@ public:
     /// The row's place in the list's reconnect cycle.
     enum class ReconnectState_e { Waiting = 0, LoggingIn = 1, Online = 2, GivenUp = 3, RetryLater = 4 };
 
-    /// The current site has the id LocalSiteInfo_t::SiteId and cannot be operated on.
-    CSiteItemWidget(CSiteControl* pSiteControl, const UserLogical::UserSiteInfo_t& site, QWidget* parent);
+    explicit CSiteItemWidget(QWidget* parent);
 
+    /// The login id is asked for only once the row has the bridge.
     void UpdateSite(const UserLogical::UserSiteInfo_t& site);
+    /// The current site (id LocalSiteInfo_t::SiteId) cannot be operated on.
+    void SetSite(const UserLogical::UserSiteInfo_t& site, bool bCurrentSite);
+    void SetSiteControl(CSiteControl* pSiteControl);
     const UserLogical::UserSiteInfo_t& GetSiteInfo() const { return m_site; }
     int GetId() const { return m_site.iSiteId; }
     int GetLoginId() const { return m_iLoginId; }
@@ -38,10 +41,12 @@ public:
     int Relogin(bool bNotify);
     /// Whether the outcome of that login is to be shown; true only once.
     bool TakeNotice(int iLoginId) { return m_pendingNotices.erase(iLoginId) > 0; }
+    void RemoveNotice(int iLoginId) { m_pendingNotices.erase(iLoginId); }
     ReconnectState_e GetReconnectState() const { return m_eReconnectState; }
     void SetReconnectState(ReconnectState_e eState) { m_eReconnectState = eState; }
     /// Set while the timer, and not the user or the start of the session, is behind the login.
-    void SetRetry(bool bRetry) { m_bRetry = bRetry; }
+    /// Clearing it lets the user reconnect again.
+    void SetRetry(bool bRetry);
     bool IsRetry() const { return m_bRetry; }
 
 signals:
@@ -59,8 +64,10 @@ private:
     void OnDelBtnClicked();
     QWidget* CreateOperations(QWidget* parent);
     void UpdateOperations();
+    void UpdateStatusLook();
 
-    CSiteControl* const m_pSiteControl;
+    CSiteControl* m_pSiteControl = nullptr;
+    bool m_bOperable = true;
     UserLogical::UserSiteInfo_t m_site;
     int m_iLoginId = -1;
     UserLogical::SiteState_e m_eStatus = UserLogical::SiteState_e::Online;

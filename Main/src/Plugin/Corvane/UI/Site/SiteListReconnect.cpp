@@ -39,11 +39,11 @@ QString FailureTitle(const CSiteItemWidget& row)
 void CSiteListWidget::OnConnectSiteClicked(int iSiteId)
 {
     CSiteItemWidget* pRow = FindItemWidgetById(iSiteId);
-    if (!pRow)
+    if (!pRow || !m_pSiteControl)
         return;
     if (const int iResult = StartLogin(*pRow, true); iResult <= 0) {
         KLOG_DEBUG("OnConnectBtnClicked Relogin fail iRet = %d", iResult);
-        return ReconnectSites();
+        return;
     }
     m_iManualLoginId = pRow->GetLoginId();
     KLOG_DEBUG("OnConnectBtnClicked m_id = %d, m_iLoginID = %d", iSiteId, m_iManualLoginId);
@@ -55,9 +55,15 @@ int CSiteListWidget::StartLogin(CSiteItemWidget& row, bool bNotify)
     const int iLoginId = row.Relogin(bNotify);
     if (iLoginId > 0)
         return iLoginId;
-    MarkOffline(row, State_e::RetryLater);
+    // A login that cannot start would hold every later batch up, and leave the row loading: it counts as failed.
+    row.SetRetry(false);
+    row.SetReconnectState(State_e::RetryLater);
+    if (m_pSiteControl)
+        m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Offline);
+    row.RefreshLoginStatus();
     if (bNotify)
         WYGUI::WyMessageNotify::Instance().AddTextNotification(FailureTitle(row));
+    StartReconnectTimer();
     return iLoginId;
 }
 
@@ -67,99 +73,161 @@ bool CSiteListWidget::HasRowIn(State_e eState) const
     return std::any_of(rows.begin(), rows.end(), [eState](auto* pRow) { return pRow->GetReconnectState() == eState; });
 }
 
-void CSiteListWidget::ReconnectSites()
+/// Starts the logins of up to five waiting rows; true when it started any.
+bool CSiteListWidget::StartBatch()
 {
-    if (HasRowIn(State_e::LoggingIn))
-        return;
     int iStarted = 0;
     for (CSiteItemWidget* pRow : Rows()) {
-        if (iStarted == BatchSize || pRow->GetReconnectState() != State_e::Waiting)
+        if (iStarted == BatchSize)
+            break;
+        if (pRow->GetReconnectState() != State_e::Waiting)
             continue;
         pRow->SetReconnectState(State_e::LoggingIn);
+        // One that cannot start counts as failed at once, and leaves its place in the batch to the next.
         iStarted += StartLogin(*pRow, !pRow->IsRetry()) > 0;
     }
-    if (iStarted == 0)
+    return iStarted > 0;
+}
+
+void CSiteListWidget::ReconnectSites()
+{
+    if (m_bBatchesDone || HasRowIn(State_e::LoggingIn))
+        return;
+    if (!StartBatch()) {
+        m_bBatchesDone = true;
         StartReconnectTimer();
+    }
 }
 
 void CSiteListWidget::StartReconnectTimer()
 {
-    if (HasRowIn(State_e::RetryLater) && !m_pRetryTimer->isActive())
+    if (m_bBatchesDone && HasRowIn(State_e::RetryLater) && !m_pRetryTimer->isActive())
         m_pRetryTimer->start();
 }
 
 void CSiteListWidget::OnTimeoutReconnect()
 {
+    m_pRetryTimer->stop();
+    bool bAny = false;
     for (CSiteItemWidget* pRow : Rows()) {
         if (pRow->GetReconnectState() != State_e::RetryLater)
             continue;
         pRow->SetReconnectState(State_e::Waiting);
         pRow->SetRetry(true);
+        bAny = true;
     }
-    ReconnectSites();
+    if (!bAny)
+        return;
+    m_bBatchesDone = false;
+    if (HasRowIn(State_e::LoggingIn))
+        return;
+    if (!StartBatch()) {
+        m_bBatchesDone = true;
+        StartReconnectTimer();
+    }
 }
 
 // Their outcomes
 
 void CSiteListWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
 {
-    if (msg.eMsgType == Type_e::GraphicCode)
+    CSiteItemWidget* pRow = FindItemWidgetByLoginId(msg.iLoginId);
+    switch (msg.eMsgType) {
+    case Type_e::LoggedIn:
+        if (pRow)
+            OnLoginSucceeded(*pRow);
+        break;
+    case Type_e::LoginFailed:
+        if (pRow)
+            HandleLoginFail(*pRow, msg.var1.toInt(), msg.var2.toInt(), msg.var3.toInt());
+        break;
+    case Type_e::VersionDiffers:
+        if (pRow)
+            HandleVersionMismatch(*pRow);
+        break;
+    case Type_e::Online:
+        if (pRow)
+            pRow->SetLoginStatus(SiteState_e::Online);
         return;
-    if (msg.eMsgType == Type_e::ListLoaded)
-        LoadSiteItems();
-    else if (msg.eMsgType == Type_e::SiteAdded || msg.eMsgType == Type_e::SiteModified)
-        OnSiteStored(msg.var1.toInt());
-    else if (msg.eMsgType == Type_e::StatusChanged)
+    case Type_e::SiteAdded:
+        return OnSiteAdded(msg.var1.toInt());
+    case Type_e::SiteModified:
+        return OnSiteModified(msg.var1.toInt());
+    case Type_e::StatusChanged:
         HandleStatus(msg);
-    else if (CSiteItemWidget* pRow = FindItemWidgetByLoginId(msg.iLoginId))
-        OnLoginOutcome(*pRow, msg);
+        break;
+    case Type_e::NotAdministrator:
+        if (pRow)
+            HandleSiteInvalidUser(*pRow);
+        return;
+    case Type_e::ListLoaded:
+        LoadSiteItems();
+        break;
+    case Type_e::NeedsVerify:
+        // The main window opens its dialog for a login that the user started, and needs the mouse for it.
+        if (msg.iLoginId == m_iManualLoginId)
+            return hide();
+        if (pRow)
+            HandleNeedVerify(*pRow);
+        return;
+    default:
+        return;
+    }
     ReconnectSites();
 }
 
-void CSiteListWidget::OnSiteStored(int iSiteId)
+void CSiteListWidget::OnSiteAdded(int iSiteId)
 {
-    const std::optional<UserSiteInfo_t> site = m_pSiteControl->GetSiteInfo(iSiteId);
+    const std::optional<UserSiteInfo_t> site = m_pSiteControl ? m_pSiteControl->GetSiteInfo(iSiteId) : std::nullopt;
     if (!site)
         return;
+    // A list that has been loaded since has its row already.
+    if (CSiteItemWidget* pRow = FindItemWidgetById(site->iSiteId))
+        return pRow->UpdateSite(*site);
+    AddSiteItem(*site, false, true);
+}
+
+void CSiteListWidget::OnSiteModified(int iSiteId)
+{
     CSiteItemWidget* pRow = FindItemWidgetById(iSiteId);
-    if (!pRow)
-        return AddSiteItem(*site);
+    const std::optional<UserSiteInfo_t> site = m_pSiteControl ? m_pSiteControl->GetSiteInfo(iSiteId) : std::nullopt;
+    if (!pRow || !site)
+        return;
     pRow->UpdateSite(*site);
     pRow->RefreshLoginStatus();
 }
 
-void CSiteListWidget::OnLoginOutcome(CSiteItemWidget& row, const SiteMsg& msg)
+void CSiteListWidget::OnLoginSucceeded(CSiteItemWidget& row)
 {
-    switch (msg.eMsgType) {
-    case Type_e::LoggedIn:
-    case Type_e::Online:
-        return MarkOnline(row);
-    case Type_e::LoginFailed:
-        return HandleLoginFail(row, msg.var1.toInt(), msg.var2.toInt(), msg.var3.toInt());
-    case Type_e::VersionDiffers:
-        return HandleVersionMismatch(row);
-    case Type_e::NotAdministrator:
-        return HandleSiteInvalidUser(row);
-    case Type_e::NeedsVerify:
-        // The main window opens its dialog for a login that the user started, and needs the mouse for it.
-        return msg.iLoginId == m_iManualLoginId ? hide() : HandleNeedVerify(row);
-    default:
-        return;
-    }
+    row.SetRetry(false);
+    row.SetReconnectState(State_e::Online);
+    if (m_pSiteControl)
+        m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Online);
+}
+
+void CSiteListWidget::ShowNotice(CSiteItemWidget& row, int iLoginId, const QString& strText)
+{
+    if (row.TakeNotice(iLoginId))
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
 }
 
 void CSiteListWidget::HandleVersionMismatch(CSiteItemWidget& row)
 {
-    MarkOffline(row, State_e::GivenUp,
-                FailureTitle(row) + tr(":") + ' '
-                    + tr("The remote platform version must be the same as the local platform version."));
+    row.SetReconnectState(State_e::GivenUp);
+    row.SetRetry(false);
+    ShowNotice(row, row.GetLoginId(),
+               FailureTitle(row) + tr(":") + ' '
+                   + tr("The remote platform version must be the same as the local platform version."));
+    if (m_pSiteControl)
+        m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Offline);
+    row.RefreshLoginStatus();
 }
 
 /// A remote site is only of use to an administrator of it.
 void CSiteListWidget::HandleSiteInvalidUser(CSiteItemWidget& row)
 {
-    KLOG_INFO("The user must be an administrator or super administrator.");
     RemoveSiteItem(row.GetId());
+    KLOG_INFO("The user must be an administrator or super administrator.");
 }
 
 void CSiteListWidget::HandleStatus(const SiteMsg& msg)
@@ -170,32 +238,64 @@ void CSiteListWidget::HandleStatus(const SiteMsg& msg)
     if (!pRow)
         return;
     const auto eStatus = static_cast<SiteStatus_e>(msg.var1.toInt());
-    if (eStatus == SiteStatus_e::Online)
-        MarkOnline(*pRow);
-    else
-        MarkOffline(*pRow, IsLasting(eStatus) ? State_e::GivenUp : State_e::RetryLater);
+    if (eStatus == SiteStatus_e::Online) {
+        pRow->SetLoginStatus(SiteState_e::Online);
+        pRow->SetRetry(false);
+        pRow->SetReconnectState(State_e::Online);
+        if (m_pSiteControl)
+            m_pSiteControl->SetSiteState(pRow->GetId(), SiteState_e::Online);
+    } else {
+        pRow->SetLoginStatus(SiteState_e::Offline);
+        pRow->SetRetry(false);
+        if (IsLasting(eStatus)) {
+            pRow->SetReconnectState(State_e::GivenUp);
+        } else {
+            if (eStatus == SiteStatus_e::Offline)
+                pRow->RemoveNotice(msg.iLoginId);
+            pRow->SetReconnectState(State_e::RetryLater);
+            StartReconnectTimer();
+        }
+        if (m_pSiteControl)
+            m_pSiteControl->SetSiteState(pRow->GetId(), SiteState_e::Offline);
+    }
+    pRow->RefreshLoginStatus();
 }
 
 void CSiteListWidget::HandleLoginFail(CSiteItemWidget& row, int iErrorId, int iArg1, int iArg2)
 {
     if (row.GetReconnectState() == State_e::Online)
         return;
-    const auto textOf = [&row](int iCode) { return Vicore::CErrorCode::GetErroCodeInfor(FailureTitle(row), iCode); };
-    switch (iErrorId) {
+    row.SetRetry(false);
+    const int iCode = iErrorId == ResultCode::NotInitialized ? ResultCode::WrongPassword : iErrorId;
+    const QString strTitle = FailureTitle(row);
+    QString strText = Vicore::CErrorCode::GetErroCodeInfor(strTitle, iCode, true, -1);
+    switch (iCode) {
     case ResultCode::ServerUnreachable:
-        return MarkOffline(row, State_e::RetryLater, textOf(ResultCode::ServiceLinkFailed));
-    case ResultCode::NotInitialized:
+        strText = Vicore::CErrorCode::GetErroCodeInfor(strTitle, ResultCode::ServiceLinkFailed, true, -1);
+        row.SetReconnectState(State_e::RetryLater);
+        break;
     case ResultCode::WrongPassword:
-        return MarkOffline(row, State_e::GivenUp, textOf(ResultCode::WrongPassword).arg(iArg1).arg(iArg2));
+        strText = strText.arg(QString::number(iArg1)).arg(iArg2);
+        row.SetReconnectState(State_e::GivenUp);
+        break;
     case ResultCode::AccountLocked:
     case ResultCode::ComputerLockedOut:
-        return MarkOffline(row, State_e::GivenUp, textOf(iErrorId).arg(iArg1));
+        strText = strText.arg(QString::number(iArg1));
+        row.SetReconnectState(State_e::GivenUp);
+        break;
     case ResultCode::AccountDisabled:
-        return MarkOffline(row, State_e::GivenUp, textOf(iErrorId));
+        row.SetReconnectState(State_e::GivenUp);
+        break;
     default:
+        row.SetReconnectState(State_e::RetryLater);
+        StartReconnectTimer();
         KLOG_INFO("HandleLoginFail iErrorID %d", iErrorId);
-        return MarkOffline(row, State_e::RetryLater, textOf(iErrorId));
+        break;
     }
+    ShowNotice(row, row.GetLoginId(), strText);
+    if (m_pSiteControl)
+        m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Offline);
+    row.RefreshLoginStatus();
 }
 
 void CSiteListWidget::HandleNeedVerify(CSiteItemWidget& row)
@@ -203,28 +303,16 @@ void CSiteListWidget::HandleNeedVerify(CSiteItemWidget& row)
     if (row.GetReconnectState() == State_e::Online)
         return;
     // Left waiting for its second factor, the login would be taken for one under way at the next click.
-    m_pSiteControl->CancelVerify(row.GetLoginId());
-    MarkOffline(row, State_e::GivenUp,
-                tr("Two-Factor Authentication is enabled for the added site, so it cannot come online automatically. "
-                   "Please click the reconnect button."));
-}
-
-void CSiteListWidget::MarkOnline(CSiteItemWidget& row)
-{
+    if (m_pSiteControl)
+        m_pSiteControl->CancelVerify(row.GetLoginId());
     row.SetRetry(false);
-    m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Online);
-    row.SetReconnectState(State_e::Online);
-    row.SetLoginStatus(SiteState_e::Online);
-}
-
-void CSiteListWidget::MarkOffline(CSiteItemWidget& row, State_e eState, const QString& strText)
-{
-    row.SetRetry(false);
-    m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Offline);
-    row.SetReconnectState(eState);
-    row.SetLoginStatus(SiteState_e::Offline);
-    if (row.TakeNotice(row.GetLoginId()) && !strText.isEmpty())
-        WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
+    row.SetReconnectState(State_e::GivenUp);
+    ShowNotice(row, row.GetLoginId(),
+               tr("Two-Factor Authentication is enabled for the added site, so it cannot come online automatically. "
+                  "Please click the reconnect button."));
+    if (m_pSiteControl)
+        m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Offline);
+    row.RefreshLoginStatus();
 }
 
 // The second factor

@@ -18,23 +18,38 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto RetryInterval = 30s;
-constexpr int ListWidth = 240;
+constexpr QSize InitialSize(240, 188);
+constexpr QSize MinimumSize(240, 150);
 constexpr int HeaderHeight = 36;
 constexpr int RowHeight = 32;
 constexpr int RowSpacing = 2;
 constexpr int MaxVisibleRows = 15;
-/// The "Add Site" button with the margins.
-constexpr int FrameHeight = 47;
-constexpr int EmptyHeight = 50;
+constexpr QMargins RowsMargins(3, 4, 3, 4);
+constexpr QMargins HeaderMargins(12, 0, 12, 4);
+constexpr int HeaderSpacing = 4;
+constexpr QMargins AddMargins(4, 4, 4, 4);
+
+// The heights around the rows: without a row, with one, and the rest above 4 + 32 px a row.
+constexpr int EmptyHeight = 48;
+constexpr int OneRowHeight = 49 + RowHeight;
+constexpr int RowsFrameHeight = 45;
+constexpr int PerRowHeight = 4 + RowHeight;
+constexpr int FrameMargin = 2;
 
 } // namespace
 
 CSiteListWidget::CSiteListWidget(QWidget* parent) : QWidget(parent), m_pRetryTimer(new QTimer(this))
 {
+    resize(InitialSize);
+    setMinimumSize(MinimumSize);
+    setMaximumWidth(InitialSize.width());
+    setWindowTitle("CSiteListWidget");
     QWidget* pRoot = Create(this, "widget");
-    Row(this, 0, {pRoot});
-    m_pCount = CreateText(pRoot, "lbNum", "caption");
-    m_pHeader = Row(Create(pRoot, "wgtInfo", {0, HeaderHeight}), 0, {m_pCount}, {10, 0, 10, 0});
+    Row(this, 0, {pRoot})->layout()->setObjectName("horizontalLayout_2");
+    m_pCount = Create<QLabel>(pRoot, "lbNum");
+    m_pCount->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pHeader = Row(Create(pRoot, "wgtInfo", {0, HeaderHeight}), HeaderSpacing, {m_pCount, Stretch}, HeaderMargins);
+    m_pHeader->layout()->setObjectName("horizontalLayout_3");
     m_pList = Create<WYGUI::WyListWidget>(pRoot, "listWidget");
     m_pList->setSpacing(RowSpacing);
     m_pList->setFocusPolicy(Qt::NoFocus);
@@ -43,10 +58,11 @@ CSiteListWidget::CSiteListWidget(QWidget* parent) : QWidget(parent), m_pRetryTim
     auto* pAdd = Create<QPushButton>(pRoot, "btnAddSite", {0, RowHeight});
     pAdd->setFocusPolicy(Qt::NoFocus);
     SetTextAndTip(pAdd, tr("Add Site"));
-    Column(pRoot, 0,
-           {Column(new QWidget(pRoot), 0, {m_pHeader, m_pList}, {3, 3, 3, 3}), m_pSeparator,
-            Row(Create(pRoot, "wgtOP"), 0, {pAdd}, {4, 4, 4, 4})});
-    setFixedWidth(ListWidth);
+    QWidget* pRows = Column(new QWidget(pRoot), 0, {m_pHeader, m_pList}, RowsMargins);
+    pRows->layout()->setObjectName("verticalLayout_2");
+    QWidget* pOperations = Row(Create(pRoot, "wgtOP"), 0, {pAdd}, AddMargins);
+    pOperations->layout()->setObjectName("horizontalLayout");
+    Column(pRoot, 0, {pRows, m_pSeparator, pOperations})->layout()->setObjectName("verticalLayout");
     UpdateListSize();
 
     // An open pop-up would keep the mouse from the dialogs that follow.
@@ -120,54 +136,76 @@ void CSiteListWidget::LoadSiteItems()
         current.strSiteName = tr("Current Site").toStdString();
         current.strUserName = local.strUserName;
         current.strAddress = local.strAddress;
-        AddSiteItem(current);
+        AddSiteItem(current, true, false);
     }
     for (const UserSiteInfo_t& site : m_pSiteControl->GetSiteList())
-        AddSiteItem(site);
+        AddSiteItem(site, false, false);
+    UpdateListSize();
 }
 
-void CSiteListWidget::AddSiteItem(const UserSiteInfo_t& site)
+void CSiteListWidget::AddSiteItem(const UserSiteInfo_t& site, bool bCurrentSite, bool bUpdateSize)
 {
-    auto* pRow = new CSiteItemWidget(m_pSiteControl, site, m_pList);
-    connect(pRow, &CSiteItemWidget::SignalSelectClicked, this, &CSiteListWidget::OnBtnSelectClicked);
-    connect(pRow, &CSiteItemWidget::SignalConnectSiteClicked, this, &CSiteListWidget::OnConnectSiteClicked);
-    connect(pRow, &CSiteItemWidget::SignalEditSiteClicked, this, &CSiteListWidget::SignalEditSiteClicked);
-    // Queued, because the row may be deleted while the question is open.
+    auto* pItem = new QListWidgetItem;
+    pItem->setFlags(pItem->flags() | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    pItem->setSizeHint({0, RowHeight});
+    auto* pRow = new CSiteItemWidget(m_pList);
+    pRow->show();
+    pRow->setObjectName(QString("CSiteItemWidget_%1").arg(QString::fromStdString(site.strSiteName)));
+    // In this order: a new row keeps no login id until its first login.
+    pRow->SetSite(site, bCurrentSite);
+    pRow->SetSiteControl(m_pSiteControl);
+
+    // Queued: the list's answer runs once the row's own handler has returned, and may drop the row.
+    connect(pRow, &CSiteItemWidget::SignalSelectClicked, this, &CSiteListWidget::OnBtnSelectClicked,
+            Qt::QueuedConnection);
+    connect(pRow, &CSiteItemWidget::SignalConnectSiteClicked, this, &CSiteListWidget::OnConnectSiteClicked,
+            Qt::QueuedConnection);
+    connect(pRow, &CSiteItemWidget::SignalEditSiteClicked, this, &CSiteListWidget::SignalEditSiteClicked,
+            Qt::QueuedConnection);
     connect(pRow, &CSiteItemWidget::SignalDelSiteClicked, this, &CSiteListWidget::OnBtnDelSiteClicked,
             Qt::QueuedConnection);
 
-    auto* pItem = new QListWidgetItem(m_pList);
-    pItem->setSizeHint({0, RowHeight});
+    m_pList->addItem(pItem);
     m_pList->setItemWidget(pItem, pRow);
-    UpdateListSize();
+    if (bUpdateSize)
+        UpdateListSize();
+}
+
+void CSiteListWidget::DropRow(int iIndex)
+{
+    QListWidgetItem* pItem = m_pList->item(iIndex);
+    if (QWidget* pRow = m_pList->itemWidget(pItem)) {
+        pRow->setParent(nullptr);
+        pRow->deleteLater();
+    }
+    delete pItem;
 }
 
 void CSiteListWidget::RemoveSiteItem(int iSiteId)
 {
     const std::vector<CSiteItemWidget*> rows = Rows();
     const auto position = std::find(rows.begin(), rows.end(), FindItemWidgetById(iSiteId));
-    if (position == rows.end())
+    if (!m_pSiteControl || position == rows.end())
         return;
     const bool bWasLast = position + 1 == rows.end();
-    delete m_pList->takeItem(static_cast<int>(position - rows.begin()));
+    m_pSiteControl->DeleteSite(iSiteId);
+    DropRow(static_cast<int>(position - rows.begin()));
     UpdateListSize();
     if (bWasLast && position != rows.begin())
-        OnBtnSelectClicked(position[-1]->GetId());
-    if (!m_pSiteControl)
-        return;
-    m_pSiteControl->DeleteSite(iSiteId);
-    // The row may have held its batch up.
+        (*(position - 1))->SetSelected(true);
+    // The row may have been the last one of its batch still logging in.
     ReconnectSites();
 }
 
 void CSiteListWidget::DeleteAllSiteItems()
 {
     m_pRetryTimer->stop();
+    if (m_pList->count() == 1)
+        return;
     while (m_pList->count() > 1) {
-        const int iSiteId = Rows().back()->GetId();
-        delete m_pList->takeItem(m_pList->count() - 1);
         if (m_pSiteControl)
-            m_pSiteControl->DeleteSite(iSiteId);
+            m_pSiteControl->DeleteSite(Rows().back()->GetId());
+        DropRow(m_pList->count() - 1);
     }
     UpdateListSize();
 }
@@ -175,19 +213,32 @@ void CSiteListWidget::DeleteAllSiteItems()
 void CSiteListWidget::ClearSiteItems()
 {
     m_pRetryTimer->stop();
-    m_pList->clear();
+    while (m_pList->count() > 0)
+        DropRow(m_pList->count() - 1);
 }
 
 void CSiteListWidget::UpdateListSize()
 {
     const int iCount = m_pList->count();
-    m_pList->setVisible(iCount > 0);
-    m_pSeparator->setVisible(iCount > 0);
-    m_pHeader->setVisible(iCount > 1);
-    SetTextAndTip(m_pCount, QString::number(iCount) + ' ' + tr("Sites"));
-
-    const int iRowsHeight = std::min(iCount, MaxVisibleRows) * (RowHeight + 2 * RowSpacing);
-    setFixedHeight(iCount == 0 ? EmptyHeight : FrameHeight + iRowsHeight + (iCount > 1 ? HeaderHeight : 0));
+    int iHeight = EmptyHeight;
+    if (iCount == 0) {
+        for (QWidget* pPart : {static_cast<QWidget*>(m_pList), m_pSeparator, m_pHeader})
+            pPart->hide();
+    } else {
+        const int iShown = std::min(iCount, MaxVisibleRows);
+        m_pList->show();
+        m_pSeparator->show();
+        if (iCount >= 2) {
+            m_pHeader->show();
+            SetTextAndTip(m_pCount, QString("%1").arg(iCount) + " " + tr("Sites"));
+            iHeight = HeaderHeight + RowsFrameHeight + PerRowHeight * iShown;
+        } else {
+            m_pHeader->hide();
+            iHeight = OneRowHeight;
+        }
+    }
+    // The pop-up button shows the list itself, so no frame around it takes the height as well.
+    setFixedHeight(iHeight + FrameMargin);
 }
 
 void CSiteListWidget::OnBtnSelectClicked(int iSiteId)

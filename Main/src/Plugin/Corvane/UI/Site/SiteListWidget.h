@@ -50,7 +50,8 @@ private:
     std::vector<CSiteItemWidget*> Rows() const;
     CSiteItemWidget* FindItemWidgetById(int iSiteId) const;
     CSiteItemWidget* FindItemWidgetByLoginId(int iLoginId) const;
-    void AddSiteItem(const UserLogical::UserSiteInfo_t& site);
+    void AddSiteItem(const UserLogical::UserSiteInfo_t& site, bool bCurrentSite, bool bUpdateSize);
+    void DropRow(int iIndex);
     void UpdateListSize();
     void OnBtnSelectClicked(int iSiteId);
     void OnBtnDelSiteClicked(int iSiteId);
@@ -59,23 +60,26 @@ private:
     void OnConnectSiteClicked(int iSiteId);
     int StartLogin(CSiteItemWidget& row, bool bNotify);
     bool HasRowIn(State_e eState) const;
+    bool StartBatch();
     void ReconnectSites();
     void StartReconnectTimer();
     void OnTimeoutReconnect();
     void OnSiteControlGeneralEvent(const SiteMsg& msg);
-    void OnSiteStored(int iSiteId);
-    void OnLoginOutcome(CSiteItemWidget& row, const SiteMsg& msg);
+    void OnSiteAdded(int iSiteId);
+    void OnSiteModified(int iSiteId);
+    void OnLoginSucceeded(CSiteItemWidget& row);
     void HandleStatus(const SiteMsg& msg);
     void HandleLoginFail(CSiteItemWidget& row, int iErrorId, int iArg1, int iArg2);
     void HandleNeedVerify(CSiteItemWidget& row);
     void HandleVersionMismatch(CSiteItemWidget& row);
     void HandleSiteInvalidUser(CSiteItemWidget& row);
-    void MarkOnline(CSiteItemWidget& row);
-    /// The text is shown if the user is waiting for the row's login.
-    void MarkOffline(CSiteItemWidget& row, State_e eState, const QString& strText = {});
+    /// Shown when the user waits for that login.
+    static void ShowNotice(CSiteItemWidget& row, int iLoginId, const QString& strText);
 
     CSiteControl* m_pSiteControl = nullptr;
     QTimer* m_pRetryTimer;
+    /// The last batch found no row waiting: only the timer starts logins again.
+    bool m_bBatchesDone = false;
     /// The login that the user started, whose second factor the main window asks for.
     int m_iManualLoginId = -1;
 
