@@ -23,6 +23,8 @@ CWebBusinessDlg::CWebBusinessDlg(QWidget* pParent, DialogFlags flags)
     setObjectName("WebBusinessDlg");
     SetOpenDoubleClickTitle(true);
     QWidget* pForm = GetCentralWidget();
+    if (pForm->objectName().isEmpty())
+        pForm->setObjectName("WebBusinessDlg");
 
     m_pContent->setObjectName("widget");
     auto* pContentLayout = new QVBoxLayout(m_pContent);
@@ -102,8 +104,8 @@ void CWebBusinessDlg::OnCheckStatus()
 {
     if (++m_iCloseTicks < CloseCheckLimit)
         return;
-    KLOG_INFO("Trigger Close Wnd");
     emit SignalWaitWebMessageExitTimeOut(m_iType);
+    KLOG_INFO("Trigger Close Wnd");
 }
 
 void CWebBusinessDlg::CancelWaitWebMessageExit()
