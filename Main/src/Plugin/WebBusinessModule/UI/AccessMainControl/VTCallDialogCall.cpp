@@ -299,6 +299,14 @@ void CVTCallDialog::UnInit()
         m_pTalkTimeCover->deleteLater();
         m_pTalkTimeCover = nullptr;
     }
+    if (Group(m_pInterfaceSetManager) && CurrentUser(m_pInterfaceSetManager)) {
+        m_registrations.DetachObserver(Group(m_pInterfaceSetManager));
+        m_registrations.DetachObserver(SystemConfig(m_pInterfaceSetManager));
+        m_registrations.DetachObserver(DoorManager(m_pInterfaceSetManager));
+        m_registrations.DetachObserver(VideoTalkCenter(m_pInterfaceSetManager));
+        m_registrations.DetachObserver(CurrentUser(m_pInterfaceSetManager));
+    }
+    // Whatever could not be reached any more is let go as well.
     m_registrations.DetachObservers();
     m_pInterfaceSetManager = nullptr;
 }
@@ -327,9 +335,8 @@ void CVTCallDialog::OnAcceptInviteBtnClicked()
         return;
     m_pCallPages->setCurrentIndex(ByePage);
     if (pCenter->AnswerInvitation(stuInvitation) != ResultCode::Success) {
+        // The call still rings, so the hang-up button declines it.
         PostNotice(tr("Failed to answer the call") + tr("."));
-        // The call still rings: give the operator the answer and reject buttons back.
-        m_pCallPages->setCurrentIndex(InvitePage);
         return;
     }
     ShowTalkLayout();
