@@ -258,7 +258,8 @@ TEST_F(PlayerWndTest, APanelDeletedInFullScreenWhilePlayingTakesItsBarsAlong)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pBar);
     const QWidgetList windows = QApplication::topLevelWidgets();
-    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](const QWidget* pWidget) { return pWidget->isVisible(); }));
+    EXPECT_TRUE(
+        std::none_of(windows.begin(), windows.end(), [](const QWidget* pWidget) { return pWidget->isVisible(); }));
 }
 
 TEST_F(PlayerWndTest, APageFillsTheFreeWindowsAndBrokenDataOpensNothing)
@@ -312,6 +313,35 @@ TEST_F(PlayerWndTest, ADriverMonitorPlaysEveryQueryAndReportsItsWindows)
     m_pPlayer->OnWndGeneralEvent(0, WndEvent_CloseWnd);
     ASSERT_EQ(closed.count(), 1);
     EXPECT_EQ(closed.at(0).at(0).toInt(), 0);
+}
+
+TEST_F(PlayerWndTest, EachBarButtonReportsItsIdAndLockAndCutExcludeEachOther)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    CPlayerCtrlBar& bar = *m_pPlayer->GetCtrlBar();
+    QSignalSpy clicks(&bar, &CPlayerCtrlBar::SignalCtrlBtnClicked);
+    const auto button = [&bar](const char* szName) {
+        auto* pButton = bar.findChild<QAbstractButton*>(szName);
+        if (pButton)
+            pButton->setEnabled(true);
+        return pButton;
+    };
+    for (const char* szName : {"BTN_CUT", "BTN_LOCK", "BTN_FULLSCREEN", "btnRatote", "BIN_RETURN", "BTN_SPLIT_9"})
+        ASSERT_TRUE(button(szName)) << szName;
+
+    button("BTN_CUT")->click();
+    button("BTN_LOCK")->click();
+    EXPECT_FALSE(button("BTN_CUT")->isChecked());
+    button("BTN_FULLSCREEN")->click();
+    button("btnRatote")->click();
+    button("BIN_RETURN")->click();
+    button("BTN_SPLIT_9")->click();
+    const std::vector<std::pair<int, int>> expected = {{BTN_CUT, 1},    {BTN_LOCK, 1},   {BTN_FULLSCREEN, 0},
+                                                       {BTN_ROTATE, 0}, {BIN_RETURN, 0}, {BTN_SPLIT_9, 0}};
+    std::vector<std::pair<int, int>> sent;
+    for (const QList<QVariant>& click : clicks)
+        sent.emplace_back(click.at(0).toInt(), click.at(1).toInt());
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)

@@ -24,6 +24,7 @@ constexpr int BarHeight = 48;
 constexpr int BtnSize = 32;
 constexpr int Gap = 4;
 constexpr int AutoPauseSeconds = 120;
+constexpr int CtrlAreaLeftMargin = 96;
 
 /// The parts that are no buttons; they share the buttons' numbers.
 enum Group_e : int { LeftGroup = 100, CtrlGroup, SplitGroup, TypeCombo, CountDown, CountDownCaption, CountDownStrip };
@@ -109,7 +110,9 @@ CtrlBarState_t StateOf(const PlaybackWndInfo_t& info)
 } // namespace
 
 CPlayerCtrlBar::CPlayerCtrlBar(QWidget* pParent)
-    : QWidget(pParent), m_pCtrlWidget(new CBasePlaybackCtrlBar(this)), m_pTypeCombo(new WYGUI::WyComboBox(this)),
+    : QWidget(pParent),
+      m_pCtrlWidget(new CBasePlaybackCtrlBar(this)),
+      m_pTypeCombo(new WYGUI::WyComboBox(this)),
       m_pFyndraBar(new CFyndraBar(this))
 {
     setObjectName("CPlayerCtrlBar");
@@ -125,6 +128,7 @@ CPlayerCtrlBar::CPlayerCtrlBar(QWidget* pParent)
 
     CreateButtons();
     CreateLayout();
+    FillButtonNames();
     InitCtrlBar();
     RMX::ApplyStyleSheet(this, "MonitorUI/VideoPlayer");
 }
@@ -159,10 +163,42 @@ void CPlayerCtrlBar::CreateButtons()
     m_parts[BTN_AUTO_PAUSE]->setToolTip(tr("Auto-Pause Video"));
 
     for (const auto& part : m_parts) {
-        const int iId = part.first;
-        if (QAbstractButton* pButton = Button(iId))
-            connect(pButton, &QAbstractButton::clicked, this, [this, iId](bool bOn) { OnBtnClicked(iId, bOn); });
+        if (QAbstractButton* pButton = Button(part.first))
+            connect(pButton, &QAbstractButton::clicked, this, &CPlayerCtrlBar::OnBtnClicked);
     }
+}
+
+// One slot serves every button of the bar, which it tells by its object name. The names of the playback buttons are
+// listed too, though those buttons report through their own bar.
+void CPlayerCtrlBar::FillButtonNames()
+{
+    m_btnNames = {
+        {"BTN_FULLSCREEN", BTN_FULLSCREEN},
+        {"BTN_SPLITSCREEN", BTN_SPLITSCREEN},
+        {"BTN_SPLIT_4", BTN_SPLIT_4},
+        {"BTN_SPLIT_9", BTN_SPLIT_9},
+        {"BTN_SPLIT_16", BTN_SPLIT_16},
+        {"BTN_SYNC", BTN_SYNC},
+        {"BTN_PLAY", BTN_PLAY},
+        {"BTN_BACK", BTN_BACK},
+        {"BTN_STOP", BTN_STOP},
+        {"BTN_ONEAHEAD", BTN_ONEAHEAD},
+        {"BTN_ONEBACK", BTN_ONEBACK},
+        {"BTN_SPEEDDEC", BTN_SPEEDDEC},
+        {"BTN_SPEEDINC", BTN_SPEEDINC},
+        {"BTN_LOCK", BTN_LOCK},
+        {"BTN_CUT", BTN_CUT},
+        {"BTN_DOWNLOAD", BTN_DOWNLOAD},
+        {"BTN_EXCHANGE", BTN_EXCHANGE},
+        {"BTN_SMART", BTN_SMART},
+        {"BTN_SMARTRECORD", BTN_SMARTRECORD},
+        {"BTN_FACE_CUT", BTN_FACE_CUT},
+        {"BTN_INCIDENTADD", BTN_INCIDENTADD},
+        {"BIN_RETURN", BIN_RETURN},
+        {"btnRatote", BTN_ROTATE},
+        {"BTN_PAUSE_PLAY", BTN_PAUSE_PLAY},
+        {"BTN_AUTO_PAUSE", BTN_AUTO_PAUSE},
+    };
 }
 
 QWidget* CPlayerCtrlBar::CreateGroup(int iPart, const char* szName, Ids ids)
@@ -176,8 +212,9 @@ QWidget* CPlayerCtrlBar::CreateGroup(int iPart, const char* szName, Ids ids)
 
 QWidget* CPlayerCtrlBar::CreateCountDown()
 {
-    m_parts[CountDownCaption] = new QLabel(tr("Auto-Pause Video"), this);
-    m_parts[CountDownStrip] = new QWidget(this);
+    m_parts[CountDownCaption] = Named(new QLabel(tr("Auto-Pause Video"), this), "label_2");
+    m_parts[CountDownCaption]->setToolTip(tr("Auto-Pause Video"));
+    m_parts[CountDownStrip] = Named(new QWidget(this), "widget");
 
     auto* pLeft = Named(new QProgressBar, "progressBar");
     pLeft->setRange(0, AutoPauseSeconds);
@@ -187,7 +224,7 @@ QWidget* CPlayerCtrlBar::CreateCountDown()
     auto* pStrip = new QVBoxLayout(m_parts[CountDownStrip]);
     pStrip->setContentsMargins(8, 0, 8, 0);
     pStrip->setSpacing(0);
-    pStrip->addWidget(new QLabel(tr("%1S").arg(AutoPauseSeconds)));
+    pStrip->addWidget(Named(new QLabel(tr("%1S").arg(AutoPauseSeconds)), "label"));
     pStrip->addWidget(pLeft);
     return CreateGroup(CountDown, "countDownWidget",
                        {BTN_AUTO_PAUSE, CountDownCaption, CountDownStrip, BTN_PAUSE_PLAY});
@@ -203,7 +240,9 @@ void CPlayerCtrlBar::CreateLayout()
     m_pLeftRow->addWidget(m_pFyndraBar);
     m_pLeftRow->addStretch(1);
 
-    m_pCtrlRow = NewRow();
+    auto* pCtrlArea = Named(new QWidget(this), "wgtContainctrlWidget");
+    m_pCtrlRow = NewRow(pCtrlArea);
+    m_pCtrlRow->setSpacing(0);
     m_pCtrlRow->addWidget(m_pCtrlWidget);
 
     m_pHostRow = NewRow();
@@ -219,7 +258,7 @@ void CPlayerCtrlBar::CreateLayout()
     pRow->setContentsMargins(8, 0, 8, 0);
     pRow->setSizeConstraint(QLayout::SetNoConstraint);
     pRow->addLayout(m_pLeftRow, 1);
-    pRow->addLayout(m_pCtrlRow);
+    pRow->addWidget(pCtrlArea);
     pRow->addLayout(pRightRow, 1);
 }
 
@@ -250,9 +289,13 @@ void CPlayerCtrlBar::InitCtrlBar()
     connect(m_pCtrlWidget, &CBasePlaybackCtrlBar::sgnCtrlBtnClicked, this, qOverload<>(&QWidget::setFocus));
 }
 
-void CPlayerCtrlBar::OnBtnClicked(int iId, bool bChecked)
+void CPlayerCtrlBar::OnBtnClicked(bool bChecked)
 {
     setFocus();
+    const auto name = sender() ? m_btnNames.find(sender()->objectName()) : m_btnNames.end();
+    if (name == m_btnNames.end())
+        return;
+    const int iId = name->second;
     if (iId == BTN_FULLSCREEN)
         SetFullScreenState(bChecked);
     else if (iId == BTN_LOCK && bChecked)
@@ -265,7 +308,7 @@ void CPlayerCtrlBar::OnBtnClicked(int iId, bool bChecked)
         SetPartVisible(CountDownCaption, true);
 
     UpdateToolTips();
-    emit SignalCtrlBtnClicked(iId, bChecked);
+    emit SignalCtrlBtnClicked(iId, bChecked ? 1 : 0);
 }
 
 // Single parts
@@ -357,7 +400,9 @@ void CPlayerCtrlBar::SetCtrlWidgetMinimumSize(int iWidth, int iHeight)
 
 void CPlayerCtrlBar::SetCtrlAreaLeftMargin()
 {
-    m_pCtrlRow->setContentsMargins(96, 0, 0, 0);
+    QMargins margins = m_pCtrlRow->contentsMargins();
+    margins.setLeft(CtrlAreaLeftMargin);
+    m_pCtrlRow->setContentsMargins(margins);
 }
 
 void CPlayerCtrlBar::AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide)

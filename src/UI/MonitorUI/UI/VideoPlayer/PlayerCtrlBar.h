@@ -7,6 +7,7 @@
 #include <map>
 
 class QBoxLayout;
+class QKeyEvent;
 class QComboBox;
 
 namespace Vicore {
@@ -39,6 +40,7 @@ enum PlayerBtn_e : int {
     BTN_LOCK = 14,
     BTN_CUT = 15,
     BTN_DOWNLOAD = 16,
+    BTN_EXCHANGE = 17, // named, but no button of the bar carries it
     BTN_SMART = 18,
     BTN_SMARTRECORD = 19,
     BTN_FACE_CUT = 20,
@@ -129,10 +131,17 @@ public:
     void SetFyndraDrawBtnEnabled(bool bEnabled);
     void SwitchFyndraState(bool bSearching);
     void SetFyndraBarVisible(bool bVisible);
+    /// The bar looks the same with or without a playback window in the area.
+    void SetPlaybackWndPresent(bool /*bPresent*/) {}
+
+private slots:
+    void OnBtnClicked(bool bChecked);
 
 signals:
     /// The value is the new speed step for the speed buttons, and otherwise 1 for a button that is now checked.
     void SignalCtrlBtnClicked(int id, int value);
+    /// Keys on the bar go on to the panel by themselves; no one raises this.
+    void SignalKeyPressed(QKeyEvent* event);
     void SignalTypeCombocurrentIndexChanged(int index);
     void DriverMonitorPlaybackBtnStatus(int stopButton, int playButton, int oneAheadButton, int nextSectionButton,
                                         int playButton_isEnable);
@@ -148,8 +157,8 @@ private:
     void CreateLayout();
     QWidget* CreateCountDown();
     QWidget* CreateGroup(int iPart, const char* szName, Ids ids);
+    void FillButtonNames();
     void InitCtrlBar();
-    void OnBtnClicked(int iId, bool bChecked);
 
     QAbstractButton* Button(int iId) const;
     void SetPartVisible(int iPart, bool bVisible);
@@ -159,7 +168,8 @@ private:
     void ShowPlaybackParts();
     void UpdateToolTips();
 
-    std::map<int, QWidget*> m_parts; // buttons by their id, and the groups
+    std::map<int, QWidget*> m_parts;   // buttons by their id, and the groups
+    std::map<QString, int> m_btnNames; // button ids by object name
     WindowModule::CBasePlaybackCtrlBar* const m_pCtrlWidget;
     QComboBox* const m_pTypeCombo;
     CFyndraBar* const m_pFyndraBar;

@@ -450,7 +450,7 @@ private:
     WindowModule::PlayState_e m_eRememberedState = WindowModule::PlayState_Stopped; // from before a calendar query
     std::map<int, bool> m_awaitedStarts; // windows whose play time lies in a segment still to come; from the calendar?
     QDate m_calendarMonth;
-    int64_t m_tPressed = 0; // on the time axis; tells the direction of a drag
+    int64_t m_tPressed = 0;                 // on the time axis; tells the direction of a drag
     std::map<int, int64_t> m_lastPlayTimes; // by window index: the play time the axis was last moved to by the clock
     int64_t m_tAlarm = 0;
 
