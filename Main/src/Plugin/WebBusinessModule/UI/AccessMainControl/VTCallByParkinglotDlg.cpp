@@ -370,6 +370,9 @@ void CVTCallByParkinglotDlg::UnInit()
     ReleaseRingTones();
     m_pPortraPlayWnd->UnInit();
     m_pEntrancePlayWnd->UnInit();
+    // The talk first, then the entrance; whatever could not be reached any more is let go as well.
+    m_registrations.DetachObserver(VideoTalkCenter(m_pInterfaceSetManager));
+    m_registrations.DetachObserver(EntranceManager(m_pInterfaceSetManager));
     m_registrations.DetachObservers();
     m_pInterfaceSetManager = nullptr;
     if (m_bEventCentreStarted) {
