@@ -222,7 +222,7 @@ TEST_F(CIntercomWndTest, TheVideoIsDraggedWhenItsCellHandsOnTheMove)
         QTest::keyClick(pWnd, Qt::Key_Escape);
     });
     watcher.start(50);
-    QTimer::singleShot(3000, [&] { watcher.stop(); });
+    QTimer::singleShot(3000, &watcher, &QTimer::stop); // bound to the watcher, which goes with the test
     QMouseEvent press(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     emit pWnd->GetPreviewWnd()->SignalWindowMouseEvent(SurfaceEvent_Press, &press, 0);
     EXPECT_FALSE(bDragged);
