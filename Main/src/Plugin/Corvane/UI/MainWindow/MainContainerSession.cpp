@@ -172,7 +172,8 @@ void CMainContainer::CoverWith(QWidget* pCover)
 {
     setWindowState(Qt::WindowActive);
     raise();
-    pCover->setGeometry(geometry());
+    // A cover takes the window's size itself and follows it; here it is only put in place.
+    pCover->move(mapToGlobal(QPoint(0, 0)));
     pCover->show();
     pCover->activateWindow();
     pCover->raise();

@@ -17,13 +17,19 @@ CMenuRightDlg::CMenuRightDlg(const QString& strText, QWidget* parent, bool bClos
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_strText(strText),
       m_bClosePage(bClosePage),
-      m_pTextLabel(CreateText(this, "m_pTextLabel", ""))
+      m_pTextLabel(nullptr)
 {
+    // The frame is drawn by the body, so that the window around it stays clear.
+    QWidget* pBody = Create(this, "widget");
+    Column(this, 0, {pBody});
+    m_pTextLabel = CreateText(pBody, "m_pTextLabel", "");
     m_pTextLabel->setAlignment(Qt::AlignCenter);
-    auto* pButton = Create<WYGUI::WyPushButton>(this, "m_pOkButton", {160, FieldHeight});
+    m_pTextLabel->setSizePolicy(QSizePolicy::Expanding, m_pTextLabel->sizePolicy().verticalPolicy());
+    auto* pButton = Create<WYGUI::WyPushButton>(pBody, "m_pOkButton", {160, FieldHeight});
     pButton->setText(bClosePage ? tr("Close Now") : tr("Log out Now"));
-    Column(this, 16, {Create<QLabel>(this, "m_pIconLabel", {0, 48}), m_pTextLabel, pButton}, {32, 28, 32, 28});
-    layout()->setAlignment(pButton, Qt::AlignHCenter);
+    Column(pBody, 16, {Create<QLabel>(pBody, "m_pIconLabel", {0, 48}), m_pTextLabel, pButton}, {32, 28, 32, 28});
+    pBody->layout()->setAlignment(pButton, Qt::AlignHCenter);
+    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(420, 230);
     UpdateText();
 
@@ -34,6 +40,11 @@ CMenuRightDlg::CMenuRightDlg(const QString& strText, QWidget* parent, bool bClos
     WYGUI::WyWaterMarkManager::Instance().CreateWaterMarkWidget(this);
     setObjectName("CMenuRightDlg");
     RMX::ApplyStyleSheet(this, "Corvane");
+}
+
+CMenuRightDlg::~CMenuRightDlg()
+{
+    WYGUI::WyWaterMarkManager::Instance().DestroyWaterMarkWidget(this);
 }
 
 void CMenuRightDlg::OnTimeOut()

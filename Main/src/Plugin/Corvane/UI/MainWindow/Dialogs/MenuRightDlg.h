@@ -14,9 +14,12 @@ class CMenuRightDlg : public QDialog
 
 public:
     CMenuRightDlg(const QString& strText, QWidget* parent, bool bClosePage);
+    ~CMenuRightDlg() override;
+
+private slots:
+    void OnTimeOut();
 
 private:
-    void OnTimeOut();
     void UpdateText();
 
     const QString m_strText;

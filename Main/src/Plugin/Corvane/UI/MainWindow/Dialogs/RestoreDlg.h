@@ -3,6 +3,8 @@
 #include "api/user/LoginNotices.h"
 #include "widgets/WyDialog.h"
 
+class QMovie;
+
 namespace Vicore {
 class CInterfaceSetManager;
 }
@@ -16,6 +18,7 @@ class CRestoreDlg : public WYGUI::WyDialog, public UserLogical::ILoginManagerObs
 
 public:
     explicit CRestoreDlg(QWidget* parent = nullptr);
+    ~CRestoreDlg() override;
 
     void Init(Vicore::CInterfaceSetManager* pManager);
     void SetWaitText(const QString& strText);
@@ -23,11 +26,20 @@ public:
 signals:
     void SignalNotifyLoginState(UserLogical::ILoginManagerObserver::Param param);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private slots:
+    void OnNotifyLoginState(UserLogical::ILoginManagerObserver::Param param);
+
 private:
     void OnNotify(const Param& param) override;
-    void OnNotifyLoginState(const Param& param);
 
-    QLabel* m_pPrompt;
+    QLabel* m_pIcon = nullptr;
+    QLabel* m_pPrompt = nullptr;
+    /// Made by SetWaitText.
+    QMovie* m_pAnimation = nullptr;
+    Vicore::CInterfaceSetManager* m_pManager = nullptr;
     WyPluginAPI::CObserverRegistration m_registration;
 };
 

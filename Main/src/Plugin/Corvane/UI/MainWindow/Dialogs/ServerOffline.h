@@ -15,6 +15,9 @@ public:
 signals:
     void SignalRestart();
 
+private slots:
+    void OnRestart();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
