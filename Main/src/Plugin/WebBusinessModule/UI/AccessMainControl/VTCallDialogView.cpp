@@ -39,8 +39,6 @@ constexpr int SubStream = 2;
 constexpr QPoint TalkTimeCoverPlace(4, 32);
 /// What the window manager hands each live-video control of the call's area.
 constexpr int CallToolBarKind = 17;
-/// The gap between the divider and the resident panel: the room that the widest dialog leaves beside the panel.
-constexpr int ResidentPanelIndent = 24;
 
 QFont LabelFont(int iPointSize, int iWeight)
 {
@@ -198,9 +196,7 @@ void CVTCallDialog::BuildForm()
     auto* pRightColumn = new QVBoxLayout(m_pRight);
     pRightColumn->setObjectName("verticalLayout_2");
     pRightColumn->setSpacing(0);
-    // The resident panel keeps its distance from the divider, as the video keeps its own from the dialog's edge;
-    // the column's spare width goes there instead of behind the panel.
-    pRightColumn->setContentsMargins(ResidentPanelIndent, 0, 0, 0);
+    pRightColumn->setContentsMargins(1, 0, 0, 0);
     m_pPersonInfo = new CPortraLinkageElevatorWidget(m_pRight);
     m_pPersonInfo->setObjectName("m_pPersonInfo");
     m_pPersonInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
