@@ -197,7 +197,12 @@ TEST_F(Split, TheChooserDeletesCustomLayoutsAndKeepsToItsLimit)
 
     EXPECT_EQ(chooser.pos(), QPoint(230, 130));
     EXPECT_TRUE(chooser.findChild<QWidget*>("splitButton_64")->isHidden());
-    EXPECT_EQ(host.findChild<QSpinBox*>("spinRow")->maximum(), 6);
+    auto* pRows = host.findChild<QSpinBox*>("spinRow");
+    pRows->setValue(7);
+    EXPECT_EQ(pRows->value(), 6);
+    WndSplitLayout_t edited;
+    host.findChild<QEditSplitControl*>("pEditSplitCtrl")->GetSplitLayout(edited);
+    EXPECT_EQ(edited.rows, 6);
     EXPECT_FALSE(closeMarks[1]->isEnabled());
 
     closeMarks[0]->click();

@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr QSize DialogSize(898, 590);
 constexpr QSize SpinBoxSize(120, 32);
+constexpr int LabelMinWidth = 30;
+constexpr int MaxSpinValue = 8;
 constexpr int DefaultWndCount = 4;
 
 // The preset buttons' slots, by built-in layout id.
@@ -47,7 +50,13 @@ QCustomSplitDlg::QCustomSplitDlg(CWndSplitConfig* pSplitConfig, QWidget* pParent
     setFocusPolicy(Qt::StrongFocus);
     RMX::ApplyStyleSheet(this, "WindowModule/CustomSplitWidget");
 
-    QBoxLayout* pLayout = MakeBox(QBoxLayout::LeftToRight, GetCentralWidget(), 20, {32, 20, 32, 20});
+    QBoxLayout* pOuter = MakeBox(QBoxLayout::TopToBottom, GetCentralWidget(), 0, {32, 20, 32, 20});
+    pOuter->setObjectName("verticalLayout");
+    auto* pBody = new QWidget;
+    pBody->setObjectName("widget");
+    pOuter->addWidget(pBody);
+    QBoxLayout* pLayout = MakeBox(QBoxLayout::LeftToRight, pBody, 20);
+    pLayout->setObjectName("horizontalLayout");
     pLayout->addWidget(CreatePresetList());
     pLayout->addLayout(CreateEditor(), 1);
     resize(DialogSize);
@@ -64,7 +73,9 @@ QWidget* QCustomSplitDlg::CreatePresetList()
 {
     auto* pList = new QWidget;
     pList->setObjectName("wgtSplitBtns");
+    pList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     QBoxLayout* pLayout = MakeBox(QBoxLayout::TopToBottom, pList, 4, QMargins() + 20);
+    pLayout->setObjectName("verticalLayout_2");
 
     for (int id = 0; id < int(NormalSplitCounts.size()); ++id) {
         const WndSplitLayout_t* pPreset = m_pSplitConfig->GetNormalSplit(id);
@@ -77,48 +88,66 @@ QWidget* QCustomSplitDlg::CreatePresetList()
         pLayout->addWidget(pButton);
         m_presets.push_back(pButton);
     }
-    pLayout->addStretch();
+    pLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     return pList;
 }
 
 QLayout* QCustomSplitDlg::CreateEditor()
 {
-    QBoxLayout* pSpinRow = MakeBox(QBoxLayout::LeftToRight, nullptr, 12);
-    m_pRowSpin = AddSpinBox(pSpinRow, tr("Row"), "spinRow");
-    m_pColSpin = AddSpinBox(pSpinRow, tr("Column"), "spinCol");
-    pSpinRow->addStretch();
+    auto* pSpinArea = new QWidget;
+    pSpinArea->setObjectName("widget_6");
+    pSpinArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QBoxLayout* pSpinBox = MakeBox(QBoxLayout::TopToBottom, pSpinArea, 0, {0, 0, 0, 5});
+    pSpinBox->setObjectName("verticalLayout_4");
+    QBoxLayout* pSpins = MakeBox(QBoxLayout::LeftToRight, nullptr, 20);
+    pSpins->setObjectName("horizontalLayout_7");
+    pSpinBox->addLayout(pSpins);
+    QBoxLayout* pRowGroup = MakeBox(QBoxLayout::LeftToRight, nullptr, 12);
+    pRowGroup->setObjectName("horizontalLayout_5");
+    m_pRowSpin = AddSpinBox(pRowGroup, tr("Row"), "Row");
+    pSpins->addLayout(pRowGroup);
+    QBoxLayout* pColGroup = MakeBox(QBoxLayout::LeftToRight, nullptr, 12);
+    pColGroup->setObjectName("horizontalLayout_6");
+    m_pColSpin = AddSpinBox(pColGroup, tr("Column"), "Col");
+    pColGroup->addItem(new QSpacerItem(80, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pSpins->addLayout(pColGroup);
 
     auto* pFrame = new QWidget;
     pFrame->setObjectName("pEditWidget");
     m_pCanvas = new QEditSplitControl(pFrame, SplitCanvas_Edit);
     m_pCanvas->setObjectName("pEditSplitCtrl");
-    MakeBox(QBoxLayout::TopToBottom, pFrame, 0, QMargins() + 2)->addWidget(m_pCanvas);
+    QBoxLayout* pFrameLayout = MakeBox(QBoxLayout::TopToBottom, pFrame, 0, QMargins() + 2);
+    pFrameLayout->setObjectName("verticalLayout_5");
+    pFrameLayout->addWidget(m_pCanvas);
 
-    QBoxLayout* pLayout = MakeBox(QBoxLayout::TopToBottom, nullptr, 20);
-    pLayout->addLayout(pSpinRow);
+    QBoxLayout* pLayout = MakeBox(QBoxLayout::TopToBottom, nullptr, 20, {});
+    pLayout->setObjectName("verticalLayout_3");
+    pLayout->addWidget(pSpinArea);
     pLayout->addWidget(pFrame, 1);
     return pLayout;
 }
 
-QSpinBox* QCustomSplitDlg::AddSpinBox(QBoxLayout* pRow, const QString& strLabel, const QString& strName)
+QSpinBox* QCustomSplitDlg::AddSpinBox(QBoxLayout* pGroup, const QString& strLabel, const QString& strName)
 {
+    auto* pLabel = new QLabel(strLabel);
+    pLabel->setObjectName("lbl" + strName);
+    pLabel->setMinimumWidth(LabelMinWidth);
+    pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* pSpinBox = new WYGUI::WySpinBox;
-    pSpinBox->setObjectName(strName);
+    pSpinBox->setObjectName("spin" + strName);
     pSpinBox->setFixedSize(SpinBoxSize);
-    pSpinBox->setRange(1, m_iMaxDimension);
-    pRow->addWidget(new QLabel(strLabel));
-    pRow->addWidget(pSpinBox);
-    pRow->addSpacing(8);
+    pSpinBox->setRange(0, 9);
+    pGroup->addWidget(pLabel);
+    pGroup->addWidget(pSpinBox);
     return pSpinBox;
 }
 
 void QCustomSplitDlg::ApplyColors()
 {
-    SplitDlgColors colors;
-    ReadSplitColors(ColorConfigPath(), colors);
-    m_pCanvas->SetEditColors(colors);
+    ReadSplitColors(ColorConfigPath(), m_colors);
+    m_pCanvas->SetEditColors(m_colors);
     for (QThumbSplitButton* pPreset : m_presets)
-        pPreset->SetColors(colors);
+        pPreset->SetColors(m_colors);
 }
 
 // Editing
@@ -143,22 +172,40 @@ void QCustomSplitDlg::SelectPreset(int id)
 void QCustomSplitDlg::ShowDimensions()
 {
     const WndSplitLayout_t layout = EditedLayout();
-    m_pRowSpin->setValue(layout.rows);
-    m_pColSpin->setValue(layout.cols);
+    for (QSpinBox* pSpin : {m_pRowSpin, m_pColSpin}) {
+        const QSignalBlocker blocker(pSpin);
+        pSpin->setRange(1, MaxSpinValue);
+        pSpin->setValue(pSpin == m_pRowSpin ? layout.rows : layout.cols);
+    }
+}
+
+bool QCustomSplitDlg::KeepInBounds(QSpinBox* pSpin, int iValue)
+{
+    // The corrected value comes back through valueChanged.
+    if (iValue >= 1 && iValue <= m_iMaxDimension)
+        return true;
+    pSpin->setValue(qBound(1, iValue, m_iMaxDimension));
+    return false;
 }
 
 void QCustomSplitDlg::OnRowChanged(int nRow)
 {
-    const int iChange = qBound(1, nRow, m_iMaxDimension) - EditedLayout().rows;
+    if (!KeepInBounds(m_pRowSpin, nRow))
+        return;
+    const int iChange = nRow - EditedLayout().rows;
     for (int i = 0; i < std::abs(iChange); ++i)
         iChange > 0 ? m_pCanvas->AddRow() : m_pCanvas->RemoveRow();
 }
 
 void QCustomSplitDlg::OnColChanged(int nCol)
 {
-    const int iChange = qBound(1, nCol, m_iMaxDimension) - EditedLayout().cols;
+    if (!KeepInBounds(m_pColSpin, nCol))
+        return;
+    const int iChange = nCol - EditedLayout().cols;
     for (int i = 0; i < std::abs(iChange); ++i)
         iChange > 0 ? m_pCanvas->AddColumn() : m_pCanvas->RemoveColumn();
+    if (iChange != 0)
+        m_pCanvas->SetEditColors(m_colors);
 }
 
 // Leaving
@@ -201,6 +248,7 @@ void QCustomSplitDlg::AddCustomSplit(const WndSplitLayout_t& layout)
 
 void QCustomSplitDlg::OnBtnCancelClicked()
 {
+    m_pCanvas->RestoreSavedLayout();
     SelectPreset(NormalSplitIdOf(DefaultWndCount));
     reject();
 }

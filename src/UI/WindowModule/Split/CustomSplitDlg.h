@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowModule/Split/SplitColors.h"
 #include "widgets/WyCustomDialog.h"
 
 #include <vector>
@@ -54,7 +55,10 @@ signals:
 private:
     QWidget* CreatePresetList();
     QLayout* CreateEditor();
-    QSpinBox* AddSpinBox(QBoxLayout* pRow, const QString& strLabel, const QString& strName);
+    /// strName names the label "lbl…" and the spin box "spin…".
+    QSpinBox* AddSpinBox(QBoxLayout* pGroup, const QString& strLabel, const QString& strName);
+    /// Sets the spin box back to the nearest bound when the value lies outside 1 to the largest dimension.
+    bool KeepInBounds(QSpinBox* pSpin, int iValue);
     void ApplyColors();
     WndSplitLayout_t EditedLayout() const;
     void ShowDimensions();
@@ -63,6 +67,7 @@ private:
 
     CWndSplitConfig* const m_pSplitConfig;
     const int m_iMaxDimension;
+    SplitDlgColors m_colors;
     std::vector<QThumbSplitButton*> m_presets;
     QEditSplitControl* m_pCanvas = nullptr;
     QSpinBox* m_pRowSpin = nullptr;

@@ -42,6 +42,10 @@ QCustomSplitWidget::QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, b
     : QWidget(pParent, Qt::Popup), m_anchor(anchor), m_bLimited(bLimited), m_pRoot(new QWidget(this))
 {
     setObjectName("QCustomSplitWidget");
+    setWindowTitle("QCustomSplitWidget");
+    setMinimumSize(PopupWidth, OneCustomRowHeight);
+    setMaximumSize(PopupWidth, TwoCustomRowsHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     RMX::ApplyStyleSheet(this, "WindowModule/CustomSplitWidget");
     // A click on the host's split button closes the pop-up; replayed, it would open it again.
     setAttribute(Qt::WA_NoMouseReplay);
@@ -118,7 +122,7 @@ void QCustomSplitWidget::RebuildCustomButtons()
     for (size_t i = 0; i < count; ++i)
         AddCustomButton(int(i));
     m_pEditButton->setEnabled(count < CWndSplitConfig::MaxCustomSplits);
-    setFixedSize(PopupWidth, count < SlotsPerRow ? OneCustomRowHeight : TwoCustomRowsHeight);
+    resize(PopupWidth, count < SlotsPerRow ? OneCustomRowHeight : TwoCustomRowsHeight);
     MoveToAnchor();
 }
 
@@ -218,7 +222,8 @@ void QCustomSplitWidget::OnBtnEditSplitClicked()
         return;
     const QScreen* pScreen = QGuiApplication::screenAt(QCursor::pos());
     const QRect area = (pScreen ? pScreen : screen())->availableGeometry();
-    m_pDialog->move(area.center() - m_pDialog->rect().center());
+    m_pDialog->move(area.left() + (area.width() - m_pDialog->width()) / 2,
+                    area.top() + (area.height() - m_pDialog->height()) / 2);
     hide();
     m_pDialog->exec();
 }

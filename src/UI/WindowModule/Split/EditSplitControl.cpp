@@ -194,9 +194,11 @@ void QEditSplitControl::PaintThumbnail(QPainter& painter, const QSize& size) con
     }
 
     painter.fillRect(area, tile);
-    painter.setPen(gap);
-    if (m_eState != SplitCanvas_Preset)
+    if (m_eState != SplitCanvas_Preset) {
+        painter.setPen(gap);
         painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+    painter.setPen(QPen(gap, LineWidth));
     for (const SplitEditLine_t& line : InnerLines(m_layout)) {
         if (SeparatesWindows(m_layout, line))
             painter.drawLine(PixelLine(line, size));

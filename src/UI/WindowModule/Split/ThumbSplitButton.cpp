@@ -13,7 +13,10 @@ namespace {
 constexpr QSize ButtonSize(240, 34);
 constexpr QRect FrameRect(8, 8, 21, 17);
 constexpr QRect CanvasRect(10, 10, 18, 14);
-constexpr QRect LabelRect(38, 8, 40, 18);
+constexpr QRect LabelRect(35, 7, 20, 18);
+// Where construction puts them; the first resize moves them to the rectangles above.
+constexpr QRect FirstCanvasRect(20, 10, 18, 14);
+constexpr QRect FirstLabelRect(35, 9, 20, 15);
 constexpr qreal CornerRadius = 3;
 } // namespace
 
@@ -22,8 +25,9 @@ QThumbSplitButton::QThumbSplitButton(QWidget* pParent)
 {
     setFixedSize(ButtonSize);
     setCursor(Qt::PointingHandCursor);
-    m_pCanvas->setGeometry(CanvasRect);
-    m_pLabel->setGeometry(LabelRect);
+    m_pCanvas->setGeometry(FirstCanvasRect);
+    m_pLabel->setGeometry(FirstLabelRect);
+    m_pLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(m_pCanvas, &QEditSplitControl::sgnThumbnailRelease, this, &QThumbSplitButton::sgnClicked);
 }
 
@@ -52,6 +56,12 @@ void QThumbSplitButton::SetNumber(int iNumber)
 void QThumbSplitButton::SetSplitLayout(const WndSplitLayout_t* pLayout)
 {
     m_pCanvas->SetSplitLayout(*pLayout);
+}
+
+void QThumbSplitButton::resizeEvent(QResizeEvent*)
+{
+    m_pCanvas->setGeometry(CanvasRect);
+    m_pLabel->setGeometry(LabelRect);
 }
 
 void QThumbSplitButton::paintEvent(QPaintEvent*)

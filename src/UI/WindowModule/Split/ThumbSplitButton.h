@@ -31,6 +31,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override { emit sgnClicked(); }
     void paintEvent(QPaintEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
     QColor Ground() const { return m_bSelected ? m_colors.thumbBgSelect : m_colors.thumbBg; }
