@@ -14,9 +14,11 @@ CWndOverlay::CWndOverlay(QWidget* pParent) : CWndCover(pParent)
 void CWndOverlay::paintEvent(QPaintEvent*)
 {
     const QColor veil = WYGUI::SkinColor("veil-normal");
+    // The veil's own pen draws its edge, over the fill.
     QPainter painter(this);
     painter.setPen(veil);
-    painter.fillRect(rect(), veil);
+    painter.setBrush(veil);
+    painter.drawRect(rect());
 }
 
 } // namespace WindowModule
