@@ -156,15 +156,27 @@ void CBaseVideoWnd::RestoreZoom()
 
 // Fisheye
 
-bool CBaseVideoWnd::ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated)
+bool CBaseVideoWnd::EnableFisheye(bool bOn)
 {
     CBaseVideoControl* pControl = GetVideoControl();
-    if (const int iResult = pControl->ControlFisheye(true); iResult != WndResult_Ok) {
+    if (!pControl)
+        return false;
+    const int iResult = pControl->ControlFisheye(bOn);
+    if (iResult == WndResult_Ok)
+        return true;
+    if (bOn) {
         m_pCell->SetFisheyeMode(false);
         if (iResult != VideoResult_FisheyeNotReady && !m_fisheyeErrorTimer.isActive())
             m_fisheyeErrorTimer.start();
-        return false;
     }
+    return false;
+}
+
+bool CBaseVideoWnd::ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated)
+{
+    CBaseVideoControl* pControl = GetVideoControl();
+    if (!EnableFisheye(true))
+        return false;
     // A calibrated circle is worth a second try, and its failure is told; elsewhere the user may simply choose again.
     if (!pControl->SetFisheyeMode(mode, vecEptz) && (!bCalibrated || !pControl->SetFisheyeMode(mode, vecEptz))) {
         if (bCalibrated)

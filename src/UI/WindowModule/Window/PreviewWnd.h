@@ -132,6 +132,8 @@ public:
     bool CheckChannelRight() override;
     /// After the channel's record has changed.
     ChannelChange_t CheckChangedChannel();
+    /// Chooses the stored installation mode again, which ends a view the channel no longer supports.
+    void RestoreFisheyeMode();
     int ShowExchangeStream(int iStreamType, bool bKeepType);
     /// True when the result has a text, and it was shown.
     bool ShowErrorNotify(int iResult);
@@ -305,7 +307,7 @@ private:
     void LocatePreset();
     void HandlePeriodRight(bool bRight);
     void HandleCustomButtons(int iResult, int iSequence);
-    void RestoreOnvifFisheye();
+    void OnvifRestoreFisheyeState();
     void ReportFisheyeTrackState(bool bOn);
 
     // Bars

@@ -227,7 +227,7 @@ void CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult)
     auto* pPop = new COnvifFisheyeConfigPop(this);
     pPop->setAttribute(Qt::WA_DeleteOnClose);
     pPop->SetChannelId(m_stuPreviewParam.strChannelId);
-    connect(pPop, &QDialog::accepted, this, &CPreviewWnd::RestoreOnvifFisheye);
+    connect(pPop, &QDialog::accepted, this, &CPreviewWnd::OnvifRestoreFisheyeState);
     pPop->open();
 }
 

@@ -204,7 +204,7 @@ void CPreviewWnd::OnNotifyFirstStreamParse(int iResult)
     RegisterZoom();
     RefreshScaleWhenNeed();
     m_pControl->ApplyWatermark();
-    RestoreOnvifFisheye();
+    OnvifRestoreFisheyeState();
     if (m_pControl && m_pControl->GetWndInfo()->GetPresetText().toInt() > 0)
         LocatePreset();
 }
@@ -247,7 +247,7 @@ void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
     emit sgnQuerySoftTriggerResult();
 }
 
-void CPreviewWnd::RestoreOnvifFisheye()
+void CPreviewWnd::OnvifRestoreFisheyeState()
 {
     // Such a stream does not tell where its circle lies.
     const auto circle = m_pControl && m_pControl->IsOnvifFisheye() ? LoadFisheyeCalibration(ChannelId()) : std::nullopt;

@@ -233,8 +233,14 @@ ChannelChange_t CPreviewWnd::CheckChangedChannel()
 {
     const ChannelChange_t change = m_pControl ? m_pControl->CheckDeviceUpdate() : ChannelChange_t();
     if (change.bRefresh)
-        OnMenuInstallMode(int(m_pControl->GetFisheyeMode().eMount));
+        RestoreFisheyeMode();
     return change;
+}
+
+void CPreviewWnd::RestoreFisheyeMode()
+{
+    if (m_pControl && m_pControl->IsOpened() && m_pControl->GetFisheyeMode().IsOn())
+        OnMenuInstallMode(int(m_pControl->GetFisheyeMode().eMount));
 }
 
 // Switching the stream
