@@ -243,7 +243,9 @@ void CSleepDeviceMask::paintEvent(QPaintEvent* pEvent)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(shade);
-        painter.fillRect(rect(), shade);
+        painter.setBrush(shade);
+        painter.drawRect(rect());
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(WYGUI::SkinColor("neutral-fg-1-normal"));
         if (m_iState == SleepState_LowPower)
             PaintLowPowerWarning(painter);
