@@ -142,6 +142,22 @@ TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedAtTheSameTime)
               TwoDaysAgo() + 24 * Hour);
 }
 
+TEST_F(PlaybackCommandsTest, TheSearchIdsOfTheBottomBarAskForASearchOnlyWhilePlaying)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    Hover(wnd);
+    CPlaybackWndBottomBar* pBar = Shown<CPlaybackWndBottomBar>(wnd);
+    ASSERT_TRUE(pBar);
+    emit pBar->SignalBtnClicked(wnd.GetWndIndex(), PlaybackBottomBtn_TripwireSearch);
+    emit pBar->SignalBtnClicked(wnd.GetWndIndex(), PlaybackBottomBtn_AreaSearch);
+    EXPECT_EQ(Reported(WndEvent_TripwireSearch).size(), 1);
+    EXPECT_EQ(Reported(WndEvent_AreaSearch).size(), 1);
+
+    wnd.StopPlayback(false);
+    emit pBar->SignalBtnClicked(wnd.GetWndIndex(), PlaybackBottomBtn_AreaSearch);
+    EXPECT_EQ(Reported(WndEvent_AreaSearch).size(), 1) << "nothing plays";
+}
+
 TEST_F(PlaybackCommandsTest, TheLinkedChannelListIsKeptAndRefilled)
 {
     Wnd& wnd = Play(Sample::Lobby);

@@ -13,6 +13,9 @@ enum PlaybackBottomBtn_e : int {
     PlaybackBottomBtn_LinkChannel = CWndBottomBar::LinkChannelBtn,
     PlaybackBottomBtn_SmartSearch = 9,
     PlaybackBottomBtn_Search = 10,
+    // No button carries these; they stand for the search list's tripwire and area items.
+    PlaybackBottomBtn_TripwireSearch = 11,
+    PlaybackBottomBtn_AreaSearch = 12,
 };
 
 /// The bottom bar of playback and local-file windows.

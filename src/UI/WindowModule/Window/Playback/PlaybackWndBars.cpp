@@ -140,8 +140,11 @@ QString CPlaybackWnd::ToolBarTitle() const
 {
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
     if (info.bLocalFile) {
-        return QString("%1(%2)").arg(QString::fromStdString(info.strFilePath).section('/', -1),
-                                     LengthText(info.tRangeEnd - info.tRangeBegin));
+        const QString strPath = QString::fromStdString(info.strFilePath);
+        if (strPath.isEmpty())
+            return {};
+        const QChar separator = strPath.contains('/') ? '/' : '\\';
+        return QString("%1(%2)").arg(strPath.section(separator, -1), LengthText(info.tRangeEnd - info.tRangeBegin));
     }
     const QString strName = QString::fromStdString(info.strChannelName);
     const QString strStream = m_pControl->GetStreamInfoText();

@@ -6,6 +6,7 @@
 #include "WindowModule/Menu/BaseWndMenu.h"
 #include "WindowModule/Menu/PlaybackRClickAction.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
+#include "WindowModule/WindowConfig.h"
 
 namespace WindowModule {
 
@@ -93,6 +94,10 @@ void CPlaybackWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
         return AddDetailedTag();
     case PlaybackBottomBtn_LinkChannel:
         return ShowLinkChannelList(BottomBar(), m_vecLinkChannels);
+    case PlaybackBottomBtn_TripwireSearch:
+        return OnSelectSearchItemClicked(SearchItem_Tripwire);
+    case PlaybackBottomBtn_AreaSearch:
+        return OnSelectSearchItemClicked(SearchItem_Area);
     }
 }
 
@@ -193,7 +198,10 @@ void CPlaybackWnd::ShowTagDialog()
 
 void CPlaybackWnd::InitRClickAction()
 {
-    if (!m_pControl)
+    const CWindowConfig* pConfig = GetWindowConfig();
+    if (!m_pControl || !pConfig)
+        return;
+    if (!pConfig->IsRClickMenuEnabled() || qobject_cast<CPlaybackRClickAction*>(GetRClickAction()))
         return;
     auto* pAction = new CPlaybackRClickAction(this, [this] { return GetMenuInfo(); });
     pAction->SetInterfaceSetManager(m_pControl->GetInterfaceSetManager());
