@@ -846,7 +846,7 @@
     </message>
 </context>
 <context>
-    <name>Corvane::CAlarmVolumeCtrlDlg</name>
+    <name>CAlarmVolumeCtrlDlg</name>
     <message>
         <source>Volume Control</source>
         <translation>音量控制</translation>

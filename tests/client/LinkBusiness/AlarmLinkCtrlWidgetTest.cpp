@@ -7,6 +7,7 @@
 #include "site/user/OperationLog.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
+#include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
 #include "WindowModule/Audio/AudioSettingDialog.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -45,6 +47,32 @@ TEST(LinkButtonSquares, PackTheButtonsThatExistAgainstTheRightEnd)
         EXPECT_EQ(LinkButtonSquares(row, row_.iMode, row_.present), row_.squares) << row_.iMode;
     // Five buttons of mode 0 take 192 pixels at the right.
     EXPECT_EQ(cases[1].squares[4].right() - cases[1].squares[0].left() + 1, 192);
+}
+
+TEST(LinkRowButtons, AnActiveSlotIsFilledBlueWhereverTheMouseIs)
+{
+    QStandardItemModel model;
+    auto* pItem = new QStandardItem("Siren");
+    const QVariant icon = WYGUI::ItemPixmapValue::FromFile(RMX::IconPath("20_general_user.svg"), {16, 16});
+    pItem->setData(icon, ItemRole::Pixmap1Role);
+    pItem->setData(icon, ItemRole::ActivePixmap1Role);
+    model.appendRow(pItem);
+    CAlarmListViewDelegate delegate(nullptr, 0);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 201, 32);
+
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    const auto paint = [&] {
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+    };
+    paint();
+    const QPoint inside(168 + 3, 16); // the square starts at 200 - 32, the icon covers its middle
+    EXPECT_EQ(image.pixelColor(inside), QColor(Qt::black));
+    pItem->setData(true, ItemRole::ActiveMark1Role);
+    paint();
+    EXPECT_EQ(image.pixelColor(inside), QColor(17, 56, 133));
 }
 
 TEST(LinkRowName, IsShortenedWhenItReachesTheNameWidth)

@@ -31,6 +31,7 @@ constexpr int NameWidth = 130;
 constexpr int BoxRadius = 4;
 constexpr int SlotCount = 5;
 constexpr int RowHeight = 32; /// the buttons fill the row, as their geometry expects
+constexpr QColor ActiveFill(17, 56, 133, 255);
 
 constexpr ItemRole IconRoles[SlotCount] = {ItemRole::Pixmap1Role, ItemRole::Pixmap2Role, ItemRole::Pixmap3Role,
                                            ItemRole::Pixmap4Role, ItemRole::Pixmap5Role};
@@ -123,7 +124,7 @@ void CAlarmListViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem
 
     painter->save();
     const QRect nameRect(option.rect.left() + NameIndent, option.rect.top(), NameWidth, option.rect.height());
-    painter->setPen(WYGUI::SkinColor("neutral-fg-1-normal"));
+    painter->setPen(QColor("white"));
     painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, ElidedRowName(index.data().toString(), NameWidth));
     painter->restore();
 
@@ -191,15 +192,16 @@ void CAlarmListViewDelegate::PaintButton(QPainter* painter, const QRect& square,
     }
 
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     const bool bActive =
         (eIconRole == ItemRole::ActivePixmap1Role && index.data(ItemRole::ActiveMark1Role).isValid())
         || (eIconRole == ItemRole::ActivePixmap2Role && index.data(ItemRole::ActiveMark2Role).isValid());
     if (bActive) {
         // A running talk or broadcast keeps its button lit, whether or not the mouse is on it.
         painter->setPen(style.GetBrandStroke2SelectedSS());
-        painter->setBrush(WYGUI::SkinColor("brand-bg-subtle"));
+        painter->setBrush(ActiveFill);
+        painter->setRenderHint(QPainter::Antialiasing);
         painter->drawRoundedRect(square, BoxRadius, BoxRadius);
+        painter->drawPixmap(iconRect, icon);
     } else {
         painter->setPen(border);
         painter->setBrush(background);

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int MaxVolume = 100;
 constexpr QSize FormSize{300, 56};
+constexpr int CornerRadius = 3;
+constexpr QColor Background(21, 26, 36, 255);
 
 } // namespace
 
@@ -24,11 +26,13 @@ CAlarmVolumeCtrlDlg::CAlarmVolumeCtrlDlg(QWidget* parent) : WyPopOver(parent), m
     if (pForm->objectName().isEmpty())
         pForm->setObjectName("CAlarmVolumeCtrlDlg");
     pForm->setFixedSize(FormSize);
+    pForm->setWindowTitle({});
     auto* pLayout = new QVBoxLayout(pForm);
     pLayout->setObjectName("verticalLayout_2");
     pLayout->setSpacing(4);
     pLayout->setContentsMargins(0, 0, 0, 0);
-    auto* pTitle = new QLabel(tr("Volume Control"), pForm);
+    // The form's own text.
+    auto* pTitle = new QLabel(QCoreApplication::translate("CAlarmVolumeCtrlDlg", "Volume Control"), pForm);
     pTitle->setObjectName("lbTitle");
     pTitle->setFixedHeight(20);
     pTitle->setProperty("role", "title");
@@ -38,9 +42,9 @@ CAlarmVolumeCtrlDlg::CAlarmVolumeCtrlDlg(QWidget* parent) : WyPopOver(parent), m
     m_pSlider->setOrientation(Qt::Horizontal);
     pLayout->addWidget(m_pSlider);
 
-    SetRadius(3);
+    SetRadius(CornerRadius);
     SetTriggerAction(Trigger_e::Manual);
-    SetBackgroundColor(WYGUI::SkinColor("neutral-bg-2-normal"));
+    SetBackgroundColor(Background);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
     installEventFilter(this);
