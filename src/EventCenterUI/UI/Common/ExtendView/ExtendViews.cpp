@@ -115,6 +115,7 @@ CommLableExtendInfo::CommLableExtendInfo(unsigned int uAlarmType, QWidget* paren
     m_pList->setObjectName("scrollAreaWidgetContents");
     m_pList->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pColumn->addWidget(m_pList);
+    setWindowTitle("CommLableExtendInfo");
     setObjectName("CommLableExtendInfo");
     ApplySheet(this);
 }
@@ -387,6 +388,7 @@ CCrowAttributeInfo::CCrowAttributeInfo(QWidget* parent, unsigned int bPeople)
     m_pairs[4] = {MakeLabel("RatioTitle", 20, tr("Proportion")), MakeLabel("RatioText", 20)};
     for (const auto& [pTitle, pValue] : m_pairs)
         pTitle->setProperty("role", "caption");
+    setWindowTitle("CCrowAttributeInfo");
     setObjectName("CCrowAttributeInfo");
     ApplySheet(this);
 }
@@ -499,6 +501,7 @@ CTheftDetectionInfo::CTheftDetectionInfo(QWidget* parent) : CBaseExentAlarmInfo(
     pBehaviorTitle->setProperty("role", "caption");
     place(m_pAction, "lbAction", {12, 60, 301, 20}, {});
     SetCardHeight(FormHeight);
+    setWindowTitle("TheftDetectionInfo");
     setObjectName("CTheftDetectionInfo");
     ApplySheet(this);
 }
