@@ -1,7 +1,6 @@
 #include "WindowModule/Utils/FishEyePaintLabel.h"
 
-#include "widgets/WyStyleConfigMgr.h"
-
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +12,9 @@ constexpr QRect InitialFrame(120, 4, 559, 559);
 constexpr int MinFrameSide = 11;
 constexpr int HandleSize = 16;
 constexpr int HandleDotSize = 6;
+constexpr QColor FrameColor{33, 107, 255};
+constexpr QColor HandleColorStart{48, 138, 255};
+constexpr QColor HandleColorEnd{18, 73, 255};
 constexpr Qt::Edges AllEdges = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
 
 struct Handle_t
@@ -124,8 +126,7 @@ void CFishEyePaintLabel::paintEvent(QPaintEvent* pEvent)
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor accent = WYGUI::SkinColor("brand-bg-hover");
-    QPen pen(accent, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    QPen pen(FrameColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     QPen dashed = pen;
     dashed.setDashPattern({1, 3});
     painter.setPen(dashed);
@@ -133,11 +134,15 @@ void CFishEyePaintLabel::paintEvent(QPaintEvent* pEvent)
     painter.setPen(pen);
     painter.drawEllipse(m_frame);
 
+    // The gradient is laid over the label's corner, so the handles away from it show its end colour.
+    QLinearGradient handleFill(0, 0, HandleSize, HandleSize);
+    handleFill.setColorAt(0, HandleColorStart);
+    handleFill.setColorAt(1, HandleColorEnd);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(accent);
+    painter.setBrush(handleFill);
     for (const Handle_t& handle : Handles) {
         painter.drawRoundedRect(HandleRect(m_frame, handle.edges, HandleSize), 2, 2);
-        painter.fillRect(HandleRect(m_frame, handle.edges, HandleDotSize), WYGUI::SkinColor("neutral-fg-on-fill"));
+        painter.fillRect(HandleRect(m_frame, handle.edges, HandleDotSize), Qt::white);
     }
 }
 
