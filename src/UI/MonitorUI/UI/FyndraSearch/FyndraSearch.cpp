@@ -160,6 +160,7 @@ void CFyndraSearch::InitUI()
     m_pTypeBadge->setObjectName("wgtTargetType");
     m_pTypeBadge->setFixedSize(BadgeSize);
     m_pTypeBadge->setAttribute(Qt::WA_StyledBackground);
+    m_pTypeBadge->setStyleSheet("background-color: rgb(33, 107, 255);");
     auto* pLayout = new QHBoxLayout(m_pTypeBadge);
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(12, 0, 12, 0);
@@ -594,74 +595,6 @@ void CFyndraSearch::OnSearchBtnClick()
         return;
     }
     emit SignalJumpFyndraSearch(target.iType, strPath);
-}
-
-// The variant that draws the frame in a rectangle of its own
-
-void CFyndraSearchEx::SetPictureRect(const QRect& rect)
-{
-    m_pictureRect = rect;
-    update();
-}
-
-void CFyndraSearchEx::Reset()
-{
-    m_pictureRect = QRect(0, 0, 0, 0);
-    CFyndraSearch::Reset();
-}
-
-QRect CFyndraSearchEx::MapRectToWidget(const QRect& r) const
-{
-    if (m_iCaptureWidth == 0 || m_iCaptureHeight == 0)
-        return {};
-    const double px = double(m_pictureRect.width()) / m_iCaptureWidth;
-    const double py = double(m_pictureRect.height()) / m_iCaptureHeight;
-    return QRect(Trunc(r.left() * px + m_pictureRect.left()), Trunc(r.top() * py + m_pictureRect.top()),
-                 Trunc(r.width() * px), Trunc(r.height() * py));
-}
-
-QPoint CFyndraSearchEx::MapPointToWidget(const QPoint& point) const
-{
-    if (m_iCaptureWidth == 0 || m_iCaptureHeight == 0)
-        return {0, 0};
-    const double px = double(m_pictureRect.width()) / m_iCaptureWidth;
-    const double py = double(m_pictureRect.height()) / m_iCaptureHeight;
-    return QPoint(Trunc(m_pictureRect.left() + point.x() * px), Trunc(m_pictureRect.top() + point.y() * py));
-}
-
-QString CFyndraSearchEx::SaveMattingPicture(const QRect& rect)
-{
-    const QString strPath = GetImagePath();
-    if (strPath.isEmpty())
-        return {};
-    const QImage picture(strPath);
-    return picture.isNull() ? QString() : SaveCut(picture.copy(rect));
-}
-
-void CFyndraSearchEx::ShowTargetButton(const FyndraTarget_t& target)
-{
-    SetButtonTarget(target);
-    m_pSearchBtn->move(
-        FyndraGeometry::SearchButtonPos(MapPointToWidget(target.rcPicture.bottomRight()), m_videoRect.size()));
-    ShowBadge(target, MapRectToWidget(target.rcPicture));
-}
-
-void CFyndraSearchEx::OnSearchBtnClick()
-{
-    const FyndraTarget_t target = m_pSearchBtn->GetTarget();
-    const QString strPath = SaveMattingPicture(target.rcPicture);
-    if (strPath.isEmpty()) {
-        KLOG_ERROR("strImagePath is null");
-        return;
-    }
-    emit SignalJumpFyndraSearch(target.iType, strPath);
-}
-
-void CFyndraSearchEx::paintEvent(QPaintEvent* pEvent)
-{
-    if (m_pictureRect.isEmpty())
-        return QWidget::paintEvent(pEvent);
-    CFyndraSearch::paintEvent(pEvent);
 }
 
 } // namespace MonitorUI

@@ -5,7 +5,7 @@
 #include "MonitorUI/UI/EventInfoView/Private/FyndraPicState.h"
 #include "MonitorUI/UI/EventInfoView/Private/SearchRequest.h"
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
-#include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
+#include "MonitorUI/UI/FyndraSearch/FyndraSearchEx.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "api/MenuRight.h"
 #include "api/user/User.h"
