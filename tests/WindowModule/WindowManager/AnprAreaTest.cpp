@@ -207,6 +207,30 @@ TEST_F(AnprArea, AVideoCameraOfPlatesSwitchesToItsPicturesAndBack)
     EXPECT_FALSE(Control().HasLogicChannel(entry));
 }
 
+TEST_F(AnprArea, AFailedPictureRequestKeepsTheWayBackToVideo)
+{
+    CWindowConfig config;
+    config.SetFeatureFlags(Feature_Anpr);
+    config.SetWndOptions(WndOption_EventPictures | WndOption_AnprLogicChannel);
+    pArea = std::make_unique<Area_t>(Facade(), 1, config);
+    const auto plays = [this] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); };
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::EntryCamera}), WndResult_Ok);
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(0);
+    ASSERT_TRUE(Eventually(plays));
+
+    Admin({"fail", "anpr"});
+    wnd.OnMenuAnprPicState();
+    EXPECT_EQ(wnd.GetWndTip(), "Failed to request the video stream");
+    EXPECT_FALSE(wnd.IsANPRPicTimerActive());
+    EXPECT_TRUE(wnd.IsANPRPictureMode());
+
+    // The menu still offers the video, which comes back.
+    Admin({"fail", "anpr", "0"});
+    wnd.OnMenuAnprPicState();
+    EXPECT_FALSE(wnd.IsANPRPictureMode());
+    EXPECT_TRUE(Eventually(plays));
+}
+
 TEST(PixmapLoader, APlateIsCutOutOfTheSceneAtItsPlace)
 {
     ANPRMonitorLogical::ANPRVehicleInfo_t vehicle;
