@@ -157,6 +157,10 @@ public:
     void GetMixLineCoverShape(MonitorUI::MixLineSearchRule_t& rule) const;
 
 protected:
+    // A rectangle marked on the picture, to search for what it holds
+    void OnFaceSearchByPic(const QRect& rect);
+    void OnBodySearchByPic(const QRect& rect);
+    void OnVehicleSearchByPic(const QRect& rect);
     /// Before the control is handed over.
     void SetLocalFileFlag(bool bLocalFile) { m_bLocalFile = bLocalFile; }
 

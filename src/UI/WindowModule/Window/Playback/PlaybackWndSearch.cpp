@@ -10,6 +10,23 @@
 
 namespace WindowModule {
 
+namespace {
+
+/// Each edge scaled by its factor, the factor in single precision and the product cut toward zero.
+QRect ScaleToShown(const QRect& inPicture, const QSize& picture, const QSize& shown)
+{
+    const float fx = float(double(shown.width()) / picture.width());
+    const float fy = float(double(shown.height()) / picture.height());
+    QRect scaled;
+    scaled.setLeft(int(inPicture.left() * fx));
+    scaled.setRight(int(inPicture.right() * fx));
+    scaled.setTop(int(inPicture.top() * fy));
+    scaled.setBottom(int(inPicture.bottom() * fy));
+    return scaled;
+}
+
+} // namespace
+
 // The list of searches, which the host carries out
 
 void CPlaybackWnd::OnSearchBtnClicked(int, const QPoint& point)
@@ -62,12 +79,8 @@ void CPlaybackWnd::OnThumbnail(const QRect& rect)
     if (picture.isEmpty())
         return;
 
-    const QRect inPicture = MapRectToVideo(rect, picture);
-    const QSize shown = GetCell()->GetVideoSize();
-    const auto toShown = [&](const QPoint& point) {
-        return QPoint(point.x() * shown.width() / picture.width(), point.y() * shown.height() / picture.height());
-    };
-    EmitWndGeneralEvent(WndEvent_ThumbnailArea, QRect(toShown(inPicture.topLeft()), toShown(inPicture.bottomRight())));
+    EmitWndGeneralEvent(WndEvent_ThumbnailArea,
+                        ScaleToShown(MapRectToVideo(rect, picture), picture, GetCell()->GetVideoSize()));
 }
 
 // Quick target search

@@ -80,12 +80,9 @@ void CPlaybackWnd::ConnectMattingSignals()
 {
     CFrameMatting* pCover = m_pFrameMatting;
     connect(pCover, &CFrameMatting::SignalThumbnail, this, &CPlaybackWnd::OnThumbnail);
-    connect(pCover, &CFrameMatting::SignalFaceSearch, this,
-            [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Face); });
-    connect(pCover, &CFrameMatting::SignalBodySearch, this,
-            [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Body); });
-    connect(pCover, &CFrameMatting::SignalVehicleSearch, this,
-            [this](const QRect& rect) { SearchByDrawnRect(rect, TargetKind_Vehicle); });
+    connect(pCover, &CFrameMatting::SignalFaceSearch, this, &CPlaybackWnd::OnFaceSearchByPic);
+    connect(pCover, &CFrameMatting::SignalBodySearch, this, &CPlaybackWnd::OnBodySearchByPic);
+    connect(pCover, &CFrameMatting::SignalVehicleSearch, this, &CPlaybackWnd::OnVehicleSearchByPic);
     connect(pCover, &CFrameMatting::SignalPressReleaseEvent, this, &CPlaybackWnd::OnFrameMattingWndClick);
     connect(pCover, &CFrameMatting::SignalPressPressEvent, this, &CPlaybackWnd::OnFrameMattingLeftPressClick);
     // The wheel event lives only as long as this call.
@@ -139,6 +136,21 @@ void CPlaybackWnd::ExitFrameMatting()
 {
     if (IsMattingActive())
         m_pFrameMatting->ExitMatting();
+}
+
+void CPlaybackWnd::OnFaceSearchByPic(const QRect& rect)
+{
+    SearchByDrawnRect(rect, TargetKind_Face);
+}
+
+void CPlaybackWnd::OnBodySearchByPic(const QRect& rect)
+{
+    SearchByDrawnRect(rect, TargetKind_Body);
+}
+
+void CPlaybackWnd::OnVehicleSearchByPic(const QRect& rect)
+{
+    SearchByDrawnRect(rect, TargetKind_Vehicle);
 }
 
 void CPlaybackWnd::SearchByDrawnRect(const QRect& rect, int iKind)
