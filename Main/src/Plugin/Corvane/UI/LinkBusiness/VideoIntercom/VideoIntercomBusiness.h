@@ -75,9 +75,10 @@ private:
     void OpenParkingLotCall(const std::string& strDeviceId, const std::string& strEntrance,
                             const std::string& strCallerNumber, const std::string& strCallerName);
     void OpenDoorStationCall(const std::string& strCallerNumber, const std::string& strCallerName);
-    /// Runs a call dialog to its end; fnUnInit lets go of the dialog's logic, fnAfterCall undoes what the call set up.
+    /// Runs a call dialog to its end with the client marked busy; fnUnInit lets go of the dialog's logic, fnBeforeCall
+    /// sets up what the call needs once the client is busy, and fnAfterCall undoes it.
     void RunCallDialog(QDialog* pDialog, const std::function<void()>& fnUnInit,
-                       const std::function<void()>& fnAfterCall = {});
+                       const std::function<void()>& fnBeforeCall = {}, const std::function<void()>& fnAfterCall = {});
     /// After a dialog has returned: deletes this object when that was asked for meanwhile.
     void FinishCall();
 

@@ -50,10 +50,12 @@ void CVideoIntercomBusiness::OpenParkingLotCall(const std::string& strDeviceId, 
 
     // The entrance event centre also tells of barriers that were open already.
     Vicore::CEntranceEventCenterManager& entrances = Vicore::CEntranceEventCenterManager::Instance();
-    entrances.Init();
-    entrances.GetEventCenter()->SetEnableVTDlgNotifyOpenSluiceResult(true);
     RunCallDialog(
         pDialog, [pDialog] { pDialog->UnInit(); },
+        [&entrances] {
+            entrances.Init();
+            entrances.GetEventCenter()->SetEnableVTDlgNotifyOpenSluiceResult(true);
+        },
         [&entrances] {
             entrances.GetEventCenter()->SetEnableVTDlgNotifyOpenSluiceResult(false);
             entrances.UnInit();
@@ -61,6 +63,7 @@ void CVideoIntercomBusiness::OpenParkingLotCall(const std::string& strDeviceId, 
 }
 
 void CVideoIntercomBusiness::RunCallDialog(QDialog* pDialog, const std::function<void()>& fnUnInit,
+                                           const std::function<void()>& fnBeforeCall,
                                            const std::function<void()>& fnAfterCall)
 {
     // The dialog runs its own event loop, in which the main window or this object may go: keep what the end needs.
@@ -68,6 +71,8 @@ void CVideoIntercomBusiness::RunCallDialog(QDialog* pDialog, const std::function
     const QPointer<QDialog> dialog(pDialog);
     const QPointer<CVideoIntercomBusiness> self(this);
     Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(true);
+    if (fnBeforeCall)
+        fnBeforeCall();
     m_pCallDialog = pDialog;
     pDialog->activateWindow();
     pDialog->exec();
