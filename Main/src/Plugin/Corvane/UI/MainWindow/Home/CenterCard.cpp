@@ -10,8 +10,10 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPropertyAnimation>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <numeric>
 
 namespace Corvane {
 
@@ -26,6 +28,13 @@ constexpr int ThreeLineCardHeight = 310;
 constexpr int TextMargin = 16;
 constexpr int TitleHeight = 24;
 constexpr int TitleGap = 8;
+/// How far the description rises: to just below the title.
+constexpr int DetailShownY = 32;
+constexpr QSize InitialSize(214, 380);
+constexpr QSize SpacerSize(40, 20);
+constexpr int DetailStretch = 8;
+/// Word wrap anywhere, top and right: the flags of the elided description.
+constexpr int DetailElideFlags = 0x3222;
 
 /// "x.png" has its still picture in "x_Normal.png".
 QString StillPicturePath(QString strPath)
@@ -34,13 +43,19 @@ QString StillPicturePath(QString strPath)
     return iDot > 0 ? strPath.insert(iDot, "_Normal") : QString();
 }
 
-void Slide(QWidget* pWidget, int iY)
+/// A slide that still runs is left to end by itself; the new one starts where its pane belongs.
+void Slide(QWidget* pWidget, int iFromY, int iToY)
 {
-    auto* pAnimation = new QPropertyAnimation(pWidget, "pos", pWidget);
+    auto* pAnimation = new QPropertyAnimation(pWidget, "geometry");
     pAnimation->setDuration(SlideMs);
-    pAnimation->setEasingCurve(QEasingCurve::OutCubic);
-    pAnimation->setEndValue(QPoint(0, iY));
+    pAnimation->setStartValue(QRect(QPoint(0, iFromY), pWidget->size()));
+    pAnimation->setEndValue(QRect(QPoint(0, iToY), pWidget->size()));
     pAnimation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QSpacerItem* Spacer()
+{
+    return new QSpacerItem(SpacerSize.width(), SpacerSize.height(), QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 } // namespace
@@ -48,13 +63,40 @@ void Slide(QWidget* pWidget, int iY)
 CCenterCard::CCenterCard(QWidget* parent)
     : QWidget(parent),
       m_pBody(Create(this, "wgtCard")),
-      m_pPicture(Create<QLabel>(m_pBody, "lbPicture")),
+      m_pPictureBox(Create(m_pBody, "wgtPicture")),
+      m_pPicture(Create<QLabel>(m_pPictureBox, "lbPicture")),
       m_pTexts(Create(m_pBody, "wgtMovice")),
-      m_pDetail(CreateText(m_pTexts, "lbDetail", "caption")),
-      m_pTitle(Create<QLabel>(m_pTexts, "lbTitle"))
+      m_pDetailPane(Create(m_pTexts, "wgtDetail")),
+      m_pTitlePane(Create(m_pTexts, "wgtTitle")),
+      m_pDetail(CreateText(m_pDetailPane, "lbDetail", "caption")),
+      m_pTitle(Create<QLabel>(m_pTitlePane, "lbTitle"))
 {
-    Column(this, 0, {m_pBody});
-    m_pPicture->setAlignment(Qt::AlignCenter);
+    resize(InitialSize);
+    setWindowTitle("CCenterCard");
+    Column(this, 0, {m_pBody})->layout()->setObjectName("verticalLayout_2");
+
+    auto* pPictureRow = new QHBoxLayout(m_pPictureBox);
+    pPictureRow->setObjectName("horizontalLayout");
+    pPictureRow->setSpacing(0);
+    pPictureRow->addItem(Spacer());
+    pPictureRow->addWidget(m_pPicture);
+    pPictureRow->addItem(Spacer());
+    m_pPictureBox->setGeometry(0, 0, 86, 20);
+
+    auto* pDetailRow = new QHBoxLayout(m_pDetailPane);
+    pDetailRow->setObjectName("horizontalLayout_2");
+    pDetailRow->setSpacing(0);
+    pDetailRow->setContentsMargins({});
+    pDetailRow->addWidget(m_pDetail, DetailStretch);
+    auto* pTitleColumn = new QVBoxLayout(m_pTitlePane);
+    pTitleColumn->setObjectName("verticalLayout_4");
+    pTitleColumn->setSpacing(0);
+    pTitleColumn->setContentsMargins({});
+    pTitleColumn->addWidget(m_pTitle);
+    m_pTexts->setGeometry(0, 190, 214, 190);
+    m_pDetailPane->setGeometry(0, 100, 211, 81);
+    m_pTitlePane->setGeometry(0, 3, 211, 91);
+
     m_pDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTitle->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setCursor(Qt::PointingHandCursor);
@@ -157,37 +199,71 @@ int CCenterCard::DetailLineCount() const
     return height() < ThreeLineCardHeight ? 2 : 3;
 }
 
+int CCenterCard::DetailHeight() const
+{
+    m_pDetail->ensurePolished();
+    return m_pDetail->fontMetrics().height() * DetailLineCount();
+}
+
+/// Fractions of a pixel are cut off.
 void CCenterCard::LayOut()
 {
-    const int iPictureWidth = width() * 95 / 100;
-    m_pPicture->setGeometry(width() * 25 / 1000, width() * 825 / 10000, iPictureWidth, iPictureWidth * 89 / 100);
+    const int iWidth = width();
+    const int iPictureWidth = iWidth * 95 / 100;
+    const int iPictureHeight = iPictureWidth * 89 / 100;
+    const int iTop = iWidth * 825 / 10000;
+    const int iSide = iWidth * 25 / 1000;
+    m_pPicture->setFixedSize(iPictureWidth, iPictureHeight);
+    m_pPictureBox->setGeometry(0, 0, iWidth, iPictureHeight + iTop);
+    m_pPictureBox->layout()->setContentsMargins(iSide, iTop, iSide, 0);
 
-    // The title stands at the foot of a pane, and the description waits just below it, out of sight.
-    m_pDetail->ensurePolished();
-    const int iDetailHeight = m_pDetail->fontMetrics().height() * DetailLineCount();
-    const QSize pane(width() - 2 * TextMargin, iDetailHeight + TitleGap + TitleHeight + TextMargin);
-    m_pTexts->setGeometry({QPoint(TextMargin, height() - pane.height()), pane});
-    m_pTitle->setGeometry(0, iDetailHeight + TitleGap, pane.width(), TitleHeight);
-    m_pDetail->setGeometry(0, pane.height(), pane.width(), iDetailHeight + 4);
+    // The title stands at the foot of the pane, and the description waits just below it, out of sight.
+    const int iLines = DetailHeight();
+    const int iPaneWidth = iWidth - 2 * TextMargin;
+    m_pTitlePane->setGeometry(0, iLines + TitleGap, iPaneWidth, TitleHeight);
+    m_pDetailPane->setGeometry(0, iLines + TitleGap + TitleHeight + TextMargin, iPaneWidth, iLines + 4);
+    m_pTexts->setGeometry(TextMargin, height() - iLines - TitleGap - TitleHeight - TextMargin, iPaneWidth,
+                          iLines + TitleGap + TitleHeight + TextMargin);
     FitDetailText();
     OnTimeout();
 }
 
+/// The description fills its lines and ends with an ellipsis where it needs more.
 void CCenterCard::FitDetailText()
 {
-    const QFontMetrics metrics = m_pDetail->fontMetrics();
-    QStringList lines = WYGUI::ConvertWarpText(metrics, m_info.strDetail, m_pDetail->width()).split('\n');
-    const int iLast = DetailLineCount() - 1;
-    if (lines.size() > iLast + 1)
-        lines =
-            lines.mid(0, iLast) << metrics.elidedText(lines.mid(iLast).join(' '), Qt::ElideRight, m_pDetail->width());
-    m_pDetail->setText(lines.join('\n'));
+    const QFont font = m_pDetail->font();
+    const int iLineWidth = m_pDetailPane->width();
+    const int iLines = DetailLineCount();
+
+    QTextLayout layout(m_info.strDetail, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<qreal> widths;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(iLineWidth);
+        widths.push_back(line.naturalTextWidth());
+    }
+    layout.endLayout();
+
+    int iAvailable = iLines * iLineWidth;
+    if (static_cast<int>(widths.size()) >= iLines)
+        iAvailable = static_cast<int>(std::accumulate(widths.begin(), widths.begin() + iLines - 1, 0.0)) + iLineWidth;
+    m_pDetail->setText(QFontMetrics(font).elidedText(m_info.strDetail, Qt::ElideRight, iAvailable, DetailElideFlags));
 }
 
 void CCenterCard::SlideTexts(bool bShowDetail)
 {
-    Slide(m_pDetail, bShowDetail ? TitleHeight + TitleGap : m_pTexts->height());
-    Slide(m_pTitle, bShowDetail ? 0 : m_pTexts->height() - TextMargin - TitleHeight);
+    const int iTitleDown = DetailHeight() + TitleGap;
+    const int iDetailDown = m_pTexts->height();
+    if (bShowDetail) {
+        Slide(m_pDetailPane, iDetailDown, DetailShownY);
+        Slide(m_pTitlePane, iTitleDown, 0);
+    } else {
+        Slide(m_pDetailPane, DetailShownY, iDetailDown);
+        Slide(m_pTitlePane, 0, iTitleDown);
+    }
 }
 
 void CCenterCard::OnTimeout()
@@ -209,9 +285,12 @@ void CCenterCard::OnTimeout()
 void CCenterCard::enterEvent(QEvent*)
 {
     SlideTexts(true);
-    m_pMovie = std::make_unique<QMovie>(m_info.strPicture, "apng");
-    m_iFrame = 0;
-    m_frameTimer.start();
+    if (!m_pMovie) {
+        m_iFrame = 0;
+        m_pMovie = std::make_unique<QMovie>(m_info.strPicture, "apng");
+    }
+    if (!m_frameTimer.isActive())
+        m_frameTimer.start();
 }
 
 void CCenterCard::leaveEvent(QEvent*)
@@ -240,6 +319,13 @@ void CCenterCard::keyPressEvent(QKeyEvent* event)
 void CCenterCard::resizeEvent(QResizeEvent*)
 {
     LayOut();
+}
+
+void CCenterCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    FitDetailText();
+    OnTimeout();
 }
 
 } // namespace Corvane

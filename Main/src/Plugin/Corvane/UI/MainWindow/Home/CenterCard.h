@@ -48,6 +48,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+protected slots:
+    void OnBtnCardClicked();
+    /// The next frame under the mouse, else the still picture.
+    void OnTimeout();
 
 private:
     struct SubPage_t
@@ -56,23 +62,27 @@ private:
         bool bGranted = true;
     };
 
-    void OnBtnCardClicked();
     /// Empty when the user may open none.
     std::string ChoosePage() const;
     void SetBackground();
     int DetailLineCount() const;
+    /// The height of the description's lines.
+    int DetailHeight() const;
     void LayOut();
     void FitDetailText();
     void SlideTexts(bool bShowDetail);
-    void OnTimeout();
 
     CenterCardInfo_t m_info;
     bool m_bAllowed = false;
     std::map<std::string, SubPage_t> m_subPages;
 
     QWidget* m_pBody;
+    QWidget* m_pPictureBox;
     QLabel* m_pPicture;
+    /// The sliding pane, which holds the description's pane and, above it, the title's.
     QWidget* m_pTexts;
+    QWidget* m_pDetailPane;
+    QWidget* m_pTitlePane;
     QLabel* m_pDetail;
     QLabel* m_pTitle;
     /// Exists only under the mouse.

@@ -7,6 +7,7 @@
 #include "facade/InterfaceSetManager.h"
 #include "widgets/Skin.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 
 namespace Corvane {
@@ -20,13 +21,26 @@ struct SectionRow_t
 {
     const char* pszName;
     const char* pszTitle;
+    const char* pszLayout;
+    const char* pszHeader;
 };
 
 constexpr SectionRow_t SectionRows[] = {
-    {"Basic", QT_TRANSLATE_NOOP("Corvane::CConfigCenterCard", "Basic Config")},
-    {"Application", QT_TRANSLATE_NOOP("Corvane::CConfigCenterCard", "App Config")},
-    {"System", QT_TRANSLATE_NOOP("Corvane::CConfigCenterCard", "System Config")},
+    {"Basic", QT_TRANSLATE_NOOP("Corvane::CConfigCenterCard", "Basic Config"), "verticalLayout_2",
+     "horizontalLayout_2"},
+    {"Application", QT_TRANSLATE_NOOP("Corvane::CConfigCenterCard", "App Config"), "verticalLayout",
+     "horizontalLayout_3"},
+    {"System", QT_TRANSLATE_NOOP("Corvane::CConfigCenterCard", "System Config"), "verticalLayout_3",
+     "horizontalLayout"},
 };
+
+// The panels draw no margins of their own, so the sections take their air from these gaps.
+constexpr int SectionSpacing = 32;
+constexpr int HeaderSpacing = 12;
+constexpr int TitleSpacing = 8;
+constexpr QSize IconSize(24, 24);
+constexpr QSize OuterSpacerSize(20, 37);
+constexpr QSize TitleSpacerSize(40, 20);
 
 constexpr auto RecordScheduleEntry = "RecordSchedule";
 
@@ -42,17 +56,52 @@ std::optional<ModuleDescription_t> DescribeModule(IClientUIPluginAPI* pPlugin, c
 CConfigCenterCard::CConfigCenterCard(Vicore::CInterfaceSetManager* pManager, QWidget* parent)
     : CBasePanel(pManager, parent)
 {
+    resize(1219, 771);
+    setWindowTitle("CConfigCenterCard");
+    auto* pColumn = new QVBoxLayout(this);
+    pColumn->setObjectName("verticalLayout_4");
+    pColumn->setSpacing(SectionSpacing);
+    pColumn->setContentsMargins({});
+    const auto spacer = [] {
+        return new QSpacerItem(OuterSpacerSize.width(), OuterSpacerSize.height(), QSizePolicy::Minimum,
+                               QSizePolicy::Expanding);
+    };
+    pColumn->addItem(spacer());
     for (int i = 0; i < SectionCount; ++i) {
-        const QString strName = SectionRows[i].pszName;
+        const SectionRow_t& row = SectionRows[i];
+        const QString strName = row.pszName;
         QWidget* pBox = Create(this, "wgt" + strName);
+        auto* pSection = new QVBoxLayout(pBox);
+        pSection->setObjectName(row.pszLayout);
+        pSection->setSpacing(HeaderSpacing);
+        pSection->setContentsMargins({});
+
+        auto* pHeader = new QHBoxLayout;
+        pHeader->setObjectName(row.pszHeader);
+        pHeader->setSpacing(TitleSpacing);
+        pHeader->setContentsMargins({});
+        pHeader->addWidget(Create<QLabel>(pBox, "lb" + strName + "Icon", IconSize));
         auto* pTitle = Create<QLabel>(pBox, "lb" + strName);
         pTitle->setProperty("role", "title");
-        pTitle->setText(tr(SectionRows[i].pszTitle));
-        auto* pIcon = Create<QLabel>(pBox, "lb" + strName + "Icon", {24, 24});
+        pTitle->setText(tr(row.pszTitle));
+        pHeader->addWidget(pTitle);
+        pHeader->addItem(new QSpacerItem(TitleSpacerSize.width(), TitleSpacerSize.height(), QSizePolicy::Expanding,
+                                         QSizePolicy::Minimum));
+        pSection->addLayout(pHeader);
+
         auto* pPanel = Create<Vicore::CPluginPanel>(pBox, "m_p" + strName + "Panel");
-        m_sections[i] = {Column(pBox, 12, {Row(new QWidget(pBox), 8, {pIcon, pTitle, Stretch}), pPanel}), pPanel};
+        pSection->addWidget(pPanel);
+        m_sections[i] = {pBox, pPanel};
+        pColumn->addWidget(pBox);
     }
-    Column(this, 32, {Stretch, m_sections[0].pBox, m_sections[1].pBox, m_sections[2].pBox, Stretch});
+    pColumn->addItem(spacer());
+    setObjectName("CConfigCenterCard");
+    RMX::ApplyStyleSheet(this, "Corvane");
+}
+
+void CConfigCenterCard::showEvent(QShowEvent* event)
+{
+    CBasePanel::showEvent(event);
     setObjectName("CConfigCenterCard");
     RMX::ApplyStyleSheet(this, "Corvane");
 }

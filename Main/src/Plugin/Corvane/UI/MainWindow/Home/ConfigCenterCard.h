@@ -26,6 +26,9 @@ public:
     bool UpdateConfigRights();
     void ReleaseToolPlugins();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     struct Section_t
     {
