@@ -122,9 +122,10 @@ void CCenterContainer::OnRestoreLogOut()
 
 void CCenterContainer::OnLogoutAppTimeOut()
 {
-    if (!BeginExit())
+    if (!m_pMainContainer || m_bExiting)
         return;
     m_pMainContainer->HideServerOffline();
+    BeginExit();
     ReBootApp();
 }
 
