@@ -296,9 +296,9 @@ protected:
     /// Stores the channel's zoom.
     virtual void OnDisplayRectChanged(quint64 videoWndId);
     void RegisterZoom();
-    /// Ends the zoom but leaves the stored one, which RestoreZoom brings back once the picture's size is known.
+    /// Ends the zoom but leaves the stored one, which RestoreDisplayRect brings back once the picture's size is known.
     void UnregisterZoom();
-    void RestoreZoom();
+    void RestoreDisplayRect();
     CWndZoomManager& GetZoomManager() { return m_zoomManager; }
 
     // Fisheye. The cell's mouse input reaches the control by itself.

@@ -131,7 +131,7 @@ void CBaseVideoWnd::OnDisplayRectChanged(quint64 videoWndId)
     UpdateVisualTrackCover();
 }
 
-void CBaseVideoWnd::RestoreZoom()
+void CBaseVideoWnd::RestoreDisplayRect()
 {
     CBaseVideoControl* pControl = GetVideoControl();
     const auto key = m_pCell->GetVideoWndId();

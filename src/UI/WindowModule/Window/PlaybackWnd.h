@@ -119,6 +119,8 @@ public:
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
     void OnCloseBtnClicked();
     int SnapPicture(bool bNotify) override;
+    /// Only while the video plays.
+    int ToggleDigitalZoom(bool bLeave) override;
     int LocalRecord(bool bStart, int iSequence) override;
     bool IsLocalRecording() const override;
     void ToggleAudio();

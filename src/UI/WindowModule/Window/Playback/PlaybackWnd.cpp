@@ -315,7 +315,7 @@ void CPlaybackWnd::OnFirstPicture()
     ClearCenterPixmap();
     SetPlayStatus(PlayStatus_Playing);
     if (!std::exchange(m_bStreamShown, true))
-        RestoreZoom();
+        RestoreDisplayRect();
     UpdateToolBarStatus();
 }
 

@@ -129,6 +129,13 @@ int CPlaybackWnd::SnapPicture(bool bNotify)
     return m_pControl ? m_pControl->SnapPic(false, bNotify) : WndResult_InvalidWnd;
 }
 
+int CPlaybackWnd::ToggleDigitalZoom(bool bLeave)
+{
+    if (!m_pControl || !m_pControl->IsPlaying())
+        return WndResult_InvalidWnd;
+    return CBaseVideoWnd::ToggleDigitalZoom(bLeave);
+}
+
 int CPlaybackWnd::LocalRecord(bool bStart, int iSequence)
 {
     return m_pControl ? m_pControl->LocalRecord(bStart, iSequence) : WndResult_InvalidWnd;

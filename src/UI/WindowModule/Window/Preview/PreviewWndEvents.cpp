@@ -67,7 +67,7 @@ bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant
         OnNotifyFirstStreamParse(param1.toInt());
         break;
     case PreviewEvent_DecodeStarted:
-        RestoreZoom();
+        RestoreDisplayRect();
         break;
     case PreviewEvent_StreamSwitched:
         HandleSwitchStreamResult(param2.toInt());

@@ -277,7 +277,7 @@ void CPreviewWnd::HandleSwitchStreamResult(int iResult)
         emit sgnShowNotify(ErrorText(failures.value(m_iSwitchStreamType - 1), iResult));
         HideExchangeCover();
         RegisterZoom();
-        RestoreZoom();
+        RestoreDisplayRect();
     }
 
     // Only this window's own sound: a switch may happen without the user, as when the split changes.
