@@ -20,6 +20,7 @@ constexpr int ZoneTimeWidth = 250;
 constexpr int TimeColumn = 1;
 /// As wide as any alarm time without its zone: digits have one width in every font the client uses.
 constexpr auto TimeSample = "0000-00-00 00:00:00";
+constexpr QColor Background(21, 26, 36, 255);
 
 } // namespace
 
@@ -62,7 +63,7 @@ CAlarmInfoTableDlg::CAlarmInfoTableDlg(QWidget* parent) : WyPopOver(parent), m_p
     setFixedSize(933, 404);
     SetRadius(3);
     SetTriggerAction(Trigger_e::Manual);
-    SetBackgroundColor(WYGUI::SkinColor("neutral-bg-2-normal"));
+    SetBackgroundColor(Background);
     SetMargin(0);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
