@@ -147,15 +147,22 @@ UserSiteInfo_t CAddSiteWidget::ReadSite() const
 
 bool CAddSiteWidget::CheckFields()
 {
-    if (!CheckSiteName() || !CheckAddress())
-        return false;
-    if (TextOf(m_pPort).isEmpty())
-        return Refuse(m_pPort, tr("Port cannot be empty!"));
-    if (TextOf(m_pUserName).isEmpty())
-        return Refuse(m_pUserName, tr("Username must not be empty."), true, false);
-    if (TextOf(m_pPassword).isEmpty())
-        return Refuse(m_pPassword, tr("Password must not be empty."), false, true);
-    return true;
+    return CheckSiteName() && CheckAddress() && CheckPort() && CheckUserName() && CheckPassword();
+}
+
+bool CAddSiteWidget::CheckPort()
+{
+    return !TextOf(m_pPort).isEmpty() || Refuse(m_pPort, tr("Port cannot be empty!"));
+}
+
+bool CAddSiteWidget::CheckUserName()
+{
+    return !TextOf(m_pUserName).isEmpty() || Refuse(m_pUserName, tr("Username must not be empty."), true, false);
+}
+
+bool CAddSiteWidget::CheckPassword()
+{
+    return !TextOf(m_pPassword).isEmpty() || Refuse(m_pPassword, tr("Password must not be empty."), false, true);
 }
 
 bool CAddSiteWidget::CheckSiteName()

@@ -82,6 +82,9 @@ private:
     bool CheckFields();
     bool CheckSiteName();
     bool CheckAddress();
+    bool CheckPort();
+    bool CheckUserName();
+    bool CheckPassword();
     UserLogical::UserSiteInfo_t ReadSite() const;
     void OnServerFieldLeft();
     void RequestCodePicture();

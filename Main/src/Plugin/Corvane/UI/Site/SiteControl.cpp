@@ -16,6 +16,11 @@ namespace {
 
 constexpr auto SiteOperationLogCode = "125";
 
+constexpr SiteRequestLog_t GraphicCodeLog{"GenerateGraphicVerifyCode success.",
+                                          "GenerateGraphicVerifyCode fail. error code = %d"};
+constexpr SiteRequestLog_t LoginByVerifyLog{"LoginByVerify success.", "LoginByVerify fail. error code = %d"};
+constexpr SiteRequestLog_t MailCodeLog{"SendVerifyCodeByMail success.", "SendVerifyCodeByMail fail. error code = %d"};
+
 LoginInfo_t BuildLoginInfo(const UserSiteInfo_t& site)
 {
     LoginInfo_t login;
@@ -218,19 +223,19 @@ void CSiteControl::GenerateGraphicVerifyCode(const ServerAddress_t& server)
         KLOG_ERROR("get localIp fail!");
         return;
     }
-    LogRequest("GenerateGraphicVerifyCode", [&](ISiteManager& sites) {
+    LogRequest(GraphicCodeLog, [&](ISiteManager& sites) {
         return sites.GenerateGraphicVerifyCode(server, localAddresses.first().toStdString());
     });
 }
 
 void CSiteControl::LoginByVerify(int iLoginId, const VerifyLoginInfo& info)
 {
-    LogRequest("LoginByVerify", [&](ISiteManager& sites) { return sites.LoginByVerify(iLoginId, info); });
+    LogRequest(LoginByVerifyLog, [&](ISiteManager& sites) { return sites.LoginByVerify(iLoginId, info); });
 }
 
 void CSiteControl::SendVerifyCodeByMail(int iLoginId)
 {
-    LogRequest("SendVerifyCodeByMail", [&](ISiteManager& sites) { return sites.SendVerifyCodeByMail(iLoginId); });
+    LogRequest(MailCodeLog, [&](ISiteManager& sites) { return sites.SendVerifyCodeByMail(iLoginId); });
 }
 
 void CSiteControl::CancelVerify(int iLoginId)
@@ -239,15 +244,15 @@ void CSiteControl::CancelVerify(int iLoginId)
         pSites->CancelVerify(iLoginId);
 }
 
-void CSiteControl::LogRequest(const char* pszName, const std::function<int(ISiteManager&)>& request)
+void CSiteControl::LogRequest(const SiteRequestLog_t& texts, const std::function<int(ISiteManager&)>& request)
 {
     const auto pSites = Sites();
     if (!pSites)
         KLOG_ERROR("pSiteManager is Null");
     else if (const int iResult = request(*pSites); iResult == ResultCode::Success)
-        KLOG_INFO("%s success.", pszName);
+        KLOG_INFO("%s", texts.pszSuccess);
     else
-        KLOG_ERROR("%s fail. error code = %d", pszName, iResult);
+        KLOG_ERROR(texts.pszFailure, iResult);
 }
 
 void CSiteControl::WriteSiteOperateLog(int iSiteId, LogKind_e eKind)

@@ -40,6 +40,13 @@ struct SiteMsg
     QVariant var5 = {};
 };
 
+/// What a site-manager request logs on success, and on failure with its error code.
+struct SiteRequestLog_t
+{
+    const char* pszSuccess;
+    const char* pszFailure;
+};
+
 /// The site widgets' way to the site manager. It brings the manager's notices to the GUI thread, acts on those that
 /// need no widget, and keeps no state of its own. Without a site manager every operation fails quietly.
 class CSiteControl : public QObject, public UserLogical::ISiteManagerObserver
@@ -100,7 +107,7 @@ private slots:
 
 private:
     std::shared_ptr<UserLogical::ISiteManager> Sites() const;
-    void LogRequest(const char* pszName, const std::function<int(UserLogical::ISiteManager&)>& request);
+    void LogRequest(const SiteRequestLog_t& texts, const std::function<int(UserLogical::ISiteManager&)>& request);
 
     // SiteControlNotices.cpp
     void OnNotify(const Param& param) override { emit SignalNotifySiteManagerState(param); }

@@ -32,19 +32,20 @@ constexpr int ClientTopMargin = 12;
 struct CountRow_t
 {
     const char* pszName;
+    const char* pszNumber;
     const char* pszTitle;
 };
 
 constexpr CountRow_t DeviceRows[] = {
-    {"lbTotal", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Total")},
-    {"lbOnline", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Online")},
-    {"lbOffline", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Offline")},
+    {"lbTotal", "lbTotalNum", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Total")},
+    {"lbOnline", "lbOnlineNum", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Online")},
+    {"lbOffline", "lbOfflineNum", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Offline")},
 };
 
 constexpr CountRow_t EventRows[] = {
-    {"lbAlarmTotal", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Total")},
-    {"lbProcessed", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Processed")},
-    {"lbPending", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Pending")},
+    {"lbAlarmTotal", "lbAlarmTotalNum", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Total")},
+    {"lbProcessed", "lbProcessedNum", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Processed")},
+    {"lbPending", "lbPendingNum", QT_TRANSLATE_NOOP("Corvane::CVideoOverview", "Pending")},
 };
 
 QLabel* CreateTitle(QWidget* parent, const char* pszName, const QString& strText)
@@ -74,7 +75,7 @@ QHBoxLayout* CreateCounts(QWidget* parent, const char* pszLayout, const CountRow
         pColumn->setSpacing(NameSpacing);
         QLabel* pName = CreateCountLabel(parent, rows[i].pszName, "aside");
         pName->setText(CVideoOverview::tr(rows[i].pszTitle));
-        numbers[i] = CreateCountLabel(parent, QString(rows[i].pszName) + "Num", "count");
+        numbers[i] = CreateCountLabel(parent, rows[i].pszNumber, "count");
         pColumn->addWidget(pName);
         pColumn->addWidget(numbers[i]);
         pRow->addLayout(pColumn);
