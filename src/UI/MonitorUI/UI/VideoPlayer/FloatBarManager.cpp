@@ -100,12 +100,18 @@ void CFloatBarManager::SetBarVisible(int iIndex, bool bVisible)
 QRect CFloatBarManager::ScreenArea() const
 {
     const QRect screen(QPoint(), Contain().screen()->size());
-    const QStringList sides = Contain().GetFrameMargin().split(',');
+    const QStringList texts = Contain().GetFrameMargin().split(',');
     enum { Top, Right, Bottom, Left, SideCount };
-    if (sides.size() != SideCount)
+    if (texts.size() != SideCount)
         return screen;
-    return screen.marginsRemoved(
-        {sides[Left].toInt(), sides[Top].toInt(), sides[Right].toInt(), sides[Bottom].toInt()});
+    int sides[SideCount] = {};
+    for (int i = 0; i < SideCount; ++i) {
+        bool bNumber = false;
+        sides[i] = texts[i].toInt(&bNumber);
+        if (!bNumber)
+            return screen;
+    }
+    return screen.marginsRemoved({sides[Left], sides[Top], sides[Right], sides[Bottom]});
 }
 
 void CFloatBarManager::Relayout(bool bSetSpaces)

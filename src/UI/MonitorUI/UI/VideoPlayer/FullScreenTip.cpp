@@ -12,6 +12,9 @@ constexpr int TopDistance = 100;
 constexpr int TextWidth = 300;
 constexpr auto PollInterval = 500ms;
 constexpr auto ShowTime = 4800ms;
+constexpr qreal TipOpacity = 0.6;
+constexpr auto TipFontFamily = "Microsoft YaHei";
+constexpr int TipFontSize = 16;
 } // namespace
 
 CFullScreenTip::CFullScreenTip(QWidget* pParent)
@@ -49,23 +52,25 @@ void CFullScreenTip::OnTimeOut()
 void CFullScreenTip::customEvent(QEvent* pEvent)
 {
     if (pEvent->type() == RMX::CKeyboardEvent::GetType())
-        emit SignalKeyboardEvent(static_cast<RMX::CKeyboardEvent*>(pEvent));
+        KeyboardEvent(static_cast<RMX::CKeyboardEvent*>(pEvent));
 }
 
-void CFullScreenTip::paintEvent(QPaintEvent*)
+void CFullScreenTip::paintEvent(QPaintEvent* pEvent)
 {
+    QDialog::paintEvent(pEvent);
     const QRect box = rect().adjusted(2, 2, -2, -2);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(0.6);
+    painter.setBrush(QColor(0, 5, 15, 255));
+    painter.setOpacity(TipOpacity);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 5, 15));
-    painter.drawRoundedRect(box, 5, 5);
+    painter.drawRoundedRect(box, 5.0, 5.0);
 
-    painter.setOpacity(1);
+    // The text shares the ground's opacity.
     painter.setPen(QColor(255, 255, 255, 214));
-    painter.setFont(QFont(font().family(), 16, QFont::Bold));
-    painter.drawText(box, Qt::AlignCenter, painter.fontMetrics().elidedText(toolTip(), Qt::ElideRight, TextWidth));
+    painter.setFont(QFont(TipFontFamily, TipFontSize, QFont::Bold));
+    painter.drawText(box, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(toolTip(), Qt::ElideRight, TextWidth, Qt::TextShowMnemonic));
 }
 
 } // namespace MonitorUI

@@ -28,8 +28,11 @@ signals:
 protected:
     void customEvent(QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override { emit sgnKeyPressed(pEvent); }
-    void keyReleaseEvent(QKeyEvent* pEvent) override { emit sgnKeyReleased(pEvent); }
+    void keyReleaseEvent(QKeyEvent* pEvent) override { KeyReleased(pEvent); }
     void paintEvent(QPaintEvent* pEvent) override;
+
+    virtual void KeyReleased(QKeyEvent* pEvent) { emit sgnKeyReleased(pEvent); }
+    virtual void KeyboardEvent(RMX::CKeyboardEvent* pKeyEvent) { emit SignalKeyboardEvent(pKeyEvent); }
 
 private slots:
     void OnTimeOut();

@@ -35,7 +35,17 @@ CLocalProgress::CLocalProgress(QWidget* pParent)
     m_pSlider->setFocusPolicy(Qt::NoFocus); // the arrow keys belong to the player
     m_pTotal->setObjectName("lbEndTime");
 
-    auto* pRow = new QHBoxLayout(this);
+    auto* pColumn = new QVBoxLayout(this);
+    pColumn->setObjectName("verticalLayout");
+    pColumn->setSpacing(6);
+    pColumn->setContentsMargins(0, 0, 0, 0);
+    auto* pProgress = new QWidget(this);
+    pProgress->setObjectName("wgtProgress");
+    pProgress->setFixedHeight(RowHeight);
+    pProgress->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    pColumn->addWidget(pProgress);
+    auto* pRow = new QHBoxLayout(pProgress);
+    pRow->setObjectName("horizontalLayout_7");
     pRow->setContentsMargins(16, 0, 16, 0);
     pRow->setSpacing(16);
     pRow->addWidget(m_pElapsed);
@@ -94,16 +104,16 @@ void CLocalProgress::UpdatePos(int iWndIndex, float fPos)
 
 void CLocalProgress::OnValueChanged(int iSliderPos, bool bUpdateVideo)
 {
-    unsigned uElapsed = iSliderPos;
-    if (m_bPercentScale)
-        uElapsed = iSliderPos > Percent ? 0 : Duration() * iSliderPos / Percent;
-    ShowTime(*m_pElapsed, uElapsed);
-
     if (bUpdateVideo) {
         m_pollTimer.stop();
         emit SignalSetCurPlayPos(m_iWndIndex, m_pSlider->maximum() ? float(iSliderPos) / m_pSlider->maximum() : 0);
     }
+    unsigned uElapsed = iSliderPos;
+    if (m_bPercentScale)
+        uElapsed = iSliderPos > Percent ? 0 : Duration() * iSliderPos / Percent;
     emit SignalOssSeekPlayByPos(m_iWndIndex, uElapsed);
+    // Last, so that the answer to the seek does not overwrite what the slider shows.
+    ShowTime(*m_pElapsed, uElapsed);
 }
 
 void CLocalProgress::OnTimeOut()

@@ -28,6 +28,8 @@ public:
 
 signals:
     void SignalGetCurPlayTime(int iIndex);
+    /// Part of the bar's interface for its hosts; the bar itself never raises it.
+    void SignalSetCurPlayTime(int iIndex, unsigned iCurPlayTime);
     void SignalSetCurPlayPos(int iIndex, float fPos);
     void SignalSliderPress(int iIndex);
     /// fPos is the elapsed time in seconds.
