@@ -130,9 +130,10 @@ void CSyncPlaybackControl::StopSyncPlayback(bool bShowTip, bool bStopWnds, bool 
     m_iSpeed = NormalSpeed;
     const WndList members = Members();
     m_members.clear();
+    // Only a play group that a playing window could reach is dissolved.
+    const bool bDissolved = m_pGroup && std::any_of(members.begin(), members.end(), IsPlaying);
     for (CPlaybackWnd* pWnd : members)
         ClosePlayGroup(pWnd);
-    const bool bDissolved = std::any_of(members.begin(), members.end(), IsPlaying);
     m_pGroup = nullptr;
 
     if (bDissolved)
