@@ -118,7 +118,9 @@ void CPlaybackWnd::OnCloseBtnClicked()
         return EmitWndGeneralEvent(WndEvent_CloseAlarmVideo);
     if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
+    // Hidden first: the close request may take the window apart.
     UpdateBarsVisible(false);
+    SetOverlayVisible(false);
     EmitWndGeneralEvent(WndEvent_CloseWnd, true);
 }
 
