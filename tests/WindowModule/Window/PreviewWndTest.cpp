@@ -2,6 +2,7 @@
 
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "WindowModule/Door/CapturePicWgt.h"
 #include "base/File.h"
 #include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
@@ -206,6 +207,20 @@ TEST_F(CLiveTest, AChannelLooksAsItWasLeft)
     Wnd().OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
     EXPECT_FALSE(Wnd().GetCell()->IsFisheyeMode());
     EXPECT_FALSE(Control().HasFisheyeRecord());
+}
+
+TEST_F(CLiveTest, TheImageOverlaySwitchTakesTheEventPictureAlong)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    QPixmap picture(160, 90);
+    picture.fill(Qt::gray);
+    Wnd().ShowEventPicture(picture, CaptureHost_Live, 0, {});
+    QWidget* pPicture = Wnd().GetCaptureWidget();
+    ASSERT_TRUE(pPicture && pPicture->isVisible());
+
+    Wnd().OnMenuShowCapture();
+    EXPECT_FALSE(Wnd().IsImgOverlayEnabled());
+    EXPECT_FALSE(pPicture->isVisible());
 }
 
 TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)

@@ -271,8 +271,11 @@ void CPreviewWnd::SetWndAlarmInfo(const QString& strSourceId, int iAlarmType, co
 void CPreviewWnd::SetImgOverlayState(bool bOn)
 {
     SetImgOverlayEnabled(bOn);
-    if (!IsImgOverlayEnabled())
-        RemoveCellClipRegion(-1, true);
+    if (IsImgOverlayEnabled() || !GetCaptureWidget())
+        return;
+    RemoveCellClipRegion(-1, true);
+    // The event picture is part of the overlay, and is hidden with it.
+    PlaceCaptureWidget();
 }
 
 void CPreviewWnd::LoadImageOverlaySwitch()
