@@ -68,6 +68,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         return true;
     case WndEvent_MattingExit:
     case WndEvent_FyndraLeft:
+        m_pCtrlBar->SetFyndraEnabled(true);
         ResumeAfterSearch(iWndIndex);
         return true;
     case WndEvent_PtzState:
@@ -99,7 +100,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         return true;
     case WndEvent_DeviceTalk:
         OnDeviceTalk(param1.toString());
-        return false;
+        return true;
 
     case WndEvent_MouseRelease:
     case WndEvent_Selected:
@@ -202,10 +203,14 @@ void CPlayerWnd::OnPtzStatusEx(int nCmd, int nWndNo, const std::string& strId)
 
     // Both modes want the mouse, so each ends the other, and the digital zoom.
     const int iSessionId = pControl->GetSessionId();
-    if (nCmd == Positioning_On || nCmd == Steering_On) {
+    if (nCmd == Positioning_On) {
         pWnd->ToggleDigitalZoom(true);
-        m_pManager->SetVideoCallBackEnableByChannel(nCmd == Positioning_On, iSessionId, strId);
-        m_pManager->SetToolBarModeByChannel(nCmd == Steering_On, iSessionId, strId);
+        m_pManager->SetVideoCallBackEnableByChannel(true, iSessionId, strId);
+        m_pManager->SetToolBarModeByChannel(false, iSessionId, strId);
+    } else if (nCmd == Steering_On) {
+        pWnd->ToggleDigitalZoom(true);
+        m_pManager->SetToolBarModeByChannel(true, iSessionId, strId);
+        m_pManager->SetVideoCallBackEnableByChannel(false, iSessionId, strId);
     } else if (nCmd == Positioning_Off) {
         m_pManager->SetVideoCallBackEnableByChannel(false, iSessionId, strId);
     } else if (nCmd == Steering_Off) {
