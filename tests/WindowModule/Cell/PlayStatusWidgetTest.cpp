@@ -112,4 +112,33 @@ TEST_F(PlayStatusWidget, ClicksSayWhatTheyMeanInEachStatus)
     EXPECT_TRUE(open.isEmpty());
 }
 
+TEST_F(PlayStatusWidget, TheDimmedGroundTellsOfAClickAndLetsTheCellHaveItToo)
+{
+    // Counts what reaches the widget under the cover.
+    struct CPresses : QObject
+    {
+        int iPresses = 0;
+        bool eventFilter(QObject*, QEvent* pEvent) override
+        {
+            iPresses += pEvent->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } presses;
+    parent.installEventFilter(&presses);
+
+    cover.SetPlayStatus(PlayStatus_Waiting);
+    auto* pGround = cover.findChild<CPlayStatusOpaWidget*>("PlayStatusOpacityWidget");
+    ASSERT_TRUE(pGround && pGround->isVisible());
+    QSignalSpy clicked(pGround, &CPlayStatusOpaWidget::SgnClicked);
+    QTest::mouseClick(pGround, Qt::LeftButton);
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_EQ(presses.iPresses, 1);
+
+    EXPECT_TRUE(Button("playSwitchPreviewBtn")->isChecked()) << "checked from the start";
+    cover.SetPlayStatus(PlayStatus_Playing);
+    EXPECT_TRUE(Button("playStatusBtn")->isChecked());
+    cover.SetPlayStatus(PlayStatus_Stopped);
+    EXPECT_FALSE(Button("playStatusBtn")->isChecked());
+}
+
 } // namespace

@@ -1,7 +1,6 @@
 #include "WindowModule/Cell/PlayStatusWidget.h"
 
 #include "widgets/Skin.h"
-#include "widgets/WyButtons.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,33 +19,6 @@ constexpr QSize SwitchButton(32, 26);
 constexpr int SwitchButtonInset = 6;
 constexpr int ButtonGap = 20;
 constexpr int MaxAnimationSide = 90;
-
-/// A button whose presses and releases also reach the window, so that the click selects it.
-class CPlayStatusButton : public WYGUI::WyFloatButton
-{
-public:
-    CPlayStatusButton(const char* szName, const char* szIcon, const QSize& size, QWidget* pParent)
-        : WyFloatButton(pParent)
-    {
-        setObjectName(szName);
-        setFixedSize(size);
-        setFocusPolicy(Qt::NoFocus);
-        SetBackgroundImage(RMX::IconPath(szIcon));
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent* pEvent) override
-    {
-        WyFloatButton::mousePressEvent(pEvent);
-        pEvent->ignore();
-    }
-
-    void mouseReleaseEvent(QMouseEvent* pEvent) override
-    {
-        WyFloatButton::mouseReleaseEvent(pEvent);
-        pEvent->ignore();
-    }
-};
 
 /// The loading animation, which runs only while it can be seen.
 class CWaitAnimation : public QLabel
@@ -71,6 +43,49 @@ void CenterIn(QWidget* pWidget, const QRect& area, int iShiftX = 0)
 
 } // namespace
 
+// The buttons
+
+CPlayStatusButtonBase::CPlayStatusButtonBase(const char* szName, const char* szIcon, const QSize& size,
+                                             QWidget* pParent)
+    : WyFloatButton(pParent)
+{
+    setObjectName(szName);
+    setFixedSize(size);
+    setFocusPolicy(Qt::NoFocus);
+    setCheckable(true);
+    SetBackgroundImage(RMX::IconPath(szIcon));
+}
+
+void CPlayStatusButtonBase::mousePressEvent(QMouseEvent* pEvent)
+{
+    WyFloatButton::mousePressEvent(pEvent);
+    pEvent->ignore();
+}
+
+void CPlayStatusButtonBase::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    WyFloatButton::mouseReleaseEvent(pEvent);
+    pEvent->ignore();
+}
+
+CPlayStatusButton::CPlayStatusButton(QWidget* pParent)
+    : CPlayStatusButtonBase("playStatusBtn", "36_general_play.svg", LargeButton, pParent)
+{}
+
+CPlaySWitchButton::CPlaySWitchButton(QWidget* pParent)
+    : CPlayStatusButtonBase("playSwitchPreviewBtn", "36_general_video_preview_normal.svg", SwitchButton, pParent)
+{
+    setChecked(true);
+}
+
+COPenFileButton::COPenFileButton(QWidget* pParent)
+    : CPlayStatusButtonBase("openFileBtn", "48_general_add.svg", LargeButton, pParent)
+{}
+
+CLocalReplayButton::CLocalReplayButton(QWidget* pParent)
+    : CPlayStatusButtonBase("localReplayBtn", "36_general_play.svg", LargeButton, pParent)
+{}
+
 CPlayStatusOpaWidget::CPlayStatusOpaWidget(QWidget* pParent) : QWidget(pParent)
 {
     setObjectName("PlayStatusOpacityWidget");
@@ -78,14 +93,26 @@ CPlayStatusOpaWidget::CPlayStatusOpaWidget(QWidget* pParent) : QWidget(pParent)
     setMouseTracking(true);
 }
 
+void CPlayStatusOpaWidget::mousePressEvent(QMouseEvent* pEvent)
+{
+    QWidget::mousePressEvent(pEvent);
+    pEvent->ignore();
+}
+
+void CPlayStatusOpaWidget::mouseReleaseEvent(QMouseEvent* pEvent)
+{
+    QWidget::mouseReleaseEvent(pEvent);
+    pEvent->ignore();
+    emit SgnClicked();
+}
+
 CPlayStatusWidget::CPlayStatusWidget(QWidget* pParent)
     : QWidget(pParent),
       m_pDimmer(new CPlayStatusOpaWidget(this)),
-      m_pPlayButton(new CPlayStatusButton("playStatusBtn", "36_general_play.svg", LargeButton, this)),
-      m_pSwitchButton(
-          new CPlayStatusButton("playSwitchPreviewBtn", "36_general_video_preview_normal.svg", SwitchButton, this)),
-      m_pOpenFileButton(new CPlayStatusButton("openFileBtn", "48_general_add.svg", LargeButton, this)),
-      m_pReplayButton(new CPlayStatusButton("localReplayBtn", "36_general_play.svg", LargeButton, this)),
+      m_pPlayButton(new CPlayStatusButton(this)),
+      m_pSwitchButton(new CPlaySWitchButton(this)),
+      m_pOpenFileButton(new COPenFileButton(this)),
+      m_pReplayButton(new CLocalReplayButton(this)),
       m_pWaitAnimation(new CWaitAnimation(this))
 {
     setObjectName("CPlayStatusWidget");
@@ -94,7 +121,6 @@ CPlayStatusWidget::CPlayStatusWidget(QWidget* pParent)
 
     m_pDimmer->hide();
     m_pWaitAnimation->hide();
-    m_pSwitchButton->setCheckable(true);
     m_waitTimer.setSingleShot(true);
     UpdateButtons();
 
@@ -160,6 +186,8 @@ void CPlayStatusWidget::SetSwitchMode(int iSwitchMode)
     m_iSwitchMode = iSwitchMode;
     m_pSwitchButton->setChecked(iSwitchMode == PlaySwitch_On);
     m_pSwitchButton->setVisible(iSwitchMode != PlaySwitch_Hidden);
+    if (iSwitchMode != PlaySwitch_Hidden)
+        m_pSwitchButton->raise();
     if (iSwitchMode == PlaySwitch_Off)
         show();
 }
@@ -200,15 +228,30 @@ void CPlayStatusWidget::UpdateButtons()
     const bool bOffersFiles = IsAtRest() && !m_bOpenFileDisabled && !m_bAudioOnly;
 
     m_pSwitchButton->setVisible(!m_bLocalFile && m_iSwitchMode != PlaySwitch_Hidden);
-    m_pReplayButton->setVisible(m_bLocalFile && bOffersFiles);
-    m_pOpenFileButton->setVisible(m_bLocalFile
-                                  && (bOffersFiles || (statusIs(PlayStatus_None) && !m_bOpenFileDisabled)
-                                      || statusIs(PlayStatus_TimedOut, PlayStatus_Frozen, PlayStatus_Waiting)));
-    if (m_bLocalFile)
-        m_pPlayButton->setVisible(statusIs(PlayStatus_Paused) || (IsAtRest() && !bOffersFiles));
-    else if (statusIs(PlayStatus_Stopped, PlayStatus_Waiting, PlayStatus_Opening, PlayStatus_Playing))
-        m_pPlayButton->setVisible(statusIs(PlayStatus_Stopped, PlayStatus_Waiting));
+    ShowUnchecked(m_pReplayButton, m_bLocalFile && bOffersFiles);
+    ShowUnchecked(m_pOpenFileButton, m_bLocalFile
+                                         && (bOffersFiles || (statusIs(PlayStatus_None) && !m_bOpenFileDisabled)
+                                             || statusIs(PlayStatus_TimedOut, PlayStatus_Frozen, PlayStatus_Waiting)));
+    if (m_bLocalFile) {
+        ShowUnchecked(m_pPlayButton, statusIs(PlayStatus_Paused) || (IsAtRest() && !bOffersFiles));
+    } else if (statusIs(PlayStatus_Stopped, PlayStatus_Waiting, PlayStatus_Opening, PlayStatus_Playing)) {
+        if (statusIs(PlayStatus_Playing))
+            m_pPlayButton->setChecked(true);
+        ShowUnchecked(m_pPlayButton, statusIs(PlayStatus_Stopped, PlayStatus_Waiting));
+    }
+    if (m_pSwitchButton->isVisible())
+        m_pSwitchButton->raise();
     PlaceChildren();
+}
+
+/// A button that is hidden keeps its checked state.
+void CPlayStatusWidget::ShowUnchecked(QAbstractButton* pButton, bool bShow)
+{
+    if (bShow) {
+        pButton->setChecked(false);
+        pButton->raise();
+    }
+    pButton->setVisible(bShow);
 }
 
 void CPlayStatusWidget::PlaceChildren()

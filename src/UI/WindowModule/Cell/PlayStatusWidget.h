@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowModule/WndTypes.h"
+#include "widgets/WyButtons.h"
 
 #include <QPixmap>
 #include <QTimer>
@@ -62,6 +63,7 @@ private:
     void ShowCover(bool bDimmed);
     void StopWaiting();
     void UpdateButtons();
+    void ShowUnchecked(QAbstractButton* pButton, bool bShow);
     void PlaceChildren();
 
     CPlayStatusOpaWidget* const m_pDimmer;
@@ -83,13 +85,55 @@ private:
     bool m_bAudioOnly = false;
 };
 
-/// Dims the still picture under the buttons.
+/// Dims the still picture under the buttons. Its clicks also reach the window underneath.
 class CPlayStatusOpaWidget : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CPlayStatusOpaWidget(QWidget* pParent);
+
+signals:
+    void SgnClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+};
+
+/// A button of the cover whose presses and releases also reach the window, so that the click selects it.
+class CPlayStatusButtonBase : public WYGUI::WyFloatButton
+{
+public:
+    CPlayStatusButtonBase(const char* szName, const char* szIcon, const QSize& size, QWidget* pParent);
+
+protected:
+    void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseReleaseEvent(QMouseEvent* pEvent) override;
+};
+
+class CPlayStatusButton : public CPlayStatusButtonBase
+{
+public:
+    explicit CPlayStatusButton(QWidget* pParent);
+};
+
+class CPlaySWitchButton : public CPlayStatusButtonBase
+{
+public:
+    explicit CPlaySWitchButton(QWidget* pParent);
+};
+
+class COPenFileButton : public CPlayStatusButtonBase
+{
+public:
+    explicit COPenFileButton(QWidget* pParent);
+};
+
+class CLocalReplayButton : public CPlayStatusButtonBase
+{
+public:
+    explicit CLocalReplayButton(QWidget* pParent);
 };
 
 } // namespace WindowModule

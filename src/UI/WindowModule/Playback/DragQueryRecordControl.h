@@ -45,7 +45,7 @@ private:
     CWindowManager* m_pManager = nullptr;
     std::map<int, DragQueryInfo> m_queries;
     std::map<int, int64_t> m_lastDragTimes;
-    int64_t m_iWindowSeconds = 0;
+    int64_t m_iWindowSeconds = 12 * 3600; // of the settings' default until Init reads them
     bool m_bEnabled = true;
 };
 
