@@ -1,5 +1,6 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/BaseVideoControl.h"
 #include "base/Log.h"
@@ -95,6 +96,10 @@ int CBaseVideoWnd::ZoomByWheel(int iSteps)
     if (iLevel < 0)
         return WndResult_Failed;
     ShowZoomLevel(iLevel);
+    // A wheel turned over the matting cover zooms the picture beneath it: the cover and the tracking points follow.
+    if (m_pFrameMatting)
+        m_pFrameMatting->update();
+    UpdateTrackCoverGeometry();
     return WndResult_Ok;
 }
 
