@@ -204,7 +204,7 @@ bool CPlayerWnd::StartForward(Control& control)
         SyncPlaybackItem file;
         file.strChannelId = info.strChannelId;
         file.strFilePath = info.strFilePath;
-        file.tStartTime = tTime;
+        file.tStartTime = info.tPlayBegin > 0 ? info.tPlayBegin : info.tRangeBegin;
         file.iSessionId = info.iSessionId;
         file.bContinue = true;
         return m_pManager->OpenPlayback(iWndIndex, file) == WndResult_Ok;
@@ -485,9 +485,9 @@ void CPlayerWnd::RestartOnStream(Control& control)
 {
     const WndInfo& info = *control.GetWndInfo();
     PlayParam_t request;
-    request.tBegin = info.tRangeBegin;
-    request.tEnd = info.tRangeEnd;
-    request.tPlayTime = info.tCurrentTime > 0 ? info.tCurrentTime : info.tRangeBegin;
+    request.tBegin = info.tPlayBegin > 0 ? info.tPlayBegin : info.tRangeBegin;
+    request.tEnd = info.tPlayEnd > 0 ? info.tPlayEnd : info.tRangeEnd;
+    request.tPlayTime = info.tCurrentTime > 0 ? info.tCurrentTime : request.tBegin;
     request.bBackward = info.bBackward;
     request.bKeepPicture = true;
     m_pManager->StartPlaybackInWnd(control.GetWndIndex(), request, true);
@@ -499,6 +499,8 @@ void CPlayerWnd::ShowStreamMissing(Control& control)
     const int iWndIndex = control.GetWndIndex();
     WndInfo& info = *control.GetWndInfo();
     const WndInfo before = info;
+    if (m_pProgress)
+        m_pProgress->ClearNowTime(iWndIndex);
     m_pManager->StopPlaybackInWnd(iWndIndex, false);
     OnUpdateTimeProgress(iWndIndex, before.tRangeBegin);
     ShowNoVideos(iWndIndex);
