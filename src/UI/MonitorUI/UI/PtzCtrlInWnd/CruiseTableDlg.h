@@ -33,10 +33,13 @@ signals:
 protected:
     void SetUpButtons(CPtzInWndTableDelegate& delegate) override;
 
+private slots:
+    void OnCruiseChanged(const DeviceFuncLogical::CruiseInfo_t& info);
+
 private:
+    // The frame's slots
     void OnItemBtnClicked(const QVariant& id, int enumBtnType, bool bChecked) override;
     void OnAddBtnClicked() override;
-    void OnCruiseChanged(const DeviceFuncLogical::CruiseInfo_t& info);
     /// Runs the tour editor; an empty title keeps its own.
     void EditTour(const DeviceFuncLogical::CruiseInfo_t& stuTour, const QString& strTitle);
 
