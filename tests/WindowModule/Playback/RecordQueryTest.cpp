@@ -43,6 +43,12 @@ TEST_F(RecordQueryTest, TheWindowSaysWhyThereIsNothingToPlay)
     EXPECT_EQ(wnd.QueryRecord(request, false, 0), WndResult_Failed);
     EXPECT_TRUE(wnd.GetWndTip().startsWith("Failed to search for Bodra videos."));
 
+    // A code without a text of its own is not shown as a number.
+    Admin({"fail", "record-query", "4711"});
+    Query(wnd, Request(Sample::MainGate));
+    EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Main Gate\nOperation failed");
+    Admin({"fail", "record-query", "0"});
+
     EXPECT_EQ(Query(wnd, Request(Sample::MainGate)), 0);
     EXPECT_EQ(wnd.GetWndTip(), "");
 }
