@@ -588,13 +588,17 @@ QString CFyndraSearch::SaveMattingPicture(const QRect& rect)
 
 void CFyndraSearch::OnSearchBtnClick()
 {
-    const FyndraTarget_t target = m_pSearchBtn->GetTarget();
-    const QString strPath = SaveMattingPicture(target.rcDisplay);
+    SearchByButtonTarget(m_pSearchBtn->GetTarget().rcDisplay);
+}
+
+void CFyndraSearch::SearchByButtonTarget(const QRect& cut)
+{
+    const QString strPath = SaveMattingPicture(cut);
     if (strPath.isEmpty()) {
         KLOG_ERROR("strImagePath is null");
         return;
     }
-    emit SignalJumpFyndraSearch(target.iType, strPath);
+    emit SignalJumpFyndraSearch(m_pSearchBtn->GetTarget().iType, strPath);
 }
 
 } // namespace MonitorUI

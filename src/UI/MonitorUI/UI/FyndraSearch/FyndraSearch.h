@@ -145,6 +145,8 @@ protected:
     void ShowBadge(const FyndraTarget_t& target, const QRect& display);
     QString SaveCut(const QImage& cut) const;
     void SetButtonTarget(const FyndraTarget_t& target);
+    /// Cuts the button's target out of the frame, and hands it to a search.
+    void SearchByButtonTarget(const QRect& cut);
     std::shared_ptr<DeviceFuncLogical::ITargetFunction> TargetFunction() const;
     void EndWaiting();
     void FailSearch(int iResult, int iSessionId);

@@ -1,7 +1,5 @@
 #include "MonitorUI/UI/FyndraSearch/FyndraSearchEx.h"
 
-#include "base/Log.h"
-
 namespace MonitorUI {
 
 void CFyndraSearchEx::SetPictureRect(const QRect& rect)
@@ -54,13 +52,7 @@ void CFyndraSearchEx::ShowTargetButton(const FyndraTarget_t& target)
 
 void CFyndraSearchEx::OnSearchBtnClick()
 {
-    const FyndraTarget_t target = m_pSearchBtn->GetTarget();
-    const QString strPath = SaveMattingPicture(target.rcPicture);
-    if (strPath.isEmpty()) {
-        KLOG_ERROR("strImagePath is null");
-        return;
-    }
-    emit SignalJumpFyndraSearch(target.iType, strPath);
+    SearchByButtonTarget(m_pSearchBtn->GetTarget().rcPicture);
 }
 
 void CFyndraSearchEx::paintEvent(QPaintEvent* pEvent)
