@@ -384,6 +384,8 @@ protected slots:
 
 private slots:
     void OnSelectRangeTimeout();
+    /// From the local image adjustment.
+    void OnColorValueChange(const VideoLogical::VideoColor_t& color);
     void OnUpdateDeviceCommunication(const RemoteConfigLogical::DeviceCommuicaTionInfo_t& struInfo);
     void OnFisheyeErrorTipTimeOut();
     void OnEnterEventTimeout() { OnEnterDelayed(); }

@@ -53,8 +53,14 @@ void CBaseVideoWnd::OnMenuAdjust()
 
     auto* pDialog = new Vicore::CVideoColorAdjustCtrl(pControl->GetPlayer()->GetColor(), this);
     pDialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(pDialog, &Vicore::CVideoColorAdjustCtrl::SignalColorValueChange, pControl, &CBaseVideoControl::SetColor);
+    connect(pDialog, &Vicore::CVideoColorAdjustCtrl::SignalColorValueChange, this, &CBaseVideoWnd::OnColorValueChange);
     pDialog->exec();
+}
+
+void CBaseVideoWnd::OnColorValueChange(const VideoLogical::VideoColor_t& color)
+{
+    if (CBaseVideoControl* pControl = GetVideoControl())
+        pControl->SetColor(color);
 }
 
 // Digital zoom
