@@ -24,7 +24,9 @@ constexpr int HeaderHeight = 36;
 constexpr int RowHeight = 32;
 constexpr int RowSpacing = 2;
 constexpr int MaxVisibleRows = 15;
-constexpr QMargins RowsMargins(3, 4, 3, 4);
+// 3 and not 4 pixels above and below the rows: with 4 the heights below leave the list 2 pixels short of its rows,
+// and a single site would bring up a scroll bar.
+constexpr QMargins RowsMargins(3, 3, 3, 3);
 constexpr QMargins HeaderMargins(12, 0, 12, 4);
 constexpr int HeaderSpacing = 4;
 constexpr QMargins AddMargins(4, 4, 4, 4);
