@@ -40,6 +40,7 @@ constexpr int FieldsSpacing = 20;
 constexpr int PairSpacing = 12;
 constexpr int ButtonBlockSpacing = 4;
 constexpr int MessageMaxHeight = 64;
+constexpr int MessageIconColumnWidth = 32;
 constexpr int TextLeftMargin = 36;
 constexpr int CodeRightMargin = 20;
 constexpr int MarkLeft = 8;
@@ -137,6 +138,7 @@ QWidget* CAddSiteWidget::CreateCenter(QWidget* parent)
 
     m_pMessage = Create<CMessageArea>(parent, "msgWidget");
     m_pMessage->setMaximumHeight(MessageMaxHeight);
+    m_pMessage->IconColumn()->setFixedWidth(MessageIconColumnWidth);
     m_pOk = Create<WYGUI::WyPushButton>(parent, "btnOK", FieldSize);
     m_pOk->setText(tr("OK"));
 

@@ -12,10 +12,14 @@ using namespace FormParts;
 
 CMessageArea::CMessageArea(QWidget* parent)
     : QFrame(parent),
-      m_pIcon(Create<QLabel>(this, "labIcon", {20, 20})),
-      m_pText(Create<QLabel>(this, "msgLabel")),
+      m_pIconBox(Create(this, "wgtIcon")),
+      m_pIcon(Create<QLabel>(m_pIconBox, "labIcon", {20, 20})),
+      m_pText(Create<QLabel>(Create(this, "wgtTipContent"), "msgLabel")),
       m_pButtonRow(Row(Create(this, "wgtButton"), 8, {Stretch}))
 {
+    // The icon keeps to the top of its column, the text fills its own.
+    Column(m_pIconBox, 0, {m_pIcon, Stretch});
+    Column(m_pText->parentWidget(), 0, {m_pText});
     setObjectName("msgWidget");
     RMX::ApplyStyleSheet(this, "Corvane");
     setFixedWidth(ColumnWidth);
@@ -26,8 +30,8 @@ CMessageArea::CMessageArea(QWidget* parent)
     layout->setContentsMargins(10, 6, 10, 6);
     layout->setHorizontalSpacing(6);
     layout->setVerticalSpacing(4);
-    layout->addWidget(m_pIcon, 0, 0, Qt::AlignTop);
-    layout->addWidget(m_pText, 0, 1);
+    layout->addWidget(m_pIconBox, 0, 0);
+    layout->addWidget(m_pText->parentWidget(), 0, 1);
     layout->addWidget(m_pButtonRow, 1, 0, 1, 2);
 
     m_pButtonRow->hide();

@@ -22,8 +22,11 @@ public:
     /// The row starts hidden; its buttons stand on the right.
     QWidget* ButtonRow() const { return m_pButtonRow; }
     void AddButton(QWidget* button);
+    /// The column of the icon, as wide as the icon unless a form gives it more.
+    QWidget* IconColumn() const { return m_pIconBox; }
 
 private:
+    QWidget* m_pIconBox;
     QLabel* m_pIcon;
     QLabel* m_pText;
     QWidget* m_pButtonRow;
