@@ -17,6 +17,11 @@ using WYGUI::WyMessageBox;
 
 namespace Corvane {
 
+namespace {
+// The way out of a refused certificate stands out.
+constexpr auto UploadCertificateStyle = "QPushButton#lbUploadCert{border: 1px solid rgba(255, 255, 255, 0.9);}";
+} // namespace
+
 // Answers of the login manager
 
 void CLoginUI::OnInitStatus(const UserLogical::ILoginManagerObserver::Param& notice)
@@ -225,6 +230,8 @@ void CLoginUI::ShowPrompt(Prompt_e prompt)
     rename(form.btnCancel, row.cancelName);
     FormParts::SetTextAndTip(form.btnCancel, row.cancelText);
     form.btnCancel->setVisible(!row.cancelText.isEmpty());
+    if (prompt == Prompt_e::UploadCertificate)
+        form.btnContinue->setStyleSheet(UploadCertificateStyle);
     form.ShowNotShowAgain(prompt == Prompt_e::FixPack);
     form.msgWidget->ButtonRow()->show();
 }
