@@ -274,6 +274,7 @@ private:
     void OnContainerOpenProcessModule(const QString& strWidgetId, const QString& strModuleId);
     void OnShowMinimized();
     void OnMaximizedOrRestore();
+    void OnShowConfigDlg();
     void OnShowShortCutCmdDlg();
     void OnQuickCmdBtnConfigClicked();
 
@@ -284,6 +285,13 @@ private:
     bool CreateAppModuleCtrl();
     void CreateAppModuleTabs();
     void OpenModule(const ModuleRequest_t& request, CSignalContainer* pContainer);
+    void OpenModuleWithData(const QString& strWidgetId, const QString& strName, const QString& strText,
+                            const QVariant& vtValue, CSignalContainer* pContainer);
+    void OpenModuleWithValue(const QString& strWidgetId, const QString& strName, const QVariant& vtValue,
+                             bool bActivate, CSignalContainer* pContainer);
+    /// A tip text replaces the module's own title on the tab.
+    void OpenMonitorCenterModule(const QString& strWidgetId, const QString& strName,
+                                 const std::optional<QString>& tipText, bool bActivate, CSignalContainer* pContainer);
     void OpenModuleInContainer(const QString& strWidgetId, CSignalContainer* pContainer);
     bool ShowModuleInContainer(const QString& strWidgetId, const QString& strName, bool bActivate);
     void AddModuleToContainer(const QString& strWidgetId, CSignalContainer* pContainer, const QString& strName,
@@ -382,6 +390,7 @@ private:
     bool m_bMainWindowShown = false;
     bool m_bLocked = false;
     bool m_bOfflinePageClosed = true;
+    bool m_bServerOffline = false;
     bool m_bHotKeysEnabled = false;
     bool m_bAskingForRestart = false;
     /// The system settings that show the two home-page buttons; not 0 shows.

@@ -178,7 +178,7 @@ bool CCenterContainer::HandleSwitchMenu(const QStringList& target, const QString
         request.strText = data["name"].toString();
         request.vtValue = QString::fromUtf8(data.toJson(QJsonDocument::Compact).mid(1).chopped(1));
     }
-    OpenModule(request, m_pMainContainer);
+    OpenModuleWithData(request.strWidgetId, request.strName, request.strText, request.vtValue, m_pMainContainer);
     return false;
 }
 

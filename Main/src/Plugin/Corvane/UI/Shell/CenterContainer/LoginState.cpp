@@ -127,6 +127,7 @@ void CCenterContainer::OnNotifyLoginState(const LoginNotice& struParam)
 void CCenterContainer::HandleServerOffline()
 {
     m_bOfflinePageClosed = false;
+    m_bServerOffline = true;
     if (!m_bExiting && !m_bLogoutStarted) {
         if (m_pMainContainer) {
             WYGUI::WyDialog::QuitExec();
@@ -140,6 +141,7 @@ void CCenterContainer::HandleServerOffline()
 void CCenterContainer::HandleReconnected()
 {
     m_bOfflinePageClosed = true;
+    m_bServerOffline = false;
     if (m_pMainContainer)
         m_pMainContainer->HideServerOffline();
     if (!m_bLogoutStarted)

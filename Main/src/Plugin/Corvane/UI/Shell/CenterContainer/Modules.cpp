@@ -119,6 +119,25 @@ void CCenterContainer::OpenModule(const ModuleRequest_t& request, CSignalContain
     WYGUI::WyMessageNotify::Instance().ShowLoadingWaitUI(false);
 }
 
+void CCenterContainer::OpenModuleWithData(const QString& strWidgetId, const QString& strName, const QString& strText,
+                                          const QVariant& vtValue, CSignalContainer* pContainer)
+{
+    OpenModule({strWidgetId, strName, true, strText, vtValue}, pContainer);
+}
+
+void CCenterContainer::OpenModuleWithValue(const QString& strWidgetId, const QString& strName, const QVariant& vtValue,
+                                           bool bActivate, CSignalContainer* pContainer)
+{
+    OpenModule({strWidgetId, strName, bActivate, {}, vtValue}, pContainer);
+}
+
+void CCenterContainer::OpenMonitorCenterModule(const QString& strWidgetId, const QString& strName,
+                                               const std::optional<QString>& tipText, bool bActivate,
+                                               CSignalContainer* pContainer)
+{
+    OpenModule({strWidgetId, strName, bActivate, {}, {}, tipText}, pContainer);
+}
+
 void CCenterContainer::OpenModuleInContainer(const QString& strWidgetId, CSignalContainer* pContainer)
 {
     if (pContainer)

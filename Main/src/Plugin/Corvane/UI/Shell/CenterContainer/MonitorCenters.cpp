@@ -69,9 +69,7 @@ void CCenterContainer::OpenNewMonitorCenter(QString strWidgetId, const QVariant&
             tr("Reached the limit for the number of modules that can be in the Monitoring Center. Please disable some "
                "of the modules."));
     }
-    ModuleRequest_t request{strWidgetId, m_pMainContainer->GetWidgetName(strWidgetId)};
-    request.vtValue = vtValue;
-    OpenModule(request, m_pMainContainer);
+    OpenModuleWithValue(strWidgetId, m_pMainContainer->GetWidgetName(strWidgetId), vtValue, true, m_pMainContainer);
 }
 
 void CCenterContainer::QueueMonitorCenter(const QStringList& fields)
@@ -108,11 +106,11 @@ void CCenterContainer::OpenMonitorCenterWindow(const QStringList& fields)
     pWindow->move(WYGUI::WyPoint::GetDesktopAvailableMovePoint({fields[PosX].toInt(), fields[PosY].toInt()}, pWindow));
 
     const QString& strWidgetId = fields[MonitorCenterField::WidgetId];
-    ModuleRequest_t request{strWidgetId, pWindow->GetWidgetName(strWidgetId)};
+    std::optional<QString> tipText;
     if (fields[UseCustomName] == "1")
-        request.customTitle = fields[CustomName];
-    if (!request.customTitle || strWidgetId.contains(Corvane::WidgetId::MonitorCenter))
-        OpenModule(request, pWindow);
+        tipText = fields[CustomName];
+    if (!tipText || strWidgetId.contains(Corvane::WidgetId::MonitorCenter))
+        OpenMonitorCenterModule(strWidgetId, pWindow->GetWidgetName(strWidgetId), tipText, true, pWindow);
 
     if (bDetached && pWindow->GetOpenedWidgets().isEmpty())
         CloseContainer(pWindow);

@@ -27,6 +27,7 @@ bool CCenterContainer::CreatMainContainer()
     connect(pMain, &Main::SignalExchangeUser, this, &Self::OnExchangeUser);
     connect(pMain, &Main::SignalRestoreLogOut, this, &Self::OnRestoreLogOut);
     connect(pMain, &Main::SignalUpdatePatch, this, &Self::OnUpdatePatch);
+    connect(pMain, &Main::SignalShowConfigDlg, this, &Self::OnShowConfigDlg);
     connect(pMain, &Main::SignalShowShortCutCmd, this, &Self::OnShowShortCutCmdDlg);
     connect(pMain, &Main::SignalOpenLocalPicturePath, this, &Self::OnOpenLocalPicPath);
     connect(pMain, &Main::SignalOpenLocalVideoPath, this, &Self::OnOpenLocalVideoPath);
@@ -263,6 +264,11 @@ void CCenterContainer::OnShowMinimized()
 void CCenterContainer::OnMaximizedOrRestore()
 {
     WYGUI::WyMessageNotify::Instance().SetMinimise(false);
+}
+
+void CCenterContainer::OnShowConfigDlg()
+{
+    // The home page opens its configuration card by itself; the shell has nothing to add.
 }
 
 void CCenterContainer::OnShowShortCutCmdDlg()
