@@ -124,6 +124,7 @@ private:
     void OnNotify(const LocalConfigLogical::IKeyConfigObserver::Param& param) override;
     void OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param) override;
     void OnNotify(const UserLogical::ILoginManagerObserver::Param& param) override;
+    void NotifyLoginState(const UserLogical::ILoginManagerObserver::Param& param);
     void OnNotify(const UserLogical::IUserManagerObserve::Param& param) override;
     void OnNotify(const GroupLogical::IGroupObserver::Param& param) override;
     void OnNotify(const UserLogical::IFunctionControlObserve::Param& param) override;

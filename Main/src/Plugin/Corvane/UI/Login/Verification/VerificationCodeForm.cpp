@@ -16,9 +16,9 @@ constexpr QMargins PageMargins(32, 20, 32, 0);
 constexpr int MessageIconSize = 16;
 constexpr int AlertTipWidth = 380;
 
-VerificationCodeForm_t::MessageLine_t CreateMessageLine(QWidget* page, const QString& suffix)
+VerificationCodeDlg::MessageLine_t CreateMessageLine(QWidget* page, const QString& suffix)
 {
-    VerificationCodeForm_t::MessageLine_t line;
+    VerificationCodeDlg::MessageLine_t line;
     line.widget = Create(page, "widgetMessage" + suffix);
     line.widget->setMinimumHeight(MessageIconSize);
     line.icon = Create<QLabel>(line.widget, "lbPix" + suffix, {MessageIconSize, MessageIconSize});
@@ -38,7 +38,7 @@ QWidget* Named(const char* name, QWidget* title, QWidget* content)
 
 } // namespace
 
-VerificationCodeForm_t::VerificationCodeForm_t(QWidget* central)
+VerificationCodeDlg::VerificationCodeDlg(QWidget* central)
 {
     stackedWidget = Create<QStackedWidget>(central, "stackedWidget");
     BuildCodePage();
@@ -50,7 +50,7 @@ VerificationCodeForm_t::VerificationCodeForm_t(QWidget* central)
     Column(central, 0, {stackedWidget});
 }
 
-void VerificationCodeForm_t::BuildCodePage()
+void VerificationCodeDlg::BuildCodePage()
 {
     QWidget* page = pageVerification = Create(stackedWidget, "pageVerification");
     widgetAlertTip = Create(page, "widgetAlertTip");
@@ -81,7 +81,7 @@ void VerificationCodeForm_t::BuildCodePage()
     stackedWidget->addWidget(Column(page, 0, {fields, Stretch, widgetUnableVer}, PageMargins));
 }
 
-void VerificationCodeForm_t::BuildQuestionPage()
+void VerificationCodeDlg::BuildQuestionPage()
 {
     QWidget* page = pageQuestion = Create(stackedWidget, "pageQuestion");
     widgetQuestion = new CAnswerFields(page, "edtAnswer");
@@ -90,7 +90,7 @@ void VerificationCodeForm_t::BuildQuestionPage()
     stackedWidget->addWidget(Column(page, 12, {widgetQuestion, message_2.widget, Stretch}, PageMargins));
 }
 
-void VerificationCodeForm_t::BuildEnrolmentPage()
+void VerificationCodeDlg::BuildEnrolmentPage()
 {
     QWidget* page = pageBindAuthenticator = Create(stackedWidget, "pageBindAuthenticator");
     lbStep1 = CreateText(page, "lbStep1", "title");
@@ -115,7 +115,7 @@ void VerificationCodeForm_t::BuildEnrolmentPage()
 }
 
 /// These captions and the rule keep their own look, whatever the skin gives labels.
-void VerificationCodeForm_t::ApplyInlineLooks(QFrame* line)
+void VerificationCodeDlg::ApplyInlineLooks(QFrame* line)
 {
     for (QLabel* caption : {lbQRCode, lbEmail, lbSecret})
         caption->setStyleSheet("color: rgba(255,255,255,0.6);font-size:14;");
@@ -126,7 +126,7 @@ void VerificationCodeForm_t::ApplyInlineLooks(QFrame* line)
     line->setStyleSheet("background-color: rgba(217, 227, 255, 0.16);");
 }
 
-void VerificationCodeForm_t::RetranslateUi()
+void VerificationCodeDlg::RetranslateUi()
 {
     lbEmail->setText(VerificationCodeWidget::tr("E-mail Address"));
     countdown->ShowSendText();

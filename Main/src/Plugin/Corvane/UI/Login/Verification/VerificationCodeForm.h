@@ -9,11 +9,11 @@
 namespace Corvane {
 
 /// The widgets of the two-factor dialog, each under its object name. The dialog owns them.
-struct VerificationCodeForm_t
+struct VerificationCodeDlg
 {
     static constexpr int QRCodeSize = 300;
 
-    explicit VerificationCodeForm_t(QWidget* central);
+    explicit VerificationCodeDlg(QWidget* central);
 
     void RetranslateUi();
 

@@ -27,7 +27,7 @@ constexpr QSize UnableToVerifyRow(0, 40);
 constexpr QSize QuestionPageSize(444, 416);
 constexpr QSize EnrolmentPageSize(364, 740);
 
-void SetMessageLine(const VerificationCodeForm_t::MessageLine_t& line, bool bShow, const QString& text)
+void SetMessageLine(const VerificationCodeDlg::MessageLine_t& line, bool bShow, const QString& text)
 {
     line.icon->setStyleSheet(bShow ? "image: url(:/Icon/20_alert_error.svg);background:transparent" : "");
     FormParts::SetTextAndTip(line.text, bShow ? text : QString());
@@ -37,11 +37,11 @@ void SetMessageLine(const VerificationCodeForm_t::MessageLine_t& line, bool bSho
 } // namespace
 
 VerificationCodeWidget::VerificationCodeWidget(QWidget* parent)
-    : WyCustomDialog(OkCancel, parent), m_pForm(std::make_unique<VerificationCodeForm_t>(GetCentralWidget()))
+    : WyCustomDialog(OkCancel, parent), m_pForm(std::make_unique<VerificationCodeDlg>(GetCentralWidget()))
 {
     RetranslateUi();
 
-    const VerificationCodeForm_t& form = *m_pForm;
+    const VerificationCodeDlg& form = *m_pForm;
     connect(form.btnVerificationCode, &QPushButton::clicked, this, &VerificationCodeWidget::OnSendVerifyCodeClicked);
     connect(form.btnUnableVer, &QPushButton::clicked, this, &VerificationCodeWidget::ShowTwoFactorPage);
     connect(form.edtVerificationCode, &QLineEdit::textChanged, this, &VerificationCodeWidget::OnVerifyCodeTextChanged);
@@ -121,7 +121,7 @@ void VerificationCodeWidget::SetUserName(const QString& mailAddress)
 
 void VerificationCodeWidget::ShowCodePage()
 {
-    const VerificationCodeForm_t& form = *m_pForm;
+    const VerificationCodeDlg& form = *m_pForm;
     const bool byMail = m_iVerifyMode == VerifyByMail;
     const bool offersQuestions = m_bAllowQuestion && m_strUserName == AdministratorName;
     if (m_iVerifyMode == VerifyByAuthenticator)
@@ -141,7 +141,7 @@ void VerificationCodeWidget::ShowCodePage()
 
 void VerificationCodeWidget::SetBindSecretKey(const QString& secretKey, const QString& enrolmentAddress)
 {
-    constexpr int Size = VerificationCodeForm_t::QRCodeSize;
+    constexpr int Size = VerificationCodeDlg::QRCodeSize;
     const QString address =
         enrolmentAddress.isEmpty() ? MakeEnrolmentAddress(m_strUserName, secretKey) : enrolmentAddress;
     m_pForm->lbSecretText->setText(secretKey);
@@ -184,7 +184,7 @@ void VerificationCodeWidget::CentreOverOwner()
 
 void VerificationCodeWidget::ResetUI()
 {
-    const VerificationCodeForm_t& form = *m_pForm;
+    const VerificationCodeDlg& form = *m_pForm;
     form.widgetQuestion->ClearAnswers();
     form.widgetQuestion->SetQuestions({});
     form.edtEmailContent->clear();
@@ -239,7 +239,7 @@ void VerificationCodeWidget::OnVerifyCodeTextChanged()
 /// The line of the page on screen; the enrolment page has none.
 void VerificationCodeWidget::ShowMessageTip(bool bShow, const QString& text)
 {
-    const VerificationCodeForm_t& form = *m_pForm;
+    const VerificationCodeDlg& form = *m_pForm;
     const QWidget* page = form.stackedWidget->currentWidget();
     if (page == form.pageBindAuthenticator)
         return;
@@ -287,7 +287,7 @@ void VerificationCodeWidget::OnOkClicked()
     if (!UserManager())
         return;
 
-    const VerificationCodeForm_t& form = *m_pForm;
+    const VerificationCodeDlg& form = *m_pForm;
     const QWidget* page = form.stackedWidget->currentWidget();
     if (page == form.pageBindAuthenticator)
         ShowCodePage();

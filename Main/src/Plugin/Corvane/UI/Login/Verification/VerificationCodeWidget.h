@@ -12,7 +12,7 @@ class CInterfaceSetManager;
 
 namespace Corvane {
 
-struct VerificationCodeForm_t;
+struct VerificationCodeDlg;
 
 /// Completes a login that needs a second factor: a mailed code, an authenticator's code, or the administrator's
 /// security answers. Owners keep one, prepare it with SetVerifyMode and show it; it resets itself when hidden.
@@ -96,7 +96,7 @@ private:
     void HandleAnswerFailMsg(const UserLogical::ILoginManagerObserver::Param& param);
     static QString TimedOutText();
 
-    std::unique_ptr<VerificationCodeForm_t> m_pForm;
+    std::unique_ptr<VerificationCodeDlg> m_pForm;
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     QString m_strServerAddress;
     int m_iPort = 0;

@@ -117,6 +117,12 @@ void CCenterContainer::OnNotify(const IVideoConfigObserver::Param& param)
 
 void CCenterContainer::OnNotify(const ILoginManagerObserver::Param& param)
 {
+    NotifyLoginState(param);
+}
+
+/// On the login manager's thread: only the login itself is handled here, everything else goes to the GUI thread.
+void CCenterContainer::NotifyLoginState(const ILoginManagerObserver::Param& param)
+{
     if (param.eKind == LoginNotice_e::LoginResult) {
         if (param.iResult == 0)
             HandleLoggedIn();
