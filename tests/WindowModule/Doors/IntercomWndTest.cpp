@@ -259,7 +259,9 @@ TEST_F(CIntercomWndTest, TheVideoKeepsItsCallButtonsWhereAlarmLinksChooseTheBar)
     ASSERT_EQ(Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true), 0);
     CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
     ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd());
-    ASSERT_TRUE(Eventually([&] { return pWnd->GetPreviewControl()->IsPlaying(); }));
+    // The bar shows only once the cell is laid out tall enough for it.
+    ASSERT_TRUE(
+        Eventually([&] { return pWnd->GetPreviewControl()->IsPlaying() && pWnd->GetPreviewWnd()->height() > 200; }));
 
     // What the pointer over the video does.
     pWnd->GetPreviewWnd()->ShowWndBars(true);
