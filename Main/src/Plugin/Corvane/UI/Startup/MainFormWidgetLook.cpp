@@ -193,12 +193,12 @@ void CMainFormWidget::InitFonts()
 {
     const int iPointSize = FontPointSize();
     RegisterDisplayFont();
-    if (Vicore::CGlobalInfo::Instance().GetClientStrLanguage().contains("zh")) {
-        // The Chinese face is not installed here: its Latin letters come from the Latin face and its Chinese from a
-        // free one, rather than from a wider face the system would choose, which clips texts laid out for it.
-        QFont::insertSubstitutions(ChineseFontFamily, {LatinFontFamily, ChineseFallbackFamily});
+    // The Chinese face is not installed here, and screens name it in every language: its Latin letters come from the
+    // Latin face and its Chinese from a free one, rather than from a wider face the system would choose, which clips
+    // texts laid out for it.
+    QFont::insertSubstitutions(ChineseFontFamily, {LatinFontFamily, ChineseFallbackFamily});
+    if (Vicore::CGlobalInfo::Instance().GetClientStrLanguage().contains("zh"))
         return QApplication::setFont(QFont(ChineseFontFamily, iPointSize));
-    }
     QApplication::setFont(QFont(RegisterLatinFonts(), iPointSize));
 }
 
