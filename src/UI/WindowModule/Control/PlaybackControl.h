@@ -105,7 +105,9 @@ public:
     bool HasEncryptedRecords() const;
     /// Whether this user may not play from devices.
     bool IsPlaybackRestricted() const;
-    /// A line with the channel's name, if it has one, and the text below it.
+    /// "Channel Name:" with the name and a line break; empty for a channel without a name.
+    QString GetChannelNameText() const;
+    /// That line, if any, and the text below it.
     QString UnderChannelName(const QString& strText) const;
     /// Answered by PlaybackEvent_OnMap when it is on one.
     void RequestChannelLocation();

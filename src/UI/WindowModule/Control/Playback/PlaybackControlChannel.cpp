@@ -82,11 +82,16 @@ bool CPlaybackControl::IsPlaybackRestricted() const
            && Vicore::ReadVideoConfig(GetInterfaceSetManager()).bRestrictPlayback;
 }
 
-QString CPlaybackControl::UnderChannelName(const QString& strText) const
+QString CPlaybackControl::GetChannelNameText() const
 {
     if (m_info.strChannelName.empty())
-        return strText;
-    return tr("Channel Name:") + QString::fromStdString(m_info.strChannelName) + '\n' + strText;
+        return {};
+    return tr("Channel Name:") + QString::fromStdString(m_info.strChannelName) + '\n';
+}
+
+QString CPlaybackControl::UnderChannelName(const QString& strText) const
+{
+    return GetChannelNameText() + strText;
 }
 
 // Questions to the site
