@@ -196,11 +196,12 @@ void CInputNewPasswdDlg::OnChekcPwdFailed(int iResult)
 void CInputNewPasswdDlg::OnErrorTimeChange(int iRemainTime)
 {
     TakeOwnAnswer();
-    const bool lockIsOver = iRemainTime >= CVerifyPasswordManager::LockOver;
+    m_iRemainLockTime = iRemainTime;
+    const bool lockIsOver = m_iRemainLockTime >= CVerifyPasswordManager::LockOver;
     SetInputEnabled(lockIsOver);
     if (!lockIsOver)
         return RefuseOldPassword(tr("You have entered wrong password too many times.")
-                                 + tr("The client will be locked for %1 sec.").arg(iRemainTime));
+                                 + tr("The client will be locked for %1 sec.").arg(m_iRemainLockTime));
     m_pOldPassword->hideErrorHint();
     ShowMessage({});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Corvane/Login/Widgets/AnswerWait.h"
+#include "api/user/AccountRecords.h"
 #include "api/user/LoginManager.h"
 #include "widgets/WyCustomDialog.h"
 
@@ -68,6 +69,8 @@ private:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager;
     Vicore::CVerifyPasswordManager* m_pVerifier;
     bool m_bChecking = false;
+    /// Seconds, as the verifier last reported them.
+    int m_iRemainLockTime = UserLogical::AccountLockSeconds;
     CAnswerWait m_wait;
     WyPluginAPI::CObserverRegistration m_registration;
 };

@@ -16,14 +16,16 @@ namespace {
 constexpr int HeaderIndent = 10;
 constexpr int EntryIndent = 38;
 constexpr int DeleteIconColumn = 20;
+const QColor EntryPen(255, 255, 255, 230);
+const QColor HeaderPen(255, 255, 255, 153);
 
 void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QMargins margins,
-              const char* colour)
+              const QColor& colour)
 {
     const QRect box = option.rect.marginsRemoved(margins);
     const QString text = index.data(ServerRole::ShownText).toString();
     painter->save();
-    painter->setPen(WYGUI::SkinColor(colour));
+    painter->setPen(colour);
     painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       option.fontMetrics.elidedText(text, Qt::ElideRight, box.width()));
     painter->restore();
@@ -42,7 +44,7 @@ void CServerAddrComboxDelegate::paint(QPainter* painter, const QStyleOptionViewI
         return;
     const ServerRow_e kind = CServerAddressModel::KindOf(index);
     if (kind == ServerRow_e::HistoryHeader || kind == ServerRow_e::DiscoveredHeader)
-        return DrawText(painter, option, index, {HeaderIndent, 0, 0, 0}, "neutral-fg-2-normal");
+        return DrawText(painter, option, index, {HeaderIndent, 0, 0, 0}, HeaderPen);
     if (!CServerAddressModel::IsServer(index) && kind != ServerRow_e::NoHistory && kind != ServerRow_e::NoDiscovered)
         return WyBaseViewItemDelegate::paint(painter, option, index);
 
@@ -53,7 +55,7 @@ void CServerAddrComboxDelegate::paint(QPainter* painter, const QStyleOptionViewI
 
     const bool offersDelete =
         kind == ServerRow_e::History && (option.state & (QStyle::State_MouseOver | QStyle::State_Selected));
-    DrawText(painter, option, index, {EntryIndent, 0, offersDelete ? DeleteIconColumn : 0, 0}, "neutral-fg-1-normal");
+    DrawText(painter, option, index, {EntryIndent, 0, offersDelete ? DeleteIconColumn : 0, 0}, EntryPen);
     if (offersDelete)
         painter->drawPixmap(GetDeleteRect(option.rect), m_deleteIcon);
 }

@@ -1,10 +1,12 @@
 #include "Corvane/MainWindow/Home/CardShadow.h"
 
-#include "widgets/WyStyleConfigMgr.h"
-
 #include <QPainter>
 
 namespace Corvane {
+
+namespace {
+const QColor ShadowColour(21, 26, 36);
+} // namespace
 
 CCardShadow::CCardShadow(Edge_e eEdge, QWidget* parent) : QWidget(parent), m_eEdge(eEdge)
 {
@@ -14,11 +16,11 @@ CCardShadow::CCardShadow(Edge_e eEdge, QWidget* parent) : QWidget(parent), m_eEd
     hide();
 }
 
-/// The shadow fades into the ground of the card area, which the skin paints.
+/// The shadow fades from the cards' ground colour to nothing.
 void CCardShadow::paintEvent(QPaintEvent* event)
 {
     QLinearGradient fade(0, 0, 0, height());
-    fade.setColorAt(m_eEdge == Edge_e::Top ? 0 : 1, WYGUI::SkinColor("neutral-bg-1-normal"));
+    fade.setColorAt(m_eEdge == Edge_e::Top ? 0 : 1, ShadowColour);
     fade.setColorAt(m_eEdge == Edge_e::Top ? 1 : 0, Qt::transparent);
     QPainter painter(this);
     painter.setPen(Qt::NoPen);

@@ -132,7 +132,7 @@ void CHomePage::UpdateCardRights(const std::vector<std::string>& vecRights)
             forbidden[pCard->GetWidgetId()] = pages;
     }
     ShowManagementEntries(vecRights);
-    LayOutCentre();
+    LayOutCheckedPage();
 
     // Last, because the shell answers each of these with a countdown that runs its own event loop.
     if (m_pConfigCard)
@@ -169,7 +169,7 @@ void CHomePage::ShowPage(bool bConfigPage)
     m_pCardArea->setHidden(bConfigPage);
     m_pConfigArea->setVisible(bConfigPage);
     m_pPages->setCurrentWidget((bConfigPage ? m_pConfigArea : m_pCardArea)->parentWidget());
-    LayOutCentre();
+    LayOutCheckedPage();
 }
 
 void CHomePage::OnScrollValueChanged()
@@ -192,8 +192,21 @@ int CHomePage::CentreWidth() const
 
 void CHomePage::LayOutCentre()
 {
-    m_pConfigArea->setFixedWidth(std::max(ConfigWidthFor(CentreWidth()), 0));
+    LayOutConfigPage();
     LayOutCards();
+}
+
+void CHomePage::LayOutCheckedPage()
+{
+    if (m_pApplicationsButton->isChecked())
+        LayOutCards();
+    else if (m_pConfigButton->isChecked())
+        LayOutConfigPage();
+}
+
+void CHomePage::LayOutConfigPage()
+{
+    m_pConfigArea->setFixedWidth(std::max(ConfigWidthFor(CentreWidth()), 0));
 }
 
 void CHomePage::LayOutCards()

@@ -95,6 +95,8 @@ private:
     void OnTimeout();
     int CentreWidth() const;
     void LayOutCentre();
+    void LayOutCheckedPage();
+    void LayOutConfigPage();
     void LayOutCards();
 
     Vicore::CInterfaceSetManager* m_pManager = nullptr;

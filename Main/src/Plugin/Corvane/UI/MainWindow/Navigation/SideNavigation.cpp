@@ -47,8 +47,7 @@ CSideNavigation::CSideNavigation(QWidget* parent)
     Row(pStretchRow, 0, {m_pStretch, Create<QLabel>(pStretchRow, "lbLine", {1, StretchSize.height()})});
     m_pModuleArea = Column(Create(pRoot, "wgtTop"), 0, {});
     m_pConfigArea = Column(Create(pRoot, "wgtButtom"), 0, {});
-    // The right margin keeps the entries off the panel's border.
-    Column(pRoot, 0, {pStretchRow, m_pModuleArea, Stretch, m_pConfigArea}, {0, 0, 1, 0});
+    Column(pRoot, 0, {pStretchRow, m_pModuleArea, Stretch, m_pConfigArea});
 
     m_pMenu->setFixedWidth(MenuWidth);
     m_pMenu->setToolTipsVisible(true);

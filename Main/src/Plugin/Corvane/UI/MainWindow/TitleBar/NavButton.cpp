@@ -171,7 +171,7 @@ void CNavButton::paintEvent(QPaintEvent* event)
     const QColor tint = isChecked() ? WYGUI::SkinColor("brand-fg-normal") : QColor();
     painter.drawPixmap(IconLeft, iTop, WYGUI::SkinPixmap(m_strIconPath, {IconSide, IconSide}, tint));
     if (m_bShowSeparator)
-        painter.fillRect(width() - 1, iTop, 1, IconSide, WYGUI::SkinColor("neutral-stroke-1-normal"));
+        painter.fillRect(width() - 1, iTop, 1, IconSide, m_separatorColour);
 }
 
 } // namespace Corvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPushButton>
 
 class QLineEdit;
@@ -58,6 +59,7 @@ private:
     QWidget* m_pClose = nullptr;
     QLineEdit* m_pEditor = nullptr;
     bool m_bEditing = false;
+    QColor m_separatorColour{"#616776"};
     bool m_bShowSeparator = false;
 };
 

@@ -18,6 +18,7 @@
 using namespace LocalConfigLogical;
 using namespace RemoteConfigLogical;
 using namespace UserLogical;
+using GroupLogical::GroupNotice_e;
 using GroupLogical::IGroupObserver;
 using Vicore::CUIPluginMessage;
 using WYGUI::WyMessageNotify;
@@ -141,7 +142,18 @@ void CCenterContainer::OnNotify(const IUserManagerObserve::Param& param)
 
 void CCenterContainer::OnNotify(const IGroupObserver::Param& param)
 {
-    emit SignalNotifyGroupManagerState(param);
+    // Only these kinds concern the shell; the rest is dropped on the logic thread.
+    switch (param.eKind) {
+    case GroupNotice_e::Loaded:
+    case GroupNotice_e::DeviceStatus:
+    case GroupNotice_e::DevicesDeleted:
+    case GroupNotice_e::DeviceRightsOutdated:
+    case GroupNotice_e::OrganizationRightsOutdated:
+        emit SignalNotifyGroupManagerState(param);
+        break;
+    default:
+        break;
+    }
 }
 
 void CCenterContainer::OnNotify(const IFunctionControlObserve::Param& param)
@@ -151,7 +163,8 @@ void CCenterContainer::OnNotify(const IFunctionControlObserve::Param& param)
 
 void CCenterContainer::OnNotify(const IStorageManagerObserver::Param& param)
 {
-    emit SignalNotifyStorageManagerState(param);
+    if (param.eKind == StorageNotice_e::ImageDiskState)
+        emit SignalNotifyStorageManagerState(param);
 }
 
 void CCenterContainer::OnNotify(const IUserObserve::Param& param)
