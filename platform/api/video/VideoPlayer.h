@@ -41,7 +41,8 @@ public:
     virtual VideoColor_t GetColor() const = 0;
 
     // What is drawn over it
-    virtual void EnableVideoCallback(VideoCallback_e eType, bool bOn) = 0;
+    /// 0 when the kind is switched; negative for a kind the player does not know.
+    virtual int EnableVideoCallback(VideoCallback_e eType, bool bOn) = 0;
     /// False for a type that the play object does not draw.
     virtual bool SetIvsOverlay(IvsOverlay_e eType, bool bOn) = 0;
     /// On channels that can mask faces, the mask shows until it is removed.

@@ -63,11 +63,11 @@ int CPlayback::Request_t::FetchFootage(const CSession& session, Media::CFootage&
     return iResult == ResultCode::Success && footage.IsEmpty() ? ResultCode::NoRecords : iResult;
 }
 
-void CPlayback::EnableVideoCallback(VideoCallback_e eType, bool bOn)
+int CPlayback::EnableVideoCallback(VideoCallback_e eType, bool bOn)
 {
     if (eType == VideoCallback_e::FirstPicture)
         m_bReportNextPicture = bOn;
-    CVideoPlayer::EnableVideoCallback(eType, bOn);
+    return CVideoPlayer::EnableVideoCallback(eType, bOn);
 }
 
 void CPlayback::InitPlayByTime(const std::string& strChannelId, Common::VideoWndId_t wndId,

@@ -14,7 +14,7 @@ public:
     ~CPlayback() override { Stop(); }
 
     int GetPlayHandle() const override { return Handle(); }
-    void EnableVideoCallback(VideoLogical::VideoCallback_e eType, bool bOn) override;
+    int EnableVideoCallback(VideoLogical::VideoCallback_e eType, bool bOn) override;
 
     void InitPlayByTime(const std::string& strChannelId, Common::VideoWndId_t wndId,
                         const PlaybackLogical::TimePlayParam_t& param) override;

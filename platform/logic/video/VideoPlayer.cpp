@@ -120,13 +120,22 @@ int CVideoPlayer::SetColor(const VideoColor_t& color)
     return ResultCode::Success;
 }
 
-void CVideoPlayer::EnableVideoCallback(VideoCallback_e eType, bool bOn)
+int CVideoPlayer::EnableVideoCallback(VideoCallback_e eType, bool bOn)
 {
-    // The picture's size and rate are always reported.
-    if (eType == VideoCallback_e::Ivs)
+    switch (eType) {
+    case VideoCallback_e::Ivs:
         Set(&PictureSettings_t::analysis, bOn);
-    else if (eType == VideoCallback_e::IvsTracks)
+        return ResultCode::Success;
+    case VideoCallback_e::IvsTracks:
         Set(&PictureSettings_t::tracks, bOn);
+        return ResultCode::Success;
+    case VideoCallback_e::FirstPicture:
+    case VideoCallback_e::PictureSize:
+    case VideoCallback_e::PictureRate:
+        // The picture's size and rate are always reported.
+        return ResultCode::Success;
+    }
+    return ResultCode::Failed;
 }
 
 bool CVideoPlayer::SetIvsOverlay(IvsOverlay_e eType, bool bOn)

@@ -29,7 +29,7 @@ public:
     int SetColor(const VideoLogical::VideoColor_t& color) override;
     VideoLogical::VideoColor_t GetColor() const override { return Settings()->color; }
 
-    void EnableVideoCallback(VideoLogical::VideoCallback_e eType, bool bOn) override;
+    int EnableVideoCallback(VideoLogical::VideoCallback_e eType, bool bOn) override;
     bool SetIvsOverlay(VideoLogical::IvsOverlay_e eType, bool bOn) override;
     void SetPrivacyMaskRemoved(bool bRemoved) override;
     void SetWatermark(const VideoLogical::Watermark_t& watermark) override;

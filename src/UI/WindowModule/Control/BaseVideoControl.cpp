@@ -225,7 +225,10 @@ void CBaseVideoControl::SetVideoCallBackEnable(VideoCallback_e eType, bool bOpen
         KLOG_ERROR("Call function failed. WndInfo preview is NULL");
         return;
     }
-    pPlayer->EnableVideoCallback(eType, bOpen);
+    if (const int iResult = pPlayer->EnableVideoCallback(eType, bOpen); iResult != WndResult_Ok) {
+        KLOG_ERROR("SetVideoCallBackEnable failed, iRet:%d CallBackType:%d bOpen:%d.", iResult, int(eType), bOpen);
+        return;
+    }
     if (eType != VideoCallback_e::Ivs)
         return;
     if (const auto device = FindDevice(); device && device->iType != DeviceType::StorageServer)
@@ -268,7 +271,7 @@ QString CBaseVideoControl::GetStreamInfoText()
     const auto pPlayer = GetPlayer();
     const QSize size = GetPictureSize();
     const int iBitRate = pPlayer ? int(pPlayer->GetBitRate()) : 0;
-    if (size.isEmpty() || iBitRate <= 0)
+    if (size.isEmpty() || iBitRate <= 0 || !CanShowStreamInfo())
         return {};
 
     QStringList parts{CodecName(pPlayer->GetVideoEncodeType()),

@@ -147,6 +147,8 @@ public:
     int SetFacePrivacyInfo(bool bPrivacy);
     bool IsPrivacyMaskRemoved() const { return m_bPrivacyMaskRemoved; }
     virtual void GetLocalIvsOverlayInfo();
+    /// Applies the stored overlays; false when the read stopped before them.
+    bool ReadLocalIvsOverlays();
     int SetIvsOverlayInfo(VideoLogical::IvsOverlay_e eType, bool bOn);
     bool IsIvsOverlayOn(VideoLogical::IvsOverlay_e eType) const { return m_overlays.count(eType) > 0; }
     bool IsAnyIvsOverlayOn() const { return !m_overlays.empty(); }
@@ -200,6 +202,8 @@ protected:
     virtual const char* GetOverlayFile() const;
     /// The fraction to show in the stream's text, if any.
     virtual std::optional<double> GetShownLossRate() const { return std::nullopt; }
+    /// Live video needs the user manager to choose the text's parts.
+    virtual bool CanShowStreamInfo() const { return true; }
 
     std::shared_ptr<GroupLogical::IGroup> Group() const;
     std::optional<UserLogical::CurrentLoginInfo_t> FindLogin() const;

@@ -249,6 +249,7 @@ protected:
                               const GroupLogical::ChannelInfo_t& channel) const override;
     const char* GetOverlayFile() const override;
     std::optional<double> GetShownLossRate() const override;
+    bool CanShowStreamInfo() const override;
 
 private:
     // The observers run on logic threads, and only pass their record on to the handler of the same record.

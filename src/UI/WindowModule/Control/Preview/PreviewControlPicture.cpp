@@ -56,6 +56,11 @@ std::optional<double> CPreviewControl::GetShownLossRate() const
     return m_pPreview->GetPacketLossRate();
 }
 
+bool CPreviewControl::CanShowStreamInfo() const
+{
+    return GetInterfaceSetManager() && GetInterfaceSetManager()->GetUserManager();
+}
+
 // The surface
 
 void CPreviewControl::SetRenderSize(const QSize& size)
@@ -121,15 +126,17 @@ int CPreviewControl::Ptz3DPosition(const QRect& box, bool bPositioning)
 
 int CPreviewControl::SetSplitMode(int iMode)
 {
-    if (!m_pPreview || !m_pPreview->SetSplitMode(SplitMode_e(iMode)))
-        return WndResult_Failed;
+    const bool bSet = m_pPreview && m_pPreview->SetSplitMode(SplitMode_e(iMode));
     m_info.iSplitMode = iMode;
-    return WndResult_Ok;
+    return bSet ? WndResult_Ok : WndResult_Failed;
 }
 
 int CPreviewControl::ResetSplitMode()
 {
-    return m_info.iSplitMode != 0 ? SetSplitMode(0) : WndResult_Failed;
+    if (!m_pPreview || m_info.iSplitMode == 0)
+        return WndResult_Failed;
+    SetSplitMode(0);
+    return WndResult_Ok;
 }
 
 QString CPreviewControl::SplitModeSection() const
@@ -142,9 +149,12 @@ QString CPreviewControl::SplitModeSection() const
 
 void CPreviewControl::LoadSplitMode()
 {
-    if (const QString strSection = SplitModeSection(); !strSection.isEmpty())
-        m_info.iSavedSplitMode =
-            CLocalIniFile::ReadValue(strSection, m_info.request.strChannelId, SplitModeFile).toInt();
+    const QString strSection = SplitModeSection();
+    if (strSection.isEmpty())
+        return;
+    if (const QVariant stored = CLocalIniFile::ReadValue(strSection, m_info.request.strChannelId, SplitModeFile);
+        stored.isValid())
+        m_info.iSavedSplitMode = stored.toInt();
 }
 
 void CPreviewControl::SaveSplitMode()
@@ -185,8 +195,7 @@ bool CPreviewControl::IsOverlayOnByDefault(IvsOverlay_e eType, const GroupLogica
 
 void CPreviewControl::GetLocalIvsOverlayInfo()
 {
-    CBaseVideoControl::GetLocalIvsOverlayInfo();
-    if (NeedsVideoData())
+    if (ReadLocalIvsOverlays() && NeedsVideoData())
         EnableIvsData();
 }
 

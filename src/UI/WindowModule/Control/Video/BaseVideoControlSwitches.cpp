@@ -4,6 +4,7 @@
 #include "api/user/UserRecords.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/LocalIniFile.h"
 
 namespace WindowModule {
@@ -83,13 +84,21 @@ void CBaseVideoControl::GetLocalAudioInputSelection()
         return;
     }
     const QVariant stored = CLocalIniFile::ReadValue(AudioInputSection(), AudioInputKey, AudioInputFile);
-    ApplyAudioInput(stored.isValid() ? stored.toInt() : AudioInput_Mix);
+    const int iSelection = stored.isValid() ? stored.toInt() : AudioInput_Mix;
+    // A value that names no input is kept as it stands, and switches nothing.
+    if (iSelection < AudioInput_First || iSelection > AudioInput_Mix)
+        m_iAudioInput = iSelection;
+    else
+        ApplyAudioInput(iSelection);
 }
 
 int CBaseVideoControl::SetAudioInputSelection(int iSelection)
 {
     if (!ApplyAudioInput(iSelection))
         return WndResult_Failed;
+    // Without a user manager the inputs stay switched, but nothing is kept for the next time.
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetUserManager())
+        return WndResult_InvalidWnd;
     CLocalIniFile::WriteValue(AudioInputSection(), AudioInputKey, iSelection, AudioInputFile);
     return WndResult_Ok;
 }
@@ -119,8 +128,10 @@ int CBaseVideoControl::CheckPrivacyRight() const
 void CBaseVideoControl::GetLocalFacePrivacyInfo()
 {
     const auto pPlayer = GetPlayer();
-    if (!pPlayer)
+    if (!pPlayer) {
+        KLOG_ERROR("Call function failed. WndInfo preview is NULL");
         return;
+    }
 
     // The file is shared by all users of this computer, so it says only what is wished.
     const bool bKeepMask = ReadSwitch(ChannelIdText(), PrivacyKey(m_eKind), PrivacyFile).value_or(true);
@@ -165,31 +176,48 @@ bool CBaseVideoControl::IsOverlayOnByDefault(IvsOverlay_e eType, const ChannelIn
 
 void CBaseVideoControl::GetLocalIvsOverlayInfo()
 {
+    if (ReadLocalIvsOverlays() && IsAnyIvsOverlayOn())
+        EnableIvsData();
+}
+
+bool CBaseVideoControl::ReadLocalIvsOverlays()
+{
+    if (!GetPlayer()) {
+        KLOG_ERROR("Call function failed. WndInfo preview is NULL");
+        return false;
+    }
     const auto channel = FindChannel();
-    if (!GetPlayer() || !channel) {
+    if (!channel) {
         KLOG_ERROR("Get ChannelInfo failed");
-        return;
+        return false;
     }
 
     if (const auto bFaceFeature = ReadSwitch("ShowFaceFeature", "enable", Vicore::LocalConfigFile))
         ApplyIvsOverlay(IvsOverlay_e::FaceFeature, *bFaceFeature);
 
+    // Live video leaves the picture as it is; recorded video takes every overlay off.
     const int iEnableType = IvsEnableType();
-    if (iEnableType == Common::OverlayDisabled)
-        return ReapplyIvsOverlay();
+    if (iEnableType == Common::OverlayDisabled) {
+        if (m_eKind == VideoKind_e::Playback)
+            ReapplyIvsOverlay();
+        return false;
+    }
 
     const bool bAllowed = iEnableType != Common::OverlayAllOff && HasOperateRight(ChannelRight_e::Overlay);
     for (const IvsOverlay_e eType : SwitchedOverlays) {
-        const bool bWanted = iEnableType == Common::OverlayAllOn
-                             || ReadSwitch(ChannelIdText(), OverlayKey(eType), GetOverlayFile())
-                                    .value_or(IsOverlayOnByDefault(eType, *channel));
+        const std::optional<bool> stored = ReadSwitch(ChannelIdText(), OverlayKey(eType), GetOverlayFile());
+        // The trajectory has no default: without an entry its switch stays as it is.
+        if (iEnableType != Common::OverlayAllOn && iEnableType != Common::OverlayAllOff && !stored
+            && eType == IvsOverlay_e::Trajectory)
+            continue;
+        const bool bWanted =
+            iEnableType == Common::OverlayAllOn || stored.value_or(IsOverlayOnByDefault(eType, *channel));
         if (ApplyIvsOverlay(eType, bAllowed && bWanted))
             SetOverlayFlag(eType, bAllowed && bWanted);
         else
             LogOverlayFailure(eType);
     }
-    if (IsAnyIvsOverlayOn())
-        EnableIvsData();
+    return true;
 }
 
 int CBaseVideoControl::SetIvsOverlayInfo(IvsOverlay_e eType, bool bOn)
