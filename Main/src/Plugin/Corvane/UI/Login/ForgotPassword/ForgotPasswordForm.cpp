@@ -77,6 +77,8 @@ void ForgotPasswordForm_t::BuildEmailArea()
     countdown = new CResendCountdown(VerificationCodeBtn);
     VerificationCodeLab = Create<WyTitleLabel>(wgtEmail, "VerificationCodeLab", TitleSize);
     VerificationCodeLineEdit = CreateCodeField(wgtEmail, "VerificationCodeLineEdit", UserLogical::VerifyCodeLength);
+    EmailLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    VerificationCodeLab->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QWidget* addressRow = Row(new QWidget(wgtEmail), 8, {edtEmailContent, VerificationCodeBtn});
     Column(wgtEmail, FieldSpacing,

@@ -64,7 +64,8 @@ void CResetPasswordWidget::showEvent(QShowEvent* event)
 
 void CResetPasswordWidget::BuildForm()
 {
-    QWidget* content = Create(this, "wgtContent");
+    m_pRoot = Create(this, "wgtRoot");
+    QWidget* content = Create(m_pRoot, "wgtContent");
     m_pHeading = CreateHeading(content, "lbResetTitle");
     m_pUserTitle = CreateText(content, "lbUserName", "caption");
     m_pUserTitle->setFixedHeight(TitleSize.height());
@@ -85,7 +86,9 @@ void CResetPasswordWidget::BuildForm()
 
     QWidget* fields =
         Column(new QWidget(content), FieldSpacing, {m_pHeading, Titled(m_pUserTitle, m_pUserName), m_pPasswords});
-    Centre(this, Column(content, 12, {fields, Stretch, m_pMessage, buttons}));
+    Centre(m_pRoot, Column(content, 12, {fields, Stretch, m_pMessage, buttons}));
+    m_pRoot->layout()->setObjectName("horizontalLayout_5");
+    Column(this, 0, {m_pRoot});
 }
 
 void CResetPasswordWidget::RetranslateUi()
@@ -152,7 +155,7 @@ void CResetPasswordWidget::OnNotify(const IUserManagerObserve::Param& param)
 void CResetPasswordWidget::ShowMessage(const QString& text)
 {
     m_pMessage->ShowMessage(text);
-    layout()->setContentsMargins(text.isEmpty() ? PageMargins : PageMarginsWithMessage);
+    m_pRoot->layout()->setContentsMargins(text.isEmpty() ? PageMargins : PageMarginsWithMessage);
 }
 
 void CResetPasswordWidget::SetInputEnabled(bool enabled)

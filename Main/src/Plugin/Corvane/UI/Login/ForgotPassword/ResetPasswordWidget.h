@@ -60,6 +60,7 @@ private:
     void OnHandleUserManagerState(const UserLogical::IUserManagerObserve::Param& param);
     void HandleModifyPasswordResult(int result);
 
+    QWidget* m_pRoot = nullptr;
     QLabel* m_pHeading;
     QLabel* m_pUserTitle;
     QLineEdit* m_pUserName;

@@ -60,6 +60,7 @@ void VerificationCodeDlg::BuildCodePage()
     Column(widgetAlertTip, 0, {widgetAlert});
 
     lbEmail = CreateText(page, "lbEmail", "caption");
+    lbEmail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtEmailContent = Create<WyLineEdit>(page, "edtEmailContent", {0, FieldHeight});
     edtEmailContent->setReadOnly(true);
     btnVerificationCode = Create<WyPushButton>(page, "btnVerificationCode", {170, FieldHeight});

@@ -58,7 +58,7 @@ void CAutoLogoutClient::OnLogoutAppTimeOut()
 
     HideWarning();
     // Otherwise the restarted client would log the absent user in again.
-    if (Settings().bAutoLogin)
+    if (m_bAutoLogin)
         Vicore::CLocalIniFile::WriteValue("AutoLogin", "disable", "1");
     emit SignalLogoutApp();
 }

@@ -27,6 +27,7 @@ void CIdleClient::Init(Vicore::CInterfaceSetManager* pFacade)
         m_pSettings = pLocalConfig->GetGeneralConfig();
         m_registration.AttachObserver(m_pSettings, static_cast<IGeneralConfigObserver*>(this));
         ApplySettings();
+        m_bAutoLogin = Settings().bAutoLogin;
     }
     if (UserLogical::IUserManager* pUserManager = pFacade->GetUserManager())
         m_registration.AttachObserver(pUserManager->GetLoginManager(), static_cast<ILoginManagerObserver*>(this));
@@ -75,6 +76,8 @@ void CIdleClient::OnUpdateBaseConfigState(const IGeneralConfigObserver::Param& s
 {
     if (struParam.eKind == GeneralChange_e::IdleAction)
         ApplySettings();
+    else if (struParam.eKind == GeneralChange_e::AutoLogin)
+        m_bAutoLogin = Settings().bAutoLogin;
 }
 
 void CIdleClient::OnNotifyPluginEvent(const Vicore::PluginMsg_Param& struParam)

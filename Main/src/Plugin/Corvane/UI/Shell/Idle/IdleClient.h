@@ -43,6 +43,8 @@ protected:
     LocalConfigLogical::GeneralConfig_t Settings() const;
 
     QTimer m_timer{this};
+    /// As the settings had it at Init and at their last change of it.
+    bool m_bAutoLogin = false;
 
 private:
     void OnNotify(const LocalConfigLogical::IGeneralConfigObserver::Param& param) final;
