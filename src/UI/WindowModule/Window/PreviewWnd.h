@@ -186,7 +186,10 @@ public:
     /// Closes the live video and shows the captured frame in the quick target search window.
     void OpenFyndraSearch(const SnapSearchInfo_t& info);
     void CloseFyndraWnd();
-    void StartFyndraMatting();
+    /// Lets the quick target search window start its frame matting.
+    void StartQuickSearchMatting();
+    /// The quick target search control's name for StartQuickSearchMatting.
+    void StartFyndraMatting() { StartQuickSearchMatting(); }
     void ShowCutImageError(int iResult);
     /// After the area entered full screen: a drawing in progress goes on on a new cover; the cell is laid out again.
     void UpdateWndLayout();

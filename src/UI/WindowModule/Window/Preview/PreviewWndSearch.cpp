@@ -177,7 +177,7 @@ void CPreviewWnd::CloseFyndraWnd()
     EmitWndGeneralEvent(WndEvent_Selected);
 }
 
-void CPreviewWnd::StartFyndraMatting()
+void CPreviewWnd::StartQuickSearchMatting()
 {
     if (GetFyndraWnd())
         GetFyndraWnd()->StartFrameMatting();
