@@ -182,9 +182,29 @@ TEST_F(WndMenuTest, SmallMenusOfferTheAlarmWindowAndADoorsOverlay)
     EXPECT_EQ(events.size(), 1);
 
     wnd.SetAlarmWnd(true);
-    wnd.SetRClickAction(new CDoorRClickAction(&wnd, [] { return CardMenuInfo_t{Sample::MainGate, -1, true, true}; }));
+    DoorMenuInfo_t door;
+    door.nImgOverlayType = CaptureOverlayType;
+    door.bImgOverlay = true;
+    door.strChannelId = Sample::MainGate;
+    wnd.SetRClickAction(new CDoorRClickAction(&wnd, [&door] { return door; }));
     WithOpenMenu(wnd, read);
     EXPECT_EQ(texts, (QStringList{"AI Overlay", "Stop Image Overlay", "Remove as Alarm Window"}));
+
+    // A door whose controller has an output offers it; a camera is no door, and a cascaded door is left alone.
+    EXPECT_EQ(CDoorRClickAction::DoorAlarmOutputCount(Context(), Sample::FrontDoor, -1), 1);
+    EXPECT_EQ(CDoorRClickAction::DoorAlarmOutputCount(Context(), Sample::MainGate, -1), -1);
+    door.nImgOverlayType = 0;
+    door.strChannelId = Sample::FrontDoor;
+    WithOpenMenu(wnd, read);
+    EXPECT_EQ(texts, (QStringList{"Alarm Output Control", "Remove as Alarm Window"}));
+    door.strChannelId = QString(Sample::FrontDoor) + "@2";
+    WithOpenMenu(wnd, read);
+    EXPECT_EQ(texts, (QStringList{"Remove as Alarm Window"}));
+
+    // Without a channel on the card only the alarm-window item is left.
+    door.strChannelId.clear();
+    WithOpenMenu(wnd, read);
+    EXPECT_EQ(texts, (QStringList{"Remove as Alarm Window"}));
 }
 
 TEST_F(WndMenuTest, AWindowMayCloseWhileItsMenuIsOpen)

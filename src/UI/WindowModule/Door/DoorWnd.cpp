@@ -37,10 +37,14 @@ void CDoorWnd::InitWnd()
 {
     const CWindowConfig* pConfig = GetWindowConfig();
     if (m_pDoorControl && (!pConfig || pConfig->IsRClickMenuEnabled()) && !m_bRClickAction) {
-        auto* pAction = new CDoorRClickAction(this, [this]() -> std::optional<CardMenuInfo_t> {
-            const SiteChannelInfo_t channel = m_pCard->GetChannelInfo();
-            return CardMenuInfo_t{m_pCard->HasChannel() ? channel.strChannelId : QString(), GetSessionId(),
-                                  bool(m_pCover), m_bImageOverlay};
+        auto* pAction = new CDoorRClickAction(this, [this]() -> std::optional<DoorMenuInfo_t> {
+            DoorMenuInfo_t info;
+            info.nSessionId = GetSessionId();
+            info.nImgOverlayType = m_pCover ? CaptureOverlayType : 0;
+            info.bImgOverlay = m_bImageOverlay;
+            if (m_pCard->HasChannel())
+                info.strChannelId = m_pCard->GetChannelInfo().strChannelId;
+            return info;
         });
         pAction->SetInterfaceSetManager(m_pDoorControl->GetInterfaceSetManager());
         pAction->SetMenuCmd(this);

@@ -14,6 +14,8 @@ public:
 
     const GroupLogical::ChannelInfo_t& Channel() const { return m_channel; }
     const GroupLogical::DeviceInfo_t& Device() const { return m_device.stuDevice; }
+    /// The device with its channels.
+    const GroupLogical::DeviceChannels_t& Details() const { return m_device; }
     bool IsCascaded() const { return m_bCascaded; }
     /// Whether the site of the session could be asked at all.
     bool HasDeviceAccess() const { return m_bDeviceAccess; }

@@ -142,10 +142,15 @@ void CVideoIntercomWnd::InitRClickAction(bool bVideo)
 {
     const CWindowConfig* pConfig = GetWindowConfig();
     if (m_pControl && (!pConfig || pConfig->IsRClickMenuEnabled()) && !m_bRClickAction) {
-        auto* pAction = new CVideoIntercomRClickAction(this, [this]() -> std::optional<CardMenuInfo_t> {
-            return CardMenuInfo_t{GetWindowChannel().strChannelId, GetSessionId(), GetCaptureCoverKind() != 0,
-                                  m_bImageOverlay};
-        });
+        auto* pAction = new CVideoIntercomRClickAction(
+            this,
+            [this]() -> std::optional<IntercomMenuInfo_t> {
+                IntercomMenuInfo_t info;
+                info.nImgOverlayType = GetCaptureCoverKind() != 0 ? CaptureOverlayType : 0;
+                info.bImgOverlay = m_bImageOverlay;
+                return info;
+            },
+            [this] { return GetWindowChannel().strChannelId; });
         pAction->SetInterfaceSetManager(m_pFacade);
         pAction->SetMenuCmd(this);
         SetRClickAction(pAction);
