@@ -201,6 +201,20 @@ TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
     EXPECT_EQ(notices.at(0).at(0).value<WYGUI::Notice_t>().strText, CPlayerWnd::tr("No videos"));
 }
 
+TEST_F(PlayerWndTest, APlaybackWindowLearnsWhetherItsAreaShowsItAlone)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    CPlaybackWnd& wnd = *Manager().GetPlaybackWnd(0);
+    ASSERT_TRUE(wnd.IsShowAllWnd());
+
+    for (const ShowMode_e eMode : {ShowMode_Single, ShowMode_All}) {
+        Grid().SetShowMode(eMode);
+        m_pPlayer->OnWndGeneralEvent(0, WndEvent_DoubleClick);
+        EXPECT_EQ(wnd.IsShowAllWnd(), eMode == ShowMode_All);
+    }
+}
+
 TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -87,6 +87,9 @@ public:
     int SetLocalPlayPos(int64_t tTime);
     int SetPlayDirection(bool bBackward);
     int SetPlayOption(int iSpeed);
+    /// Whether the area shows all its windows, rather than this one alone.
+    void SetShowAllWnd(bool bShowAll) { m_bShowAllWnd = bShowAll; }
+    bool IsShowAllWnd() const { return m_bShowAllWnd; }
     int SwitchPlayMode(int iQuarterTurns);
     int ApplyPlayConfigMode(int iMode);
     int ApplyLocalConfigMode(bool bUseKept);
@@ -243,6 +246,7 @@ private:
     bool m_bOnMap = false;
     bool m_bVisualTrackAvailable = false;
     bool m_bMixLineCoverEnabled = false;
+    bool m_bShowAllWnd = true;
 };
 
 } // namespace WindowModule

@@ -473,6 +473,11 @@ public:
     int StepFrameInWnd(int iWndIndex);
     int SetPlayDirectionInWnd(int iWndIndex, bool bBackward);
     int SeekPlayPosInWnd(int iWndIndex, float fPos);
+    /// A local file, or a file-like source such as a cloud file, seeks to the time.
+    int SeekLocalFileInWnd(int iWndIndex, int64_t tTime);
+    int SeekFileInWnd(int iWndIndex, int64_t tTime);
+    /// Tells a playback window whether its area shows all windows or it alone; other kinds ignore it.
+    void SetShowAllWnd(int iWndIndex, bool bShowAll);
     int GetPlayPos(int iWndIndex, float& fPos) const;
     int GetPlayTimeInRange(int iWndIndex, int64_t& tTime) const;
     /// The stretch of records after, or before, the time.

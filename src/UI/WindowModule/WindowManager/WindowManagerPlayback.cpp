@@ -289,6 +289,22 @@ int CWindowManager::SeekPlayPosInWnd(int iWndIndex, float fPos)
     return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.SeekPlayPos(fPos); });
 }
 
+int CWindowManager::SeekLocalFileInWnd(int iWndIndex, int64_t tTime)
+{
+    return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.SetLocalPlayPos(tTime); });
+}
+
+int CWindowManager::SeekFileInWnd(int iWndIndex, int64_t tTime)
+{
+    return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.SeekTo(tTime); });
+}
+
+void CWindowManager::SetShowAllWnd(int iWndIndex, bool bShowAll)
+{
+    if (CPlaybackWnd* pWnd = GetPlaybackWnd(iWndIndex))
+        pWnd->SetShowAllWnd(bShowAll);
+}
+
 int CWindowManager::GetPlayPos(int iWndIndex, float& fPos) const
 {
     return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.GetPlayPos(fPos); });

@@ -245,7 +245,7 @@ public slots:
     void OnUpdateTimeProgress(int iWndIndex, qint64 uPlayTime);
     void OnDbClickedProgressBar(int nChannel, qint64 nTime);
     void OnPlayProgressVideoSeek(int nChannel, qint64 nTime);
-    void OnPlayProgressPress(int nIndex, const QDateTime& pressTime, const QDateTime& midTime);
+    void OnPlayProgressPress(int nIndex, const QDateTime& PressTime, const QDateTime& midTime);
     void OnPlayProgressMouseDragMove(int nChannel, qint64 nTime);
 
     // Files.cpp
@@ -296,6 +296,8 @@ private:
     void OnExitFyndra(int iPlayMode);
     void OnManualBtnClicked(int iFyndraMode);
     void OnFyndraManualBtnClicked(int iFyndraMode);
+    /// A playback window paused on the frame it searches: that frame becomes the search picture.
+    void OnCapFyndraPlaybackPauseFrame(int iWndIndex);
     void HandleFyndraEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1);
     /// The bar's session and device are those of the focused window.
     void UpdateFyndraTarget();
@@ -327,7 +329,7 @@ private:
     bool HandleWndEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                         const QVariant& param2);
     void HandleCloseRequest(int iWndIndex);
-    void HandleShowModeChange();
+    void HandleShowModeChange(int iWndIndex);
     void ExchangeWnds(int iFrom, int iTo);
     void ReportLiveChannel(WindowModule::PlayerWnd_Event_e eEvent, int iWndIndex);
     void PauseForSearch();

@@ -83,7 +83,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
     case WndEvent_FyndraCaptureRequest:
         // The picture is taken of the paused video.
         PauseForSearch();
-        m_pFyndraControl->ClosePlaybackFyndra(FocusedIndex());
+        OnCapFyndraPlaybackPauseFrame(FocusedIndex());
         return true;
     case WndEvent_ThumbnailSearch:
         if (WndInfo* pInfo = InfoAt(FocusedIndex()))
@@ -109,7 +109,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         m_pManager->StopCurWndSound();
         return false;
     case WndEvent_DoubleClick:
-        HandleShowModeChange();
+        HandleShowModeChange(iWndIndex);
         return false;
     case WndEvent_StreamStopped:
     case WndEvent_StreamClosed:
@@ -139,12 +139,14 @@ void CPlayerWnd::HandleCloseRequest(int iWndIndex)
         emit SignalDriverMonitorPlaybackWndClose(iWndIndex);
 }
 
-void CPlayerWnd::HandleShowModeChange()
+void CPlayerWnd::HandleShowModeChange(int iWndIndex)
 {
-    if (m_pContain->GetShowModeValue() == ShowMode_All)
+    const bool bShowAll = m_pContain->GetShowModeValue() == ShowMode_All;
+    if (bShowAll)
         m_pStreamStop->RestoreSingleWndHide();
     else
         m_pStreamStop->StartSingleWndHideTimer();
+    m_pManager->SetShowAllWnd(iWndIndex, bShowAll);
 }
 
 void CPlayerWnd::ExchangeWnds(int iFrom, int iTo)

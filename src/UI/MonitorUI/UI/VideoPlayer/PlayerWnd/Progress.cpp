@@ -210,8 +210,10 @@ void CPlayerWnd::SeekTo(Control& control, int64_t tTime, bool bKeepPicture)
         return control.GetRecordAtTime(tTime, false);
 
     info.tCurrentTime = tTime;
-    if (info.eSource == RecordSource_e::CloudFile)
-        m_pManager->GetPlaybackWnd(iWndIndex)->SeekTo(tTime);
+    if (info.bLocalFile)
+        m_pManager->SeekLocalFileInWnd(iWndIndex, tTime);
+    else if (info.eSource == RecordSource_e::CloudFile)
+        m_pManager->SeekFileInWnd(iWndIndex, tTime);
     else
         m_pManager->PlayAtTime(iWndIndex, tTime, bKeepPicture, false);
     UpdatePlayCtrlBar();

@@ -69,6 +69,12 @@ void CPlayerWnd::OnFyndraManualBtnClicked(int iFyndraMode)
     m_pFyndraControl->StartFyndraManual(iFyndraMode);
 }
 
+void CPlayerWnd::OnCapFyndraPlaybackPauseFrame(int iWndIndex)
+{
+    if (m_pFyndraControl)
+        m_pFyndraControl->ClosePlaybackFyndra(iWndIndex);
+}
+
 int CPlayerWnd::FocusedPlayMode() const
 {
     return m_pManager->GetPlaybackWnd(FocusedIndex()) ? SnapSource_Playback : SnapSource_Live;
