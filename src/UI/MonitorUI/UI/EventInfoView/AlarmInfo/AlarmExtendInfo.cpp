@@ -26,6 +26,8 @@ constexpr int TitleHeight = 24;
 /// Extended-data views find their host by this name.
 constexpr auto HostName = "CAlarmExtendInfo";
 constexpr auto HostSkinFolder = "MonitorUI/EventInfoView/AlarmExtendInfo";
+/// Until its card gives it a width and a height.
+constexpr QSize InitialSize{587, 408};
 
 // The cards that follow the host's layout, by the names their kinds give the two settings.
 void SetCardColumns(CEntranceInfo* pCard, bool bSingle)
@@ -80,6 +82,7 @@ CAlarmExtendInfo::CAlarmExtendInfo(QWidget* parent)
       m_pPageArea(new QWidget),
       m_pStack(new QStackedWidget(m_pPageArea))
 {
+    resize(InitialSize);
     m_pTabBar->setObjectName("wgtTabbar");
     m_pTabBar->setFixedHeight(TabBarHeight);
     m_pTabBar->AddTab(tr("Event A"));
@@ -215,14 +218,22 @@ void CAlarmExtendInfo::AddExtendWidget(CBaseExentAlarmInfo* pCard)
 {
     if (!pCard)
         return;
-    delete std::exchange(m_mapExtendWidget[pCard->GetAlarmId()], pCard);
     m_pStack->addWidget(pCard);
+    InsertExtendWidget(pCard->GetAlarmId(), pCard);
     connect(pCard, &CBaseExentAlarmInfo::SignalCardHeightChanged, this, &CAlarmExtendInfo::AdjustExtendHeight);
 
     CBaseExentAlarmInfo* pChosen = CardOfSubAlarm(m_pTabBar->currentIndex());
     m_pStack->setCurrentWidget(pChosen ? pChosen : pCard);
     UpdateTabbarState();
     AdjustExtendHeight();
+}
+
+// A page already under the code goes at once; the new one takes its place.
+void CAlarmExtendInfo::InsertExtendWidget(const std::string& strAlarmId, CBaseExentAlarmInfo* pCard)
+{
+    CBaseExentAlarmInfo*& pEntry = m_mapExtendWidget[strAlarmId];
+    if (pEntry != pCard)
+        delete std::exchange(pEntry, pCard);
 }
 
 CBaseExentAlarmInfo* CAlarmExtendInfo::FindExtendWidget(const std::string& strAlarmId) const

@@ -77,6 +77,7 @@ private:
     std::vector<Card*> Cards() const;
 
     CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
+    void InsertExtendWidget(const std::string& strAlarmId, CBaseExentAlarmInfo* pCard);
     void UpdateTabbarState();
     void AdjustExtendHeight();
 

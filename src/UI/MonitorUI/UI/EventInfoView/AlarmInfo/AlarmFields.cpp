@@ -62,13 +62,13 @@ CAlarmFields::CAlarmFields(Form_e eForm)
       m_pContact(MakeLink("btnContact", tr("Device Info"))),
       m_pShowMore(MakeLink("btnShowMore", tr("Show More"))),
       m_pShowMoreRow(new QWidget),
-      m_pExtendInfo(new CAlarmExtendInfo)
+      m_pAlarmExtendInfo(new CAlarmExtendInfo)
 {
     setObjectName("wgtAlarmDetail");
     QBoxLayout* pLayout = MakeColumn(CardRowSpacing, this);
     pLayout->addWidget(BuildHeadline());
     pLayout->addWidget(BuildBaseInfo());
-    pLayout->addWidget(m_pExtendInfo);
+    pLayout->addWidget(m_pAlarmExtendInfo);
     pLayout->addWidget(BuildEventRemark());
     pLayout->addWidget(BuildShowMore());
     pLayout->addStretch();
@@ -78,7 +78,7 @@ CAlarmFields::CAlarmFields(Form_e eForm)
     m_pShowMore->setCheckable(true);
     connect(m_pContact, &QPushButton::clicked, this, &CAlarmFields::SignalViewContactClicked);
     connect(m_pShowMore, &QPushButton::clicked, this, &CAlarmFields::OnShowModeBtnClicked);
-    connect(m_pExtendInfo, &CAlarmExtendInfo::SignalExtendHeightChanged, this, &CAlarmFields::Fit);
+    connect(m_pAlarmExtendInfo, &CAlarmExtendInfo::SignalExtendHeightChanged, this, &CAlarmFields::Fit);
 
     setFixedWidth(DefaultColumnWidth);
     Clear();
@@ -263,7 +263,7 @@ void CAlarmFields::Clear()
 {
     m_pShowMore->setChecked(false);
     m_pShowMore->setText(tr("Show More"));
-    m_pExtendInfo->Clear();
+    m_pAlarmExtendInfo->Clear();
     SetAlarm({});
     ShowText(m_pEventType, {});
 }
@@ -362,7 +362,7 @@ int CAlarmFields::ColumnHeight() const
     const auto shown = [](const QWidget* pRow) { return !pRow->isHidden(); };
 
     int iHeight = shown(m_pProtocolRow) ? heights.iWithProtocol : heights.iBase;
-    if (const int iExtendHeight = m_pExtendInfo->GetExtendHeight(); iExtendHeight > 0)
+    if (const int iExtendHeight = m_pAlarmExtendInfo->GetExtendHeight(); iExtendHeight > 0)
         iHeight += iExtendHeight + ExtendGap;
     if (heights.bOperationCount && shown(m_operation.pRow))
         iHeight += m_operation.pRow->minimumHeight() + RowGap;
@@ -388,9 +388,9 @@ void CAlarmFields::Fit()
     m_eventRemark.pRow->setFixedHeight(EventRemarkSpacing + CopyButtonSize.height() + EventRemarkSpacing
                                        + m_eventRemark.pText->minimumHeight());
 
-    const int iExtendHeight = m_pExtendInfo->GetExtendHeight();
-    m_pExtendInfo->setFixedHeight(iExtendHeight);
-    m_pExtendInfo->setVisible(iExtendHeight > 0);
+    const int iExtendHeight = m_pAlarmExtendInfo->GetExtendHeight();
+    m_pAlarmExtendInfo->setFixedHeight(iExtendHeight);
+    m_pAlarmExtendInfo->setVisible(iExtendHeight > 0);
 
     // Layouts catch up with their widgets in the event loop, but callers ask for the height at once.
     for (QLayout* pLayout : findChildren<QLayout*>()) {
@@ -399,6 +399,7 @@ void CAlarmFields::Fit()
     }
     // Rows that the sum leaves out (the live card's operation and water level) may not be cut off.
     const int iHeight = std::max(ColumnHeight(), layout()->totalHeightForWidth(minimumWidth()));
+    m_iContentHeight = iHeight;
     if (iHeight == minimumHeight())
         return;
     setFixedHeight(iHeight);

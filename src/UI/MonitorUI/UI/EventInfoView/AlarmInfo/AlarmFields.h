@@ -35,8 +35,8 @@ public:
     void Clear();
 
     void SetColumnWidth(int iWidth);
-    int GetContentHeight() const { return minimumHeight(); }
-    CAlarmExtendInfo* GetAlarmExtendInfo() const { return m_pExtendInfo; }
+    int GetContentHeight() const { return m_iContentHeight; }
+    CAlarmExtendInfo* GetAlarmExtendInfo() const { return m_pAlarmExtendInfo; }
 
     void SetContactBtnVisible(bool bVisible);
     void SetShowMoreBtnVisible(bool bVisible);
@@ -91,10 +91,11 @@ private:
     QPushButton* m_pContact;
     QPushButton* m_pShowMore;
     QWidget* m_pShowMoreRow;
-    CAlarmExtendInfo* m_pExtendInfo;
+    CAlarmExtendInfo* m_pAlarmExtendInfo;
 
     QString m_strRemark;
     QString m_strCombAlarmDesc;
+    int m_iContentHeight = 0; ///< as the last fit computed it
 };
 
 } // namespace MonitorUI

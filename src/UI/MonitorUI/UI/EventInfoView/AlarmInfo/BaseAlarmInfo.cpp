@@ -80,6 +80,7 @@ void CBaseAlarmInfo::Clear()
     m_protocolRegistration.DetachObservers();
     m_iProtocolRequestId = -1;
     m_stuAlarm.Clear();
+    m_strProtocolId.clear();
     m_pFields->Clear();
 }
 
@@ -98,6 +99,7 @@ CAlarmExtendInfo* CBaseAlarmInfo::GetAlarmExtendInfo() const
 void CBaseAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
 {
     m_stuAlarm = stuAlarm;
+    m_strProtocolId = stuAlarm.strProtocolId.toStdString();
     m_pFields->SetAlarm(stuAlarm);
 }
 
@@ -249,8 +251,8 @@ QString CBaseAlarmInfo::GetCertificateTypeName(CertificateType_e eType)
 
 void CBaseAlarmInfo::OnViewProtocolClicked()
 {
-    if (!m_stuAlarm.strProtocolId.isEmpty())
-        RequestProtocol(m_stuAlarm.iSessionID, m_stuAlarm.strProtocolId.toStdString());
+    if (!m_strProtocolId.empty())
+        RequestProtocol(m_stuAlarm.iSessionID, m_strProtocolId);
 }
 
 // The protocol lives on the alarm's own site, which need not be the one logged in first.

@@ -90,6 +90,7 @@ private:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     AlarmDetailInfo_t m_stuAlarm;
     AlarmSubRecord_t m_struCombinationInfo;
+    std::string m_strProtocolId; ///< empty when the alarm has none
 
     std::string m_strRequestedProtocolId;
     int m_iProtocolRequestId = -1;

@@ -7,7 +7,6 @@
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMapColumn.h"
 #include "widgets/Skin.h"
-#include "widgets/WyGlobal.h"
 #include "widgets/WyItemViews.h"
 
 #include <QBoxLayout>
@@ -103,6 +102,10 @@ void CRealAlarmInfo::Clear()
 void CRealAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
 {
     CBaseAlarmInfo::OnUpdateAlarmInfo(stuAlarm);
+    m_strSourceCode = stuAlarm.strSourceCode.toStdString();
+    m_fGpsX = stuAlarm.fGpsX;
+    m_fGpsY = stuAlarm.fGpsY;
+    m_strHydrologyId = stuAlarm.strHydrologyId;
     m_pMaps->Reset(stuAlarm.stuCombination.bCombined);
     LayoutMapColumn();
 }
@@ -116,8 +119,6 @@ void CRealAlarmInfo::SetShowMode(AlarmShowMode_e eMode)
 void CRealAlarmInfo::ApplyShowMode()
 {
     const AlarmShowMode_e eMode = m_eShowMode;
-    // The pane draws a line under the card.
-    WYGUI::SetStyleProperty(m_pRoot, "pane", eMode == AlarmShowMode_e::DetailPane);
 
     if (eMode == AlarmShowMode_e::LinkagePopup) {
         Fields()->SetColumnWidth(ColumnWidth);
@@ -127,6 +128,8 @@ void CRealAlarmInfo::ApplyShowMode()
         m_pScrollArea->widget()->layout()->setContentsMargins(PaneMargin, PaneMargin, PaneMargin, PaneMargin);
         m_pAlarmInfo->setMinimumHeight(PaneMinimumHeight);
         m_pAlarmInfo->setMaximumHeight(PaneMaximumHeight);
+        // The pane draws a line under the card.
+        m_pRoot->setStyleSheet("QWidget#wgtRoot{border-bottom: 1px solid rgba(217, 227, 255, 0.16);}");
         FitColumnToPane();
     }
 }
@@ -193,13 +196,13 @@ void CRealAlarmInfo::UpdateAlarmMap(bool bShow, int iMap)
     if (iMap == 0) {
         if (bShow) {
             stuLocation.iSessionId = stuAlarm.iSessionID;
-            stuLocation.strResourceId = stuAlarm.strHydrologyId.toStdString();
+            stuLocation.strResourceId = m_strHydrologyId.toStdString();
         }
         if (!stuCombination.bCombined) {
-            stuLocation.strChannelId = stuAlarm.strSourceCode.toStdString();
+            stuLocation.strChannelId = m_strSourceCode;
             stuLocation.iAlarmType = stuAlarm.iAlarmType;
-            stuLocation.fGpsX = stuAlarm.fGpsX;
-            stuLocation.fGpsY = stuAlarm.fGpsY;
+            stuLocation.fGpsX = m_fGpsX;
+            stuLocation.fGpsY = m_fGpsY;
         } else if (!vecParts.empty()) {
             takePart(vecParts[0]);
         }

@@ -67,6 +67,11 @@ private:
     QWidget* m_pMapColumn;
     CAlarmMapColumn* m_pMaps;
     AlarmShowMode_e m_eShowMode = AlarmShowMode_e::Plain;
+    // Where the shown alarm happened
+    std::string m_strSourceCode;
+    float m_fGpsX = 0;
+    float m_fGpsY = 0;
+    QString m_strHydrologyId;
 };
 
 } // namespace MonitorUI

@@ -13,7 +13,7 @@ constexpr int ToggleInset = 1;
 
 } // namespace
 
-CToggleMapBtn::CToggleMapBtn(const QString& strName, QWidget* pAnchor) : QPushButton(pAnchor)
+CToggleMapBtn::CToggleMapBtn(const QString& strName, QWidget* pAnchor) : QPushButton(pAnchor), m_pAnchor(pAnchor)
 {
     setObjectName(strName);
     setFixedWidth(ToggleButtonWidth);
@@ -21,11 +21,14 @@ CToggleMapBtn::CToggleMapBtn(const QString& strName, QWidget* pAnchor) : QPushBu
     setFocusPolicy(Qt::NoFocus);
 }
 
-CAlarmMapColumn::CAlarmMapColumn(QWidget* parent)
-    : QStackedWidget(parent),
-      m_maps{new CAlarmMap, new CAlarmMap},
-      m_pBtnLeft(new CToggleMapBtn("LeftBtn", this)),
-      m_pBtnRight(new CToggleMapBtn("RightBtn", this))
+void CToggleMapBtn::SetOffset(const QPoint& ptOffset)
+{
+    m_ptOffset = ptOffset;
+    if (m_pAnchor)
+        move(m_ptOffset);
+}
+
+CAlarmMapColumn::CAlarmMapColumn(QWidget* parent) : QStackedWidget(parent), m_maps{new CAlarmMap, new CAlarmMap}
 {
     setObjectName("stackedWgt");
     m_maps[0]->setObjectName("pageMapA");
@@ -34,6 +37,13 @@ CAlarmMapColumn::CAlarmMapColumn(QWidget* parent)
         addWidget(pMap);
         connect(pMap, &CAlarmMap::sgnEmapDoubleClicked, this, &CAlarmMapColumn::OnEventMapDoubleClick);
     }
+    CreateToggleButtons();
+}
+
+void CAlarmMapColumn::CreateToggleButtons()
+{
+    m_pBtnLeft = new CToggleMapBtn("LeftBtn", this);
+    m_pBtnRight = new CToggleMapBtn("RightBtn", this);
     connect(m_pBtnLeft, &QPushButton::clicked, this, &CAlarmMapColumn::OnToggleMapToLeft);
     connect(m_pBtnRight, &QPushButton::clicked, this, &CAlarmMapColumn::OnToggleMapToRight);
     UpdateToggleButtons();
@@ -70,8 +80,12 @@ void CAlarmMapColumn::resizeEvent(QResizeEvent* event)
 
 void CAlarmMapColumn::PlaceToggleButtons()
 {
-    m_pBtnLeft->setGeometry(ToggleInset, 0, ToggleButtonWidth, height());
-    m_pBtnRight->setGeometry(width() - ToggleButtonWidth - ToggleInset, 0, ToggleButtonWidth, height());
+    if (!m_pBtnLeft || !m_pBtnRight)
+        return;
+    m_pBtnLeft->setFixedHeight(height());
+    m_pBtnLeft->SetOffset({ToggleInset, 0});
+    m_pBtnRight->setFixedHeight(height());
+    m_pBtnRight->SetOffset({width() - ToggleButtonWidth - ToggleInset, 0});
 }
 
 // The host learns which alarm's map was clicked from the page that shows.

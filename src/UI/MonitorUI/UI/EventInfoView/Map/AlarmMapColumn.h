@@ -16,6 +16,13 @@ class CToggleMapBtn : public QPushButton
 
 public:
     CToggleMapBtn(const QString& strName, QWidget* pAnchor);
+
+    /// Keeps the button at `ptOffset` from the top left of its anchor.
+    void SetOffset(const QPoint& ptOffset);
+
+private:
+    QPoint m_ptOffset;
+    QWidget* m_pAnchor; ///< not owned; the button is its child and moves with it
 };
 
 /// The maps of an alarm card: one, or for a combined event one for each of its first two alarms.
@@ -46,13 +53,14 @@ private:
     void OnEventMapDoubleClick();
     void OnToggleMapToLeft();
     void OnToggleMapToRight();
+    void CreateToggleButtons();
     void PlaceToggleButtons();
     void TurnTo(int iIndex);
     void UpdateToggleButtons();
 
     std::array<CAlarmMap*, 2> m_maps;
-    CToggleMapBtn* m_pBtnLeft;
-    CToggleMapBtn* m_pBtnRight;
+    CToggleMapBtn* m_pBtnLeft = nullptr;
+    CToggleMapBtn* m_pBtnRight = nullptr;
     int m_iMapCount = 1;
     bool m_bActive = true;
 };
