@@ -119,7 +119,7 @@ void CEventInfoDetailWnd::Init(Vicore::CInterfaceSetManager* pFacade)
 
 void CEventInfoDetailWnd::UnInit()
 {
-    m_registration.DetachObservers();
+    UnRegisterSessionObservers();
     m_pDownLoadManager->UnInit();
     m_mapDownLoadTask.clear();
     if (m_pAlarmInfo)
@@ -132,6 +132,7 @@ void CEventInfoDetailWnd::UnInit()
 void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
 {
     CompleteAlarmRow(stuRow);
+    UnRegisterSessionObservers();
     m_struAlarmInfo = stuRow;
     RegisterSessionObservers();
 
@@ -140,15 +141,15 @@ void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
     emit sgnUpdateAlarmDetailInfo(stuRow);
     // Answers to the previous row's queries find nothing to do.
     m_operSequence.Clear();
-    m_mapLocateRequests.clear();
+    m_vecLocateSeq.clear();
     QueryAlarmDetail();
 }
 
 void CEventInfoDetailWnd::ClearAlarmInfo()
 {
-    m_registration.DetachObservers();
+    UnRegisterSessionObservers();
     m_operSequence.Clear();
-    m_mapLocateRequests.clear();
+    m_vecLocateSeq.clear();
     m_mapAlarmExtendInfo.clear();
     m_mapDownLoadTask.clear();
     m_struAlarmInfo.Clear();
@@ -177,6 +178,7 @@ void CEventInfoDetailWnd::SetSessionId(int iSessionId)
 {
     if (iSessionId == m_struAlarmInfo.iSessionID)
         return;
+    UnRegisterSessionObservers();
     m_struAlarmInfo.iSessionID = iSessionId;
     RegisterSessionObservers();
 }
@@ -216,9 +218,13 @@ int CEventInfoDetailWnd::GetSessionId() const
     return m_struAlarmInfo.iSessionID > 0 || !pUsers ? m_struAlarmInfo.iSessionID : pUsers->GetSessionId();
 }
 
-void CEventInfoDetailWnd::RegisterSessionObservers()
+void CEventInfoDetailWnd::UnRegisterSessionObservers()
 {
     m_registration.DetachObservers();
+}
+
+void CEventInfoDetailWnd::RegisterSessionObservers()
+{
     m_registration.AttachObserver(AlarmFunction(), this);
     m_registration.AttachObserver(DoorManager(), this);
     m_registration.AttachObserver(DeviceFunction(), this);

@@ -143,6 +143,7 @@ private:
     // The site of the alarm (EventInfoDetailWnd.cpp)
     int GetSessionId() const;
     void RegisterSessionObservers();
+    void UnRegisterSessionObservers();
     std::shared_ptr<AlarmLogical::IAlarmFunction> AlarmFunction() const;
     std::shared_ptr<AccessControlLogical::IDoorManager> DoorManager() const;
     std::shared_ptr<AccessControlLogical::IPersonManager> PersonManager() const;
@@ -236,7 +237,7 @@ private:
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
     std::map<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by local file, one task each
     Vicore::COperSequence m_operSequence;
-    std::map<int, std::pair<int, std::string>> m_mapLocateRequests; ///< the alarm's index and channel
+    std::map<int, std::pair<int, std::string>> m_vecLocateSeq; ///< the alarm's index and channel
 
     WyPluginAPI::CObserverRegistration m_registration;
 };

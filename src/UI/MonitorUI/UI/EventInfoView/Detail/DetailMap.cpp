@@ -58,7 +58,7 @@ int CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int
     const auto pDevices = DeviceFunction();
     if (!pDevices)
         return -1;
-    m_mapLocateRequests[pDevices->RequestChannelLocations({strChannelId})] = {iIndex, strChannelId};
+    m_vecLocateSeq[pDevices->RequestChannelLocations({strChannelId})] = {iIndex, strChannelId};
     return 0;
 }
 
@@ -70,14 +70,15 @@ void CEventInfoDetailWnd::OnNotify(const IDeviceFunctionObserver::Param& param)
 
 void CEventInfoDetailWnd::OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param)
 {
-    const auto request = m_mapLocateRequests.extract(param.iSequence);
-    if (!request || !CardWithMap())
+    // The request stays listed until the next alarm row is shown.
+    const auto request = m_vecLocateSeq.find(param.iSequence);
+    if (request == m_vecLocateSeq.end() || !CardWithMap())
         return;
     // Without the site's answer the channel counts as not located.
     const auto pDevices = DeviceFunction();
 
     // A parking alarm whose record has arrived meanwhile is on its parking layer already.
-    const auto& [iIndex, strChannelId] = request.mapped();
+    const auto [iIndex, strChannelId] = request->second;
     if (FindRecord<EntranceAlarmInfoParam>(m_struAlarmInfo.strAlarmCode.toStdString()))
         return;
 
