@@ -104,10 +104,11 @@ TEST(ExtData, ASubAlarmKeepsExtendedDataThatCanBeReadAgain)
     ParseCombinationAlarmInfo(R"({"combinationAlarmInfo": {"ruleType": "3", "alarmConfigurations": [
         {"alarmTypeId": "305x", "alarmDate": 1798275600000, "gpsX": "120.5", "gpsY": "1e2",
          "extData": {"ruleMemo": {"ruleName": "Hôf"}}},
-        {"alarmDate": " 12", "minTime": "4s", "happened": "1 ", "gpsX": " 3", "gpsY": "inf", "extData": "plain"}]}})",
+        {"alarmDate": " 12", "minTime": "4s", "happened": "1 ", "gpsX": " 3", "gpsY": "inf", "extData": "plain"},
+        {"extData": {}}]}})",
                               &record);
 
-    ASSERT_EQ(record.alarmConfigurations.size(), 2u);
+    ASSERT_EQ(record.alarmConfigurations.size(), 3u);
     const AlarmExtendFields_t& first = record.alarmConfigurations[0];
     EXPECT_EQ(record.ruleType, CombinationRule_e::SecondFollows);
     EXPECT_EQ(first.alarmDate, 1798275600000);
@@ -121,6 +122,8 @@ TEST(ExtData, ASubAlarmKeepsExtendedDataThatCanBeReadAgain)
     EXPECT_FALSE(second.happened);
     EXPECT_EQ(second.gpsX, 0.0f);
     EXPECT_EQ(second.gpsY, 0.0f);
+    // An empty object is still a document that can be read again.
+    EXPECT_EQ(record.alarmConfigurations[2].extData, "{\n}\n");
 }
 
 TEST(ExtData, ReadingAParkingAlarmTwiceAddsItsGroupsAgain)

@@ -146,10 +146,15 @@ float CExtJson::Float() const
 
 std::string CExtJson::ToJson() const
 {
-    if (!m_pNode || m_pNode->empty())
+    // A plain value cannot be written as a document of its own; an empty object can.
+    if (!m_pNode || (m_pNode->empty() && !m_pNode->data().empty()))
         return {};
     std::ostringstream stream;
-    boost::property_tree::write_json(stream, *m_pNode);
+    try {
+        boost::property_tree::write_json(stream, *m_pNode);
+    } catch (const boost::property_tree::ptree_error&) {
+        return {};
+    }
     return stream.str();
 }
 
