@@ -122,9 +122,6 @@ void CVTCallByParkinglotDlg::InitUI()
     ui.btnIgnoreExit->setToolTip(tr("Ignore"));
     for (WYGUI::WyButton* pButton : {ui.btnOpenGateEmpty, ui.btnOpenGateEntry, ui.btnOpenGateExit})
         pButton->setToolTip(tr("Open Barrier"));
-    ui.btnAccept->setToolTip(tr("Answer"));
-    ui.btnReject->setToolTip(tr("Decline"));
-    ui.btnBye->setToolTip(tr("Hang Up"));
 
     ui.chkVolum->setChecked(true);
     ui.sliderVolume->setRange(0, MaxCallVolume);

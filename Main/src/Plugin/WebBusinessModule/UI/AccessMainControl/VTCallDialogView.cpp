@@ -215,9 +215,6 @@ void CVTCallDialog::BuildForm()
     m_pCapture->setToolTip(tr("Snapshot"));
     m_pRecord->setToolTip(tr("Record Video"));
     m_pOpenDoor->setToolTip(tr("Open Door"));
-    m_pAccept->setToolTip(tr("Answer"));
-    m_pReject->setToolTip(tr("Decline"));
-    m_pBye->setToolTip(tr("Hang Up"));
 
     setObjectName("CVTCallDialog");
     ApplyClassStyleSheet(this);
