@@ -3,6 +3,7 @@
 #include "WebBusinessModule/AccessMainControl/CallCommon.h"
 #include "api/ResultCode.h"
 #include "base/Picture.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
 #include "facade/net/PhotoManager.h"
 #include "widgets/Skin.h"
@@ -357,7 +358,8 @@ bool CPortraLinkageElevatorWidget::eventFilter(QObject* pWatched, QEvent* pEvent
 
 void CPortraLinkageElevatorWidget::UnInit()
 {
-    if (!m_pInterfaceSetManager)
+    if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetAccessControlManager()
+        || !m_pInterfaceSetManager->GetUserManager())
         return;
     if (m_pModel) {
         m_pTable->setModel(nullptr);
