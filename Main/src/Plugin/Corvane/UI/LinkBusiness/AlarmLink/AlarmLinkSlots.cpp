@@ -503,7 +503,7 @@ void QAlarmLinkVideoContent::HandleTypeRenamed(const AlarmLogical::IAlarmFunctio
     if (!bMatches || m_iCurAlarmType != struParam.iAlarmType)
         return;
     pAlarm->strAlarmTypeName = QString::fromStdString(struParam.strTypeName);
-    m_pUi->wgtDetail->ClearAlarmInfo();
+    // Shown again, not cleared: the alarm keeps its extended views and pictures.
     m_pUi->wgtDetail->SetAlarmInfo(*pAlarm);
     for (int iRow = 0; iRow < m_pAlarmModel->rowCount(); ++iRow) {
         const QModelIndex index = m_pAlarmModel->index(iRow, TypeColumn);
