@@ -153,6 +153,9 @@ public:
     void SaveSplitMode();
     int SetLinkageTracking(bool bOn);
     bool IsLinkageTracking() const { return m_info.bLinkageTracking; }
+    // The window's state record as the live window calls it: its copy decides the intercom modes.
+    void SetIntercomRecord(const WndStateRecord& record) { SetVisualTrackState(record); }
+    bool IsIntercomMode() const { return GetVisualTrackState().bTracking; }
     void GetLocalIvsOverlayInfo() override;
     std::optional<FisheyeRecord_t> GetFisheyeRestoreInfo() override;
     bool IsOnvifFisheye() const { return m_info.IsOnvif() && m_info.HasDeviceFlag(DeviceFlag_Fisheye); }

@@ -204,8 +204,8 @@ int CPreviewWnd::CloseWnd()
 
     if (m_pControl) {
         m_pControl->ClearAlarmInfo();
-        if (!m_pControl->GetVisualTrackState().bTracking)
-            m_pControl->SetVisualTrackState({});
+        if (!m_pControl->IsIntercomMode())
+            m_pControl->SetIntercomRecord({});
     }
     return WndResult_Ok;
 }
