@@ -9,6 +9,12 @@
 
 namespace WindowModule {
 
+// In alarm state the live picture still shows through the bar.
+CPreviewWndBottomBar::CPreviewWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
+{
+    setProperty("alarmBgColor", WYGUI::SkinColor("bar-bg-alarm-veil"));
+}
+
 namespace {
 
 constexpr QSize AckSize(90, 20);

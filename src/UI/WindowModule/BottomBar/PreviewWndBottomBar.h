@@ -49,7 +49,7 @@ class CPreviewWndBottomBar : public CWndBottomBar
     Q_OBJECT
 
 public:
-    explicit CPreviewWndBottomBar(QWidget* pParent = nullptr) : CWndBottomBar(pParent) {}
+    explicit CPreviewWndBottomBar(QWidget* pParent = nullptr);
 
     std::vector<int> GetBtnList(int iKindMask, const CWindowConfig* pConfig) const;
     bool IsBarEmpty() const;

@@ -246,7 +246,7 @@ void CSleepDeviceMask::paintEvent(QPaintEvent* pEvent)
         painter.setBrush(shade);
         painter.drawRect(rect());
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(WYGUI::SkinColor("neutral-fg-1-normal"));
+        painter.setPen(WYGUI::SkinColor("veil-fg"));
         if (m_iState == SleepState_LowPower)
             PaintLowPowerWarning(painter);
         else if (bAsleep)
