@@ -1,3 +1,4 @@
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
@@ -404,6 +405,22 @@ TEST_F(AlarmCard, ARuleCardListsTheChannelsAndFlagsTheExceptionalOnes)
     Settle();
     EXPECT_EQ(m_pCard->findChildren<QTreeView*>("tableView").size(), 1);
     EXPECT_TRUE(m_pCard->findChild<QTreeView*>("tableView")->isColumnHidden(0));
+}
+
+TEST_F(AlarmCard, ARuleCardLeavesThePageThatShows)
+{
+    VehicleArmAlarmWithDouPicInfo vehicle;
+    vehicle.strAlarmId = "V";
+    vehicle.strPlateNo = "CV1001";
+    m_pCard->OnUpdateVehicleArmAlarmInfo(vehicle);
+    AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t rule;
+    rule.strAlarmId = "R";
+    m_pCard->OnUpdateAlarmRuleInfo(rule);
+
+    const auto* pStack = m_pCard->findChild<CAlarmExtendInfo*>()->findChild<QStackedWidget*>("stackedWidget");
+    ASSERT_NE(pStack, nullptr);
+    EXPECT_EQ(pStack->count(), 2);
+    EXPECT_NE(qobject_cast<CVehicleInfo*>(pStack->currentWidget()), nullptr);
 }
 
 TEST(EntranceCard, DurationsShowTheirTwoLargestUnits)

@@ -11,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -290,7 +291,13 @@ void CAlarmExtendInfo::UpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPe
     auto* pCard = new CAlarmRuleInfo;
     pCard->SetAlarmId(stuInfo.strAlarmId);
     pCard->SetAlarmRuleInfo(stuInfo);
+    // The rule card leaves the page that shows, unless it replaces it.
+    const QPointer<QWidget> pShown = m_pStack->currentWidget();
     AddExtendWidget(pCard);
+    if (pShown && pShown != pCard) {
+        m_pStack->setCurrentWidget(pShown);
+        AdjustExtendHeight();
+    }
 }
 
 void CAlarmExtendInfo::UpdateVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
