@@ -79,8 +79,8 @@ void CEventInfoDetailWnd::OnNotifyAlarmFunctionState(const IAlarmFunctionObserve
         && param.eKind != AlarmNotice_e::OverSpeedDetail)
         return;
 
-    const std::string strAlarmId =
-        bParking ? QByteArray::fromPercentEncoding(param.strAlarmCode.c_str()).toStdString() : param.strAlarmCode;
+    // Parking answers carry the id percent-encoded; an id without escapes reads the same.
+    const std::string strAlarmId = QByteArray::fromPercentEncoding(param.strAlarmCode.c_str()).toStdString();
     const bool bShown = m_struAlarmInfo.stuCombination.bCombined ? GetSubAlarmIndex(strAlarmId).has_value()
                                                                  : Text(strAlarmId) == m_struAlarmInfo.strAlarmCode;
     if (!bShown)
