@@ -45,6 +45,18 @@ protected:
         ASSERT_TRUE(Plays(iWndIndex));
     }
 
+    /// The picture of the window's stream is being decoded: its last start notice is in.
+    bool Decodes(int iWndIndex)
+    {
+        return Eventually([&] {
+            for (const QVariantList& event : pArea->wndEvents) {
+                if (event[0].toInt() == iWndIndex && event[1].toInt() == WndEvent_DecodeStarted)
+                    return true;
+            }
+            return false;
+        });
+    }
+
     bool OnStream(int iWndIndex, int iStreamType)
     {
         return Eventually([&] { return Control(iWndIndex).GetStreamType() == iStreamType; });
@@ -197,6 +209,8 @@ TEST_F(LiveArea, ATalkUnderAKeyEndsWithItsKey)
                          if (message.iEventType == Vicore::PluginEvent::KeyTalkStopped)
                              stoppedKeys << message.vtFirst.toString();
                      });
+    // The streams' own start notices come late on a busy machine; only what the key talk does is watched.
+    ASSERT_TRUE(Decodes(0) && Decodes(1));
     pArea->wndEvents.clear();
 
     for (int i = 0; i < 2; ++i)
