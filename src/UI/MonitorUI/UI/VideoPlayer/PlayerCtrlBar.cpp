@@ -415,16 +415,26 @@ void CPlayerCtrlBar::AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide)
 
 // The focused window's state
 
+// A hidden cut, face-cut or download button keeps its state for the mode that shows it again; the lock keeps its
+// check, and the angle button is left to the window.
 void CPlayerCtrlBar::ResetCtrlBar()
 {
     m_pCtrlWidget->ResetPlayState();
-    SetEnabled({BTN_LOCK, BTN_CUT, BTN_FACE_CUT, BTN_INCIDENTADD, BTN_SMART, BTN_SMARTRECORD, BTN_DOWNLOAD, BTN_ROTATE},
-               false);
-    Uncheck({BTN_CUT, BTN_FACE_CUT, BTN_INCIDENTADD, BTN_SMART, BTN_SMARTRECORD});
-    UpdateToolTips();
     m_pFyndraBar->SwitchFyndraState(false);
     m_pFyndraBar->SetFyndraDefaultState();
     m_pFyndraBar->SetFyndraState(CFyndraBar::State_Idle);
+
+    for (const int iId : {BTN_CUT, BTN_FACE_CUT}) {
+        if (!Button(iId)->isHidden()) {
+            SetEnabled({iId}, false);
+            Uncheck({iId});
+        }
+    }
+    SetEnabled({BTN_INCIDENTADD, BTN_LOCK, BTN_SMART, BTN_SMARTRECORD}, false);
+    Uncheck({BTN_INCIDENTADD, BTN_SMART, BTN_SMARTRECORD});
+    UpdateToolTips();
+    if (!Button(BTN_DOWNLOAD)->isHidden())
+        SetEnabled({BTN_DOWNLOAD}, false);
 }
 
 // From the first update on, every mode has the same few parts; hosts that want more bring their own buttons.
