@@ -18,7 +18,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTabBar>
+
+#include <algorithm>
 
 using Vicore::CLocalIniFile;
 
@@ -137,6 +140,11 @@ TEST_F(LoginDialogTest, SaysWhatIsMissingOrWrongAndThenLogsIn)
     TypeServer(GetSite());
     TryLogin(Administrator, "Wrong-Horse-7");
     EXPECT_TRUE(Shows("Incorrect username or password. 4 attempts left."));
+    // The icon's column is only as wide as the icon, so the text has the rest of the row.
+    const QList<QLabel*> texts = m_pDialog->findChildren<QLabel*>("msgLabel");
+    const auto shown = std::find_if(texts.begin(), texts.end(), [](const QLabel* pText) { return pText->isVisible(); });
+    ASSERT_NE(shown, texts.end());
+    EXPECT_GE((*shown)->width(), 300);
     Click("btnArrow");
 
     TryLogin();

@@ -19,6 +19,7 @@ CMessageArea::CMessageArea(QWidget* parent)
 {
     // The icon keeps to the top of its column, the text fills its own.
     Column(m_pIconBox, 0, {m_pIcon, Stretch});
+    m_pIconBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     Column(m_pText->parentWidget(), 0, {m_pText});
     setObjectName("msgWidget");
     RMX::ApplyStyleSheet(this, "Corvane");
