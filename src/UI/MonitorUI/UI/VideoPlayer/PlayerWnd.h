@@ -368,6 +368,7 @@ private:
     // Transport.cpp
     bool StartForward(Control& control);
     bool TurnTo(Control& control, bool bBackward, bool bSearchBackward);
+    void StartBackward(Control& control);
     void Replay(Control& control);
     void PlayBackward();
     bool CanRewind(const WndInfo& info);

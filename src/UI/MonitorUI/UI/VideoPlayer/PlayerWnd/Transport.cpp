@@ -275,9 +275,29 @@ void CPlayerWnd::PlayBackward()
         m_pManager->PausePlayback(iWndIndex, true);
     else if (info.bBackward && pControl->IsPlaying())
         m_pManager->ResumePlayback(iWndIndex);
+    else if (info.bBackward && !info.bLocalFile)
+        StartBackward(*pControl);
     else
         TurnTo(*pControl, true, true);
     UpdatePlayCtrlBar();
+}
+
+/// A stopped window that was playing backward starts again where it was asked to, else at the time axis
+/// indicator when a record lies there, else at the end of its records; alone, even in synchronous play.
+void CPlayerWnd::StartBackward(Control& control)
+{
+    const int iWndIndex = control.GetWndIndex();
+    const WndInfo& info = *control.GetWndInfo();
+    PlayParam_t request;
+    request.bBackward = true;
+    request.iSpeed = info.iSpeed;
+    if (info.tPlayBegin >= 1)
+        request.tPlayTime = info.tPlayBegin;
+    else if (const int64_t tIndicator = IndicatorTime(iWndIndex); control.HasRecordAtTime(tIndicator, true))
+        request.tPlayTime = tIndicator;
+    else
+        request.tPlayTime = info.tRangeEnd;
+    m_pManager->StartPlaybackInWnd(iWndIndex, request);
 }
 
 bool CPlayerWnd::CanRewind(const WndInfo& info)
