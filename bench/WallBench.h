@@ -176,7 +176,7 @@ private:
         m_pPanel = std::make_unique<MonitorUI::CPlayerWnd>();
         WindowModule::CWindowConfig config;
         config.SetPanelMode(MonitorUI::PanelMode_Live);
-        config.SetAreaType(WindowModule::WndType_Preview);
+        config.SetWndKind(WindowModule::WndType_Preview);
         config.SetPanelBarFlags(WindowModule::PanelBar_NoRecordProgress);
         m_pPanel->SetWindowConfig(config);
         m_pPanel->UpdateBarLayout();

@@ -32,7 +32,7 @@ CWindowConfig PlaybackConfig()
 {
     CWindowConfig config;
     config.SetPanelMode(PanelMode_Playback);
-    config.SetAreaType(WndType_Playback);
+    config.SetWndKind(WndType_Playback);
     config.SetCtrlBarOptionEnabled(true);
     config.SetFeatureFlags(Feature_Sites);
     config.SetMenuFlags(MenuFlag_AreaItems | MenuFlag_VideoWall);

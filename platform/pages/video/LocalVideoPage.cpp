@@ -57,7 +57,7 @@ private:
 CLocalVideoPage::CLocalVideoPage(const PageContext_t& context, QWidget* parent) : CPage(context, parent)
 {
     CWindowConfig config;
-    config.SetAreaType(WndType_LocalVideo);
+    config.SetWndKind(WndType_LocalVideo);
     config.SetPanelBarFlags(PanelBar_NoRecordProgress);
     config.SetPanelMode(PanelMode_LocalFile);
     m_pPlayer->SetWindowConfig(config);

@@ -95,8 +95,8 @@ public:
     void SetPlaybackType(int iValue) { m_iPlaybackType = iValue; }
     int GetPanelMode() const { return m_iPanelMode; }
     void SetPanelMode(int iValue) { m_iPanelMode = iValue; }
-    int GetAreaType() const { return m_iAreaType; }
-    void SetAreaType(int iValue) { m_iAreaType = iValue; }
+    int GetWndKind() const { return m_iWndKind; }
+    void SetWndKind(int iValue) { m_iWndKind = iValue; }
     QString GetWndName() const { return m_strWndName; }
     void SetWndName(const QString& strName) { m_strWndName = strName; }
 
@@ -125,8 +125,8 @@ public:
     void SetMovixSearchEnabled(bool bOn) { m_bMovixSearchEnabled = bOn; }
     bool IsAreaSearchEnabled() const { return m_bAreaSearchEnabled; }
     void SetAreaSearchEnabled(bool bOn) { m_bAreaSearchEnabled = bOn; }
-    bool IsTagBtnEnabled() const { return m_bTagBtnEnabled; }
-    void SetTagBtnEnabled(bool bOn) { m_bTagBtnEnabled = bOn; }
+    bool IsDetailedTagEnabled() const { return m_bDetailedTagEnabled; }
+    void SetDetailedTagEnabled(bool bOn) { m_bDetailedTagEnabled = bOn; }
     bool IsMapLocateEnabled() const { return m_bMapLocateEnabled; }
     void SetMapLocateEnabled(bool bOn) { m_bMapLocateEnabled = bOn; }
     bool IsLiveCloseHidden() const { return m_bLiveCloseHidden; }
@@ -164,7 +164,7 @@ private:
     int m_iPlaybackMode = 0;
     int m_iPlaybackType = 0;
     int m_iPanelMode = 0;
-    int m_iAreaType = WndType_Preview;
+    int m_iWndKind = WndType_Preview;
     QString m_strWndName;
 
     bool m_bRClickMenuEnabled = true;
@@ -178,7 +178,7 @@ private:
     bool m_bThumbnailSearchEnabled = false;
     bool m_bMovixSearchEnabled = false;
     bool m_bAreaSearchEnabled = false;
-    bool m_bTagBtnEnabled = false;
+    bool m_bDetailedTagEnabled = false;
     bool m_bMapLocateEnabled = false;
     bool m_bLiveCloseHidden = false; // also shortens the live menu
     bool m_bToolBarCloseHidden = false;

@@ -39,7 +39,7 @@ protected:
         m_pPlayer = std::make_unique<CPlayerWnd>();
         CWindowConfig config;
         config.SetPanelMode(PanelMode_Playback);
-        config.SetAreaType(WndType_Playback);
+        config.SetWndKind(WndType_Playback);
         m_pPlayer->SetWindowConfig(config);
         m_pPlayer->UpdateBarLayout();
         m_pPlayer->SetInterfaceSetManager(Facade());

@@ -46,7 +46,7 @@ protected:
         m_pPlayer = std::make_unique<CPlayerWnd>();
         WindowModule::CWindowConfig config;
         config.SetPanelMode(iPanelMode);
-        config.SetAreaType(iWndKind);
+        config.SetWndKind(iWndKind);
         config.SetPanelBarFlags(uBarFlags);
         m_pPlayer->SetWindowConfig(config);
         m_pPlayer->UpdateBarLayout();

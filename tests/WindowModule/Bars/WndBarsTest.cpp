@@ -190,7 +190,7 @@ TEST_F(WndBarsTest, BottomBarsFollowTheAreaAndTheUsersRights)
     live.UpdateAlarmBtnState(true, true);
     EXPECT_EQ(InSight(live), (Ids{0, 14, 15}));
     EXPECT_EQ(playback.GetBtnList(&config), (Ids{2, 8, 10}));
-    config.SetAreaType(WndType_LocalVideo);
+    config.SetWndKind(WndType_LocalVideo);
     EXPECT_EQ(playback.GetBtnList(&config), Ids{1});
 }
 

@@ -25,8 +25,8 @@ std::vector<int> CPlaybackWndBottomBar::GetBtnList(const CWindowConfig* pConfig)
         return {PlaybackBottomBtn_DetailedTag, PlaybackBottomBtn_LinkChannel};
 
     std::vector<int> ids;
-    if (pConfig->GetAreaType() == WndType_LocalVideo) {
-        if (pConfig->IsTagBtnEnabled())
+    if (pConfig->GetWndKind() == WndType_LocalVideo) {
+        if (pConfig->IsDetailedTagEnabled())
             ids.push_back(PlaybackBottomBtn_DetailedTag);
         if (pConfig->IsThumbnailSearchEnabled())
             ids.push_back(PlaybackBottomBtn_Thumbnail);

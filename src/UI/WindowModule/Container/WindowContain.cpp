@@ -184,7 +184,7 @@ CBaseWindowFactory& CWindowContain::EmptyWndFactory() const
 {
     if (m_pFactory)
         return *m_pFactory;
-    switch (m_pConfig ? m_pConfig->GetAreaType() : WndType_Preview) {
+    switch (m_pConfig ? m_pConfig->GetWndKind() : WndType_Preview) {
     case WndType_Playback:
         return CPlaybackWindowFactory::Instance();
     case WndType_LocalVideo:

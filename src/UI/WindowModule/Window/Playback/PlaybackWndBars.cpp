@@ -222,7 +222,7 @@ void CPlaybackWnd::UpdateBottomBarStatus()
     if (!MayShowBars() || !m_pControl->IsInUse())
         return ShowBottomBar(false);
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
-    const bool bTagsOnFiles = GetWindowConfig() && GetWindowConfig()->IsTagBtnEnabled();
+    const bool bTagsOnFiles = GetWindowConfig() && GetWindowConfig()->IsDetailedTagEnabled();
     if (info.bInstantPlayback || (info.IsFileSource() && !bTagsOnFiles))
         return ShowBottomBar(false);
 

@@ -388,7 +388,7 @@ bool CPlayerWnd::IsLivePanel() const
 void CPlayerWnd::UpdateBarLayout()
 {
     if (Config().HasPanelBarFlag(PanelBar_NoRecordProgress)) {
-        const bool bLocalFiles = Config().GetAreaType() == WndType_LocalVideo;
+        const bool bLocalFiles = Config().GetWndKind() == WndType_LocalVideo;
         m_pProgressRow->hide();
         m_pLocalProgress->setVisible(bLocalFiles);
         SetBarHeight(bLocalFiles ? m_pLocalProgress->height() : 0);
