@@ -54,6 +54,9 @@ public:
     /// For a paused group, which stays paused.
     int SetSyncGroupSpeedValue(int iSpeed);
     int GetSyncPlaySpeed() const;
+    /// Kept for the area's host; the group itself plays by its own state and speed.
+    void SetSyncFlag(bool bOn) { m_bSyncFlag = bOn; }
+    void SetSyncSpeed(int iSpeed) { m_iSyncSpeed = iSpeed; }
 
 signals:
     /// PlaybackCtrlEvent_QueryRecord for a window without records at the time, and
@@ -76,6 +79,8 @@ private:
     PlaybackLogical::CPlayGroup* m_pGroup = nullptr;
     /// The speed last given to the group, which every member holds.
     int m_iSpeed = NormalSpeed;
+    bool m_bSyncFlag = false;
+    int m_iSyncSpeed = NormalSpeed;
 };
 
 } // namespace WindowModule

@@ -279,7 +279,9 @@ public:
     int NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString& strId);
     /// The inputs of an alarm host, with the host's own state; only from an area that has windows.
     int NotifyEmapDevChannelsState(const std::string& strDeviceId);
-    void NotifyEmapDevStates(EmapNodeKind_e eKind, const QStringList& ids);
+    /// Channel states (kind 3), respectively device states (kind 2), one notice per id.
+    void NotifyEmapDevStates(const QStringList& ids);
+    void NotifyEmapDevStatesB(const QStringList& ids);
     int NotifyEmapDevInfoChange(EmapChange_e eChange, const std::string& strDeviceId);
     void NotifyEmapDevInfoChanges(const std::vector<std::string>& deviceIds);
     void NotifyEmapDevInfoModified(const std::vector<GroupLogical::IGroupObserver::DeletedDevice_t>& devices);
@@ -497,6 +499,9 @@ public:
     CSyncPlaybackControl* GetSyncPlaybackControl();
     void DeleteSyncPlaybackControl();
     bool IsSyncPlayback() const;
+    /// Stored in the synchronous playback control when it exists.
+    void SetSyncGroupValue(int iValue);
+    void SetSyncGroupFlag(bool bOn);
     /// Fails until GetSyncPlaybackControl has run.
     int StartSyncPlaybackInWnd(int iWndIndex, int64_t tTime, int iSpeed);
     void StopSyncPlayback(bool bShowTip, bool bStopWnds);

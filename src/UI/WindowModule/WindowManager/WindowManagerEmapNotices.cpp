@@ -91,10 +91,16 @@ int CWindowManager::NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString
     return WndResult_Ok;
 }
 
-void CWindowManager::NotifyEmapDevStates(EmapNodeKind_e eKind, const QStringList& ids)
+void CWindowManager::NotifyEmapDevStates(const QStringList& ids)
 {
     for (const QString& strId : ids)
-        NotifyEmapDevStateChange(eKind, strId);
+        NotifyEmapDevStateChange(EmapNode_Channel, strId);
+}
+
+void CWindowManager::NotifyEmapDevStatesB(const QStringList& ids)
+{
+    for (const QString& strId : ids)
+        NotifyEmapDevStateChange(EmapNode_Device, strId);
 }
 
 int CWindowManager::NotifyEmapDevChannelsState(const std::string& strDeviceId)

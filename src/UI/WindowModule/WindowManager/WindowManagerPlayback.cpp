@@ -419,6 +419,18 @@ bool CWindowManager::IsSyncPlayback() const
     return m_pSyncPlayback && m_pSyncPlayback->IsSyncPlay();
 }
 
+void CWindowManager::SetSyncGroupValue(int iValue)
+{
+    if (m_pSyncPlayback)
+        m_pSyncPlayback->SetSyncSpeed(iValue);
+}
+
+void CWindowManager::SetSyncGroupFlag(bool bOn)
+{
+    if (m_pSyncPlayback)
+        m_pSyncPlayback->SetSyncFlag(bOn);
+}
+
 int CWindowManager::StartSyncPlaybackInWnd(int iWndIndex, int64_t tTime, int iSpeed)
 {
     if (!m_pSyncPlayback)

@@ -39,7 +39,7 @@ int CPlayerWnd::OnMainCall(int iWndIndex, const QString& szCallOperate, const QS
     else if (szCallOperate == "switchMenuTab")
         emit SignalSwitchMenuTab(szExternData);
     else if (szCallOperate == "getDeviceInfos")
-        m_pManager->NotifyEmapDevStates(EmapNode_Channel, szExternData.split(','));
+        m_pManager->NotifyEmapDevStates(szExternData.split(','));
     return WndResult_Ok;
 }
 
