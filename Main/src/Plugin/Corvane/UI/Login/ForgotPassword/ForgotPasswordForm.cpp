@@ -11,6 +11,10 @@ namespace Corvane {
 
 using namespace FormParts;
 
+namespace {
+constexpr int ButtonBarBottomMargin = 44;
+} // namespace
+
 ForgotPasswordForm_t::ForgotPasswordForm_t(QWidget* owner)
 {
     stackedWidget = Create<QStackedWidget>(owner, "stackedWidget");
@@ -20,11 +24,13 @@ ForgotPasswordForm_t::ForgotPasswordForm_t(QWidget* owner)
     BuildSuccessPage();
 
     widgetSure = Create(owner, "widgetSure");
-    nextBtn = Create<WyPushButton>(widgetSure, "nextBtn", MainButtonSize);
-    CancelBtn = Create<WySubPushButton>(widgetSure, "CancelBtn", SideButtonSize);
-    Row(widgetSure, ButtonSpacing, {nextBtn, CancelBtn});
+    QWidget* wgtButton = Create(widgetSure, "wgtButton", {ColumnWidth, 0});
+    nextBtn = Create<WyPushButton>(wgtButton, "nextBtn", MainButtonSize);
+    CancelBtn = Create<WySubPushButton>(wgtButton, "CancelBtn", SideButtonSize);
+    Row(wgtButton, ButtonSpacing, {nextBtn, CancelBtn});
+    Column(widgetSure, 0, {wgtButton}, {0, 0, 0, ButtonBarBottomMargin});
 
-    Centre(owner, Column(new QWidget(owner), 0, {stackedWidget, widgetSure}), {0, 60, 0, 44});
+    Centre(owner, Column(new QWidget(owner), 0, {stackedWidget, widgetSure}), {0, 60, 0, 0});
     RetranslateUi();
 }
 
