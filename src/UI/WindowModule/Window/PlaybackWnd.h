@@ -82,6 +82,11 @@ public:
     int ResumePlayback();
     int StepFrame();
     int SeekTo(int64_t tTime, bool bBackward = false);
+    /// Forwards, never backward.
+    int SeekByTime(int64_t tTime) { return SeekTo(tTime, false); }
+    /// The stretch of records after, respectively before, the time (the control bar's Next One and Previous One).
+    bool FindNextRecord(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
+    bool FindPreviousRecord(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
     int SeekPlayPos(float fPos);
     /// 1 when it moved.
     int SetLocalPlayPos(int64_t tTime);

@@ -296,7 +296,7 @@ int CWindowManager::SeekLocalFileInWnd(int iWndIndex, int64_t tTime)
 
 int CWindowManager::SeekFileInWnd(int iWndIndex, int64_t tTime)
 {
-    return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.SeekTo(tTime); });
+    return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.SeekByTime(tTime); });
 }
 
 void CWindowManager::SetShowAllWnd(int iWndIndex, bool bShowAll)
@@ -317,10 +317,8 @@ int CWindowManager::GetPlayTimeInRange(int iWndIndex, int64_t& tTime) const
 
 bool CWindowManager::FindRecordNear(int iWndIndex, int64_t tTime, bool bNext, int64_t& tBegin, int64_t& tEnd) const
 {
-    const CPlaybackControl* pControl = GetPlaybackControl(TargetIndex(iWndIndex));
-    return pControl
-           && (bNext ? pControl->GetNextRecordSection(tTime, tBegin, tEnd)
-                     : pControl->GetPrevRecordSection(tTime, tBegin, tEnd));
+    const CPlaybackWnd* pWnd = GetPlaybackWnd(TargetIndex(iWndIndex));
+    return pWnd && (bNext ? pWnd->FindNextRecord(tTime, tBegin, tEnd) : pWnd->FindPreviousRecord(tTime, tBegin, tEnd));
 }
 
 void CWindowManager::SetSmartSearchInWnd(int iWndIndex, bool bOn)

@@ -322,6 +322,16 @@ int CPlaybackWnd::SeekTo(int64_t tTime, bool bBackward)
     return m_pControl ? ShowVideoIfDone(m_pControl->SeekPlayback(tTime, bBackward)) : WndResult_InvalidWnd;
 }
 
+bool CPlaybackWnd::FindNextRecord(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const
+{
+    return m_pControl && m_pControl->GetNextRecordSection(tTime, tBegin, tEnd);
+}
+
+bool CPlaybackWnd::FindPreviousRecord(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const
+{
+    return m_pControl && m_pControl->GetPrevRecordSection(tTime, tBegin, tEnd);
+}
+
 int CPlaybackWnd::ShowVideoIfDone(int iResult)
 {
     if (iResult == WndResult_Ok)
