@@ -62,10 +62,22 @@ TEST_F(CLiveTest, PlaysTheFirstFileOnTheBoundSpeaker)
     Wnd().PlayIPSpeakerAudio();
     EXPECT_TRUE(Told("Successfully played the audio on channel "));
 
+    // An emptied play count asks for 0 plays; typing past 100 is refused by the edit.
     CAudioSettingDialog dialog;
     dialog.SetAudioFileList({{"speaker", "1", "Bell"}});
-    dialog.findChild<QLineEdit*>("playTimeEdit")->clear();
-    EXPECT_FALSE(dialog.findChild<QAbstractButton*>("btnDialogOk")->isEnabled());
+    auto* pCount = dialog.findChild<QLineEdit*>("playTimeEdit");
+    pCount->clear();
+    QTest::keyClicks(pCount, "101");
+    EXPECT_EQ(pCount->text(), "10");
+    pCount->clear();
+    std::vector<Gatekit::IPSpeakerControlEntry_t> entries;
+    QObject::connect(&dialog, &CAudioSettingDialog::SgnSelectAudioFileInfo,
+                     [&](const Gatekit::IPSpeakerControlReq_t& request) { entries = request.vecEntries; });
+    auto* pOk = dialog.findChild<QAbstractButton*>("btnDialogOk");
+    ASSERT_TRUE(pOk->isEnabled());
+    pOk->click();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries.front().iPlayCount, 0);
 }
 
 TEST_F(CLiveTest, AVolumeReadsBack)

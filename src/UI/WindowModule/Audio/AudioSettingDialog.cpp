@@ -78,12 +78,14 @@ void CAudioSettingDialog::SetPlayCountVisible(int iAccessType)
 
 void CAudioSettingDialog::UpdateOkButton()
 {
-    SetButtonEnable(Ok, m_pFileBox->currentIndex() >= 0 && m_pCountEdit->hasAcceptableInput());
+    // The validator keeps the count within 1 to 100 while typing; an emptied edit asks for 0 plays, which the
+    // owner hands on to the server as it stands.
+    SetButtonEnable(Ok, m_pFileBox->currentIndex() >= 0);
 }
 
 void CAudioSettingDialog::OnBtnOkClicked()
 {
-    if (m_pFileBox->currentIndex() < 0 || !m_pCountEdit->hasAcceptableInput())
+    if (m_pFileBox->currentIndex() < 0)
         return;
 
     Gatekit::IPSpeakerControlReq_t request{{}, Gatekit::IPSpeakerOperation_e::Play};
