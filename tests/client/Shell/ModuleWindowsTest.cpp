@@ -108,8 +108,10 @@ protected:
         ParseStartParam(",R,1,,1.0.0.0,,1");
         s_pShell = new CCenterContainer;
         QSignalSpy loaded(s_pShell, &CCenterContainer::SignalLoadGroupFinishedStep);
+        const QSignalSpy devicesAsked(s_pShell, &CCenterContainer::SignalLoadGroupManager);
         ASSERT_TRUE(s_pShell->InitInstance());
         ASSERT_TRUE(loaded.wait(Patience));
+        ASSERT_FALSE(devicesAsked.isEmpty());
     }
 
     static void TearDownTestSuite() { delete s_pShell; }

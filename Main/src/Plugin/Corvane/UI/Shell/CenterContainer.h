@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 // clang-format off
 namespace QuickCommandUI { class CQuickCommandConfigDlg; }
@@ -70,6 +72,8 @@ public:
 
 signals:
     void SignalLanguageChanged();
+    /// The session's device data was asked for.
+    void SignalLoadGroupManager();
     void SignalLoadGroupFinishedStep();
     void SignalUpdatePatchStatus();
     void SignalAlertUserNotify();
@@ -86,9 +90,22 @@ signals:
     void SignalNotifyStorageManagerState(RemoteConfigLogical::IStorageManagerObserver::Param struParam);
     void SignalNotifyUserState(UserLogical::IUserObserve::Param struParam);
     void SignalNotifySystemConfigState(RemoteConfigLogical::ISystemConfigObserver::Param struParam);
+    // The server's warnings, taken apart on the login manager's thread
+    void SignalNotifySystemInfoWarning(int iMode, QString strServerIp, float fFreeCapcity, float fFreePercent,
+                                       bool bCapcityWarning, float fCpuPercent, bool bCpuWarning, float fMemoryPercent,
+                                       bool bMemoryWarning, bool bDiskIOWarning, int iDiskIODuration,
+                                       float fDiskIOThreshold);
+    void SignalNotifySystemDetectWarning(int iMode, QString strServerIp, int iStatus);
+    void SignalNotifyDiskAlarmEvent(QString strIp, QString strPath, int iType, int iStatus);
+    void SignalNotifyDaylightMultiZoneCfgAbnormal(QString strServerIp, int iErrorCode);
+    /// A text notice; a notify flag replaces an earlier notice with that flag.
+    void SignalNotifyMessage(QString strMsg, bool bEnterNotificationCenter, QString strNotifyFlag);
+    void SignalTextControlResultNotify(QString strNotify, QString strDetail);
 
 protected:
     void timerEvent(QTimerEvent* pEvent) override;
+    /// What the login manager's observer does with a notice, on that manager's thread.
+    void NotifyLoginState(const UserLogical::ILoginManagerObserver::Param& param);
 
     /// A group-talk page that lives outside the web business dialogs, and its window. Every way out waits for it.
     QPointer<WyPluginAPI::IWebBusinessWidget> m_pTalkWebWidget;
@@ -124,7 +141,6 @@ private:
     void OnNotify(const LocalConfigLogical::IKeyConfigObserver::Param& param) override;
     void OnNotify(const LocalConfigLogical::IVideoConfigObserver::Param& param) override;
     void OnNotify(const UserLogical::ILoginManagerObserver::Param& param) override;
-    void NotifyLoginState(const UserLogical::ILoginManagerObserver::Param& param);
     void OnNotify(const UserLogical::IUserManagerObserve::Param& param) override;
     void OnNotify(const GroupLogical::IGroupObserver::Param& param) override;
     void OnNotify(const UserLogical::IFunctionControlObserve::Param& param) override;
@@ -202,11 +218,40 @@ private:
     void OnExitTimeout();
     void OnFinishedModifyPassword();
 
-    // Notices that need the session; those that are only shown are in ServerNotices.h (Notices.cpp)
+    // Server notices taken apart on the login manager's thread; they only emit signals (ServerWarnings.cpp)
     void HandleUserIdNotify(const std::string& strUserId);
-    void HandleIndependentDatabaseNotify(int iState);
+    void HandleSystemInfoWarningNotify(const LoginNotice& notice);
+    void HandleSystemDetectWarningNotify(const LoginNotice& notice);
+    void HandleDiskAlarmEvent(const LoginNotice& notice);
+    void HandleDaylightMultiZoneCfgAbnormalNotify(const LoginNotice& notice);
+    void HandleTextControlResultNotify(const LoginNotice& notice);
     void HandleDatabaseTablesCorrupted(const LoginNotice& notice);
+    void HandleInspectionTaskNotify(const LoginNotice& notice);
+    void HandleNotifyDiskWarning(const LoginNotice& notice);
+    /// Every disk whose number is not among `systemDisks` holds data.
+    void SortDiskWarning(const UserLogical::DiskWarning_t& warning, const std::set<int>& systemDisks);
+    void OnNotifySystemDiskWarning(QString strServerIp, std::vector<QString> vecSystemDisk);
+    void OnNotifyDataDiskWarning(QString strServerIp, std::vector<QString> vecDataDisk);
+    void HandlePluginInitStatusNotify(const LoginNotice& notice);
+    void HandleSubServerStatusChangedNotify(const LoginNotice& notice);
+    void HandleMailServerDisconnected();
+
+    // Their GUI-thread slots (ServerWarnings.cpp)
+    void OnNotifyMessage(const QString& strMsg, bool bEnterNotificationCenter, const QString& strNotifyFlag);
+    void OnNotifySystemInfoWarning(int iMode, const QString& strServerIp, float fFreeCapcity, float fFreePercent,
+                                   bool bCapcityWarning, float fCpuPercent, bool bCpuWarning, float fMemoryPercent,
+                                   bool bMemoryWarning, bool bDiskIOWarning, int iDiskIODuration,
+                                   float fDiskIOTreshold);
+    void OnNotifySystemDetectWarning(int iMode, const QString& strServerIp, int iStatus);
+    void OnNotifyDiskAlarmEvent(const QString& strIp, const QString& strPath, int iType, int iStatus);
+    void OnHandleDaylightMultiZoneCfgAbnormalNotify(const QString& strServerIp, int iErrorCode);
+    void OnTextControlResultNotify(const QString& strNotify, const QString& strDetail);
+
+    // Notices handled on the GUI thread; those that are only shown are in ServerNotices.h (Notices.cpp)
+    void HandleIndependentDatabaseNotify(int iState);
+    void HandleCheckHotSpareWarningInfo(const LoginNotice& notice);
     void HandleCloudStorageStates();
+    static QString GetCloudStorageNotice(int iCode, const QString& strArgument);
     void OnbtnGetHotSpareWarning();
     void OnNotifyStorageManagerState(const RemoteConfigLogical::IStorageManagerObserver::Param& struParam);
     void OnNotifySystemConfigState(const RemoteConfigLogical::ISystemConfigObserver::Param& struParam);

@@ -10,10 +10,14 @@
 #include "api/group/GroupManager.h"
 #include "base/Log.h"
 #include "facade/InputRelay.h"
+#include "facade/NotificationCenterHelper.h"
+#include "facade/events/DeviceCommunicationManager.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QTimerEvent>
+
+#include <algorithm>
 
 using namespace LocalConfigLogical;
 using namespace RemoteConfigLogical;
@@ -24,6 +28,31 @@ using Vicore::CUIPluginMessage;
 using WYGUI::WyMessageNotify;
 
 namespace Corvane {
+namespace {
+
+/// The login notices that the GUI thread handles as they are; the rest is taken apart on the logic thread or dropped.
+constexpr LoginNotice_e ForwardedLoginNotices[] = {
+    LoginNotice_e::LoggedOut,           LoginNotice_e::Reconnected,         LoginNotice_e::ServerOffline,
+    LoginNotice_e::PermissionsChanged,  LoginNotice_e::VersionMismatch,     LoginNotice_e::ReloginFailed,
+    LoginNotice_e::MenuRightsLoaded,    LoginNotice_e::UserFunctionsLoaded, LoginNotice_e::SiteRightLoaded,
+    LoginNotice_e::UserDeleted,         LoginNotice_e::UserLocked,          LoginNotice_e::PasswordChanged,
+    LoginNotice_e::PasswordReset,       LoginNotice_e::ForcedOffline,       LoginNotice_e::InvalidUser,
+    LoginNotice_e::WrongPassword,       LoginNotice_e::UserInfoChanged,     LoginNotice_e::GlobalEventFailed,
+    LoginNotice_e::MenuRightsChanged,   LoginNotice_e::ServerSwitched,      LoginNotice_e::IncidentModeChanged,
+    LoginNotice_e::RestoreStarted,      LoginNotice_e::LicenseChanged,      LoginNotice_e::IndependentDatabase,
+    LoginNotice_e::LocalConfigImported, LoginNotice_e::VisitorPending,      LoginNotice_e::VisitorsOnSite,
+    LoginNotice_e::QuickCommandsChanged, LoginNotice_e::LocalConfigChanged, LoginNotice_e::GroupTalkMessage,
+    LoginNotice_e::WatermarkLoaded,     LoginNotice_e::WatermarkChanged,    LoginNotice_e::CloudStorageStates,
+    LoginNotice_e::CloudStorageChanged, LoginNotice_e::CloudDatabaseFull,   LoginNotice_e::HotSpareWarning,
+};
+
+bool IsForwarded(LoginNotice_e eKind)
+{
+    return std::find(std::begin(ForwardedLoginNotices), std::end(ForwardedLoginNotices), eKind)
+           != std::end(ForwardedLoginNotices);
+}
+
+} // namespace
 
 template <class Record>
 void CCenterContainer::CarryToGuiThread(void (CCenterContainer::*signal)(Record),
@@ -42,11 +71,15 @@ CCenterContainer::CCenterContainer(QObject* pParent)
     CarryToGuiThread(&Self::SignalUpdateVideoConfigState, &Self::OnUpdateVideoConfigState);
     CarryToGuiThread(&Self::SignalNotifyGroupManagerState, &Self::OnNotifyGroupManagerState);
     CarryToGuiThread(&Self::SignalNotifyLoginState, &Self::OnNotifyLoginState);
-    CarryToGuiThread(&Self::SignalReloginNeedVerify, &Self::OnReloginNeedVerify);
     CarryToGuiThread(&Self::SignalFunctionControlState, &Self::OnFunctionControlState);
     CarryToGuiThread(&Self::SignalNotifyStorageManagerState, &Self::OnNotifyStorageManagerState);
     CarryToGuiThread(&Self::SignalNotifyUserState, &Self::OnNotifyUserState);
     CarryToGuiThread(&Self::SignalNotifySystemConfigState, &Self::OnNotifySystemConfigState);
+    connect(this, &Self::SignalNotifySystemInfoWarning, this, &Self::OnNotifySystemInfoWarning);
+    connect(this, &Self::SignalNotifySystemDetectWarning, this, &Self::OnNotifySystemDetectWarning);
+    connect(this, &Self::SignalNotifyDiskAlarmEvent, this, &Self::OnNotifyDiskAlarmEvent);
+    connect(this, &Self::SignalNotifyDaylightMultiZoneCfgAbnormal, this,
+            &Self::OnHandleDaylightMultiZoneCfgAbnormalNotify);
     connect(this, &Self::SignalExitClient, this, &Self::OnExitClient, Qt::QueuedConnection);
     connect(this, &Self::SignalAlertUserNotify, this, &Self::OnHandleAlertUserNotify);
 
@@ -62,11 +95,21 @@ CCenterContainer::CCenterContainer(QObject* pParent)
         pNotifier, &WyMessageNotify::SgnEnterNotificationCenter, this, [this] { OnUpdateNotificationBtnState(); },
         Qt::QueuedConnection);
     connect(pNotifier, &WyMessageNotify::SgnConfirmHotSpareWarning, this, &Self::OnbtnGetHotSpareWarning);
+    Vicore::CNotificationCenterHelper& centre = Vicore::CNotificationCenterHelper::Instance();
+    centre.Init();
+    connect(
+        &centre, &Vicore::CNotificationCenterHelper::SgnEnterNotificationCenter, this,
+        [this] { OnUpdateNotificationBtnState(); }, Qt::QueuedConnection);
 
     m_pMonitorCenterTimer = new QTimer(this);
     m_pCheckStatusTimer = new QTimer(this);
     connect(m_pMonitorCenterTimer, &QTimer::timeout, this, &Self::OnLoadMonitorCenter);
     connect(m_pCheckStatusTimer, &QTimer::timeout, this, &Self::OnCheckStatus);
+
+    connect(this, &Self::SignalNotifyMessage, this, &Self::OnNotifyMessage);
+    connect(this, &Self::SignalReloginNeedVerify, this, [this](const LoginNotice& notice) { OnReloginNeedVerify(notice); });
+    connect(this, &Self::SignalTextControlResultNotify, this,
+            [this](const QString& strNotify, const QString& strDetail) { OnTextControlResultNotify(strNotify, strDetail); });
 }
 
 CCenterContainer::~CCenterContainer()
@@ -121,16 +164,47 @@ void CCenterContainer::OnNotify(const ILoginManagerObserver::Param& param)
     NotifyLoginState(param);
 }
 
-/// On the login manager's thread: only the login itself is handled here, everything else goes to the GUI thread.
+/// On the login manager's thread, which touches no widget: what is not handed to the GUI thread as it is only
+/// formats text and emits signals.
 void CCenterContainer::NotifyLoginState(const ILoginManagerObserver::Param& param)
 {
-    if (param.eKind == LoginNotice_e::LoginResult) {
+    if (IsForwarded(param.eKind))
+        return emit SignalNotifyLoginState(param);
+
+    switch (param.eKind) {
+    case LoginNotice_e::LoginResult:
         if (param.iResult == 0)
             HandleLoggedIn();
-    } else if (param.eKind == LoginNotice_e::ReloginNeedsVerify) {
-        emit SignalReloginNeedVerify(param);
-    } else {
-        emit SignalNotifyLoginState(param);
+        return;
+    case LoginNotice_e::ReloginNeedsVerify:
+        return emit SignalReloginNeedVerify(param);
+    case LoginNotice_e::UserIdAssigned:
+        return HandleUserIdNotify(param.strText);
+    case LoginNotice_e::DiskAlarm:
+        return HandleDiskAlarmEvent(param);
+    case LoginNotice_e::SystemInfoWarning:
+        return HandleSystemInfoWarningNotify(param);
+    case LoginNotice_e::SystemDetectWarning:
+        return HandleSystemDetectWarningNotify(param);
+    case LoginNotice_e::TextControlResult:
+        KLOG_INFO("TextControlResultNotify");
+        return HandleTextControlResultNotify(param);
+    case LoginNotice_e::TablesCorrupted:
+        return HandleDatabaseTablesCorrupted(param);
+    case LoginNotice_e::InspectionTask:
+        return HandleInspectionTaskNotify(param);
+    case LoginNotice_e::DaylightSavingAbnormal:
+        return HandleDaylightMultiZoneCfgAbnormalNotify(param);
+    case LoginNotice_e::DiskWarning:
+        return HandleNotifyDiskWarning(param);
+    case LoginNotice_e::PluginInitStatus:
+        return HandlePluginInitStatusNotify(param);
+    case LoginNotice_e::SubServerStatus:
+        return HandleSubServerStatusChangedNotify(param);
+    case LoginNotice_e::MailServerDisconnected:
+        return HandleMailServerDisconnected();
+    default:
+        return;
     }
 }
 
@@ -197,6 +271,7 @@ void CCenterContainer::HandleLoggedIn()
         KLOG_INFO("pGroup->RegisterObserver");
         pGroup->AddObserver(this);
     }
+    Vicore::CDeviceCommunicationManager::GetInstance().Init(m_pInterfaceSetManager.get());
 }
 
 /// Each source goes before the ones that its notices attach to.

@@ -57,8 +57,10 @@ void CCenterContainer::OnFunctionControlState(const UserLogical::IFunctionContro
     if (struParam.eKind != UserLogical::FunctionControlNotice_e::ConfigLoaded)
         return;
     HandleLoadFunctionConfig(struParam.iResult);
-    if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager.get()))
+    if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager.get())) {
         pGroup->LoadGroup();
+        emit SignalLoadGroupManager();
+    }
     OnHandleSiteRight();
 }
 

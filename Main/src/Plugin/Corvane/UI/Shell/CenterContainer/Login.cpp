@@ -6,7 +6,6 @@
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Shell/AutoStart.h"
 #include "Corvane/Shell/LoginCommandLine.h"
-#include "Corvane/Shell/ServerNotices.h"
 #include "Corvane/Startup/StartParam.h"
 #include "api/MenuRight.h"
 #include "base/Log.h"
@@ -120,14 +119,14 @@ void CCenterContainer::CheckDiskWarning()
         return;
     // This answer numbers the disks in its own way: only the solid-state disk holds the system.
     for (const DiskWarning_t& server : vecServers)
-        ServerNotices::ShowDiskWarning(server, {DiskWarning_t::SolidStateDisk});
+        SortDiskWarning(server, {DiskWarning_t::SolidStateDisk});
 }
 
 void CCenterContainer::CheckMailWarning()
 {
     int iState = 0;
     if (AskQuietly(PacketGetEmailWarn(), ParseGetEmailWarn(iState)) && iState == Gatekit::MailServerDisconnected)
-        ServerNotices::HandleMailServerDisconnected();
+        HandleMailServerDisconnected();
 }
 
 void CCenterContainer::CheckServerMemory()

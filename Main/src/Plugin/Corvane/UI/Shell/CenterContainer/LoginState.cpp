@@ -89,8 +89,6 @@ void CCenterContainer::OnNotifyLoginState(const LoginNotice& struParam)
         return;
     case LoginNotice_e::MenuRightsChanged:
         return HandleMenuRightChanged();
-    case LoginNotice_e::UserIdAssigned:
-        return HandleUserIdNotify(struParam.strText);
 
     // The rest
     case LoginNotice_e::RestoreStarted:
@@ -115,10 +113,16 @@ void CCenterContainer::OnNotifyLoginState(const LoginNotice& struParam)
         return;
     case LoginNotice_e::IndependentDatabase:
         return HandleIndependentDatabaseNotify(struParam.iResult);
-    case LoginNotice_e::TablesCorrupted:
-        return HandleDatabaseTablesCorrupted(struParam);
     case LoginNotice_e::CloudStorageStates:
         return HandleCloudStorageStates();
+    case LoginNotice_e::CloudStorageChanged:
+        if (bSuccess)
+            WyMessageNotify::Instance().AddTextNotification(
+                GetCloudStorageNotice(struParam.iValue, QString::fromStdString(struParam.strText)), true);
+        return;
+    case LoginNotice_e::HotSpareWarning:
+        KLOG_INFO("CheckHotSpareWarningNotify");
+        return HandleCheckHotSpareWarningInfo(struParam);
     default:
         return ServerNotices::Show(struParam);
     }

@@ -5,7 +5,9 @@
 #include "Corvane/Shell/WidgetIds.h"
 #include "WebBusinessModule/WebBusinessDlg/WebBusinessDlg.h"
 #include "api/MenuRight.h"
+#include "base/Log.h"
 #include "facade/ErrorCode.h"
+#include "facade/TimeConvert.h"
 #include "facade/gatekit/ServerRequests.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -21,15 +23,10 @@ namespace {
 
 constexpr auto IndependentDatabaseLogCode = "206";
 constexpr auto SingleServerDeployment = "2";
+/// The server has no hot standby.
+constexpr int NoHotSpare = 1104;
 
 } // namespace
-
-void CCenterContainer::HandleUserIdNotify(const std::string& strUserId)
-{
-    if (const auto pUser = User())
-        pUser->RequestUserSwitches(strUserId.empty() ? LoginInfo().value_or(CurrentLoginInfo_t()).strUserId
-                                                     : strUserId);
-}
 
 void CCenterContainer::HandleIndependentDatabaseNotify(int iState)
 {
@@ -48,20 +45,22 @@ void CCenterContainer::HandleIndependentDatabaseNotify(int iState)
     }
 }
 
-void CCenterContainer::HandleDatabaseTablesCorrupted(const LoginNotice& notice)
+void CCenterContainer::HandleCheckHotSpareWarningInfo(const LoginNotice& notice)
 {
-    const auto* pCorrupted = notice.Extra<TablesCorrupted_t>();
-    const auto pLoginManager = LoginManager();
-    if (!pCorrupted || !pLoginManager)
+    if (notice.iResult != 0) {
+        if (notice.iResult != NoHotSpare)
+            WyMessageNotify::Instance().AddTextNotification(Vicore::CErrorCode::GetErroCodeInfor({}, notice.iResult));
+        KLOG_ERROR("Failed to call http functions inside QueryHostSpareWarning");
         return;
-
-    QStringList functions;
-    for (const std::string& strTable : pCorrupted->vecTables)
-        functions << QString::fromStdString(pLoginManager->GetFunctionOfTable(strTable));
-    functions.removeAll({});
-    WyMessageNotify::Instance().AddTextNotification(
-        tr("One or more tables corrupted in the database. They will affect the %1 function.")
-            .arg(functions.join(tr(","))),
+    }
+    const auto* pWarning = notice.Extra<HotSpareWarning_t>();
+    if (!pWarning || !pWarning->bWarning || pWarning->bConfirmed)
+        return;
+    const QString strTime =
+        Vicore::CTimeConvert::GetInstance().GetFormatLocalTime(QString::fromStdString(pWarning->strTime).toLongLong());
+    WyMessageNotify::Instance().AddGetHotSpareWarningNotification(
+        tr("Time: %1. A switchover was performed on the hot standby. The IP of the active server is %2 now.")
+            .arg(strTime, QString::fromStdString(pWarning->strActiveServerIp)),
         true);
 }
 
@@ -69,7 +68,29 @@ void CCenterContainer::HandleCloudStorageStates()
 {
     if (const auto pLoginManager = LoginManager()) {
         for (const CloudStorageState_t& state : pLoginManager->GetCloudStorageStates())
-            ServerNotices::ShowCloudStorageState(state);
+            WyMessageNotify::Instance().AddTextNotification(
+                GetCloudStorageNotice(state.iCode, QString::fromStdString(state.strNodeName)), true);
+    }
+}
+
+QString CCenterContainer::GetCloudStorageNotice(int iCode, const QString& strArgument)
+{
+    switch (iCode) {
+    case 1:
+        return tr("The cloud storage node %1 is offline.").arg(strArgument);
+    case 2:
+        return tr("The status of the cloud storage metadata is abnormal.");
+    case 3:
+        return tr("The cloud storage system reached the memory limit.");
+    case 4:
+        return tr("Reached the limit of %1 for the number of users that the cloud storage system can accommodate.")
+            .arg(strArgument);
+    case 5:
+        return tr("Reaching the limit for the number of files that can be stored in cloud storage.");
+    case 6:
+        return tr("The write traffic in cloud storage is abnormal.");
+    default:
+        return {};
     }
 }
 
