@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTabBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -310,6 +311,36 @@ TEST_F(LoginDialogTest, AServerThatDoesNotSayWhetherItIsInitialisedIsWaitedForTe
     EXPECT_FALSE(IsShown("pageInit"));
     TryLogin();
     EXPECT_TRUE(LoggedIn());
+}
+
+TEST_F(LoginDialogTest, AServerThatAnswersAtOnceIsStillWaitedForBehindTheWaitDialogForOneRound)
+{
+    OpenDialog();
+    TypeServer(GetSite());
+    QStringList shownTexts;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 llFirstSeen = -1;
+    qint64 llLastSeen = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* pWindow : QApplication::topLevelWidgets()) {
+            if (pWindow->isVisible() && pWindow->inherits("WYGUI::WyWaitDialog")) {
+                shownTexts << pWindow->findChild<QLabel*>()->text();
+                llLastSeen = clock.elapsed();
+                if (llFirstSeen < 0)
+                    llFirstSeen = llLastSeen;
+            }
+        }
+    });
+    watch.start(10);
+    Get("leUserName")->setFocus(Qt::TabFocusReason);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return llLastSeen >= 0 && clock.elapsed() > llLastSeen + 100; }, 3000));
+    EXPECT_EQ(shownTexts.first(), "Establishing the connection...");
+    // One round of 200 ms, less the watch's own interval.
+    EXPECT_GE(llLastSeen - llFirstSeen, 170);
+    EXPECT_LT(llLastSeen - llFirstSeen, 1000);
 }
 
 TEST_F(LoginDialogTest, AnOpenServerListGrowsWithTheServersFound)

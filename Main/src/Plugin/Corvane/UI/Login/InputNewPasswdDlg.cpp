@@ -26,7 +26,9 @@ using namespace FormParts;
 
 namespace {
 
-constexpr auto CheckTimeout = 16s;
+/// 40 rounds: sixteen seconds.
+constexpr auto CheckRound = 400ms;
+constexpr int CheckRounds = 40;
 constexpr QSize DialogSize(364, 368);
 constexpr QSize DialogSizeWithLongMessage(364, 397);
 constexpr int MessageMargins = 84;
@@ -176,7 +178,7 @@ void CInputNewPasswdDlg::OnBtnOKClicked()
 
     m_bChecking = m_pVerifier->CheckPasswordValid(m_pOldPassword->text(), pUserManager->GetSessionId());
     if (m_bChecking)
-        m_wait.Wait(this, CheckTimeout);
+        m_wait.Wait(this, CheckRound, CheckRounds);
 }
 
 /// The verifier also answers other dialogs, such as the one that unlocks the client.

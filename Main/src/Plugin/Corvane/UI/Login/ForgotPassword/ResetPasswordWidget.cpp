@@ -25,7 +25,9 @@ using namespace FormParts;
 
 namespace {
 
-constexpr auto AnswerTimeout = 12s;
+/// 30 rounds: twelve seconds.
+constexpr auto AnswerRound = 400ms;
+constexpr int AnswerRounds = 30;
 constexpr QMargins PageMargins(0, 60, 0, 44);
 constexpr QMargins PageMarginsWithMessage(0, 60, 0, 24);
 /// Lets the wait dialog go before the page reports.
@@ -183,7 +185,7 @@ void CResetPasswordWidget::ModifyPassword()
 
 void CResetPasswordWidget::WaitForResult()
 {
-    if (m_wait.Wait(this, AnswerTimeout) == CAnswerWait::Outcome_e::TimedOut)
+    if (m_bRequestDone.Wait(this, AnswerRound, AnswerRounds) == CAnswerWait::Outcome_e::TimedOut)
         emit SignalShowNotify();
 }
 
@@ -201,7 +203,7 @@ void CResetPasswordWidget::OnHandleUserManagerState(const IUserManagerObserve::P
 
 void CResetPasswordWidget::HandleModifyPasswordResult(int result)
 {
-    m_wait.SetAnswered();
+    m_bRequestDone.SetAnswered();
     const QPointer<CResetPasswordWidget> self(this);
     qWait(ResultDelayMs);
     if (!self)

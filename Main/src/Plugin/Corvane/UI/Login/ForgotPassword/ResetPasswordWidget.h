@@ -75,7 +75,8 @@ private:
     QString m_strUserName = UserLogical::AdministratorName;
     QString m_strOldPassword;
     int m_iPort = 0;
-    CAnswerWait m_wait;
+    /// Not waiting while no change request waits for its answer.
+    CAnswerWait m_bRequestDone;
     WyPluginAPI::CObserverRegistration m_registration;
 };
 

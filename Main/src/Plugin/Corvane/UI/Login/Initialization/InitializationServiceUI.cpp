@@ -22,7 +22,9 @@ namespace Corvane {
 
 namespace {
 
-constexpr auto AnswerTimeout = 12s;
+/// 30 rounds: twelve seconds.
+constexpr auto AnswerRound = 400ms;
+constexpr int AnswerRounds = 30;
 
 } // namespace
 
@@ -195,7 +197,7 @@ void CInitializationServiceUI::OnBtnOkClicked()
 
 void CInitializationServiceUI::WaitForResult()
 {
-    if (m_wait.Wait(this, AnswerTimeout) == CAnswerWait::Outcome_e::TimedOut)
+    if (m_wait.Wait(this, AnswerRound, AnswerRounds) == CAnswerWait::Outcome_e::TimedOut)
         emit SignalShowNotify();
 }
 

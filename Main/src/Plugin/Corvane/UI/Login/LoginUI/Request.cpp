@@ -25,7 +25,9 @@ namespace Corvane {
 namespace {
 
 constexpr int MinClickIntervalMs = 500;
-constexpr auto ServerStateTimeout = 10s;
+/// 50 rounds: ten seconds.
+constexpr auto ServerStateRound = 200ms;
+constexpr int ServerStateRounds = 50;
 
 } // namespace
 
@@ -219,7 +221,7 @@ bool CLoginUI::IsKnownServer(const std::string& address, int port) const
 
 void CLoginUI::WaitServerState()
 {
-    if (m_serverStateWait.Wait(this, ServerStateTimeout, tr("Establishing the connection..."))
+    if (m_serverStateWait.Wait(this, ServerStateRound, ServerStateRounds, tr("Establishing the connection..."))
         == CAnswerWait::Outcome_e::TimedOut)
         emit SignalShowNotify();
 }

@@ -2,48 +2,36 @@
 
 #include "widgets/WyWaitDialog.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-
 namespace Corvane {
-
-namespace {
-
-/// An answer that comes this soon needs no dialog, which would only flash and take the keyboard away.
-constexpr std::chrono::milliseconds QuietTime(400);
-
-void WaitQuietly(const bool& waiting)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(QuietTime);
-    while (waiting && deadline.isActive())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-}
-
-} // namespace
 
 CAnswerWait::~CAnswerWait()
 {
+    const std::lock_guard lock(m_pState->mutex);
     m_pState->bAbandoned = true;
-    SetAnswered();
+    m_pState->bWaiting = false;
+    m_pState->changed.notify_all();
 }
 
-CAnswerWait::Outcome_e CAnswerWait::Wait(QWidget* form, std::chrono::milliseconds timeout, const QString& text)
+CAnswerWait::Outcome_e CAnswerWait::Wait(QWidget* form, std::chrono::milliseconds round, int iRounds,
+                                         const QString& text)
 {
     const std::shared_ptr<State_t> pState = m_pState;
-    pState->bWaiting = true;
+    {
+        const std::lock_guard lock(pState->mutex);
+        pState->bWaiting = true;
+    }
 
-    WaitQuietly(pState->bWaiting);
-
-    bool answered = !pState->bWaiting;
-    const auto job = [&] {
+    bool answered = false;
+    const auto job = [&answered, pState, round, iRounds] {
         std::unique_lock lock(pState->mutex);
-        answered = pState->changed.wait_for(lock, timeout - QuietTime, [&] { return !pState->bWaiting; });
+        for (int iRound = 0; iRound < iRounds && !answered; ++iRound) {
+            // A whole round passes before the flag is looked at; only a deleted form cuts it short.
+            pState->changed.wait_for(lock, round, [&] { return pState->bAbandoned; });
+            answered = !pState->bWaiting;
+        }
         pState->bWaiting = false;
     };
-    if (!answered)
-        WYGUI::WyWaitDialogWatcher::Run(form, job, text);
+    WYGUI::WyWaitDialogWatcher::Run(form, job, text);
 
     if (pState->bAbandoned)
         return Outcome_e::Abandoned;

@@ -11,7 +11,9 @@ class QWidget;
 
 namespace Corvane {
 
-/// Keeps a form behind the wait dialog until the answer to its request has been handled.
+/// The flag of a request that waits for its answer, and the wait itself: a job that looks at the flag after each of a
+/// number of rounds while the wait dialog holds the form. The flag is shared with the job, so a form that is deleted
+/// during the wait leaves the job nothing dangling.
 class CAnswerWait
 {
 public:
@@ -20,8 +22,9 @@ public:
     /// Ends a wait under way, which then reports Abandoned: its form is gone and must not be touched.
     ~CAnswerWait();
 
-    /// Call it right after sending the request. Events, and so the answer, are handled meanwhile.
-    Outcome_e Wait(QWidget* form, std::chrono::milliseconds timeout, const QString& text = {});
+    /// Call it right after sending the request. The wait dialog shows at once; events, and so the answer, are handled
+    /// meanwhile. The job ends after the first round at whose end the answer has come, or after `iRounds` rounds.
+    Outcome_e Wait(QWidget* form, std::chrono::milliseconds round, int iRounds, const QString& text = {});
     void SetAnswered();
     bool IsWaiting() const;
 
