@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -286,6 +287,17 @@ TEST_F(AlarmCard, TheMapsOfACombinedEventShowItsFirstTwoAlarms)
     EXPECT_STREQ(shown("pageMapA"), "placeholder");
     EXPECT_STREQ(shown("m_pageMapB"), "map");
     EXPECT_EQ(m_pCard->findChild<QStackedWidget*>("stackedWgt")->currentIndex(), 0);
+
+    // Each combined event gets a second page of its own; a plain alarm has none, and then no arrows.
+    const QPointer<QWidget> pFirstB = m_pCard->findChild<QWidget*>("m_pageMapB");
+    m_pCard->OnUpdateAlarmInfo(alarm);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pFirstB);
+    EXPECT_TRUE(m_pCard->findChild<QWidget*>("m_pageMapB"));
+    m_pCard->OnUpdateAlarmInfo(AlarmDetailInfo_t{});
+    EXPECT_FALSE(m_pCard->findChild<QWidget*>("m_pageMapB"));
+    EXPECT_EQ(m_pCard->findChild<QStackedWidget*>("stackedWgt")->count(), 1);
+    EXPECT_TRUE(m_pCard->findChild<QWidget*>("RightBtn")->isHidden());
     m_pCard->CloseMaps();
 }
 

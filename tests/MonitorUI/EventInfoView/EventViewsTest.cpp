@@ -293,7 +293,6 @@ TEST_F(EventViews, TheAnswerToALocationQueryReachesTheMapOfItsOwnSubAlarm)
     pane.Init(Facade());
     const auto* pColumn = pane.findChild<CAlarmMapColumn*>();
     ASSERT_TRUE(pColumn);
-    const std::array<CAlarmMap*, 2>& listMaps = pColumn->Maps();
     const auto located = [](const CAlarmMap* pMap) { return !pMap->findChild<QWidget*>("wgtMap")->isHidden(); };
 
     // The first alarm brings its place along, so only the second one is looked up; that fails.
@@ -310,6 +309,8 @@ TEST_F(EventViews, TheAnswerToALocationQueryReachesTheMapOfItsOwnSubAlarm)
 
     Admin({"fail", "location", "1005"});
     pane.SetAlarmInfo(stuRow);
+    const std::vector<CAlarmMap*> listMaps = pColumn->Maps();
+    ASSERT_EQ(listMaps.size(), 2u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listMaps[1]->findChild<QWidget*>("wgtNoMap")->isHidden(); }, TimeoutMs));
     Settle();
     Admin({"fail", "location", "0"});
@@ -450,4 +451,13 @@ TEST_F(EventViews, ARowIsCompletedEvenForTypesThatTheSiteDoesNotKnow)
     stuRow.vecDescription = {"<>Disk 1:2", "<>Disk 2:9"};
     CompleteAlarmRow(stuRow);
     EXPECT_EQ(stuRow.strDescription, "Disk 1:Disk link exception.\nDisk 2:9");
+}
+
+TEST(EventDetail, AnIdentityDocumentTypeOutsideTheTableHasNoName)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "ID Card"}, {3, "Driver's License"}, {5, "RFC"}, {6, "Others"}, {7, ""}, {-1, ""},
+    };
+    for (const auto& [iType, szName] : cases)
+        EXPECT_EQ(CEventInfoDetailWnd::GetCardTypeText(iType), szName) << iType;
 }

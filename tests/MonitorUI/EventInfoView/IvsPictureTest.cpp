@@ -10,6 +10,8 @@
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace MonitorUI;
 using AlarmLogical::IvsPictureFile::Pack;
 
@@ -39,6 +41,21 @@ TEST(IvsPicture, OnlyAFileWhoseTrailerFitsItsSizeIsRead)
     EXPECT_EQ(Decode('x' + Pack(strTwelve, {})), -1);
     EXPECT_EQ(Decode(std::string(4000, '9')), -1);
     EXPECT_EQ(Decode("00000012"), -1);
+}
+
+TEST(IvsPicture, TheSizeOfAnOpenFileLeavesItsPosition)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("0123456789");
+    file.flush();
+    FILE* pFile = std::fopen(file.fileName().toLocal8Bit().constData(), "rb");
+    ASSERT_TRUE(pFile);
+    std::fseek(pFile, 3, SEEK_SET);
+    EXPECT_EQ(QIvsPicRuleDrawer::GetFileSize(pFile), 10);
+    EXPECT_EQ(std::ftell(pFile), 3);
+    std::fclose(pFile);
+    EXPECT_EQ(QIvsPicRuleDrawer::GetFileSize(nullptr), 0);
 }
 
 TEST(IvsPicture, APictureWhoseHeaderClaimsMoreThanACameraTakesIsNotDecoded)

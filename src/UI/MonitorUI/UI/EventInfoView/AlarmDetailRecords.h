@@ -194,6 +194,20 @@ struct UserBehaviorInfo : AlarmExtendBaseInfo
     std::string strUserGroup;
 };
 
+// Parking alarms whose detail the window declares signals for but never sends: the entrance record carries them all.
+struct EntranceOvertimeAlarmInfoParam_t
+{
+};
+struct EntranceBlocklistAlarmInfoParam_t
+{
+};
+struct EntranceParkingSpaceInfo_t
+{
+};
+struct EntranceNoEnterExitRecordInfo_t
+{
+};
+
 // The names the records go by in the signals that carry them.
 using FaceArmAlarmInfo_t = FaceArmAlarmInfo;
 using VehicleArmAlarmWithDouPicInfo_t = VehicleArmAlarmWithDouPicInfo;

@@ -151,6 +151,7 @@ void CEventInfoDetailWnd::ClearAlarmInfo()
     m_operSequence.Clear();
     m_vecLocateSeq.clear();
     m_mapAlarmExtendInfo.clear();
+    m_struViolationInfo.Clear();
     m_mapDownLoadTask.clear();
     m_struAlarmInfo.Clear();
     if (m_pAlarmInfo)
@@ -193,6 +194,17 @@ bool CEventInfoDetailWnd::RefreshAlarmCardById(const std::string& strAlarmId)
 }
 
 // The card
+
+QString CEventInfoDetailWnd::GetCardTypeText(int iType)
+{
+    static const char* const Names[] = {
+        QT_TR_NOOP("ID Card"),  QT_TR_NOOP("Officer Card"), QT_TR_NOOP("Student ID"), QT_TR_NOOP("Driver's License"),
+        QT_TR_NOOP("Passport"), QT_TR_NOOP("RFC"),          QT_TR_NOOP("Others"),
+    };
+    if (iType < 0 || iType >= int(std::size(Names)))
+        return {};
+    return tr(Names[iType]);
+}
 
 void CEventInfoDetailWnd::SetCardSectionVisible(bool bVisible)
 {

@@ -77,6 +77,9 @@ public:
     /// Handed to a live card, now and when it is made.
     void SetDisplayOption(bool bDisplayOption);
 
+    /// The name of an identity document type, 0 to 6; empty for any other.
+    static QString GetCardTypeText(int iType);
+
 signals:
     void sgnViewContactClicked();
     /// `iEventType` is the alarm's position in a combined event.
@@ -96,6 +99,16 @@ signals:
     void sgnUpdateEntranceAlarmInfo(const MonitorUI::EntranceAlarmInfoParam_t& struInfo);
     void sgnUpdateAccessRecordInfo(const MonitorUI::AccessRecordInfo_t& struInfo);
     void sgnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& struInfo);
+    // Kinds whose cards learn everything from the alarm row or an extend view: the window sends none of these.
+    void sgnUpdateAudioMutationTypeInfo(int iSoundType);
+    void sgnUpdateExaminationBehaviorInfo(int iBehaviorType);
+    void sgnUpdateWorkClothesDetectionTypeInfo(int iAlarmType);
+    void sgnUpdateEntranceOvertimeAlarmInfo(const MonitorUI::EntranceOvertimeAlarmInfoParam_t& struInfo);
+    void sgnUpdateEntranceBlocklistAlarmInfo(const MonitorUI::EntranceBlocklistAlarmInfoParam_t& struInfo);
+    void sgnUpdateEntranceParkingCrossLineAlarmInfo(const MonitorUI::EntranceParkingSpaceInfo_t& struInfo);
+    void sgnUpdateEntranceReservedParkingSpaceAlarmInfo(const MonitorUI::EntranceParkingSpaceInfo_t& struInfo);
+    void sgnUpdateEntranceNoEntryExitRecordAlarmInfo(const MonitorUI::EntranceNoEnterExitRecordInfo_t& struInfo);
+    void sgnUpdateExentAlarmInfo(const std::vector<QString>& vcFilePath);
 
     // From the logic's threads
     void SignalNotifyAlarmFunctionState(const AlarmLogical::IAlarmFunctionObserver::Param& struParam);
@@ -118,6 +131,7 @@ private:
     /// picture of an extend view has its view's picture key as its type.
     struct PicType
     {
+        static constexpr int AnswerPlate = 1; ///< the plate picture of an over-speed answer
         static constexpr int CapturedFace = 2;
         static constexpr int RepositoryFace = 3;
         static constexpr int ParkedVehicle = 5;
@@ -209,6 +223,7 @@ private:
     void OnNotifyDeviceFunctionState(const IDeviceFunctionObserver::Param& param);
 
     // Pictures (Detail/DetailPictures.cpp)
+    static bool IsFileExist(const QString& strFile);
     /// Empty when the type names no picture or the address none.
     static QString GetFilePath(const QString& strAddresses, int iPicType);
     /// Shows the record with the pictures that are on disk, and fetches the others.
@@ -235,6 +250,8 @@ private:
 
     AlarmDetailInfo_t m_struAlarmInfo;
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
+    /// The violation that the site's over-speed answer describes; it stands beside the records of the map.
+    VehicleViolationAlarmInfo m_struViolationInfo;
     std::map<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by local file, one task each
     Vicore::COperSequence m_operSequence;
     std::map<int, std::pair<int, std::string>> m_vecLocateSeq; ///< the alarm's index and channel

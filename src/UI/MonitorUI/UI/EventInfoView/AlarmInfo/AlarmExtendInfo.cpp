@@ -15,6 +15,7 @@
 #include <QResizeEvent>
 #include <QStackedWidget>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 
@@ -219,7 +220,8 @@ void CAlarmExtendInfo::AddExtendWidget(CBaseExentAlarmInfo* pCard)
 {
     if (!pCard)
         return;
-    m_pStack->addWidget(pCard);
+    // A position past the end appends.
+    m_pStack->insertWidget(GetAlarmIndex(pCard->GetAlarmId()), pCard);
     InsertExtendWidget(pCard->GetAlarmId(), pCard);
     connect(pCard, &CBaseExentAlarmInfo::SignalCardHeightChanged, this, &CAlarmExtendInfo::AdjustExtendHeight);
 
@@ -326,6 +328,17 @@ void CAlarmExtendInfo::UpdatePersonInfo(const PersonDetailInfo& stuInfo)
         if (pCard->GetPersonId() == stuInfo.strPersonId)
             pCard->SetPersonInfo(stuInfo);
     }
+}
+
+int CAlarmExtendInfo::GetAlarmIndex(const std::string& strAlarmCode) const
+{
+    if (!m_struCombinationInfo.bCombined)
+        return 0;
+    const std::vector<AlarmExtendFields_t>& vecAlarms = m_struCombinationInfo.alarmConfigurations;
+    const auto position = std::find_if(vecAlarms.begin(), vecAlarms.end(), [&](const AlarmExtendFields_t& stuAlarm) {
+        return stuAlarm.combinationAlarmCode == strAlarmCode;
+    });
+    return position == vecAlarms.end() ? 0 : int(position - vecAlarms.begin());
 }
 
 CBaseExentAlarmInfo* CAlarmExtendInfo::CardOfSubAlarm(int iIndex) const

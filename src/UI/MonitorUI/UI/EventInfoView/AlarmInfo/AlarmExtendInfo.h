@@ -76,6 +76,8 @@ private:
     template <class Card>
     std::vector<Card*> Cards() const;
 
+    /// The page of an alarm of a combined event, counted from 0; 0 for a plain alarm or a code the event lacks.
+    int GetAlarmIndex(const std::string& strAlarmCode) const;
     CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
     void InsertExtendWidget(const std::string& strAlarmId, CBaseExentAlarmInfo* pCard);
     void UpdateTabbarState();

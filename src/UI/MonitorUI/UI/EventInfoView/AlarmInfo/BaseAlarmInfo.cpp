@@ -68,6 +68,7 @@ void CBaseAlarmInfo::UnInit()
     m_personRegistration.DetachObservers();
     m_protocolRegistration.DetachObservers();
     m_mapFacesByRequest.clear();
+    m_bPersonQuerying = false;
     m_iProtocolRequestId = -1;
     m_pInterfaceSetManager = nullptr;
 }
@@ -77,6 +78,7 @@ void CBaseAlarmInfo::Clear()
     // Answers that come in for the alarm shown before are not this alarm's.
     m_personRegistration.DetachObservers();
     m_mapFacesByRequest.clear();
+    m_bPersonQuerying = false;
     m_protocolRegistration.DetachObservers();
     m_iProtocolRequestId = -1;
     m_stuAlarm.Clear();
@@ -183,9 +185,13 @@ void CBaseAlarmInfo::OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo_t& stuInfo)
         return;
     m_personRegistration.AttachObserver(pPersons, this);
     const int iRequestId = pPersons->QueryPersonDetail(stuInfo.strPersonId.toStdString());
-    if (iRequestId > 0)
-        m_mapFacesByRequest[iRequestId] = stuInfo;
+    if (iRequestId <= 0)
+        return;
+    m_mapFacesByRequest[iRequestId] = stuInfo;
+    m_bPersonQuerying = true;
 }
+
+void CBaseAlarmInfo::OnUpdateExaminationBehaviorInfo(int) {}
 
 void CBaseAlarmInfo::OnNotify(const IPersonManagerObserver::Param& param)
 {
@@ -194,9 +200,10 @@ void CBaseAlarmInfo::OnNotify(const IPersonManagerObserver::Param& param)
 
 void CBaseAlarmInfo::OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param)
 {
-    if (param.eKind != PersonNotice_e::PersonDetail)
+    if (param.eKind != PersonNotice_e::PersonDetail || !m_bPersonQuerying)
         return;
     const auto face = m_mapFacesByRequest.extract(param.iSequence);
+    m_bPersonQuerying = !m_mapFacesByRequest.empty();
     if (!face)
         return;
     if (param.iResult != 0)

@@ -51,6 +51,8 @@ public:
     void OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam_t& stuInfo);
     void OnUpdateAccessRecordInfo(const AccessRecordInfo_t& stuInfo);
     void OnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo);
+    /// An examination-behaviour alarm has no card part of its own: its extend view shows the behaviour.
+    void OnUpdateExaminationBehaviorInfo(int iBehaviorType);
     void SetPersonDetailInfo(const PersonDetailInfo& stuInfo);
     void SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
     /// Takes the view.
@@ -95,6 +97,7 @@ private:
     std::string m_strRequestedProtocolId;
     int m_iProtocolRequestId = -1;
     std::map<int, FaceArmAlarmInfo> m_mapFacesByRequest; ///< waiting for their person
+    bool m_bPersonQuerying = false;                      ///< a person-detail query is pending
 
     WyPluginAPI::CObserverRegistration m_personRegistration;
     WyPluginAPI::CObserverRegistration m_protocolRegistration; ///< only while a protocol is awaited

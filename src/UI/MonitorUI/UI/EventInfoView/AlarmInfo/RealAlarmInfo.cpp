@@ -77,6 +77,7 @@ CRealAlarmInfo::CRealAlarmInfo(QWidget* parent)
 
 void CRealAlarmInfo::SetMapInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
 {
+    m_pMapInterfaceSetManager = pFacade;
     for (CAlarmMap* pMap : m_pMaps->Maps())
         pMap->Init(pFacade, CAlarmMap::PanelMode);
 }
@@ -95,7 +96,7 @@ void CRealAlarmInfo::CloseMaps()
 
 void CRealAlarmInfo::Clear()
 {
-    m_pMaps->Reset(false);
+    m_pMaps->Reset();
     CBaseAlarmInfo::Clear();
 }
 
@@ -106,7 +107,7 @@ void CRealAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
     m_fGpsX = stuAlarm.fGpsX;
     m_fGpsY = stuAlarm.fGpsY;
     m_strHydrologyId = stuAlarm.strHydrologyId;
-    m_pMaps->Reset(stuAlarm.stuCombination.bCombined);
+    m_pMaps->RecreatePageMapB(stuAlarm.stuCombination.bCombined, m_iEmapParam, m_pMapInterfaceSetManager);
     LayoutMapColumn();
 }
 
@@ -170,6 +171,7 @@ void CRealAlarmInfo::SetDisplayOption(bool)
 
 void CRealAlarmInfo::SetEmapParam(QWidget* pOwner)
 {
+    m_iEmapParam = pOwner;
     for (CAlarmMap* pMap : m_pMaps->Maps())
         pMap->SetEmapParam(pOwner);
 }

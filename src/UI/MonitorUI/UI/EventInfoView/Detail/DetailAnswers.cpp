@@ -1,5 +1,6 @@
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 
+#include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
 #include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
 #include "facade/QCommon.h"
 
@@ -103,21 +104,29 @@ void CEventInfoDetailWnd::OnNotifyAlarmFunctionState(const IAlarmFunctionObserve
 
 void CEventInfoDetailWnd::OnOverSpeedDetail(const std::string& strAlarmId, const OverSpeedDetail_t& stuDetail)
 {
-    auto* pRecord = FindOrAddRecord<VehicleViolationAlarmInfo>(strAlarmId);
-    if (!pRecord)
-        return;
     NotifyExtendInfoState();
     // The answer describes the whole violation, pictures included.
-    pRecord->Clear();
-    pRecord->strAlarmId = strAlarmId;
-    pRecord->iAlarmType = GetRecordAlarmType(strAlarmId);
-    pRecord->vecPlatePicUrl = {Text(stuDetail.strPlatePicUrl)};
-    pRecord->strPlateNo = Text(stuDetail.strPlateNo);
-    pRecord->strSpeed = Text(stuDetail.strSpeed);
-    pRecord->strViolationAttr1 = Text(stuDetail.strLane);
-    pRecord->strViolationAttr2 = Text(stuDetail.strSpeedLimit);
-    pRecord->strViolationAttr3 = Text(stuDetail.strDirection);
-    ShowRecord(strAlarmId);
+    m_struViolationInfo.Clear();
+    m_struViolationInfo.vecPlatePicUrl = {Text(stuDetail.strPlatePicUrl)};
+    m_struViolationInfo.strPlateNo = Text(stuDetail.strPlateNo);
+    m_struViolationInfo.strSpeed = Text(stuDetail.strSpeed);
+    m_struViolationInfo.strViolationAttr1 = Text(stuDetail.strLane);
+    m_struViolationInfo.strViolationAttr2 = Text(stuDetail.strSpeedLimit);
+    m_struViolationInfo.strViolationAttr3 = Text(stuDetail.strDirection);
+    m_struViolationInfo.strAlarmId = strAlarmId;
+    m_struViolationInfo.iAlarmType = GetRecordAlarmType(strAlarmId);
+
+    const QString strUrl = m_struViolationInfo.vecPlatePicUrl.value(0);
+    const QString strFile = GetFilePath(strUrl, PicType::AnswerPlate);
+    if (!IsFileExist(strFile)) {
+        // A picture that is not on disk yet is not fetched for the answer, but its texts are still shown.
+        emit sgnUpdateVehicleViolationAlarmInfo(m_struViolationInfo);
+        return;
+    }
+    m_struViolationInfo.vecPlatePicPath.append(strFile);
+    emit sgnUpdateVehicleViolationAlarmInfo(m_struViolationInfo);
+    emit sgnExtendPicDownloadFinish(
+        {{{strFile, AlarmPictureCache::ValidUrl(strUrl)}}, true, m_struAlarmInfo.strAlarmCode});
 }
 
 void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const FaceDetail_t& stuDetail)
@@ -247,8 +256,11 @@ void CEventInfoDetailWnd::OnNotifyPersonManagerState(const IPersonManagerObserve
         return;
     if (param.iResult != 0)
         return ReportFailure(QObject::tr("Failed to search for person details"), param.iResult);
-    if (m_pAlarmInfo)
-        m_pAlarmInfo->SetPersonDetailInfo(CBaseAlarmInfo::ToPersonDetail(param.stuPerson));
+    if (!m_pAlarmInfo)
+        return;
+    PersonDetailInfo stuDetail = CBaseAlarmInfo::ToPersonDetail(param.stuPerson);
+    stuDetail.strCardType = GetCardTypeText(int(param.stuPerson.eCertificateType));
+    m_pAlarmInfo->SetPersonDetailInfo(stuDetail);
 }
 
 } // namespace MonitorUI

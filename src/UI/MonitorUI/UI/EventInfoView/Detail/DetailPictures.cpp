@@ -12,17 +12,17 @@ namespace MonitorUI {
 
 namespace {
 
-bool IsFileExist(const QString& strFile)
-{
-    return !strFile.isEmpty() && QFileInfo(strFile).isFile();
-}
-
 ExtendInfoPic_t OnePicture(const QString& strFile, const QString& strUrl, bool bFirstPic, const QString& strAlarmId)
 {
     return {{{strFile, AlarmPictureCache::ValidUrl(strUrl)}}, bFirstPic, strAlarmId};
 }
 
 } // namespace
+
+bool CEventInfoDetailWnd::IsFileExist(const QString& strFile)
+{
+    return !strFile.isEmpty() && QFileInfo(strFile).isFile();
+}
 
 QString CEventInfoDetailWnd::GetFilePath(const QString& strAddresses, int iPicType)
 {

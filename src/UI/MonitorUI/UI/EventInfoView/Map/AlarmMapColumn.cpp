@@ -28,16 +28,42 @@ void CToggleMapBtn::SetOffset(const QPoint& ptOffset)
         move(m_ptOffset);
 }
 
-CAlarmMapColumn::CAlarmMapColumn(QWidget* parent) : QStackedWidget(parent), m_maps{new CAlarmMap, new CAlarmMap}
+CAlarmMapColumn::CAlarmMapColumn(QWidget* parent) : QStackedWidget(parent), m_pPageMapA(new CAlarmMap)
 {
     setObjectName("stackedWgt");
-    m_maps[0]->setObjectName("pageMapA");
-    m_maps[1]->setObjectName("m_pageMapB");
-    for (CAlarmMap* pMap : m_maps) {
-        addWidget(pMap);
-        connect(pMap, &CAlarmMap::sgnEmapDoubleClicked, this, &CAlarmMapColumn::OnEventMapDoubleClick);
-    }
+    m_pPageMapA->setObjectName("pageMapA");
+    addWidget(m_pPageMapA);
+    connect(m_pPageMapA, &CAlarmMap::sgnEmapDoubleClicked, this, &CAlarmMapColumn::OnEventMapDoubleClick);
     CreateToggleButtons();
+}
+
+void CAlarmMapColumn::RecreatePageMapB(bool bCombined, QWidget* pEmapParam, Vicore::CInterfaceSetManager* pFacade)
+{
+    if (m_pageMapB) {
+        m_pageMapB->CloseMap();
+        removeWidget(m_pageMapB);
+        delete m_pageMapB;
+        m_pageMapB = nullptr;
+    }
+    if (bCombined) {
+        m_pageMapB = new CAlarmMap(this);
+        m_pageMapB->setObjectName("m_pageMapB");
+        m_pageMapB->SetEmapParam(pEmapParam);
+        m_pageMapB->Init(pFacade, CAlarmMap::PanelMode);
+        m_pageMapB->Reset();
+        connect(m_pageMapB, &CAlarmMap::sgnEmapDoubleClicked, this, &CAlarmMapColumn::OnEventMapDoubleClick);
+        addWidget(m_pageMapB);
+    }
+    setCurrentIndex(0);
+    UpdateToggleButtons();
+}
+
+std::vector<CAlarmMap*> CAlarmMapColumn::Maps() const
+{
+    std::vector<CAlarmMap*> vecMaps{m_pPageMapA};
+    if (m_pageMapB)
+        vecMaps.push_back(m_pageMapB);
+    return vecMaps;
 }
 
 void CAlarmMapColumn::CreateToggleButtons()
@@ -49,10 +75,9 @@ void CAlarmMapColumn::CreateToggleButtons()
     UpdateToggleButtons();
 }
 
-void CAlarmMapColumn::Reset(bool bCombined)
+void CAlarmMapColumn::Reset()
 {
-    m_iMapCount = bCombined ? int(m_maps.size()) : 1;
-    for (CAlarmMap* pMap : m_maps)
+    for (CAlarmMap* pMap : Maps())
         pMap->Reset();
     setCurrentIndex(0);
     UpdateToggleButtons();
@@ -60,16 +85,18 @@ void CAlarmMapColumn::Reset(bool bCombined)
 
 CAlarmMap* CAlarmMapColumn::Map(int iIndex) const
 {
-    return iIndex >= 0 && iIndex < m_iMapCount ? m_maps[iIndex] : nullptr;
+    if (iIndex == 0)
+        return m_pPageMapA;
+    return iIndex == 1 ? m_pageMapB : nullptr;
 }
 
 void CAlarmMapColumn::UpdateMapState()
 {
-    for (CAlarmMap* pMap : m_maps)
+    for (CAlarmMap* pMap : Maps())
         pMap->SetEmapVisible(pMap == currentWidget());
     // A page costs a browser process, so it waits until somebody can see it.
-    if (isVisible())
-        m_maps[currentIndex()]->OnTabCurrentIndexChange(MapTab_e::Emap);
+    if (CAlarmMap* pCurrent = Map(currentIndex()); pCurrent && isVisible())
+        pCurrent->OnTabCurrentIndexChange(MapTab_e::Emap);
 }
 
 void CAlarmMapColumn::resizeEvent(QResizeEvent* event)
@@ -106,7 +133,7 @@ void CAlarmMapColumn::OnToggleMapToRight()
 
 void CAlarmMapColumn::TurnTo(int iIndex)
 {
-    setCurrentIndex(qBound(0, iIndex, m_iMapCount - 1));
+    setCurrentIndex(qBound(0, iIndex, MapCount() - 1));
     UpdateMapState();
     UpdateToggleButtons();
 }
@@ -117,7 +144,7 @@ void CAlarmMapColumn::SetActive(bool bActive)
     if (bActive) {
         UpdateMapState();
     } else {
-        for (CAlarmMap* pMap : m_maps)
+        for (CAlarmMap* pMap : Maps())
             pMap->SetEmapVisible(false);
     }
     UpdateToggleButtons();
@@ -125,9 +152,9 @@ void CAlarmMapColumn::SetActive(bool bActive)
 
 void CAlarmMapColumn::UpdateToggleButtons()
 {
-    const bool bOffered = m_bActive && m_iMapCount > 1;
+    const bool bOffered = m_bActive && MapCount() > 1;
     m_pBtnLeft->setVisible(bOffered && currentIndex() > 0);
-    m_pBtnRight->setVisible(bOffered && currentIndex() < m_iMapCount - 1);
+    m_pBtnRight->setVisible(bOffered && currentIndex() < MapCount() - 1);
     m_pBtnLeft->raise();
     m_pBtnRight->raise();
 }

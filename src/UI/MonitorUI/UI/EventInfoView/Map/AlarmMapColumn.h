@@ -3,7 +3,11 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include <array>
+#include <vector>
+
+namespace Vicore {
+class CInterfaceSetManager;
+}
 
 namespace MonitorUI {
 
@@ -33,9 +37,13 @@ class CAlarmMapColumn : public QStackedWidget
 public:
     explicit CAlarmMapColumn(QWidget* parent = nullptr);
 
-    /// Resets the maps and turns to the first.
-    void Reset(bool bCombined);
-    const std::array<CAlarmMap*, 2>& Maps() const { return m_maps; }
+    /// Resets the pages that exist and turns to the first.
+    void Reset();
+    /// Each alarm gets a second page of its own when it is a combined event: the previous one is closed and
+    /// deleted, and a new one is set up with the owner widget and the facade.
+    void RecreatePageMapB(bool bCombined, QWidget* pEmapParam, Vicore::CInterfaceSetManager* pFacade);
+    /// The pages that exist: the first, and the second while the alarm is a combined event.
+    std::vector<CAlarmMap*> Maps() const;
     /// Null for a map that the alarm does not have.
     CAlarmMap* Map(int iIndex) const;
     /// Loads the page of the map that is shown, and hides the other's.
@@ -58,10 +66,12 @@ private:
     void TurnTo(int iIndex);
     void UpdateToggleButtons();
 
-    std::array<CAlarmMap*, 2> m_maps;
+    int MapCount() const { return m_pageMapB ? 2 : 1; }
+
+    CAlarmMap* m_pPageMapA;
+    CAlarmMap* m_pageMapB = nullptr;
     CToggleMapBtn* m_pBtnLeft = nullptr;
     CToggleMapBtn* m_pBtnRight = nullptr;
-    int m_iMapCount = 1;
     bool m_bActive = true;
 };
 

@@ -3,10 +3,14 @@
 #include "api/alarm/IvsPictureFile.h"
 #include "sdk/IvsPicture.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QSaveFile>
 #include <QtMath>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace MonitorUI {
 
@@ -26,16 +30,6 @@ constexpr int LabelPenWidth = 4;
 constexpr int LabelEdgeMargin = 40;
 constexpr int LabelStep = 20;
 
-/// Up to and including the first end marker, or all of it.
-int JpegLength(const QByteArray& data)
-{
-    for (int i = 0; i + 1 < data.size(); ++i) {
-        if (data[i] == '\xFF' && data[++i] == '\xD9')
-            return i + 1;
-    }
-    return data.size();
-}
-
 /// The side of a line, -1 or 1 across it, to which the arrow of its direction points.
 int ArrowSide(int nDirection, const QPolygonF& polygon, const QTransform& line)
 {
@@ -54,26 +48,74 @@ QIvsPicRuleDrawer::QIvsPicRuleDrawer(QObject* parent) : QObject(parent) {}
 
 QIvsPicRuleDrawer::~QIvsPicRuleDrawer() = default;
 
+long QIvsPicRuleDrawer::GetFileSize(FILE* pFile)
+{
+    if (!pFile)
+        return 0;
+    const long lPosition = std::ftell(pFile);
+    if (lPosition < 0 || std::fseek(pFile, 0, SEEK_END) != 0)
+        return 0;
+    const long lSize = std::ftell(pFile);
+    if (std::fseek(pFile, lPosition, SEEK_SET) != 0)
+        return 0;
+    return std::max(lSize, 0L);
+}
+
+// Up to and including the first end marker, or the whole file; the byte after an FF never starts a marker.
+long QIvsPicRuleDrawer::ScanJpegEnd(FILE* pFile)
+{
+    long lCount = 0;
+    for (int iByte = std::fgetc(pFile); iByte != EOF; iByte = std::fgetc(pFile)) {
+        ++lCount;
+        if (iByte != 0xFF)
+            continue;
+        const int iNext = std::fgetc(pFile);
+        if (iNext == EOF)
+            break;
+        ++lCount;
+        if (iNext == 0xD9)
+            break;
+    }
+    return lCount;
+}
+
 int QIvsPicRuleDrawer::DecodeIvsPic(const QString& strFilePath)
 {
     constexpr int Failed = -1;
-    QFile file(strFilePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= TrailerSize)
+    if (strFilePath.isEmpty())
         return Failed;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(strFilePath.toLocal8Bit().constData(), "rb"), &std::fclose);
+    if (!file)
+        return Failed;
+    FILE* pFile = file.get();
+    const long lSize = GetFileSize(pFile);
+    if (lSize <= TrailerSize)
+        return Failed;
+    // From here on a failure leaves the drawer empty.
     Clear();
 
-    file.seek(file.size() - TrailerSize);
-    const int iDeclared = std::atoi(file.read(TrailerSize).constData());
-    if (iDeclared < MinJpegSize || file.size() != iDeclared + BlockSize + TrailerSize)
+    char szTrailer[TrailerSize + 1] = {};
+    if (std::fseek(pFile, lSize - TrailerSize, SEEK_SET) != 0
+        || std::fread(szTrailer, 1, TrailerSize, pFile) != TrailerSize)
+        return Failed;
+    const long lDeclared = std::atoi(szTrailer);
+    if (lDeclared < MinJpegSize || std::fseek(pFile, 0, SEEK_SET) != 0)
         return Failed;
 
-    file.seek(0);
-    const QByteArray jpeg = file.read(iDeclared);
-    const QByteArray block = file.read(BlockSize);
-    if (block.size() != BlockSize)
+    const long lJpegLength = std::min(ScanJpegEnd(pFile), lDeclared);
+    QByteArray jpeg(int(lJpegLength), '\0');
+    if (std::fseek(pFile, 0, SEEK_SET) != 0
+        || std::fread(jpeg.data(), 1, size_t(lJpegLength), pFile) != size_t(lJpegLength))
         return Failed;
-    m_nJpegLen = JpegLength(jpeg);
-    m_pJpegData = jpeg.left(m_nJpegLen);
+    if (lSize - lDeclared != BlockSize + TrailerSize)
+        return Failed;
+
+    QByteArray block(BlockSize, '\0');
+    if (std::fseek(pFile, lSize - BlockSize - TrailerSize, SEEK_SET) != 0
+        || std::fread(block.data(), 1, BlockSize, pFile) != size_t(BlockSize))
+        return Failed;
+    m_pJpegData = jpeg;
+    m_nJpegLen = int(lJpegLength);
     m_pRuleData = block;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPolygonF>
 
+#include <cstdio>
 #include <functional>
 
 class QPainter;
@@ -28,6 +29,8 @@ public:
     const QByteArray& GetJpegData() const { return m_pJpegData; }
     int GetJpegLength() const { return m_nJpegLen; }
     void Clear();
+    /// The size of an open file, whose position stays; 0 on any failure.
+    static long GetFileSize(FILE* pFile);
     /// Rewrites the file with the rules drawn in; it is a plain JPEG afterwards. `hWnd` is the window the picture is
     /// drawn for, which the drawing only carries.
     bool DrawIvsPictureBySdk(const QString& strFilePath, quint64 hWnd) const;
@@ -44,6 +47,8 @@ public:
     bool DrawRuleLabel(QPainter* pPainter, const QString& strText, const QPolygon& points, const QRect& rcArea);
 
 private:
+    static long ScanJpegEnd(FILE* pFile);
+
     QString m_strDetectText;
     /// Where the next label goes; DrawLineRuleArrows leaves its line's middle there for one label.
     double m_dLabelX = 0;
