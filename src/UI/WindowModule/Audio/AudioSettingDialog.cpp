@@ -55,10 +55,10 @@ void CAudioSettingDialog::SetAudioFileList(const std::vector<AudioFileInfo_t>& f
     std::vector<AudioFileGroup_t> groups;
     for (const AudioFileInfo_t& file : files)
         groups.push_back({file.strFileName, {{file.strChannelId, file.strFileId}}});
-    SetAudioFileGroups(groups);
+    FillAudioFileList(groups);
 }
 
-void CAudioSettingDialog::SetAudioFileGroups(const std::vector<AudioFileGroup_t>& groups)
+void CAudioSettingDialog::FillAudioFileList(const std::vector<AudioFileGroup_t>& groups)
 {
     m_groups = groups;
     m_pFileBox->clear();
@@ -68,7 +68,7 @@ void CAudioSettingDialog::SetAudioFileGroups(const std::vector<AudioFileGroup_t>
     UpdateOkButton();
 }
 
-void CAudioSettingDialog::SetPlayCountVisible(int iAccessType)
+void CAudioSettingDialog::SetChannelKind(int iAccessType)
 {
     const bool bVisible = iAccessType != GroupLogical::AccessType::Onvif;
     m_pCountLabel->setVisible(bVisible);

@@ -23,9 +23,9 @@ public:
 
     // Either one fills the list, and chooses its first entry.
     void SetAudioFileList(const std::vector<DeviceFuncLogical::AudioFileInfo_t>& files);
-    void SetAudioFileGroups(const std::vector<DeviceFuncLogical::AudioFileGroup_t>& groups);
+    void FillAudioFileList(const std::vector<DeviceFuncLogical::AudioFileGroup_t>& groups);
     /// ONVIF speakers play a file only once.
-    void SetPlayCountVisible(int iAccessType);
+    void SetChannelKind(int iAccessType);
 
 signals:
     void SgnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& request);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WebBusinessModule/AccessMainControl/CallFlow.h"
+#include "WebBusinessModule/AccessMainControl/VTCallDialogForm.h"
 #include "WindowModule/WndEvents.h"
 #include "api/access/DoorManager.h"
 #include "api/config/SystemConfig.h"
@@ -11,6 +12,7 @@
 #include <QVariant>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -81,7 +83,7 @@ public:
     // For the owner and for tests
     VTCallState_e GetCallState() const { return static_cast<VTCallState_e>(m_iCallState); }
     MonitorUI::CPlayerWnd* GetPlayerWnd() const { return m_pPlayWnd; }
-    CPortraLinkageElevatorWidget* GetResidentPanel() const { return m_pPersonInfo; }
+    CPortraLinkageElevatorWidget* GetResidentPanel() const { return m_pUi->m_pPersonInfo; }
     CNoResponseDialog* GetNoResponseDialog() const { return m_pNoResponseDlg; }
     CTalkTimeCover* GetTalkTimeCover() const { return m_pTalkTimeCover; }
     WYGUI::WyMenu* GetOpenDoorMenu() const { return m_pOpenDoorMenu; }
@@ -117,7 +119,8 @@ private slots:
     void OnAcceptInviteBtnClicked();
     void OnNoResponseDlgSgn(bool bRedial);
     void OnNoResponseTimeout();
-    void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param) override;
+    void
+    OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param param) override;
     void OnNotifyGroupManagerState(GroupLogical::IGroupObserver::Param param);
     void NotifyDevStateChanged(std::vector<GroupLogical::IGroupObserver::Notify_Status_t> vecStatus);
     void OnNotifyUserState(UserLogical::IUserObserve::Param param);
@@ -208,22 +211,7 @@ private:
     WYGUI::WyMenu* m_pOpenDoorMenu = nullptr;
 
     // The form
-    QWidget* m_pCentral = nullptr;   ///< "wgtCentral"
-    QWidget* m_pPlayArea = nullptr;  ///< "wgtPlayWnd"
-    QWidget* m_pRight = nullptr;     ///< "wgtRight"
-    QWidget* m_pTool = nullptr;      ///< "wgtTool"
-    QWidget* m_pVideoTool = nullptr; ///< "wgtVideoTool"
-    QWidget* m_pSound = nullptr;     ///< "wgtSound"
-    QStackedWidget* m_pCallPages = nullptr;
-    WYGUI::WyButton* m_pOpenDoor = nullptr;
-    WYGUI::WyButton* m_pCapture = nullptr;
-    WYGUI::WyButton* m_pRecord = nullptr;
-    WYGUI::WyButton* m_pAccept = nullptr;
-    WYGUI::WyButton* m_pReject = nullptr;
-    WYGUI::WyButton* m_pBye = nullptr;
-    QCheckBox* m_pVolumeCheck = nullptr;
-    CVolumeSlider* m_pVolumeSlider = nullptr;
-    CPortraLinkageElevatorWidget* m_pPersonInfo = nullptr;
+    std::unique_ptr<Ui_VTCallDialog> m_pUi;
     QLabel* m_plbCallState = nullptr;
     QLabel* m_plbCaller = nullptr;
     QLabel* m_plbBusy = nullptr;

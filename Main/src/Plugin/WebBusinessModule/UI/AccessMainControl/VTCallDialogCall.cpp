@@ -47,7 +47,7 @@ enum CallPage_e { InvitePage = 0, ByePage = 1 };
 
 } // namespace
 
-CVTCallDialog::CVTCallDialog(QWidget* pParent) : CCallFlow(pParent)
+CVTCallDialog::CVTCallDialog(QWidget* pParent) : CCallFlow(pParent), m_pUi(std::make_unique<Ui_VTCallDialog>())
 {
     qRegisterMetaType<DoorParam>("AccessControlLogical::IDoorManagerObserver::Param");
     qRegisterMetaType<GroupParam>("GroupLogical::IGroupObserver::Param");
@@ -64,10 +64,10 @@ CVTCallDialog::CVTCallDialog(QWidget* pParent) : CCallFlow(pParent)
     m_pCloseTimer->setInterval(CloseDelay);
     connect(m_pCloseTimer, &QTimer::timeout, this, &CVTCallDialog::OnCloseTimerTimeout);
 
-    connect(m_pAccept, &QPushButton::clicked, this, &CVTCallDialog::OnAcceptInviteBtnClicked);
-    connect(m_pReject, &QPushButton::clicked, this, &CVTCallDialog::OnRejectInviteBtnClicked);
+    connect(m_pUi->btnAcceptInvite, &QPushButton::clicked, this, &CVTCallDialog::OnAcceptInviteBtnClicked);
+    connect(m_pUi->btnRejectInvite, &QPushButton::clicked, this, &CVTCallDialog::OnRejectInviteBtnClicked);
     // Queued, so that the click has been handled before the call may close the dialog.
-    connect(m_pBye, &QPushButton::clicked, this, &CVTCallDialog::OnByeBtnClicked, Qt::QueuedConnection);
+    connect(m_pUi->btnBye, &QPushButton::clicked, this, &CVTCallDialog::OnByeBtnClicked, Qt::QueuedConnection);
     connect(this, &CVTCallDialog::SignalGoingtoClose, this, &CVTCallDialog::OnNoResponseDlgSgn);
 
     // Queued also when a request notifies on the calling thread: the work must not run inside the logic's call.
@@ -140,7 +140,7 @@ void CVTCallDialog::Init(Vicore::CInterfaceSetManager* pInterfaceSetManager)
 
     m_pPlayWnd->SetInterfaceSetManager(m_pInterfaceSetManager);
     m_pPlayWnd->SetSplitCount(1, true);
-    m_pPersonInfo->SetInterfaceSetManager(m_pInterfaceSetManager);
+    m_pUi->m_pPersonInfo->SetInterfaceSetManager(m_pInterfaceSetManager);
 }
 
 bool CVTCallDialog::ReadDevice(const QString& strDeviceId, DeviceInfo_t& stuDevice) const
@@ -191,16 +191,16 @@ void CVTCallDialog::ShowDoorStationLayout(const DeviceInfo_t& stuDevice)
     if (HasDoorStationVideo(stuDevice.iType, stuDevice.ullCapabilities))
         InitOpenDoorMenu();
     if (m_bShowResidentPanel) {
-        m_pPersonInfo->SetChannelInfo(stuDevice);
-        setMinimumWidth(m_pCentral->width() + m_pRight->width());
-        m_pRight->show();
+        m_pUi->m_pPersonInfo->SetChannelInfo(stuDevice);
+        setMinimumWidth(m_pUi->wgtCentral->width() + m_pUi->wgtRight->width());
+        m_pUi->wgtRight->show();
     } else {
-        m_pRight->hide();
+        m_pUi->wgtRight->hide();
     }
     FitToPanels();
     HideCallingLabels(true);
     m_pPlayWnd->show();
-    m_pVideoTool->show();
+    m_pUi->wgtVideoTool->show();
     m_strChannelId = m_vecChannelIds.size() < 2 ? VideoChannelOf(m_strDeviceId) : m_vecChannelIds.front();
 }
 
@@ -210,8 +210,8 @@ void CVTCallDialog::ShowPartyLayout(const QString& strCallerText)
     HideCallingLabels(false);
     m_plbTalkTime->hide();
     m_pPlayWnd->hide();
-    m_pRight->hide();
-    m_pVideoTool->hide();
+    m_pUi->wgtRight->hide();
+    m_pUi->wgtVideoTool->hide();
     FitToPanels();
 }
 
@@ -219,7 +219,7 @@ void CVTCallDialog::FitToPanels()
 {
     // Without the resident panel the dialog is as wide as the call itself.
     GetCentralWidget()->layout()->activate();
-    resize(m_pRight->isHidden() ? minimumSizeHint().width() : std::max(width(), minimumWidth()), height());
+    resize(m_pUi->wgtRight->isHidden() ? minimumSizeHint().width() : std::max(width(), minimumWidth()), height());
 }
 
 bool CVTCallDialog::SetCallInfo(const std::string& strCallNumber, const std::string& strCallerName)
@@ -290,7 +290,7 @@ int CVTCallDialog::exec()
 void CVTCallDialog::UnInit()
 {
     HangUpRoutine();
-    m_pPersonInfo->UnInit();
+    m_pUi->m_pPersonInfo->UnInit();
     m_pTimeMeter->Stop();
     m_pPlayWnd->UnInit();
     ReleaseRingTones();
@@ -333,7 +333,7 @@ void CVTCallDialog::OnAcceptInviteBtnClicked()
     CallInvitationInfo_t stuInvitation;
     if (!GetInvitation(*pCenter, stuInvitation))
         return;
-    m_pCallPages->setCurrentIndex(ByePage);
+    m_pUi->stackedWidgetVtCall->setCurrentIndex(ByePage);
     if (pCenter->AnswerInvitation(stuInvitation) != ResultCode::Success) {
         // The call still rings, so the hang-up button declines it.
         PostNotice(tr("Failed to answer the call") + tr("."));
@@ -411,17 +411,17 @@ void CVTCallDialog::OnNoResponseTimeout()
     }
 
     if (!m_pNoResponseDlg) {
-        m_pNoResponseDlg = new CNoResponseDialog(m_pPlayArea);
+        m_pNoResponseDlg = new CNoResponseDialog(m_pUi->wgtPlayWnd);
         connect(this, &CVTCallDialog::SignalGoingtoClose, this, &CVTCallDialog::OnNoResponseDlgSgn,
                 Qt::UniqueConnection);
         connect(m_pNoResponseDlg, &CNoResponseDialog::SgnNoResponseAccept, this, &CVTCallDialog::OnNoResponseDlgSgn);
     }
     m_pNoResponseDlg->SetDeviceName(strName);
-    m_pNoResponseDlg->setGeometry(m_pPlayArea->rect());
-    m_pNoResponseDlg->setFixedHeight(m_pPlayArea->height());
+    m_pNoResponseDlg->setGeometry(m_pUi->wgtPlayWnd->rect());
+    m_pNoResponseDlg->setFixedHeight(m_pUi->wgtPlayWnd->height());
     HideCallingLabels(true);
-    m_pNoResponseDlg->move((m_pPlayArea->width() - m_pNoResponseDlg->width()) / 2,
-                           (m_pPlayArea->height() - m_pNoResponseDlg->height()) / 2);
+    m_pNoResponseDlg->move((m_pUi->wgtPlayWnd->width() - m_pNoResponseDlg->width()) / 2,
+                           (m_pUi->wgtPlayWnd->height() - m_pNoResponseDlg->height()) / 2);
     m_pNoResponseDlg->show();
     m_pNoResponseDlg->raise();
 }
@@ -566,7 +566,7 @@ void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
             if (bBusyState)
                 return;
             ShowTalkLayout();
-            m_pSound->show();
+            m_pUi->wgtSound->show();
             m_iCallState = static_cast<int>(VTCallState_e::Talking);
         } else if (param.iResult == ResultCode::CallForwarded) {
             CallForwardNumber(param.strForwardNumber);
@@ -594,8 +594,8 @@ void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
             m_pRingInSound->stop();
         if (param.iResult == ResultCode::Success) {
             m_iCallState = static_cast<int>(VTCallState_e::Answered);
-            m_pSound->show();
-            m_pBye->setEnabled(true);
+            m_pUi->wgtSound->show();
+            m_pUi->btnBye->setEnabled(true);
         } else {
             PostFailure(tr("Failed to answer the call"), param.iResult, param.iSessionId);
         }
@@ -611,8 +611,8 @@ void CVTCallDialog::OnNotifyVideoTalkCenterManagerState(VideoTalkParam param)
 
 void CVTCallDialog::OnRingNotify()
 {
-    m_pBye->setEnabled(true);
-    m_pSound->show();
+    m_pUi->btnBye->setEnabled(true);
+    m_pUi->wgtSound->show();
     if (m_plbTalkTime->isVisible())
         m_plbTalkTime->hide();
     m_pTimeMeter->Restart();

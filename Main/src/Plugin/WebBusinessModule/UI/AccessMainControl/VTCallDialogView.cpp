@@ -60,190 +60,53 @@ void SetLabelColours(QLabel* pLabel, const QColor& window, const QColor& text = 
     pLabel->setAutoFillBackground(true);
 }
 
-QHBoxLayout* Row(QWidget* pOwner, const char* pName, int iSpacing, const QMargins& margins)
-{
-    auto* pLayout = new QHBoxLayout(pOwner);
-    pLayout->setObjectName(pName);
-    pLayout->setSpacing(iSpacing);
-    pLayout->setContentsMargins(margins);
-    return pLayout;
-}
-
-QSpacerItem* Expanding(int iWidth)
-{
-    return new QSpacerItem(iWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-template <class Button>
-Button* MakeButton(QWidget* pParent, const char* pName, QSize size)
-{
-    auto* pButton = new Button(pParent);
-    pButton->setObjectName(pName);
-    pButton->setFixedSize(size);
-    return pButton;
-}
-
 } // namespace
 
 // ---- The form
 
 void CVTCallDialog::BuildForm()
 {
-    QWidget* pRoot = GetCentralWidget();
-    if (pRoot->objectName().isEmpty())
-        pRoot->setObjectName("VTCallDialog");
-    pRoot->setMinimumSize(634, 436);
-    pRoot->setMaximumSize(1080, 436);
-    pRoot->resize(1079, 436);
-
-    auto* pGrid = new QGridLayout(pRoot);
-    pGrid->setObjectName("gridLayout");
-    pGrid->setSpacing(0);
-    pGrid->setContentsMargins(1, 1, 1, 1);
-
-    m_pCentral = new QWidget(pRoot);
-    m_pCentral->setObjectName("wgtCentral");
-    m_pCentral->setFixedSize(632, 434);
-    auto* pColumn = new QVBoxLayout(m_pCentral);
-    pColumn->setObjectName("verticalLayout");
-    pColumn->setSpacing(0);
-    pColumn->setContentsMargins(32, 20, 32, 20);
-    m_pPlayArea = new QWidget(m_pCentral);
-    m_pPlayArea->setObjectName("wgtPlayWnd");
-    pColumn->addWidget(m_pPlayArea);
-
-    auto* pBottom = new QWidget(m_pCentral);
-    pBottom->setObjectName("wgtBottom");
-    pBottom->setFixedHeight(60);
-    pColumn->addWidget(pBottom);
-    auto* pBottomRow = Row(pBottom, "horizontalLayout_9", 0, {});
-
-    auto* pOpenLock = new QWidget(pBottom);
-    pOpenLock->setObjectName("wgtOpenLock");
-    auto* pLockRow = Row(pOpenLock, "horizontalLayout_8", 0, {12, 0, 0, 0});
-    m_pOpenDoor = MakeButton<WYGUI::WyGhostButton>(pOpenLock, "btnOpenDoor", {32, 32});
-    pLockRow->addWidget(m_pOpenDoor);
-    m_pTool = new QWidget(pOpenLock);
-    m_pTool->setObjectName("wgtTool");
-    m_pTool->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    pLockRow->addWidget(m_pTool);
-    auto* pToolRow = Row(m_pTool, "horizontalLayout_10", 0, {});
-    m_pVideoTool = new QWidget(m_pTool);
-    m_pVideoTool->setObjectName("wgtVideoTool");
-    m_pVideoTool->setFixedHeight(50);
-    pToolRow->addWidget(m_pVideoTool);
-    auto* pVideoToolRow = Row(m_pVideoTool, "horizontalLayout_11", 0, {8, 0, 0, 0});
-    m_pCapture = MakeButton<WYGUI::WyGhostButton>(m_pVideoTool, "btnCapture", {32, 32});
-    m_pRecord = MakeButton<WYGUI::WyGhostButton>(m_pVideoTool, "btnRecord", {32, 32});
-    m_pRecord->setCheckable(true);
-    pVideoToolRow->addWidget(m_pCapture);
-    pVideoToolRow->addWidget(m_pRecord);
-    pBottomRow->addWidget(pOpenLock);
-
-    m_pCallPages = new QStackedWidget(pBottom);
-    m_pCallPages->setObjectName("stackedWidgetVtCall");
-    pBottomRow->addWidget(m_pCallPages);
-
-    auto* pInvitePage = new QWidget;
-    pInvitePage->setObjectName("pageInviteVtCall");
-    auto* pInvite = new QWidget(pInvitePage);
-    pInvite->setObjectName("wgtInviteVtCall");
-    Row(pInvitePage, "horizontalLayout_3", 0, {0, 0, 12, 0})->addWidget(pInvite);
-    auto* pInviteRow = Row(pInvite, "horizontalLayout_6", -1, {});
-    pInviteRow->addItem(Expanding(40));
-    m_pAccept = MakeButton<WYGUI::WyPushButton>(pInvite, "btnAcceptInvite", {80, 32});
-    m_pReject = MakeButton<WYGUI::WyErrorButton>(pInvite, "btnRejectInvite", {80, 30});
-    pInviteRow->addWidget(m_pAccept);
-    pInviteRow->addWidget(m_pReject);
-    pInviteRow->addItem(Expanding(100));
-    m_pCallPages->addWidget(pInvitePage);
-
-    auto* pByePage = new QWidget;
-    pByePage->setObjectName("pageByeVtCall");
-    auto* pBye = new QWidget(pByePage);
-    pBye->setObjectName("wgtByeVtCall");
-    Row(pByePage, "horizontalLayout_4", 0, {})->addWidget(pBye);
-    auto* pByeRow = Row(pBye, "horizontalLayout_5", 0, {});
-    auto* pHangUp = new QWidget(pBye);
-    pHangUp->setObjectName("widget");
-    auto* pHangUpRow = Row(pHangUp, "horizontalLayout", -1, {});
-    pHangUpRow->addItem(Expanding(40));
-    m_pBye = MakeButton<WYGUI::WyErrorButton>(pHangUp, "btnBye", {80, 32});
-    pHangUpRow->addWidget(m_pBye);
-    pHangUpRow->addItem(Expanding(40));
-    pByeRow->addWidget(pHangUp);
-    m_pSound = new QWidget(pBye);
-    m_pSound->setObjectName("wgtSound");
-    m_pSound->setFixedWidth(152);
-    auto* pSoundRow = Row(m_pSound, "horizontalLayout_2", 0, {});
-    m_pVolumeCheck = new QCheckBox(m_pSound);
-    m_pVolumeCheck->setObjectName("chkVolum");
-    m_pVolumeCheck->setFixedSize(20, 20);
-    m_pVolumeSlider = new CVolumeSlider(m_pSound);
-    m_pVolumeSlider->setObjectName("sliderVolume");
-    m_pVolumeSlider->setOrientation(Qt::Horizontal);
-    m_pVolumeSlider->setFixedWidth(120);
-    pSoundRow->addWidget(m_pVolumeCheck);
-    pSoundRow->addWidget(m_pVolumeSlider);
-    pByeRow->addWidget(m_pSound);
-    m_pCallPages->addWidget(pByePage);
-    m_pCallPages->setCurrentIndex(1);
-
-    m_pRight = new QWidget(pRoot);
-    m_pRight->setObjectName("wgtRight");
-    m_pRight->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    m_pRight->setMinimumWidth(422);
-    auto* pRightColumn = new QVBoxLayout(m_pRight);
-    pRightColumn->setObjectName("verticalLayout_2");
-    pRightColumn->setSpacing(0);
-    pRightColumn->setContentsMargins(1, 0, 0, 0);
-    m_pPersonInfo = new CPortraLinkageElevatorWidget(m_pRight);
-    m_pPersonInfo->setObjectName("m_pPersonInfo");
-    m_pPersonInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    pRightColumn->addWidget(m_pPersonInfo);
-
-    pGrid->addWidget(m_pCentral, 0, 0);
-    pGrid->addWidget(m_pRight, 0, 1);
+    m_pUi->setupUi(GetCentralWidget());
     resize(1079 + 2, 436 + GetTitleHeight() + 2);
 
-    SetButtonIcon(m_pOpenDoor, "20_general_door_open.svg");
-    SetButtonIcon(m_pCapture, "20_general_camera.svg");
-    SetButtonIcon(m_pRecord, "20_general_video.svg");
-    SetButtonIcon(m_pAccept, "20_general_call_on.svg");
-    SetButtonIcon(m_pReject, "20_general_call_off.svg");
-    SetButtonIcon(m_pBye, "20_general_call_off.svg");
-    m_pCapture->setToolTip(tr("Snapshot"));
-    m_pRecord->setToolTip(tr("Record Video"));
-    m_pOpenDoor->setToolTip(tr("Open Door"));
+    SetButtonIcon(m_pUi->btnOpenDoor, "20_general_door_open.svg");
+    SetButtonIcon(m_pUi->btnCapture, "20_general_camera.svg");
+    SetButtonIcon(m_pUi->btnRecord, "20_general_video.svg");
+    SetButtonIcon(m_pUi->btnAcceptInvite, "20_general_call_on.svg");
+    SetButtonIcon(m_pUi->btnRejectInvite, "20_general_call_off.svg");
+    SetButtonIcon(m_pUi->btnBye, "20_general_call_off.svg");
+    m_pUi->btnCapture->setToolTip(tr("Snapshot"));
+    m_pUi->btnRecord->setToolTip(tr("Record Video"));
+    m_pUi->btnOpenDoor->setToolTip(tr("Open Door"));
 
     setObjectName("CVTCallDialog");
     ApplyClassStyleSheet(this);
 
-    m_pOpenDoor->hide();
-    m_pSound->hide();
-    m_pVideoTool->setEnabled(false);
-    m_pBye->setEnabled(false);
-    m_pVolumeCheck->setChecked(true);
-    m_pVolumeSlider->setRange(0, MaxCallVolume);
-    m_pVolumeSlider->setSingleStep(VolumeStep);
-    m_pVolumeSlider->setSliderPosition(MaxCallVolume);
+    m_pUi->btnOpenDoor->hide();
+    m_pUi->wgtSound->hide();
+    m_pUi->wgtVideoTool->setEnabled(false);
+    m_pUi->btnBye->setEnabled(false);
+    m_pUi->chkVolum->setChecked(true);
+    m_pUi->sliderVolume->setRange(0, MaxCallVolume);
+    m_pUi->sliderVolume->setSingleStep(VolumeStep);
+    m_pUi->sliderVolume->setSliderPosition(MaxCallVolume);
 
-    connect(m_pCapture, &QPushButton::clicked, this, &CVTCallDialog::OnCaptureBtnClicked);
-    connect(m_pRecord, &QPushButton::clicked, this, &CVTCallDialog::OnRecordBtnClicked);
-    connect(m_pOpenDoor, &QPushButton::clicked, this, &CVTCallDialog::OnOpenDoorBtnClicked);
-    connect(m_pVolumeCheck, &QCheckBox::stateChanged, this, &CVTCallDialog::OnchkVolumstateChanged);
-    connect(m_pVolumeSlider, &QSlider::valueChanged, this, &CVTCallDialog::OnVolumevalueChanged);
-    connect(m_pPersonInfo, &CPortraLinkageElevatorWidget::SignalOpenDoor, this,
+    connect(m_pUi->btnCapture, &QPushButton::clicked, this, &CVTCallDialog::OnCaptureBtnClicked);
+    connect(m_pUi->btnRecord, &QPushButton::clicked, this, &CVTCallDialog::OnRecordBtnClicked);
+    connect(m_pUi->btnOpenDoor, &QPushButton::clicked, this, &CVTCallDialog::OnOpenDoorBtnClicked);
+    connect(m_pUi->chkVolum, &QCheckBox::stateChanged, this, &CVTCallDialog::OnchkVolumstateChanged);
+    connect(m_pUi->sliderVolume, &QSlider::valueChanged, this, &CVTCallDialog::OnVolumevalueChanged);
+    connect(m_pUi->m_pPersonInfo, &CPortraLinkageElevatorWidget::SignalOpenDoor, this,
             &CVTCallDialog::OnAuthorDoorAndElevator);
 }
 
 void CVTCallDialog::InitPlayWnd()
 {
-    auto* pLayout = new QVBoxLayout(m_pPlayArea);
+    auto* pLayout = new QVBoxLayout(m_pUi->wgtPlayWnd);
     pLayout->setObjectName("verticalLayout");
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(1, 1, 1, 1);
-    m_pPlayWnd = new MonitorUI::CPlayerWnd(m_pPlayArea);
+    m_pPlayWnd = new MonitorUI::CPlayerWnd(m_pUi->wgtPlayWnd);
     m_pPlayWnd->setObjectName("m_pPlayWnd");
     pLayout->addWidget(m_pPlayWnd);
 
@@ -256,33 +119,33 @@ void CVTCallDialog::InitPlayWnd()
     m_pPlayWnd->UpdateBarLayout();
     m_pPlayWnd->SetWindowManagerFlag(false);
     m_pPlayWnd->hide();
-    m_pRight->hide();
+    m_pUi->wgtRight->hide();
     // The snapshot and record buttons stay out of sight; their handlers serve the owner.
-    m_pTool->hide();
+    m_pUi->wgtTool->hide();
     connect(m_pPlayWnd, &MonitorUI::CPlayerWnd::SignalWndGeneralEvent, this, &CVTCallDialog::OnWndGeneralEvent);
 }
 
 void CVTCallDialog::InitLabels()
 {
     if (!m_plbCallState) {
-        m_plbCallState = new QLabel(m_pPlayArea);
+        m_plbCallState = new QLabel(m_pUi->wgtPlayWnd);
         m_plbCallState->setFont(LabelFont(20, 75));
         m_plbCallState->setAlignment(Qt::AlignLeft);
         m_plbCallState->setText(tr("Calling") + " " + tr("..."));
     }
     if (!m_plbCaller) {
-        m_plbCaller = new QLabel(m_pPlayArea);
+        m_plbCaller = new QLabel(m_pUi->wgtPlayWnd);
         m_plbCaller->setFont(LabelFont(20, 75));
         m_plbCaller->setAlignment(Qt::AlignCenter);
     }
     if (!m_plbCallEnded)
-        m_plbCallEnded = new QLabel(m_pPlayArea);
+        m_plbCallEnded = new QLabel(m_pUi->wgtPlayWnd);
     if (!m_plbBusy) {
-        m_plbBusy = new QLabel(m_pPlayArea);
+        m_plbBusy = new QLabel(m_pUi->wgtPlayWnd);
         m_plbBusy->hide();
     }
     if (!m_plbTalkTime) {
-        m_plbTalkTime = new QLabel(m_pPlayArea);
+        m_plbTalkTime = new QLabel(m_pUi->wgtPlayWnd);
         m_plbTalkTime->setFont(LabelFont(14, 32));
         m_plbTalkTime->setStyleSheet("margin-left: 12px;");
     }
@@ -297,7 +160,7 @@ void CVTCallDialog::InitLabels()
         pLabel->setTextFormat(Qt::PlainText);
     }
     if (!m_pTalkTimeCover) {
-        m_pTalkTimeCover = new CTalkTimeCover(m_pPlayArea);
+        m_pTalkTimeCover = new CTalkTimeCover(m_pUi->wgtPlayWnd);
         PlaceTalkTimeCover();
         m_pTalkTimeCover->raise();
         m_pTalkTimeCover->show();
@@ -312,8 +175,8 @@ void CVTCallDialog::PlaceTalkTimeCover()
 
 void CVTCallDialog::UpdateLabelGeometry()
 {
-    const int w = m_pPlayArea->width();
-    const int h = m_pPlayArea->height();
+    const int w = m_pUi->wgtPlayWnd->width();
+    const int h = m_pUi->wgtPlayWnd->height();
     m_plbCallState->setGeometry((w - 115) / 2, h / 2 + 56, 115, 56);
     m_plbCallState->setAlignment(Qt::AlignCenter);
     m_plbCaller->setGeometry((w - 280) / 2, h / 2 + 70, 280, 70);
@@ -358,9 +221,9 @@ void CVTCallDialog::OnUpdateFormatTime(const QString& strText)
 
 void CVTCallDialog::SetCallPage(int iPage, int iDeviceType)
 {
-    m_pCallPages->setCurrentIndex(iPage);
+    m_pUi->stackedWidgetVtCall->setCurrentIndex(iPage);
     m_iDeviceType = iDeviceType;
-    m_pVideoTool->setVisible(IsDoorStation(m_iDeviceType, m_llDeviceCaps));
+    m_pUi->wgtVideoTool->setVisible(IsDoorStation(m_iDeviceType, m_llDeviceCaps));
 }
 
 // ---- Events
@@ -499,7 +362,7 @@ void CVTCallDialog::OnWndGeneralEvent(int, WindowModule::Wnd_GeneralEvent_e eEve
         OnHandleCloseStreamNotify(param1.toInt());
         break;
     case WindowModule::WndEvent_RecordFinished:
-        m_pRecord->setChecked(false);
+        m_pUi->btnRecord->setChecked(false);
         break;
     default:
         break;
@@ -517,7 +380,7 @@ void CVTCallDialog::OnRealFirstStreamOccour()
     }
     if (m_iVideoStreamReady == 0)
         m_iVideoStreamReady = 1;
-    m_pVideoTool->setEnabled(true);
+    m_pUi->wgtVideoTool->setEnabled(true);
     if (m_iStreamReadyCount == 2)
         return;
     m_iStreamReadyCount = m_iAudioStreamReady + m_iVideoStreamReady;
@@ -530,17 +393,17 @@ void CVTCallDialog::OnRealFirstStreamOccour()
 void CVTCallDialog::OnHandleCloseStreamNotify(int iResult)
 {
     if (iResult == 0)
-        m_pVideoTool->setEnabled(false);
+        m_pUi->wgtVideoTool->setEnabled(false);
 }
 
 QSlider* CVTCallDialog::VolumeSlider() const
 {
-    return m_pVolumeSlider;
+    return m_pUi->sliderVolume;
 }
 
 QCheckBox* CVTCallDialog::SoundCheck() const
 {
-    return m_pVolumeCheck;
+    return m_pUi->chkVolum;
 }
 
 MonitorUI::CPlayerWnd* CVTCallDialog::CallPlayerWnd() const
@@ -550,7 +413,7 @@ MonitorUI::CPlayerWnd* CVTCallDialog::CallPlayerWnd() const
 
 QAbstractButton* CVTCallDialog::RecordButton() const
 {
-    return m_pRecord;
+    return m_pUi->btnRecord;
 }
 
 void CVTCallDialog::DelayOpenSound()
@@ -569,11 +432,11 @@ void CVTCallDialog::InitOpenDoorMenu()
         return;
     const auto vecDoors = stuDevice.Channels(GroupLogical::ChannelKind_e::Door);
     if (vecDoors.empty()) {
-        m_pOpenDoor->hide();
-        m_pVideoTool->setStyleSheet("border-left: none;");
+        m_pUi->btnOpenDoor->hide();
+        m_pUi->wgtVideoTool->setStyleSheet("border-left: none;");
         return;
     }
-    m_pOpenDoor->show();
+    m_pUi->btnOpenDoor->show();
     if (vecDoors.size() < 2)
         return;
     if (!m_pOpenDoorMenu) {
@@ -610,7 +473,7 @@ void CVTCallDialog::OpenDoor(const std::string& strDoorChannelId)
     const auto pDoors = DoorManager(m_pInterfaceSetManager);
     if (!pDoors)
         return;
-    m_pOpenDoor->setEnabled(false);
+    m_pUi->btnOpenDoor->setEnabled(false);
     pDoors->ControlDoor(strDoorChannelId, DoorCommand_e::Open);
     QTimer::singleShot(DoorReopenDelay, this, &CVTCallDialog::OnCloseLock);
 }
@@ -623,7 +486,7 @@ void CVTCallDialog::OnOpenDoorBtnClicked()
     if (vecDoors.size() == 1)
         return OpenDoor(vecDoors.front().first);
     if (vecDoors.size() >= 2 && m_pOpenDoorMenu)
-        m_pOpenDoorMenu->exec(m_pOpenDoor->mapToGlobal(QPoint(6, m_pOpenDoor->height() + 2)));
+        m_pOpenDoorMenu->exec(m_pUi->btnOpenDoor->mapToGlobal(QPoint(6, m_pUi->btnOpenDoor->height() + 2)));
 }
 
 void CVTCallDialog::OnOpenDoorMenuClicked()
@@ -640,7 +503,7 @@ void CVTCallDialog::OnOpenDoorMenuClicked()
 
 void CVTCallDialog::OnCloseLock()
 {
-    m_pOpenDoor->setEnabled(true);
+    m_pUi->btnOpenDoor->setEnabled(true);
 }
 
 void CVTCallDialog::OnNotifyDoorManagerState(DoorParam param)
@@ -648,10 +511,10 @@ void CVTCallDialog::OnNotifyDoorManagerState(DoorParam param)
     if (!m_pInterfaceSetManager || param.iResult == ResultCode::Success)
         return;
     if (param.eKind == DoorNotice_e::ControlResult) {
-        m_pOpenDoor->setEnabled(true);
+        m_pUi->btnOpenDoor->setEnabled(true);
     } else if (param.eKind == DoorNotice_e::AuthorizeResult) {
-        m_pOpenDoor->setChecked(!m_pOpenDoor->isChecked());
-        m_pOpenDoor->setEnabled(true);
+        m_pUi->btnOpenDoor->setChecked(!m_pUi->btnOpenDoor->isChecked());
+        m_pUi->btnOpenDoor->setEnabled(true);
     }
 }
 
@@ -663,8 +526,8 @@ void CVTCallDialog::OnAuthorDoorAndElevator(QString strPersonId)
     const QString strDeviceId = GetDeviceIdByCallNumber(false);
     if (strDeviceId.isEmpty())
         return;
-    m_pOpenDoor->setChecked(true);
-    m_pOpenDoor->setEnabled(false);
+    m_pUi->btnOpenDoor->setChecked(true);
+    m_pUi->btnOpenDoor->setEnabled(false);
     QTimer::singleShot(DoorReopenDelay, this, &CVTCallDialog::OnCloseLock);
     pDoors->AuthorizePerson({DoorChannelOf(strDeviceId).toStdString(), strPersonId.toStdString(), true});
 }

@@ -54,7 +54,18 @@ void QAlarmLinkVideoContent::OnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent
 
 void QAlarmLinkVideoContent::QueueAlarmForMonitor(const Vicore::CAlarmEvent& event)
 {
-    const AlarmRecord stuAlarm = MakeAlarmRow(event.GetEventInfo());
+    // The main live view needs only what opens the linked video; the rest of the row stays at its defaults.
+    const AlarmLogical::AlarmInfo_t& stuInfo = event.GetEventInfo();
+    AlarmRecord stuAlarm;
+    stuAlarm.strAlarmCode = QString::fromStdString(stuInfo.strAlarmCode);
+    stuAlarm.strSourceCode = QString::fromStdString(stuInfo.strSourceCode);
+    stuAlarm.strExtData = QString::fromStdString(stuInfo.strExtData);
+    stuAlarm.iAlarmType = stuInfo.iAlarmType;
+    stuAlarm.nAlarmTime = stuInfo.llTime;
+    stuAlarm.iSessionID = stuInfo.iSessionId;
+    stuAlarm.strSiteName = QString::fromStdString(stuInfo.strSiteName);
+    stuAlarm.vecLinkVideo = stuInfo.vecLinkVideo;
+    stuAlarm.strHydrologyId = QString::fromStdString(stuInfo.strHydrologyId);
     if (m_listPendingAlarm.size() >= Rules::MaxPendingAlarms)
         m_listPendingAlarm.removeLast();
     m_listPendingAlarm.prepend(stuAlarm);

@@ -9,6 +9,7 @@
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
 #include "api/device/DeviceFunctionManager.h"
+#include "api/user/LoginManager.h"
 #include "api/user/UserManager.h"
 #include "base/Log.h"
 #include "facade/AlarmNotifyWidget.h"
@@ -65,6 +66,8 @@ QAlarmLinkVideoContent::QAlarmLinkVideoContent(QWidget* parent)
         "DeviceFuncLogical::IDeviceFunctionObserver::Param");
     qRegisterMetaType<AudioTalkLogical::IAudioTalkObserver::Param>("AudioTalkLogical::IAudioTalkObserver::Param");
     using Self = QAlarmLinkVideoContent;
+    connect(this, &Self::sgnDisconnectCms, this, &Self::OnDisconnectCms);
+    connect(this, &Self::sgnReConnectCms, this, &Self::OnReconnectCms);
     connect(this, &Self::sgnUpdateAlarmConfigState, this, &Self::OnUpdateAlarmConfigState, Qt::QueuedConnection);
     connect(this, &Self::SignalNotifyAlarmFunctionState, this, &Self::OnNotifyAlarmFunctionState, Qt::QueuedConnection);
     connect(this, &Self::SignalNotifyDeviceFunctionState, this, &Self::OnNotifyDeviceFunctionState,
@@ -173,6 +176,8 @@ int QAlarmLinkVideoContent::Init(Vicore::CInterfaceSetManager* pManager)
                                   static_cast<DeviceFuncLogical::IDeviceFunctionObserver*>(this));
     if (const auto pFunctions = pUsers->GetFunctionControl(iSession))
         m_bFunction100 = pFunctions->HasFunction(UserLogical::ServerFunction_e::ParkingLayer);
+    m_registration.AttachObserver(Vicore::GetLoginManager(pManager, iSession),
+                                  static_cast<UserLogical::ILoginManagerObserver*>(this));
 
     GetVideoPanel()->Init(pManager);
 
@@ -272,6 +277,14 @@ void QAlarmLinkVideoContent::OnNotify(const LocalConfigLogical::IAlarmConfigObse
 void QAlarmLinkVideoContent::OnNotify(const AlarmLogical::IAlarmFunctionObserver::Param& param)
 {
     emit SignalNotifyAlarmFunctionState(param);
+}
+
+void QAlarmLinkVideoContent::OnNotify(const UserLogical::ILoginManagerObserver::Param& param)
+{
+    if (param.eKind == UserLogical::LoginNotice_e::ServerOffline)
+        emit sgnDisconnectCms();
+    else if (param.eKind == UserLogical::LoginNotice_e::Reconnected && param.iResult == 0)
+        emit sgnReConnectCms();
 }
 
 void QAlarmLinkVideoContent::OnNotify(const AudioTalkLogical::IAudioTalkObserver::Param& param)

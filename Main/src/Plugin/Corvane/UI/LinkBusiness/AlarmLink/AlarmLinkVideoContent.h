@@ -7,6 +7,7 @@
 #include "api/device/DeviceFunction.h"
 #include "api/localconfig/LocalConfig.h"
 #include "api/talk/AudioTalkManager.h"
+#include "api/user/LoginNotices.h"
 #include "widgets/WyDialog.h"
 
 #include <QMap>
@@ -49,6 +50,7 @@ struct AlarmPicDownloadTask
 /// the latest, plays the current alarm's linked cameras and shows its details, pictures, map and linkage controls.
 /// Its source files, one per topic, are in this folder and begin with AlarmLink.
 class QAlarmLinkVideoContent : public WYGUI::WyDialog,
+                               public UserLogical::ILoginManagerObserver,
                                public LocalConfigLogical::IAlarmConfigObserver,
                                public AlarmLogical::IAlarmFunctionObserver,
                                public AudioTalkLogical::IAudioTalkObserver,
@@ -98,6 +100,8 @@ public:
     const std::map<QString, AlarmPicDownloadTask>& GetDownloadTasks() const { return m_mapDownloadTask; }
 
 signals:
+    void sgnDisconnectCms();
+    void sgnReConnectCms();
     void sgnUpdateAlarmConfigState(LocalConfigLogical::IAlarmConfigObserver::Param struParam);
     void SignalNotifyDeviceFunctionState(DeviceFuncLogical::IDeviceFunctionObserver::Param struParam);
     void SignalOpenAlarmLinkVideo(int nWndIndex, int nAlarmType, const QString& strAlarmSourceName,
@@ -123,6 +127,9 @@ protected slots:
     void OnTimeoutInsertAlarm();
     void OnTimeoutLinkVideo();
     void OnUpdateAlarmConfigState(LocalConfigLogical::IAlarmConfigObserver::Param struParam);
+    // The server's connection: the hub closes the pop-up's site with its session, so the pop-up itself does nothing.
+    void OnDisconnectCms() {}
+    void OnReconnectCms() {}
 
     // The user's slots (AlarmLinkSlots.cpp)
     void OnAlarmInfoTableClicked(const QModelIndex& modelIndex);
@@ -157,6 +164,7 @@ private:
     using AlarmRecord = MonitorUI::AlarmDetailInfo_t;
 
     // Observers, on logic threads: each only copies its record into a signal
+    void OnNotify(const UserLogical::ILoginManagerObserver::Param& param) override;
     void OnNotify(const LocalConfigLogical::IAlarmConfigObserver::Param& param) override;
     void OnNotify(const AlarmLogical::IAlarmFunctionObserver::Param& param) override;
     void OnNotify(const AudioTalkLogical::IAudioTalkObserver::Param& param) override;

@@ -61,6 +61,9 @@ signals:
     void SignalNotifyGroupManagerState(GroupLogical::IGroupObserver::Param struParam);
     /// Passed on to the call dialog, which ends a call whose device went offline.
     void SignalDeviceStatusChanged(QString strDeviceId, int iStatus);
+    /// Hangs up the running call; connected to every call dialog, though the handler itself sends it at no point:
+    /// a lost server ends the session, and the session's teardown ends the call.
+    void SignalDisconnectCms();
 
 private slots:
     void OnNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param struParam);

@@ -20,6 +20,7 @@ Dialog* NewCallDialog(CVideoIntercomBusiness* pBusiness, QWidget* pParent, Vicor
                       const CallInfo&... info)
 {
     auto* pDialog = new Dialog(pParent);
+    QObject::connect(pBusiness, &CVideoIntercomBusiness::SignalDisconnectCms, pDialog, &Dialog::OnDisconnectCms);
     QObject::connect(pBusiness, &CVideoIntercomBusiness::SignalDeviceStatusChanged, pDialog,
                      &Dialog::OnDeviceStatusChanged);
     pDialog->Init(pManager);
