@@ -61,6 +61,7 @@ CBaseVideoWnd::~CBaseVideoWnd()
     HideWillSleepMask();
     ReleaseSearchViews();
     DestroyOverlay();
+    DestroyPtzSimulateWnd();
 }
 
 void CBaseVideoWnd::ReleaseControl(CBaseVideoControl* pOld)

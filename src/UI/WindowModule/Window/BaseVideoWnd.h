@@ -23,6 +23,7 @@ class CDeviceCommunicationObserver;
 namespace MonitorUI {
 class CFrameMatting;
 class CMixLineAndAreaSearchCover;
+class CPtzSimulateMouseWnd;
 class CVisualTrackCover;
 } // namespace MonitorUI
 
@@ -190,6 +191,8 @@ public:
     /// iKind is a CaptureHost_e, which also chooses the cover; iFlag 1 gives the upright shape of a person. Only a
     /// door picture takes the value, its event's description. Returns 0.
     int ShowEventPicture(const QPixmap& picture, int iKind, int iFlag, const QVariant& value);
+    /// Makes the widget for a window of kind iKind when there is none; iPicType is a CaptureShow_e.
+    void ShowCaptureWidget(int iKind, int iPicType);
     CCapturePicWgt* GetCaptureWidget() const;
     void PlaceCaptureWidget();
     void HideCaptureWidget();
@@ -244,6 +247,16 @@ public:
     /// Sizes the tracking cover to the picture, and tells it the digital zoom.
     virtual void UpdateTrackCoverGeometry();
 
+    // The cover that shows the PTZ steering gesture over the picture (BaseVideoWndCovers.cpp)
+    /// Created once, hidden, as a child of the window.
+    MonitorUI::CPtzSimulateMouseWnd* CreatePtzSimulateWnd();
+    MonitorUI::CPtzSimulateMouseWnd* GetPtzSimulateWnd() const;
+    /// Removes it, and builds it anew while the cell steers the camera by mouse.
+    void RecreatePtzSimulateWnd();
+    void DestroyPtzSimulateWnd();
+    /// Lays it over the picture.
+    void ResizePtzSimulateWnd();
+
     // What the visual-tracking check asks of a window kind
     CVisualTrackCheck* GetVisualTrackCheck() const { return m_pVisualTrackCheck; }
     /// Nothing for an item that the kind does not have. The base knows only local recording.
@@ -280,8 +293,6 @@ protected:
     virtual void OnMaskMouseRelease(int /*x*/, int /*y*/) {}
     virtual void UpdateVisualTrackCover() {}
     virtual QSize AdjustMattingSize(QSize size) { return size; }
-    /// Lays the live window's PTZ steering cover over the picture again.
-    virtual void ResizePtzSimulateWnd() {}
 
     // Digital zoom. The store's key is the cell's video window id; a window registers it while its video runs.
     virtual int ZoomByWheel(int iSteps);
@@ -373,6 +384,7 @@ protected:
 
     QPointer<MonitorUI::CFrameMatting> m_pFrameMatting;
     QPointer<MonitorUI::CMixLineAndAreaSearchCover> m_pMixLineCover;
+    QPointer<MonitorUI::CPtzSimulateMouseWnd> m_pPtzSimulateWnd;
 
 protected slots:
     void OnMattingExit(int iMatType);

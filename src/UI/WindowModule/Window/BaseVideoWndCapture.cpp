@@ -20,19 +20,32 @@ CCapturePicWgt* CBaseVideoWnd::GetCaptureWidget() const
     return static_cast<CCapturePicWgt*>(m_pCaptureCover.data());
 }
 
+void CBaseVideoWnd::ShowCaptureWidget(int iKind, int iPicType)
+{
+    if (!m_pCaptureCover) {
+        QWidget* pTop = window();
+        const bool bTopActive = pTop && pTop->isActiveWindow();
+        // Made as a child: the cell embeds it, or lets it float over the picture where it cannot.
+        CCapturePicWgt* pNew = CSuspendedWgtFactory::Instance().CreateSuspendedWidget(nullptr, iKind, false);
+        pNew->SetReCreatable(false);
+        AddCover(QRect(0, 0, width(), height()), pNew);
+        if (bTopActive && IsActivateParent())
+            pTop->activateWindow();
+        connect(pNew, &CCapturePicWgt::SignalCaptureWndHide, this, &CBaseVideoWnd::OnCaptureWndHide);
+        m_pCaptureCover = pNew;
+    }
+    GetCaptureWidget()->SetShowState(iPicType);
+    PlaceCaptureWidget();
+}
+
 int CBaseVideoWnd::ShowEventPicture(const QPixmap& picture, int iKind, int iFlag, const QVariant& value)
 {
     // A door event brings its card; the other kinds show the bare picture.
     if (m_pCaptureCover && WantsDoorCover(iKind) != bool(qobject_cast<CDoorCapturePicWgt*>(m_pCaptureCover)))
         HideCaptureWidget();
-    if (!m_pCaptureCover) {
-        CCapturePicWgt* pNew = CSuspendedWgtFactory::Instance().CreateSuspendedWidget(
-            nullptr, WantsDoorCover(iKind) ? WndType_Door : GetWndType(), false);
-        pNew->SetReCreatable(false);
-        AddCover(rect(), pNew);
-        connect(pNew, &CCapturePicWgt::SignalCaptureWndHide, this, &CBaseVideoWnd::OnCaptureWndHide);
-        m_pCaptureCover = pNew;
-    }
+    // No event picture would ever show if it waited for another caller to make the widget.
+    if (!m_pCaptureCover)
+        ShowCaptureWidget(WantsDoorCover(iKind) ? WndType_Door : GetWndType(), CaptureShow_Picture);
     CCapturePicWgt* pCover = GetCaptureWidget();
     pCover->SetHostKind(iKind);
     pCover->SetPicKind(iFlag, size());

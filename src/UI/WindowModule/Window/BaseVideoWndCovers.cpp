@@ -1,9 +1,12 @@
 #include "WindowModule/Window/BaseVideoWnd.h"
 
+#include "MonitorUI/UI/PtzCtrlInWnd/PtzSimulateMouseWnd.h"
 #include "WindowModule/BottomBar/WndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Sleep/SleepMask.h"
 #include "WindowModule/WndUtils.h"
+#include "base/Log.h"
+#include "facade/ToolWnd.h"
 
 namespace WindowModule {
 
@@ -98,6 +101,51 @@ void CBaseVideoWnd::PlaceSideBar()
     ResizeSideBar();
     const QPoint topLeft(rect().right() - SideBarInset, height() - SideBarInset - m_pSideBar->height());
     m_pSideBar->SetCoverGeometry({topLeft, m_pSideBar->size()});
+}
+
+// The PTZ steering cover
+
+MonitorUI::CPtzSimulateMouseWnd* CBaseVideoWnd::CreatePtzSimulateWnd()
+{
+    if (!m_pPtzSimulateWnd) {
+        m_pPtzSimulateWnd = new MonitorUI::CPtzSimulateMouseWnd(this);
+        m_pPtzSimulateWnd->hide();
+    }
+    return m_pPtzSimulateWnd;
+}
+
+MonitorUI::CPtzSimulateMouseWnd* CBaseVideoWnd::GetPtzSimulateWnd() const
+{
+    return m_pPtzSimulateWnd;
+}
+
+void CBaseVideoWnd::RecreatePtzSimulateWnd()
+{
+    DestroyPtzSimulateWnd();
+    if (m_pCell->IsPtzMouseMode())
+        CreatePtzSimulateWnd();
+}
+
+void CBaseVideoWnd::DestroyPtzSimulateWnd()
+{
+    MonitorUI::CPtzSimulateMouseWnd* pCover = std::exchange(m_pPtzSimulateWnd, nullptr);
+    if (!pCover)
+        return;
+    Vicore::CToolWnd::Instance().DelToolWnd(pCover);
+    pCover->hide();
+    pCover->setParent(nullptr);
+    pCover->deleteLater();
+}
+
+void CBaseVideoWnd::ResizePtzSimulateWnd()
+{
+    if (!m_pPtzSimulateWnd)
+        return;
+    const QRect video = m_pCell->GetVideoRect();
+    m_pPtzSimulateWnd->setFixedSize(video.size());
+    // A child of this window, so the picture's place on the screen is taken into the window's coordinates.
+    m_pPtzSimulateWnd->move(mapFromGlobal(m_pCell->mapToGlobal(video.topLeft())));
+    KLOG_INFO("m_pPtzSimulateWnd pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
 }
 
 QString CBaseVideoWnd::ElideText(const QString& strText, const QRect& rect, const QFontMetrics& metrics)

@@ -378,7 +378,6 @@ private:
     void OnPtzMouse(bool bMove, qint64 packedCommand);
     /// Shows the gesture while the mouse steers the camera.
     void FeedPtzSimulateWnd(bool bMove);
-    void ResizePtzSimulateWnd() override;
     void HidePtzSimulateWnd();
     void OnPtzMouseWheel(int iSteps);
     void OnPtzMouseWheelTimeOut();
@@ -412,7 +411,6 @@ private:
     CFishLinkCover* m_pFishLinkCover = nullptr;
     CAudioStateWgt* m_pAudioState = nullptr;
     CIPSpeakerOperationWgt* m_pSpeakerOperations = nullptr;
-    QPointer<MonitorUI::CPtzSimulateMouseWnd> m_pPtzSimulateWnd;
     CustomButtons m_customButtons;
     bool m_bOnMap = false;
     bool m_bHasTrackPoints = false;

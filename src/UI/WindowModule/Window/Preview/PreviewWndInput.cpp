@@ -249,11 +249,7 @@ void CPreviewWnd::FeedPtzSimulateWnd(bool bMove)
         return HidePtzSimulateWnd();
     }
 
-    if (!m_pPtzSimulateWnd) {
-        m_pPtzSimulateWnd = new MonitorUI::CPtzSimulateMouseWnd;
-        m_pPtzSimulateWnd->hide();
-        AddCover({}, m_pPtzSimulateWnd);
-    }
+    CreatePtzSimulateWnd();
     if (m_pPtzSimulateWnd->IsPressed())
         return send(QEvent::MouseMove);
 
@@ -262,14 +258,6 @@ void CPreviewWnd::FeedPtzSimulateWnd(bool bMove)
     m_pPtzSimulateWnd->show();
     m_pPtzSimulateWnd->raise();
     send(QEvent::MouseButtonPress);
-}
-
-void CPreviewWnd::ResizePtzSimulateWnd()
-{
-    if (!m_pPtzSimulateWnd)
-        return;
-    GetCell()->SetCoverRect(m_pPtzSimulateWnd, GetCell()->GetVideoRect());
-    KLOG_INFO("m_pPtzSimulateWnd pos().x=%d y=%d", m_pPtzSimulateWnd->x(), m_pPtzSimulateWnd->y());
 }
 
 void CPreviewWnd::HidePtzSimulateWnd()
@@ -324,6 +312,8 @@ void CPreviewWnd::SetWndPtzMouseSim(bool bEnable)
         HidePtzSimulateWnd();
     }
     GetCell()->SetPtzMouseMode(bEnable);
+    // A fresh cover for the new mode, none without it.
+    RecreatePtzSimulateWnd();
 }
 
 void CPreviewWnd::ResetPtzModes(const PtzMarks_t& marks)
