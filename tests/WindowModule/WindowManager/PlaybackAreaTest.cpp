@@ -160,3 +160,25 @@ TEST_F(PlaybackArea, RecordsHandedToAWindowPlayWithoutAQueryAndNoneAreRefused)
     ASSERT_EQ(Area().StartPlaybackInWnd(1, At(GoodTime(wnd))), 0);
     EXPECT_TRUE(Shows(wnd));
 }
+
+TEST_F(PlaybackArea, TheSmallPlaybackRequestsReachOnlyAPlaybackWindow)
+{
+    ASSERT_EQ(Area().OpenPreviewInWnd(1, {Sample::Lobby}), 0);
+    EXPECT_EQ(Area().StepBackInWnd(1), WndResult_InvalidWnd);
+    EXPECT_EQ(Area().ResetPlaybackWnd(1), WndResult_InvalidWnd);
+    EXPECT_EQ(Area().CallPlaybackWndVirtual(1, PlayStatus_Playing), 0);
+    EXPECT_EQ(Area().OpenLocalFiles(1, {}), WndResult_Failed);
+    EXPECT_NE(Area().GetPreviewControl(1), nullptr);
+
+    const Wnd& wnd = Find(0, Sample::MainGate);
+    ASSERT_EQ(Area().StartPlaybackInWnd(0, At(GoodTime(wnd))), 0);
+    ASSERT_TRUE(Shows(wnd));
+    ASSERT_EQ(Area().StepBackInWnd(0), 0);
+    EXPECT_TRUE(Info(wnd).bBackward);
+    EXPECT_TRUE(Eventually([&] { return Info(wnd).ePlayState == PlayState_FrameStep; }));
+
+    // A reset stops the window and forgets its channel, as a close does.
+    ASSERT_EQ(Area().ResetPlaybackWnd(0), 0);
+    EXPECT_FALSE(Control(wnd).IsPlaying());
+    EXPECT_TRUE(Control(wnd).GetChannelId().empty());
+}

@@ -120,6 +120,14 @@ bool WndSplitLayout_t::operator==(const WndSplitLayout_t& other) const
            && std::equal(cells.begin(), cells.begin() + used, other.cells.begin());
 }
 
+void CopySplitLayout(const WndSplitLayout_t& source, WndSplitLayout_t& target)
+{
+    target.rows = source.rows;
+    target.cols = source.cols;
+    target.count = source.count;
+    target.cells = source.cells;
+}
+
 int NormalSplitIdOf(int iWndCount)
 {
     const auto found = std::find(NormalSplitCounts.begin(), NormalSplitCounts.end(), iWndCount);

@@ -60,6 +60,9 @@ struct WndSplitLayout_t
     bool operator==(const WndSplitLayout_t& other) const;
 };
 
+/// Rows, columns, count and all the cells: records are copied whole.
+void CopySplitLayout(const WndSplitLayout_t& source, WndSplitLayout_t& target);
+
 /// The id of the built-in layout with this many windows; that of the four-window layout for any other count.
 int NormalSplitIdOf(int iWndCount);
 

@@ -238,6 +238,11 @@ public:
     QString GetServerBaseUrl() const;
     bool IsVideoOptionSet() const;
     bool GetChannelRecord(const QString& strChannelId, GroupLogical::ChannelInfo_t& channel, int iSessionId = -1) const;
+    /// The channel and its device, in the current session.
+    bool GetChannelRecordCurrent(const QString& strChannelId, GroupLogical::ChannelInfo_t& channel,
+                                 GroupLogical::DeviceInfo_t& device) const;
+    /// -1 stands for the current session.
+    bool GetChannelDetails(const QString& strChannelId, GroupLogical::ChannelInfo_t& details, int iSessionId) const;
     bool GetDeviceRecord(const QString& strChannelId, GroupLogical::DeviceInfo_t& device, int iSessionId = -1) const;
     bool HasChannelCapability(const QString& strChannelId, quint64 uMask, int iSessionId = -1) const;
     /// Replaces a radar channel's id by that of the camera linked to it.
@@ -482,8 +487,24 @@ public:
     void SetShowAllWnd(int iWndIndex, bool bShowAll);
     int GetPlayPos(int iWndIndex, float& fPos) const;
     int GetPlayTimeInRange(int iWndIndex, int64_t& tTime) const;
-    /// The stretch of records after, or before, the time.
-    bool FindRecordNear(int iWndIndex, int64_t tTime, bool bNext, int64_t& tBegin, int64_t& tEnd) const;
+    /// The stretch of records after the time; false without a playback window there.
+    bool FindRecordNear(int iWndIndex, int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
+    /// The stretch of records before the time.
+    bool FindRecordNearB(int iWndIndex, int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
+    /// One frame backward.
+    int StepBackInWnd(int iWndIndex);
+    /// The window's play configuration mode: 2 reduced decoding, -1 the configured one.
+    int PlaybackRequestInWnd(int iWndIndex, int iMode);
+    /// The speed straight to the window's control, around the synchronous group.
+    int PlaybackControlRequest(int iWndIndex, int iSpeed);
+    /// Closes the window's playback as a close would, and forgets its channel and records.
+    int ResetPlaybackWnd(int iWndIndex);
+    /// The play status that the window's cell shows; 0 also without a playback window.
+    int CallPlaybackWndVirtual(int iWndIndex, int iStatus);
+    /// The files in a local-file window; it plays the first.
+    int OpenLocalFiles(int iWndIndex, const QStringList& files);
+    /// In a playback window, from the given time of the file when it is above 0.
+    int OpenLocalFileInWndEx(int iWndIndex, const QString& strPath, int64_t tStart, int iSessionId = -1);
     void SetSmartSearchInWnd(int iWndIndex, bool bOn);
     QString GetPlaybackChannelTip(int iWndIndex, int iMaxLength = -1) const;
     /// Level 7 is the normal speed, and each of the six levels to either side doubles or halves it.
@@ -502,6 +523,8 @@ public:
     /// Stored in the synchronous playback control when it exists.
     void SetSyncGroupValue(int iValue);
     void SetSyncGroupFlag(bool bOn);
+    /// Ends a running synchronous playback: with a tip, and with the windows stopped, as asked.
+    void SetSyncGroupOption(bool bShowTip, bool bStopWnds);
     /// Fails until GetSyncPlaybackControl has run.
     int StartSyncPlaybackInWnd(int iWndIndex, int64_t tTime, int iSpeed);
     void StopSyncPlayback(bool bShowTip, bool bStopWnds);

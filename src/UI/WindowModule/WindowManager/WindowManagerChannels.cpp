@@ -154,7 +154,7 @@ int CWindowManager::CollectViewItems(AreaViewInfo_t& view, bool bStrict) const
             continue;
         // Such a window names a device and a channel number, which no view can hold. The window stays so opened
         // while its stream is stopped by hiding, when the control has forgotten how it was opened.
-        if (pLive && pLive->GetOpenMode() == OpenMode_Reopened) {
+        if (pLive && !pLive->GetStreamStopInfo().strChannelId.isEmpty()) {
             if (bStrict)
                 return WndResult_StreamStoppedByHide;
             continue;
@@ -177,9 +177,11 @@ int CWindowManager::GetAreaViewInfo(AreaViewInfo_t& view) const
     if (const int iResult = CollectViewItems(view, false))
         return iResult;
     view.eViewMode = m_wndParam.bFishDomePair ? ViewMode_FishDomePair : ViewMode_Grid;
-    if (m_wndParam.bFishDomePair)
-        GetWindowContain()->GetSplitLayout(view.layout);
-    else
+    if (m_wndParam.bFishDomePair) {
+        WndSplitLayout_t layout;
+        GetWindowContain()->GetSplitLayout(layout);
+        CopySplitLayout(layout, view.layout);
+    } else
         view.layout.count = -1;
     return WndResult_Ok;
 }

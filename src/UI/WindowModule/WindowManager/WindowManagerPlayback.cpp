@@ -8,6 +8,7 @@
 #include "WindowModule/Factory/PlaybackWindowFactory.h"
 #include "WindowModule/Window/LocalVideoWnd.h"
 #include "base/Log.h"
+#include "facade/AlarmFrame.h"
 #include "facade/LocalSettings.h"
 #include "facade/ProcessMemoryMonitor.h"
 #include "widgets/WyMessageNotify.h"
@@ -194,6 +195,31 @@ int CWindowManager::OpenLocalFileInWnd(int iWndIndex, const QString& strPath, in
     return pWnd ? NoteOpened(iWndIndex, pWnd->OpenLocalFile(strPath)) : WndResult_Failed;
 }
 
+int CWindowManager::OpenLocalFiles(int iWndIndex, const QStringList& files)
+{
+    if (files.isEmpty() || iWndIndex < 0)
+        return WndResult_Failed;
+    auto* pWnd = static_cast<CLocalVideoWnd*>(
+        CLocalVideoWindowFactory::Instance().CreateWindow(iWndIndex, this, GetWindowContain()));
+    if (!pWnd)
+        return WndResult_Failed;
+    pWnd->SetAudioOnly(m_bLocalFileAudio);
+    return NoteOpened(iWndIndex, pWnd->OpenLocalFile(files.front()));
+}
+
+int CWindowManager::OpenLocalFileInWndEx(int iWndIndex, const QString& strPath, int64_t tStart, int iSessionId)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    CPlaybackWnd* pWnd = ResolveSession(iSessionId) ? CreatePlaybackWnd(iWndIndex, iSessionId) : nullptr;
+    if (!pWnd)
+        return WndResult_Failed;
+    const int iResult = pWnd->OpenLocalFile(strPath);
+    if (iResult == WndResult_Ok && tStart > 0)
+        pWnd->SetLocalPlayPos(tStart);
+    return NoteOpened(iWndIndex, iResult);
+}
+
 int CWindowManager::SetRecordListInWnd(int iWndIndex, const std::string& strChannelId,
                                        const std::vector<PlaybackLogical::Record_Info>& records, int iSessionId)
 {
@@ -315,10 +341,53 @@ int CWindowManager::GetPlayTimeInRange(int iWndIndex, int64_t& tTime) const
     return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.GetPlayTimeInRange(tTime); });
 }
 
-bool CWindowManager::FindRecordNear(int iWndIndex, int64_t tTime, bool bNext, int64_t& tBegin, int64_t& tEnd) const
+bool CWindowManager::FindRecordNear(int iWndIndex, int64_t tTime, int64_t& tBegin, int64_t& tEnd) const
 {
     const CPlaybackWnd* pWnd = GetPlaybackWnd(TargetIndex(iWndIndex));
-    return pWnd && (bNext ? pWnd->FindNextRecord(tTime, tBegin, tEnd) : pWnd->FindPreviousRecord(tTime, tBegin, tEnd));
+    return pWnd && pWnd->FindNextRecord(tTime, tBegin, tEnd);
+}
+
+bool CWindowManager::FindRecordNearB(int iWndIndex, int64_t tTime, int64_t& tBegin, int64_t& tEnd) const
+{
+    const CPlaybackWnd* pWnd = GetPlaybackWnd(TargetIndex(iWndIndex));
+    return pWnd && pWnd->FindPreviousRecord(tTime, tBegin, tEnd);
+}
+
+int CWindowManager::StepBackInWnd(int iWndIndex)
+{
+    return WithPlaybackWnd(iWndIndex, [](CPlaybackWnd& wnd) {
+        if (!wnd.GetPlaybackControl()->GetWndInfo()->bBackward)
+            wnd.SetPlayDirection(true);
+        wnd.StepFrame();
+        return int(WndResult_Ok);
+    });
+}
+
+int CWindowManager::PlaybackRequestInWnd(int iWndIndex, int iMode)
+{
+    return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) { return wnd.ApplyPlayConfigMode(iMode); });
+}
+
+int CWindowManager::PlaybackControlRequest(int iWndIndex, int iSpeed)
+{
+    return WithPlaybackWnd(iWndIndex,
+                           [&](CPlaybackWnd& wnd) { return wnd.GetPlaybackControl()->SetPlaySpeed(iSpeed); });
+}
+
+int CWindowManager::ResetPlaybackWnd(int iWndIndex)
+{
+    return WithPlaybackWnd(iWndIndex, [&](CPlaybackWnd& wnd) {
+        Vicore::CAlarmFrame::Instance().SetCloseLinkVideo(m_iAreaNumber - 1, wnd.GetWndIndex());
+        wnd.UpdatePlayState(true);
+        return int(WndResult_Ok);
+    });
+}
+
+int CWindowManager::CallPlaybackWndVirtual(int iWndIndex, int iStatus)
+{
+    if (CPlaybackWnd* pWnd = GetPlaybackWnd(iWndIndex))
+        pWnd->SetPlayStatus(iStatus);
+    return WndResult_Ok;
 }
 
 void CWindowManager::SetSmartSearchInWnd(int iWndIndex, bool bOn)
@@ -429,6 +498,12 @@ void CWindowManager::SetSyncGroupFlag(bool bOn)
         m_pSyncPlayback->SetSyncFlag(bOn);
 }
 
+void CWindowManager::SetSyncGroupOption(bool bShowTip, bool bStopWnds)
+{
+    if (IsSyncPlayback())
+        m_pSyncPlayback->StopSyncPlayback(bShowTip, bStopWnds, false);
+}
+
 int CWindowManager::StartSyncPlaybackInWnd(int iWndIndex, int64_t tTime, int iSpeed)
 {
     if (!m_pSyncPlayback)
@@ -514,7 +589,7 @@ std::vector<int> CWindowManager::PlayingPlaybackIndexes(bool bInSplitOnly) const
 int CWindowManager::GetPlaybackLoad() const
 {
     int iLoad = 0;
-    for (const int iWndIndex : PlayingPlaybackIndexes(false))
+    for (const int iWndIndex : PlayingPlaybackIndexes(true))
         iLoad += GetPlaybackWndInfo(iWndIndex)->iSpeed / NormalSpeed;
     return iLoad;
 }

@@ -127,6 +127,21 @@ bool CWindowManager::GetChannelRecord(const QString& strChannelId, GroupLogical:
     return pGroup && pGroup->GetChannelInfoByCode(strChannelId.toStdString(), channel);
 }
 
+bool CWindowManager::GetChannelRecordCurrent(const QString& strChannelId, GroupLogical::ChannelInfo_t& channel,
+                                             GroupLogical::DeviceInfo_t& device) const
+{
+    const auto pGroup = Group(CurrentSession());
+    return pGroup && pGroup->GetChannelInfoByCode(strChannelId.toStdString(), channel)
+           && pGroup->GetDevInfoByChnID(strChannelId.toStdString(), device);
+}
+
+bool CWindowManager::GetChannelDetails(const QString& strChannelId, GroupLogical::ChannelInfo_t& details,
+                                       int iSessionId) const
+{
+    const auto pGroup = Group(iSessionId == -1 ? CurrentSession() : iSessionId);
+    return pGroup && pGroup->GetChannelInfoByCode(strChannelId.toStdString(), details);
+}
+
 bool CWindowManager::GetDeviceRecord(const QString& strChannelId, GroupLogical::DeviceInfo_t& device,
                                      int iSessionId) const
 {

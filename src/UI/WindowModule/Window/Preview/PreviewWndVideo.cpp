@@ -49,6 +49,9 @@ int CPreviewWnd::StartVideo(bool bKeepState, bool bLift)
 
 void CPreviewWnd::OnVideoRequested(OpenMode_e eMode)
 {
+    // The record says how the window was opened again; another open makes it stale.
+    if (eMode != OpenMode_Reopened)
+        m_reopenInfo = {};
     m_eOpenMode = eMode;
     m_pControl->AddFisheyePlayInfo(GetCell()->GetVideoSize());
     UpdateSurfaceInfo();

@@ -364,7 +364,9 @@ void CPlayerWnd::GoToSection(bool bNext)
         return;
     int64_t tBegin = 0;
     int64_t tEnd = 0;
-    if (!m_pManager->FindRecordNear(iWndIndex, IndicatorTime(iWndIndex), bNext, tBegin, tEnd))
+    const int64_t tIndicator = IndicatorTime(iWndIndex);
+    if (!(bNext ? m_pManager->FindRecordNear(iWndIndex, tIndicator, tBegin, tEnd)
+                : m_pManager->FindRecordNearB(iWndIndex, tIndicator, tBegin, tEnd)))
         return OnShowNotifyDialog(tr("No more videos."));
 
     // As if the axis had been dragged there.
