@@ -69,7 +69,7 @@ CThumbViewer::CThumbViewer(QWidget* parent) : CThumbBrowser("CThumbViewer", Thum
     m_stuAlarm.iAlarmType = -1;
 
     m_pPicWnd->SetShowMode(CPicWnd::Zoomable);
-    m_pPicWnd->SetBackgroundColor(true, "neutral-bg-0-normal");
+    m_pPicWnd->SetBackgroundColor(true, "neutral-bg-6-normal");
 
     connect(m_pCloseButton, &QPushButton::clicked, this, &CThumbViewer::OnCloseBtnClicked);
     connect(m_pCloseButton, &QPushButton::clicked, this, &CThumbViewer::OnResetBtnClicked);

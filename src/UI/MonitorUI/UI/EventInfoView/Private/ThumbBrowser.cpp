@@ -144,7 +144,7 @@ CThumbItem* CThumbBrowser::CreateItem(const QString& strPicPath)
 void CThumbBrowser::StartPictureJob(CThumbItem* pItem, int iAlarmType)
 {
     if (HasRulePictures(iAlarmType))
-        m_pImageHelper->StartImageJob(pItem, pItem->m_strPicPath, m_pPicWnd->size(), true);
+        m_pImageHelper->StartImageJob(pItem, pItem->m_strPicPath, m_pPicWnd->size(), true, iAlarmType);
     else
         m_pImageHelper->StartScaleJobByPath(pItem, pItem->m_strPicPath, m_pPicWnd->size());
 }

@@ -306,8 +306,9 @@ void CThumbCtrl::OnAddItem(QListWidgetItem* pItem)
 
     auto* pThumb = static_cast<CThumbItem*>(pItem);
     pThumb->SetPicMode(PicModeNow());
+    m_mapPicPath[iCount] = pThumb->m_strPicPath.toStdString();
+    // A placeholder has no file to copy.
     if (!pThumb->m_strPicPath.isEmpty()) {
-        m_mapPicPath[iCount] = pThumb->m_strPicPath.toStdString();
         KeepPlainCopy(pThumb, true);
         if (!pThumb->m_strPlainPath.isEmpty())
             m_mapOriPicPath[iCount] = pThumb->m_strPlainPath.toStdString();
@@ -433,8 +434,8 @@ void CThumbCtrl::OnMattingExit(int iMatType)
         m_pFyndraBar->SetFyndraEnabled(true);
     else if (iMatType == 2 && m_pFyndraBar->GetFyndraState() == CFyndraBar::State_SearchDrawing)
         m_pFyndraBar->SetFyndraState(CFyndraBar::State_Searching);
-    EnableButtonsByMatting();
     UpdateItemsPicMode(false);
+    EnableButtonsByMatting();
 }
 
 void CThumbCtrl::OnFyndraManuSearchEnable(bool bEnable)

@@ -33,7 +33,10 @@ public:
     void SetDownloadEnabled(bool bEnable);
     void SetShowMode(int iMode);
     /// The entry of the alarm's list that a cache file was fetched from, so that a saved picture is the one shown.
-    void SetPictureSource(const QString& strPath, const QString& strSource) { m_mapSourceOfPath.emplace(strPath, strSource); }
+    void SetPictureSource(const QString& strPath, const QString& strSource)
+    {
+        m_mapSourceOfPath.emplace(strPath, strSource);
+    }
     /// Empty for a row that does not exist.
     QString GetSourceAt(int iRow) const;
 
@@ -60,6 +63,10 @@ signals:
     void sgnItemCheckState(Qt::CheckState eState);
     void sgnDownloadPic(int iPicIndex);
     void sgnOpenZoomInFyndra();
+    // Offered to a host that watches the picture window through the strip; the strip itself sends none of these.
+    void SignalFyndraManuSearchEnable(bool bEnable);
+    void SignalMattingExit(int iMatType);
+    void sgnDownloadPicToLocal(const QString& strUrl, int iIndex, int iSessionId);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
