@@ -10,6 +10,7 @@
 #include "api/alarm/AlarmTypes.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <QTreeView>
 
@@ -108,6 +109,24 @@ TEST(VehicleCard, FixesTheWidthOfItsValuesAndInOneColumnItsOwn)
     card.SetVerticalLayout(true);
     card.SetContentWidth(290);
     EXPECT_EQ(card.maximumWidth(), 290);
+}
+
+// Each pair holds a column and a row, and its two rows stand in the one the layout asks for.
+TEST(VehicleCard, APairsRowsMoveBetweenItsColumnAndItsRow)
+{
+    CVehicleInfo card;
+    auto* pColor = card.findChild<QWidget*>("wgtVehicleColor");
+    const auto holds = [&card, pColor](const char* szLayout) {
+        const auto* pLayout = card.findChild<QLayout*>(szLayout);
+        return pLayout && pLayout->indexOf(pColor) >= 0;
+    };
+    card.SetVerticalLayout(false);
+    EXPECT_TRUE(holds("horizontalLayout_2"));
+    EXPECT_FALSE(holds("verticalLayout_4"));
+    card.SetVerticalLayout(true);
+    EXPECT_TRUE(holds("verticalLayout_4"));
+    EXPECT_FALSE(holds("horizontalLayout_2"));
+    EXPECT_TRUE(card.findChild<QLayout*>("horizontalLayout_8"));
 }
 
 TEST(VehicleCard, ShortensALongRemarkToItsLabelAndKeepsItWholeInTheToolTip)

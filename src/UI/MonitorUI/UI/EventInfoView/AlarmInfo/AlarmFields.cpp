@@ -9,6 +9,7 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 
 namespace MonitorUI {
@@ -167,11 +168,22 @@ QWidget* CAlarmFields::BuildBaseInfo()
         MakeIconRow("wgtViewProtocol", "labViewIcon", "20_alarm_protocol.svg", pView->text(), pView, ProtocolGap);
     m_pProtocolRow->setFixedHeight(LineHeight);
 
-    // The detail card puts the device time beside the alarm time, the live card below it.
-    auto* pTimes = new CFieldPair(m_alarmTime.pRow, m_deviceTime.pRow, LineSpacing);
+    // The detail card puts the device time beside the alarm time, in a grid, the live card below it.
+    auto* pTimes = new QWidget;
     pTimes->setObjectName("widget_01");
-    pTimes->SetSingleColumn(m_eForm == Form_e::Narrow);
-    pTimes->SetColumnSpacing(LineSpacing);
+    if (m_eForm == Form_e::Narrow) {
+        QBoxLayout* pColumn = MakeColumn(LineSpacing, pTimes);
+        pColumn->addWidget(m_alarmTime.pRow);
+        pColumn->addWidget(m_deviceTime.pRow);
+    } else {
+        auto* pGrid = new QGridLayout(pTimes);
+        pGrid->setObjectName("gridLayout");
+        pGrid->setContentsMargins({});
+        pGrid->setHorizontalSpacing(LineSpacing);
+        pGrid->setVerticalSpacing(0);
+        pGrid->addWidget(m_alarmTime.pRow, 0, 0);
+        pGrid->addWidget(m_deviceTime.pRow, 0, 1);
+    }
 
     auto* pBaseInfo = new QWidget;
     pBaseInfo->setObjectName("wgtAlarmBaseInfo");

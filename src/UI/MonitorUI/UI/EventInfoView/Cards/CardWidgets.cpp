@@ -164,18 +164,19 @@ void CInfoField::AddIcon(QWidget* pIcon)
 }
 
 CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing, const QString& strName,
-                       int iHorizontalSpacing)
-    : m_pFirst(pFirst),
-      m_pSecond(pSecond),
-      m_pLayout(MakeColumn(iVerticalSpacing, this)),
-      m_iVerticalSpacing(iVerticalSpacing),
-      m_iColumnSpacing(iHorizontalSpacing)
+                       int iHorizontalSpacing, const QString& strColumnName, const QString& strRowName)
+    : m_pFirst(pFirst), m_pSecond(pSecond), m_pColumn(MakeColumn(iVerticalSpacing)), m_pRow(MakeRow(iHorizontalSpacing))
 {
     setObjectName(strName);
+    m_pColumn->setObjectName(strColumnName);
+    m_pRow->setObjectName(strRowName);
+    QBoxLayout* pOuter = MakeColumn(0, this);
+    pOuter->addLayout(m_pColumn);
+    pOuter->addLayout(m_pRow);
     for (QWidget* pHalf : {pFirst, pSecond}) {
         // Equal halves, whatever the length of their texts.
         pHalf->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        m_pLayout->addWidget(pHalf, 1);
+        m_pColumn->addWidget(pHalf, 1);
         pHalf->show();
         pHalf->installEventFilter(this);
     }
@@ -183,15 +184,17 @@ CFieldPair::CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing, 
 
 void CFieldPair::SetSingleColumn(bool bSingle)
 {
-    m_pLayout->setDirection(bSingle ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_pLayout->setSpacing(bSingle ? m_iVerticalSpacing : m_iColumnSpacing);
+    QBoxLayout* pTarget = bSingle ? m_pColumn : m_pRow;
+    for (QWidget* pHalf : {m_pFirst, m_pSecond}) {
+        m_pColumn->removeWidget(pHalf);
+        m_pRow->removeWidget(pHalf);
+        pTarget->addWidget(pHalf, 1);
+    }
 }
 
 void CFieldPair::SetColumnSpacing(int iSpacing)
 {
-    m_iColumnSpacing = iSpacing;
-    if (m_pLayout->direction() == QBoxLayout::LeftToRight)
-        m_pLayout->setSpacing(iSpacing);
+    m_pRow->setSpacing(iSpacing);
 }
 
 bool CFieldPair::eventFilter(QObject* pWatched, QEvent* pEvent)

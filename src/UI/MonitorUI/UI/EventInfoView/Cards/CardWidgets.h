@@ -74,15 +74,18 @@ private:
     QBoxLayout* m_pValueRow;
 };
 
-/// Two widgets, side by side or one above the other. It takes no room while both are hidden.
+/// Two widgets, side by side or one above the other. It holds a column and a row, one after the other, and the two
+/// widgets stand in one of them. It takes no room while both are hidden.
 class CFieldPair : public QWidget
 {
     Q_OBJECT
 
 public:
     CFieldPair(QWidget* pFirst, QWidget* pSecond, int iVerticalSpacing = CardRowSpacing, const QString& strName = {},
-               int iHorizontalSpacing = CardColumnSpacing);
+               int iHorizontalSpacing = CardColumnSpacing, const QString& strColumnName = {},
+               const QString& strRowName = {});
 
+    /// Moves both widgets into the column (true) or the row.
     void SetSingleColumn(bool bSingle);
     /// The room between the two when they stand side by side.
     void SetColumnSpacing(int iSpacing);
@@ -93,9 +96,8 @@ protected:
 private:
     QWidget* m_pFirst;
     QWidget* m_pSecond;
-    QBoxLayout* m_pLayout;
-    int m_iVerticalSpacing;
-    int m_iColumnSpacing;
+    QBoxLayout* m_pColumn;
+    QBoxLayout* m_pRow;
 };
 
 /// A plate number beside the picture it was read from.

@@ -28,8 +28,10 @@ CVehicleInfo::CVehicleInfo(QWidget* parent)
       m_pVehiclePictureRow(new QWidget),
       m_pVehiclePicture(MakePictureLabel("lbCarBigPic", VehiclePictureSize)),
       m_pSpeed(new CInfoField({"wgtVehicleSpeed", "lbVehicleSpeedTitle", "lbVehicleSpeed"}, tr("Vehicle Speed"))),
-      m_pColorAndBrand(new CFieldPair(m_pColor, m_pBrand, CardRowSpacing, "widget_01")),
-      m_pGroupAndRemark(new CFieldPair(m_pGroup, m_pRemark, CardRowSpacing, "widget_02"))
+      m_pColorAndBrand(new CFieldPair(m_pColor, m_pBrand, CardRowSpacing, "widget_01", CardColumnSpacing,
+                                      "verticalLayout_4", "horizontalLayout_2")),
+      m_pGroupAndRemark(new CFieldPair(m_pGroup, m_pRemark, CardRowSpacing, "widget_02", CardColumnSpacing,
+                                       "verticalLayout_6", "horizontalLayout_5"))
 {
     resize(DesignSize);
     m_pVehiclePictureRow->setObjectName("wgtCarBigPic");
@@ -48,8 +50,10 @@ CVehicleInfo::CVehicleInfo(QWidget* parent)
     QBoxLayout* pOwner = MakeBlock("wgtOwnerInfo", CardRowSpacing, pColumn);
     m_pOwnerInfo = pOwner->parentWidget();
     pOwner->addWidget(MakeHeading("wgtCarOwner", "lbCarOwner", tr("Owner Info")));
-    pOwner->addWidget(new CFieldPair(m_pOwnerName, m_pPhone, OwnerPairSpacing, "widget_03"));
-    pOwner->addWidget(new CFieldPair(m_pEmail, m_pCompany, CardRowSpacing, "widget_04"));
+    pOwner->addWidget(new CFieldPair(m_pOwnerName, m_pPhone, OwnerPairSpacing, "widget_03", CardColumnSpacing,
+                                     "verticalLayout_8", "horizontalLayout_7"));
+    pOwner->addWidget(new CFieldPair(m_pEmail, m_pCompany, CardRowSpacing, "widget_04", CardColumnSpacing,
+                                     "verticalLayout_14", "horizontalLayout_8"));
     pOwner->addWidget(m_pOwnerRemark);
 
     for (QWidget* pHidden :
