@@ -46,7 +46,8 @@ public:
     /// False for a type that the play object does not draw.
     virtual bool SetIvsOverlay(IvsOverlay_e eType, bool bOn) = 0;
     /// On channels that can mask faces, the mask shows until it is removed.
-    virtual void SetPrivacyMaskRemoved(bool bRemoved) = 0;
+    /// False when the mask must stay: the user may not remove it.
+    virtual bool SetPrivacyMaskRemoved(bool bRemoved) = 0;
     virtual void SetWatermark(const Watermark_t& watermark) = 0;
     /// Switch A is the crowd map, switch B the vehicle density.
     virtual void SetStreamSwitchA(bool bOn) = 0;

@@ -151,10 +151,11 @@ bool CVideoPlayer::SetIvsOverlay(IvsOverlay_e eType, bool bOn)
     return true;
 }
 
-void CVideoPlayer::SetPrivacyMaskRemoved(bool bRemoved)
+bool CVideoPlayer::SetPrivacyMaskRemoved(bool bRemoved)
 {
     m_bMaskRemoved = bRemoved;
     UpdateMask();
+    return !bRemoved || m_strChannelId.empty() || HasOperateRight(PrivacyRight());
 }
 
 void CVideoPlayer::SetWatermark(const Watermark_t& watermark)

@@ -31,7 +31,7 @@ public:
 
     int EnableVideoCallback(VideoLogical::VideoCallback_e eType, bool bOn) override;
     bool SetIvsOverlay(VideoLogical::IvsOverlay_e eType, bool bOn) override;
-    void SetPrivacyMaskRemoved(bool bRemoved) override;
+    bool SetPrivacyMaskRemoved(bool bRemoved) override;
     void SetWatermark(const VideoLogical::Watermark_t& watermark) override;
     void SetStreamSwitchA(bool bOn) override { Set(&Media::PictureSettings_t::crowdMap, bOn); }
     bool IsStreamSwitchA() const override { return Settings()->crowdMap; }

@@ -139,7 +139,6 @@ enum Wnd_GeneralEvent_e : int {
     WndEvent_PtzControlOpened = 1045,   // (channel id)
     WndEvent_PtzState = 1046,           // (command, channel id)
     WndEvent_SizeChanged = 1047,        // (size)
-    WndEvent_TargetTypeSwitched = 1048, // (detection kind, off)
 
     // Playback windows
     WndEvent_PlayRequested = 4001,

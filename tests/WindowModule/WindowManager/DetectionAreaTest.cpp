@@ -1,6 +1,9 @@
 #include "AreaTest.h"
 
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
 
 using namespace WindowModule;
 
@@ -75,6 +78,7 @@ protected:
         CWindowConfig config;
         config.SetFeatureFlags(Feature_Detection | Feature_Face);
         config.SetWndOptions(WndOption_EventPictures);
+        config.SetTargetTypeBtnEnabled(true);
         pArea = std::make_unique<Area_t>(Facade(), 1, config);
     }
 };
@@ -92,7 +96,14 @@ TEST_F(DetectionArea, OnlyDetectionsOfShownChannelsGoOn)
     EXPECT_EQ(detections.first()[0].toInt(), Person);
 
     // The window's person button is switched off: people no longer come.
-    Area().OnWndGeneralEvent(0, WndEvent_TargetTypeSwitched, Person, true);
+    CPreviewWnd* pWnd = Area().GetPreviewWnd(0);
+    ASSERT_EQ(pWnd->GetDetectionControl(), &control);
+    pWnd->GetPreviewControl()->SetBottomBarMask(CallBackType_Camera | CallBackType_TargetTypes);
+    pWnd->UpdateBottomBarStatus();
+    CPreviewWndBottomBar* pBar = pWnd->GetPreviewBottomBar();
+    ASSERT_TRUE(pBar && pBar->GetButton(LiveBottomBtn_Human));
+    pBar->SetBtnChecked(LiveBottomBtn_Human, false);
+    emit pBar->SignalBtnClicked(0, LiveBottomBtn_Human);
     Admin({"detect", "person", "--channel", Sample::Plaza});
     Admin({"detect", "vehicle", "--channel", Sample::Plaza});
     ASSERT_TRUE(detections.wait(NoticeTimeoutMs));

@@ -226,10 +226,10 @@ TEST_F(PlaybackTest, FacesStayMaskedWithoutTheRightAndSnapshotsStayInTheirFolder
     };
 
     const QImage masked = face();
-    pWindow->pPlay->SetPrivacyMaskRemoved(true);
+    EXPECT_FALSE(pWindow->pPlay->SetPrivacyMaskRemoved(true));
     EXPECT_EQ(face(), masked);
     Admin({"grant-channel", Administrator, Sample::Lobby, "playback-privacy"});
-    pWindow->pPlay->SetPrivacyMaskRemoved(true);
+    EXPECT_TRUE(pWindow->pPlay->SetPrivacyMaskRemoved(true));
     EXPECT_NE(face(), masked);
 }
 

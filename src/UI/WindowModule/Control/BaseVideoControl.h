@@ -224,6 +224,7 @@ protected:
     void HandleFisheyeInfo(const VideoLogical::FisheyeCircle_t& circle);
     /// Before the play object goes: stores the fisheye view, gives the sound up and forgets the channel's choices.
     void ReleasePlayerState();
+    void SetOverlayFlag(VideoLogical::IvsOverlay_e eType, bool bOn);
 
 private slots:
     void OnNotifyFisheyeState(const Vicore::FisheyeParam_s& param);
@@ -233,7 +234,6 @@ private:
     QString AudioInputSection() const;
     bool ApplyAudioInput(int iSelection);
     int CheckPrivacyRight() const;
-    void SetOverlayFlag(VideoLogical::IvsOverlay_e eType, bool bOn);
 
     const VideoKind_e m_eKind;
     IShowIvsRule* m_pShowIvsRule = nullptr;

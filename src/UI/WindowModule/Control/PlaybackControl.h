@@ -164,6 +164,13 @@ public:
     /// The group's handle belongs to the caller; only Open writes it.
     bool SetSyncPlayGroup(SyncOperation_e eOperation, PlaybackLogical::CPlayGroup*& pGroup, float fSpeed = 1);
 
+    // The channel's switches that are kept on this computer; a failure is told by PlaybackEvent_Message
+    // (PlaybackControlChannel.cpp)
+    /// bPrivacy keeps the mask.
+    int SwitchFacePrivacy(bool bPrivacy);
+    /// iType is a VideoLogical::IvsOverlay_e. Applies, then keeps the choice.
+    int SwitchIvsOverlayInfo(bool bOn, int iType);
+
     // Record queries (PlaybackControlQuery.cpp)
     /// The parameters become those of the first segment. Fails also when the request has to wait for a running one.
     int QueryRecord(PlaybackLogical::RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);

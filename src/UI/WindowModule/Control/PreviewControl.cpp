@@ -30,6 +30,7 @@ CPreviewControl::CPreviewControl(QObject* pParent) : CBaseVideoControl(VideoKind
     m_talkStopTimer.setSingleShot(true);
     connect(&m_ptzRepeatTimer, &QTimer::timeout, this, &CPreviewControl::OnAutoReatCommandTimeOut);
     connect(&m_talkStopTimer, &QTimer::timeout, this, &CPreviewControl::OnTalkStopTimeOut);
+    connect(this, &CPreviewControl::sgnRecordFinish, this, &CPreviewControl::OnRecordFinish);
 }
 
 CPreviewControl::~CPreviewControl()

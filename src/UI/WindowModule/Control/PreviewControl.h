@@ -152,6 +152,8 @@ public:
     int GetSavedSplitMode() const { return m_info.iSavedSplitMode; }
     void SaveSplitMode();
     int SetLinkageTracking(bool bOn);
+    /// Only the window information's mark, which the next stream applies.
+    void SetLinkageTrackingFlag(bool bOn) { m_info.bLinkageTracking = bOn; }
     bool IsLinkageTracking() const { return m_info.bLinkageTracking; }
     // The window's state record as the live window calls it: its copy decides the intercom modes.
     void SetIntercomRecord(const WndStateRecord& record) { SetVisualTrackState(record); }
@@ -200,6 +202,8 @@ public:
     /// True when the user need not be asked for the settings.
     bool GetTalkMediaInfo(AudioTalkLogical::TalkMediaInfo_t& media) const;
     int SetTalkMediaInfo(const AudioTalkLogical::TalkMediaInfo_t& media);
+    /// The talk type of the window's channel (an AudioTalkLogical::TalkType_e) and the id it talks by.
+    int GetTalkMode(int& iMode, std::string& strTalkId) const;
     int CheckTalkCondition(bool bStart) const;
     int StartTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind = AudioTalkLogical::TalkKind_e::Voice);
     /// Takes note of a talk that began or ended anywhere. True when it is this channel's.
@@ -228,6 +232,8 @@ public:
     bool ScaleRect(const QString& strChannelId, int iLens, int iTargetClass, int iTargetId);
     int AlarmOutputControl(const QString& strChannelId, bool bOn);
     void RequestCustomButton(const std::string& strButtonId);
+    /// Whether the user of the window's site may use the video wall.
+    bool HasSiteMenuRight004001003() const;
 
 signals:
     void sgnGeneralPreviewEvent(WindowModule::GeneralPreviewEvent_e eEvent, const QVariant& param1 = {},
@@ -241,6 +247,8 @@ signals:
     void sgnNotifyOnvifFishEyeFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType,
                                                    const QString& strPicPath);
     void sgnNotifyCrowdMapData(const PreviewLogical::IPreviewObserver::Param& param);
+    /// A local recording's file is complete (a PreviewLogical::IPreviewObserver::RecordInfo_t).
+    void sgnRecordFinish(const QVariant& param);
 
 protected:
     void RaiseFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
@@ -328,6 +336,7 @@ private:
     void AnnounceTalkState(const IAudioTalkObserver::Param& param, bool bTalking);
     void WriteTalkLog(const IAudioTalkObserver::Param& param, bool bStarted) const;
     void OnTalkStopTimeOut();
+    void OnRecordFinish(const QVariant& param) { emit sgnGeneralPreviewEvent(PreviewEvent_RecordFinished, param); }
     void ChooseAudioFile(int iResult);
     void OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& request);
     void OnAutoReatCommandTimeOut();

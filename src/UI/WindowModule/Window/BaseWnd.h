@@ -67,6 +67,8 @@ public:
     /// Also runs once a second for the window under the pointer.
     virtual void UpdateToolBarStatus() {}
     virtual void UpdateBottomBarStatus() {}
+    /// Runs after a window kind has refreshed its video state; bStopped when the stream went away.
+    virtual void OnWndStateChanged(bool /*bStopped*/) {}
     virtual void SetWndIndex(int iWndIndex) { m_iWndIndex = iWndIndex; }
     /// The window left the split, or came back.
     virtual void SetWndHidden(bool /*bHidden*/) {}

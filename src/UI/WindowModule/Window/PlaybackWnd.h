@@ -141,6 +141,8 @@ public:
     void OnMenuTag() override;
     void OnMenuStreamType(int iStreamType) override { UpdateWndInfo(iStreamType, true); }
     void OnMenuPlaybackMatrix() override;
+    void OnMenuIvsOverlay(int iOverlayKind, bool bOn) override;
+    void OnMenuPrivacyRecover() override;
 
     // Searching from the picture (PlaybackWndSearch.cpp)
     void ReportQuickSearchStart() { EmitWndGeneralEvent(WndEvent_FyndraCaptureRequest); }

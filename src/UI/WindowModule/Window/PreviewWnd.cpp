@@ -3,6 +3,7 @@
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
@@ -208,6 +209,39 @@ void CPreviewWnd::SetSleepState(bool bAsleep)
         SetCenterPixmap();
     else
         ClearCenterPixmap();
+}
+
+int CPreviewWnd::SetDetectionControl(CDetectionEventControl* pControl)
+{
+    m_pDetectionControl = pControl;
+    return WndResult_Ok;
+}
+
+int CPreviewWnd::SetFaceControl(CFaceControl* pControl)
+{
+    m_pFaceControl = pControl;
+    return WndResult_Ok;
+}
+
+CDetectionEventControl* CPreviewWnd::GetDetectionControl() const
+{
+    return static_cast<CDetectionEventControl*>(m_pDetectionControl.data());
+}
+
+CFaceControl* CPreviewWnd::GetFaceControl() const
+{
+    return static_cast<CFaceControl*>(m_pFaceControl.data());
+}
+
+void CPreviewWnd::SetToolBarMode(bool bPositioning)
+{
+    GetCell()->SetPtzMouseMode(bPositioning);
+}
+
+bool CPreviewWnd::IsChannelSupported() const
+{
+    const auto device = m_pControl ? m_pControl->FindDevice() : std::nullopt;
+    return device && device->IsOnvif();
 }
 
 void CPreviewWnd::SetCellOption(bool bMultiChannel)

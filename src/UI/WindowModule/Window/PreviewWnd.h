@@ -15,6 +15,8 @@ class CPtzSimulateMouseWnd;
 namespace WindowModule {
 
 class CANPRControl;
+class CDetectionEventControl;
+class CFaceControl;
 
 class CAudioStateWgt;
 class CExchangeStreamWgt;
@@ -85,6 +87,10 @@ public:
     int SetVideoSplitMode(int iMode);
     /// The cell shows one lens of a multi-lens camera.
     void SetCellOption(bool bMultiChannel);
+    /// The mouse positions the camera in 3D (the cell's flag).
+    void SetToolBarMode(bool bPositioning);
+    /// Whether the window's channel comes in over ONVIF, as the device's record at the site says.
+    bool IsChannelSupported() const;
     void SetWndAlarmInfo(const QString& strSourceId, int iAlarmType, const QString& strAlarmCode, qint64 iAlarmId,
                          int iExtra);
     void SetImgOverlayState(bool bOn);
@@ -114,6 +120,12 @@ public:
     /// The window can switch between the plate pictures and the video of its camera.
     bool OffersANPRPictures() const;
     void OnMenuAnprPicState() override;
+
+    // The area's routers of detections and faces: the window subscribes to them while it shows a channel
+    int SetDetectionControl(CDetectionEventControl* pControl);
+    int SetFaceControl(CFaceControl* pControl);
+    CDetectionEventControl* GetDetectionControl() const;
+    CFaceControl* GetFaceControl() const;
 
     // Starting and closing (Preview/PreviewWndVideo.cpp)
     /// With bKeepState the cell keeps what it shows until the first frame. bLift: the access channel is a lift's.
@@ -170,6 +182,8 @@ public:
 
     // Snapshots and recording (Preview/PreviewWndCapture.cpp)
     int SnapPicture(bool bCheckRight) override;
+    /// A snapshot that asks the user's right first.
+    int SnapPictureDefault() { return SnapPicture(true); }
     int LocalRecord(bool bStart, int iSequence) override;
     bool IsLocalRecording() const override;
     /// Answered by WndEvent_FyndraCaptureReady or WndEvent_FyndraCaptureFailed.
@@ -249,6 +263,8 @@ public:
     void OnWiper() override;
 
 signals:
+    /// The user asked to talk with the device of the window's channel.
+    void SignalDeviceTalk();
     // For the intercom window that holds this one
     void sgnBottomBarBtnClicked(int nWndIndex, int nBtnIndex);
     void sgnSetBottomToolBarVisible(bool bVisible);
@@ -293,6 +309,8 @@ private:
 
     // Starting and closing
     void OnVideoRequested(OpenMode_e eMode);
+    /// While the window shows a channel, the area routes that channel's detections and faces to it.
+    void SubscribeEvents(bool bOn);
     void CloseLiveStream(bool bReopen);
     void ResetPicture();
     void ReportVideoState(bool bOpened);
@@ -304,6 +322,16 @@ private:
     bool HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void OnDealWithStreamResult(int iResult);
+    /// The running stream failed.
+    void OnNotifyStreamRunState(int iResult);
+    /// The logic closed the stream.
+    void OnNotifyCloseStream(int iResult);
+    /// The analysis data follow what the cell and the control need now.
+    void OnNotifyQueryChannelRight();
+    /// The stream's picture size changed while its fisheye is dewarped.
+    void ApplyVideoResolutionChange(int iWidth, int iHeight);
+    /// The camera tours or tracks: the tool bar offers Visual Tracking.
+    void OnCruiseOrTrackStatusChange(bool bOn);
     void ShowStreamLost(int iStatus, const QString& strTip);
     void OnRealFirstStreamOccour();
     void OnNotifyFirstStreamParse(int iResult);
@@ -413,7 +441,9 @@ private:
     CIPSpeakerOperationWgt* m_pSpeakerOperations = nullptr;
     CustomButtons m_customButtons;
     bool m_bOnMap = false;
-    bool m_bHasTrackPoints = false;
+    bool m_bCruiseOrTrack = false;
+    QPointer<QObject> m_pDetectionControl; // a CDetectionEventControl
+    QPointer<QObject> m_pFaceControl;      // a CFaceControl
 
     bool m_bContinuousSnapshot = false;
     bool m_bQuickTag = true;

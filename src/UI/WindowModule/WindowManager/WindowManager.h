@@ -330,8 +330,6 @@ public:
     CANPRControl* GetANPRControl();
     /// The camera's plate pictures in a live window.
     int OpenANPRMonitorInWnd(int iWndIndex, SiteChannelInfo_t channel);
-    /// Whether the window wants detections and faces follows the channel that it shows.
-    void RefreshEventSubscriptions(int iWndIndex);
     /// Replaces whatever the cell holds, an e-map window too.
     CEmapWnd* CreateEmapWnd(int iWndIndex);
     CEmapWnd* GetEmapWnd(int iWndIndex) const;

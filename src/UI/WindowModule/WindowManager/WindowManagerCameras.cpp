@@ -84,7 +84,7 @@ void CWindowManager::SetVideoCallBackEnableByChannel(bool bOn, int iSessionId, c
 
 void CWindowManager::SetToolBarModeByChannel(bool bOn, int iSessionId, const std::string& strChannelId)
 {
-    ForEachWndOfChannel(iSessionId, strChannelId, [bOn](CPreviewWnd& wnd) { wnd.GetCell()->SetPtzMouseMode(bOn); });
+    ForEachWndOfChannel(iSessionId, strChannelId, [bOn](CPreviewWnd& wnd) { wnd.SetToolBarMode(bOn); });
 }
 
 int CWindowManager::ClearPtzMarksOfDevice(const std::string& strDeviceId, int iSessionId)

@@ -80,29 +80,6 @@ int CWindowManager::OpenANPRMonitorInWnd(int iWndIndex, SiteChannelInfo_t channe
     return NoteOpened(iWndIndex, pWnd->OpenANPRMonitor(channel, false));
 }
 
-void CWindowManager::RefreshEventSubscriptions(int iWndIndex)
-{
-    auto* pDetection = FindAreaControl<CDetectionEventControl>();
-    auto* pFace = FindAreaControl<CFaceControl>();
-    if (!pDetection && !pFace)
-        return;
-    const CPreviewControl* pLive = GetPreviewControl(iWndIndex);
-    const std::string strChannelId = pLive && pLive->IsOpened() ? pLive->GetChannelId() : std::string();
-    const bool bDetections = !strChannelId.empty() && pLive->HasStreamState(StreamState_Detection);
-    const bool bFaces = !strChannelId.empty() && pLive->HasStreamState(StreamState_Face);
-
-    // A window keeps what its buttons chose while it shows the same channel.
-    if (DetectionWndEntry_t entry; pDetection && !bDetections) {
-        pDetection->RemoveWnd(iWndIndex);
-    } else if (pDetection && (!pDetection->GetWndEntry(iWndIndex, entry) || entry.strChannelId != strChannelId)) {
-        pDetection->SetWndEntry(iWndIndex, {strChannelId});
-    }
-    if (std::string strShown; pFace && !bFaces)
-        pFace->RemoveWnd(iWndIndex);
-    else if (pFace && (pFace->GetWndEntry(iWndIndex, strShown) != WndResult_Ok || strShown != strChannelId))
-        pFace->SetWndEntry(iWndIndex, strChannelId);
-}
-
 // Creating
 
 CEmapWnd* CWindowManager::CreateEmapWnd(int iWndIndex)

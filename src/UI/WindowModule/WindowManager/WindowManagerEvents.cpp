@@ -2,7 +2,6 @@
 
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
-#include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/POS/POSControl.h"
 #include "WindowModule/Utils/AlarmOutListDlg.h"
 #include "WindowModule/Utils/AudioLightListDlg.h"
@@ -19,7 +18,6 @@ namespace WindowModule {
 void CWindowManager::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                                        const QVariant& param2)
 {
-    RefreshEventSubscriptions(iWndIndex);
     if (eEvent == WndEvent_CloseWnd)
         HandleCloseWnd(iWndIndex, param1.toBool());
     else if (eEvent == WndEvent_MouseRelease)
@@ -70,10 +68,6 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
         return true;
     case WndEvent_AlarmDetails:
         ShowAlarmDetails(param1.toString());
-        return true;
-    case WndEvent_TargetTypeSwitched:
-        if (auto* pDetection = FindAreaControl<CDetectionEventControl>())
-            pDetection->SetWndSubscription(iWndIndex, param1.toInt(), param2.toBool());
         return true;
     case WndEvent_SetPosStyle:
         if (auto* pPos = GetPOSControl(); pPos && m_pContain)

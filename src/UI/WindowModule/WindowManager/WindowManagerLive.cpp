@@ -3,6 +3,7 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/PreviewTourControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/Factory/PreviewWindowFactory.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "facade/LocalSettings.h"
@@ -140,6 +141,8 @@ int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, 
 {
     wnd.GetPreviewControl()->SetOperateLogOff(IsTouring());
     wnd.SetPreviewParam(param);
+    wnd.SetDetectionControl(FindAreaControl<CDetectionEventControl>());
+    wnd.SetFaceControl(FindAreaControl<CFaceControl>());
     // A number-plate camera can show its plate pictures in place of its video; one that gives only pictures does.
     if (bAnprView || m_pConfig->HasFeatureFlag(Feature_Anpr))
         wnd.SetANPRControl(GetANPRControl());

@@ -152,4 +152,32 @@ void CPlaybackControl::OnNotifySystemConfigState(const SystemNotice& notice)
     emit SignalGeneralPlaybackEvent(PlaybackEvent_VisualTrackAvailable, bSuccess && !notice.vecTrackingPoints.empty());
 }
 
+// The channel's kept switches
+
+int CPlaybackControl::SwitchFacePrivacy(bool bPrivacy)
+{
+    const int iResult = SetFacePrivacyInfo(bPrivacy);
+    if (iResult == VideoResult_NoPrivacyMask)
+        ShowMessage(tr("The device does not support removal of privacy mask."));
+    else if (iResult == VideoResult_NoPrivacyRight)
+        ShowMessage(tr("No permissions."));
+    return iResult;
+}
+
+int CPlaybackControl::SwitchIvsOverlayInfo(bool bOn, int iType)
+{
+    const auto eType = VideoLogical::IvsOverlay_e(iType);
+    const bool bWasOn = IsIvsOverlayOn(eType);
+    SetOverlayFlag(eType, bOn);
+    if (!ApplyIvsOverlay(eType, bOn)) {
+        SetOverlayFlag(eType, bWasOn);
+        const bool bMovix = eType == VideoLogical::IvsOverlay_e::MovixBox;
+        KLOG_ERROR("%s", bMovix ? "Set Movix failed." : "SetIVSInfo failed.");
+        ShowMessage(bMovix ? tr("Failed to switch to Movix overlay.") : tr("Failed to switch to AI overlay."));
+        return WndResult_Failed;
+    }
+    SaveIvsOverlaySwitch(eType, bOn);
+    return WndResult_Ok;
+}
+
 } // namespace WindowModule

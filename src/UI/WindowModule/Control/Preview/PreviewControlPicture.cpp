@@ -174,7 +174,7 @@ int CPreviewControl::SetLinkageTracking(bool bOn)
 {
     if (!m_pPreview || !m_pPreview->SetLinkageTracking(bOn))
         return WndResult_Failed;
-    m_info.bLinkageTracking = bOn;
+    SetLinkageTrackingFlag(bOn);
     return WndResult_Ok;
 }
 

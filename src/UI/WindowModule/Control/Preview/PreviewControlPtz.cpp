@@ -1,13 +1,25 @@
 #include "WindowModule/Control/PreviewControl.h"
 
+#include "api/MenuRight.h"
+#include "api/user/User.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/gatekit/DeviceRequests.h"
 
 namespace WindowModule {
 
 using namespace DeviceFuncLogical;
 using Gatekit::CGatekit;
+
+bool CPreviewControl::HasSiteMenuRight004001003() const
+{
+    const auto pUser = Vicore::GetUser(GetInterfaceSetManager(), GetSessionId());
+    if (!pUser)
+        return false;
+    const std::vector<std::string> vecRights = pUser->GetMenuRights();
+    return std::find(vecRights.begin(), vecRights.end(), MenuRight::VideoWall) != vecRights.end();
+}
 
 namespace {
 

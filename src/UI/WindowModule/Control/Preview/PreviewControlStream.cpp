@@ -235,7 +235,7 @@ void CPreviewControl::OnNotifyPreviewState(const IPreviewObserver::Param& param)
     const QString strPath = QString::fromStdString(param.picture.strPath);
     switch (param.eKind) {
     case PreviewNotice_e::RecordFinished:
-        return emit sgnGeneralPreviewEvent(PreviewEvent_RecordFinished, QVariant::fromValue(param.record));
+        return emit sgnRecordFinish(QVariant::fromValue(param.record));
     case PreviewNotice_e::PictureCaptured:
         return emit sgnNotifyCapturePicture(param.iObjectHandle, param.iResult, param.picture,
                                             QString::fromStdString(param.strChannelId));

@@ -122,14 +122,29 @@ std::string CPreviewControl::GetBindTalkChannel() const
     return strBindId;
 }
 
+int CPreviewControl::GetTalkMode(int& iMode, std::string& strTalkId) const
+{
+    if (!Group())
+        return WndResult_InvalidWnd;
+    strTalkId = m_info.strChannelId;
+    iMode = int(TalkType_e::Channel);
+    const auto device = FindDevice();
+    if (!device)
+        return WndResult_Failed;
+    iMode = int(TalkTypeOfDevice(device->iType));
+    return WndResult_Ok;
+}
+
 int CPreviewControl::CheckTalkCondition(bool bStart) const
 {
     if (!Talk() || !Group() || !IsPlaying())
         return WndResult_InvalidWnd;
     if (GroupLogical::IsCascadedId(m_info.strChannelId))
         return VideoResult_Cascaded;
-    if (!FindDevice())
-        return WndResult_Failed;
+    int iMode = 0;
+    std::string strTalkId;
+    if (const int iResult = GetTalkMode(iMode, strTalkId); iResult != WndResult_Ok)
+        return iResult;
     if (!bStart || GetTalkState() == TalkState_e::Idle)
         return WndResult_Ok;
 
@@ -145,11 +160,13 @@ int CPreviewControl::StartTalk(bool bStart, TalkKind_e eKind)
     if (!bStart)
         return StopOwnTalk();
 
-    if (!FindDevice())
-        return WndResult_Failed;
+    int iMode = int(TalkType_e::Channel);
+    std::string strTalkId;
+    if (const int iResult = GetTalkMode(iMode, strTalkId); iResult != WndResult_Ok)
+        return iResult;
     OpenAudio(false);
-    const std::string strTarget = IsBindChannelTalk(m_info.strChannelId) ? m_strBindTalkId : m_info.strChannelId;
-    const int iResult = Talk()->StartTalk(strTarget, TalkTypeOfDevice(m_info.iDeviceType), this, GetSessionId(), eKind);
+    const std::string strTarget = IsBindChannelTalk(strTalkId) ? m_strBindTalkId : strTalkId;
+    const int iResult = Talk()->StartTalk(strTarget, TalkType_e(iMode), this, GetSessionId(), eKind);
     if (iResult >= 0)
         m_info.bTalking = true;
     return iResult;

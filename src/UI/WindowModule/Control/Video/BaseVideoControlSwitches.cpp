@@ -135,8 +135,11 @@ void CBaseVideoControl::GetLocalFacePrivacyInfo()
 
     // The file is shared by all users of this computer, so it says only what is wished.
     const bool bKeepMask = ReadSwitch(ChannelIdText(), PrivacyKey(m_eKind), PrivacyFile).value_or(true);
-    m_bPrivacyMaskRemoved = !bKeepMask && CheckPrivacyRight() == WndResult_Ok;
-    pPlayer->SetPrivacyMaskRemoved(m_bPrivacyMaskRemoved);
+    const bool bRemove = !bKeepMask && CheckPrivacyRight() == WndResult_Ok;
+    if (pPlayer->SetPrivacyMaskRemoved(bRemove))
+        m_bPrivacyMaskRemoved = bRemove;
+    else
+        KLOG_ERROR("Set FacePrivacy failed.");
 }
 
 int CBaseVideoControl::SetFacePrivacyInfo(bool bPrivacy)
@@ -144,8 +147,11 @@ int CBaseVideoControl::SetFacePrivacyInfo(bool bPrivacy)
     if (const int iResult = CheckPrivacyRight(); iResult != WndResult_Ok)
         return iResult;
 
+    if (!GetPlayer()->SetPrivacyMaskRemoved(!bPrivacy)) {
+        KLOG_ERROR("%s", m_eKind == VideoKind_e::Live ? "Set FacePrivacy failed." : "SetFacePrivacyInfo failed.");
+        return WndResult_Failed;
+    }
     m_bPrivacyMaskRemoved = !bPrivacy;
-    GetPlayer()->SetPrivacyMaskRemoved(m_bPrivacyMaskRemoved);
     WriteSwitch(ChannelIdText(), PrivacyKey(m_eKind), bPrivacy, PrivacyFile);
     return WndResult_Ok;
 }

@@ -253,4 +253,19 @@ void CPlaybackWnd::OnMenuPlaybackMatrix()
     EmitWndGeneralEvent(WndEvent_PlaybackOnVideoWall, !m_pControl->IsDecodingToWall());
 }
 
+void CPlaybackWnd::OnMenuIvsOverlay(int iOverlayKind, bool bOn)
+{
+    // The control tells a failure itself.
+    if (!m_pControl || !CheckOperateRight(GroupLogical::ChannelRight_e::Overlay))
+        return;
+    if (m_pControl->SwitchIvsOverlayInfo(bOn, iOverlayKind) == WndResult_Ok && bOn)
+        m_pControl->EnableIvsData();
+}
+
+void CPlaybackWnd::OnMenuPrivacyRecover()
+{
+    if (m_pControl)
+        m_pControl->SwitchFacePrivacy(m_pControl->IsPrivacyMaskRemoved());
+}
+
 } // namespace WindowModule

@@ -2,6 +2,7 @@
 
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "base/Log.h"
 #include "facade/GlobalPtzInfo.h"
 
@@ -180,8 +181,9 @@ void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
     case LiveBottomBtn_Human:
     case LiveBottomBtn_Vehicle:
     case LiveBottomBtn_NonVehicle:
-        if (const CPreviewWndBottomBar* pBar = GetPreviewBottomBar())
-            EmitWndGeneralEvent(WndEvent_TargetTypeSwitched, TargetTypeKind(nBtnIndex), !pBar->IsBtnChecked(nBtnIndex));
+        if (const CPreviewWndBottomBar* pBar = GetPreviewBottomBar(); pBar && GetDetectionControl())
+            GetDetectionControl()->SetWndSubscription(GetWndIndex(), TargetTypeKind(nBtnIndex),
+                                                      !pBar->IsBtnChecked(nBtnIndex));
         return;
     default:
         return OnCustomButton(nBtnIndex);

@@ -67,6 +67,7 @@ bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant
         OnNotifyFirstStreamParse(param1.toInt());
         break;
     case PreviewEvent_DecodeStarted:
+        OnWndStateChanged(false);
         RestoreDisplayRect();
         break;
     case PreviewEvent_StreamSwitched:
@@ -78,13 +79,14 @@ bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant
                                                                                : tr("Device connection timed out."));
         break;
     case PreviewEvent_StreamEnded:
-        ReleaseANPRPreview();
-        ShowStreamLost(PlayStatus_Failed, ErrorText({}, param1.toInt(), false));
+        OnNotifyStreamRunState(param1.toInt());
         break;
     case PreviewEvent_StreamStopped:
-    case PreviewEvent_StreamClosed:
         m_pControl->SuspendFisheye();
         ResetPicture();
+        break;
+    case PreviewEvent_StreamClosed:
+        OnNotifyCloseStream(param1.toInt());
         break;
     case PreviewEvent_NoRight:
         CloseWnd();
@@ -126,7 +128,7 @@ void CPreviewWnd::HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVarian
     case PreviewEvent_FisheyeSurface:
         return HandleFisheyeEvent(FisheyeEvent_e::Surface, param1);
     case PreviewEvent_FisheyeSize:
-        return HandleFisheyeEvent(FisheyeEvent_e::Size, param1);
+        return ApplyVideoResolutionChange(param1.toInt(), param2.toInt());
     case PreviewEvent_FisheyeEnabled:
         HandleFisheyeEvent(FisheyeEvent_e::Enabled, param1);
         return ReportFisheyeTrackState(param1.toBool());
@@ -138,13 +140,9 @@ void CPreviewWnd::HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVarian
         m_bOnMap = true;
         return;
     case PreviewEvent_VisualTrackAvailable:
-        m_bHasTrackPoints = param1.toBool();
-        // The answer may come while the bar is shown.
-        if (m_pToolBar && m_pToolBar->isVisible())
-            UpdateToolBarStatus();
-        return;
+        return OnCruiseOrTrackStatusChange(param1.toBool());
     case PreviewEvent_OverlayReloaded:
-        UpdateIvsData();
+        OnNotifyQueryChannelRight();
         return LoadImageOverlaySwitch();
     default:
         return;
@@ -172,6 +170,45 @@ void CPreviewWnd::OnDealWithStreamResult(int iResult)
     ShowStreamLost(PlayStatus_Failed, strTip);
 }
 
+void CPreviewWnd::OnNotifyStreamRunState(int iResult)
+{
+    OnWndStateChanged(true);
+    ReleaseANPRPreview();
+    ShowStreamLost(PlayStatus_Failed, ErrorText({}, iResult, false));
+}
+
+void CPreviewWnd::OnNotifyCloseStream(int)
+{
+    // The failure that ended the session has already taken the picture down.
+    if (!m_pControl->IsOpened())
+        return;
+    GetCell()->SetCornerToggleEnabled(false);
+    OnWndStateChanged(true);
+    SetCellWaitFlag(false);
+}
+
+void CPreviewWnd::OnNotifyQueryChannelRight()
+{
+    m_pControl->EnableIvsData(GetCell()->IsRectSelectMode() || m_pControl->NeedsVideoData());
+}
+
+void CPreviewWnd::ApplyVideoResolutionChange(int iWidth, int iHeight)
+{
+    const QRect before = GetCell()->GetVideoRect();
+    GetCell()->SetProportionMode(Proportion_Unset);
+    GetCell()->ApplyVideoResolution(iWidth, iHeight);
+    if (GetCell()->GetVideoRect() != before)
+        UpdateSurfaceInfo();
+}
+
+void CPreviewWnd::OnCruiseOrTrackStatusChange(bool bOn)
+{
+    m_bCruiseOrTrack = bOn;
+    // The answer may come while the bar is shown.
+    if (m_pToolBar && m_pToolBar->isVisible())
+        UpdateToolBarStatus();
+}
+
 void CPreviewWnd::ShowStreamLost(int iStatus, const QString& strTip)
 {
     m_splitRestoreTimer.stop();
@@ -194,19 +231,22 @@ void CPreviewWnd::OnRealFirstStreamOccour()
 
 void CPreviewWnd::OnNotifyFirstStreamParse(int iResult)
 {
+    if (ChannelId().isEmpty())
+        return;
     ShowPlayStatus(PlayStatus_Playing);
-    UpdateIvsData();
+    if (m_pControl->GetWndInfo()->GetPresetText().toInt() > 0)
+        LocatePreset();
     m_splitRestoreTimer.start(SplitRestoreDelay);
+    UpdateIvsData();
     if (iResult != WndResult_Ok)
         return SetCenterPixmap();
 
-    ShowTip({});
     RegisterZoom();
+    ShowTip({});
     RefreshScaleWhenNeed();
-    m_pControl->ApplyWatermark();
+    OnWndStateChanged(false);
     OnvifRestoreFisheyeState();
-    if (m_pControl && m_pControl->GetWndInfo()->GetPresetText().toInt() > 0)
-        LocatePreset();
+    m_pControl->ApplyWatermark();
 }
 
 void CPreviewWnd::RefreshScaleWhenNeed()

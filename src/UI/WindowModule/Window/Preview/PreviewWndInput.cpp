@@ -84,14 +84,19 @@ void CPreviewWnd::OnPlayStatusButton()
 
 void CPreviewWnd::OnPictureRelease(const QPoint& point)
 {
+    EmitWndGeneralEvent(WndEvent_MouseRelease, point.x(), point.y());
+    emit sgnClick(GetWndIndex(), point.x(), point.y());
+    // The host may have answered the click by taking this window's video away.
+    if (!m_pControl)
+        return;
+    m_pControl->SendPointCommand(MouseCommand_e::Release, point);
     AddDrawingPoint(point);
-    OnMaskMouseRelease(point.x(), point.y());
-    if (m_pControl)
-        m_pControl->SendPointCommand(MouseCommand_e::Release, point);
 }
 
 void CPreviewWnd::OnMaskMouseRelease(int x, int y)
 {
+    if (m_pControl)
+        m_pControl->SendPointCommand(MouseCommand_e::Click, {x, y});
     EmitWndGeneralEvent(WndEvent_MouseRelease, x, y);
     emit sgnClick(GetWndIndex(), x, y);
 }

@@ -165,8 +165,10 @@ void CPreviewWnd::OnMenuDevAdjust()
 
 void CPreviewWnd::OnMenuDeviceIntercom()
 {
-    if (const auto device = m_pControl ? m_pControl->FindDevice() : std::nullopt)
+    if (const auto device = m_pControl ? m_pControl->FindDevice() : std::nullopt) {
         EmitWndGeneralEvent(WndEvent_DeviceTalk, QString::fromStdString(device->strId), QString());
+        emit SignalDeviceTalk();
+    }
 }
 
 void CPreviewWnd::OnWiper()

@@ -196,7 +196,7 @@ ToolBarState_t CPreviewWnd::GetToolBarState() const
     state.bPtzMouseOn = GetCell()->IsPtzMouseMode();
     state.bWiperOn = m_pControl->IsWiperOn();
     state.bPtzControlOn = IsPtzControlOn();
-    state.bVisualTrackAvailable = m_bHasTrackPoints;
+    state.bVisualTrackAvailable = m_bCruiseOrTrack;
     return state;
 }
 
@@ -224,7 +224,7 @@ void CPreviewWnd::ShowPlayingButtons()
         {LiveBtn_Wiper, bPtz},
         {LiveBtn_HomePosition, bPtz},
         {LiveBtn_PtzControl, bPtz ? m_bPtzMarks : m_pControl->HasChannelCapability(AutoTracking | ManualTracking)},
-        {LiveBtn_VisualTrack, bOnTrack ? track.bNavigationShown : m_bHasTrackPoints},
+        {LiveBtn_VisualTrack, bOnTrack ? track.bNavigationShown : m_bCruiseOrTrack},
         {LiveBtn_TrackNext, bOnTrack && track.bNavigationShown},
         {LiveBtn_TrackPrevious, bOnTrack && track.bNavigationShown},
     };
@@ -296,7 +296,7 @@ void CPreviewWnd::RunToolBarCommand(int iBtnId)
     case LiveBtn_LocatePreset:
         return LocatePreset();
     case LiveBtn_Snapshot:
-        SnapPicture(true);
+        SnapPictureDefault();
         return;
     case LiveBtn_LocalRecord:
         return ToggleLocalRecord();

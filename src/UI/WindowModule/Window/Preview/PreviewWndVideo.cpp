@@ -3,6 +3,7 @@
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Window/FyndraWnd.h"
@@ -39,6 +40,7 @@ int CPreviewWnd::StartVideo(bool bKeepState, bool bLift)
         ShowTip({});
         ShowPlayStatus(PlayStatus_Opening);
     }
+    SubscribeEvents(true);
     LoadImageOverlaySwitch();
     if (GetStartConfigFlag())
         m_pControl->RequestDeviceCommunication();
@@ -123,9 +125,31 @@ int CPreviewWnd::CloseVideo(bool bReopen, bool bShowStopped)
     return WndResult_Ok;
 }
 
+void CPreviewWnd::SubscribeEvents(bool bOn)
+{
+    // A door's or an intercom's video shows the events of its own device.
+    if (bOn && !m_stuPreviewParam.strAccessChannelId.isEmpty())
+        return;
+    const int iWndIndex = GetWndIndex();
+    if (auto* pDetection = GetDetectionControl(); pDetection && m_pControl->HasStreamState(StreamState_Detection)) {
+        if (bOn)
+            pDetection->SetWndEntry(iWndIndex, {m_pControl->GetChannelId()});
+        else
+            pDetection->RemoveWnd(iWndIndex);
+    }
+    if (auto* pFace = GetFaceControl(); pFace && m_pControl->HasStreamState(StreamState_Face)) {
+        if (bOn)
+            pFace->SetWndEntry(iWndIndex, m_pControl->GetChannelId());
+        else
+            pFace->RemoveWnd(iWndIndex);
+    }
+}
+
 void CPreviewWnd::CloseLiveStream(bool bReopen)
 {
     const int iStreamState = m_pControl->GetStreamState();
+    if (iStreamState != 0)
+        SubscribeEvents(false);
     if (iStreamState != 0 && !(IsANPRPictureMode() && iStreamState & StreamState_Anpr))
         ReportVideoState(bReopen);
     if (!bReopen && m_pControl && m_pControl->GetPriorityMode() == PriorityMode_Partner) {
@@ -195,12 +219,16 @@ int CPreviewWnd::CloseWnd()
         ShowEmptyCell();
 
     m_stuPreviewParam = {};
+    // The manager hands the area's routers again with the next request. The plate pictures keep their control,
+    // since opening them closes the window first.
+    m_pDetectionControl = nullptr;
+    m_pFaceControl = nullptr;
     m_reopenInfo = {};
     m_eOpenMode = OpenMode_Closed;
     m_bStoppedByHide = false;
     m_customButtons.clear();
     m_bOnMap = false;
-    m_bHasTrackPoints = false;
+    m_bCruiseOrTrack = false;
     SetImgOverlayEnabled(true);
     DestroyAudioStateWidget();
     DestroyCover(m_pSpeakerOperations);
