@@ -28,6 +28,13 @@ public:
     /// Always answers LoggedOut, also offline.
     virtual void Logout() = 0;
 
+    // What the local settings decide about the current login's entry in the login history; without a login, nothing
+    /// A set switch keeps the password in the entry for the next start; a cleared one leaves the entry as the login
+    /// wrote it, so that what the user chose in the login dialog stands.
+    virtual void SetRememberPassword(bool bRemember) = 0;
+    /// Logging in by itself at the next start needs the password, so an auto-login switched on keeps it.
+    virtual void SetAutoLogin(bool bAutoLogin) = 0;
+
     // The login. Without one the records are left untouched and NotLoggedIn is returned.
     virtual int GetCurrentLoginInfo(CurrentLoginInfo_t& info) const = 0;
     virtual bool IsLoggedInElsewhere() const = 0;

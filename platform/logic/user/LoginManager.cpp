@@ -165,6 +165,27 @@ void CLoginManager::Logout()
     });
 }
 
+void CLoginManager::SetRememberPassword(bool bRemember)
+{
+    if (!bRemember || !Session().IsLoggedIn())
+        return;
+    LoginInfo_t login;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_current.login.bRemoteSite || m_current.login.bRememberPassword)
+            return;
+        m_current.login.bRememberPassword = true;
+        login = m_current.login;
+    }
+    CLoginRecordStore::Add(login);
+}
+
+void CLoginManager::SetAutoLogin(bool bAutoLogin)
+{
+    if (bAutoLogin)
+        SetRememberPassword(true);
+}
+
 int CLoginManager::GetCurrentLoginInfo(CurrentLoginInfo_t& info) const
 {
     if (!Session().IsLoggedIn())

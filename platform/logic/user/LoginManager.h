@@ -28,6 +28,9 @@ public:
     void StopLogin() override;
     void Logout() override;
 
+    void SetRememberPassword(bool bRemember) override;
+    void SetAutoLogin(bool bAutoLogin) override;
+
     // The login
     int GetCurrentLoginInfo(CurrentLoginInfo_t& info) const override;
     PasswordExpiry_t GetPasswordExpiry() const override;

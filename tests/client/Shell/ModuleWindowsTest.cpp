@@ -191,6 +191,21 @@ TEST_F(ModuleWindows, WithdrawnModuleClosesInADetachedWindowToo)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pWindow; }));
 }
 
+TEST_F(ModuleWindows, AutoLoginSwitchedOnInTheSettingsKeepsThePasswordOfTheLogin)
+{
+    auto* pFacade = Vicore::CGlobalInfo::Instance().GetInterfaceSetManager();
+    const auto remembered = [pFacade] {
+        std::vector<UserLogical::LoginHistoryItem_t> history;
+        pFacade->GetUserManager()->GetLoginRecordStore()->GetLoginRecords(history);
+        return !history.empty() && history.front().bRememberPassword && !history.front().strPassword.empty();
+    };
+    ASSERT_FALSE(remembered());
+    auto* pSettings = pFacade->GetLocalConfig()->GetGeneralConfig();
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoLogin, true);
+    EXPECT_TRUE(QTest::qWaitFor(remembered));
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoLogin, false);
+}
+
 TEST_F(ModuleWindows, DeclinedQuestionsLeaveTheSessionRunning)
 {
     QStringList questions;

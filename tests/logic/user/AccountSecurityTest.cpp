@@ -182,4 +182,36 @@ TEST_F(AccountSecurityTest, ARememberedPasswordIsEncryptedAndForgottenWhenItChan
     EXPECT_EQ(history.at(0).strPassword, "");
 }
 
+TEST_F(AccountSecurityTest, TheLocalSettingsKeepTheCurrentLoginsPasswordButNeverDropIt)
+{
+    Initialize();
+    const auto kept = [this] {
+        Settle();
+        std::vector<LoginHistoryItem_t> history;
+        UserManager()->GetLoginRecordStore()->GetLoginRecords(history);
+        return history.size() == 1 && history[0].bRememberPassword
+               && Common::PwdDetryptGuarder(history[0].strPassword, history[0].cPwdKey).GetPassword() == Password;
+    };
+    const auto logIn = [this](bool bRemember) {
+        LoginInfo_t request = LoginInfo();
+        request.bRememberPassword = bRemember;
+        AnswerTo([&](ILoginManager& login) { login.Login(request); });
+    };
+
+    logIn(false);
+    UserManager()->GetLoginManager()->SetRememberPassword(false);
+    UserManager()->GetLoginManager()->SetAutoLogin(false);
+    EXPECT_FALSE(kept());
+    UserManager()->GetLoginManager()->SetAutoLogin(true);
+    EXPECT_TRUE(kept());
+
+    AnswerTo([](ILoginManager& login) { login.Logout(); });
+    logIn(false);
+    UserManager()->GetLoginManager()->SetRememberPassword(true);
+    EXPECT_TRUE(kept());
+    logIn(true);
+    UserManager()->GetLoginManager()->SetRememberPassword(false);
+    EXPECT_TRUE(kept());
+}
+
 } // namespace

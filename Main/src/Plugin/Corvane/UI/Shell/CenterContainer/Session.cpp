@@ -52,6 +52,9 @@ bool CCenterContainer::InitInstance()
     m_strCurrentUserId = LoginInfo().value_or(UserLogical::CurrentLoginInfo_t()).strUserId;
     QueryServerAfterLogin();
     ReleaseLoginDialog();
+    // What the local settings say about the login history holds for the login just made.
+    OnUpdateBaseConfigState({GeneralChange_e::RememberPassword});
+    OnUpdateBaseConfigState({GeneralChange_e::AutoLogin});
     OnUpdateShortcutKeyConfigState({});
     CreateQuickCommandDlg();
 

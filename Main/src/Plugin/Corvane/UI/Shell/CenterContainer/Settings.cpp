@@ -20,6 +20,14 @@ void CCenterContainer::OnUpdateBaseConfigState(const IGeneralConfigObserver::Par
     const GeneralConfig_t settings = LocalConfig()->GetGeneralConfig()->Get();
 
     switch (struParam.eKind) {
+    case GeneralChange_e::RememberPassword:
+        if (const auto pLoginManager = LoginManager())
+            pLoginManager->SetRememberPassword(settings.bRememberPassword);
+        break;
+    case GeneralChange_e::AutoLogin:
+        if (const auto pLoginManager = LoginManager(); settings.bAutoLogin && pLoginManager)
+            pLoginManager->SetAutoLogin(settings.bAutoLogin);
+        break;
     case GeneralChange_e::AutoStart:
         // An entry that starts another installation is not this client's to remove.
         if (settings.bAutoStart != IsAutoStartEnabled())
