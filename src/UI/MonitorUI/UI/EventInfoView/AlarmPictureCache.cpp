@@ -11,11 +11,16 @@
 
 namespace MonitorUI::AlarmPictureCache {
 
-QString PathOfName(const QString& strName)
+QString Folder()
 {
     const QString strDataFolder =
         QString::fromStdString(Common::CGlobalDataCenter::GetInstance()->GetLocalDataDirPath_UTF8());
-    const QString strFolder = QDir::cleanPath(strDataFolder + "/Cache/Alarm") + '/';
+    return QDir::cleanPath(strDataFolder + "/Cache/Alarm") + '/';
+}
+
+QString PathOfName(const QString& strName)
+{
+    const QString strFolder = Folder();
     const QString strPath = QDir::cleanPath(strFolder + QString(strName).replace('\\', '/'));
     return strPath.startsWith(strFolder) && !strPath.contains(QChar::Null) ? strPath : QString();
 }

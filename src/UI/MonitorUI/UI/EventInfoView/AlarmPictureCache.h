@@ -6,6 +6,8 @@
 // path for one that would lead out of the cache folder.
 namespace MonitorUI::AlarmPictureCache {
 
+/// The cache folder, with its trailing "/".
+QString Folder();
 QString PathOfName(const QString& strName);
 /// Keeps the folders of the address, unless it has a query.
 QString PathOfUrl(const QString& strUrl);

@@ -95,7 +95,7 @@ void CEventInfoDetailWnd::SetDisplayOption(bool bDisplayOption)
 
 void CEventInfoDetailWnd::SetShowMode(AlarmShowMode_e eMode)
 {
-    m_eShowMode = eMode;
+    m_iShowMode = eMode;
     CRealAlarmInfo* pCard = RealCard();
     if (!pCard)
         return;
@@ -134,13 +134,14 @@ void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
     CompleteAlarmRow(stuRow);
     UnRegisterSessionObservers();
     m_struAlarmInfo = stuRow;
+    m_iSessionId = stuRow.iSessionID;
     RegisterSessionObservers();
 
     if (m_pAlarmInfo)
         m_pAlarmInfo->SetCombinationAlarmInfo(stuRow.stuCombination);
     emit sgnUpdateAlarmDetailInfo(stuRow);
     // Answers to the previous row's queries find nothing to do.
-    m_operSequence.Clear();
+    m_pOperSequence->Clear();
     m_vecLocateSeq.clear();
     QueryAlarmDetail();
 }
@@ -148,12 +149,13 @@ void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
 void CEventInfoDetailWnd::ClearAlarmInfo()
 {
     UnRegisterSessionObservers();
-    m_operSequence.Clear();
+    m_pOperSequence->Clear();
     m_vecLocateSeq.clear();
     m_mapAlarmExtendInfo.clear();
     m_struViolationInfo.Clear();
     m_mapDownLoadTask.clear();
     m_struAlarmInfo.Clear();
+    m_iSessionId = -1;
     if (m_pAlarmInfo)
         m_pAlarmInfo->Clear();
 }
@@ -177,10 +179,10 @@ void CEventInfoDetailWnd::RefreshExtendViews()
 
 void CEventInfoDetailWnd::SetSessionId(int iSessionId)
 {
-    if (iSessionId == m_struAlarmInfo.iSessionID)
+    if (iSessionId == m_iSessionId)
         return;
     UnRegisterSessionObservers();
-    m_struAlarmInfo.iSessionID = iSessionId;
+    m_iSessionId = iSessionId;
     RegisterSessionObservers();
 }
 
@@ -227,7 +229,7 @@ CRealAlarmInfo* CEventInfoDetailWnd::RealCard() const
 int CEventInfoDetailWnd::GetSessionId() const
 {
     const UserLogical::IUserManager* pUsers = Vicore::GetUserManager(m_pInterfaceSetManager);
-    return m_struAlarmInfo.iSessionID > 0 || !pUsers ? m_struAlarmInfo.iSessionID : pUsers->GetSessionId();
+    return m_iSessionId > 0 || !pUsers ? m_iSessionId : pUsers->GetSessionId();
 }
 
 void CEventInfoDetailWnd::UnRegisterSessionObservers()
@@ -330,7 +332,7 @@ void CEventInfoDetailWnd::EmitRecord(const std::string& strAlarmId)
 
 void CEventInfoDetailWnd::NotifyExtendInfoState()
 {
-    if (m_eShowMode == AlarmShowMode_e::DetailPane && RealCard())
+    if (m_iShowMode == AlarmShowMode_e::DetailPane && RealCard())
         emit SignalSetDetailHeigthFormExtendInfoState(true);
 }
 

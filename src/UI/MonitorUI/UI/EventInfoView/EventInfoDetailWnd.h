@@ -245,15 +245,16 @@ private:
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     Vicore::CDownLoadManager* m_pDownLoadManager;
     CBaseAlarmInfo* m_pAlarmInfo = nullptr;
-    AlarmShowMode_e m_eShowMode = AlarmShowMode_e::Plain;
+    AlarmShowMode_e m_iShowMode = AlarmShowMode_e::Plain;
     bool m_bDisplayOption = true;
 
     AlarmDetailInfo_t m_struAlarmInfo;
+    int m_iSessionId = -1; ///< the site of the alarm shown; below 1 the current one
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
     /// The violation that the site's over-speed answer describes; it stands beside the records of the map.
     VehicleViolationAlarmInfo m_struViolationInfo;
     std::map<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by local file, one task each
-    Vicore::COperSequence m_operSequence;
+    std::unique_ptr<Vicore::COperSequence> m_pOperSequence = std::make_unique<Vicore::COperSequence>();
     std::map<int, std::pair<int, std::string>> m_vecLocateSeq; ///< the alarm's index and channel
 
     WyPluginAPI::CObserverRegistration m_registration;

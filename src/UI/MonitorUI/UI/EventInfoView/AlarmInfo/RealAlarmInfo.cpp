@@ -113,13 +113,13 @@ void CRealAlarmInfo::OnUpdateAlarmInfo(const AlarmDetailInfo_t& stuAlarm)
 
 void CRealAlarmInfo::SetShowMode(AlarmShowMode_e eMode)
 {
-    m_eShowMode = eMode;
+    m_iShowMode = eMode;
     ApplyShowMode();
 }
 
 void CRealAlarmInfo::ApplyShowMode()
 {
-    const AlarmShowMode_e eMode = m_eShowMode;
+    const AlarmShowMode_e eMode = m_iShowMode;
 
     if (eMode == AlarmShowMode_e::LinkagePopup) {
         Fields()->SetColumnWidth(ColumnWidth);
@@ -147,7 +147,7 @@ void CRealAlarmInfo::SetContactBtnVisible(bool bVisible)
 
 void CRealAlarmInfo::SetShowMoreBtnVisible(bool bVisible)
 {
-    if (m_eShowMode == AlarmShowMode_e::LinkagePopup)
+    if (m_iShowMode == AlarmShowMode_e::LinkagePopup)
         Fields()->SetShowMoreBtnVisible(bVisible);
 }
 
@@ -256,7 +256,7 @@ void CRealAlarmInfo::LayoutMapColumn()
 
 bool CRealAlarmInfo::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pScrollArea && pEvent->type() == QEvent::Resize && m_eShowMode == AlarmShowMode_e::DetailPane)
+    if (pWatched == m_pScrollArea && pEvent->type() == QEvent::Resize && m_iShowMode == AlarmShowMode_e::DetailPane)
         FitColumnToPane();
     return CBaseAlarmInfo::eventFilter(pWatched, pEvent);
 }

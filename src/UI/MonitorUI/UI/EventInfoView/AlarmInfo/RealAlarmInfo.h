@@ -69,7 +69,7 @@ private:
     /// Handed to the second map page, which each combined event gets anew.
     Vicore::CInterfaceSetManager* m_pMapInterfaceSetManager = nullptr;
     QWidget* m_iEmapParam = nullptr; ///< the owner widget of the map pages
-    AlarmShowMode_e m_eShowMode = AlarmShowMode_e::Plain;
+    AlarmShowMode_e m_iShowMode = AlarmShowMode_e::Plain;
     // Where the shown alarm happened
     std::string m_strSourceCode;
     float m_fGpsX = 0;

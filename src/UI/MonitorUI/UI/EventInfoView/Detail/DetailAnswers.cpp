@@ -151,7 +151,7 @@ void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const Face
         return;
 
     ShowRecord(strAlarmId);
-    if (m_eShowMode != AlarmShowMode_e::LinkagePopup)
+    if (m_iShowMode != AlarmShowMode_e::LinkagePopup)
         QueryRecordDetail(strAlarmId);
 }
 
@@ -180,7 +180,7 @@ void CEventInfoDetailWnd::OnParkingDetail(const std::string& strAlarmId, const P
 
     emit sgnLayerInfo(*pRecord, GetSubAlarmIndex(strAlarmId).value_or(0));
     ShowRecord(strAlarmId);
-    if (m_eShowMode != AlarmShowMode_e::LinkagePopup)
+    if (m_iShowMode != AlarmShowMode_e::LinkagePopup)
         QueryRecordDetail(strAlarmId);
 }
 
@@ -194,7 +194,7 @@ void CEventInfoDetailWnd::OnNotifyDoorManagerState(const IDoorManagerObserver::P
 
 void CEventInfoDetailWnd::OnDoorManagerResult(const IDoorManagerObserver::Param& param)
 {
-    if (!m_operSequence.ClearSeq(param.iSequence))
+    if (!m_pOperSequence->ClearSeq(param.iSequence))
         return;
     const auto pDoors = DoorManager();
     if (!pDoors)
@@ -228,7 +228,7 @@ void CEventInfoDetailWnd::OnDoorManagerResult(const IDoorManagerObserver::Param&
 void CEventInfoDetailWnd::OnNotifyEntranceManagerState(const IEntranceManagerObserver::Param& param)
 {
     if (param.eKind != ANPRMonitorLogical::EntranceNotice_e::VehicleAndOwner
-        || !m_operSequence.ClearSeq(param.iSequence))
+        || !m_pOperSequence->ClearSeq(param.iSequence))
         return;
     ANPRMonitorLogical::VehicleInfo_t stuVehicle;
     const auto pEntrances = EntranceManager();
@@ -252,7 +252,8 @@ void CEventInfoDetailWnd::OnNotifyEntranceManagerState(const IEntranceManagerObs
 
 void CEventInfoDetailWnd::OnNotifyPersonManagerState(const IPersonManagerObserver::Param& param)
 {
-    if (param.eKind != AccessControlLogical::PersonNotice_e::PersonDetail || !m_operSequence.ClearSeq(param.iSequence))
+    if (param.eKind != AccessControlLogical::PersonNotice_e::PersonDetail
+        || !m_pOperSequence->ClearSeq(param.iSequence))
         return;
     if (param.iResult != 0)
         return ReportFailure(QObject::tr("Failed to search for person details"), param.iResult);

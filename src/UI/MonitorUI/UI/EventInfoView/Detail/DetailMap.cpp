@@ -7,7 +7,7 @@ namespace MonitorUI {
 
 CRealAlarmInfo* CEventInfoDetailWnd::CardWithMap() const
 {
-    return m_eShowMode == AlarmShowMode_e::DetailPane ? RealCard() : nullptr;
+    return m_iShowMode == AlarmShowMode_e::DetailPane ? RealCard() : nullptr;
 }
 
 void CEventInfoDetailWnd::SetCardMapVisible(bool bVisible)
@@ -42,7 +42,7 @@ std::shared_ptr<DeviceFuncLogical::IDeviceFunction> CEventInfoDetailWnd::DeviceF
 
 int CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition)
 {
-    if (m_eShowMode != AlarmShowMode_e::DetailPane)
+    if (m_iShowMode != AlarmShowMode_e::DetailPane)
         return -1;
     // The map of a sub-alarm without a channel is cleared, not the first one's.
     CRealAlarmInfo* pCard = RealCard();

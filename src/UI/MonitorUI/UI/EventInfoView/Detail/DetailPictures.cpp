@@ -6,6 +6,7 @@
 #include "facade/net/DownLoadManager.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace MonitorUI {
@@ -29,6 +30,8 @@ QString CEventInfoDetailWnd::GetFilePath(const QString& strAddresses, int iPicTy
     const QString strUrl = strAddresses.section('|', 0, 0);
     if (strUrl.isEmpty())
         return {};
+    // The cache folder is there before any picture is looked for in it.
+    QDir().mkpath(AlarmPictureCache::Folder());
 
     const QString strSection = strUrl.section('/', -1, -1);
     const QString strBeforeQuery = strSection.section('?', 0, 0);

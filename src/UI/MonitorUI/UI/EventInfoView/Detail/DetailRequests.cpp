@@ -15,8 +15,9 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
     if (!stuRow.stuCombination.bCombined) {
         const std::string strAlarmId = stuRow.strAlarmCode.toStdString();
         RequestAlarmDetail({stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData});
-        // A parking alarm is shown on its layer instead of the map.
-        if (CardWithMap() && !RefreshAlarmCardById(strAlarmId))
+        // A parking alarm is shown on its layer instead of the map; the layer goes to the pop-up too, whatever card
+        // the pane has.
+        if (m_iShowMode == AlarmShowMode_e::DetailPane && !RefreshAlarmCardById(strAlarmId))
             LocateAlarmChannel(stuRow.strSourceCode.toStdString(), 0, stuRow.fGpsX != 0 || stuRow.fGpsY != 0);
         return;
     }
@@ -86,7 +87,7 @@ void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
         ShowRecord(request.strAlarmId);
     }
     // A stranger has no details to offer in the pop-up; elsewhere they are asked for as for anyone.
-    if (!bStranger || m_eShowMode != AlarmShowMode_e::LinkagePopup)
+    if (!bStranger || m_iShowMode != AlarmShowMode_e::LinkagePopup)
         OfferDetails(request.strAlarmId, true);
 }
 
@@ -120,7 +121,7 @@ void CEventInfoDetailWnd::RequestEntranceAlarm(const Request_t& request)
 void CEventInfoDetailWnd::RequestAccessAlarm(const Request_t& request)
 {
     if (const auto pDoors = DoorManager())
-        m_operSequence.InsertSeq(pDoors->QueryAccessRecord(request.strAlarmId));
+        m_pOperSequence->InsertSeq(pDoors->QueryAccessRecord(request.strAlarmId));
 }
 
 void CEventInfoDetailWnd::ShowPeopleCountThreshold(const Request_t& request)
@@ -150,7 +151,7 @@ void CEventInfoDetailWnd::ShowUserBehavior(const Request_t& request)
 void CEventInfoDetailWnd::OfferDetails(const std::string& strAlarmId, bool bHasMore)
 {
     // The pop-up is small, so there the operator has to ask.
-    if (m_eShowMode != AlarmShowMode_e::LinkagePopup)
+    if (m_iShowMode != AlarmShowMode_e::LinkagePopup)
         QueryRecordDetail(strAlarmId);
     else if (CRealAlarmInfo* pCard = RealCard())
         pCard->SetShowMoreBtnVisible(bHasMore);
@@ -182,13 +183,13 @@ void CEventInfoDetailWnd::QueryRecordDetail(const std::string& strAlarmId)
 void CEventInfoDetailWnd::QueryPersonDetail(const QString& strPersonId)
 {
     if (const auto pPersons = PersonManager(); pPersons && !strPersonId.isEmpty())
-        m_operSequence.InsertSeq(pPersons->QueryPersonDetail(strPersonId.toStdString()));
+        m_pOperSequence->InsertSeq(pPersons->QueryPersonDetail(strPersonId.toStdString()));
 }
 
 void CEventInfoDetailWnd::QueryVehicleAndOwner(const QString& strPlateNo)
 {
     if (const auto pEntrances = EntranceManager(); pEntrances && !strPlateNo.isEmpty())
-        m_operSequence.InsertSeq(pEntrances->QueryVehicleAndOwner(strPlateNo.toStdString()));
+        m_pOperSequence->InsertSeq(pEntrances->QueryVehicleAndOwner(strPlateNo.toStdString()));
 }
 
 void CEventInfoDetailWnd::ShowStayPersonRule(const Request_t& request)
