@@ -10,6 +10,10 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -118,6 +122,36 @@ TEST(HomeLayout, SizesFollowTheWidth)
         EXPECT_EQ(CardSizeFor(iPage).width(), iCard) << iPage;
     EXPECT_EQ(ConfigWidthFor(800), 738);
     EXPECT_EQ(ConfigWidthFor(1000), 972);
+}
+
+TEST(HomeLayout, AShortRowKeepsFourPlacesANarrowCentreScrollsAndTheConfigurationPageHasFixedMargins)
+{
+    CDescribedModules plugin(std::map<std::string, std::string>{{"Open", MenuRight::AnyUser}});
+    CHomePage page;
+    page.AddModuleCard({&plugin, PluginInstance_t::CardType, false, "Open"});
+    page.UpdateCardRights({MenuRight::Logs});
+    page.resize(1280, 800);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* pCentre = page.findChild<QScrollArea*>("scrollAreaMain");
+    auto* pCards = page.findChild<QWidget*>("wgtCenter");
+    EXPECT_EQ(pCards->size(), QSize(4 * 200 + 36, 250));
+
+    page.resize(1100, 800);
+    QCoreApplication::processEvents();
+    ASSERT_LT(pCentre->width(), pCards->width());
+    EXPECT_GE(pCentre->widget()->width(), pCards->width());
+    EXPECT_GT(pCentre->horizontalScrollBar()->maximum(), 0);
+
+    page.findChild<QPushButton*>("btnConfigure")->click();
+    QCoreApplication::processEvents();
+    const int iCentreWidth = pCentre->width();
+    const QLayout* pConfigRow = page.findChild<QWidget*>("pageConfig")->layout();
+    const int iMargin = ConfigMarginFor(iCentreWidth);
+    EXPECT_EQ(pConfigRow->itemAt(0)->spacerItem()->sizeHint().width(), iMargin);
+    EXPECT_EQ(pConfigRow->itemAt(0)->spacerItem()->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    EXPECT_EQ(page.findChild<QWidget*>("wgtConfigCenter")->width(), iCentreWidth - 2 * iMargin);
+    EXPECT_EQ(pCentre->widget()->width(), iCentreWidth - 15);
 }
 
 using OverviewTest = CFacadeTest;

@@ -29,6 +29,9 @@ constexpr int CardGap = 12;
 constexpr int MaxCardsWithoutShadow = 8;
 constexpr int ShadowHeight = 80;
 constexpr auto ScrollBarLinger = 2s;
+/// Room kept beside the configuration page for the centre's vertical scroll bar.
+constexpr int MaxScrollBarRoom = 15;
+constexpr int ScrollBarGap = 5;
 
 bool IsAllowed(const CCenterCard& card, const std::vector<std::string>& vecRights)
 {
@@ -55,7 +58,7 @@ QSize CardSizeFor(int iPageWidth)
     return {308, 385};
 }
 
-int ConfigWidthFor(int iCentreWidth)
+int ConfigMarginFor(int iCentreWidth)
 {
     constexpr int MaxColumns = 7;
     constexpr int MinMargin = 25;
@@ -63,8 +66,12 @@ int ConfigWidthFor(int iCentreWidth)
 
     const int iColumns = std::min(iCentreWidth / TabWidth, MaxColumns);
     const auto marginWith = [=](int iGap) { return (iCentreWidth - (TabWidth + iGap) * iColumns + iGap) / 2; };
-    const int iMargin = marginWith(CardGap) < MinMargin ? marginWith(1) : marginWith(CardGap);
-    return iCentreWidth - 2 * iMargin;
+    return marginWith(CardGap) < MinMargin ? marginWith(1) : marginWith(CardGap);
+}
+
+int ConfigWidthFor(int iCentreWidth)
+{
+    return iCentreWidth - 2 * ConfigMarginFor(iCentreWidth);
 }
 
 void CHomePage::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager)
@@ -206,7 +213,19 @@ void CHomePage::LayOutCheckedPage()
 
 void CHomePage::LayOutConfigPage()
 {
-    m_pConfigArea->setFixedWidth(std::max(ConfigWidthFor(CentreWidth()), 0));
+    const QScrollBar* pBar = m_pCentre->verticalScrollBar();
+    const int iBarRoom = std::min(pBar ? pBar->width() + ScrollBarGap : 0, MaxScrollBarRoom);
+    m_pCentre->widget()->setFixedWidth(m_pCentre->width() - iBarRoom);
+
+    const int iCentreWidth = CentreWidth();
+    const int iMargin = ConfigMarginFor(iCentreWidth);
+    QLayout* pLayout = m_pConfigArea->parentWidget()->layout();
+    for (const int iSpacer : {0, pLayout->count() - 1}) {
+        if (QSpacerItem* pSpacer = pLayout->itemAt(iSpacer)->spacerItem())
+            pSpacer->changeSize(std::max(iMargin, 0), 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    }
+    pLayout->invalidate();
+    m_pConfigArea->setFixedWidth(std::max(iCentreWidth - 2 * iMargin, 0));
 }
 
 void CHomePage::LayOutCards()
@@ -222,15 +241,24 @@ void CHomePage::LayOutCards()
         pCard->setGeometry({QPoint(iCount % CardsPerRow * step.width(), iCount / CardsPerRow * step.height()), size});
         ++iCount;
     }
-    // A single short row stands in the middle.
-    const QSize grid(std::min(iCount, CardsPerRow), (iCount + CardsPerRow - 1) / CardsPerRow);
-    m_pCardArea->setFixedSize(
-        QSize(grid.width() * step.width() - CardGap, grid.height() * step.height() - CardGap).expandedTo({0, 0}));
+    // The area is always four cards wide, so that a short row stands where a full one starts.
+    const int iRows = (iCount + CardsPerRow - 1) / CardsPerRow;
+    m_pCardArea->setFixedSize(CardsPerRow * step.width() - CardGap, std::max(iRows * step.height() - CardGap, 0));
+    QWidget* pCardsPage = m_pCardArea->parentWidget();
+    pCardsPage->layout()->setContentsMargins(0, 100, 0, 100);
     qDebug() << "home page cards: root" << m_pRoot->width() << "centre" << m_pCentre->width() << "cards"
              << m_pCardArea->width();
 
+    // A centre narrower than the cards scrolls sideways over them.
+    if (m_pCentre->width() < m_pCardArea->width()) {
+        pCardsPage->adjustSize();
+        m_pPages->adjustSize();
+        m_pCentre->widget()->setFixedWidth(pCardsPage->width());
+        m_pCentre->updateGeometry();
+    }
+
     const bool bShadows = iCount > MaxCardsWithoutShadow;
-    m_pTopShadow->setGeometry(m_pPageButtons->width(), 0, CentreWidth(), ShadowHeight);
+    m_pTopShadow->setGeometry(m_pPageButtons->width(), 0, m_pCentre->width(), ShadowHeight);
     m_pBottomShadow->setGeometry(m_pTopShadow->geometry().translated(0, m_pRoot->height() - ShadowHeight));
     m_pTopShadow->setVisible(bShadows);
     m_pBottomShadow->setVisible(bShadows);

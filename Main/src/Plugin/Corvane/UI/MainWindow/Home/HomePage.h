@@ -25,6 +25,8 @@ struct PluginInstance_t;
 
 /// The size of the module cards on a home page of that width.
 QSize CardSizeFor(int iPageWidth);
+/// The margin on either side of the configuration entries in a centre of that width.
+int ConfigMarginFor(int iCentreWidth);
 /// The width of the configuration entries in a centre of that width.
 int ConfigWidthFor(int iCentreWidth);
 
