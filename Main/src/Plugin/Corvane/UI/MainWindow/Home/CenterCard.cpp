@@ -100,7 +100,6 @@ CCenterCard::CCenterCard(QWidget* parent)
     m_pDetail->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pTitle->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_StyledBackground);
 
     m_frameTimer.setInterval(FrameInterval);
@@ -306,14 +305,6 @@ void CCenterCard::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
         emit SignalCardClicked();
     QWidget::mouseReleaseEvent(event);
-}
-
-void CCenterCard::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return)
-        emit SignalCardClicked();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void CCenterCard::resizeEvent(QResizeEvent*)
