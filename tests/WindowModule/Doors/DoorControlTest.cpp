@@ -1,6 +1,8 @@
 #include "DoorsTest.h"
 
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
 
 using namespace WindowModule;
 
@@ -73,4 +75,21 @@ TEST_F(CDoorControlTest, ADoorOrALiftOpensItsFirstCamera)
     ASSERT_TRUE(Area().GetPreviewControl(0));
     EXPECT_EQ(Area().GetPreviewControl(0)->GetChannelId(), "1000004$1$0$0");
     EXPECT_EQ(Area().OpenDoorVideo(1, {SampleDoors::FireExit, -1}), WndResult_DoorNotLinked);
+}
+
+TEST_F(CDoorControlTest, TheCameraOfADoorOpensAndClosesThatDoorFromItsBottomBar)
+{
+    ASSERT_EQ(Area().OpenDoorVideo(0, {SampleDoors::FrontDoor, -1}), 0);
+    CPreviewWnd* pWnd = Area().GetPreviewWnd(0);
+    ASSERT_TRUE(pWnd);
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
+    pWnd->ShowWndBars(true);
+    ASSERT_TRUE(pWnd->GetPreviewBottomBar());
+    ASSERT_TRUE(pWnd->GetPreviewBottomBar()->IsBtnVisible(LiveBottomBtn_OpenDoor));
+
+    const auto& doors = GetSite().Module<Site::CDoors>();
+    pWnd->GetPreviewBottomBar()->GetButton(LiveBottomBtn_OpenDoor)->click();
+    EXPECT_TRUE(Eventually([&] { return doors.IsOpen(SampleDoors::FrontDoor); }));
+    pWnd->GetPreviewBottomBar()->GetButton(LiveBottomBtn_CloseDoor)->click();
+    EXPECT_TRUE(Eventually([&] { return !doors.IsOpen(SampleDoors::FrontDoor); }));
 }

@@ -136,7 +136,7 @@ void CBaseWnd::OnRightClick(int nWndNum, int nPointX, int nPointY)
         m_pRClickAction->DoAction(nWndNum, nPointX, nPointY);
 }
 
-void CBaseWnd::OnMenuAlarmWnd()
+void CBaseWnd::OnAlarmWindowCommand()
 {
     EmitWndGeneralEvent(WndEvent_SetAlarmWnd, !m_bAlarmWnd);
 }

@@ -114,7 +114,9 @@ public:
     /// For good: actions set later stay silent too.
     void DisconnectRClickAction() { m_bRClickDisconnected = true; }
     void SetRClickTargetTypeEnabled(bool bEnabled);
-    void OnMenuAlarmWnd() override;
+    /// Set as or Remove as Alarm Window: the manager decides.
+    void OnAlarmWindowCommand();
+    void OnMenuAlarmWnd() override { OnAlarmWindowCommand(); }
 
     // Shades that show and hide with the window
     void AddChildCover(CBaseShadeWnd* pShade);

@@ -19,6 +19,7 @@ class CDetectionEventControl;
 class CFaceControl;
 
 class CAudioStateWgt;
+class CDoorControl;
 class CExchangeStreamWgt;
 class CFishLinkCover;
 class CIPSpeakerOperationWgt;
@@ -119,7 +120,6 @@ public:
     bool IsANPRPicTimerActive() const;
     /// The window can switch between the plate pictures and the video of its camera.
     bool OffersANPRPictures() const;
-    void OnMenuAnprPicState() override;
 
     // The area's routers of detections and faces: the window subscribes to them while it shows a channel
     int SetDetectionControl(CDetectionEventControl* pControl);
@@ -237,30 +237,88 @@ public:
     void SendCenterPoint(const QPoint& point);
     void SetDrawingMode(PreviewLogical::DrawingMode_e eMode);
 
-    // Menu commands (Preview/PreviewWndMenu.cpp)
-    void OnMenuCloseVideo() override;
-    void OnMenuAddToFavorite(int iAllChannels) override;
-    void OnChannelOperation(const QString& strChannel, bool bFlag) override;
-    void OnMenuStreamType(int iStreamType) override;
-    void OnMenuQualityRealtime() override;
-    void OnMenuQualityFile() override;
-    void OnMenuQualityPoise() override;
-    void OnMenuQualityUser() override;
-    void OnMenuRecord() override;
-    void OnMenuConCapturePic() override;
-    void OnMenuTag() override { RequestTag(false); }
-    void OnMenuWindowMode(int iMode) override;
-    void OnMenuScreenModeTrack() override;
-    void OnMenuPanoramaStitching() override;
-    void OnMenuShowCapture() override;
-    void OnMenuPosOverlay(bool bOn) override;
-    void OnMenuSetPosStyle() override { EmitWndGeneralEvent(WndEvent_SetPosStyle); }
-    void OnMenuAlarmOutControl() override { EmitChannelEvent(WndEvent_AlarmOutputControl); }
-    void OnMenuAudioLightControl() override { EmitChannelEvent(WndEvent_AudioLightControl); }
-    void OnMenuDevAdjust() override;
-    void OnMenuDeviceIntercom() override;
-    void OnMenuOpenBarrier() override { EmitChannelEvent(WndEvent_OpenBarrier); }
-    void OnWiper() override;
+    // Menu commands (Preview/PreviewWndMenu.cpp), in the order of the menu's operations
+    void OnImageOverlayCommand();
+    void OnOpenBarrierCommand();
+    void OnRemoteRecordCommand();
+    void OnDigitalZoomCommand();
+    void OnContinuousSnapshotCommand();
+    void OnDetailedTagCommand();
+    void OnAudioInputCommand(int iAudioInput);
+    void OnStreamTypeCommand(int iStreamType);
+    void OnRealTimePriorityCommand();
+    void OnFluencyPriorityCommand();
+    void OnBalancePriorityCommand();
+    void OnCustomPriorityCommand();
+    void OnIvsOverlayCommand(int iType, bool bOn);
+    void OnPrivacyProtectionCommand();
+    void OnAdjustLocalImageCommand();
+    void OnAdjustDeviceImageCommand();
+    void OnAlarmOutputSwitchCommand(const QString& strChannelId, bool bOn);
+    void OnAlarmOutputCommand();
+    void OnAudioLightCommand();
+    void OnDeviceIntercomCommand();
+    void OnInstallationModeCommand(int iMode);
+    void OnFisheyeViewCommand(int iView, int iParam);
+    void OnAddFavoriteCommand(bool bAll);
+    // OnAlarmWindowCommand is the base window's.
+    void OnWindowModeCommand(int iMode);
+    void OnLinkageTrackingCommand();
+    void OnPosStyleCommand();
+    void OnPosOverlayCommand(bool bOn);
+    void OnStreamSwitchACommand();
+    void OnStreamSwitchBCommand();
+    void OnDoorCommand(bool bOpen);
+    /// A live window has no recording to put on the wall.
+    void OnVideoWallPlaybackCommand() {}
+    void OnANPRPictureCommand();
+    void OnTimeSyncCommand();
+    void OnCloseVideoCommand();
+    void OnWiperCommand();
+    void OnPanoramaCommand();
+    /// The area's door control, for a camera that belongs to a door.
+    int SetDoorControl(CDoorControl* pControl);
+
+    // The menu's operations, each of them the command above
+    void OnMenuShowCapture() override { OnImageOverlayCommand(); }
+    void OnMenuOpenBarrier() override { OnOpenBarrierCommand(); }
+    void OnMenuRecord() override { OnRemoteRecordCommand(); }
+    void OnMenuZoom() override { OnDigitalZoomCommand(); }
+    void OnMenuConCapturePic() override { OnContinuousSnapshotCommand(); }
+    void OnMenuTag() override { OnDetailedTagCommand(); }
+    void OnMenuAudioSelection(int iAudioInput) override { OnAudioInputCommand(iAudioInput); }
+    void OnMenuStreamType(int iStreamType) override { OnStreamTypeCommand(iStreamType); }
+    void OnMenuQualityRealtime() override { OnRealTimePriorityCommand(); }
+    void OnMenuQualityFile() override { OnFluencyPriorityCommand(); }
+    void OnMenuQualityPoise() override { OnBalancePriorityCommand(); }
+    void OnMenuQualityUser() override { OnCustomPriorityCommand(); }
+    void OnMenuIvsOverlay(int iOverlayKind, bool bOn) override { OnIvsOverlayCommand(iOverlayKind, bOn); }
+    void OnMenuPrivacyRecover() override { OnPrivacyProtectionCommand(); }
+    void OnMenuAdjust() override { OnAdjustLocalImageCommand(); }
+    void OnMenuDevAdjust() override { OnAdjustDeviceImageCommand(); }
+    void OnChannelOperation(const QString& strChannel, bool bFlag) override
+    {
+        OnAlarmOutputSwitchCommand(strChannel, bFlag);
+    }
+    void OnMenuAlarmOutControl() override { OnAlarmOutputCommand(); }
+    void OnMenuAudioLightControl() override { OnAudioLightCommand(); }
+    void OnMenuDeviceIntercom() override { OnDeviceIntercomCommand(); }
+    void OnMenuInstallMode(int iMount) override { OnInstallationModeCommand(iMount); }
+    void OnMenuFishShowModel(int iShowMode, int iViewMode) override { OnFisheyeViewCommand(iShowMode, iViewMode); }
+    void OnMenuAddToFavorite(int iAllChannels) override { OnAddFavoriteCommand(iAllChannels != 0); }
+    void OnMenuWindowMode(int iMode) override { OnWindowModeCommand(iMode); }
+    void OnMenuScreenModeTrack() override { OnLinkageTrackingCommand(); }
+    void OnMenuSetPosStyle() override { OnPosStyleCommand(); }
+    void OnMenuPosOverlay(bool bOn) override { OnPosOverlayCommand(bOn); }
+    void OnMenuCrowdMap() override { OnStreamSwitchACommand(); }
+    void OnMenuCarCrowd() override { OnStreamSwitchBCommand(); }
+    void OnMenuDoor(bool bOpen) override { OnDoorCommand(bOpen); }
+    void OnMenuPlaybackMatrix() override { OnVideoWallPlaybackCommand(); }
+    void OnMenuAnprPicState() override { OnANPRPictureCommand(); }
+    void OnMenuDeviceTiming() override { OnTimeSyncCommand(); }
+    void OnMenuCloseVideo() override { OnCloseVideoCommand(); }
+    void OnWiper() override { OnWiperCommand(); }
+    void OnMenuPanoramaStitching() override { OnPanoramaCommand(); }
 
 signals:
     /// The user asked to talk with the device of the window's channel.
@@ -370,6 +428,8 @@ private:
     void ShowSwitchVideoButton();
     void HideSwitchVideoButton();
     void OnPlaySwitchVideo();
+    /// 48 px high above the bottom bar.
+    void PlaceExchangeStreamCover();
     void PlaceShades();
     /// Sets the sleep masks up for the channel that is about to open.
     bool WaitsForSleepingDevice();
@@ -459,6 +519,7 @@ private:
     void OpenANPRPreview();
     void ReleaseANPRPreview();
     QPointer<QObject> m_pAnprControl; // a CANPRControl
+    QPointer<QObject> m_pDoorControl; // a CDoorControl
     SiteChannelInfo_t m_anprKey;      // of the open picture stream
     QTimer* m_pAnprTimer = nullptr;
 };

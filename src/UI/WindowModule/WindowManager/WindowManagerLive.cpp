@@ -130,6 +130,9 @@ int CWindowManager::StartPreviewInWnd(int iWndIndex, const PreviewOpenReq_t& req
     ChooseToolBar(*pWnd, param);
     pWnd->CloseWnd();
     ChooseCallBackType(*pWnd->GetPreviewControl(), param);
+    // The camera of a door opens and closes that door from its bottom bar.
+    if (!param.strAccessChannelId.isEmpty())
+        pWnd->SetDoorControl(GetDoorControl());
     const int iResult = StartLiveWnd(*pWnd, param, bAnprView);
 
     SubscribeDeviceFunction(param);

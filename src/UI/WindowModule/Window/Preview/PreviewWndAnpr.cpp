@@ -103,7 +103,8 @@ int CPreviewWnd::ChangeANPRMonitor(bool bToPicture)
             pGroup && pGroup->GetChannelInfoByCode(key.strChannelId.toStdString(), channel))
             WYGUI::WyMessageNotify::Instance().AddTextNotification(
                 QString::fromStdString(channel.strName)
-                + tr("The image stream of the channel has been opened in play window."));
+                    + tr("The image stream of the channel has been opened in play window."),
+                true);
         return WndResult_InvalidWnd;
     }
 
@@ -172,7 +173,7 @@ bool CPreviewWnd::IsANPRPicTimerActive() const
     return m_pAnprTimer && m_pAnprTimer->isActive();
 }
 
-void CPreviewWnd::OnMenuAnprPicState()
+void CPreviewWnd::OnANPRPictureCommand()
 {
     if (m_pControl && m_pAnprControl)
         ChangeANPRMonitor(!IsANPRPictureMode());

@@ -164,14 +164,14 @@ void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
         return EmitWndGeneralEvent(WndEvent_LocateOnMap, QString::fromStdString(m_pControl->GetPlayObjectId(true)),
                                    GetSessionId());
     case LiveBottomBtn_OpenBarrier:
-        return OnMenuOpenBarrier();
+        return OnOpenBarrierCommand();
     case LiveBottomBtn_OpenDoor:
     case LiveBottomBtn_CloseDoor:
-        return OnMenuDoor(nBtnIndex == LiveBottomBtn_OpenDoor);
+        return OnDoorCommand(nBtnIndex == LiveBottomBtn_OpenDoor);
     case LiveBottomBtn_LinkChannel:
         return ShowLinkChannelList(GetPreviewBottomBar(), m_stuPreviewParam.vecLinkChannelList);
     case LiveBottomBtn_CloseAlarmOutput:
-        return OnMenuAlarmOutControl();
+        return OnAlarmOutputCommand();
     case LiveBottomBtn_QuickTag:
         return RequestTag(true);
     case LiveBottomBtn_Disarm:

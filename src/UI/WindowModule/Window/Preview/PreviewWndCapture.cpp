@@ -32,7 +32,7 @@ int CPreviewWnd::SnapPicture(bool bCheckRight)
     return iResult;
 }
 
-void CPreviewWnd::OnMenuConCapturePic()
+void CPreviewWnd::OnContinuousSnapshotCommand()
 {
     const int iResult = m_pControl ? m_pControl->SnapPictureContinuous() : WndResult_InvalidWnd;
     m_bContinuousSnapshot |= iResult == WndResult_Ok;

@@ -116,14 +116,20 @@ void CPreviewWnd::OnPlaySwitchVideo()
     EmitWndGeneralEvent(WndEvent_SwitchVideo);
 }
 
+void CPreviewWnd::PlaceExchangeStreamCover()
+{
+    if (!m_pExchangeCover)
+        return;
+    constexpr int Height = CExchangeStreamWgt::Height;
+    m_pExchangeCover->setGeometry(0, height() - CWndBar::NormalThickness - Height, width(), Height);
+    // In a small cell the strip would hide most of the picture.
+    if (height() < MinHeightForExchangeCover)
+        m_pExchangeCover->HideShade();
+}
+
 void CPreviewWnd::PlaceShades()
 {
-    if (m_pExchangeCover) {
-        constexpr int Height = CExchangeStreamWgt::Height;
-        m_pExchangeCover->setGeometry(0, height() - CWndBar::NormalThickness - Height, width(), Height);
-        if (height() < MinHeightForExchangeCover)
-            m_pExchangeCover->HideShade();
-    }
+    PlaceExchangeStreamCover();
     if (m_pSwitchVideo) {
         const QRect picture = GetCell()->GetVideoRect();
         m_pSwitchVideo->move(picture.left() + SwitchButtonMargin.x(),

@@ -1,8 +1,10 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Door/DoorControl.h"
 #include "WindowModule/Menu/VideoMenuInfo.h"
 #include "WindowModule/Utils/VideoColorAdjustCtrl.h"
+#include "widgets/WyMessageNotify.h"
 
 namespace WindowModule {
 
@@ -44,17 +46,25 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
 
 // The stream
 
-void CPreviewWnd::OnMenuStreamType(int iStreamType)
+void CPreviewWnd::OnStreamTypeCommand(int iStreamType)
 {
-    const auto channel = m_pControl ? m_pControl->FindChannel() : std::nullopt;
-    if (CPreviewControl::HasStreamRight(iStreamType, channel ? channel->iStreamCount : 1)) {
+    if (!m_pControl)
+        return;
+    if (iStreamType == int(StreamType_e::Main)) {
         ShowExchangeStream(iStreamType, false);
-    } else if (channel) {
-        const QString strText = iStreamType == int(StreamType_e::Sub)
-                                    ? tr("Channel %1 has no sub stream 1 permission.")
-                                    : tr("Channel %1 has no sub stream 2 permission.");
-        emit sgnShowNotify(strText.arg(QString::fromStdString(channel->strName)));
+        return;
     }
+
+    const auto channel = m_pControl->FindChannel();
+    if (!channel)
+        return;
+    if (CPreviewControl::HasStreamRight(iStreamType, channel->iStreamCount)) {
+        ShowExchangeStream(iStreamType, false);
+        return;
+    }
+    const QString strText = iStreamType == int(StreamType_e::Sub) ? tr("Channel %1 has no sub stream 1 permission.")
+                                                                   : tr("Channel %1 has no sub stream 2 permission.");
+    OnShowNotifyDlg(strText.arg(QString::fromStdString(channel->strName)));
 }
 
 void CPreviewWnd::SetPlayPriority(PlayPriority_e ePriority, const QString& strFailure)
@@ -63,27 +73,33 @@ void CPreviewWnd::SetPlayPriority(PlayPriority_e ePriority, const QString& strFa
         emit sgnShowNotify(strFailure);
 }
 
-void CPreviewWnd::OnMenuQualityRealtime()
+void CPreviewWnd::OnRealTimePriorityCommand()
 {
     SetPlayPriority(PlayPriority_e::RealTime, tr("Failed to switch to real-time(RT) priority mode."));
 }
 
-void CPreviewWnd::OnMenuQualityFile()
+void CPreviewWnd::OnFluencyPriorityCommand()
 {
     SetPlayPriority(PlayPriority_e::Fluency, tr("Failed to switch to fluency priority mode."));
 }
 
-void CPreviewWnd::OnMenuQualityPoise()
+void CPreviewWnd::OnBalancePriorityCommand()
 {
     SetPlayPriority(PlayPriority_e::Balance, tr("Failed to switch to balance priority mode."));
 }
 
-void CPreviewWnd::OnMenuQualityUser()
+void CPreviewWnd::OnCustomPriorityCommand()
 {
     SetPlayPriority(PlayPriority_e::Custom, tr("Failed to switch to custom mode."));
 }
 
-void CPreviewWnd::OnMenuRecord()
+void CPreviewWnd::OnAudioInputCommand(int iAudioInput)
+{
+    if (m_pControl && m_pControl->SetAudioInputSelection(iAudioInput) != WndResult_Ok)
+        OnShowNotifyDlg(tr("Failed to set the audio input."));
+}
+
+void CPreviewWnd::OnRemoteRecordCommand()
 {
     if (!m_pControl)
         return;
@@ -92,65 +108,46 @@ void CPreviewWnd::OnMenuRecord()
     m_pControl->RemoteRecord(bStart);
 }
 
+void CPreviewWnd::OnStreamSwitchACommand()
+{
+    CBaseVideoWnd::OnMenuCrowdMap();
+}
+
+void CPreviewWnd::OnStreamSwitchBCommand()
+{
+    CBaseVideoWnd::OnMenuCarCrowd();
+}
+
 // The picture
 
-void CPreviewWnd::OnMenuWindowMode(int iMode)
+void CPreviewWnd::OnDigitalZoomCommand()
+{
+    ToggleDigitalZoom(false);
+}
+
+void CPreviewWnd::OnInstallationModeCommand(int iMode)
+{
+    CBaseVideoWnd::OnMenuInstallMode(iMode);
+}
+
+void CPreviewWnd::OnFisheyeViewCommand(int iView, int iParam)
+{
+    CBaseVideoWnd::OnMenuFishShowModel(iView, iParam);
+}
+
+void CPreviewWnd::OnWindowModeCommand(int iMode)
 {
     SetVideoSplitMode(iMode);
     if (m_pControl)
         m_pControl->SaveSplitMode();
 }
 
-void CPreviewWnd::OnMenuScreenModeTrack()
+void CPreviewWnd::OnAdjustLocalImageCommand()
 {
-    if (!m_pControl)
-        return;
-    m_pControl->SetLinkageTracking(!m_pControl->IsLinkageTracking());
-    m_pControl->ReapplyIvsOverlay();
+    CBaseVideoWnd::OnMenuAdjust();
 }
 
-void CPreviewWnd::OnMenuShowCapture()
-{
-    SetImgOverlayState(!IsImgOverlayEnabled());
-    if (m_pControl)
-        m_pControl->SaveIvsOverlaySwitch(IvsOverlay_e::Image, IsImgOverlayEnabled());
-}
-
-void CPreviewWnd::OnMenuPosOverlay(bool bOn)
-{
-    if (!m_pControl)
-        return;
-    m_pControl->SetPosOverlay(bOn);
-    EmitWndGeneralEvent(WndEvent_PosOverlay, bOn);
-}
-
-// The device
-
-void CPreviewWnd::OnMenuAddToFavorite(int iAllChannels)
-{
-    if (m_pControl)
-        EmitWndGeneralEvent(WndEvent_AddToFavorites, iAllChannels != 0);
-}
-
-void CPreviewWnd::OnMenuCloseVideo()
-{
-    if (m_pControl)
-        EmitWndGeneralEvent(WndEvent_CloseVideo);
-}
-
-void CPreviewWnd::OnMenuPanoramaStitching()
-{
-    if (m_pControl)
-        EmitWndGeneralEvent(WndEvent_PanoramaStitching);
-}
-
-void CPreviewWnd::OnChannelOperation(const QString& strChannel, bool bFlag)
-{
-    if (m_pControl)
-        m_pControl->AlarmOutputControl(strChannel, bFlag);
-}
-
-void CPreviewWnd::OnMenuDevAdjust()
+void CPreviewWnd::OnAdjustDeviceImageCommand()
 {
     if (!m_pControl)
         return;
@@ -163,7 +160,117 @@ void CPreviewWnd::OnMenuDevAdjust()
         pDialog->deleteLater();
 }
 
-void CPreviewWnd::OnMenuDeviceIntercom()
+// Overlays
+
+void CPreviewWnd::OnImageOverlayCommand()
+{
+    SetImgOverlayState(!IsImgOverlayEnabled());
+    if (m_pControl)
+        m_pControl->SaveIvsOverlaySwitch(IvsOverlay_e::Image, IsImgOverlayEnabled());
+}
+
+void CPreviewWnd::OnIvsOverlayCommand(int iType, bool bOn)
+{
+    if (!m_pControl)
+        return;
+    if (!m_pControl->HasOperateRight(GroupLogical::ChannelRight_e::Overlay)) {
+        OnShowNotifyDlg(tr("You do not have permission to perform this operation"));
+        return;
+    }
+
+    const auto eType = IvsOverlay_e(iType);
+    if (m_pControl->SetIvsOverlayInfo(eType, bOn) != WndResult_Ok) {
+        // These failures are filed in the notification centre as well.
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(
+            eType == IvsOverlay_e::MovixBox ? tr("Failed to switch to Movix overlay.")
+                                            : tr("Failed to switch to AI overlay."),
+            true);
+        return;
+    }
+    if (bOn)
+        m_pControl->EnableIvsData();
+}
+
+void CPreviewWnd::OnPrivacyProtectionCommand()
+{
+    if (!m_pControl)
+        return;
+    const int iResult = m_pControl->SetFacePrivacyInfo(m_pControl->IsPrivacyMaskRemoved());
+    if (iResult == VideoResult_NoPrivacyRight)
+        OnShowNotifyDlg(tr("No permissions."));
+    else if (iResult == VideoResult_NoPrivacyMask)
+        OnShowNotifyDlg(tr("The device does not support removal of privacy mask."));
+}
+
+void CPreviewWnd::OnLinkageTrackingCommand()
+{
+    if (!m_pControl)
+        return;
+    m_pControl->SetLinkageTracking(!m_pControl->IsLinkageTracking());
+    m_pControl->ReapplyIvsOverlay();
+}
+
+void CPreviewWnd::OnPosStyleCommand()
+{
+    EmitWndGeneralEvent(WndEvent_SetPosStyle);
+}
+
+void CPreviewWnd::OnPosOverlayCommand(bool bOn)
+{
+    if (!m_pControl)
+        return;
+    m_pControl->SetPosOverlay(bOn);
+    EmitWndGeneralEvent(WndEvent_PosOverlay, bOn);
+}
+
+// The device
+
+void CPreviewWnd::OnDetailedTagCommand()
+{
+    RequestTag(false);
+}
+
+void CPreviewWnd::OnAddFavoriteCommand(bool bAll)
+{
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_AddToFavorites, bAll);
+}
+
+void CPreviewWnd::OnCloseVideoCommand()
+{
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_CloseVideo);
+}
+
+void CPreviewWnd::OnPanoramaCommand()
+{
+    if (m_pControl)
+        EmitWndGeneralEvent(WndEvent_PanoramaStitching);
+}
+
+void CPreviewWnd::OnOpenBarrierCommand()
+{
+    if (m_pControl)
+        EmitChannelEvent(WndEvent_OpenBarrier);
+}
+
+void CPreviewWnd::OnAlarmOutputSwitchCommand(const QString& strChannelId, bool bOn)
+{
+    if (m_pControl)
+        m_pControl->AlarmOutputControl(strChannelId, bOn);
+}
+
+void CPreviewWnd::OnAlarmOutputCommand()
+{
+    EmitChannelEvent(WndEvent_AlarmOutputControl);
+}
+
+void CPreviewWnd::OnAudioLightCommand()
+{
+    EmitWndGeneralEvent(WndEvent_AudioLightControl, ChannelId());
+}
+
+void CPreviewWnd::OnDeviceIntercomCommand()
 {
     if (const auto device = m_pControl ? m_pControl->FindDevice() : std::nullopt) {
         EmitWndGeneralEvent(WndEvent_DeviceTalk, QString::fromStdString(device->strId), QString());
@@ -171,7 +278,35 @@ void CPreviewWnd::OnMenuDeviceIntercom()
     }
 }
 
-void CPreviewWnd::OnWiper()
+int CPreviewWnd::SetDoorControl(CDoorControl* pControl)
+{
+    m_pDoorControl = pControl;
+    return WndResult_Ok;
+}
+
+void CPreviewWnd::OnDoorCommand(bool bOpen)
+{
+    auto* pDoors = qobject_cast<CDoorControl*>(m_pDoorControl.data());
+    if (!pDoors || !m_pControl)
+        return;
+    const QString& strDoorId = m_pControl->GetWndInfo()->request.strAccessChannelId;
+    if (!strDoorId.isEmpty())
+        pDoors->ControlDoor({strDoorId, GetSessionId()}, bOpen ? 1 : 0, 0);
+}
+
+void CPreviewWnd::OnTimeSyncCommand()
+{
+    if (!m_pControl)
+        return;
+    if (!m_pControl->HasOperateRight(GroupLogical::ChannelRight_e::TimeSync)) {
+        OnShowNotifyDlg(tr("You do not have permission to perform this operation"));
+        return;
+    }
+    const std::string strChannelId = m_pControl->GetWndInfo()->strChannelId;
+    m_pControl->DeviceTiming(strChannelId);
+}
+
+void CPreviewWnd::OnWiperCommand()
 {
     if (m_pControl)
         m_pControl->SwitchWiper();

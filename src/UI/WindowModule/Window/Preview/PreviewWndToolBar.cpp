@@ -44,6 +44,7 @@ void CPreviewWnd::ShowWndBars(bool bShow)
     }
     UpdateSideBarVisible(bShow);
     UpdateAudioState(!bShow);
+    PlaceExchangeStreamCover();
 }
 
 void CPreviewWnd::HideBarsWhenLeft()
@@ -324,7 +325,7 @@ void CPreviewWnd::RunToolBarCommand(int iBtnId)
         m_pControl->WashOpen();
         return;
     case LiveBtn_Wiper:
-        return OnWiper();
+        return OnWiperCommand();
     case LiveBtn_PtzControl:
         return OnPtzControlButton();
     case LiveBtn_HomePosition:

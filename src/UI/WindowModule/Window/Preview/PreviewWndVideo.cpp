@@ -271,24 +271,26 @@ ChannelChange_t CPreviewWnd::CheckChangedChannel()
 void CPreviewWnd::RestoreFisheyeMode()
 {
     if (m_pControl && m_pControl->IsOpened() && m_pControl->GetFisheyeMode().IsOn())
-        OnMenuInstallMode(int(m_pControl->GetFisheyeMode().eMount));
+        OnInstallationModeCommand(int(m_pControl->GetFisheyeMode().eMount));
 }
 
 // Switching the stream
 
 int CPreviewWnd::ShowExchangeStream(int iStreamType, bool bKeepType)
 {
-    if (!m_pControl)
+    if (!m_pControl || !GetCell())
         return WndResult_Failed;
 
+    // A recording holds on to the stream it was started on.
     if (IsLocalRecording())
-        m_pControl->LocalRecord(false, 0);
-    m_pControl->SetRenderSize(GetCell()->size());
+        LocalRecord(false, 0);
+    m_pControl->SetRenderSize(GetCell()->GetSurfaceRect().size());
+    if (IsZoomSelectMode() || IsCellZoomMode())
+        ResetDigitalZoom();
     if (const int iResult = m_pControl->SwitchStream(iStreamType, bKeepType); iResult != WndResult_Ok)
         return iResult;
 
     m_iSwitchStreamType = iStreamType;
-    UnregisterZoom();
     ShowExchangeCover(iStreamType);
     EmitWndGeneralEvent(WndEvent_StreamSwitching, iStreamType);
     return WndResult_Ok;
@@ -303,12 +305,11 @@ void CPreviewWnd::HandleSwitchStreamResult(int iResult)
         // The new stream's first picture gives its size.
         GetCell()->ApplyVideoResolution(0, 0);
     } else {
+        // The text names the stream that was asked for; the window stays on the one it had.
         const QStringList failures = {tr("Failed to switch to main stream"), tr("Failed to switch to sub stream 1"),
                                       tr("Failed to switch to sub stream 2")};
         emit sgnShowNotify(ErrorText(failures.value(m_iSwitchStreamType - 1), iResult));
         HideExchangeCover();
-        RegisterZoom();
-        RestoreDisplayRect();
     }
 
     // Only this window's own sound: a switch may happen without the user, as when the split changes.
