@@ -66,6 +66,8 @@ CAlarmFields::CAlarmFields(Form_e eForm)
       m_pAlarmExtendInfo(new CAlarmExtendInfo)
 {
     setObjectName("wgtAlarmDetail");
+    // The card's own name for its host, until the host takes its class's name back as it is first shown.
+    m_pAlarmExtendInfo->setObjectName("wgtExtendInfo");
     QBoxLayout* pLayout = MakeColumn(CardRowSpacing, this);
     pLayout->addWidget(BuildHeadline());
     pLayout->addWidget(BuildBaseInfo());

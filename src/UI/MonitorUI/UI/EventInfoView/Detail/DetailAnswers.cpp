@@ -147,10 +147,31 @@ void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const Face
     pRecord->strTelephone = Text(stuDetail.strTelephone);
     pRecord->strCapturePicUrl = Text(stuDetail.strCapturePicUrl);
     pRecord->strFacePicUrl = Text(stuDetail.strFacePicUrl);
-    if (pRecord->iAlarmType == AlarmType::NoMask && PicturesOf(strAlarmId).empty())
-        return;
+    pRecord->iAlarmType = GetRecordAlarmType(strAlarmId);
 
-    ShowRecord(strAlarmId);
+    if (pRecord->strCapturePicUrl.isEmpty() && pRecord->strFacePicUrl.isEmpty()) {
+        if (pRecord->iAlarmType == AlarmType::NoMask)
+            return;
+        emit sgnUpdateFaceArmAlarmInfo(*pRecord);
+    }
+    // Each picture that is on disk already is shown at once; the others follow as their downloads end.
+    const std::pair<int, QString FaceArmAlarmInfo::*> pictures[] = {
+        {PicType::CapturedFace, &FaceArmAlarmInfo::strCapturePicPath},
+        {PicType::RepositoryFace, &FaceArmAlarmInfo::strFacePicPath},
+    };
+    for (const auto& [iPicType, pPath] : pictures) {
+        const QString strUrl = iPicType == PicType::CapturedFace ? pRecord->strCapturePicUrl : pRecord->strFacePicUrl;
+        if (strUrl.isEmpty())
+            continue;
+        bool bOnDisk = false;
+        QString strFile;
+        GetLocalPicture(strAlarmId, strUrl, iPicType, bOnDisk, strFile);
+        if (!bOnDisk)
+            continue;
+        pRecord->*pPath = strFile;
+        emit sgnUpdateFaceArmAlarmInfo(*pRecord);
+        SendFacePictures(*pRecord);
+    }
     if (m_iShowMode != AlarmShowMode_e::LinkagePopup)
         QueryRecordDetail(strAlarmId);
 }
