@@ -451,7 +451,8 @@ TEST_F(LoginDialogTest, AClientUpdateGoesToTheUpdaterUnlessTheClientWasInstalled
     EXPECT_TRUE(IsShown("updateLabel"));
     EXPECT_FALSE(QFile::exists(qEnvironmentVariable("CORVANE_DATA_DIR") + "/UpdateRequest.txt"));
 
-    CLocalIniFile::WriteValue("Update", "InstallType", "exe");
+    // The value under the application's own name comes first.
+    CLocalIniFile::WriteValue("Orvix Client", "InstallType", "exe");
     Click("updateLabel");
     EXPECT_FALSE(m_pDialog->isVisible());
     const QStringList arguments = UpdaterArguments();

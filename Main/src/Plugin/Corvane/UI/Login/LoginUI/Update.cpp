@@ -14,6 +14,19 @@
 using Vicore::CLocalIniFile;
 
 namespace Corvane {
+namespace {
+
+/// How the installer put this client on the machine. It writes the value under the application's own name; the
+/// section "Update" holds it for installations that predate that.
+QString InstallType()
+{
+    const QVariant application = CLocalIniFile::ReadValue("OEM", "app");
+    const QString strApplication = application.isValid() ? application.toString() : QString("Orvix Client");
+    const QVariant own = CLocalIniFile::ReadValue(strApplication, "InstallType");
+    return (own.isValid() ? own : CLocalIniFile::ReadValue("Update", "InstallType")).toString();
+}
+
+} // namespace
 
 void CLoginUI::SetVersionInfo(const QString& clientVersion, const QString& versionTag, const QString& productString,
                               const QString& productName, const QString& buildNumber)
@@ -55,7 +68,7 @@ void CLoginUI::OfferFixPack()
 
 void CLoginUI::StartClientUpdate()
 {
-    if (CLocalIniFile::ReadValue("Update", "InstallType").toString() != "msi")
+    if (InstallType() != "msi")
         return openUrl(m_strUpdateAddress);
 
     WYGUI::WyMessageBox::ShowInformation(nullptr, tr("Prompt Message"),
