@@ -128,11 +128,12 @@ bool CommLableExtendInfo::ParseExtData(const QString& strExtData)
     m_pTitle->setText(record.GetTitle());
     m_pList->SetItems(record.GetRows());
 
-    // The host sizes itself to its cards, so the sizes up to it follow.
+    // The host sizes itself to its cards, so the sizes up to it follow. Until it is first shown the host still
+    // carries the name its card's form gives it.
     adjustSize();
     for (QWidget* pAncestor = parentWidget(); pAncestor; pAncestor = pAncestor->parentWidget()) {
         pAncestor->adjustSize();
-        if (pAncestor->objectName() == "CAlarmExtendInfo")
+        if (pAncestor->objectName() == "CAlarmExtendInfo" || pAncestor->objectName() == "wgtExtendInfo")
             break;
     }
     SetCardHeight(24 + 20 + m_pList->minimumHeight());
