@@ -21,6 +21,8 @@ public:
     /// The message being shown; empty when there is none.
     QString errorHint() const { return m_strHint; }
     void setShowErrorHintPosition(HintPosition_e position) { m_ePosition = position; }
+    /// The widget whose child the message becomes; by default the field's window.
+    void setHintParent(QWidget* parent) { m_pHintParent = parent; }
 
 protected:
     explicit WyFieldHint(QWidget* field);
@@ -31,6 +33,7 @@ private:
 
     QWidget* m_pField;
     QPointer<QLabel> m_pBubble;
+    QPointer<QWidget> m_pHintParent;
     QString m_strHint;
     HintPosition_e m_ePosition = HintPosition_e::Below;
 };

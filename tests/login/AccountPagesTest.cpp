@@ -2,12 +2,15 @@
 
 #include "Corvane/Login/ForgotPassword/ForgotPasswordWidget.h"
 #include "Corvane/Login/Initialization/AnswerRules.h"
+#include "Corvane/Login/Initialization/InitializationServiceUI.h"
+#include "widgets/WyLineEdit.h"
 #include "facade/LocalIniFile.h"
 #include "support/AccountCodes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 
 using namespace Corvane;
 
@@ -66,6 +69,22 @@ TEST(MaskEmailAddress, ShowsTwoCharactersAndTheDomain)
     EXPECT_EQ(MaskEmailAddress("someone@example.com"), "so***@example.com");
     EXPECT_EQ(MaskEmailAddress("abc"), "ab***");
     EXPECT_EQ(MaskEmailAddress("ab"), "ab");
+}
+
+TEST(InitializationHints, ThePasswordPageHintsLieInTheGivenParentAndTheOthersInThePage)
+{
+    QWidget dialog;
+    auto* pPage = new Corvane::CInitializationServiceUI(new QWidget(&dialog));
+    pPage->SetHintParent(&dialog);
+    const auto hintParentOf = [](const char* pszField, QWidget* pWithin) {
+        auto* pField = pWithin->findChild<WYGUI::WyLineEdit*>(pszField);
+        pField->showErrorHint("wrong");
+        QWidget* pParent = pWithin->window()->findChild<QLabel*>("errorHint")->parentWidget();
+        pField->hideErrorHint();
+        return pParent;
+    };
+    EXPECT_EQ(hintParentOf("EditPwd", pPage), &dialog);
+    EXPECT_EQ(hintParentOf("editEmail", pPage), pPage);
 }
 
 TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLogsIn)

@@ -12,14 +12,14 @@ namespace WYGUI {
 class WyFieldHint::CBubble : public QLabel
 {
 public:
-    CBubble(QWidget* field, const QString& text, HintPosition_e position)
-        : QLabel(field->window()), m_pField(field), m_ePosition(position)
+    CBubble(QWidget* field, QWidget* host, const QString& text, HintPosition_e position)
+        : QLabel(host ? host : field->window()), m_pField(field), m_pHost(host), m_ePosition(position)
     {
         setObjectName("errorHint");
         setTextFormat(Qt::PlainText);
         setText(text);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (QWidget* widget = field; widget && !widget->isWindow(); widget = widget->parentWidget())
+        for (QWidget* widget = field; widget && widget != m_pHost && !widget->isWindow(); widget = widget->parentWidget())
             widget->installEventFilter(this);
         Follow();
     }
@@ -40,7 +40,8 @@ private:
     {
         constexpr int Gap = 1;
         constexpr int WindowMargin = 8;
-        QWidget* host = m_pField->window();
+        // A parent that does not hold the field could not place the message beside it.
+        QWidget* host = m_pHost && m_pHost->isAncestorOf(m_pField) ? m_pHost.data() : m_pField->window();
         if (host == m_pField)
             return;
         if (parentWidget() != host)
@@ -59,6 +60,7 @@ private:
     }
 
     QWidget* m_pField;
+    QPointer<QWidget> m_pHost;
     HintPosition_e m_ePosition;
 };
 
@@ -75,7 +77,7 @@ void WyFieldHint::showErrorHint(const QString& text)
     m_strHint = text;
     SetStyleProperty(m_pField, "error", true);
     if (!text.isEmpty())
-        m_pBubble = new CBubble(m_pField, text, m_ePosition);
+        m_pBubble = new CBubble(m_pField, m_pHintParent, text, m_ePosition);
 }
 
 void WyFieldHint::hideErrorHint()

@@ -4,6 +4,7 @@
 #include "Corvane/Login/Widgets/FormParts.h"
 #include "Corvane/Login/Widgets/MessageArea.h"
 #include "Corvane/Login/Widgets/NewPasswordFields.h"
+#include "widgets/WyLineEdit.h"
 #include "api/ResultCode.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
@@ -43,7 +44,16 @@ CInitializationServiceUI::CInitializationServiceUI(QWidget* parent) : QWidget(pa
             &CInitializationServiceUI::OnHandleUserManagerState);
 
     setObjectName("CInitializationServiceUI");
+    // Until the login dialog says otherwise, every page shows its hints within this widget.
+    for (WYGUI::WyLineEdit* pField : findChildren<WYGUI::WyLineEdit*>())
+        pField->setHintParent(this);
     RMX::ApplyStyleSheet(this, "Corvane");
+}
+
+void CInitializationServiceUI::SetHintParent(QWidget* pParent)
+{
+    m_pPasswords->PasswordEdit()->setHintParent(pParent);
+    m_pPasswords->ConfirmationEdit()->setHintParent(pParent);
 }
 
 void CInitializationServiceUI::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager)

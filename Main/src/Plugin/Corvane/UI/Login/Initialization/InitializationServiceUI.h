@@ -32,6 +32,8 @@ class CInitializationServiceUI : public QWidget, public UserLogical::IUserManage
 public:
     explicit CInitializationServiceUI(QWidget* parent = nullptr);
 
+    /// The widget in which the password page shows its field hints; the other pages use this widget itself.
+    void SetHintParent(QWidget* pParent);
     void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager);
     void UnInit();
 

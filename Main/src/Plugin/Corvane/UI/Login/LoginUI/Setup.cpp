@@ -33,6 +33,7 @@ CLoginUI::CLoginUI(QWidget* parent)
     InitLanguageList();
     ConnectFields();
     ConnectPages();
+    m_pForm->m_pInitService->SetHintParent(this);
 
     m_clickTimer.start();
     setObjectName("CLoginUI");
