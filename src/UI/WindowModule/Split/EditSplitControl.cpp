@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace WindowModule {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr QSize ThumbImageSize(19, 15);
 constexpr int LineWidth = 2;
 constexpr int CountAsNumberFrom = 20; // so many tiles would be a smudge in a thumbnail
+constexpr int FirstShowDelayMs = 500;
 
 QBrush Gradient(const QColor& top, const QColor& bottom, int iHeight)
 {
@@ -32,6 +34,7 @@ void QEditSplitControl::SetSplitLayout(const WndSplitLayout_t& layout)
     m_layout = layout.IsValid() ? WndSplitLayout_t::Make(layout.rows, layout.cols, layout.Windows())
                                 : WndSplitLayout_t::Make(1, 1);
     m_alternative.reset();
+    RebuildLines();
     update();
 }
 
@@ -45,6 +48,7 @@ void QEditSplitControl::Reshape(void (WndSplitLayout_t::*change)())
 {
     (m_layout.*change)();
     m_alternative.reset();
+    RebuildLines();
     update();
 }
 
@@ -63,7 +67,16 @@ void QEditSplitControl::SetThumbColors(const QColor& tile, const QColor& line)
 
 void QEditSplitControl::showEvent(QShowEvent*)
 {
-    m_savedLayout = m_layout;
+    if (m_eState == SplitCanvas_Edit)
+        m_savedLayout = m_layout;
+    if (std::exchange(m_bFirstShow, false))
+        QTimer::singleShot(FirstShowDelayMs, this, &QEditSplitControl::sltFirstShowEvent);
+}
+
+// Also when the dialog is resized later, or the lines would no longer be found where they are painted.
+void QEditSplitControl::resizeEvent(QResizeEvent*)
+{
+    RebuildLines();
 }
 
 // The mouse
@@ -72,7 +85,7 @@ void QEditSplitControl::mouseMoveEvent(QMouseEvent* pEvent)
 {
     if (m_eState != SplitCanvas_Edit)
         return;
-    const auto line = HitTestLine(m_layout, size(), pEvent->localPos());
+    const auto line = HitTestLine(m_layout, m_lineCanvas, pEvent->localPos());
     m_alternative = line ? std::optional(ToggleLine(m_layout, *line)) : std::nullopt;
     setCursor(line ? Qt::PointingHandCursor : Qt::ArrowCursor);
     update();

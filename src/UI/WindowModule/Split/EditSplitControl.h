@@ -49,6 +49,10 @@ signals:
     void sgnThumbnailPress();
     void sgnThumbnailRelease();
 
+public slots:
+    /// The widget has its final size only some time after it was first shown.
+    void sltFirstShowEvent() { RebuildLines(); }
+
 protected:
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
@@ -56,8 +60,11 @@ protected:
     void leaveEvent(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
 
 private:
+    /// Takes the size at which the pointer finds the grid lines.
+    void RebuildLines() { m_lineCanvas = size(); }
     void Reshape(void (WndSplitLayout_t::*change)());
     void FollowButton(SplitCanvasState_e eState);
     bool IsHot(const SplitEditLine_t& line) const;
@@ -76,6 +83,8 @@ private:
     SplitBtnColors m_buttonColors;
     QColor m_thumbTile;
     QColor m_thumbLine;
+    QSizeF m_lineCanvas;
+    bool m_bFirstShow = true;
 };
 
 } // namespace WindowModule

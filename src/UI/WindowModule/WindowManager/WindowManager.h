@@ -197,6 +197,8 @@ public:
     CUVSSControl* GetUVSSControl();
     /// A map window's own control, set up and wired; the caller registers it.
     CEmapControl* CreateEmapControl(int iWndIndex);
+    /// A control of the window's own, besides the area's; its talk states reach every live control of the area.
+    CVideoIntercomControl* CreateIntercomControl(int iWndIndex);
 
     // Busy and free windows
     bool IsAnyVideoShown() const;
@@ -234,6 +236,7 @@ public:
     bool HasMenuRight(const std::string& strCode) const;
     /// Empty for the current session.
     std::string GetSiteName(int iSessionId) const;
+    std::string GetSiteNameOf(int iSessionId) const { return GetSiteName(iSessionId); }
     int GetSessionOfSite(const std::string& strSiteName) const;
     QString GetServerBaseUrl() const;
     bool IsVideoOptionSet() const;
@@ -443,6 +446,7 @@ public:
 
     // Playback (WindowManagerPlayback.cpp). NoWndIndex stands for the focused window, except in the queries.
     CPlaybackWnd* GetPlaybackWnd(int iWndIndex) const;
+    CPlaybackWnd* GetPlaybackWndOf(int iWndIndex) const { return GetPlaybackWnd(iWndIndex); }
     CPlaybackControl* GetPlaybackControl(int iWndIndex) const;
     PlaybackWndInfo_t* GetPlaybackWndInfo(int iWndIndex) const;
     std::shared_ptr<VideoLogical::IVideoPlayer> GetPlaybackObjectOf(int iWndIndex) const;

@@ -127,6 +127,8 @@ void CWindowManager::EnterFullScreen()
     m_pContain->windowHandle()->setScreen(pScreen);
     m_pContain->setGeometry(pScreen->geometry());
     GetWindowContain()->ShowFullScreen();
+    m_pContain->setWindowState(Qt::WindowFullScreen);
+    m_pContain->setAttribute(Qt::WA_Mapped, true);
 }
 
 void CWindowManager::LeaveFullScreen()
@@ -134,6 +136,7 @@ void CWindowManager::LeaveFullScreen()
     m_pContain->setWindowFlags(Qt::SubWindow);
     WYGUI::WyWaterMarkManager::Instance().DestroyWaterMarkWidget(m_pContain);
     GetWindowContain()->ExitFullScreen();
+    m_pContain->setWindowState(Qt::WindowNoState);
 }
 
 // Alarm windows

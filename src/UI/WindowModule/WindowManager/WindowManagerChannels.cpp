@@ -165,7 +165,7 @@ int CWindowManager::CollectViewItems(AreaViewInfo_t& view, bool bStrict) const
             item.strId = pInfo->strChannelId;
             item.iStreamType = std::max(int(pInfo->eStreamType), MainStream);
         }
-        item.strSiteName = GetSiteName(GetWndSessionId(iWndIndex));
+        item.strSiteName = GetSiteNameOf(GetWndSessionId(iWndIndex));
         if (!item.strId.empty())
             view.items[iWndIndex].push_back(item);
     }

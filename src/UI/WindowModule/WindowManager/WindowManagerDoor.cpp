@@ -37,6 +37,14 @@ CVideoIntercomControl* CWindowManager::GetIntercomControl()
     return m_pFacade ? GetAreaControl<CVideoIntercomControl>() : nullptr;
 }
 
+CVideoIntercomControl* CWindowManager::CreateIntercomControl(int iWndIndex)
+{
+    auto* pControl = new CVideoIntercomControl(this);
+    SetUpControl(pControl, iWndIndex);
+    connect(pControl, &CVideoIntercomControl::SignalUpdateTalkState, this, &CWindowManager::OnUpdateTalkState);
+    return pControl;
+}
+
 CTalkControl* CWindowManager::GetTalkControl()
 {
     if (!m_pFacade)

@@ -66,7 +66,7 @@ PlaybackWndInfo_t* CWindowManager::GetPlaybackWndInfo(int iWndIndex) const
 std::shared_ptr<VideoLogical::IVideoPlayer> CWindowManager::GetPlaybackObjectOf(int iWndIndex) const
 {
     const CPlaybackControl* pControl =
-        iWndIndex >= 0 && GetPlaybackWnd(iWndIndex) ? GetPlaybackControl(iWndIndex) : nullptr;
+        iWndIndex >= 0 && GetPlaybackWndOf(iWndIndex) ? GetPlaybackControl(iWndIndex) : nullptr;
     return pControl ? pControl->GetPlayer() : nullptr;
 }
 
