@@ -143,6 +143,9 @@ private:
     void OnLeave();
     void ExtendSelectRect(const QPoint& point, bool bSkipWhenAtTopLeft);
     void StartWndDrag(QMouseEvent& event);
+    /// Both take what a window or a tree may drop, unless it comes from this cell itself.
+    void OnDragEnter(QDragEnterEvent& event);
+    void OnDragMove(QDragMoveEvent& event);
     void OnDrop(QDropEvent& event);
     quint64 OwnerToken() const;
 

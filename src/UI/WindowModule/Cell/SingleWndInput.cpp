@@ -45,8 +45,9 @@ void CSingleWnd::OnWindowMouseEvent(int iType, QEvent* pEvent)
     case SurfaceEvent_Leave:
         return OnLeave();
     case SurfaceEvent_DragEnter:
+        return OnDragEnter(*static_cast<QDragEnterEvent*>(pEvent));
     case SurfaceEvent_DragMove:
-        return AnswerDrag(*static_cast<QDropEvent*>(pEvent), this);
+        return OnDragMove(*static_cast<QDragMoveEvent*>(pEvent));
     case SurfaceEvent_Drop:
         return OnDrop(*static_cast<QDropEvent*>(pEvent));
     case SurfaceEvent_KeyPress:
@@ -247,6 +248,16 @@ void CSingleWnd::StartWndDrag(QMouseEvent& event)
     }
     m_bLeftPressed = false; // the drag swallows the release
     ExecWndDrag(this, {m_iWndIndex, OwnerToken()}, QPixmap::fromImage(GetLastFrame()));
+}
+
+void CSingleWnd::OnDragEnter(QDragEnterEvent& event)
+{
+    AnswerDrag(event, this);
+}
+
+void CSingleWnd::OnDragMove(QDragMoveEvent& event)
+{
+    AnswerDrag(event, this);
 }
 
 void CSingleWnd::OnDrop(QDropEvent& event)
