@@ -47,6 +47,9 @@ TEST(CellGeometry, SparePixelsGoToTheFirstColumnsOrToNone)
     EXPECT_EQ(RegularCellRect({0, 0, 403, 400}, 4, 4, 3), QRect(300, 0, 100, 100));
     EXPECT_EQ(RegularCellRect({0, 0, 300, 300}, 2, 3, 0), QRect(0, 0, 200, 200));
     EXPECT_EQ(RegularCellRect({0, 0, 600, 600}, 4, 5, 9), QRect(100, 400, 100, 100));
+    // Beyond the split: one cell, not the shape's big window.
+    EXPECT_EQ(RegularCellRect({0, 0, 300, 300}, 2, 3, 7), QRect(0, 0, 100, 100));
+    EXPECT_EQ(RegularCellRect({0, 0, 400, 400}, 2, 2, 5), QRect(200, 0, 200, 200));
 }
 
 TEST_F(WindowContain, ASmallerSplitKeepsItsWindowsHidden)
@@ -132,6 +135,7 @@ TEST_F(WindowContain, DropsReachTheHostWithTheirData)
     SendDrop(Wnd(2), {{DragFormat::EventItem, "channel,1700,3"}});
     EXPECT_EQ(events.last().mid(2), QVariantList({QStringList{"channel", "3", ""}, "1700"}));
     SendDrop(Wnd(2), {{DragFormat::EventItem, "channel"}});
+    SendDrop(Wnd(2), {{DragFormat::FavoriteNode, ""}});
     EXPECT_EQ(TakeEvents(events), std::vector<int>({WndEvent_DropTreeNode, WndEvent_DropEventItem}));
 }
 

@@ -36,10 +36,26 @@ int Boundary(int iLine, int iExtent, int iCells)
 
 } // namespace
 
+/// A window beyond the split: the first cell of the special shapes, past their big windows in the twenty-window
+/// shape, and where the rows and columns wrap round otherwise.
+QRect RegularCellBeyond(const WndSplitLayout_t& layout, int iWndIndex)
+{
+    switch (layout.count) {
+    case 6:
+    case 8:
+    case 13:
+        return {0, 0, 1, 1};
+    case 20:
+        return {(iWndIndex + 4) % 6, (iWndIndex + 4) / 6 + 2, 1, 1};
+    default:
+        return {iWndIndex % layout.cols, (iWndIndex / layout.cols) % layout.rows, 1, 1};
+    }
+}
+
 QRect RegularCellRect(const QRect& grid, int rows, int cols, int iWndIndex)
 {
     const WndSplitLayout_t layout = RegularLayout(rows, cols);
-    const QRect window = WindowOf(layout, iWndIndex);
+    const QRect window = iWndIndex < layout.count ? WindowOf(layout, iWndIndex) : RegularCellBeyond(layout, iWndIndex);
     const int w = grid.width() / layout.cols;
     const int h = grid.height() / layout.rows;
     return {grid.x() + w * window.x(), grid.y() + h * window.y(), w * window.width(), h * window.height()};

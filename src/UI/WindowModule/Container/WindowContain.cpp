@@ -103,7 +103,8 @@ void CWindowContain::GetSplitThumbnail(QPixmap& thumbnail)
 void CWindowContain::ApplyWndCount(int iWndCount, bool bRelayout)
 {
     m_iWndCount = iWndCount;
-    m_eShowMode = ShowMode_All;
+    if (m_iFocusIndex != NoWndIndex && m_iFocusIndex < m_cells.size())
+        m_eShowMode = ShowMode_All;
     for (int i = 0; i < MaxWndCount; ++i) {
         if (IsInSplit(i) && !m_cells.contains(i))
             CreateWndAt(i);
@@ -171,7 +172,7 @@ int CWindowContain::CreateWndAt(int iWndIndex)
     if (!pWnd)
         return WndResult_Failed;
 
-    pWnd->SetWndIndex(iWndIndex);
+    pWnd->SetWndIndexValue(iWndIndex);
     SetUpEmptyWnd(pWnd);
     PlaceWnd(iWndIndex, pWnd);
     connect(pWnd, &CBaseWnd::SignalWndGeneralEvent, this, &CWindowContain::OnWndGeneralEvent);

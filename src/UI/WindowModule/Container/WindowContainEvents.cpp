@@ -29,6 +29,8 @@ void CWindowContain::OnSingleWndEvent(int iWndIndex, Wnd_ActiveEvent_e eEvent, c
         m_iHoverIndex = NoWndIndex;
         return;
     case ActiveEvent_DropTreeNode:
+        if (param1.toByteArray().isEmpty())
+            return;
         return OnDrop(iWndIndex, WndEvent_DropTreeNode, param1.toByteArray(), QString());
     case ActiveEvent_DropUrls:
         return OnDrop(iWndIndex, WndEvent_DropUrls, param1, param2);
