@@ -172,7 +172,8 @@ int CWindowContain::CreateWndAt(int iWndIndex)
     if (!pWnd)
         return WndResult_Failed;
 
-    pWnd->SetWndIndexValue(iWndIndex);
+    // Through the virtual call, because the window's cell puts its index into the drops it takes.
+    pWnd->SetWndIndex(iWndIndex);
     SetUpEmptyWnd(pWnd);
     PlaceWnd(iWndIndex, pWnd);
     connect(pWnd, &CBaseWnd::SignalWndGeneralEvent, this, &CWindowContain::OnWndGeneralEvent);
