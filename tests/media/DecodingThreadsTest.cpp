@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <set>
 
 using Media::CDecodingThreads;
+using Media::CLane;
 using namespace std::chrono_literals;
 
 namespace {
@@ -171,4 +173,84 @@ TEST(DecodingThreadsTest, WorkHandedOverAheadRunsAtItsTimeTheEarliestFirstAndWai
     const auto waited = Clock::now() - asked;
     EXPECT_GE(waited, 800ms);
     EXPECT_LT(waited, 1500ms);
+}
+
+TEST(DecodingThreadsTest, PostedWorkRunsOnThePoolAtItsTimeInEachLanesOrderAndOneAtATime)
+{
+    using Clock = CDecodingThreads::Clock;
+    CDecodingThreads pool(3, LongWait);
+    CLane first(pool);
+    CLane second(pool);
+    std::mutex mutex;
+    std::vector<std::pair<int, Clock::time_point>> ran;
+    std::map<const CLane*, int> inside;
+    std::map<const CLane*, int> mostInside;
+    const std::thread::id poster = std::this_thread::get_id();
+    const auto piece = [&](const CLane* lane, int id) {
+        return [&, lane, id] {
+            {
+                const std::lock_guard lock(mutex);
+                EXPECT_NE(std::this_thread::get_id(), poster);
+                mostInside[lane] = std::max(mostInside[lane], ++inside[lane]);
+            }
+            std::this_thread::sleep_for(20ms);
+            const std::lock_guard lock(mutex);
+            --inside[lane];
+            ran.emplace_back(id, Clock::now());
+        };
+    };
+    std::atomic<bool> ranOnPoster = false;
+    const Clock::time_point start = Clock::now() + 100ms;
+    // The first lane's last piece is posted with an earlier time than the one before it: it still comes after it.
+    first.Post(start, piece(&first, 10));
+    first.Post(start + 200ms, piece(&first, 12));
+    first.Post(start + 100ms, piece(&first, 13));
+    second.Post(start, [&] { ranOnPoster = std::this_thread::get_id() == poster; });
+    for (int i = 0; i < 4; ++i)
+        second.Post(start + 50ms, piece(&second, 20 + i));
+    EXPECT_LT(Clock::now(), start) << "posting does not wait";
+    EXPECT_TRUE(first.WaitForAtMost(0, Clock::now() + 5s));
+    EXPECT_TRUE(second.WaitForAtMost(0, Clock::now() + 5s));
+    EXPECT_FALSE(ranOnPoster);
+
+    std::vector<int> firstOrder;
+    std::vector<int> secondOrder;
+    for (const auto& [id, when] : ran) {
+        (id < 20 ? firstOrder : secondOrder).push_back(id);
+        EXPECT_GE(when, start + (id == 10 ? 0ms : id < 20 ? 200ms : 50ms)) << id;
+    }
+    EXPECT_EQ(firstOrder, (std::vector<int>{10, 12, 13}));
+    EXPECT_EQ(secondOrder, (std::vector<int>{20, 21, 22, 23}));
+    EXPECT_EQ(mostInside[&first], 1);
+    EXPECT_EQ(mostInside[&second], 1) << "a lane's pieces never run side by side, though threads are free";
+}
+
+TEST(DecodingThreadsTest, ACancelledLaneDropsWhatHasNotBegunAndWaitsForWhatHas)
+{
+    using Clock = CDecodingThreads::Clock;
+    CDecodingThreads pool(1, LongWait);
+    auto lane = std::make_unique<CLane>(pool);
+    std::promise<void> begun;
+    std::atomic<bool> finished = false;
+    std::atomic<int> later = 0;
+    lane->Post(Clock::now(), [&] {
+        begun.set_value();
+        std::this_thread::sleep_for(200ms);
+        finished = true;
+    });
+    for (int i = 0; i < 3; ++i)
+        lane->Post(Clock::now(), [&] { ++later; });
+    begun.get_future().wait();
+    EXPECT_FALSE(lane->WaitForAtMost(0, Clock::now() + 10ms));
+    lane.reset();
+    EXPECT_TRUE(finished) << "destroying the lane waited for the piece in hand";
+    EXPECT_EQ(later, 0);
+
+    // The pool goes on serving other lanes and callers.
+    CLane other(pool);
+    std::atomic<bool> ran = false;
+    other.Post(Clock::now(), [&] { ran = true; });
+    EXPECT_TRUE(other.WaitForAtMost(0, Clock::now() + 5s));
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(pool.Run([] {}));
 }

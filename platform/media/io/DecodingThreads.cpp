@@ -58,20 +58,11 @@ bool CDecodingThreads::RunAt(Clock::time_point due, const std::function<void()>&
 
     Job_t job;
     job.work = &work;
-    job.due = due;
     std::unique_lock lock(m_mutex);
-    const auto place = std::upper_bound(m_jobs.begin(), m_jobs.end(), due,
-                                        [](Clock::time_point time, const Job_t* other) { return time < other->due; });
-    const bool first = place == m_jobs.begin();
-    m_jobs.insert(place, &job);
-    // The thread that watches the clock must look again; without one, an idle thread becomes it.
-    if (first && m_watchingClock)
-        m_firstChanged.notify_one();
-    else if (first)
-        m_jobAdded.notify_one();
+    Enqueue({due, &job, nullptr, {}});
     // The job is not told when it is taken, only when it is done; a wait that ends with the job taken goes on.
     if (!job.finished.wait_until(lock, std::max(due, Clock::now()) + m_mostWait, [&job] { return job.taken; })) {
-        m_jobs.erase(std::find(m_jobs.begin(), m_jobs.end(), &job));
+        m_queue.erase(std::find_if(m_queue.begin(), m_queue.end(), [&job](const Entry_t& e) { return e.job == &job; }));
         lock.unlock();
         // What it hands over meanwhile it does itself, too, rather than wait again.
         const struct Doing_t
@@ -87,24 +78,49 @@ bool CDecodingThreads::RunAt(Clock::time_point due, const std::function<void()>&
     return true;
 }
 
-CDecodingThreads::Job_t* CDecodingThreads::WaitForDueJob(std::unique_lock<std::mutex>& lock)
+void CDecodingThreads::Enqueue(Entry_t entry)
 {
-    if (m_jobs.empty()) {
+    const Clock::time_point due = entry.due;
+    const bool free = !entry.lane || !entry.lane->m_busy;
+    const auto place = std::upper_bound(m_queue.begin(), m_queue.end(), due,
+                                        [](Clock::time_point time, const Entry_t& other) { return time < other.due; });
+    m_queue.insert(place, std::move(entry));
+    if (!free)
+        return;
+    // The thread that watches the clock must look again if this comes first; without one, an idle thread becomes it.
+    if (!m_watchingClock)
+        m_jobAdded.notify_one();
+    else if (due < m_watchedDue)
+        m_firstChanged.notify_one();
+}
+
+CDecodingThreads::Queue::iterator CDecodingThreads::FirstFree()
+{
+    return std::find_if(m_queue.begin(), m_queue.end(), [](const Entry_t& e) { return !e.lane || !e.lane->m_busy; });
+}
+
+CDecodingThreads::Queue::iterator CDecodingThreads::WaitForDueEntry(std::unique_lock<std::mutex>& lock)
+{
+    const auto first = FirstFree();
+    if (first == m_queue.end()) {
         m_jobAdded.wait(lock);
-        return nullptr;
+        return m_queue.end();
     }
-    Job_t* const job = m_jobs.front();
     // Once closing, what is left is done at once, so that nobody waits on a pool that is going.
-    if (m_closing || job->due <= Clock::now())
-        return job;
+    if (m_closing || first->due <= Clock::now())
+        return first;
     if (m_watchingClock) {
+        // The watcher may be waiting for later work, if this became free only now.
+        if (first->due < m_watchedDue)
+            m_firstChanged.notify_one();
         m_jobAdded.wait(lock);
-        return nullptr;
+        return m_queue.end();
     }
     m_watchingClock = true;
-    m_firstChanged.wait_until(lock, job->due);
+    m_watchedDue = first->due;
+    m_firstChanged.wait_until(lock, first->due);
     m_watchingClock = false;
-    return nullptr;
+    return m_queue.end();
 }
 
 void CDecodingThreads::Serve()
@@ -112,23 +128,79 @@ void CDecodingThreads::Serve()
     pthread_setname_np(pthread_self(), "decoding");
     t_servedThreads = this;
     std::unique_lock lock(m_mutex);
-    while (!m_closing || !m_jobs.empty()) {
-        Job_t* const job = WaitForDueJob(lock);
-        if (!job)
+    while (!m_closing || !m_queue.empty()) {
+        const auto place = WaitForDueEntry(lock);
+        if (place == m_queue.end())
             continue;
-        m_jobs.pop_front();
-        job->taken = true;
+        Entry_t entry = std::move(*place);
+        m_queue.erase(place);
+        if (entry.job)
+            entry.job->taken = true;
+        if (entry.lane)
+            entry.lane->m_busy = true;
         // Work that is due already would wait for this one: another thread takes it up. Otherwise one that is idle
         // watches the clock for the next, unless this one is back before it falls due.
-        if (!m_jobs.empty() && (m_jobs.front()->due <= Clock::now() || !m_watchingClock))
+        const auto next = FirstFree();
+        if (next != m_queue.end() && (next->due <= Clock::now() || !m_watchingClock))
             m_jobAdded.notify_one();
         lock.unlock();
-        (*job->work)();
+        if (entry.job)
+            (*entry.job->work)();
+        else
+            entry.posted();
+        // A lane's work is gone before the lane hears of it: it may refer to what the lane's owner destroys next.
+        entry.posted = nullptr;
         lock.lock();
         // Told while the lock is held: once it sees `done`, the caller's job is gone.
-        job->done = true;
-        job->finished.notify_one();
+        if (entry.job) {
+            entry.job->done = true;
+            entry.job->finished.notify_one();
+        }
+        if (entry.lane) {
+            entry.lane->m_busy = false;
+            --entry.lane->m_left;
+            entry.lane->m_progressed.notify_all();
+        }
+        if (m_closing && m_queue.empty())
+            m_jobAdded.notify_all();
     }
+}
+
+void CLane::Post(Clock::time_point due, std::function<void()> work)
+{
+    const std::lock_guard lock(m_threads.m_mutex);
+    // The queue keeps the order of asking among equal times, and so the lane's order.
+    m_lastDue = std::max(m_lastDue, due);
+    ++m_left;
+    m_threads.Enqueue({m_lastDue, nullptr, this, std::move(work)});
+}
+
+void CLane::Cancel()
+{
+    std::unique_lock lock(m_threads.m_mutex);
+    std::deque<std::function<void()>> dropped;
+    auto& queue = m_threads.m_queue;
+    for (auto entry = queue.begin(); entry != queue.end();) {
+        if (entry->lane != this) {
+            ++entry;
+            continue;
+        }
+        dropped.push_back(std::move(entry->posted));
+        entry = queue.erase(entry);
+        --m_left;
+    }
+    m_progressed.wait(lock, [this] { return !m_busy; });
+    if (m_threads.m_closing && queue.empty())
+        m_threads.m_jobAdded.notify_all();
+    lock.unlock();
+    // What the work holds is let go outside the lock.
+    dropped.clear();
+}
+
+bool CLane::WaitForAtMost(int most, Clock::time_point until)
+{
+    std::unique_lock lock(m_threads.m_mutex);
+    return m_progressed.wait_until(lock, until, [this, most] { return m_left <= most; });
 }
 
 } // namespace Media

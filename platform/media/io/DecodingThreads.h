@@ -20,9 +20,13 @@ namespace Media {
 /// When all the threads stay busy for longer than the most wait, because the key frames of many streams come together
 /// or the processors have other work, the caller does its work itself rather than let its pictures fall behind.
 ///
-/// A player hands over a packet before it falls due, and the threads wait for its time. So each picture costs the
-/// player one sleep, until its work is done, and a thread one wake-up; a thread that finds more work due goes on with
-/// it, and wakes another only when work has been due since before it took its own.
+/// A live player does not wait for its pictures: it posts each packet to a lane of its own before the packet falls
+/// due, a few at a time, and goes on reading. The threads take the posted work of all lanes from one queue in the
+/// order in which it falls due, one piece of a lane at a time and in the order posted, so a thread that finds more
+/// work due goes on with it, and wakes another only when work has been due since before it took its own. A key frame
+/// that falls due late is decoded by a thread that is already warm, never by the player.
+class CLane;
+
 class CDecodingThreads
 {
 public:
@@ -48,29 +52,79 @@ public:
     bool RunAt(Clock::time_point due, const std::function<void()>& work);
 
 private:
+    friend class CLane;
+
+    /// Work whose caller waits for it.
     struct Job_t
     {
         const std::function<void()>* work = nullptr;
-        Clock::time_point due;
         bool taken = false;
         bool done = false;
         std::condition_variable finished;
     };
 
+    /// Either a job or a lane's posted work.
+    struct Entry_t
+    {
+        Clock::time_point due;
+        Job_t* job = nullptr;
+        CLane* lane = nullptr;
+        std::function<void()> posted;
+    };
+    using Queue = std::deque<Entry_t>;
+
     void Serve();
-    /// Returns the first job if it is due; else waits a while, for it or for other work.
-    Job_t* WaitForDueJob(std::unique_lock<std::mutex>& lock);
+    /// Returns the first entry that may be taken if it is due; else waits a while, for it or for other work, and
+    /// returns the end.
+    Queue::iterator WaitForDueEntry(std::unique_lock<std::mutex>& lock);
+    /// The first entry that no thread holds back: a lane's work waits while another piece of it is being done.
+    Queue::iterator FirstFree();
+    /// Puts an entry in its place and wakes whoever must look at it.
+    void Enqueue(Entry_t entry);
 
     const std::chrono::milliseconds m_mostWait;
     std::mutex m_mutex;
     /// Told to a thread that has nothing to do.
     std::condition_variable m_jobAdded;
-    /// Told to the thread that waits for the first job to fall due, when another comes before it.
+    /// Told to the thread that waits for the first entry to fall due, when another comes before it.
     std::condition_variable m_firstChanged;
-    std::deque<Job_t*> m_jobs; ///< by due time, and by the order of asking
+    Queue m_queue; ///< by due time, and by the order of asking
     bool m_watchingClock = false;
+    Clock::time_point m_watchedDue;
     bool m_closing = false;
     std::vector<std::thread> m_threads;
+};
+
+/// The work of one stream, done by the decoding threads one piece at a time, in the order posted. What was posted
+/// refers to the stream, so the lane is destroyed before what its work uses.
+class CLane
+{
+public:
+    using Clock = CDecodingThreads::Clock;
+
+    explicit CLane(CDecodingThreads& threads = CDecodingThreads::Instance()) : m_threads(threads) {}
+    CLane(const CLane&) = delete;
+    CLane& operator=(const CLane&) = delete;
+    /// Drops what was not begun and waits for what is being done.
+    ~CLane() { Cancel(); }
+
+    /// Hands `work` over, to be done not before `due`, and returns at once. A piece posted with an earlier time than
+    /// the one before it waits for that one's time.
+    void Post(Clock::time_point due, std::function<void()> work);
+    /// Drops what was not begun and returns once the piece being done, if any, is done.
+    void Cancel();
+    /// Waits, at most until `until`, for at most `most` pieces to be left that are not done; says whether they are.
+    bool WaitForAtMost(int most, Clock::time_point until);
+
+private:
+    friend class CDecodingThreads;
+
+    CDecodingThreads& m_threads;
+    // Guarded by the threads' mutex.
+    int m_left = 0; ///< posted and not done
+    bool m_busy = false;
+    Clock::time_point m_lastDue;
+    std::condition_variable m_progressed;
 };
 
 } // namespace Media

@@ -19,8 +19,16 @@ constexpr Ms LongestBlank = 500;
 /// A stream that is this far from its schedule gets a new one.
 constexpr Ms ScheduleLimit = 3 * Second;
 constexpr std::size_t MostKeptPackets = 1000;
-/// Longer than a picture lasts, short enough for a stopped player's thread to end soon.
-constexpr Ms LongestHandedOverWait = 100;
+/// Pictures are posted to the decoding threads up to this long before they fall due, and the player sleeps only
+/// when the next one is later than that: then until it is this much less far off. So it wakes once for a few
+/// pictures, and a stopped player's thread ends soon.
+constexpr Ms LongestLead = 240;
+constexpr Ms ShortestLead = 80;
+/// More than a second's worth of packets waiting to be decoded means the decoding threads cannot keep up: the player
+/// waits for them rather than read ahead without end.
+constexpr int MostWaitingPackets = 50;
+/// How often a player that waits for the decoding threads looks whether it was stopped.
+constexpr auto CheckWait = std::chrono::milliseconds(100);
 
 enum class Source_e { File, Rtsp, Http };
 
@@ -94,16 +102,26 @@ public:
         return packet.decodeTime + m_toSteady + delay;
     }
 
+    /// The same for a packet that does not steer the schedule: sound keeps to the pictures'.
+    Ms FollowingDueTime(const Packet_t& packet, Ms delay) const
+    {
+        return packet.decodeTime + m_toSteady + (m_network ? delay : 0);
+    }
+
     const std::string location;
     CDecoder decoder;
     std::vector<Packet_t> sinceKeyFrame;
-    Ms lastDecoded = SteadyNow();
-    Ms lastShown = 0;
+    std::atomic<Ms> lastDecoded = SteadyNow();
+    Ms lastShown = 0; ///< by the decoding threads
     Ms startTime = 0; ///< earlier pictures only lead up to the first one
+    /// The decoding threads' work for this stream; gone before the decoder is.
+    CLane lane;
 
 private:
     int JumpToNow()
     {
+        // The pictures posted before the jump are not wanted any more, and the decoder starts afresh.
+        lane.Cancel();
         startTime = QDateTime::currentMSecsSinceEpoch();
         m_toSteady = SteadyNow() - startTime;
         decoder.Reset();
@@ -222,59 +240,62 @@ bool CLivePlayer::TrySwitch(std::unique_ptr<CStream>& stream)
 
 void CLivePlayer::Consume(CStream& stream, const Packet_t& packet)
 {
-    const Ms due = packet.video ? stream.DueTime(packet, m_delay) : 0;
-    // A picture is handed over before it falls due, and the decoding threads keep it until then; only a stream that
-    // is held back longer sleeps here first, where stopping can wake it.
-    SleepUntil(due - LongestHandedOverWait);
+    const Ms due = packet.video ? stream.DueTime(packet, m_delay) : stream.FollowingDueTime(packet, m_delay);
+    // Packets are posted before they fall due, and the decoding threads keep them until then; the player sleeps only
+    // once the next picture is further off, where stopping can wake it.
+    if (packet.video && due - SteadyNow() > LongestLead)
+        SleepUntil(due - ShortestLead);
 
     // A recording must begin with a key frame, and should not have to wait for the next one.
     if (packet.key || stream.sinceKeyFrame.size() >= MostKeptPackets)
         stream.sinceKeyFrame.clear();
+    bool hearing = false;
     WhileRunning([&](Outputs_t& outputs) {
         if (outputs.recording.AwaitsFirstPacket()) {
             for (const Packet_t& earlier : stream.sinceKeyFrame)
                 outputs.recording.Write(earlier);
         }
         outputs.recording.Write(packet);
-        if (packet.time >= stream.startTime)
-            outputs.sound.Play(packet);
+        hearing = outputs.sound.IsOn();
     });
     stream.sinceKeyFrame.push_back(packet);
-    if (!packet.video)
+    if (!packet.video && !hearing)
         return;
 
+    while (!Stopped() && !stream.lane.WaitForAtMost(MostWaitingPackets - 1, CLane::Clock::now() + CheckWait)) {}
+    const auto dueTime = CLane::Clock::time_point(std::chrono::milliseconds(due));
+    stream.lane.Post(dueTime, [this, &stream, packet, due, startTime = stream.startTime] {
+        Decoded(stream, packet, due, startTime);
+    });
+}
+
+void CLivePlayer::Decoded(CStream& stream, const Packet_t& packet, Ms due, Ms startTime)
+{
+    // Sound is heard when the pictures beside it are shown.
+    if (!packet.video) {
+        if (packet.time >= startTime)
+            WhileRunning([&](Outputs_t& outputs) { outputs.sound.Play(packet); });
+        return;
+    }
     // The picture is drawn by the thread that decoded it, while it is still in that processor's cache; the first
     // one after a failure only once it has been told of.
-    std::vector<FramePtr> frames;
-    bool worthDrawing = false;
-    bool drawn = false;
-    const auto dueTime = CDecodingThreads::Clock::time_point(std::chrono::milliseconds(due));
-    CDecodingThreads::Instance().RunAt(dueTime, [&] {
-        frames = stream.decoder.Decode(packet);
-        if (frames.empty())
-            return;
-        const Ms now = stream.lastDecoded = SteadyNow();
-        worthDrawing = (now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
-                       && TimeOf(frames.back()) + LateLimit >= stream.startTime;
-        if (!worthDrawing)
-            return;
-        stream.lastShown = now;
-        if (!m_untold) {
-            Draw(frames.back());
-            drawn = true;
-        }
-    });
+    const std::vector<FramePtr> frames = stream.decoder.Decode(packet);
     WhileRunning([&](Outputs_t& outputs) { outputs.meter.Count(packet, stream.decoder.LastPacketWasDamaged()); });
+    if (frames.empty())
+        return;
+    const Ms now = stream.lastDecoded = SteadyNow();
+    const bool worthDrawing = (now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
+                              && TimeOf(frames.back()) + LateLimit >= startTime;
     if (!worthDrawing)
         return;
+    stream.lastShown = now;
 
-    if (std::exchange(m_untold, false)) {
+    if (m_untold.exchange(false)) {
         Report({PlayerEvent_t::Reconnecting});
         Report({PlayerEvent_t::Opened, ResultCode::Success});
         Report({PlayerEvent_t::FirstData});
     }
-    if (!drawn)
-        Draw(frames.back());
+    Draw(frames.back());
     ReportSize(frames.back());
 }
 

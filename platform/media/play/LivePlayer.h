@@ -32,13 +32,16 @@ private:
     int Play(std::unique_ptr<CStream> stream);
     bool TrySwitch(std::unique_ptr<CStream>& stream);
     void Consume(CStream& stream, const Packet_t& packet);
+    /// Runs on a decoding thread, one packet of a stream at a time.
+    void Decoded(CStream& stream, const Packet_t& packet, Ms due, Ms startTime);
     void SleepUntil(Ms steadyTime);
 
     Locator m_locator;
     const Ms m_timeout;
     std::atomic<Ms> m_delay = 0;
 
-    bool m_untold = false; ///< an attempt after a failure that has not shown a picture yet
+    /// An attempt after a failure that has not shown a picture yet. Cleared by the decoding threads.
+    std::atomic<bool> m_untold = false;
 
     std::mutex m_switchMutex;
     std::optional<Locator> m_wantedSwitch;
