@@ -11,11 +11,11 @@
 #include "api/preview/PreviewManager.h"
 #include "api/talk/AudioTalkManager.h"
 #include "facade/OperSequence.h"
+#include "facade/gatekit/DeviceRequests.h"
 
 #include <QTimer>
 
 namespace Gatekit {
-struct IPSpeakerControlReq_t;
 struct Request_t;
 } // namespace Gatekit
 
@@ -374,6 +374,7 @@ private:
     QTimer m_ptzRepeatTimer;
     QTimer m_talkStopTimer;
     std::string m_strBindTalkId; // the speaker that talks for the window's camera, once found
+    Gatekit::IPSpeakerControlReq_t m_ipSpeakerRequest; // the last choice of audio files, until a dialog is cancelled
 
     Vicore::COperSequence m_requests;
     WyPluginAPI::CObserverRegistration m_sessionObservers;

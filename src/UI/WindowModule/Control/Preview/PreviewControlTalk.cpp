@@ -326,12 +326,15 @@ void CPreviewControl::ChooseAudioFile(int iResult)
     pDialog->SetAudioFileList(DeviceFunction()->GetAudioFileList(GetBindTalkChannel()));
     connect(pDialog, &CAudioSettingDialog::SgnSelectAudioFileInfo, this, &CPreviewControl::OnSelectAudioFileInfo,
             Qt::QueuedConnection);
-    pDialog->exec();
+    const QPointer<CPreviewControl> self(this);
+    if (pDialog->exec() != QDialog::Accepted && self)
+        m_ipSpeakerRequest = {};
 }
 
 void CPreviewControl::OnSelectAudioFileInfo(const Gatekit::IPSpeakerControlReq_t& request)
 {
     using namespace Gatekit::CTesselModule;
+    m_ipSpeakerRequest = request;
     const QPointer<CPreviewControl> self(this);
     std::vector<Gatekit::ChannelControlRsp> vecFailures;
     const int iResult = CGatekit::GetInstance().ExecuteFuncs(PacketIPSpeakerControl(request, GetSessionId()),
