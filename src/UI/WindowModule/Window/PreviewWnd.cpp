@@ -94,9 +94,13 @@ void CPreviewWnd::InitRClickAction()
 
 void CPreviewWnd::ReleaseWnd()
 {
+    HideSleepDeviceMask();
+    HideWillSleepMask();
     if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
+    // The close tells the host that a search on the picture ended, which it cannot once the search window is gone.
     CloseWnd();
+    DestroyFyndraWnd();
     SetPreviewControl(nullptr);
 }
 
