@@ -1,6 +1,7 @@
 #include "../Bars/BarTestSupport.h"
 #include "../GridTestSupport.h"
 
+#include "WindowModule/Audio/AudioSettingDialog.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Utils/AlarmOutListDlg.h"
 #include "WindowModule/Utils/AudioLightListDlg.h"
@@ -9,14 +10,18 @@
 #include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
 #include "WindowModule/Utils/TagDialog.h"
 #include "WindowModule/Utils/VideoColorAdjustCtrl.h"
+#include "api/group/DeviceTypes.h"
 #include "site/group/ChannelControls.h"
+#include "widgets/WyComboBox.h"
 #include "widgets/WyItemViews.h"
 #include "widgets/WyLineEdit.h"
 #include "widgets/WySpinBox.h"
 #include "widgets/WyTextEdit.h"
 #include "widgets/WyTimeAxis.h"
 
+#include <QListView>
 #include <QSlider>
+#include <QStandardItemModel>
 
 using namespace WindowModule;
 
@@ -223,4 +228,90 @@ TEST_F(ToolDialogsTest, CalibrationStoresTheMarkedCircle)
     const auto circle = LoadFisheyeCalibration(Sample::OnvifFisheye).value_or(VideoLogical::FisheyeCircle_t());
     EXPECT_EQ(std::tuple(circle.uCentreX, circle.uCentreY, circle.uRadius, circle.uWidthRatio),
               std::tuple(4096, 4096, 4044, 2048u));
+}
+
+namespace {
+
+/// Runs the dialog's OK and returns what it asked for.
+Gatekit::IPSpeakerControlReq_t ChooseAudio(CAudioSettingDialog& dialog)
+{
+    Gatekit::IPSpeakerControlReq_t chosen;
+    QObject::connect(&dialog, &CAudioSettingDialog::SgnSelectAudioFileInfo,
+                     [&](const Gatekit::IPSpeakerControlReq_t& request) { chosen = request; });
+    dialog.findChild<QAbstractButton*>("btnDialogOk")->click();
+    return chosen;
+}
+
+} // namespace
+
+TEST(AudioSettingDialogTest, AFileIsPlayedOnItsChannelWithTheCountAsTyped)
+{
+    CAudioSettingDialog dialog;
+    dialog.SetAudioFileList({{"speaker", "1", "Bell.wav"}, {"speaker", "2", "Front door.wav"}});
+    dialog.findChild<QLineEdit*>("playTimeEdit")->setText("3");
+
+    // The file that shows is the choice until another is picked in the box.
+    auto* pBox = dialog.findChild<WYGUI::WySingleSelectSearchComboBox*>("cbxAudioFileComboBox");
+    emit pBox->sgnItemClicked("Front door.wav", "2");
+    const auto request = ChooseAudio(dialog);
+    ASSERT_EQ(request.vecEntries.size(), 1U);
+    EXPECT_EQ(request.vecEntries[0].strChannelId, "speaker");
+    EXPECT_EQ(request.vecEntries[0].strFileId, "2");
+    EXPECT_EQ(request.vecEntries[0].iPlayCount, 3);
+    EXPECT_EQ(request.eOperation, Gatekit::IPSpeakerOperation_e::Play);
+
+    CAudioSettingDialog untouched;
+    untouched.SetAudioFileList({{"speaker", "1", "Bell.wav"}});
+    EXPECT_EQ(ChooseAudio(untouched).vecEntries.at(0).strFileId, "1");
+}
+
+TEST(AudioSettingDialogTest, TheSearchListFiltersWithoutCaseAndAPressChoosesTheFile)
+{
+    CAudioSettingDialog dialog;
+    dialog.SetAudioFileList({{"speaker", "1", "Bell.wav"}, {"speaker", "2", "Front door.wav"}});
+    auto* pSearch = dialog.findChild<WYGUI::WyInstanceSearchComboBox*>("cbxAudioFileInfo");
+    ASSERT_TRUE(pSearch);
+    EXPECT_TRUE(pSearch->isHidden());
+    emit pSearch->SignalSearchBtnClicked("DOOR");
+    auto* pModel = qobject_cast<QStandardItemModel*>(pSearch->model());
+    ASSERT_EQ(pModel->rowCount(), 1);
+    EXPECT_EQ(pModel->item(0)->text(), "Front door.wav");
+
+    emit qobject_cast<QListView*>(pSearch->view())->pressed(pModel->index(0, 0));
+    EXPECT_EQ(pModel->rowCount(), 2); // the press shows every file again
+    EXPECT_EQ(ChooseAudio(dialog).vecEntries.at(0).strFileId, "2");
+}
+
+TEST(AudioSettingDialogTest, AGroupPlaysOnEachOfItsSpeakersAndAnUnknownOneAsksForNothing)
+{
+    CAudioSettingDialog dialog;
+    dialog.SetAudioFileGroups({{"Alarm", {{"a", "10"}, {"b", "11"}}}, {"Empty", {}}});
+    auto request = ChooseAudio(dialog);
+    ASSERT_EQ(request.vecEntries.size(), 2U);
+    EXPECT_EQ(request.vecEntries[1].strChannelId, "b");
+    EXPECT_EQ(request.vecEntries[1].strFileId, "11");
+
+    CAudioSettingDialog empty;
+    empty.SetAudioFileGroups({{"Alarm", {{"a", "10"}}}, {"Empty", {}}});
+    emit empty.findChild<WYGUI::WySingleSelectSearchComboBox*>("cbxAudioFileComboBox")->sgnItemClicked("Empty", {});
+    request = ChooseAudio(empty);
+    EXPECT_TRUE(request.vecEntries.empty());
+    EXPECT_EQ(request.eOperation, Gatekit::IPSpeakerOperation_e::Play);
+
+    CAudioSettingDialog unknown;
+    unknown.SetAudioFileGroups({{"Alarm", {{"a", "10"}}}});
+    emit unknown.findChild<WYGUI::WySingleSelectSearchComboBox*>("cbxAudioFileComboBox")->sgnItemClicked("Gone", {});
+    request = ChooseAudio(unknown);
+    EXPECT_TRUE(request.vecEntries.empty());
+    EXPECT_EQ(request.eOperation, Gatekit::IPSpeakerOperation_e::None);
+}
+
+TEST(AudioSettingDialogTest, AnOnvifSpeakerIsNotAskedHowOften)
+{
+    CAudioSettingDialog dialog;
+    dialog.SetPlayCountVisible(GroupLogical::AccessType::Onvif);
+    EXPECT_EQ(dialog.size(), QSize(365, 210));
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>("playTimeEdit")->isHidden());
+    dialog.SetPlayCountVisible(0);
+    EXPECT_EQ(dialog.size(), QSize(365, 280));
 }

@@ -148,7 +148,7 @@ void CAlarmLinkCtrlWidget::ShowChannelAudioFileDialog(const IDeviceFunctionObser
     pGroup->GetDevInfoByChnID(param.strChannelId, device);
     auto* pDialog = new WindowModule::CAudioSettingDialog(this);
     pDialog->SetAudioFileList(pDevice->GetAudioFileList(param.strChannelId));
-    pDialog->SetChannelKind(device.iAccessType);
+    pDialog->SetPlayCountVisible(device.iAccessType);
     RunAudioFileDialog(pDialog);
 }
 
@@ -161,7 +161,7 @@ void CAlarmLinkCtrlWidget::ShowAllAudioFileDialog(const IDeviceFunctionObserver:
         return;
 
     auto* pDialog = new WindowModule::CAudioSettingDialog(this);
-    pDialog->FillAudioFileList(pDevice->GetAudioFileGroups());
+    pDialog->SetAudioFileGroups(pDevice->GetAudioFileGroups());
     RunAudioFileDialog(pDialog);
 }
 
