@@ -72,6 +72,8 @@ TEST(SnapshotWatermark, MarksAPortraitPictureAndLeavesOtherFilesAlone)
     QImage picture(360, 640, QImage::Format_RGB32);
     picture.fill(Qt::black);
     picture.save(folder.filePath("a.png"));
+    // A copy left behind by a save that never finished does not stand in the way, and goes.
+    picture.save(folder.filePath("a.png.bak"), "png");
     ASSERT_TRUE(SaveSnapshotWithWatermark(folder.filePath("a.png"), "Confidential"));
     EXPECT_NE(QImage(folder.filePath("a.png")), picture);
 

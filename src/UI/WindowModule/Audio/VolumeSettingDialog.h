@@ -29,6 +29,10 @@ public:
     void SetDeviceInfo(const std::string& strChannelId, int iSessionId);
 
 signals:
+    // For a host that follows the volumes (device id, volume); the pop-over sends them to the device itself and
+    // raises neither.
+    void SignalMicrophoneVolumeChanged(std::string strDeviceId, int iVolume);
+    void SignalSpeakerVolumeChanged(std::string strDeviceId, int iVolume);
     void SignalNotifyDeviceFunctionState(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
 
 public slots:

@@ -2,10 +2,10 @@
 
 #include "base/Log.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -68,13 +68,22 @@ bool SaveSnapshotWithWatermark(const QString& strPath, const QString& strText)
         KLOG_ERROR("Failed to load image: %s", qUtf8Printable(strPath));
         return false;
     }
+    // The snapshot itself is kept aside until the marked picture has been written in its place.
+    const QString strBackup = strPath + ".bak";
+    QFile::remove(strBackup); // left behind by an earlier save that did not finish
+    if (!QFile::copy(strPath, strBackup)) {
+        KLOG_ERROR("Failed to create backup file");
+        return false;
+    }
+
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     PaintWatermark(picture, strText);
-
-    QSaveFile file(strPath);
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, qPrintable(QFileInfo(strPath).suffix()), SaveQuality)
-        && file.commit())
+    if (picture.save(strPath, qPrintable(QFileInfo(strPath).suffix()), SaveQuality)) {
+        QFile::remove(strBackup);
         return true;
+    }
+    QFile::remove(strPath);
+    QFile::rename(strBackup, strPath);
     KLOG_ERROR("Failed to save image, original file restored");
     return false;
 }
