@@ -32,6 +32,8 @@ CPreviewWnd::CPreviewWnd(QWidget* pParent) : CBaseVideoWnd(pParent)
     m_splitRestoreTimer.setSingleShot(true);
 
     connect(&m_ptzWheelTimer, &QTimer::timeout, this, &CPreviewWnd::OnPtzMouseWheelTimeOut);
+    m_onvifDetectTimer.setInterval(OnvifFisheyeDetectMs);
+    connect(&m_onvifDetectTimer, &QTimer::timeout, this, &CPreviewWnd::OnOnvifFisheyeDetectTimeOut);
     connect(&m_splitRestoreTimer, &QTimer::timeout, this, &CPreviewWnd::OnReOpen4KSplit);
     connect(this, &CBaseVideoWnd::SignalSelectRange, this, &CPreviewWnd::OnSelectRange);
     connect(this, &CBaseWnd::sgnClick, this, &CPreviewWnd::OnVideoWndClick);
@@ -359,6 +361,8 @@ void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)
     PlaceBars();
     PlaceShades();
     HideFishLinkCover();
+    if (GetCell()->IsFisheyeMode())
+        ApplyFisheyeResolution();
 
     if (m_pControl) {
         m_pControl->SetRenderSize(GetCell()->size());

@@ -146,6 +146,20 @@ public:
     ChannelChange_t CheckChangedChannel();
     /// Chooses the stored installation mode again, which ends a view the channel no longer supports.
     void RestoreFisheyeMode();
+
+    // Dewarping a fisheye camera's picture (Preview/PreviewWndCovers.cpp)
+    static constexpr int OnvifFisheyeDetectMs = 2000;
+    /// The dewarped picture has its size only after a while.
+    static constexpr int FisheyeSettleMs = 500;
+    /// The mount that is set ends dewarping; another one dewarps for it.
+    void SetFisheyeInstallMode(int iMode);
+    /// The cell takes the size of the dewarped picture.
+    void ApplyFisheyeResolution();
+    /// The saved view of a channel and the circle calibrated for it; both stay empty for an unknown channel.
+    static void ReadOnvifFisheyeRecord(const QString& strChannelId, FisheyeRecord_t& info,
+                                       VideoLogical::FisheyeCircle_t& circle);
+    void OnOnvifPaintFishEyeCircleParameter(int x, int y, int r, unsigned int widthRatio, unsigned int heightRatio);
+    void OnOnvifFisheyeDetectTimeOut();
     int ShowExchangeStream(int iStreamType, bool bKeepType);
     /// True when the result has a text, and it was shown.
     bool ShowErrorNotify(int iResult);
@@ -258,7 +272,7 @@ public:
     void OnAlarmOutputCommand();
     void OnAudioLightCommand();
     void OnDeviceIntercomCommand();
-    void OnInstallationModeCommand(int iMode);
+    void OnInstallationModeCommand(int iMode) { SetFisheyeInstallMode(iMode); }
     void OnFisheyeViewCommand(int iView, int iParam);
     void OnAddFavoriteCommand(bool bAll);
     // OnAlarmWindowCommand is the base window's.
@@ -511,6 +525,7 @@ private:
     bool m_bShapeOpen = false; // a line or a rectangle follows the pointer until the second click
     QTimer m_ptzWheelTimer;
     QTimer m_splitRestoreTimer;
+    QTimer m_onvifDetectTimer; // after an ONVIF camera's view was restored, until its stream plays
 
     void CloseANPRStream();
     CANPRControl* AnprControl() const;

@@ -12,6 +12,9 @@
 #include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
 #include "base/Log.h"
 #include "facade/GlobalPtzInfo.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QTimer>
 
 namespace WindowModule {
 
@@ -214,7 +217,60 @@ void CPreviewWnd::HideFishLinkCover()
         m_pFishLinkCover->hide();
 }
 
+// Dewarping
+
+void CPreviewWnd::SetFisheyeInstallMode(int iMode)
+{
+    if (!m_pControl)
+        return;
+    const bool bSwitchingOn = m_pControl->GetFisheyeMode().eMount != Common::FISH_MOUNT_MODE(iMode);
+    CBaseVideoWnd::OnMenuInstallMode(iMode);
+    if (bSwitchingOn && !GetCell()->IsFisheyeMode())
+        return; // refused; the error tip tells why
+    if (bSwitchingOn)
+        QTimer::singleShot(FisheyeSettleMs, this, &CPreviewWnd::ApplyFisheyeResolution);
+    m_pControl->ReapplyIvsOverlay();
+}
+
+void CPreviewWnd::ApplyFisheyeResolution()
+{
+    if (!m_pControl || !m_pControl->IsPlaying() || !m_pControl->GetFisheyeState())
+        return;
+    const QSize picture = m_pControl->GetPictureSize();
+    ApplyVideoResolutionChange(picture.width(), picture.height());
+}
+
 // Finding the circle of an ONVIF fisheye camera
+
+void CPreviewWnd::ReadOnvifFisheyeRecord(const QString& strChannelId, FisheyeRecord_t& info,
+                                         VideoLogical::FisheyeCircle_t& circle)
+{
+    info = LoadFisheyeFile(strChannelId).value_or(FisheyeRecord_t{});
+    circle = LoadFisheyeCalibration(strChannelId).value_or(VideoLogical::FisheyeCircle_t{});
+}
+
+void CPreviewWnd::OnOnvifPaintFishEyeCircleParameter(int x, int y, int r, unsigned int widthRatio,
+                                                     unsigned int heightRatio)
+{
+    WYGUI::WyMessageNotify::Instance().AddTextNotification(QString("11111111,x:%1,y:%2,r:%3,width:%4,height:%5")
+                                                               .arg(x)
+                                                               .arg(y)
+                                                               .arg(r)
+                                                               .arg(widthRatio)
+                                                               .arg(heightRatio));
+    if (m_pControl)
+        m_pControl->SetFisheyeCircle({uint16_t(x), uint16_t(y), uint16_t(r), widthRatio, heightRatio});
+}
+
+void CPreviewWnd::OnOnvifFisheyeDetectTimeOut()
+{
+    // The view was restored before the stream was known to play; once it plays the host and the cell follow it.
+    m_onvifDetectTimer.stop();
+    if (!m_pControl || !m_pControl->IsOnvifFisheye() || !m_pControl->IsPlaying())
+        return;
+    ReportFisheyeTrackState(true);
+    ApplyFisheyeResolution();
+}
 
 void CPreviewWnd::CaptureOnvifFisheyePicture()
 {
@@ -233,6 +289,8 @@ void CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult)
     auto* pPop = new COnvifFisheyeConfigPop(this);
     pPop->setAttribute(Qt::WA_DeleteOnClose);
     pPop->SetChannelId(m_stuPreviewParam.strChannelId);
+    connect(pPop, &COnvifFisheyeConfigPop::OnvifPaintFishEyeCircleParameter, this,
+            &CPreviewWnd::OnOnvifPaintFishEyeCircleParameter);
     connect(pPop, &QDialog::accepted, this, &CPreviewWnd::OnvifRestoreFisheyeState);
     pPop->open();
 }

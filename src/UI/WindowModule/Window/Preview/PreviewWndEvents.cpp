@@ -289,14 +289,18 @@ void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
 
 void CPreviewWnd::OnvifRestoreFisheyeState()
 {
-    // Such a stream does not tell where its circle lies.
-    const auto circle = m_pControl && m_pControl->IsOnvifFisheye() ? LoadFisheyeCalibration(ChannelId()) : std::nullopt;
-    if (!circle)
+    if (!m_pControl || !m_pControl->IsOnvifFisheye())
         return;
-    m_pControl->SetFisheyeCircle(*circle);
+    // Such a stream does not tell where its circle lies.
+    FisheyeRecord_t info;
+    VideoLogical::FisheyeCircle_t circle;
+    ReadOnvifFisheyeRecord(ChannelId(), info, circle);
+    if (!circle.IsValid())
+        return;
+    m_pControl->SetFisheyeCircle(circle);
     RestoreFisheyeState(true);
-    if (m_pControl->GetFisheyeState())
-        ReportFisheyeTrackState(true);
+    if (m_pControl->GetFisheyeState() && !m_onvifDetectTimer.isActive())
+        m_onvifDetectTimer.start();
 }
 
 void CPreviewWnd::ReportFisheyeTrackState(bool bOn)

@@ -6,6 +6,8 @@
 #include "WindowModule/Utils/VideoColorAdjustCtrl.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QTimer>
+
 namespace WindowModule {
 
 using namespace VideoLogical;
@@ -125,14 +127,12 @@ void CPreviewWnd::OnDigitalZoomCommand()
     ToggleDigitalZoom(false);
 }
 
-void CPreviewWnd::OnInstallationModeCommand(int iMode)
-{
-    CBaseVideoWnd::OnMenuInstallMode(iMode);
-}
-
 void CPreviewWnd::OnFisheyeViewCommand(int iView, int iParam)
 {
+    if (!m_pControl || int(m_pControl->GetFisheyeMode().eShow) == iView)
+        return;
     CBaseVideoWnd::OnMenuFishShowModel(iView, iParam);
+    QTimer::singleShot(FisheyeSettleMs, this, &CPreviewWnd::ApplyFisheyeResolution);
 }
 
 void CPreviewWnd::OnWindowModeCommand(int iMode)

@@ -271,7 +271,7 @@ ChannelChange_t CPreviewWnd::CheckChangedChannel()
 void CPreviewWnd::RestoreFisheyeMode()
 {
     if (m_pControl && m_pControl->IsOpened() && m_pControl->GetFisheyeMode().IsOn())
-        OnInstallationModeCommand(int(m_pControl->GetFisheyeMode().eMount));
+        SetFisheyeInstallMode(int(m_pControl->GetFisheyeMode().eMount));
 }
 
 // Switching the stream
