@@ -256,7 +256,7 @@ TEST_F(EventViews, AViewsPicturesComeInKeyOrderAndOnlyTheFirstCountsAsFirst)
     auto* pAll = new PictureView({{7, "http://127.0.0.1:1/p/view-a.jpg?t=1"},
                                   {8, "http://127.0.0.1:1/view-b.jpg"},
                                   {9, "http://127.0.0.1:1/view-c.jpg|http://127.0.0.1:1/other.jpg"}});
-    ASSERT_TRUE(m_pDetail->AddExtendView(pAll));
+    ASSERT_EQ(m_pDetail->AddExtendView(pAll), 0);
     ASSERT_EQ(pictures.size(), 3);
     EXPECT_EQ(pAll->m_vecReady, (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(sent(0).vecPic.at(0).first, strFirst);
@@ -270,7 +270,7 @@ TEST_F(EventViews, AViewsPicturesComeInKeyOrderAndOnlyTheFirstCountsAsFirst)
     m_pDetail->ClearAlarmInfo();
     auto* pOne = new PictureView({{7, ""}, {8, "http://127.0.0.1:1/view-b.jpg"}, {9, ""}});
     pOne->SetAlarmId("view-one");
-    ASSERT_TRUE(m_pDetail->AddExtendView(pOne));
+    ASSERT_EQ(m_pDetail->AddExtendView(pOne), 0);
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_EQ(sent(0).vecPic.at(0).first, strSecond);
     EXPECT_TRUE(sent(0).bFirstPic);
@@ -281,7 +281,7 @@ TEST_F(EventViews, AViewsPicturesComeInKeyOrderAndOnlyTheFirstCountsAsFirst)
     m_pDetail->ClearAlarmInfo();
     auto* pTwice = new PictureView({{7, "http://127.0.0.1:1/view-a.jpg"}, {7, "http://127.0.0.1:1/view-b.jpg"}});
     pTwice->SetAlarmId("view-twice");
-    ASSERT_TRUE(m_pDetail->AddExtendView(pTwice));
+    ASSERT_EQ(m_pDetail->AddExtendView(pTwice), 0);
     EXPECT_LE(pictures.size(), 2);
 }
 
@@ -332,6 +332,36 @@ TEST_F(EventViews, AFailedQueryIsReportedOnlyWhileItsAlarmIsShown)
     ShowDetail(stuRow);
     Settle();
     EXPECT_EQ(notices.size(), 1);
+}
+
+TEST_F(EventViews, TheWindowHearsItsOwnSiteFromInitUntilUnInitWhateverAlarmItShows)
+{
+    const int iSession = Facade()->GetUserManager()->GetSessionId();
+    const auto pAlarms = Facade()->GetAlarmManager()->GetAlarmFunction(iSession);
+    ASSERT_TRUE(pAlarms);
+    // A notice that no query asked for, told apart from the answers to the window's own queries.
+    AlarmLogical::IAlarmFunctionObserver::Param stuMarked;
+    stuMarked.strAlarmCode = "marked";
+    int iHeard = 0;
+    QObject::connect(m_pDetail.get(), &CEventInfoDetailWnd::SignalNotifyAlarmFunctionState, m_pDetail.get(),
+                     [&](const AlarmLogical::IAlarmFunctionObserver::Param& param) {
+                         iHeard += param.strAlarmCode == stuMarked.strAlarmCode;
+                     });
+    const auto notify = [&] { pAlarms->Observers()->Notify(stuMarked); };
+
+    // Before any alarm, between two and after one of another site: the own site's notices arrive once each.
+    notify();
+    AlarmDetailInfo_t stuRow = Raise("face-query");
+    ShowDetail(stuRow);
+    stuRow.iSessionID = iSession + 100;
+    ShowDetail(stuRow);
+    m_pDetail->ClearAlarmInfo();
+    notify();
+    EXPECT_EQ(iHeard, 2);
+
+    m_pDetail->UnInit();
+    notify();
+    EXPECT_EQ(iHeard, 2);
 }
 
 TEST_F(EventViews, RulesCanBeSwitchedOffAlsoOnASecondShowing)

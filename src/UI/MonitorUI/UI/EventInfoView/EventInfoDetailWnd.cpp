@@ -40,6 +40,7 @@ CEventInfoDetailWnd::CEventInfoDetailWnd(QWidget* parent)
 CEventInfoDetailWnd::~CEventInfoDetailWnd()
 {
     m_registration.DetachObservers();
+    m_siteRegistration.DetachObservers();
 }
 
 // Set-up
@@ -64,7 +65,6 @@ int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
     m_pAlarmInfo->Clear();
 
     using Card = CBaseAlarmInfo;
-    connect(m_pAlarmInfo, &Card::SignalContentHeightChanged, this, &Self::SignalDetailHeightChanged);
     connect(this, &Self::sgnUpdateAlarmDetailInfo, m_pAlarmInfo, &Card::OnUpdateAlarmInfo);
     connect(this, &Self::sgnUpdateAccessRecordInfo, m_pAlarmInfo, &Card::OnUpdateAccessRecordInfo);
     connect(this, &Self::sgnUpdateFaceArmAlarmInfo, m_pAlarmInfo, &Card::OnUpdateFaceArmAlarmInfo);
@@ -110,6 +110,9 @@ void CEventInfoDetailWnd::Init(Vicore::CInterfaceSetManager* pFacade)
     if (m_pInterfaceSetManager || !pFacade)
         return;
     m_pInterfaceSetManager = pFacade;
+    if (!HasSessionManagers())
+        return;
+    AttachSessionObservers(m_registration, CurrentSessionId());
     m_pDownLoadManager->Init(pFacade);
     if (m_pAlarmInfo)
         m_pAlarmInfo->SetInterfaceSetManager(pFacade);
@@ -119,11 +122,15 @@ void CEventInfoDetailWnd::Init(Vicore::CInterfaceSetManager* pFacade)
 
 void CEventInfoDetailWnd::UnInit()
 {
-    UnRegisterSessionObservers();
+    if (!HasSessionManagers())
+        return;
+    m_registration.DetachObservers();
     m_pDownLoadManager->UnInit();
     m_mapDownLoadTask.clear();
     if (m_pAlarmInfo)
         m_pAlarmInfo->UnInit();
+    UnRegisterSessionObservers(m_iSessionId);
+    m_iSessionId = -1;
     m_pInterfaceSetManager = nullptr;
 }
 
@@ -132,10 +139,8 @@ void CEventInfoDetailWnd::UnInit()
 void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
 {
     CompleteAlarmRow(stuRow);
-    UnRegisterSessionObservers();
     m_struAlarmInfo = stuRow;
-    m_iSessionId = stuRow.iSessionID;
-    RegisterSessionObservers();
+    SetSessionId(stuRow.iSessionID);
 
     if (m_pAlarmInfo)
         m_pAlarmInfo->SetCombinationAlarmInfo(stuRow.stuCombination);
@@ -148,27 +153,28 @@ void CEventInfoDetailWnd::SetAlarmInfo(AlarmDetailInfo_t stuRow)
 
 void CEventInfoDetailWnd::ClearAlarmInfo()
 {
-    UnRegisterSessionObservers();
     m_pOperSequence->Clear();
     m_vecLocateSeq.clear();
     m_mapAlarmExtendInfo.clear();
     m_struViolationInfo.Clear();
     m_mapDownLoadTask.clear();
     m_struAlarmInfo.Clear();
+    UnRegisterSessionObservers(m_iSessionId);
     m_iSessionId = -1;
     if (m_pAlarmInfo)
         m_pAlarmInfo->Clear();
 }
 
-bool CEventInfoDetailWnd::AddExtendView(CBaseExentAlarmInfo* pView)
+int CEventInfoDetailWnd::AddExtendView(CBaseExentAlarmInfo* pView)
 {
+    // The caller hands the view over in any case, so one that finds no card is not left behind.
     if (!m_pAlarmInfo || !pView) {
         delete pView;
-        return false;
+        return -1;
     }
     m_pAlarmInfo->AddExtendWidget(pView);
     DownLoadExtendPictures(-1, pView->GetAlarmId());
-    return true;
+    return 0;
 }
 
 void CEventInfoDetailWnd::RefreshExtendViews()
@@ -181,9 +187,9 @@ void CEventInfoDetailWnd::SetSessionId(int iSessionId)
 {
     if (iSessionId == m_iSessionId)
         return;
-    UnRegisterSessionObservers();
+    UnRegisterSessionObservers(m_iSessionId);
     m_iSessionId = iSessionId;
-    RegisterSessionObservers();
+    RegisterSessionObservers(iSessionId);
 }
 
 bool CEventInfoDetailWnd::RefreshAlarmCardById(const std::string& strAlarmId)
@@ -232,42 +238,64 @@ int CEventInfoDetailWnd::GetSessionId() const
     return m_iSessionId > 0 || !pUsers ? m_iSessionId : pUsers->GetSessionId();
 }
 
-void CEventInfoDetailWnd::UnRegisterSessionObservers()
+int CEventInfoDetailWnd::CurrentSessionId() const
 {
-    m_registration.DetachObservers();
+    const UserLogical::IUserManager* pUsers = Vicore::GetUserManager(m_pInterfaceSetManager);
+    return pUsers ? pUsers->GetSessionId() : -1;
 }
 
-void CEventInfoDetailWnd::RegisterSessionObservers()
+bool CEventInfoDetailWnd::HasSessionManagers() const
 {
-    m_registration.AttachObserver(AlarmFunction(), this);
-    m_registration.AttachObserver(DoorManager(), this);
-    m_registration.AttachObserver(DeviceFunction(), this);
-    m_registration.AttachObserver(PersonManager(), this);
-    m_registration.AttachObserver(EntranceManager(), this);
+    const Vicore::CInterfaceSetManager* pFacade = m_pInterfaceSetManager;
+    return pFacade && pFacade->GetUserManager() && pFacade->GetAlarmManager() && pFacade->GetAccessControlManager() &&
+           pFacade->GetDeviceFunctionManager() && pFacade->GetANPRMonitorManager();
 }
 
-std::shared_ptr<AlarmLogical::IAlarmFunction> CEventInfoDetailWnd::AlarmFunction() const
+void CEventInfoDetailWnd::AttachSessionObservers(WyPluginAPI::CObserverRegistration& registration, int iSession)
+{
+    registration.AttachObserver(AlarmFunction(iSession), static_cast<IAlarmFunctionObserver*>(this));
+    registration.AttachObserver(DoorManager(iSession), static_cast<IDoorManagerObserver*>(this));
+    registration.AttachObserver(DeviceFunction(iSession), static_cast<IDeviceFunctionObserver*>(this));
+    registration.AttachObserver(PersonManager(iSession), static_cast<IPersonManagerObserver*>(this));
+    registration.AttachObserver(EntranceManager(iSession), static_cast<IEntranceManagerObserver*>(this));
+}
+
+// The current session is observed from Init on; a row of another site adds that site's objects.
+void CEventInfoDetailWnd::RegisterSessionObservers(int iSession)
+{
+    if (iSession <= 0 || !HasSessionManagers() || iSession == CurrentSessionId())
+        return;
+    AttachSessionObservers(m_siteRegistration, iSession);
+}
+
+// Only the session's own registration is held apart, so it goes whatever the current session is by now.
+void CEventInfoDetailWnd::UnRegisterSessionObservers(int /*iSession*/)
+{
+    m_siteRegistration.DetachObservers();
+}
+
+std::shared_ptr<AlarmLogical::IAlarmFunction> CEventInfoDetailWnd::AlarmFunction(int iSession) const
 {
     auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetAlarmManager() : nullptr;
-    return pManager ? pManager->GetAlarmFunction(GetSessionId()) : nullptr;
+    return pManager ? pManager->GetAlarmFunction(iSession) : nullptr;
 }
 
-std::shared_ptr<AccessControlLogical::IDoorManager> CEventInfoDetailWnd::DoorManager() const
+std::shared_ptr<AccessControlLogical::IDoorManager> CEventInfoDetailWnd::DoorManager(int iSession) const
 {
     auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetAccessControlManager() : nullptr;
-    return pManager ? pManager->GetDoorManager(GetSessionId()) : nullptr;
+    return pManager ? pManager->GetDoorManager(iSession) : nullptr;
 }
 
-std::shared_ptr<AccessControlLogical::IPersonManager> CEventInfoDetailWnd::PersonManager() const
+std::shared_ptr<AccessControlLogical::IPersonManager> CEventInfoDetailWnd::PersonManager(int iSession) const
 {
     auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetAccessControlManager() : nullptr;
-    return pManager ? pManager->GetPersonManager(GetSessionId()) : nullptr;
+    return pManager ? pManager->GetPersonManager(iSession) : nullptr;
 }
 
-std::shared_ptr<ANPRMonitorLogical::IEntranceManager> CEventInfoDetailWnd::EntranceManager() const
+std::shared_ptr<ANPRMonitorLogical::IEntranceManager> CEventInfoDetailWnd::EntranceManager(int iSession) const
 {
     auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetANPRMonitorManager() : nullptr;
-    return pManager ? pManager->GetEntranceManager(GetSessionId()) : nullptr;
+    return pManager ? pManager->GetEntranceManager(iSession) : nullptr;
 }
 
 void CEventInfoDetailWnd::OnNotify(const IAlarmFunctionObserver::Param& param)

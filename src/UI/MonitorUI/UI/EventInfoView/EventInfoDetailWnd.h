@@ -57,8 +57,8 @@ public:
     /// Call ClearAlarmInfo between two alarms.
     void SetAlarmInfo(AlarmDetailInfo_t stuRow);
     void ClearAlarmInfo();
-    /// Takes the view, whose alarm id must be set, and fetches its pictures. False without a card or a view.
-    bool AddExtendView(CBaseExentAlarmInfo* pView);
+    /// Takes the view, whose alarm id must be set, and fetches its pictures: 0, or -1 without a card or a view.
+    int AddExtendView(CBaseExentAlarmInfo* pView);
     void RefreshExtendViews();
     /// Follows another site session with the window's queries; above 0, else the current session.
     void SetSessionId(int iSessionId);
@@ -85,7 +85,6 @@ signals:
     /// `iEventType` is the alarm's position in a combined event.
     void sgnLayerInfo(const MonitorUI::EntranceAlarmInfoParam& struInfo, int iEventType);
     void sgnExtendPicDownloadFinish(const MonitorUI::ExtendInfoPic_t& struInfo);
-    void SignalDetailHeightChanged();
     void SignalEmapDoubleClicked(int iMapWndIndex);
     void SignalSetDetailHeigthFormExtendInfoState(bool bExtendInfo);
     void SignalParkingOverTimeDetailUpdate(int iResult);
@@ -156,12 +155,27 @@ private:
 
     // The site of the alarm (EventInfoDetailWnd.cpp)
     int GetSessionId() const;
-    void RegisterSessionObservers();
-    void UnRegisterSessionObservers();
-    std::shared_ptr<AlarmLogical::IAlarmFunction> AlarmFunction() const;
-    std::shared_ptr<AccessControlLogical::IDoorManager> DoorManager() const;
-    std::shared_ptr<AccessControlLogical::IPersonManager> PersonManager() const;
-    std::shared_ptr<ANPRMonitorLogical::IEntranceManager> EntranceManager() const;
+    /// The facade and the five managers whose per-session objects the window observes.
+    bool HasSessionManagers() const;
+    int CurrentSessionId() const;
+    void AttachSessionObservers(WyPluginAPI::CObserverRegistration& registration, int iSession);
+    /// The extra registration on the site session of a row; nothing for the current session or one below 1.
+    void RegisterSessionObservers(int iSession);
+    void UnRegisterSessionObservers(int iSession);
+    std::shared_ptr<AlarmLogical::IAlarmFunction> AlarmFunction() const { return AlarmFunction(GetSessionId()); }
+    std::shared_ptr<AlarmLogical::IAlarmFunction> AlarmFunction(int iSession) const;
+    std::shared_ptr<AccessControlLogical::IDoorManager> DoorManager() const { return DoorManager(GetSessionId()); }
+    std::shared_ptr<AccessControlLogical::IDoorManager> DoorManager(int iSession) const;
+    std::shared_ptr<AccessControlLogical::IPersonManager> PersonManager() const
+    {
+        return PersonManager(GetSessionId());
+    }
+    std::shared_ptr<AccessControlLogical::IPersonManager> PersonManager(int iSession) const;
+    std::shared_ptr<ANPRMonitorLogical::IEntranceManager> EntranceManager() const
+    {
+        return EntranceManager(GetSessionId());
+    }
+    std::shared_ptr<ANPRMonitorLogical::IEntranceManager> EntranceManager(int iSession) const;
     void OnNotify(const IAlarmFunctionObserver::Param& param) override;
     void OnNotify(const IDoorManagerObserver::Param& param) override;
     void OnNotify(const IEntranceManagerObserver::Param& param) override;
@@ -216,7 +230,8 @@ private:
 
     // The alarm's place on the map (Detail/DetailMap.cpp)
     CRealAlarmInfo* CardWithMap() const;
-    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const;
+    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const { return DeviceFunction(GetSessionId()); }
+    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction(int iSession) const;
     /// 0 when the map shows the channel or its place has been asked for.
     int LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition);
     void OnNotify(const IDeviceFunctionObserver::Param& param) override;
@@ -257,7 +272,10 @@ private:
     std::unique_ptr<Vicore::COperSequence> m_pOperSequence = std::make_unique<Vicore::COperSequence>();
     std::map<int, std::pair<int, std::string>> m_vecLocateSeq; ///< the alarm's index and channel
 
+    /// On the current session, from Init to UnInit.
     WyPluginAPI::CObserverRegistration m_registration;
+    /// On the site session of the row shown, while that is another one.
+    WyPluginAPI::CObserverRegistration m_siteRegistration;
 };
 
 template <class Record>

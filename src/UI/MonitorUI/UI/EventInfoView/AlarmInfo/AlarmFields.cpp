@@ -417,7 +417,6 @@ void CAlarmFields::Fit()
     if (iHeight == minimumHeight())
         return;
     setFixedHeight(iHeight);
-    emit SignalHeightChanged();
 }
 
 } // namespace MonitorUI

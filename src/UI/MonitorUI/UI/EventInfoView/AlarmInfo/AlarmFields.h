@@ -48,7 +48,6 @@ signals:
     void SignalViewProtocolClicked();
     void SignalViewContactClicked();
     void SignalShowMoreClicked(bool bShowMore);
-    void SignalHeightChanged();
 
 private:
     /// An icon that says what the text beside it is.

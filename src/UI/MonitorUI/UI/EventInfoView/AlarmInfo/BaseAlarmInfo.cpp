@@ -50,7 +50,6 @@ CBaseAlarmInfo::CBaseAlarmInfo(const QString& strName, CAlarmFields* pFields, QW
     connect(this, &CBaseAlarmInfo::SignalNotifyEventConfigState, this, &CBaseAlarmInfo::OnNotifyEventConfigState);
     connect(this, &CBaseAlarmInfo::SignalNotifyPersonManagerState, this, &CBaseAlarmInfo::OnNotifyPersonManagerState);
     connect(pFields, &CAlarmFields::SignalViewProtocolClicked, this, &CBaseAlarmInfo::OnViewProtocolClicked);
-    connect(pFields, &CAlarmFields::SignalHeightChanged, this, &CBaseAlarmInfo::SignalContentHeightChanged);
 }
 
 CBaseAlarmInfo::~CBaseAlarmInfo()

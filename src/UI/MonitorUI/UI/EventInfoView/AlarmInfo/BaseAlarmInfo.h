@@ -65,7 +65,6 @@ public:
     static QString GetCertificateTypeName(AccessControlLogical::CertificateType_e eType);
 
 signals:
-    void SignalContentHeightChanged();
     void SignalNotifyEventConfigState(const RemoteConfigLogical::IEventConfigObserver::Param& param);
     void SignalNotifyPersonManagerState(const AccessControlLogical::IPersonManagerObserver::Param& param);
 

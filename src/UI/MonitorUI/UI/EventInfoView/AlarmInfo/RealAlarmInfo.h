@@ -8,7 +8,9 @@ namespace MonitorUI {
 
 class CAlarmMapColumn;
 
-enum class AlarmShowMode_e { Plain = -1, DetailPane = 1, LinkagePopup = 4 };
+/// How the host shows the card. Only the detail pane and the pop-up have layouts of their own; a host in
+/// LayerOnly mode is sent the parking layer of an alarm but nothing is located on a map for it.
+enum class AlarmShowMode_e { Plain = -1, DetailPane = 1, LayerOnly = 2, LinkagePopup = 4 };
 
 /// The card of a live alarm: one scrolling column and, where the host wants it, a map beside it.
 class CRealAlarmInfo : public CBaseAlarmInfo

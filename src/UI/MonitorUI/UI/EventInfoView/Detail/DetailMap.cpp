@@ -34,10 +34,10 @@ void CEventInfoDetailWnd::SetCardEmapParam(QWidget* pOwner)
         pCard->SetEmapParam(pOwner);
 }
 
-std::shared_ptr<DeviceFuncLogical::IDeviceFunction> CEventInfoDetailWnd::DeviceFunction() const
+std::shared_ptr<DeviceFuncLogical::IDeviceFunction> CEventInfoDetailWnd::DeviceFunction(int iSession) const
 {
     auto* pManager = m_pInterfaceSetManager ? m_pInterfaceSetManager->GetDeviceFunctionManager() : nullptr;
-    return pManager ? pManager->GetDeviceFunction(GetSessionId()) : nullptr;
+    return pManager ? pManager->GetDeviceFunction(iSession) : nullptr;
 }
 
 int CEventInfoDetailWnd::LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition)

@@ -17,7 +17,8 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
         RequestAlarmDetail({stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData});
         // A parking alarm is shown on its layer instead of the map; the layer goes to the pop-up too, whatever card
         // the pane has.
-        if (m_iShowMode == AlarmShowMode_e::DetailPane && !RefreshAlarmCardById(strAlarmId))
+        const bool bPlaced = m_iShowMode == AlarmShowMode_e::DetailPane || m_iShowMode == AlarmShowMode_e::LayerOnly;
+        if (bPlaced && !RefreshAlarmCardById(strAlarmId))
             LocateAlarmChannel(stuRow.strSourceCode.toStdString(), 0, stuRow.fGpsX != 0 || stuRow.fGpsY != 0);
         return;
     }
