@@ -83,13 +83,20 @@ TEST_F(CDoorControlTest, TheCameraOfADoorOpensAndClosesThatDoorFromItsBottomBar)
     CPreviewWnd* pWnd = Area().GetPreviewWnd(0);
     ASSERT_TRUE(pWnd);
     ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(0)->IsPlaying(); }));
-    pWnd->ShowWndBars(true);
-    ASSERT_TRUE(pWnd->GetPreviewBottomBar());
-    ASSERT_TRUE(pWnd->GetPreviewBottomBar()->IsBtnVisible(LiveBottomBtn_OpenDoor));
 
+    // The bar is built anew as the stream comes up; each click takes the one that shows.
+    const auto click = [pWnd](int iButton) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        pWnd->ShowWndBars(true);
+        CPreviewWndBottomBar* pBar = pWnd->GetPreviewBottomBar();
+        if (!pBar || !pBar->IsBtnVisible(iButton))
+            return false;
+        pBar->GetButton(iButton)->click();
+        return true;
+    };
     const auto& doors = GetSite().Module<Site::CDoors>();
-    pWnd->GetPreviewBottomBar()->GetButton(LiveBottomBtn_OpenDoor)->click();
+    ASSERT_TRUE(click(LiveBottomBtn_OpenDoor));
     EXPECT_TRUE(Eventually([&] { return doors.IsOpen(SampleDoors::FrontDoor); }));
-    pWnd->GetPreviewBottomBar()->GetButton(LiveBottomBtn_CloseDoor)->click();
+    ASSERT_TRUE(click(LiveBottomBtn_CloseDoor));
     EXPECT_TRUE(Eventually([&] { return !doors.IsOpen(SampleDoors::FrontDoor); }));
 }
