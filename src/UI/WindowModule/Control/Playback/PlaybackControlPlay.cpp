@@ -17,7 +17,7 @@ namespace {
 constexpr auto PlaybackLogCode = "137";
 
 /// The name after the path's last separator, without its extension; empty for a path without a folder.
-std::string PlayedFileName(const QString& strPath)
+std::string GetFileBaseName(const QString& strPath)
 {
     int iSeparator = strPath.lastIndexOf('/');
     if (iSeparator < 0)
@@ -191,7 +191,7 @@ int CPlaybackControl::OpenLocalFile(const QRect& surface, const QString& strPath
     m_info.bLocalFile = true;
     m_info.bRecordsKnown = false;
     m_info.strFilePath = strPath.toStdString();
-    m_info.strFileName = PlayedFileName(strPath);
+    m_info.strFileName = GetFileBaseName(strPath);
     m_info.tRangeBegin = m_info.tRangeEnd = m_info.iFileLength = 0;
 
     m_pPlayback->InitPlayLocalFile(m_info.videoWndId, {m_info.strFileName, m_info.strFilePath});
