@@ -30,23 +30,25 @@ int CPreviewWnd::StartVideo(bool bKeepState, bool bLift)
     GetCell()->ResizeNativeWindow();
     const int iResult = m_pControl->OpenVideo(m_stuPreviewParam, GetCell()->GetSurfaceRect());
     RefreshToolBarButtons();
-    if (iResult != WndResult_Ok) {
+    if (iResult == WndResult_Ok) {
+        OnVideoRequested(OpenMode_Started);
+        if (!bKeepState) {
+            ShowTip({});
+            ShowPlayStatus(PlayStatus_Opening);
+        }
+        SubscribeEvents(true);
+        LoadImageOverlaySwitch();
+    } else {
         ShowErrorNotify(iResult);
-        return iResult;
     }
 
-    OnVideoRequested(OpenMode_Started);
-    if (!bKeepState) {
-        ShowTip({});
-        ShowPlayStatus(PlayStatus_Opening);
-    }
-    SubscribeEvents(true);
-    LoadImageOverlaySwitch();
     if (GetStartConfigFlag())
         m_pControl->RequestDeviceCommunication();
     m_pControl->RequestEventConfig(m_pControl->GetChannelId());
-    ReportVideoState(true);
-    return WndResult_Ok;
+    // A door's or an intercom's channel counts as shown even when its video cannot start.
+    if (iResult == WndResult_Ok || m_pControl->GetStreamState() == StreamState_Access)
+        ReportVideoState(true);
+    return iResult;
 }
 
 void CPreviewWnd::OnVideoRequested(OpenMode_e eMode)
