@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -287,11 +288,31 @@ CClientDriver::Result CClientDriver::Click(const QString& strTarget, int iButton
 {
     ShownWidget_t widget;
     const Result result = WaitUntilSteady(strTarget, widget);
-    if (result)
-        Xdotool(MoveTo(widget.screenRect.center())
-                << "click"
-                << "--repeat" << QString::number(iTimes) << QString::number(iButton));
+    if (!result)
+        return result;
+    const QStringList click = MoveTo(widget.screenRect.center())
+                              << "click"
+                              << "--repeat" << QString::number(iTimes) << QString::number(iButton);
+    Xdotool(click);
+    if (WaitedBehindWaitDialog())
+        Xdotool(click);
     return result;
+}
+
+bool CClientDriver::WaitedBehindWaitDialog() const
+{
+    // Only this wait comes from leaving a field; the others answer the click itself, which must not come twice.
+    constexpr auto WaitDialog = "Establishing the connection...";
+    // The dialog shows while the click is handled, well within this time.
+    constexpr int ShowsWithinMs = 150;
+    QElapsedTimer clock;
+    clock.start();
+    while (!Find(WaitDialog)) {
+        if (clock.elapsed() > ShowsWithinMs)
+            return false;
+        QTest::qWait(10);
+    }
+    return WaitUntilGone(WaitDialog);
 }
 
 CClientDriver::Result CClientDriver::ClickInCell(const QRect& cell, const QString& strButton) const

@@ -99,6 +99,9 @@ public:
 
 private:
     Result WaitUntilSteady(const QString& strTarget, ShownWidget_t& widget) const;
+    /// Leaving the login dialog's server fields for a server it does not know brings up the wait dialog at once, and
+    /// the wait takes the click or the keys meant for the dialog. True when that wait came and has gone.
+    bool WaitedBehindWaitDialog() const;
     void KeepEvidence() const;
 
     QTemporaryDir m_scratch;
