@@ -274,7 +274,7 @@ void CPreviewWnd::OnOnvifFisheyeDetectTimeOut()
 
 void CPreviewWnd::CaptureOnvifFisheyePicture()
 {
-    if (m_pControl && m_pControl->IsOnvifFisheye() && !m_pControl->GetFisheyeState())
+    if (m_pControl && m_pControl->IsOnvifFisheye() && IsChannelSupported() && !m_pControl->GetFisheyeState())
         m_pControl->CapturePictureToFile(VideoLogical::CaptureType_e::QuickSearch,
                                          COnvifFisheyeConfigPop::CapturePath());
 }
