@@ -91,12 +91,6 @@ void QEditSplitControl::mouseMoveEvent(QMouseEvent* pEvent)
     update();
 }
 
-void QEditSplitControl::leaveEvent(QEvent*)
-{
-    m_alternative.reset();
-    update();
-}
-
 void QEditSplitControl::mousePressEvent(QMouseEvent*)
 {
     if (m_eState != SplitCanvas_Edit) {
