@@ -304,11 +304,16 @@ void CWindowManager::OpenCallbackPreviewInWnd(int iWndIndex, const SiteChannelIn
 
 void CWindowManager::OpenChannelPair(const SiteChannelInfo_t& overview, const QString& strDetailChannelId)
 {
+    if (!GetWindowContain())
+        return;
+    SiteChannelInfo_t first = overview;
+    if (first.iSessionID < 1)
+        first.iSessionID = CurrentSession();
     if (WndCount() != 2)
         return;
-    SiteChannelInfo_t detail = overview;
+    SiteChannelInfo_t detail = first;
     detail.strChannelId = strDetailChannelId;
-    OpenCallbackPreviewInWnd(0, overview, 0);
+    OpenCallbackPreviewInWnd(0, first, 0);
     OpenPreviewWithPriority(1, detail);
 }
 
