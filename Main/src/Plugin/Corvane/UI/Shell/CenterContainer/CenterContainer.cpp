@@ -271,7 +271,10 @@ void CCenterContainer::HandleLoggedIn()
         KLOG_INFO("pGroup->RegisterObserver");
         pGroup->AddObserver(this);
     }
-    Vicore::CDeviceCommunicationManager::GetInstance().Init(m_pInterfaceSetManager.get());
+    // The manager's facade is read on the GUI thread, so it is handed over there.
+    QMetaObject::invokeMethod(
+        this, [this] { Vicore::CDeviceCommunicationManager::GetInstance().Init(m_pInterfaceSetManager.get()); },
+        Qt::QueuedConnection);
 }
 
 /// Each source goes before the ones that its notices attach to.
