@@ -16,6 +16,7 @@ enum ToolBarKind_e : int {
     ToolBarKind_AlarmLink = 4,
     ToolBarKind_Hidden = 5,
     ToolBarKind_NoButtons = 7,
+    ToolBarKind_LocalFile = 11,
     ToolBarKind_PlayerPanel = 9,
     ToolBarKind_NoAudio = 15,
     ToolBarKind_LaserRanging = 16,

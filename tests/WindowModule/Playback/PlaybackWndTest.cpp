@@ -193,7 +193,7 @@ TEST_F(PlaybackWndTest, AnEmptyLocalWindowFitsItsPictureAndCanStopOffering)
     auto* pOpen = wnd.findChild<QAbstractButton*>("openFileBtn", Qt::FindDirectChildrenOnly);
     const auto picture = [&wnd]() -> QLabel* {
         for (QLabel* pLabel : wnd.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!pLabel->pixmap(Qt::ReturnByValue).isNull())
+            if (pLabel->styleSheet().contains("url("))
                 return pLabel;
         }
         return nullptr;
@@ -202,6 +202,7 @@ TEST_F(PlaybackWndTest, AnEmptyLocalWindowFitsItsPictureAndCanStopOffering)
         wnd.resize(400, iHeight);
         ASSERT_TRUE(picture() && picture()->isVisible()) << iHeight;
         EXPECT_EQ(picture()->geometry(), QRect((400 - iSide) / 2, (iHeight - iSide) / 2, iSide, iSide));
+        EXPECT_EQ(picture()->styleSheet(), QString("background:url(:/Icon/%1_empty_video.svg)").arg(iSide));
         EXPECT_EQ(pOpen->y(), (iHeight + iSide) / 2) << "the button stands right under the picture";
     }
 
@@ -226,7 +227,7 @@ TEST_F(PlaybackWndTest, AFileThatIsNoVideoIsInvalid)
     EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Failed);
     const auto shown = wnd.findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QLabel* pLabel) {
-        return !pLabel->isHidden() && !pLabel->pixmap(Qt::ReturnByValue).isNull();
+        return !pLabel->isHidden() && pLabel->styleSheet() == "image:url(:/Icon/defaultAudio.png)";
     }));
 }
 

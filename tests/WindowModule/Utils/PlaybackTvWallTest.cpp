@@ -128,7 +128,9 @@ TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
 
     CMediaDevice device(GroupLogical::DeviceType::Matrix, true);
     EXPECT_FALSE(device.SetSpeed(2));
-    device.Open({Sample::WallMatrix, GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 4002, "admin", "", 4});
+    device.Open({GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 0, "admin", "", 4002, 4});
+    EXPECT_EQ(device.GetWindowNumber(), 4002);
+    EXPECT_EQ(device.GetSecondControl(), 4);
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.SetSpeed(2); }));
     EXPECT_TRUE(device.Close());
     EXPECT_FALSE(device.SetSpeed(2));
@@ -170,8 +172,7 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
 TEST_F(PlaybackTvWallTest, ASpliceDecoderIsToldItsWindowOnceItsLoginIsAnswered)
 {
     const auto push = [](int iWindow) {
-        return PlaybackLogical::WallPushParam_t{
-            Sample::WallDecoder, GroupLogical::DeviceType::Decoder, "192.0.2.90", 37000, iWindow, "admin", "", 0};
+        return MediaDeviceInfo_t{GroupLogical::DeviceType::Decoder, "192.0.2.90", 37000, 0, "admin", "", iWindow};
     };
     CMediaDevice decoder(GroupLogical::DeviceType::Decoder, false);
     QFuture<bool> answer = decoder.Open(push(16001));

@@ -9,6 +9,7 @@
 #include "api/playback/Playback.h"
 #include "api/playback/RecordMarks.h"
 #include "facade/OperSequence.h"
+#include "facade/net/ServerLink.h"
 
 #include <set>
 
@@ -19,13 +20,13 @@ namespace PlaybackLogical {
 class IPlaybackManager;
 }
 namespace Vicore {
-class CServerLink;
 class CVideoThumbListManager;
 } // namespace Vicore
 
 namespace WindowModule {
 
 class CMediaDevice;
+struct PlaybackMenuInfo_t;
 
 enum class SyncOperation_e {
     Open = 0,
@@ -109,12 +110,54 @@ public:
     QString GetChannelNameText() const;
     /// That line, if any, and the text below it.
     QString UnderChannelName(const QString& strText) const;
+    /// The channel record of any channel of the control's session; false when it is not in the device tree.
+    bool GetDeviceInfoByChannel(const std::string& strChannelId, GroupLogical::ChannelInfo_t& channel) const;
+    /// The device record of the window's channel.
+    bool GetChannelInfo(GroupLogical::DeviceInfo_t& device) const;
+    /// A radar camera plays no sound.
+    bool IsDeviceKind4303() const;
+    /// Marks the menu state when the window still dewarps a channel that is no fisheye any more.
+    void CheckFisheyeModeSupport(PlaybackMenuInfo_t& menu) const;
+    /// Asks the play object once for the state of switch A, respectively B, where the channel offers it.
+    void ApplyStreamSwitchA() const;
+    void ApplyStreamSwitchB() const;
+    /// The record that covers a time, among those of one stream when the stream is given.
+    bool GetRecordAtTimeByKind(int64_t tTime, VideoLogical::StreamType_e eStreamType,
+                               PlaybackLogical::QueryRecFileSet& set, bool bBackward) const;
     /// Answered by PlaybackEvent_OnMap when it is on one.
     void RequestChannelLocation();
     /// Answered by PlaybackEvent_AddTag.
     void RequestRecordPlan();
     /// Answered by PlaybackEvent_VisualTrackAvailable.
     void RequestLinkedChannelInfo();
+
+    // What the window keeps with its control (PlaybackControlChannel.cpp)
+    void SetRecordSource(PlaybackLogical::RecordSource_e eSource) { m_info.eSource = eSource; }
+    /// All five analysis overlays at once; neither stored nor applied.
+    void SetIvsOverlayFlags(bool bOn) { SetAllIvsOverlay(bOn); }
+    /// The size that the window last gave its picture.
+    void SetVideoSize(int iWidth, int iHeight) { m_videoSize = QSize(iWidth, iHeight); }
+    QSize GetVideoSize() const { return m_videoSize; }
+    /// Marks the window info; cleared with it. Returns 0.
+    int MarkWndFlag();
+    bool IsWndFlagMarked() const { return m_info.bMarked; }
+    void SetWndValue(int iValue) { m_iWndValue = iValue; }
+    int GetWndValue() const { return m_iWndValue; }
+    /// A copy of the window's display record: the span of the recording that a tracking sequence made.
+    void SetDisplaySettings(const WndDisplayRecord& record) { m_displaySettings = record; }
+    qint64 GetDisplayValue() const { return m_displaySettings.tmBegin; }
+    bool IsDisplayValid() const { return m_displaySettings.bValid; }
+    bool HasDisplaySpan() const { return m_displaySettings.tmEnd > m_displaySettings.tmBegin; }
+    /// When the playing notice came, as a play time.
+    int64_t GetPlayStartTime() const { return m_info.tFirstFrameTime; }
+    /// Whether the played stream carries sound, as its notice said.
+    bool GetKind33Flag() const { return m_info.bHasAudio; }
+    /// The fisheye mount and show mode, as ints for the window and its menu.
+    int GetWndIntA() const { return int(GetFisheyeMode().eMount); }
+    int GetWndIntB() const { return int(GetFisheyeMode().eShow); }
+    /// -4 without a play object.
+    int SetVideoColor(const VideoLogical::VideoColor_t& color);
+    int SetColor(const VideoLogical::VideoColor_t& color) override { return SetVideoColor(color); }
 
     // Starting and stopping (PlaybackControlPlay.cpp). A start that the logic layer refuses is told by a notice.
     /// bRestart is for a change of stream; a silent start says so in PlaybackCtrlEvent_Started.
@@ -150,6 +193,8 @@ public:
     int SeekPlayback(int64_t tTime, bool bBackward);
     /// 1 when it moved.
     int SetLocalPlayPos(int64_t tTime);
+    /// The last time that SetLocalPlayPos took.
+    int64_t GetRequestedPlayPos() const { return m_tRequestedPlayPos; }
     int SetPlayPos(float fPos);
     int GetPlayPos(float& fPos) const;
     int64_t GetPlayTime() const;
@@ -192,6 +237,8 @@ public:
 
     // The records that are known (PlaybackControlRecords.cpp)
     bool HasRecord() const;
+    /// Those that cover the play time.
+    std::vector<PlaybackLogical::Record_Info> GetRecordsAtPlayTime() const;
     std::vector<PlaybackLogical::Record_Info> GetRecordList() const;
     bool HasRecordAtTime(int64_t tTime, bool bBackward = false) const;
     bool FindNearestRecordTime(int64_t tTime, int64_t& tFound, bool bBackward) const;
@@ -233,6 +280,8 @@ public:
     /// 1 when a recording has started.
     int LocalRecord(bool bStart, int iRecordType);
     bool IsLocalRecording() const { return m_pPlayback && m_pPlayback->IsLocalRecording(); }
+    /// Of the last request to start, whether or not it started.
+    int GetRecordType() const { return m_iRecordType; }
     /// The record type and the play handle of the last recording that started.
     void GetLocalRecordParam(int& iRecordType, int& iHandle) const;
     void SetLocalRecordParam(int iRecordType, int iHandle);
@@ -343,8 +392,10 @@ private:
 
     void EndWallPush(bool bKeepTarget);
     void SendSpeedToWall();
-    void SendLinkRecordRequest(const Vicore::CServerLink& server, const QString& strAlertCode, int64_t tStart,
-                               int64_t tEnd);
+    /// The network access and the server of the emergency link, as the set-up finds them.
+    void PrepareEmergencyLink();
+    /// Sends the stored link.
+    void SendLinkRecordRequest();
     void OnReplyFinished(QNetworkReply* pReply);
 
     PlaybackWndInfo_t m_info;
@@ -360,8 +411,13 @@ private:
     int m_iQuarterTurns = 0;
     std::optional<VideoLogical::PlayPriority_e> m_ePlayPriority;
     qint64 m_iStopTime = 0;
+    QSize m_videoSize;
+    int m_iWndValue = 0;
+    WndDisplayRecord m_displaySettings;
     std::string m_strFileKey;
     std::set<int> m_internalCaptures;
+    int m_iRecordType = 0;
+    int64_t m_tRequestedPlayPos = 0;
     int m_iRecordingType = 0;
     int m_iRecordingHandle = 0;
     std::map<int, QString> m_watermarkTexts; // by capture id
@@ -392,7 +448,13 @@ private:
     QString m_strThumbnailKey;
     bool m_bUnsupportedShown = false;
 
+    // The emergency link
     QNetworkAccessManager* m_pNetwork = nullptr;
+    Vicore::CServerLink m_linkServer; // base address and token; the token is read again before every request
+    QString m_strLinkLanguage;
+    QString m_strAlertCode; // of the pending link, until a readable answer
+    int64_t m_tLinkStart = 0;
+    int64_t m_tLinkEnd = 0;
     WyPluginAPI::CObserverRegistration m_observers;
 };
 

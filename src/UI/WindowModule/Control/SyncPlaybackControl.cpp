@@ -5,6 +5,8 @@
 #include "base/Log.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QCoreApplication>
+
 namespace WindowModule {
 
 namespace {
@@ -49,6 +51,14 @@ PlayParam_t GroupPlayParam(int64_t tTime, bool bBackward, int iSpeed)
     return param;
 }
 
+/// The channel's name is the translator's hint, so a translation may name it.
+QString UnsyncedChannelText(const QString& strName)
+{
+    const QByteArray name = strName.toUtf8();
+    return QCoreApplication::translate("WindowModule::CSyncPlaybackControl",
+                                       "The video of this channel cannot be played in sync.", name.constData());
+}
+
 } // namespace
 
 CSyncPlaybackControl::CSyncPlaybackControl(QObject* pParent) : QObject(pParent) {}
@@ -76,15 +86,23 @@ void CSyncPlaybackControl::StartSyncPlayback(CPlaybackWnd* pWnd, int64_t tTime, 
     if (std::none_of(wnds.begin(), wnds.end(), hasRecord))
         return ShowNotice(tr("Failed to play the video of this channel in sync. No videos are available."));
 
+    // Each window whose device records only on the server is named to the user once, before any starts.
+    QStringList unsyncedNames;
+    for (const CPlaybackWnd* pOther : wnds) {
+        const PlaybackWndInfo_t& info = *ControlOf(pOther)->GetWndInfo();
+        if (info.eSource == PlaybackLogical::RecordSource_e::Device && ControlOf(pOther)->HasRecord()
+            && info.eRecordLocation == GroupLogical::RecordLocation_e::ServerOnly)
+            unsyncedNames << QString::fromStdString(info.strChannelName);
+    }
+    for (const QString& strName : unsyncedNames)
+        ShowNotice(UnsyncedChannelText(strName));
+
     m_bSync = true;
     m_iSpeed = iSpeed;
     for (CPlaybackWnd* pOther : wnds) {
         if (!ControlOf(pOther))
             continue;
         const PlaybackWndInfo_t& info = *ControlOf(pOther)->GetWndInfo();
-        if (info.eSource == PlaybackLogical::RecordSource_e::Device && ControlOf(pOther)->HasRecord()
-            && info.eRecordLocation == GroupLogical::RecordLocation_e::ServerOnly)
-            ShowNotice(tr("The video of this channel cannot be played in sync."));
 
         // An instant playback that has ended is about to turn live again.
         if (pOther == pWnd || !info.bInstantPlayback || IsPlaying(pOther))

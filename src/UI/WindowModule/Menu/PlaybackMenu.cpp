@@ -50,7 +50,7 @@ bool CPlaybackMenu::BuildFullMenu()
     if (m_info.bStreamMenu)
         AddStreamTypeMenu();
     AddPictureItems();
-    if (bComplete && m_channel.IsFisheye()) {
+    if (bComplete && (m_channel.IsFisheye() || m_info.bFisheyeModeUnsupported)) {
         AddInstallModeMenu(true);
         if (m_info.eFishMount != Common::FISH_MOUNT_MODE::None)
             AddFisheyeViewMenu(false);

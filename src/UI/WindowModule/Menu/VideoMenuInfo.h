@@ -63,6 +63,8 @@ struct PlaybackMenuInfo_t : VideoMenuInfo_t
     bool bStreamMenu = true;
     bool bWallCapable = false;
     int iWallState = 0; // a WallState_e
+    /// The window dewarps a channel that is no fisheye any more; its mount can still be switched off.
+    bool bFisheyeModeUnsupported = false;
 };
 
 } // namespace WindowModule

@@ -88,6 +88,7 @@ struct WallTarget_t
     int iOutput = -1;
     int iWallValue = -1;
     int iSecondValue = 0;
+    bool bDeviceFlag = false; // of the wall device, kept once the push has started
 };
 
 /// What a playback control knows of its window. Hosts read it, and write the fields of the last group.
@@ -137,7 +138,9 @@ struct PlaybackWndInfo_t
 
     // A local or cloud file
     bool bLocalFile = false;
-    bool bRecordsKnown = true; // false for a file that no query has described
+    bool bMarked = false;          // by MarkWndFlag
+    bool bProportionReset = false; // the window has reset its proportion; its bottom bar waits for the next stream
+    bool bRecordsKnown = true;     // false for a file that no query has described
     std::string strFilePath;
     std::string strFileName; // of a local file: without folder and extension
     int64_t iFileLength = 0; // seconds

@@ -63,7 +63,8 @@ void CSegmentedQueryControl::Clear()
     m_pending.clear();
     m_inFlight.reset();
     m_queued.clear();
-    m_answered.clear();
+    m_succeeded.clear();
+    m_failed.clear();
     m_firstRun = {};
     m_bFirstRecordShown = false;
     m_recordTimeRange = {};
@@ -85,12 +86,14 @@ void CSegmentedQueryControl::SplitQuery(const RecordQueryParam_t& request)
 {
     m_template = request;
     m_bFirstRecordShown = false;
+    m_pending.clear();
     if (request.tBegin != -1 || request.tEnd != -1) {
-        m_pending = {{request.tBegin, request.tEnd}};
+        m_pending.push_back({request.tBegin, request.tEnd});
         return;
     }
-    m_pending = SplitIntoSegments({request.tRangeBegin, request.tRangeEnd}, SegmentLength(request),
-                                  request.bContinue && !request.bForward);
+    for (const TimeRange_t& range : SplitIntoSegments({request.tRangeBegin, request.tRangeEnd}, SegmentLength(request),
+                                                      request.bContinue && !request.bForward))
+        m_pending.push_back({range.tBegin, range.tEnd});
 }
 
 // A device is slower to search than the server, and slowest over ONVIF.
@@ -110,7 +113,7 @@ void CSegmentedQueryControl::FillNextSegment(RecordQueryParam_t& request, bool b
     if (m_pending.empty())
         return;
 
-    const TimeRange_t segment = m_pending.front();
+    const SegmentInfo segment = m_pending.front();
     const int64_t tPlayTime = request.tPlayTime;
     request = m_template;
     request.tPlayTime = tPlayTime;
@@ -122,9 +125,7 @@ void CSegmentedQueryControl::FillNextSegment(RecordQueryParam_t& request, bool b
 
     m_pending.pop_front();
     m_inFlight = segment;
-    if (const auto earlier = m_answered.find(segment);
-        earlier != m_answered.end() && earlier->second != ResultCode::Success)
-        m_answered.erase(earlier);
+    m_failed.erase(segment.Key());
 }
 
 void CSegmentedQueryControl::OnSegmentResult(int iCode)
@@ -142,7 +143,15 @@ void CSegmentedQueryControl::OnSegmentResult(int iCode)
 
 void CSegmentedQueryControl::RecordResult(int iCode)
 {
-    m_answered[*std::exchange(m_inFlight, std::nullopt)] = iCode;
+    SegmentInfo segment = *std::exchange(m_inFlight, std::nullopt);
+    if (iCode == ResultCode::Success) {
+        segment.iState = SegmentInfo::NotFailed;
+        m_failed.erase(segment.Key());
+        m_succeeded[segment.Key()] = segment;
+    } else {
+        segment.iState = iCode == ResultCode::NoRecords ? SegmentInfo::NoRecord : SegmentInfo::Failed;
+        m_failed[segment.Key()] = segment;
+    }
     if (m_firstRun.bDone)
         return;
 
@@ -188,31 +197,40 @@ bool CSegmentedQueryControl::FinishRun()
 
 // What has been asked for
 
+template <class Visit>
+void CSegmentedQueryControl::ForEachAnswered(Visit visit) const
+{
+    for (const auto& entry : m_failed)
+        visit(entry.second);
+    for (const auto& entry : m_succeeded)
+        visit(entry.second);
+}
+
 TimeRange_t CSegmentedQueryControl::AnsweredRange() const
 {
     TimeRange_t range;
-    for (const auto& answer : m_answered)
-        Widen(range, answer.first);
+    ForEachAnswered([&range](const SegmentInfo& segment) { Widen(range, segment.Range()); });
     return range;
 }
 
 bool CSegmentedQueryControl::IsTimeQueried(int64_t tTime) const
 {
-    return std::any_of(m_answered.begin(), m_answered.end(),
-                       [tTime](const auto& answer) { return answer.first.Contains(tTime); });
+    bool bQueried = false;
+    ForEachAnswered([&](const SegmentInfo& segment) { bQueried = bQueried || segment.Range().Contains(tTime); });
+    return bQueried;
 }
 
 TimeRange_t CSegmentedQueryControl::GetQueryRangeForTime(int64_t tTime, bool bForward, int64_t tLastTime) const
 {
-    for (const auto& [segment, iCode] : m_answered) {
-        if (iCode != ResultCode::Success && segment.Contains(tTime))
-            return segment.Contains(tLastTime) ? TimeRange_t() : segment;
+    for (const auto& [strKey, segment] : m_failed) {
+        if (segment.Range().Contains(tTime))
+            return segment.Range().Contains(tLastTime) ? TimeRange_t() : segment.Range();
     }
 
     TimeRange_t known = AnsweredRange();
-    Widen(known, m_inFlight.value_or(TimeRange_t()));
-    for (const TimeRange_t& segment : m_pending)
-        Widen(known, segment);
+    Widen(known, m_inFlight ? m_inFlight->Range() : TimeRange_t());
+    for (const SegmentInfo& segment : m_pending)
+        Widen(known, segment.Range());
     for (const RecordQueryParam_t& request : m_queued)
         Widen(known, {request.tRangeBegin, request.tRangeEnd});
     return bForward ? TimeRange_t{known.tEnd, -1} : TimeRange_t{-1, known.tBegin};
@@ -229,9 +247,11 @@ TimeRange_t CSegmentedQueryControl::DelReocrdForInMaxRecordTime(int64_t tTime)
     const bool bKeepLatest = known.tEnd - tTime <= tTime - known.tBegin;
     const TimeRange_t week = bKeepLatest ? TimeRange_t{known.tEnd - (Week - 1), known.tEnd}
                                          : TimeRange_t{known.tBegin, known.tBegin + (Week - 1)};
-    for (auto answer = m_answered.begin(); answer != m_answered.end();) {
-        const bool bInside = week.Contains(answer->first.tBegin) && week.Contains(answer->first.tEnd);
-        answer = bInside ? std::next(answer) : m_answered.erase(answer);
+    for (auto* pMap : {&m_succeeded, &m_failed}) {
+        for (auto answer = pMap->begin(); answer != pMap->end();) {
+            const bool bInside = week.Contains(answer->second.tBegin) && week.Contains(answer->second.tEnd);
+            answer = bInside ? std::next(answer) : pMap->erase(answer);
+        }
     }
     return AnsweredRange();
 }

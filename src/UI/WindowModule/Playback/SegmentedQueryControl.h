@@ -3,6 +3,7 @@
 #include "api/playback/RecordRecords.h"
 
 #include <QObject>
+#include <QString>
 
 #include <deque>
 #include <functional>
@@ -29,6 +30,24 @@ struct TimeRange_t
     {
         return std::tie(tBegin, tEnd) < std::tie(other.tBegin, other.tEnd);
     }
+};
+
+/// One stretch of a segmented query, and how its query ended.
+struct SegmentInfo
+{
+    enum State_e : int {
+        NotFailed = 1, // new, pending or answered with records
+        NoRecord = 2,  // answered with ResultCode::NoRecords
+        Failed = 3,    // answered with any other error
+    };
+
+    int64_t tBegin = -1;
+    int64_t tEnd = -1;
+    int iState = NotFailed;
+
+    TimeRange_t Range() const { return {tBegin, tEnd}; }
+    /// The key of the segment in the maps of answered segments: "begin_end".
+    QString Key() const { return QStringLiteral("%1_%2").arg(tBegin).arg(tEnd); }
 };
 
 /// Neighbours share their boundary second. A length below 1 leaves the range whole.
@@ -100,6 +119,8 @@ private:
     int SendNextSegment();
     bool FinishRun();
     TimeRange_t AnsweredRange() const;
+    template <class Visit>
+    void ForEachAnswered(Visit visit) const;
 
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     QueryCallback m_callback;
@@ -108,13 +129,15 @@ private:
     int m_iShortHours = 3;
 
     PlaybackLogical::RecordQueryParam_t m_template;
-    std::deque<TimeRange_t> m_pending;
-    std::optional<TimeRange_t> m_inFlight;
+    std::deque<SegmentInfo> m_pending;
+    std::optional<SegmentInfo> m_inFlight;
     std::deque<PlaybackLogical::RecordQueryParam_t> m_queued; // newest first
     bool m_bInCallback = false;
     bool m_bFirstRecordShown = false;
 
-    std::map<TimeRange_t, int> m_answered; // the result code of each segment
+    // By SegmentInfo::Key. A segment that failed after it had records is in both.
+    std::map<QString, SegmentInfo> m_succeeded;
+    std::map<QString, SegmentInfo> m_failed;
     FirstQueryResult m_firstRun;
     TimeRange_t m_recordTimeRange;
 };

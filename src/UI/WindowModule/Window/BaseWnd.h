@@ -42,6 +42,8 @@ public:
     virtual WndType_e GetWndType() const { return WndType_None; }
     /// True for the kinds that play a stream, live or recorded. They get the container's background picture.
     virtual bool IsLiveWnd() const { return false; }
+    /// Also for a local-file window, which plays the same way.
+    virtual bool IsPlaybackWnd() const { return false; }
     virtual CBaseWindowFactory* GetWindowFactory() const { return nullptr; }
     virtual int GetSessionId() const { return -1; }
     /// True while the window's live stream waits to be opened again; the window then still counts as busy.

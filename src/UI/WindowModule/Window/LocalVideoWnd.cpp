@@ -23,6 +23,12 @@ QAbstractButton* CreateOpenFileButton(const QString& strText, QWidget* pParent)
     return pButton;
 }
 
+/// The picture stands for the video of a sound file, and fills the label at any size.
+QString AudioPictureStyle()
+{
+    return QString("image:url(%1)").arg(RMX::IconPath("defaultAudio.png"));
+}
+
 } // namespace
 
 CLocalVideoWnd::CLocalVideoWnd(QWidget* pParent)
@@ -35,6 +41,7 @@ CLocalVideoWnd::CLocalVideoWnd(QWidget* pParent)
     RMX::ApplyStyleSheet(this, "WindowModule");
     SetCenterPixmapShown(false);
     m_pPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_pPicture->setStyleSheet(QString("background:url(%1)").arg(RMX::IconPath("160_empty_video.svg")));
     m_pPicture->setFixedSize(LargePicture, LargePicture);
     connect(m_pOpenFileButton, &QAbstractButton::clicked, this, &CLocalVideoWnd::OnOpenFileBtnClicked);
 
@@ -58,7 +65,7 @@ void CLocalVideoWnd::SetAudioOnly(bool bAudioOnly)
         return;
     }
     m_pOpenFileButton->hide();
-    ShowPicture("defaultAudio.png", m_pPicture->width());
+    ShowPicture(AudioPictureStyle(), m_pPicture->width());
 }
 
 void CLocalVideoWnd::DisableOpenFile()
@@ -95,14 +102,14 @@ void CLocalVideoWnd::UpdateEmptyState()
     if (iStatus != PlayStatus_None || m_bOpenFileDisabled) {
         m_pOpenFileButton->hide();
         if (m_bAudioOnly && iStatus != PlayStatus_Stopped)
-            ShowPicture("defaultAudio.png", m_pPicture->width());
+            ShowPicture(AudioPictureStyle(), m_pPicture->width());
         else
             m_pPicture->hide();
         return;
     }
 
     const int iSize = height() < MinHeightForLargePicture ? SmallPicture : LargePicture;
-    ShowPicture(QString("%1_empty_video.svg").arg(iSize), iSize);
+    ShowPicture(QString("background:url(%1)").arg(RMX::IconPath(QString("%1_empty_video.svg").arg(iSize))), iSize);
     m_pOpenFileButton->adjustSize();
     // In a cell too low for both, the button stays whole at the bottom.
     const int iTop = std::min((height() + iSize) / 2, height() - m_pOpenFileButton->height());
@@ -113,9 +120,9 @@ void CLocalVideoWnd::UpdateEmptyState()
     m_pOpenFileButton->raise();
 }
 
-void CLocalVideoWnd::ShowPicture(const QString& strIcon, int iSize)
+void CLocalVideoWnd::ShowPicture(const QString& strStyle, int iSize)
 {
-    m_pPicture->setPixmap(WYGUI::SkinPixmap(RMX::IconPath(strIcon), {iSize, iSize}));
+    m_pPicture->setStyleSheet(strStyle);
     CentrePicture(iSize);
     m_pPicture->show();
     m_pPicture->raise();

@@ -32,7 +32,8 @@ private slots:
 private:
     void RefreshLayout();
     void UpdateEmptyState();
-    void ShowPicture(const QString& strIcon, int iSize);
+    /// The label shows the picture that the style sheet names.
+    void ShowPicture(const QString& strStyle, int iSize);
     void CentrePicture(int iSize);
 
     QLabel* const m_pPicture;

@@ -30,6 +30,7 @@ public:
 
     // Set-up, and what the cell shows (PlaybackWnd.cpp)
     WndType_e GetWndType() const override { return WndType_Playback; }
+    bool IsPlaybackWnd() const override { return true; }
     int SetPlaybackControl(CPlaybackControl* pControl);
     CPlaybackControl* GetPlaybackControl() const;
     CBaseVideoControl* GetVideoControl() const override;
@@ -37,13 +38,22 @@ public:
     void SetWndIndex(int iWndIndex) override;
     void ReleaseWnd() override;
     void SetProportionMode(int iMode) { SetDisplayScale(iMode); }
+    /// Hands the area's playback type to the control, which keeps it as its video mode.
+    void SetControlConfigValue(int iValue);
+    void SetNoRecordPictureFlag(bool bOn) { m_bNoRecordPicture = bOn; }
+    /// In the original proportion, the cell keeps the control's picture size. -1 without a control.
+    int StorePictureSize();
+    /// Back to the cell's default proportion; the bottom bar stays hidden until the next stream.
+    void ResetProportion();
     /// While it is clear, an end or a failure leaves only a tip.
     void SetEmbeddedFlag(bool bOn) { m_bEventStatus = bOn; }
     /// A number that the host keeps with the window.
     void SetLinkState(int iState) { m_iLinkState = iState; }
     int GetLinkState() const { return m_iLinkState; }
 
-    bool CheckChannelRight() override;
+    /// Resets the window and says so when its channel is gone or no longer permitted.
+    bool CheckResourceAccess();
+    bool CheckChannelRight() override { return CheckResourceAccess(); }
     void OnWndInfoChanged(const PtzMarks_t& marks);
     /// A channel or a device was changed: ends dewarping if this window's is no fisheye any more.
     void ApplyChannelAndFisheye(const QString& strId);
@@ -56,7 +66,7 @@ public:
     void CapturePausedFrame();
     void ShowWndTip(const QString& strTip);
     void ShowCenterPicture(bool bShow);
-    void ShowThumbnail(const QPixmap& picture);
+    void SetThumbnail(const QPixmap& picture);
 
     // Finding records and playing them (PlaybackWndPlay.cpp)
     int QueryRecord(PlaybackLogical::RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
@@ -64,6 +74,8 @@ public:
     int QueryOssFileExist(const SyncPlaybackItem& file);
     int SetOSSFilePlaybackInfo(const SyncPlaybackItem& file);
     int SetRecordList(const std::string& strChannelId, const std::vector<PlaybackLogical::Record_Info>& vecRecords);
+    /// Plays the records from the first one's begin, in place of a query's.
+    int PlayByRecordList(const std::vector<PlaybackLogical::Record_Info>& vecRecords);
     void SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown);
     std::vector<std::string> GetLinkChannels() const { return m_vecLinkChannels; }
     void SwitchLinkChannelByCode(const std::string& strChannelId, PlaybackLogical::RecordQueryParam_t param,
@@ -101,6 +113,15 @@ public:
     int GetPlayPos(float& fPos) const;
     int GetPlayTimeInRange(int64_t& tTime) const;
     bool HasPlayObject() const;
+    /// The records that cover the play time; empty without a control.
+    std::vector<PlaybackLogical::Record_Info> GetRecordsAtPlayTime() const;
+    /// The play time of the first picture; 0 without a control.
+    int64_t GetFirstFrameTime() const;
+    bool IsAudioOn() const;
+    /// Whether the bars of the area are the small ones.
+    bool GetLocalVideoConfigFlag() const;
+    /// Where the smart-search button of the bottom bar lies on the screen; a null rectangle without it.
+    QRect GetSmartSearchButtonRect() const;
     /// An instant playback, which goes on while the window is hidden.
     bool IsWndPlaying() const;
     /// Marks what is played as an instant playback, whose cell offers no other file and which has no bottom bar.
@@ -115,6 +136,8 @@ public:
     void DestroyBottomBar() override;
     void UpdateToolBarStatus() override;
     void UpdateBottomBarStatus() override;
+    /// The title of the tool bar for an area kind: a local file's name and length, or the channel.
+    void SetToolBarTitle(int nKind);
     void UpdateBarsVisible(bool bVisible);
     /// The user begins or ends marking the area of a smart search.
     void UpdateSmartSearchButton(bool bOn);
@@ -126,6 +149,8 @@ public:
     void InitRClickAction();
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
     void OnCloseBtnClicked();
+    /// The tool bar's snapshot.
+    virtual int SnapshotNow();
     int SnapPicture(bool bNotify) override;
     /// Only while the video plays.
     int ToggleDigitalZoom(bool bLeave) override;
@@ -209,7 +234,7 @@ private:
     bool MayShowBars() const;
     void ShowToolBar(bool bShow);
     void ShowBottomBar(bool bShow);
-    QString ToolBarTitle() const;
+    QString ToolBarTitle(bool bLocalFile) const;
     void UpdateVideoButtons(bool bVideo);
     void UpdateTrackButtons();
 

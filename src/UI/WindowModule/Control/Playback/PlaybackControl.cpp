@@ -81,6 +81,7 @@ int CPlaybackControl::Init()
         m_observers.AttachObserver(pConfig->GetRecordConfig(m_info.iSessionId), this);
         m_observers.AttachObserver(pConfig->GetSystemConfig(m_info.iSessionId), this);
     }
+    PrepareEmergencyLink();
     return WndResult_Ok;
 }
 

@@ -182,6 +182,7 @@ int CPlaybackControl::LocalRecord(bool bStart, int iRecordType)
 
     const auto watermark = Vicore::CWatermarkInfo::Instance().GetPlaybackWatermarkInfo(m_info.iSessionId);
     const std::string& strName = m_info.bLocalFile ? m_info.strFileName : m_info.strChannelName;
+    m_iRecordType = iRecordType;
     if (StartLocalRecord(strName, iRecordType, watermark) != WndResult_Ok)
         return 0;
     SetLocalRecordParam(iRecordType, m_info.iPlayHandle);

@@ -1,5 +1,6 @@
 #include "WindowModule/Control/PlaybackControl.h"
 
+#include "WindowModule/Menu/VideoMenuInfo.h"
 #include "api/ResultCode.h"
 #include "api/config/RemoteConfigManager.h"
 #include "api/device/DeviceFunctionManager.h"
@@ -47,9 +48,76 @@ void CPlaybackControl::RefreshChannelInfo()
     m_info.ullCapabilities = channel.ullCapabilities;
 }
 
+bool CPlaybackControl::GetDeviceInfoByChannel(const std::string& strChannelId, ChannelInfo_t& channel) const
+{
+    const auto pGroup = Group();
+    return pGroup && pGroup->GetChannelInfoByCode(strChannelId, channel);
+}
+
+bool CPlaybackControl::GetChannelInfo(DeviceInfo_t& device) const
+{
+    const auto pGroup = Group();
+    return pGroup && pGroup->GetDevInfoByChnID(m_info.strChannelId, device);
+}
+
 bool CPlaybackControl::IsChannelMissing() const
 {
-    return Group() && !m_info.strChannelId.empty() && !FindChannel();
+    ChannelInfo_t channel;
+    return Group() && !m_info.strChannelId.empty() && !GetDeviceInfoByChannel(m_info.strChannelId, channel);
+}
+
+bool CPlaybackControl::IsDeviceKind4303() const
+{
+    DeviceInfo_t device;
+    return GetChannelInfo(device) && device.iType == DeviceType::RadarCamera;
+}
+
+void CPlaybackControl::CheckFisheyeModeSupport(PlaybackMenuInfo_t& menu) const
+{
+    ChannelInfo_t channel;
+    if (GetDeviceInfoByChannel(m_info.strChannelId, channel) && GetWndIntA() != 0
+        && !channel.HasCapability(ChannelCapability::Fisheye))
+        menu.bFisheyeModeUnsupported = true;
+}
+
+// Only the play object's answer matters to it, which the menu reads afterwards.
+void CPlaybackControl::ApplyStreamSwitchA() const
+{
+    ChannelInfo_t channel;
+    if (GetDeviceInfoByChannel(m_info.strChannelId, channel) && channel.HasCapability(ChannelCapability::CrowdMap)
+        && m_pPlayback)
+        m_pPlayback->IsStreamSwitchA();
+}
+
+void CPlaybackControl::ApplyStreamSwitchB() const
+{
+    ChannelInfo_t channel;
+    if (GetDeviceInfoByChannel(m_info.strChannelId, channel) && channel.HasCapability(ChannelCapability::VehicleDensity)
+        && m_pPlayback)
+        m_pPlayback->IsStreamSwitchB();
+}
+
+bool CPlaybackControl::GetRecordAtTimeByKind(int64_t tTime, VideoLogical::StreamType_e eStreamType,
+                                             PlaybackLogical::QueryRecFileSet& set, bool bBackward) const
+{
+    if (!m_pRecordQuery)
+        return false;
+    if (eStreamType >= VideoLogical::StreamType_e::Main && eStreamType <= VideoLogical::StreamType_e::Third)
+        return m_pRecordQuery->GetRecordAtTimeEx(tTime, eStreamType, set, bBackward);
+    return m_pRecordQuery->GetRecordAtTime(tTime, set, bBackward);
+}
+
+// What the window keeps with its control
+
+int CPlaybackControl::MarkWndFlag()
+{
+    m_info.bMarked = true;
+    return WndResult_Ok;
+}
+
+int CPlaybackControl::SetVideoColor(const VideoLogical::VideoColor_t& color)
+{
+    return m_pPlayback ? m_pPlayback->SetColor(color) : WndResult_InvalidWnd;
 }
 
 bool CPlaybackControl::IsRadarChannel(const std::string& strChannelId) const

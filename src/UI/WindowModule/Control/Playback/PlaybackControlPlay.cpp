@@ -237,6 +237,8 @@ void CPlaybackControl::ResetPlayState(bool bKeepState)
     m_ePlayPriority.reset();
     m_iStopTime = QDateTime::currentMSecsSinceEpoch();
     m_internalCaptures.clear();
+    // The stored choices come back with the first frame of the next stream.
+    SetIvsOverlayFlags(false);
     if (!bKeepState) {
         m_bAudioRestore = false;
         m_info.bOnWall = false;

@@ -25,10 +25,21 @@ std::vector<Record_Info> CPlaybackControl::GetRecordList() const
     return m_pRecordQuery ? m_pRecordQuery->GetRecordList() : std::vector<Record_Info>();
 }
 
+std::vector<Record_Info> CPlaybackControl::GetRecordsAtPlayTime() const
+{
+    QueryRecFileSet set;
+    if (!GetRecordAtTimeByKind(GetPlayTime(), VideoLogical::StreamType_e::Any, set, m_info.bBackward))
+        return {};
+    std::vector<Record_Info> vecRecords;
+    for (const QueryRecEntry_t& entry : set.vecEntries)
+        vecRecords.insert(vecRecords.end(), entry.vecRecords.begin(), entry.vecRecords.end());
+    return vecRecords;
+}
+
 std::optional<Record_Info> CPlaybackControl::FindRecord(int64_t tTime, bool bBackward) const
 {
     QueryRecFileSet set;
-    if (!m_pRecordQuery || !m_pRecordQuery->GetRecordAtTime(tTime, set, bBackward))
+    if (!GetRecordAtTimeByKind(tTime, VideoLogical::StreamType_e::Any, set, bBackward))
         return std::nullopt;
     return set.vecEntries.at(0).vecRecords.at(0);
 }

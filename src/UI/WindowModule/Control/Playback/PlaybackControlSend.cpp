@@ -19,6 +19,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <new>
+
 namespace WindowModule {
 
 namespace {
@@ -41,6 +43,21 @@ int MakeWallPush(const CPlaybackControl& control, const GroupLogical::DeviceInfo
     return CGatekit::GetInstance().ExecuteFuncs(
         CTesselModule::PacketGetDeviceLogin(device.strId, control.GetSessionId()),
         CTesselModule::ParseGetDeviceLogin(push.strUserName, push.strPassword));
+}
+
+MediaDeviceInfo_t MakeMediaDeviceInfo(const PlaybackLogical::WallPushParam_t& push)
+{
+    MediaDeviceInfo_t info;
+    info.iDeviceType = push.iDeviceType;
+    info.strAddress = push.strAddress;
+    info.iPort = push.iPort;
+    info.strUserName = push.strUserName;
+    info.strPassword = push.strPassword;
+    info.iWindowNumber = push.iOutput;
+    info.iSecondControl = push.iWallValue;
+    info.bDeviceFlag = push.bDeviceFlag;
+    info.iLoginMode = push.iLoginValue;
+    return info;
 }
 
 } // namespace
@@ -78,15 +95,20 @@ int CPlaybackControl::StartPlaybackToTVWall(WallTarget_t target)
 
     // One device handle serves every push until the wall lets go; a failed push keeps it for the next try. A
     // device of another kind needs a handle of its own, as the kind decides whether it keeps a connection.
-    if (!m_pMediaDevice || !m_pMediaDevice->IsFor(push.iDeviceType, push.bDeviceFlag))
-        m_pMediaDevice = std::make_unique<CMediaDevice>(push.iDeviceType, push.bDeviceFlag);
-    m_pMediaDevice->Open(push);
+    if (!m_pMediaDevice || !m_pMediaDevice->IsFor(push.iDeviceType, true))
+        m_pMediaDevice.reset(new (std::nothrow) CMediaDevice(push.iDeviceType, true));
+    if (!m_pMediaDevice) {
+        KLOG_ERROR("m_pMediaDevice is NULL");
+        return VideoResult_Refused;
+    }
+    m_pMediaDevice->Open(MakeMediaDeviceInfo(push));
     if (const int iResult = m_pPlayback->StartPushMediaStream(push); iResult != ResultCode::Success) {
         KLOG_ERROR("StartPushMediaStream is failed, ret = %d", iResult);
         return iResult;
     }
 
     m_info.wall = target;
+    m_info.wall.bDeviceFlag = push.bDeviceFlag;
     m_info.bOnWall = true;
     if (m_info.iSpeed != NormalSpeed)
         SendSpeedToWall();
@@ -121,39 +143,60 @@ void CPlaybackControl::SendSpeedToWall()
 
 // Emergencies
 
+void CPlaybackControl::PrepareEmergencyLink()
+{
+    if (!m_pNetwork) {
+        m_pNetwork = new QNetworkAccessManager(this);
+        connect(m_pNetwork, &QNetworkAccessManager::finished, this, &CPlaybackControl::OnReplyFinished);
+    }
+    m_linkServer = Vicore::CServerLink(GetInterfaceSetManager(), m_info.iSessionId);
+    m_strLinkLanguage = Vicore::CGlobalInfo::Instance().GetClientStrLanguage();
+}
+
 void CPlaybackControl::LinkEmergencyRecord(const QString& strAlertCode, int64_t tStart, int64_t tEnd)
 {
-    const Vicore::CServerLink server(GetInterfaceSetManager(), m_info.iSessionId);
-    if (!server.IsValid() || !FindDevice())
+    const auto* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetGroupManager() || !pFacade->GetUserManager() || !Group() || !FindDevice())
         return;
     if (HasEncryptedRecords()) {
         return ShowNotice(
             tr("Association failed. The video file is an encrypted file and the system currently does not "
                "support association."));
     }
-    SendLinkRecordRequest(server, strAlertCode, tStart, tEnd);
+    m_strAlertCode = strAlertCode;
+    m_tLinkStart = tStart;
+    m_tLinkEnd = tEnd;
+    SendLinkRecordRequest();
 }
 
-void CPlaybackControl::SendLinkRecordRequest(const Vicore::CServerLink& server, const QString& strAlertCode,
-                                             int64_t tStart, int64_t tEnd)
+void CPlaybackControl::SendLinkRecordRequest()
 {
     const QJsonObject body{
-        {"alertCode", strAlertCode},
+        {"alertCode", m_strAlertCode},
         {"channelId", QString::fromStdString(m_info.strChannelId)},
         {"channelName", QString::fromStdString(m_info.strChannelName)},
         {"dateFormat", "yyyy-MM-dd"},
-        {"endTime", QString::number(tEnd)},
-        {"startTime", QString::number(tStart)},
+        {"endTime", QString::number(m_tLinkEnd)},
+        {"startTime", QString::number(m_tLinkStart)},
     };
-    QNetworkRequest request = server.MakeRequest(server.Resolve(WebApi::LinkRecordPath));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
-    request.setRawHeader("Accept-Language", Vicore::CGlobalInfo::Instance().GetClientStrLanguage().toLocal8Bit());
-    request.setRawHeader("X-Subject-JsTzTimezone", QTimeZone::systemTimeZoneId());
+    const auto* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetUserManager() || !Vicore::GetUser(pFacade, m_info.iSessionId))
+        return;
+    // A login record that cannot be read now leaves the token of the set-up.
+    if (const Vicore::CServerLink current(pFacade, m_info.iSessionId); current.IsValid())
+        m_linkServer = current;
+    // Without any server address there is nowhere to send it.
+    if (!m_linkServer.IsValid())
+        return;
+    if (!m_pNetwork)
+        PrepareEmergencyLink();
 
-    if (!m_pNetwork) {
-        m_pNetwork = new QNetworkAccessManager(this);
-        connect(m_pNetwork, &QNetworkAccessManager::finished, this, &CPlaybackControl::OnReplyFinished);
-    }
+    QNetworkRequest request = m_linkServer.MakeRequest(m_linkServer.Resolve(WebApi::LinkRecordPath));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
+    request.setRawHeader("Accept-Language", m_strLinkLanguage.toLocal8Bit());
+    request.setRawHeader("X-Subject-JsTzTimezone", QTimeZone::systemTimeZoneId());
+    // Set once more, so that it follows the other two.
+    request.setRawHeader(WebApi::TokenHeader, m_linkServer.Token());
     m_pNetwork->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
@@ -168,6 +211,7 @@ void CPlaybackControl::OnReplyFinished(QNetworkReply* pReply)
         return;
     }
 
+    m_strAlertCode.clear();
     const int iCode = answer["code"].toInt();
     if (iCode == WebApi::LinkRecordDone)
         ShowNotice(tr("Successfully linked the video to the emergency."));

@@ -153,6 +153,7 @@ int CPlaybackControl::SetLocalPlayPos(int64_t tTime)
 {
     if (!m_pPlayback || tTime < m_info.tRangeBegin || tTime > m_info.tRangeEnd)
         return WndResult_InvalidWnd;
+    m_tRequestedPlayPos = tTime;
     const int64_t iLength = m_info.tRangeEnd - m_info.tRangeBegin;
     return m_pPlayback->SetPlayPos(iLength == 0 ? 0 : float(tTime - m_info.tRangeBegin) / iLength);
 }

@@ -1,7 +1,6 @@
 #include "WindowModule/Utils/PlaybackTVWall/MediaDevice.h"
 
 #include "WindowModule/Utils/PlaybackTVWall/VisitDevice.h"
-#include "api/playback/Playback.h"
 #include "base/Log.h"
 
 #include <QFutureInterface>
@@ -11,25 +10,29 @@ namespace WindowModule {
 
 namespace {
 
-int Login(CVisitDevice& connection, const PlaybackLogical::WallPushParam_t& push)
+int Login(CVisitDevice& connection, const MediaDeviceInfo_t& info)
 {
-    return connection.Login({push.strAddress, push.iPort, push.strUserName, push.strPassword, push.iLoginValue},
-                            push.iDeviceType, push.bDeviceFlag);
+    return connection.Login({info.strAddress, info.iPort, info.strUserName, info.strPassword, info.iLoginMode},
+                            info.iDeviceType, info.bDeviceFlag);
 }
 
-bool ShowOnDecoder(const PlaybackLogical::WallPushParam_t& push)
+// The device takes a command only once it has answered the login, which Login does not wait for.
+bool ShowOnDecoder(const MediaDeviceInfo_t& info)
 {
     CVisitDevice connection;
-    if (Login(connection, push) == 0 && connection.WaitForLogin() == 0 && connection.SendWindowCommand(push.iOutput))
+    if (Login(connection, info) == 0 && connection.WaitForLogin() == 0
+        && connection.SendWindowCommand(info.iWindowNumber))
         return true;
-    KLOG_ERROR("The decoder did not take window %d", push.iOutput);
+    KLOG_ERROR("The decoder did not take window %d", info.iWindowNumber);
     return false;
 }
 
 } // namespace
 
 CMediaDevice::CMediaDevice(int iDeviceType, bool bDeviceFlag)
-    : m_bSpliceDecoder(IsSpliceDecoder(iDeviceType, bDeviceFlag)),
+    : m_iDeviceType(iDeviceType),
+      m_bDeviceFlag(bDeviceFlag),
+      m_bSpliceDecoder(IsSpliceDecoder(iDeviceType, bDeviceFlag)),
       m_pConnection(m_bSpliceDecoder ? nullptr : std::make_unique<CVisitDevice>())
 {}
 
@@ -40,23 +43,25 @@ bool CMediaDevice::IsFor(int iDeviceType, bool bDeviceFlag) const
     return IsSpliceDecoder(iDeviceType, bDeviceFlag) == m_bSpliceDecoder;
 }
 
-QFuture<bool> CMediaDevice::Open(const PlaybackLogical::WallPushParam_t& push)
+QFuture<bool> CMediaDevice::Open(const MediaDeviceInfo_t& info)
 {
     // The login is answered on a thread of the device SDK, and waiting for it must not hold up the window.
     if (!m_pConnection) {
         QFutureInterface<bool> answer;
         answer.reportStarted();
-        QThreadPool::globalInstance()->start([push, answer]() mutable {
-            const bool bTaken = ShowOnDecoder(push);
+        QThreadPool::globalInstance()->start([info, answer]() mutable {
+            const bool bTaken = ShowOnDecoder(info);
             answer.reportFinished(&bTaken);
         });
         return answer.future();
     }
 
-    m_iWindowId = push.iOutput;
-    m_iOutput = push.iWallValue;
+    m_iWindowNumber = info.iWindowNumber;
+    m_iSecondControl = info.iSecondControl;
+    m_bOpenFlag = info.bDeviceFlag;
+    m_iLoginMode = info.iLoginMode;
     m_pConnection->Logout();
-    Login(*m_pConnection, push);
+    Login(*m_pConnection, info);
     return {};
 }
 
@@ -69,7 +74,8 @@ bool CMediaDevice::Close()
 
 bool CMediaDevice::SetSpeed(float fSpeed)
 {
-    return m_pConnection && m_pConnection->SetPushSpeed(m_iWindowId, m_iOutput, fSpeed);
+    return m_pConnection && m_pConnection->IsLogin()
+           && m_pConnection->SetPushSpeed(m_iWindowNumber, m_iSecondControl, fSpeed);
 }
 
 } // namespace WindowModule

@@ -72,7 +72,7 @@ void CPlaybackWnd::ReleaseWnd()
 
 // The channel has changed
 
-bool CPlaybackWnd::CheckChannelRight()
+bool CPlaybackWnd::CheckResourceAccess()
 {
     if (!m_pControl || !m_pControl->IsChannelMissing())
         return false;
@@ -201,6 +201,30 @@ void CPlaybackWnd::ShowFailure(const QString& strTip, int iStatus)
     SetPlayStatus(iStatus);
 }
 
+void CPlaybackWnd::SetControlConfigValue(int iValue)
+{
+    if (m_pControl)
+        m_pControl->SetVideoMode(iValue);
+}
+
+int CPlaybackWnd::StorePictureSize()
+{
+    if (!m_pControl)
+        return WndResult_Failed;
+    if (GetCell()->GetProportionMode() == Proportion_Original) {
+        const QSize picture = m_pControl->GetPictureSize();
+        GetCell()->StoreVideoResolution(picture.width(), picture.height());
+    }
+    return WndResult_Ok;
+}
+
+void CPlaybackWnd::ResetProportion()
+{
+    GetCell()->SetProportionMode(-1);
+    if (m_pControl)
+        m_pControl->GetWndInfo()->bProportionReset = true;
+}
+
 void CPlaybackWnd::ShowCenterPicture(bool bShow)
 {
     if (bShow)
@@ -209,7 +233,7 @@ void CPlaybackWnd::ShowCenterPicture(bool bShow)
         ClearCenterPixmap();
 }
 
-void CPlaybackWnd::ShowThumbnail(const QPixmap& picture)
+void CPlaybackWnd::SetThumbnail(const QPixmap& picture)
 {
     if (!m_pControl)
         return;
@@ -233,6 +257,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_FirstPicture:
         return OnFirstPicture();
     case PlaybackEvent_Resolution:
+        m_pControl->SetVideoSize(param1.toInt(), param2.toInt());
         if (GetCell()->GetProportionMode() == Proportion_Original)
             GetCell()->ApplyVideoResolution(param1.toInt(), param2.toInt());
         return;
@@ -261,7 +286,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
 
     // Pictures and clips
     case PlaybackEvent_Thumbnail:
-        ShowThumbnail(param1.value<QPixmap>());
+        SetThumbnail(param1.value<QPixmap>());
         if (param1.value<QPixmap>().isNull())
             ClearWndTip();
         return;
@@ -312,6 +337,7 @@ void CPlaybackWnd::OnFirstPicture()
 {
     if (!m_pControl->HasRecord())
         return;
+    m_pControl->GetWndInfo()->bProportionReset = false;
     ClearCenterPixmap();
     SetPlayStatus(PlayStatus_Playing);
     if (!std::exchange(m_bStreamShown, true))

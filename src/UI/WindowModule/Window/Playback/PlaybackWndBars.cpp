@@ -45,7 +45,7 @@ std::vector<CWndBar*> CPlaybackWnd::Bars() const
 
 void CPlaybackWnd::AddBar(CWndBar* pBar)
 {
-    pBar->SetSmallMode(Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).bSmallBar);
+    pBar->SetSmallMode(GetLocalVideoConfigFlag());
     pBar->SetWndIndex(GetWndIndex());
     pBar->hide();
     AddCover({0, 0, width(), pBar->GetThickness()}, pBar);
@@ -128,18 +128,28 @@ void CPlaybackWnd::UpdateToolBarStatus()
         return ShowToolBar(false);
 
     CreateToolBar();
-    const QString strTitle = bHasRecords ? ToolBarTitle() : QString();
-    m_pToolBar->SetText(strTitle, strTitle);
+    if (bHasRecords)
+        SetToolBarTitle(GetWindowConfig() ? GetWindowConfig()->GetToolBarKind() : 0);
+    else
+        m_pToolBar->SetText({}, {});
     m_pToolBar->SetBtnVisible(PlaybackBtn_Close, !bShowsHits);
     UpdateVideoButtons(bVideo);
     UpdateTrackButtons();
     ShowToolBar(true);
 }
 
-QString CPlaybackWnd::ToolBarTitle() const
+void CPlaybackWnd::SetToolBarTitle(int nKind)
+{
+    if (!m_pToolBar || !m_pControl)
+        return;
+    const QString strTitle = ToolBarTitle(nKind == ToolBarKind_LocalFile || m_pControl->GetWndInfo()->bLocalFile);
+    m_pToolBar->SetText(strTitle, strTitle);
+}
+
+QString CPlaybackWnd::ToolBarTitle(bool bLocalFile) const
 {
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
-    if (info.bLocalFile) {
+    if (bLocalFile) {
         const QString strPath = QString::fromStdString(info.strFilePath);
         if (strPath.isEmpty())
             return {};
@@ -154,13 +164,13 @@ QString CPlaybackWnd::ToolBarTitle() const
 void CPlaybackWnd::UpdateVideoButtons(bool bVideo)
 {
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
-    const bool bHasSound = info.bHasAudio && info.iDeviceType != GroupLogical::DeviceType::RadarCamera;
+    const bool bHasSound = m_pControl->GetKind33Flag() && !m_pControl->IsDeviceKind4303();
 
     m_pToolBar->SetBtnVisible(PlaybackBtn_Snapshot, bVideo);
     m_pToolBar->SetBtnVisible(PlaybackBtn_LocalRecord, bVideo && !info.bLocalFile && !info.bBackward);
     m_pToolBar->SetBtnChecked(PlaybackBtn_LocalRecord, IsLocalRecording());
     m_pToolBar->SetBtnVisible(PlaybackBtn_Audio, bVideo && bHasSound);
-    m_pToolBar->SetBtnChecked(PlaybackBtn_Audio, m_pControl->IsAudioOpen());
+    m_pToolBar->SetBtnChecked(PlaybackBtn_Audio, IsAudioOn());
     m_pToolBar->SetBtnVisible(PlaybackBtn_InstantPlayback, IsWndPlaying());
     m_pToolBar->SetInstantPlaybackChecked(PlaybackBtn_InstantPlayback, true);
 }
@@ -223,7 +233,7 @@ void CPlaybackWnd::UpdateBottomBarStatus()
         return ShowBottomBar(false);
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
     const bool bTagsOnFiles = GetWindowConfig() && GetWindowConfig()->IsDetailedTagEnabled();
-    if (info.bInstantPlayback || (info.IsFileSource() && !bTagsOnFiles))
+    if (info.bProportionReset || info.bInstantPlayback || (info.IsFileSource() && !bTagsOnFiles))
         return ShowBottomBar(false);
 
     CreateBottomBar();
@@ -246,7 +256,14 @@ void CPlaybackWnd::UpdateBottomBarStatus()
 
 void CPlaybackWnd::OnSmartSearchWidgetShowOrHide(bool bShow, const QPoint& position)
 {
-    EmitWndGeneralEvent(WndEvent_SmartSearchPanel, bShow, position);
+    // The panel opens at the button, wherever the bar has moved it meanwhile.
+    const QRect button = bShow ? GetSmartSearchButtonRect() : QRect();
+    EmitWndGeneralEvent(WndEvent_SmartSearchPanel, bShow, button.isNull() ? position : button.topLeft());
+}
+
+QRect CPlaybackWnd::GetSmartSearchButtonRect() const
+{
+    return m_pControl && BottomBar() ? BottomBar()->GetBtnGlobalRect(PlaybackBottomBtn_SmartSearch) : QRect();
 }
 
 void CPlaybackWnd::UpdateSmartSearchButton(bool bOn)

@@ -62,7 +62,7 @@ void CPlaybackWnd::OnWndToolBarBtnClicked(int, int nBtnIndex)
     case PlaybackBtn_Close:
         return OnCloseBtnClicked();
     case PlaybackBtn_Snapshot:
-        SnapPicture(true);
+        SnapshotNow();
         return;
     case PlaybackBtn_LocalRecord:
         ToggleLocalRecord();
@@ -131,6 +131,11 @@ int CPlaybackWnd::SnapPicture(bool bNotify)
     return m_pControl ? m_pControl->SnapPic(false, bNotify) : WndResult_InvalidWnd;
 }
 
+int CPlaybackWnd::SnapshotNow()
+{
+    return SnapPicture(true);
+}
+
 int CPlaybackWnd::ToggleDigitalZoom(bool bLeave)
 {
     if (!m_pControl || !m_pControl->IsPlaying())
@@ -152,16 +157,16 @@ void CPlaybackWnd::ToggleAudio()
 {
     if (!m_pControl)
         return;
-    const bool bOpen = !m_pControl->IsAudioOpen();
+    const bool bOpen = !IsAudioOn();
     MarkTrackItem(TrackItem_Audio, bOpen);
     m_pControl->OpenAudio(bOpen);
-    m_pControl->SetAudioRestore(m_pControl->IsAudioOpen());
+    m_pControl->SetAudioRestore(IsAudioOn());
 }
 
 std::optional<bool> CPlaybackWnd::QueryTrackItem(TrackItem_e eItem) const
 {
     if (eItem == TrackItem_Audio)
-        return m_pControl && m_pControl->IsAudioOpen();
+        return IsAudioOn();
     return CBaseVideoWnd::QueryTrackItem(eItem);
 }
 
@@ -172,8 +177,7 @@ void CPlaybackWnd::AddDetailedTag()
     if (!m_pControl || m_pControl->GetVideoMode() != VideoMode_HostTags)
         return OnMenuTag();
     const qint64 tNow = m_pControl->GetPlayTime();
-    EmitWndGeneralEvent(WndEvent_DetailedTag, std::max<qint64>(tNow - m_pControl->GetWndInfo()->tFirstFrameTime, 0),
-                        tNow);
+    EmitWndGeneralEvent(WndEvent_DetailedTag, std::max<qint64>(tNow - GetFirstFrameTime(), 0), tNow);
 }
 
 void CPlaybackWnd::OnMenuTag()
@@ -225,6 +229,12 @@ std::optional<PlaybackMenuInfo_t> CPlaybackWnd::GetMenuInfo() const
 
     PlaybackMenuInfo_t menu;
     FillMenuInfo(menu);
+    menu.eFishMount = Common::FISH_MOUNT_MODE(m_pControl->GetWndIntA());
+    menu.eFishShowMode = Common::FISH_SHOWMODES_BASE(m_pControl->GetWndIntB());
+    m_pControl->CheckFisheyeModeSupport(menu);
+    // The play object is asked once more before the menu shows the two switches.
+    m_pControl->ApplyStreamSwitchA();
+    m_pControl->ApplyStreamSwitchB();
     menu.eStreamType = m_pControl->GetStreamType();
     menu.bMenuBlocked = m_pControl->IsRightsGranted();
     menu.bMenuAllowed = m_pControl->IsPlaying();

@@ -9,6 +9,7 @@
 #include "WindowModule/WindowConfig.h"
 #include "api/ResultCode.h"
 #include "facade/ErrorCode.h"
+#include "facade/LocalSettings.h"
 #include "facade/ProcessMemoryMonitor.h"
 #include "widgets/Skin.h"
 
@@ -57,10 +58,10 @@ void CPlaybackWnd::PrepareQuery(const RecordQueryParam_t& param)
         SetSurfaceVisible(false);
     if (!param.bContinue) {
         ClearWndTip();
-        ShowThumbnail({});
+        SetThumbnail({});
     }
 
-    m_bNoRecordPicture = m_pControl->IsRadarChannel(param.strChannelId);
+    SetNoRecordPictureFlag(m_pControl->IsRadarChannel(param.strChannelId));
     if (m_bNoRecordPicture) {
         SetCenterPixmap(WYGUI::SkinPixmap(RMX::GetSkinPath("WindowModule", "RadarChannel-default.png")));
         SetSurfaceVisible(false);
@@ -76,7 +77,7 @@ bool CPlaybackWnd::FollowDeviceSleep(RecordSource_e eSource)
         return false;
     }
 
-    m_pControl->GetWndInfo()->eSource = eSource;
+    m_pControl->SetRecordSource(eSource);
     if (!InitSleepMask()) {
         // A camera that sleeps keeps following its device; any other lets go of it.
         const QString strChannelId = QString::fromStdString(m_pControl->GetChannelId());
@@ -114,6 +115,21 @@ int CPlaybackWnd::SetRecordList(const std::string& strChannelId,
     const int iResult = m_pControl->SetRecordFileList(strChannelId, vecRecords);
     SetPlayStatus(PlayStatus_Stopped);
     return iResult;
+}
+
+int CPlaybackWnd::PlayByRecordList(const std::vector<PlaybackLogical::Record_Info>& vecRecords)
+{
+    if (!m_pControl)
+        return WndResult_InvalidWnd;
+    SetSurfaceVisible(false);
+    if (vecRecords.empty())
+        return WndResult_Failed;
+    if (const int iResult = m_pControl->SetRecordFileList(vecRecords.front().strChannelId, vecRecords);
+        iResult != WndResult_Ok)
+        return iResult;
+    PlayParam_t param;
+    param.tPlayTime = vecRecords.front().tBegin;
+    return StartPlayback(param);
 }
 
 // Linked channels
@@ -387,6 +403,26 @@ int CPlaybackWnd::GetPlayTimeInRange(int64_t& tTime) const
 bool CPlaybackWnd::HasPlayObject() const
 {
     return m_pControl && m_pControl->HasPlayObject();
+}
+
+std::vector<PlaybackLogical::Record_Info> CPlaybackWnd::GetRecordsAtPlayTime() const
+{
+    return m_pControl ? m_pControl->GetRecordsAtPlayTime() : std::vector<PlaybackLogical::Record_Info>();
+}
+
+int64_t CPlaybackWnd::GetFirstFrameTime() const
+{
+    return m_pControl ? m_pControl->GetPlayStartTime() : 0;
+}
+
+bool CPlaybackWnd::IsAudioOn() const
+{
+    return m_pControl && m_pControl->IsAudioOpen();
+}
+
+bool CPlaybackWnd::GetLocalVideoConfigFlag() const
+{
+    return m_pControl && Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).bSmallBar;
 }
 
 bool CPlaybackWnd::IsWndPlaying() const

@@ -93,7 +93,7 @@ void CPlayerWnd::OnGetThumbnailImage(const QString& strFilePath, const QString& 
         const WndInfo* pInfo = InfoAt(iWndIndex);
         WindowModule::CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex);
         if (pInfo && pWnd && pInfo->strFilePath == strFilePath.toStdString())
-            pWnd->ShowThumbnail(QPixmap(strPicPath));
+            pWnd->SetThumbnail(QPixmap(strPicPath));
     }
 }
 
