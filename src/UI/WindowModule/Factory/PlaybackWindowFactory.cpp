@@ -22,7 +22,7 @@ CBaseWnd* CPlaybackWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pM
     CPlaybackWnd* pWnd = pManager->GetPlaybackWnd(iWndIndex);
     if (pWnd && pWnd->GetSessionId() == iSessionId && pWnd->GetPlaybackControl()) {
         ApplyAreaSettings(*pWnd, *pManager);
-        pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+        pWnd->SetProportionMode(pManager->GetWndParam()->iDisplayScale);
         return pWnd;
     }
     // A window of the session that lost its control keeps its widget.
@@ -40,7 +40,8 @@ CBaseWnd* CPlaybackWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pM
     pWnd->SetSurfaceVisible(false);
     pWnd->SetRClickTargetTypeEnabled(pManager->GetWindowConfig()->IsTargetTypeBtnEnabled());
     ApplyAreaSettings(*pWnd, *pManager);
-    pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+    pWnd->SetControlConfigValue(pManager->GetWindowConfig()->GetPlaybackType());
+    pWnd->SetProportionMode(pManager->GetWndParam()->iDisplayScale);
     return pWnd;
 }
 

@@ -37,7 +37,8 @@ public:
     int GetSessionId() const override;
     void SetWndIndex(int iWndIndex) override;
     void ReleaseWnd() override;
-    void SetProportionMode(int iMode) { SetDisplayScale(iMode); }
+    /// A change ends a frame matting, which was marked on the picture as it was laid out.
+    void SetProportionMode(int iMode);
     /// Hands the area's playback type to the control, which keeps it as its video mode.
     void SetControlConfigValue(int iValue);
     void SetNoRecordPictureFlag(bool bOn) { m_bNoRecordPicture = bOn; }

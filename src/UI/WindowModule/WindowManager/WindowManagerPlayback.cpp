@@ -48,7 +48,8 @@ PlayParam_t PlayParamAt(const PlaybackWndInfo_t& info, int64_t tTime, bool bKeep
 
 CPlaybackWnd* CWindowManager::GetPlaybackWnd(int iWndIndex) const
 {
-    return qobject_cast<CPlaybackWnd*>(GetWnd(iWndIndex));
+    CBaseWnd* pWnd = GetWnd(iWndIndex);
+    return pWnd && pWnd->IsPlaybackWnd() ? static_cast<CPlaybackWnd*>(pWnd) : nullptr;
 }
 
 CPlaybackControl* CWindowManager::GetPlaybackControl(int iWndIndex) const
@@ -604,12 +605,14 @@ void CWindowManager::ApplySyncDecodingLimits()
     // Every window decodes, whether the split shows it or not.
     const bool bOverloaded = GetPlaybackLoad() > MaxDecodingLoad;
     for (const int iWndIndex : PlayingPlaybackIndexes(false)) {
-        CPlaybackControl& control = *GetPlaybackControl(iWndIndex);
+        CPlaybackWnd* pWnd = GetPlaybackWnd(iWndIndex);
+        if (!pWnd)
+            continue;
         if (!bOverloaded) {
-            control.ApplyPlayConfigMode(ConfiguredPlayMode);
+            pWnd->ApplyPlayConfigMode(ConfiguredPlayMode);
             ApplyPlaybackStreamBySplit(iWndIndex);
-        } else if (control.GetWndInfo()->iSpeed >= HighSpeed) {
-            control.ApplyPlayConfigMode(int(VideoLogical::PlayPriority_e::Balance));
+        } else if (GetPlaybackControl(iWndIndex)->GetWndInfo()->iSpeed >= HighSpeed) {
+            pWnd->ApplyPlayConfigMode(int(VideoLogical::PlayPriority_e::Balance));
         }
     }
 }

@@ -201,6 +201,16 @@ void CPlaybackWnd::ShowFailure(const QString& strTip, int iStatus)
     SetPlayStatus(iStatus);
 }
 
+void CPlaybackWnd::SetProportionMode(int iMode)
+{
+    const int iBefore = GetCell()->GetProportionMode();
+    if (iMode == Proportion_Original)
+        StorePictureSize();
+    SetDisplayScale(iMode);
+    if (iBefore != iMode && IsMattingActive())
+        ExitFrameMatting();
+}
+
 void CPlaybackWnd::SetControlConfigValue(int iValue)
 {
     if (m_pControl)
