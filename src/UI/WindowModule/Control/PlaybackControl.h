@@ -155,6 +155,8 @@ public:
     /// The fisheye mount and show mode, as ints for the window and its menu.
     int GetWndIntA() const { return int(GetFisheyeMode().eMount); }
     int GetWndIntB() const { return int(GetFisheyeMode().eShow); }
+    /// Forgets the mount once the dewarping has ended; the stored view stays for the next stream.
+    void ClearFisheyeMount() { SetStoredFisheyeMode({}); }
     /// -4 without a play object.
     int SetVideoColor(const VideoLogical::VideoColor_t& color);
     int SetColor(const VideoLogical::VideoColor_t& color) override { return SetVideoColor(color); }
@@ -251,7 +253,13 @@ public:
     bool IsTimeQueried(int64_t tTime) const { return m_segments.IsTimeQueried(tTime); }
     /// Of the latest answer.
     TimeRange_t GetQueryRange() const { return m_segments.GetRecordTimeRange(); }
-    TimeRange_t GetQueryRangeForTime(int64_t tTime, bool bForward, int64_t tLastTime) const;
+    /// What a drag to the time should query: a failed stretch there, or on from the end of what is known.
+    void GetDragQueryRange(int64_t tTime, bool bForward, int64_t tLastTime, int64_t& tBegin, int64_t& tEnd) const;
+    /// The stream type that the last answer was for; 0 before one.
+    int GetRecordQueryState() const;
+    PlaybackLogical::RecordSource_e GetRecordSource() const { return m_info.eSource; }
+    /// A radar, which has no video of its own.
+    bool IsDeviceKindTwelve() const { return IsRadarChannel(m_info.strChannelId); }
     /// Keeps only the week at the end of the known range that is nearer to the time.
     void DelRecordForInMaxRecordTime(int64_t tTime);
     /// Shows the thumbnail at a time; with bUnchecked also for a channel that is not in the device tree.

@@ -43,7 +43,8 @@ void CDragQueryRecordControl::DragQueryRecord(int iWndIndex, int64_t tTime, bool
     if (!pControl)
         return;
 
-    const TimeRange_t next = pControl->GetQueryRangeForTime(tTime, bForward, m_lastDragTimes[iWndIndex]);
+    TimeRange_t next;
+    pControl->GetDragQueryRange(tTime, bForward, m_lastDragTimes[iWndIndex], next.tBegin, next.tEnd);
     const TimeRange_t range = DragQueryRange(next, tTime, m_iWindowSeconds);
     if (!range.IsKnown())
         return;

@@ -63,6 +63,13 @@ public:
     /// iStatus is a PlayStatus_e.
     virtual void SetPlayStatus(int iStatus);
     void HidePlayStatus();
+    // Fisheye (PlaybackWnd.cpp)
+    /// Clearing it also forgets the control's mount.
+    void SetCellFisheyeFlag(bool bOn);
+    /// While the control dewarps, gives the cell and the dewarping the picture's size.
+    void ApplyFisheyePictureSize();
+    void ResizeFisheyeView(int nWidth, int nHeight);
+
     /// Has the present frame stand in for the video.
     void CapturePausedFrame();
     void ShowWndTip(const QString& strTip);
@@ -149,6 +156,8 @@ public:
     /// After the area's settings have been handed over.
     void InitRClickAction();
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
+    /// A click on the picture, which also tells whoever follows the window's clicks.
+    virtual void OnFrameClick(int x, int y);
     void OnCloseBtnClicked();
     /// The tool bar's snapshot.
     virtual int SnapshotNow();

@@ -88,9 +88,17 @@ bool CPlaybackControl::IsRangeAcrossDstChange() const
            || device->stuTimeZone.IsDaylightTime(tBefore) != device->stuTimeZone.IsDaylightTime(tAfter);
 }
 
-TimeRange_t CPlaybackControl::GetQueryRangeForTime(int64_t tTime, bool bForward, int64_t tLastTime) const
+void CPlaybackControl::GetDragQueryRange(int64_t tTime, bool bForward, int64_t tLastTime, int64_t& tBegin,
+                                         int64_t& tEnd) const
 {
-    return m_segments.GetQueryRangeForTime(tTime, bForward, tLastTime);
+    const TimeRange_t range = m_segments.GetQueryRangeForTime(tTime, bForward, tLastTime);
+    tBegin = range.tBegin;
+    tEnd = range.tEnd;
+}
+
+int CPlaybackControl::GetRecordQueryState() const
+{
+    return m_pRecordQuery ? int(m_pRecordQuery->GetQueryInfo().eStreamType) : 0;
 }
 
 void CPlaybackControl::DelRecordForInMaxRecordTime(int64_t tTime)

@@ -103,6 +103,35 @@ void CPlaybackWnd::ApplyChannelAndFisheye(const QString& strId)
         OnMenuInstallMode(int(m_pControl->GetFisheyeMode().eMount));
 }
 
+// Fisheye
+
+void CPlaybackWnd::SetCellFisheyeFlag(bool bOn)
+{
+    GetCell()->SetFisheyeMode(bOn);
+    if (!bOn && m_pControl)
+        m_pControl->ClearFisheyeMount();
+}
+
+void CPlaybackWnd::ApplyFisheyePictureSize()
+{
+    if (!m_pControl || !m_pControl->IsPlaying() || !m_pControl->GetFisheyeState())
+        return;
+    const QSize picture = m_pControl->GetPictureSize();
+    ResizeFisheyeView(picture.width(), picture.height());
+}
+
+void CPlaybackWnd::ResizeFisheyeView(int nWidth, int nHeight)
+{
+    if (!m_pControl)
+        return;
+    const QSize surface = GetCell()->GetSurfaceRect().size();
+    const QSize video = GetCell()->GetVideoSize();
+    GetCell()->SetProportionMode(Proportion_Unset);
+    GetCell()->ApplyVideoResolution(nWidth, nHeight);
+    if (GetCell()->GetSurfaceRect().size() != surface || GetCell()->GetVideoSize() != video)
+        m_pControl->SetFisheyeWndSize(GetCell()->GetVideoSize());
+}
+
 // Battery cameras
 
 /// True when the device is asleep.

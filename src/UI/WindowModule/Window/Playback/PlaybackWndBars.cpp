@@ -311,6 +311,7 @@ void CPlaybackWnd::resizeEvent(QResizeEvent* pEvent)
     CBaseVideoWnd::resizeEvent(pEvent);
     PlaceBars();
     UpdateBottomBarStatus();
+    ApplyFisheyePictureSize();
     if (GetWndStateRecord().bTracking && GetWndStateRecord().iTrackMode == TrackMode_Follow)
         EmitWndGeneralEvent(WndEvent_Resized);
 }

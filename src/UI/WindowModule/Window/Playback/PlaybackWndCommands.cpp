@@ -22,7 +22,7 @@ void CPlaybackWnd::OnWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant& par
     const QPoint point = param1.toPoint();
     switch (eEvent) {
     case ActiveEvent_LeftRelease:
-        return OnVideoWndClick(GetWndIndex(), point.x(), point.y());
+        return OnFrameClick(point.x(), point.y());
     case ActiveEvent_RightRelease:
         return EmitWndGeneralEvent(WndEvent_MouseRelease, point.x(), point.y());
     case ActiveEvent_Enter:
@@ -38,6 +38,13 @@ void CPlaybackWnd::OnWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant& par
     default:
         return;
     }
+}
+
+void CPlaybackWnd::OnFrameClick(int x, int y)
+{
+    OnVideoWndClick(0, x, y);
+    EmitWndGeneralEvent(WndEvent_MouseRelease, x, y);
+    emit sgnClick(GetWndIndex(), x, y);
 }
 
 void CPlaybackWnd::OnVideoWndClick(int, int nPointX, int nPointY)
@@ -235,7 +242,12 @@ std::optional<PlaybackMenuInfo_t> CPlaybackWnd::GetMenuInfo() const
     // The play object is asked once more before the menu shows the two switches.
     m_pControl->ApplyStreamSwitchA();
     m_pControl->ApplyStreamSwitchB();
-    menu.eStreamType = m_pControl->GetStreamType();
+    // The stream of the last answer, or else the one asked for or played.
+    const int iAnswered = m_pControl->GetRecordQueryState();
+    menu.eStreamType =
+        iAnswered >= int(VideoLogical::StreamType_e::Main) && iAnswered <= int(VideoLogical::StreamType_e::Third)
+            ? VideoLogical::StreamType_e(iAnswered)
+            : m_pControl->GetStreamType();
     menu.bMenuBlocked = m_pControl->IsRightsGranted();
     menu.bMenuAllowed = m_pControl->IsPlaying();
     menu.ePlayState = info.ePlayState;

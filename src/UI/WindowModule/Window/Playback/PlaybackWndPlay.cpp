@@ -180,7 +180,7 @@ int CPlaybackWnd::StartPlayback(const PlayParam_t& param, bool bRestart, bool bS
         emit sgnShowNotify(tr("Out of memory. Cannot play back video."));
         return WndResult_Failed;
     }
-    if (m_pControl->GetWndInfo()->eSource == RecordSource_e::Device && m_pControl->IsPlaybackRestricted()) {
+    if (m_pControl->GetRecordSource() == RecordSource_e::Device && m_pControl->IsPlaybackRestricted()) {
         ShowFailure(m_pControl->UnderChannelName(
             Vicore::CErrorCode::GetErroCodeInfor({}, ResultCode::NoPermission, true, GetSessionId())));
         return WndResult_InvalidWnd;
@@ -256,6 +256,7 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
     GetVisualTrackCheck()->StopCheck(TrackItem_All);
     EndSearchOnFrame();
     UnregisterZoom();
+    const bool bFisheye = GetCell()->IsFisheyeMode();
     LeaveFisheye();
     RestoreProportion();
     m_iTempCaptureId = -1;
@@ -268,6 +269,9 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
         GetCell()->SetCornerToggleEnabled(false);
     }
     m_pControl->StopPlayback(bKeepPicture, !bSilent);
+    // The control has stored the view for the next stream by now.
+    if (bFisheye)
+        SetCellFisheyeFlag(false);
     return WndResult_Ok;
 }
 

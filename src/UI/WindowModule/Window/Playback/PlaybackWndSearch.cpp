@@ -44,7 +44,7 @@ void CPlaybackWnd::OnSearchBtnClicked(int, const QPoint& point)
     if (m_pSearchList->isVisible())
         return m_pSearchList->hide();
 
-    const bool bOnDevice = m_pControl->GetWndInfo()->eSource == PlaybackLogical::RecordSource_e::Device;
+    const bool bOnDevice = m_pControl->GetRecordSource() == PlaybackLogical::RecordSource_e::Device;
     std::vector<SearchItemType_e> kinds;
     if (bOnDevice && pConfig->IsAreaSearchEnabled() && m_pControl->HasSearchCapability())
         kinds = {SearchItem_Tripwire, SearchItem_Area};
