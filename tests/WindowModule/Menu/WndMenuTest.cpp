@@ -164,6 +164,14 @@ TEST_F(WndMenuTest, PlaybackMenuFollowsThePlayState)
     EXPECT_FALSE(texts().contains("Detailed Tag"));
     EXPECT_TRUE(texts().contains("Playback on Video Wall"));
 
+    // A window that still dewarps a channel that is no fisheye any more can switch the mount off.
+    EXPECT_FALSE(texts().contains("Installation Mode"));
+    info.eFishMount = Common::FISH_MOUNT_MODE::Ceiling;
+    info.bFisheyeModeUnsupported = true;
+    EXPECT_TRUE(texts().contains("Installation Mode"));
+    info.eFishMount = Common::FISH_MOUNT_MODE::None;
+    info.bFisheyeModeUnsupported = false;
+
     info.bShortMenu = true;
     EXPECT_EQ(texts(), (QStringList{"Video Adjustment", "Adjust Local Image", "Digital Zoom", "Set as Alarm Window"}));
 }
