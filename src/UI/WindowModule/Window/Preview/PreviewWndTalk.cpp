@@ -47,11 +47,9 @@ void CPreviewWnd::CloseAudioOfKind9()
 
 void CPreviewWnd::OnTalkCommand(TalkKind_e eKind)
 {
-    if (IsClickToolBtnSoQuick(LiveBtn_Talk))
+    if (!m_pControl || IsClickToolBtnSoQuick(LiveBtn_Talk))
         return;
     EmitWndGeneralEvent(WndEvent_SetFocus);
-    if (!m_pControl)
-        return;
     if (!m_pControl->HasOperateRight(GroupLogical::ChannelRight_e::Talk))
         return ShowTalkError(tr("Failed to enable talk"), ResultCode::NoPermission);
 
