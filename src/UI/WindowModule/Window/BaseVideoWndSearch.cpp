@@ -78,14 +78,14 @@ void CBaseVideoWnd::ShowFyndraWnd(bool bShow)
 {
     if (!m_pFyndraWnd)
         return;
+    // The search window takes the surface's place, also for a later show of this window.
     if (bShow) {
-        m_pCell->SetSurfaceVisible(false);
+        SetSurfaceVisible(false);
         m_pFyndraWnd->setGeometry(m_pCell->GetVideoRect());
         m_pFyndraWnd->show();
         m_pFyndraWnd->raise();
     } else {
-        if (m_bSurfaceVisible && isVisible())
-            m_pCell->SetSurfaceVisible(true);
+        SetSurfaceVisible(true);
         m_pFyndraWnd->hide();
     }
 }
