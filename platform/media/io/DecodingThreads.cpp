@@ -116,9 +116,11 @@ CDecodingThreads::Queue::iterator CDecodingThreads::WaitForDueEntry(std::unique_
         m_jobAdded.wait(lock);
         return m_queue.end();
     }
+    // A copy: the entry may be taken or dropped while this thread waits.
+    const Clock::time_point due = first->due;
     m_watchingClock = true;
-    m_watchedDue = first->due;
-    m_firstChanged.wait_until(lock, first->due);
+    m_watchedDue = due;
+    m_firstChanged.wait_until(lock, due);
     m_watchingClock = false;
     return m_queue.end();
 }
