@@ -82,6 +82,14 @@ TEST_F(PtzLive, TheMouseGestureShowsOverThePictureUntilTheRelease)
     QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {560, 180});
     EXPECT_FALSE(pCover->IsPressed());
     EXPECT_FALSE(pCover->isVisible());
+
+    // The cover belongs to the steering mode: leaving it takes the cover away, entering it builds a fresh one.
+    Wnd().SetWndPtzMouseSim(false);
+    EXPECT_EQ(Wnd().GetPtzSimulateWnd(), nullptr);
+    Wnd().SetWndPtzMouseSim(true);
+    ASSERT_TRUE(Wnd().GetPtzSimulateWnd());
+    EXPECT_NE(Wnd().GetPtzSimulateWnd(), pCover);
+    EXPECT_FALSE(Wnd().GetPtzSimulateWnd()->isVisible());
 }
 
 TEST_F(PtzLive, TheBottomBarsStopEndsTheTour)
