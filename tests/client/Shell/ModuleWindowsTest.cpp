@@ -8,6 +8,7 @@
 #include "api/MenuRight.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/NotificationCenterHelper.h"
 #include "support/DesktopOpener.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyMessageNotify.h"
@@ -189,6 +190,26 @@ TEST_F(ModuleWindows, WithdrawnModuleClosesInADetachedWindowToo)
     EXPECT_EQ(user.iCount, 1);
     EXPECT_EQ(OpenIds(), QStringList{"Homepage"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pWindow; }));
+}
+
+TEST_F(ModuleWindows, ANoticeFiledInTheCentreMarksTheNotificationButtonBeforeTheFilingReturns)
+{
+    Send(PluginEvent::OpenModule, WidgetId::NotificationCenter);
+    ASSERT_TRUE(Main().HasWidget(WidgetId::NotificationCenter));
+    Send(PluginEvent::OpenModule, WidgetId::TaskCenter); // the centre's page is out of sight, its notice unread
+    const QWidget* pButton = Main().findChild<QWidget*>("m_btnNotification");
+    ASSERT_TRUE(pButton);
+    WYGUI::Notice_t filed;
+    filed.strText = "Filed";
+
+    for (const bool bThroughHelper : {true, false}) {
+        Main().SetNotificationState(false);
+        if (bThroughHelper)
+            Vicore::CNotificationCenterHelper::Instance().EnterNotificationCenter("Text", "Filed", {}, {}, {});
+        else
+            WYGUI::WyMessageNotify::Instance().EnterNotificationCenter(filed);
+        EXPECT_EQ(pButton->property("buttonStatus").toString().toStdString(), "NewMessage") << bThroughHelper;
+    }
 }
 
 TEST_F(ModuleWindows, AutoLoginSwitchedOnInTheSettingsKeepsThePasswordOfTheLogin)

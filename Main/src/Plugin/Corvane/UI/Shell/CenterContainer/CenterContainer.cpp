@@ -90,16 +90,13 @@ CCenterContainer::CCenterContainer(QObject* pParent)
 
     const WyMessageNotify* pNotifier = &WyMessageNotify::Instance();
     connect(pNotifier, &WyMessageNotify::SgnOpenLocalVideo, this, &Self::OnOpenLocalVideo);
-    // Queued, so that the notification centre's page has heard of the notice before it is asked.
-    connect(
-        pNotifier, &WyMessageNotify::SgnEnterNotificationCenter, this, [this] { OnUpdateNotificationBtnState(); },
-        Qt::QueuedConnection);
+    // The notifier files the notice before it tells, so the centre's page can already answer for it.
+    connect(pNotifier, &WyMessageNotify::SgnEnterNotificationCenter, this, [this] { OnUpdateNotificationBtnState(); });
     connect(pNotifier, &WyMessageNotify::SgnConfirmHotSpareWarning, this, &Self::OnbtnGetHotSpareWarning);
     Vicore::CNotificationCenterHelper& centre = Vicore::CNotificationCenterHelper::Instance();
     centre.Init();
-    connect(
-        &centre, &Vicore::CNotificationCenterHelper::SgnEnterNotificationCenter, this,
-        [this] { OnUpdateNotificationBtnState(); }, Qt::QueuedConnection);
+    connect(&centre, &Vicore::CNotificationCenterHelper::SgnEnterNotificationCenter, this,
+            [this] { OnUpdateNotificationBtnState(); });
 
     m_pMonitorCenterTimer = new QTimer(this);
     m_pCheckStatusTimer = new QTimer(this);
