@@ -43,6 +43,7 @@ public:
     bool SetSplitMode(VideoLogical::SplitMode_e eMode) override;
     void MouseCommand(PreviewLogical::MouseCommand_e eCommand, int x, int y, int a, int b) override;
     void SetPtzMode(bool bOn) override { Set(&Media::PictureSettings_t::overviewInset, bOn); }
+    void OnWindowClosed() override;
 
     void SetAlarmOverlayText(const std::string& strText) override;
     void SetSourceId(const std::string& strSourceId) override;

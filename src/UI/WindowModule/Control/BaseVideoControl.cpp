@@ -137,11 +137,16 @@ std::shared_ptr<IGroup> CBaseVideoControl::Group() const
     return Vicore::GetGroup(GetInterfaceSetManager(), GetSessionId());
 }
 
-std::optional<ChannelInfo_t> CBaseVideoControl::FindChannel(const std::string& strChannelId) const
+bool CBaseVideoControl::GetDeviceInfoByChannel(const std::string& strChannelId, ChannelInfo_t& channel) const
 {
     const auto pGroup = Group();
+    return pGroup && pGroup->GetChannelInfoByCode(strChannelId, channel);
+}
+
+std::optional<ChannelInfo_t> CBaseVideoControl::FindChannel(const std::string& strChannelId) const
+{
     ChannelInfo_t channel;
-    return pGroup && pGroup->GetChannelInfoByCode(strChannelId, channel) ? std::optional(channel) : std::nullopt;
+    return GetDeviceInfoByChannel(strChannelId, channel) ? std::optional(channel) : std::nullopt;
 }
 
 std::optional<DeviceInfo_t> CBaseVideoControl::FindDevice(const std::string& strChannelId) const

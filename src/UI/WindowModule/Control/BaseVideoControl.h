@@ -91,6 +91,8 @@ public:
     int GetVideoMode() const { return m_iVideoMode; }
 
     // Look-ups in the control's session; without an id, of its own channel
+    /// The channel record of a channel.
+    bool GetDeviceInfoByChannel(const std::string& strChannelId, GroupLogical::ChannelInfo_t& channel) const;
     std::optional<GroupLogical::ChannelInfo_t> FindChannel(const std::string& strChannelId) const;
     std::optional<GroupLogical::ChannelInfo_t> FindChannel() const { return FindChannel(GetChannelId()); }
     std::optional<GroupLogical::DeviceInfo_t> FindDevice(const std::string& strChannelId) const;
@@ -176,6 +178,8 @@ public:
     void SuspendFisheye();
     bool SetFisheyeMode(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz = {});
     const FisheyeMode_t& GetFisheyeMode() const { return m_fisheyeMode; }
+    /// The stored show mode, a Common::FISH_SHOWMODES_BASE.
+    int GetFisheyeSubMode() const { return int(m_fisheyeMode.eShow); }
     bool SetFisheyeEptzUpdateParams(const FisheyeEptzList& vecEptz);
     /// For the wheel, x is the number of steps.
     void OnFisheyeMouseEvent(FisheyeMouse_e eKind, const QPoint& point);

@@ -30,6 +30,8 @@ CPreviewControl::CPreviewControl(QObject* pParent) : CBaseVideoControl(VideoKind
     m_talkStopTimer.setSingleShot(true);
     connect(&m_ptzRepeatTimer, &QTimer::timeout, this, &CPreviewControl::OnAutoReatCommandTimeOut);
     connect(&m_talkStopTimer, &QTimer::timeout, this, &CPreviewControl::OnTalkStopTimeOut);
+    qRegisterMetaType<GroupLogical::IGroupObserver::Param>();
+    connect(this, &CPreviewControl::sgnNotifyGroupManagerState, this, &CPreviewControl::OnNotifyGroupManagerState);
     connect(this, &CPreviewControl::sgnRecordFinish, this, &CPreviewControl::OnRecordFinish);
 }
 
@@ -100,6 +102,11 @@ std::string CPreviewControl::GetLinkId() const
     return (request.strAccessChannelId.isEmpty() ? request.strAuxId : request.strAccessChannelId).toStdString();
 }
 
+std::string CPreviewControl::QueryChannelText() const
+{
+    return QueryChannelText(GetSessionId()).toStdString();
+}
+
 bool CPreviewControl::NeedsVideoData() const
 {
     return m_pPreview
@@ -108,6 +115,15 @@ bool CPreviewControl::NeedsVideoData() const
 }
 
 // Look-ups
+
+bool CPreviewControl::GetChannelInfoById(const std::string& strChannelId, DeviceInfo_t& device) const
+{
+    const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetUserManager())
+        return false;
+    const auto pGroup = Group();
+    return pGroup && pGroup->GetDevInfoByChnID(strChannelId, device);
+}
 
 bool CPreviewControl::IsRadarDevice() const
 {
@@ -135,9 +151,11 @@ bool CPreviewControl::IsSpecialDevice() const
 {
     using UserLogical::ServerKind_e;
     const auto pUser = Vicore::GetUser(GetInterfaceSetManager(), GetSessionId());
-    return pUser && m_info.iDeviceType == GroupLogical::DeviceType::AnprCamera
-           && (pUser->GetServerKind() == ServerKind_e::Compact
-               || pUser->GetServerKind() == ServerKind_e::CompactNoConfig);
+    if (!pUser || !Group()
+        || (pUser->GetServerKind() != ServerKind_e::Compact && pUser->GetServerKind() != ServerKind_e::CompactNoConfig))
+        return false;
+    DeviceInfo_t device;
+    return GetChannelInfoById(m_info.strChannelId, device) && device.iType == GroupLogical::DeviceType::AnprCamera;
 }
 
 bool CPreviewControl::IsChannelMissing() const
@@ -269,6 +287,9 @@ void CPreviewControl::Queue(void (CPreviewControl::*handler)(const Notice&), con
 
 void CPreviewControl::OnNotify(const IPreviewObserver::Param& param)
 {
+    // A file that was written counts even when its stream has been closed since.
+    if (param.eKind == PreviewLogical::PreviewNotice_e::RecordFinished)
+        return emit sgnRecordFinish(QVariant::fromValue(param.record));
     Queue(&CPreviewControl::OnNotifyPreviewState, param);
 }
 
@@ -286,7 +307,7 @@ void CPreviewControl::OnNotify(const IDeviceFunctionObserver::Param& param)
 void CPreviewControl::OnNotify(const IGroupObserver::Param& param)
 {
     if (param.eKind == GroupLogical::GroupNotice_e::DevicesLoaded)
-        Queue(&CPreviewControl::OnNotifyGroupManagerState, param);
+        emit sgnNotifyGroupManagerState(param);
 }
 
 void CPreviewControl::OnNotify(const IEventConfigObserver::Param& param)
@@ -328,7 +349,10 @@ void CPreviewControl::OnNotify(const IPosObserver::Param& param)
 
 void CPreviewControl::OnNotifyGroupManagerState(const IGroupObserver::Param& param)
 {
-    if (m_requests.ClearSeq(param.iSequence) && param.iResult == WndResult_Ok)
+    if (!m_requests.ClearSeq(param.iSequence) || param.iResult != WndResult_Ok)
+        return;
+    const std::vector<std::string>& ids = param.vecChannelIds;
+    if (std::find(ids.begin(), ids.end(), m_info.strChannelId) != ids.end())
         RefreshDeviceInfo();
 }
 
@@ -344,10 +368,10 @@ void CPreviewControl::OnNotifyEventConfigState(const IEventConfigObserver::Param
         emit sgnGeneralPreviewEvent(PreviewEvent_CustomButtons, param.iResult, param.iSequence);
 }
 
-std::vector<CustomButtonInfo_t> CPreviewControl::GetCustomButtons(int iSequence) const
+void CPreviewControl::GetCustomButtons(int iSequence, std::vector<CustomButtonInfo_t>& buttons) const
 {
-    const auto pConfig = EventConfig();
-    return pConfig ? pConfig->GetCustomButtonList(iSequence) : std::vector<CustomButtonInfo_t>();
+    if (const auto pConfig = EventConfig())
+        buttons = pConfig->GetCustomButtonList(iSequence);
 }
 
 void CPreviewControl::RequestRecordPlan()

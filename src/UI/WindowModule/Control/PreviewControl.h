@@ -13,6 +13,7 @@
 #include "facade/OperSequence.h"
 #include "facade/gatekit/DeviceRequests.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace Gatekit {
@@ -64,6 +65,11 @@ public:
     void SetPlayMode(int iLens) { m_iLens = iLens; }
     /// The access channel belongs to a lift.
     void SetStreamFlag(bool bLift) { m_bLift = bLift; }
+    bool GetStreamFlag() const { return m_bLift; }
+    /// Rights that the window holds for its channel; a close clears them.
+    void SetRightMask(int iMask) { m_iRightMask = iMask; }
+    int GetRightMask() const { return m_iRightMask; }
+    bool HasRight(int iMask) const { return (m_iRightMask & iMask) != 0; }
     /// Asks for the stream's analysis data from the start.
     void SetCallBackByte(bool bOn) { m_bCallBack = bOn; }
     bool GetCallBackByte() const { return m_bCallBack; }
@@ -97,9 +103,25 @@ public:
     std::string GetPlayObjectId(bool bPreferLink) const;
     std::string GetLinkId() const;
     bool NeedsVideoData() const;
+    /// The text of the site record of the window's session, the current one included.
+    std::string QueryChannelText() const;
+    using CBaseVideoControl::QueryChannelText;
+
+    // The window's switches, fixed when the control is made
+    /// The first picture of a stream re-applies the split of a high-resolution picture.
+    bool NeedsHighResRefresh() const { return m_bHighResRefresh; }
+    bool GetMenuFlag() const { return m_bMenuFlag; }
+    /// The right-click menu is the short one.
+    bool IsSimpleMenu() const { return m_bSimpleMenu; }
+    bool GetToolBarFlag() const { return m_bToolBarFlag; }
+    /// An intercom window shows its menu only while this is set.
+    bool GetIntercomHideFlag() const { return GetVisualTrackState().bStepping; }
 
     // Look-ups
     bool IsOnvifChannel() const { return m_info.IsOnvif(); }
+    /// The device that owns any channel of the window's session.
+    bool GetChannelInfoById(const std::string& strChannelId, GroupLogical::DeviceInfo_t& device) const;
+    static bool IsOnvifAccess(GroupLogical::DeviceInfo_t device) { return device.IsOnvif(); }
     bool IsRadarDevice() const;
     /// Such a channel is called, not talked to.
     bool IsIntercomChannel(const SiteChannelInfo_t& channel) const;
@@ -115,7 +137,8 @@ public:
 
     // Requests that are answered by an event for the window
     void RequestEventConfig(const std::string& strChannelId);
-    std::vector<RemoteConfigLogical::CustomButtonInfo_t> GetCustomButtons(int iSequence) const;
+    /// Fills the list with the answer to that request; leaves it alone without the configuration logic.
+    void GetCustomButtons(int iSequence, std::vector<RemoteConfigLogical::CustomButtonInfo_t>& buttons) const;
     void RequestRecordPlan();
     /// Asks whether the channel has points for visual tracking.
     void RequestDeviceCommunication();
@@ -136,12 +159,16 @@ public:
     /// Forgets the colours and the priority, which otherwise come back with the next stream.
     void ResetImageSettings();
     void SetRenderSize(const QSize& size);
+    /// The same, when the window's size changed.
+    void UpdateRenderSize(const QSize& size);
     void SetSurfaceInfo(const QSize& surface, const QSize& picture);
     void UpdateDisplayRect(bool bWholeArea);
     void ApplyWatermark();
     /// Whether the value measured at a point shows.
     void SetStreamSwitchC(bool bOn);
     void SetPtzMode(bool bOn);
+    /// The last call of the window's full close.
+    void NotifyWindowClosed();
     void SendPointCommand(PreviewLogical::MouseCommand_e eCommand, const QPoint& from, const QPoint& to = {});
     void UpdateDrawing(const PreviewLogical::Drawing_t& drawing);
     int Ptz3DPosition(const QRect& box, bool bPositioning);
@@ -160,6 +187,8 @@ public:
     bool IsIntercomMode() const { return GetVisualTrackState().bTracking; }
     void GetLocalIvsOverlayInfo() override;
     std::optional<FisheyeRecord_t> GetFisheyeRestoreInfo() override;
+    /// The picture of the stream is being dewarped.
+    bool IsFisheyeStream() const { return GetFisheyeState(); }
     bool IsOnvifFisheye() const { return m_info.IsOnvif() && m_info.HasDeviceFlag(DeviceFlag_Fisheye); }
     void SetFisheyeCircle(const VideoLogical::FisheyeCircle_t& circle);
     void ResetFisheyeDisplay();
@@ -179,6 +208,8 @@ public:
     /// iRecordType is the caller's mark, which comes back with each finished file.
     int LocalRecord(bool bStart, int iRecordType);
     bool IsLocalRecording() const { return IsPlaying() && m_pPreview->IsLocalRecording(); }
+    /// Seconds of the running local recording; 0 while none runs.
+    qint64 GetRecordTime() const;
     int RemoteRecord(bool bStart);
     bool IsRemoteRecord() const;
     int SnapPicture(bool bCheckRight);
@@ -247,6 +278,8 @@ signals:
     void sgnNotifyOnvifFishEyeFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType,
                                                    const QString& strPicPath);
     void sgnNotifyCrowdMapData(const PreviewLogical::IPreviewObserver::Param& param);
+    // Emitted on the logic threads; their slots run on the control's thread
+    void sgnNotifyGroupManagerState(const GroupLogical::IGroupObserver::Param& param);
     /// A local recording's file is complete (a PreviewLogical::IPreviewObserver::RecordInfo_t).
     void sgnRecordFinish(const QVariant& param);
 
@@ -354,8 +387,13 @@ private:
     bool m_bLift = false;
     bool m_bCallBack = false;
     bool m_bOperateLogOff = false;
+    const bool m_bHighResRefresh = true;
+    const bool m_bMenuFlag = false;
+    const bool m_bSimpleMenu = false;
+    const bool m_bToolBarFlag = true;
 
     int m_iStreamState = 0;
+    int m_iRightMask = 0;
     int m_iBottomBarMask = CallBackType_Camera;
     AnprMode_e m_eAnprMode = AnprMode_None;
     bool m_bCounted = false;       // among the running previews
@@ -366,6 +404,7 @@ private:
     bool m_bPosOverlay = false;
     CPosReceipt m_receipt;
     bool m_bTagWithoutPlan = false;
+    QElapsedTimer m_recordClock; // since the last local recording began
 
     DeviceFuncLogical::PtzDirection_e m_ePtzDirection = DeviceFuncLogical::PtzDirection_e::None;
     int m_iPtzSpeed = DeviceFuncLogical::MaxPtzSpeed / 2;

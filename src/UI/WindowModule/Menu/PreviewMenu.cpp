@@ -46,10 +46,13 @@ CPreviewMenu::CPreviewMenu(const MenuContext_t& context, const PreviewMenuInfo_t
 void CPreviewMenu::BuildMenu()
 {
     const MenuContext_t& context = m_context;
-    if (!context.pFacade || !context.pFacade->GetUserManager() || !context.pFacade->GetGroupManager())
+    if (!context.pFacade || !context.pFacade->GetUserManager() || !context.pFacade->GetGroupManager()
+        || m_info.bNoItems)
         return;
 
-    if (m_channel.Channel().IsRadar())
+    if (m_info.bSimpleMenu)
+        BuildDeviceCategoryMenu();
+    else if (m_channel.Channel().IsRadar())
         m_channel.IsRadarCamera() ? BuildMainMenu() : BuildDeviceCategoryMenu();
     else if (context.pConfig->GetAreaKind() == AreaKind_AlarmLink)
         BuildAlarmPopupMenu();

@@ -36,6 +36,8 @@ struct VideoMenuInfo_t
 struct PreviewMenuInfo_t : VideoMenuInfo_t
 {
     bool bPlaying = false;
+    bool bNoItems = false;       // the menu shows nothing
+    bool bSimpleMenu = false;    // the short menu of the device's category
     bool bVideoItemsOff = false; // leaves out what acts on the picture
     bool bStreamFixed = false;   // leaves out the stream types
     bool bStreamMenuOff = false; // disables them

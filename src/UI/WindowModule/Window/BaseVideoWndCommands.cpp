@@ -44,7 +44,7 @@ void CBaseVideoWnd::FillMenuInfo(VideoMenuInfo_t& info) const
     info.iAudioInput = control.GetAudioInputSelection();
     info.bDigitalZoom = m_bZoomSelect;
     info.eFishMount = control.GetFisheyeMode().eMount;
-    info.eFishShowMode = control.GetFisheyeMode().eShow;
+    info.eFishShowMode = Common::FISH_SHOWMODES_BASE(control.GetFisheyeSubMode());
     info.bPrivacy = !control.IsPrivacyMaskRemoved();
 
     info.bOverlayItemsOff = !control.HasOperateRight(ChannelRight_e::Overlay);

@@ -247,7 +247,7 @@ void CBaseVideoWnd::OnMenuFishShowModel(int iShowMode, int iViewMode)
 {
     CBaseVideoControl* pControl = GetVideoControl();
     const auto eShow = FISH_SHOWMODES_BASE(iShowMode);
-    if (!pControl || pControl->GetFisheyeMode().eShow == eShow)
+    if (!pControl || pControl->GetFisheyeSubMode() == iShowMode)
         return;
     pControl->SetFisheyeMode({pControl->GetFisheyeMode().eMount, eShow, Common::FISH_VIEW_MODE(iViewMode)});
     OnFisheyeViewChosen();

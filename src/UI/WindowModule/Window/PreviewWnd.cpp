@@ -255,6 +255,11 @@ void CPreviewWnd::SetCellOption(bool bMultiChannel)
     GetCell()->SetMultiChannelMode(bMultiChannel);
 }
 
+void CPreviewWnd::SetToolBarMode(bool bPtzMouse)
+{
+    GetCell()->SetPtzMouseMode(bPtzMouse);
+}
+
 int CPreviewWnd::SetVideoSplitMode(int iMode)
 {
     if (!m_pControl || !m_pControl->IsPlaying())
@@ -365,7 +370,7 @@ void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)
         ApplyFisheyeResolution();
 
     if (m_pControl) {
-        m_pControl->SetRenderSize(GetCell()->size());
+        m_pControl->UpdateRenderSize(GetCell()->size());
         const QSize old = pEvent->oldSize();
         if (const auto point = m_pControl->GetPointInfo(); point && !old.isEmpty()) {
             m_pControl->QueryPointInfo({point->x() * width() / old.width(), point->y() * height() / old.height()},

@@ -31,10 +31,16 @@ int CPreviewControl::LocalRecord(bool bStart, int iRecordType)
 
     const int iResult = StartLocalRecord(m_info.bReopened ? m_info.strDeviceName : m_info.strChannelName, iRecordType,
                                          Vicore::CWatermarkInfo::Instance().GetPreviewWatermarkInfo(GetSessionId()));
+    m_recordClock.start();
     if (iResult != ResultCode::StoragePathMissing
         && Common::CGlobalDataCenter::GetInstance()->GetIVSEnableType() != Common::OverlayDisabled)
         EnableIvsData();
     return WndResult_Ok;
+}
+
+qint64 CPreviewControl::GetRecordTime() const
+{
+    return IsLocalRecording() && m_recordClock.isValid() ? m_recordClock.elapsed() / 1000 : 0;
 }
 
 int CPreviewControl::RemoteRecord(bool bStart)

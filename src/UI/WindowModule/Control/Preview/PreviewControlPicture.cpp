@@ -69,6 +69,11 @@ void CPreviewControl::SetRenderSize(const QSize& size)
         m_pPreview->SetRenderSize(size.width(), size.height());
 }
 
+void CPreviewControl::UpdateRenderSize(const QSize& size)
+{
+    SetRenderSize(size);
+}
+
 void CPreviewControl::SetSurfaceInfo(const QSize& surface, const QSize& picture)
 {
     if (!m_pPreview)
@@ -91,6 +96,12 @@ void CPreviewControl::ApplyWatermark()
 }
 
 // What the play object draws
+
+void CPreviewControl::NotifyWindowClosed()
+{
+    if (m_pPreview)
+        m_pPreview->OnWindowClosed();
+}
 
 void CPreviewControl::SetStreamSwitchC(bool bOn)
 {

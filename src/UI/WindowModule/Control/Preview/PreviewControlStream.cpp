@@ -130,7 +130,7 @@ void CPreviewControl::AdaptToArea()
     const quint64 uCapabilities = FindChannel().value_or(GroupLogical::ChannelInfo_t()).ullCapabilities;
     m_iStreamState = m_info.DeriveStreamState(*pConfig, uCapabilities);
     if (m_iBottomBarMask != CallBackType_None && pConfig->HasWndOption(WndOption_AlarmLinkData))
-        m_iBottomBarMask = m_info.DeriveBottomBarMask(uCapabilities, m_bLift);
+        m_iBottomBarMask = m_info.DeriveBottomBarMask(uCapabilities, GetStreamFlag());
 }
 
 // Closing
@@ -181,6 +181,7 @@ void CPreviewControl::ResetAfterClose()
     m_bFisheyePreset = false;
     m_bWiperOn = false;
     m_iBottomBarMask = CallBackType_Camera;
+    m_iRightMask = 0;
     // The picture stream takes the video's place, and its events stay.
     if (m_eAnprMode != AnprMode_Pictures || !HasStreamState(StreamState_Anpr)) {
         m_iStreamState = 0;
@@ -231,11 +232,8 @@ void CPreviewControl::NotifyStreamSwitched(const IPreviewObserver::Param& param)
 
 void CPreviewControl::OnNotifyPreviewState(const IPreviewObserver::Param& param)
 {
-    // A file that was written counts even when its stream has been closed since.
     const QString strPath = QString::fromStdString(param.picture.strPath);
     switch (param.eKind) {
-    case PreviewNotice_e::RecordFinished:
-        return emit sgnRecordFinish(QVariant::fromValue(param.record));
     case PreviewNotice_e::PictureCaptured:
         return emit sgnNotifyCapturePicture(param.iObjectHandle, param.iResult, param.picture,
                                             QString::fromStdString(param.strChannelId));

@@ -236,7 +236,8 @@ void CPreviewWnd::OnNotifyFirstStreamParse(int iResult)
     ShowPlayStatus(PlayStatus_Playing);
     if (m_pControl->GetWndInfo()->GetPresetText().toInt() > 0)
         LocatePreset();
-    m_splitRestoreTimer.start(SplitRestoreDelay);
+    if (m_pControl->NeedsHighResRefresh())
+        m_splitRestoreTimer.start(SplitRestoreDelay);
     UpdateIvsData();
     if (iResult != WndResult_Ok)
         return SetCenterPixmap();
@@ -274,7 +275,9 @@ void CPreviewWnd::HandlePeriodRight(bool bRight)
 
 void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
 {
-    m_customButtons = iResult == WndResult_Ok ? m_pControl->GetCustomButtons(iSequence) : CustomButtons();
+    m_customButtons.clear();
+    if (iResult == WndResult_Ok)
+        m_pControl->GetCustomButtons(iSequence, m_customButtons);
     UpdateCustomButtons();
 
     // Devices that are carried about report their own position.

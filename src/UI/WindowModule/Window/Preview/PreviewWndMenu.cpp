@@ -19,11 +19,12 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
         return std::nullopt;
 
     const PreviewWndInfo_t& video = *m_pControl->GetWndInfo();
-    const WndStateRecord track = GetWndStateRecord();
     PreviewMenuInfo_t info;
     FillMenuInfo(info);
-    info.bMenuBlocked = track.bTracking;
-    info.bMenuAllowed = track.bStepping;
+    info.bMenuBlocked = m_pControl->IsIntercomMode();
+    info.bMenuAllowed = m_pControl->GetIntercomHideFlag();
+    info.bNoItems = m_pControl->GetMenuFlag();
+    info.bSimpleMenu = m_pControl->IsSimpleMenu();
 
     info.bPlaying = m_pControl->IsPlaying();
     info.bVideoItemsOff = !m_pControl->GetPlayer();

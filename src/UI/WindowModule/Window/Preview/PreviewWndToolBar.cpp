@@ -188,7 +188,8 @@ ToolBarState_t CPreviewWnd::GetToolBarState() const
 {
     ToolBarState_t state;
     state.bPlaying = m_pControl->IsPlaying();
-    state.bInstantPlaybackAvailable = m_pControl->GetWndInfo()->iDeviceType != DeviceType::BodyCamera;
+    state.bInstantPlaybackAvailable =
+        m_pControl->GetToolBarFlag() && m_pControl->GetWndInfo()->iDeviceType != DeviceType::BodyCamera;
     state.bTalkAvailable = state.bPlaying;
     state.bTalking = m_pControl->IsTalking();
     state.bLocalRecording = m_pControl->IsLocalRecording();
