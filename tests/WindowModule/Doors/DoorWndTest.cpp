@@ -62,7 +62,7 @@ TEST_F(CDoorWndTest, ADoorOpensInACellAndFollowsItsState)
     CDoorWnd* pDoor = OpenDoor(SampleDoors::FrontDoor);
     ASSERT_TRUE(pDoor);
     EXPECT_EQ(pDoor->GetWndType(), WndType_Door);
-    EXPECT_EQ(pDoor->GetChannelId(), SampleDoors::FrontDoor);
+    EXPECT_EQ(pDoor->GetDoorChannelId(), SampleDoors::FrontDoor);
     EXPECT_EQ(pDoor->GetCard()->findChild<QLabel*>("lbChnlName")->text(), "Front Door");
     EXPECT_EQ(pDoor->GetCard()->GetDoorMode(), DoorCard_Normal);
     EXPECT_EQ(pDoor->GetCard()->GetOpenState(), DoorOpen_Closed);
@@ -78,7 +78,7 @@ TEST_F(CDoorWndTest, ADoorOpensInACellAndFollowsItsState)
 
     // The same cell takes the next door without a new window.
     EXPECT_EQ(OpenDoor(SampleDoors::FireExit), pDoor);
-    EXPECT_EQ(pDoor->GetChannelId(), SampleDoors::FireExit);
+    EXPECT_EQ(pDoor->GetDoorChannelId(), SampleDoors::FireExit);
 }
 
 TEST_F(CDoorWndTest, AnOfflineDoorShowsATip)

@@ -43,8 +43,10 @@ TEST_F(PlaybackArea, AQueryReplacesLiveVideoAndPlaysSeeksAndChangesSpeed)
     // A paused window holds its stream but does not play.
     ASSERT_EQ(Area().PausePlayback(0, false), 0);
     EXPECT_TRUE(Eventually([&] { return Area().GetPlayingPlaybackWndCount() == 0; }));
+    EXPECT_EQ(Area().CountOpenPlaybackWnds(), 1);
     EXPECT_EQ(Area().StopPlaybackInWnd(0, false), 0);
     EXPECT_EQ(Area().GetPlayingPlaybackWndCount(), 0);
+    EXPECT_EQ(Area().CountOpenPlaybackWnds(), 0);
 }
 
 TEST_F(PlaybackArea, HidingPausesOnlyWhatRanAndShowingResumesOnlyThat)

@@ -121,7 +121,7 @@ CDoorCapturePicWgt* CDoorWnd::GetCaptureCover() const
     return m_pCover;
 }
 
-QString CDoorWnd::GetChannelId() const
+QString CDoorWnd::GetDoorChannelId() const
 {
     return m_pCard->GetChannelId();
 }
@@ -134,7 +134,7 @@ int CDoorWnd::GetSessionId() const
 RMX::WndChannel_Info_t CDoorWnd::GetViewItem() const
 {
     RMX::WndChannel_Info_t item;
-    item.strId = GetChannelId().toStdString();
+    item.strId = GetDoorChannelId().toStdString();
     item.iCode = RMX::ViewItem_Door;
     item.iSessionId = GetSessionId();
     return item;
@@ -163,7 +163,7 @@ void CDoorWnd::UpdateDoorOpenState(const SiteChannelInfo_t& door, bool bOpen)
 
 void CDoorWnd::ReloadImageOverlayFlag()
 {
-    m_bImageOverlay = LoadImageOverlayFlag(GlobalImageOverlayType(), GetChannelId(), m_bImageOverlay);
+    m_bImageOverlay = LoadImageOverlayFlag(GlobalImageOverlayType(), GetDoorChannelId(), m_bImageOverlay);
 }
 
 void CDoorWnd::SetImageOverlayShown(bool bShown)
@@ -200,8 +200,8 @@ void CDoorWnd::OnMenuShowCapture()
     m_bImageOverlay = bDisabled ? false : !m_bImageOverlay;
     if ((bDisabled || bWasOn) && m_pCover)
         m_pCover->hide();
-    if (m_pCard && !GetChannelId().isEmpty())
-        Vicore::CLocalIniFile::WriteValue(ImageOverlaySection, GetChannelId(), m_bImageOverlay ? "1" : "0",
+    if (m_pCard && !GetDoorChannelId().isEmpty())
+        Vicore::CLocalIniFile::WriteValue(ImageOverlaySection, GetDoorChannelId(), m_bImageOverlay ? "1" : "0",
                                           ImageOverlayFile);
 }
 

@@ -29,7 +29,8 @@ public:
     /// -1 without a card.
     int OpenDoor(const SiteChannelInfo_t& door, int iOpenState, bool bExplicit);
     void CloseWnd();
-    QString GetChannelId() const;
+    /// The door that the card shows; empty while it shows none.
+    QString GetDoorChannelId() const;
     CDoorCardWgt* GetCard() const { return m_pCard; }
     CDoorCapturePicWgt* GetCaptureCover() const;
     CPreviewWndToolBar* GetToolBar() const { return m_pToolBar; }

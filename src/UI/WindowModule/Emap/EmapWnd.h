@@ -38,6 +38,8 @@ public:
     /// Ends this window's talk and unhooks it from the talk manager and the facade.
     void ReleaseWnd() override;
     void OnCloseWnd() override { ClosePage(); }
+    /// Ends a talk that the map's page started.
+    void StopVoiceTalk();
     void ExecuteJavaScript(const QString& strScript) override;
     void RequestClose() { EmitWndGeneralEvent(WndEvent_CloseWnd); }
 
@@ -118,7 +120,6 @@ private:
     void SendWebExceptionMessage(const std::string& strChannelId);
     void WriteTalkLog(bool bSucceeded, bool bStarted, AudioTalkLogical::TalkKind_e eKind,
                       const std::string& strChannelId) const;
-    void EndOwnTalkOnClose();
 
     QPointer<CEmapControl> m_pControl;
     Vicore::CWebControl* m_pWebControl = nullptr;

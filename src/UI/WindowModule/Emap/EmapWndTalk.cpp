@@ -238,7 +238,7 @@ void CEmapWnd::WriteTalkLog(bool bSucceeded, bool bStarted, TalkKind_e eKind, co
 void CEmapWnd::ReleaseWnd()
 {
     if (m_pFacade && m_pFacade->GetUserManager() && Talk()) {
-        EndOwnTalkOnClose();
+        StopVoiceTalk();
         m_talkObserver.DetachObservers();
     }
     ClosePage();
@@ -247,9 +247,9 @@ void CEmapWnd::ReleaseWnd()
     m_pFacade = nullptr;
 }
 
-void CEmapWnd::EndOwnTalkOnClose()
+void CEmapWnd::StopVoiceTalk()
 {
-    if (Talk()->GetTalkState() != TalkState_e::Talking || Talk()->GetTalkingChannel() != m_strTalkChannel
+    if (!Talk() || Talk()->GetTalkState() != TalkState_e::Talking || Talk()->GetTalkingChannel() != m_strTalkChannel
         || !m_bTalkStartedHere)
         return;
     const TalkKind_e eKind = Talk()->GetTalkKind();

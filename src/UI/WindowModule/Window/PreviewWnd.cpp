@@ -255,11 +255,6 @@ void CPreviewWnd::SetCellOption(bool bMultiChannel)
     GetCell()->SetMultiChannelMode(bMultiChannel);
 }
 
-void CPreviewWnd::SetToolBarMode(bool bPtzMouse)
-{
-    GetCell()->SetPtzMouseMode(bPtzMouse);
-}
-
 int CPreviewWnd::SetVideoSplitMode(int iMode)
 {
     if (!m_pControl || !m_pControl->IsPlaying())

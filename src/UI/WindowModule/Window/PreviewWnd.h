@@ -105,6 +105,8 @@ public:
     bool GetStreamStopState() const { return m_bContinuousSnapshot; }
     const ReopenInfo_t& GetStreamStopInfo() const { return m_reopenInfo; }
     OpenMode_e GetOpenMode() const { return m_eOpenMode; }
+    /// The channel of the plate pictures last opened in place of the video; empty once they are closed.
+    const SiteChannelInfo_t& GetStreamStopRecord() const { return m_anprKey; }
     bool IsANPRPictureMode() const;
 
     // The plate pictures of a number-plate camera in place of its video (Preview/PreviewWndAnpr.cpp)
@@ -141,6 +143,13 @@ public:
     int CloseWnd();
     /// The window stops showing an alarm.
     void CloseForManager();
+    /// No page is ever laid over a live window here, so there is none to take away and no video to restart: the
+    /// window only reports itself selected, as it does after such a page.
+    void CloseEmbeddedWeb() { EmitWndGeneralEvent(WndEvent_Selected, 0, 0); }
+    /// Ends the window's talk for the manager, which hears of it by WndEvent_TalkStopped.
+    void StopTalkForManager();
+    /// After the window's talk or stream changed: bars, tip and PTZ button as the focus wants them. Returns 0.
+    int RefreshWndState(bool bFocusedWnd);
     bool CheckChannelRight() override;
     /// After the channel's record has changed.
     ChannelChange_t CheckChangedChannel();

@@ -25,8 +25,8 @@ bool IsRunning(const CPlaybackControl* pControl)
 /// Whether the stream serves something besides the picture, or could not be brought back as it is.
 bool MustKeepStream(const CPreviewWnd& wnd, const CPreviewControl& control)
 {
-    return wnd.IsLocalRecording() || wnd.IsANPRPictureMode() || wnd.GetStreamStopState() || control.IsTalking()
-           || control.IsAudioOpen() || control.IsRemoteRecord() || control.GetFisheyeState();
+    return control.GetRecordTime() != 0 || wnd.IsLocalRecording() || wnd.IsANPRPictureMode() || wnd.GetStreamStopState()
+           || control.IsTalking() || control.IsAudioOpen() || control.IsRemoteRecord() || control.IsFisheyeStream();
 }
 
 } // namespace
@@ -109,8 +109,7 @@ void CStreamStopCtrl::ChangePlayStatus(int iFrom, int iTo)
     for (const int iWndIndex : IndexesInSplit()) {
         CPreviewWnd* pWnd = m_pManager->GetPreviewWnd(iWndIndex);
         const CPreviewControl* pControl = m_pManager->GetPreviewControl(iWndIndex);
-        if (pWnd && pControl && pControl->IsInUse() && !pWnd->IsANPRPictureMode()
-            && pWnd->GetCell()->GetPlayStatus() == iFrom)
+        if (pWnd && pControl && pControl->IsInUse() && !pWnd->IsANPRPictureMode() && pWnd->GetPlayStatus() == iFrom)
             pWnd->SetVideoState(iTo);
     }
 }
@@ -141,7 +140,7 @@ void CStreamStopCtrl::RestoreHiddenStreams()
         return;
 
     for (const int iWndIndex : IndexesInSplit()) {
-        if (RestartLive(iWndIndex))
+        if (RestartLive(iWndIndex, true))
             m_bStopped = false;
     }
     // A playback window paused beyond the split is resumed too: nothing else would ever resume it.
@@ -228,12 +227,19 @@ bool CStreamStopCtrl::StopLive(int iWndIndex)
     return true;
 }
 
-bool CStreamStopCtrl::RestartLive(int iWndIndex)
+bool CStreamStopCtrl::RestartLive(int iWndIndex, bool bAnprView)
 {
     CPreviewWnd* pWnd = m_pManager->GetPreviewWnd(iWndIndex);
     const CPreviewControl* pControl = m_pManager->GetPreviewControl(iWndIndex);
     if (!pWnd || !pControl || pControl->IsInUse() || !pWnd->IsStreamStoppedByHide())
         return false;
+    if (bAnprView && pWnd->GetOpenMode() == OpenMode_AnprMonitor
+        && !pWnd->GetStreamStopRecord().strChannelId.isEmpty()) {
+        const SiteChannelInfo_t key = pWnd->GetStreamStopRecord();
+        pWnd->OpenANPRMonitor(key, true);
+        pWnd->SetStreamStoppedByHide(false);
+        return true;
+    }
     // The reopen record outlives a later plain start, so the way the window last opened decides.
     const ReopenInfo_t& info = pWnd->GetStreamStopInfo();
     const int iResult = pWnd->GetOpenMode() == OpenMode_Reopened

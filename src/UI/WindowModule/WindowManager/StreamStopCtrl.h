@@ -59,7 +59,8 @@ private:
     // Each says whether it stopped, paused, restarted or resumed the window.
     bool StopLive(int iWndIndex);
     bool PausePlayback(int iWndIndex);
-    bool RestartLive(int iWndIndex);
+    /// With bAnprView a window that showed plate pictures gets them back; otherwise its video is started.
+    bool RestartLive(int iWndIndex, bool bAnprView = false);
     bool ResumePlayback(int iWndIndex);
 
     QPointer<CWindowManager> m_pManager;

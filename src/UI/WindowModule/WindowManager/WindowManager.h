@@ -248,6 +248,8 @@ public:
     bool GetChannelDetails(const QString& strChannelId, GroupLogical::ChannelInfo_t& details, int iSessionId) const;
     bool GetDeviceRecord(const QString& strChannelId, GroupLogical::DeviceInfo_t& device, int iSessionId = -1) const;
     bool HasChannelCapability(const QString& strChannelId, quint64 uMask, int iSessionId = -1) const;
+    /// A camera of several lenses, in the given session.
+    bool HasCapabilityBit34(const std::string& strChannelId, int iSessionId) const;
     /// Replaces a radar channel's id by that of the camera linked to it.
     void ResolveChannelCode(QString& strChannelId) const;
     bool FishDomeQuery(const std::string& strChannelId, FishDomeLogical::FishDomeLink_t& link, int iSessionId) const;
@@ -271,6 +273,8 @@ public:
     int StopPreviewKeepWnd(int iWndIndex);
     int ClearCellForIntercom(int iWndIndex);
     int CloseOtherWnd(int iWndIndex);
+    /// Ends the map's own talk and takes the map out of its cell.
+    void CloseEmapWnd(int iWndIndex);
     void CheckAreaVideoGone();
     void RequestCloseAll(int iValue);
     void RecheckChannelRights();
@@ -515,6 +519,8 @@ public:
     int GetPlaybackLoad() const;
     /// Paused and stopped windows do not count.
     int GetPlayingPlaybackWndCount() const;
+    /// Playback windows that hold a stream, paused ones included.
+    int CountOpenPlaybackWnds() const;
     /// -1 asks about every kind. The flag is cleared when a busy window plays video.
     bool HasBusyWnd(int iWndType, bool& bOnlyStillWnds) const;
 

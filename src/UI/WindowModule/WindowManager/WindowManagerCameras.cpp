@@ -30,7 +30,7 @@ void CWindowManager::ApplyPtzStateOnOpen(int iResult, int iWndIndex, const SiteC
     if (GetPtzFlagA(channel.iSessionID, strChannelId))
         pWnd->SetSelectMode(true, SelectKind_PtzPosition);
     if (GetPtzFlagB(channel.iSessionID, strChannelId))
-        pWnd->GetCell()->SetPtzMouseMode(true);
+        pWnd->SetToolBarMode(true);
 }
 
 bool CWindowManager::GetPtzFlagA(int iSessionId, const std::string& strChannelId)
@@ -182,10 +182,9 @@ void CWindowManager::StopTalkByCamera(const QString& strCameraId)
         const CPreviewControl* pControl = wnd.GetPreviewControl();
         if (!pControl)
             return;
-        const bool bTalking = pControl->IsTalking() && pControl->GetChannelId() == strCameraId.toStdString();
-        if (bTalking)
-            wnd.StartWndTalk(false, pControl->GetTalkKind());
-        if (bTalking || (pControl->GetAlarmInfo()->bActive && pControl->GetAlarmInfo()->strAlarmCode == strCameraId))
+        if (pControl->IsTalking() && pControl->GetChannelId() == strCameraId.toStdString())
+            wnd.StopTalkForManager();
+        else if (pControl->GetAlarmInfo()->bActive && pControl->GetAlarmInfo()->strAlarmCode == strCameraId)
             wnd.CloseForManager();
     });
 }
@@ -206,9 +205,7 @@ void CWindowManager::StopTalkByKey(const QString& strKey)
         CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex);
         if (!pWnd)
             continue;
-        if (const CPreviewControl* pControl = pWnd->GetPreviewControl(); pControl && pControl->IsTalking())
-            pWnd->StartWndTalk(false, pControl->GetTalkKind());
-        pWnd->CloseForManager();
+        pWnd->StopTalkForManager();
     }
     Vicore::CUIPluginMessage::Instance().PostEvent({Vicore::PluginEvent::KeyTalkStopped, strKey});
 }

@@ -3,6 +3,7 @@
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Door/DoorWnd.h"
 #include "WindowModule/POS/POSControl.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -57,7 +58,9 @@ std::string CWindowManager::AccessChannelIn(int iWndIndex) const
 {
     if (const PreviewWndInfo_t* pInfo = GetPreviewWndInfo(iWndIndex))
         return pInfo->request.strAccessChannelId.toStdString();
-    return GetWndType(iWndIndex) == WndType_Door ? GetWnd(iWndIndex)->GetViewItem().strId : std::string();
+    const auto* pDoor =
+        GetWndType(iWndIndex) == WndType_Door ? qobject_cast<const CDoorWnd*>(GetWnd(iWndIndex)) : nullptr;
+    return pDoor ? pDoor->GetDoorChannelId().toStdString() : std::string();
 }
 
 void CWindowManager::GetChannelWndIndexes(const SiteChannelInfo_t& accessChannel, std::vector<int>& indexes) const
@@ -129,7 +132,8 @@ void CWindowManager::CollectChannelIds(QStringList& ids, QStringList& siteNames,
         if (strId.isEmpty() || (!bAllowDuplicates && ids.contains(strId)))
             continue;
         ids << strId;
-        siteNames << QString::fromStdString(GetSiteName(GetWndSessionId(i)));
+        // A live window names its site also when that is the current one; a door window only names another.
+        siteNames << QString::fromStdString(pControl ? pControl->QueryChannelText() : GetSiteName(GetWndSessionId(i)));
     }
 }
 

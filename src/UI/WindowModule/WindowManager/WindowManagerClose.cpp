@@ -1,6 +1,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "base/Log.h"
@@ -36,6 +37,8 @@ void CWindowManager::HandleCloseWnd(int iWndIndex, bool bFlag)
         StopPreviewKeepWnd(iWndIndex);
     else if (IsVideoKind(eType))
         CloseVideoInWnd(iWndIndex);
+    else if (eType == WndType_Emap)
+        CloseEmapWnd(iWndIndex);
     else if (LeavesCell(eType))
         CloseOtherWnd(iWndIndex);
 
@@ -82,6 +85,14 @@ int CWindowManager::CloseOtherWnd(int iWndIndex)
     return WndResult_Ok;
 }
 
+void CWindowManager::CloseEmapWnd(int iWndIndex)
+{
+    if (auto* pMap = qobject_cast<CEmapWnd*>(GetWnd(iWndIndex)))
+        pMap->StopVoiceTalk();
+    DestroyWnd(iWndIndex, true);
+    UpdateAfterClose();
+}
+
 int CWindowManager::ClearCellForIntercom(int iWndIndex)
 {
     if (GetWndType(iWndIndex) == WndType_VideoIntercom)
@@ -113,6 +124,8 @@ void CWindowManager::CloseAllWnd(bool bRemoveVideoWnds, bool bKeepCellsEmpty)
         GetWindowContain()->ClearAllWndTips();
 
     const auto close = [bRemoveVideoWnds](int, CBaseWnd& wnd) {
+        if (auto* pMap = qobject_cast<CEmapWnd*>(&wnd))
+            pMap->StopVoiceTalk();
         wnd.OnCloseWnd();
         return IsVideoKind(wnd.GetWndType()) ? bRemoveVideoWnds : LeavesCell(wnd.GetWndType());
     };

@@ -145,7 +145,7 @@ int CWindowManager::OpenLinkedVideo(int iWndIndex, SiteChannelInfo_t channel, in
 void CWindowManager::SetDoorStateByChannel(const SiteChannelInfo_t& door, bool bOpen)
 {
     ForEach<CDoorWnd>([&](CDoorWnd& wnd) {
-        if (wnd.GetChannelId() == door.strChannelId && wnd.GetSessionId() == door.iSessionID)
+        if (wnd.GetDoorChannelId() == door.strChannelId && wnd.GetSessionId() == door.iSessionID)
             wnd.UpdateDoorOpenState(door, bOpen);
     });
 }

@@ -52,7 +52,7 @@ bool CWindowManager::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, co
         return true;
     case WndEvent_TalkStopped:
         if (CPreviewWnd* pWnd = GetWindowContain() ? GetPreviewWnd(iWndIndex) : nullptr)
-            pWnd->ShowWndBars(iWndIndex == FocusedIndex() && pWnd->underMouse());
+            pWnd->RefreshWndState(iWndIndex == FocusedIndex());
         return true;
     case WndEvent_TalkInfo:
         SendTalkInfo(iWndIndex);

@@ -176,9 +176,7 @@ void CWindowManager::ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& ch
 int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRadar) const
 {
     const bool bRadar = IsCategory12Channel(channel);
-    ChannelInfo_t info;
     DeviceInfo_t device;
-    GetChannelRecord(channel.strChannelId, info, channel.iSessionID);
     GetDeviceRecord(channel.strChannelId, device, channel.iSessionID);
 
     const int iConfigured = m_pConfig->GetToolBarKind();
@@ -192,7 +190,8 @@ int CWindowManager::ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRa
         return iAreaKind;
     if (!m_bThermalToolBar)
         return ToolBarKind_NoButtons;
-    return info.HasCapability(ChannelCapability::MultiLens) ? ToolBarKind_LaserRanging : ToolBarKind_Standard;
+    return HasCapabilityBit34(channel.strChannelId.toStdString(), channel.iSessionID) ? ToolBarKind_LaserRanging
+                                                                                      : ToolBarKind_Standard;
 }
 
 bool CWindowManager::IsCategory12Channel(const SiteChannelInfo_t& channel) const

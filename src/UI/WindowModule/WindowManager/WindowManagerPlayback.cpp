@@ -458,8 +458,8 @@ int CWindowManager::SetGroupSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream
         m_pSyncPlayback->SetSyncGroupSpeedValue(iSpeed);
         return WndResult_Ok;
     }
-    if (bNewStream)
-        m_pSyncPlayback->SeekSyncPlayback(&wnd, control.GetPlayTime());
+    if (bNewStream && m_pSyncPlayback->SeekSyncPlayback(&wnd, control.GetPlayTime()) == WndResult_Ok)
+        control.SetSpeed(iSpeed);
     m_pSyncPlayback->SetSyncPlaySpeedByWnd(&wnd, iSpeed);
     ApplySyncDecodingLimits();
     return WndResult_Ok;
@@ -637,6 +637,13 @@ int CWindowManager::GetPlayingPlaybackWndCount() const
     int iCount = 0;
     ForEach<CPlaybackControl>(
         [&](const CPlaybackControl& control) { iCount += control.GetPlayState() == PlayState_Playing; });
+    return iCount;
+}
+
+int CWindowManager::CountOpenPlaybackWnds() const
+{
+    int iCount = 0;
+    ForEach<CPlaybackControl>([&](const CPlaybackControl& control) { iCount += control.GetPlayer() != nullptr; });
     return iCount;
 }
 

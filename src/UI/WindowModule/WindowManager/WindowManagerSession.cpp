@@ -155,6 +155,14 @@ bool CWindowManager::HasChannelCapability(const QString& strChannelId, quint64 u
     return GetChannelRecord(strChannelId, channel, iSessionId) && channel.HasCapability(uMask);
 }
 
+bool CWindowManager::HasCapabilityBit34(const std::string& strChannelId, int iSessionId) const
+{
+    GroupLogical::ChannelInfo_t channel;
+    const auto pGroup = Group(iSessionId);
+    return pGroup && pGroup->GetChannelInfoByCode(strChannelId, channel)
+           && channel.HasCapability(GroupLogical::ChannelCapability::MultiLens);
+}
+
 void CWindowManager::ResolveChannelCode(QString& strChannelId) const
 {
     GroupLogical::ChannelInfo_t channel;

@@ -150,7 +150,7 @@ void CWindowManager::ReapplyAutoStream()
             param.iReqStreamType = param.iStreamType;
         }
         if (CPreviewWnd* pLive = GetLivePart(iWndIndex))
-            pLive->EmitWndGeneralEvent(WndEvent_Selected, 0, 0);
+            pLive->CloseEmbeddedWeb();
     }
     if (const auto config = Vicore::ReadVideoConfig(m_pFacade); config.ePlayMode == PlayPriority_e::Custom)
         ApplyPlayModeByWndCount(config.iPlayModeWndCount);

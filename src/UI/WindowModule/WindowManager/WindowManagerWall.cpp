@@ -47,10 +47,13 @@ void CWindowManager::PlaybackOnVideoWall(int iWndIndex, bool bStart)
     connect(pDialog, &CPlaybackTvWallWnd::sgnOnMatrixChnlSelected, this, &CWindowManager::OnZ48DevSelected);
     connect(pDialog, &CPlaybackTvWallWnd::sgnOnDeccoChnlSelected, this, &CWindowManager::OnDeccoChnlSelected);
     connect(pDialog, &CPlaybackTvWallWnd::sgnOnRudoChnlSelected, this, &CWindowManager::OnRudoChnlSelected);
-    if (pDialog->HasDevices())
-        pDialog->exec();
-    else
+    if (!pDialog->HasDevices()) {
         Notify(tr("No available video wall devices."));
+        delete pDialog;
+        return;
+    }
+    pDialog->exec();
+    // The dialog's event loop may have outlived the area.
     if (pDialog)
         pDialog->DestroyTree();
     delete pDialog;

@@ -237,6 +237,7 @@ int CPreviewWnd::CloseWnd()
 
     if (m_pControl) {
         m_pControl->ClearAlarmInfo();
+        m_pControl->NotifyWindowClosed();
         if (!m_pControl->IsIntercomMode())
             m_pControl->SetIntercomRecord({});
     }
@@ -249,6 +250,21 @@ void CPreviewWnd::CloseForManager()
         return;
     m_pControl->ClearAlarmInfo();
     EmitWndGeneralEvent(WndEvent_TalkStopped);
+}
+
+void CPreviewWnd::StopTalkForManager()
+{
+    if (!m_pControl)
+        return;
+    if (m_pControl->IsTalking())
+        StartWndTalk(false, m_pControl->GetTalkKind());
+    EmitWndGeneralEvent(WndEvent_TalkStopped);
+}
+
+int CPreviewWnd::RefreshWndState(bool bFocusedWnd)
+{
+    ShowWndBars(bFocusedWnd && underMouse());
+    return WndResult_Ok;
 }
 
 // Changes at the site
