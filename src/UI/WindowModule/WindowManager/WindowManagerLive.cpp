@@ -166,8 +166,10 @@ void CWindowManager::ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& ch
 {
     CPreviewControl& control = *wnd.GetPreviewControl();
     // The control still holds the channel that the window showed before.
-    const int iKind = ToolBarKindFor(channel, control.IsRadarDevice());
-    if (iKind == control.GetToolBarKind())
+    const bool bWasRadar = control.IsRadarDevice();
+    const int iKind = ToolBarKindFor(channel, bWasRadar);
+    const bool bCategoryChanged = IsCategory12Channel(channel) != bWasRadar;
+    if (iKind == control.GetToolBarKind() && !bCategoryChanged)
         return;
     control.SetToolBarKind(iKind);
     wnd.DestroyToolBar(); // the next hover builds it with the new buttons
