@@ -268,7 +268,9 @@ void CPreviewWnd::OnAlarmOutputCommand()
 
 void CPreviewWnd::OnAudioLightCommand()
 {
-    EmitWndGeneralEvent(WndEvent_AudioLightControl, ChannelId());
+    // Without a channel the manager would open an empty list.
+    if (!ChannelId().isEmpty())
+        EmitWndGeneralEvent(WndEvent_AudioLightControl, ChannelId());
 }
 
 void CPreviewWnd::OnDeviceIntercomCommand()
