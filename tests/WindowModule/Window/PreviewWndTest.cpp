@@ -143,6 +143,13 @@ TEST_F(CLiveTest, ClosingSavesARecordingUnderACleanName)
     ASSERT_TRUE(pLive->Play(Sample::Corridor));
     const QString strPattern = ChannelName() + "_*.dav";
     ASSERT_EQ(Wnd().LocalRecord(true, 0), 0);
+    // The control keeps which play object the running recording belongs to.
+    int iType = -1;
+    int iHandle = 0;
+    Control().GetLocalRecordParam(iType, iHandle);
+    EXPECT_EQ(iType, 0);
+    EXPECT_EQ(iHandle, Control().GetPlayHandle());
+    EXPECT_GT(iHandle, 0);
     ASSERT_TRUE(Eventually([&] { return !FilesIn(strFolder, strPattern).isEmpty(); }));
     Wnd().CloseWnd();
     EXPECT_TRUE(Told("Successfully saved video."));

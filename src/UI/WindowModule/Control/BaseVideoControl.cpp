@@ -380,6 +380,18 @@ QString CBaseVideoControl::GetSaveFilePath(const QString& strPath)
     return strResult;
 }
 
+void CBaseVideoControl::GetLocalRecordParam(int& iRecordType, int& iHandle) const
+{
+    iRecordType = m_iRecordingType;
+    iHandle = m_iRecordingHandle;
+}
+
+void CBaseVideoControl::SetLocalRecordParam(int iRecordType, int iHandle)
+{
+    m_iRecordingType = iRecordType;
+    m_iRecordingHandle = iHandle;
+}
+
 int CBaseVideoControl::StartLocalRecord(const std::string& strChannelName, int iRecordType,
                                         const Watermark_t& watermark)
 {

@@ -124,6 +124,11 @@ public:
     /// Codec, size and bit rate; empty until all are known.
     QString GetStreamInfoText();
 
+    // Local recording
+    /// The record type and the play handle of the last recording that started; 0 and 0 before any.
+    void GetLocalRecordParam(int& iRecordType, int& iHandle) const;
+    void SetLocalRecordParam(int iRecordType, int iHandle);
+
     // Sound. One play object in the process has it.
     virtual int OpenAudio(bool bOpen);
     /// False too while another window has taken the sound.
@@ -247,6 +252,8 @@ private:
 
     bool m_bAudioOpen = false;
     int m_iAudioInput = AudioInput_Mix;
+    int m_iRecordingType = 0;
+    int m_iRecordingHandle = 0;
     bool m_bPrivacyMaskRemoved = false;
     std::set<VideoLogical::IvsOverlay_e> m_overlays; // those that are on
 

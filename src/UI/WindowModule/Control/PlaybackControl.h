@@ -290,9 +290,6 @@ public:
     bool IsLocalRecording() const { return m_pPlayback && m_pPlayback->IsLocalRecording(); }
     /// Of the last request to start, whether or not it started.
     int GetRecordType() const { return m_iRecordType; }
-    /// The record type and the play handle of the last recording that started.
-    void GetLocalRecordParam(int& iRecordType, int& iHandle) const;
-    void SetLocalRecordParam(int iRecordType, int iHandle);
 
     // Sending the video elsewhere (PlaybackControlSend.cpp)
     bool IsWallCapable() const;
@@ -426,8 +423,6 @@ private:
     std::set<int> m_internalCaptures;
     int m_iRecordType = 0;
     int64_t m_tRequestedPlayPos = 0;
-    int m_iRecordingType = 0;
-    int m_iRecordingHandle = 0;
     std::map<int, QString> m_watermarkTexts; // by capture id
     std::unique_ptr<CMediaDevice> m_pMediaDevice;
     /// The channel and session of a start by time, while it counts as running.

@@ -405,6 +405,7 @@ private:
     CPosReceipt m_receipt;
     bool m_bTagWithoutPlan = false;
     QElapsedTimer m_recordClock; // since the last local recording began
+    int m_iRecordRequestType = 0; // of the last start, whether it started or not
 
     DeviceFuncLogical::PtzDirection_e m_ePtzDirection = DeviceFuncLogical::PtzDirection_e::None;
     int m_iPtzSpeed = DeviceFuncLogical::MaxPtzSpeed / 2;

@@ -140,8 +140,16 @@ void CBaseVideoWnd::OnRecordFinished(const QVariant& value)
 {
     // The files of a visual track are put together by the host, which reports them itself.
     auto record = value.value<VideoLogical::RecordInfo_t>();
-    if (record.iRecordType == 0 && m_stateRecord.bTracking && m_stateRecord.bLocalRecording)
+    if (record.iRecordType == 0 && m_stateRecord.bTracking && m_stateRecord.bLocalRecording) {
         record.iRecordType = m_stateRecord.iRecordSequence;
+        int iKnownType = 0;
+        int iHandle = 0;
+        if (CBaseVideoControl* pControl = GetVideoControl()) {
+            pControl->GetLocalRecordParam(iKnownType, iHandle);
+            if (iKnownType == 0)
+                pControl->SetLocalRecordParam(record.iRecordType, pControl->GetPlayHandle());
+        }
+    }
 
     if (record.iRecordType != 0)
         EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);

@@ -189,16 +189,4 @@ int CPlaybackControl::LocalRecord(bool bStart, int iRecordType)
     return 1;
 }
 
-void CPlaybackControl::GetLocalRecordParam(int& iRecordType, int& iHandle) const
-{
-    iRecordType = m_iRecordingType;
-    iHandle = m_iRecordingHandle;
-}
-
-void CPlaybackControl::SetLocalRecordParam(int iRecordType, int iHandle)
-{
-    m_iRecordingType = iRecordType;
-    m_iRecordingHandle = iHandle;
-}
-
 } // namespace WindowModule

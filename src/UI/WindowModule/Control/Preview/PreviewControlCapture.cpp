@@ -29,9 +29,12 @@ int CPreviewControl::LocalRecord(bool bStart, int iRecordType)
         return WndResult_Ok;
     }
 
+    m_iRecordRequestType = iRecordType;
     const int iResult = StartLocalRecord(m_info.bReopened ? m_info.strDeviceName : m_info.strChannelName, iRecordType,
                                          Vicore::CWatermarkInfo::Instance().GetPreviewWatermarkInfo(GetSessionId()));
     m_recordClock.start();
+    if (iResult == WndResult_Ok)
+        SetLocalRecordParam(iRecordType, GetPlayHandle());
     if (iResult != ResultCode::StoragePathMissing
         && Common::CGlobalDataCenter::GetInstance()->GetIVSEnableType() != Common::OverlayDisabled)
         EnableIvsData();
