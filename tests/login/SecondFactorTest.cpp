@@ -4,7 +4,10 @@
 #include "Corvane/Login/Widgets/ResendCountdown.h"
 #include "support/AccountCodes.h"
 
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QUrlQuery>
 
 namespace {
@@ -33,6 +36,33 @@ protected:
         Click("btnDialogOk");
     }
 };
+
+/// The widgets of the page that are cut off: squeezed below what they need, or reaching beyond the page.
+std::string ClippedWidgets(QWidget* page)
+{
+    QStringList clipped;
+    const QRect area = page->rect();
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(page) || widget->maximumSize() == QSize(0, 0))
+            continue;
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool wraps = label && label->wordWrap();
+        const QSize need(wraps ? 0 : widget->minimumSizeHint().width(),
+                         wraps ? label->heightForWidth(label->width()) : widget->minimumSizeHint().height());
+        const QRect place(widget->mapTo(page, QPoint()), widget->size());
+        if (!area.contains(place) || widget->width() < need.width() || widget->height() < need.height())
+            clipped << QStringLiteral("%1 %2,%3 %4x%5 needs %6x%7")
+                           .arg(widget->objectName().isEmpty() ? widget->metaObject()->className()
+                                                               : widget->objectName())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(need.width())
+                           .arg(need.height());
+    }
+    return clipped.join("; ").toStdString();
+}
 
 TEST(ResendCountdown, ASecondClickBeforeTheFirstTickStillCountsInSeconds)
 {
@@ -139,6 +169,64 @@ TEST_F(SecondFactorTest, ARemoteSitesRefusalLetsTheUserTryAgain)
     dialog.ShowVerifyCodeError(static_cast<int>(UserLogical::LoginNotice_e::VerifyCodeWrong));
     SendCode("654321");
     EXPECT_EQ(answers, 2);
+}
+
+TEST_F(SecondFactorTest, EveryLayoutTakesItsSizesAndCutsNothingOff)
+{
+    using Sizes = std::pair<QSize, QSize>; // the page area's and the dialog's
+    Corvane::VerificationCodeWidget dialog;
+    auto* pages = dialog.findChild<QStackedWidget*>("stackedWidget");
+    const auto shown = [&](const QString& what) {
+        dialog.show();
+        QTest::qWait(50);
+        if (const QString folder = qEnvironmentVariable("CORVANE_SHOT_DIR"); !folder.isEmpty())
+            dialog.grab().save(QStringLiteral("%1/%2.png").arg(folder, what));
+        EXPECT_EQ(ClippedWidgets(pages->currentWidget()), "") << what.toStdString();
+        return Sizes(pages->size(), dialog.size());
+    };
+    const Sizes mail({444, 191}, {444, 300});
+    const Sizes authenticator({444, 199}, {444, 308});
+
+    const struct
+    {
+        const char* what;
+        QString user;
+        int mode;
+        bool allowQuestions;
+        Sizes sizes;
+    } layouts[] = {
+        {"mail", "operator", UserLogical::VerifyByMail, true, mail},
+        {"mail-questions", Administrator, UserLogical::VerifyByMail, true, {{444, 231}, {444, 340}}},
+        {"mail-site", Administrator, UserLogical::VerifyByMail, false, mail},
+        {"authenticator", "operator", UserLogical::VerifyByAuthenticator, true, authenticator},
+        {"authenticator-questions", Administrator, UserLogical::VerifyByAuthenticator, true, {{444, 239}, {444, 348}}},
+        {"other", "operator", 3, true, authenticator},
+    };
+    for (const auto& layout : layouts) {
+        dialog.m_bAllowQuestion = layout.allowQuestions;
+        dialog.SetVerifyMode(layout.user, "127.0.0.2", 8443, layout.mode, true);
+        dialog.SetUserName("someone.with.a.rather.long.address@example.com");
+        EXPECT_EQ(shown(layout.what), layout.sizes) << layout.what;
+    }
+
+    // A message of one line fits the page; a longer one makes the page and the dialog taller alike, until it goes.
+    dialog.SetVerifyMode("operator", "127.0.0.2", 8443, UserLogical::VerifyByAuthenticator, true);
+    dialog.ShowVerifyCodeError(static_cast<int>(UserLogical::LoginNotice_e::VerifyCodeWrong));
+    EXPECT_EQ(shown("short-message"), authenticator);
+    dialog.HandleLoginFailMsg(ResultCode::DatabaseAbnormal);
+    const auto [page, whole] = shown("long-message");
+    EXPECT_GT(page.height(), authenticator.first.height());
+    EXPECT_EQ(whole - page, authenticator.second - authenticator.first);
+    dialog.findChild<QLineEdit*>("edtVerificationCode")->setText("1");
+    EXPECT_EQ(shown("message-cleared"), authenticator);
+
+    dialog.ShowTwoFactorPage();
+    EXPECT_EQ(shown("questions"), Sizes({444, 307}, {444, 416}));
+    dialog.SetBindSecretKey("JBSWY3DPEHPK3PXPJBSWY3DPEHPK3PXP", {});
+    EXPECT_EQ(shown("enrolment"), Sizes({364, 602}, {364, 740}));
+    EXPECT_EQ(dialog.findChild<QLabel*>("lbQRenCodePix")->size(), QSize(300, 300));
+    dialog.hide();
+    EXPECT_EQ(shown("after-hiding"), authenticator);
 }
 
 } // namespace

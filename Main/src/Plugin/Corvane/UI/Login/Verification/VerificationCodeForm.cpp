@@ -11,15 +11,20 @@ using namespace FormParts;
 
 namespace {
 
-constexpr QMargins PageMargins(32, 20, 32, 0);
+constexpr QMargins PageMargins(32, 20, 32, 20);
+constexpr int PageSpacing = 20;
 
 constexpr int MessageIconSize = 16;
 constexpr int AlertTipWidth = 380;
+constexpr int MailRowHeight = 56;
+constexpr int MessageGap = 3;
+constexpr QSize SendButtonSize(170, FieldHeight);
 
 VerificationCodeDlg::MessageLine_t CreateMessageLine(QWidget* page, const QString& suffix)
 {
     VerificationCodeDlg::MessageLine_t line;
     line.widget = Create(page, "widgetMessage" + suffix);
+    // One line high; a longer message makes the page taller.
     line.widget->setMinimumHeight(MessageIconSize);
     line.icon = Create<QLabel>(line.widget, "lbPix" + suffix, {MessageIconSize, MessageIconSize});
     line.text = CreateText(line.widget, "lbmessage" + suffix, "caption");
@@ -45,9 +50,10 @@ VerificationCodeDlg::VerificationCodeDlg(QWidget* central)
     BuildQuestionPage();
     BuildEnrolmentPage();
 
-    // The dialog sets a size for each page, whatever the other pages would need.
+    // The dialog fixes the size of the page area for each page, whatever the other pages would need.
     stackedWidget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     Column(central, 0, {stackedWidget});
+    central->layout()->setAlignment(stackedWidget, Qt::AlignTop | Qt::AlignHCenter);
 }
 
 void VerificationCodeDlg::BuildCodePage()
@@ -63,23 +69,27 @@ void VerificationCodeDlg::BuildCodePage()
     lbEmail->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     edtEmailContent = Create<WyLineEdit>(page, "edtEmailContent", {0, FieldHeight});
     edtEmailContent->setReadOnly(true);
-    btnVerificationCode = Create<WyPushButton>(page, "btnVerificationCode", {170, FieldHeight});
+    btnVerificationCode = Create<WyPushButton>(page, "btnVerificationCode", SendButtonSize);
     countdown = new CResendCountdown(btnVerificationCode);
-    widgetEmail = Titled(lbEmail, Row(new QWidget(page), 8, {edtEmailContent, btnVerificationCode}));
+    QWidget* mailRow = Row(new QWidget(page), 8, {edtEmailContent, btnVerificationCode});
+    mailRow->setMaximumWidth(ColumnWidth);
+    widgetEmail = Titled(lbEmail, mailRow);
     widgetEmail->setObjectName("widgetEmail");
+    widgetEmail->setFixedHeight(MailRowHeight);
 
     VerificationCodeLab = Create<WyTitleLabel>(page, "VerificationCodeLab", TitleSize);
     edtVerificationCode = CreateCodeField(page, "edtVerificationCode", UserLogical::VerifyCodeLength);
     edtVerificationCode->setRegExpValidatorUtf16("^[A-Za-z0-9]*$", {});
     message = CreateMessageLine(page, {});
     btnUnableVer = Create<WyTextPushButton>(page, "btnUnableVer", TitleSize);
-    widgetUnableVer = Row(Create(page, "widgetUnableVer"), 0, {Stretch, btnUnableVer}, {0, 0, 0, 12});
+    widgetUnableVer = Row(Create(page, "widgetUnableVer"), 0, {Stretch, btnUnableVer});
 
-    QWidget* code =
-        Column(Create(page, "widgetVerCode"), 4, {VerificationCodeLab, edtVerificationCode, message.widget});
-    QWidget* fields = Column(new QWidget(page), 16, {widgetAlertTip, widgetEmail, code});
+    // The message line sits closer under the field than the page's rows stand apart, so that the page keeps its height.
+    QWidget* code = Column(Create(page, "widgetVerCode"), MessageGap,
+                           {Titled(VerificationCodeLab, edtVerificationCode), message.widget});
     page->setFocusProxy(edtVerificationCode);
-    stackedWidget->addWidget(Column(page, 0, {fields, Stretch, widgetUnableVer}, PageMargins));
+    stackedWidget->addWidget(
+        Column(page, PageSpacing, {widgetAlertTip, widgetEmail, code, widgetUnableVer, Stretch}, PageMargins));
 }
 
 void VerificationCodeDlg::BuildQuestionPage()
@@ -88,7 +98,7 @@ void VerificationCodeDlg::BuildQuestionPage()
     widgetQuestion = new CAnswerFields(page, "edtAnswer");
     message_2 = CreateMessageLine(page, "_2");
     page->setFocusProxy(widgetQuestion);
-    stackedWidget->addWidget(Column(page, 12, {widgetQuestion, message_2.widget, Stretch}, PageMargins));
+    stackedWidget->addWidget(Column(page, PageSpacing, {widgetQuestion, message_2.widget, Stretch}, PageMargins));
 }
 
 void VerificationCodeDlg::BuildEnrolmentPage()
@@ -108,7 +118,7 @@ void VerificationCodeDlg::BuildEnrolmentPage()
     auto* line = Create<QFrame>(page, "line", {0, 1});
     QWidget* lineBox = Column(Create(page, "widgetLine", {0, 1}), 0, {line});
     stackedWidget->addWidget(Column(
-        page, 24,
+        page, PageSpacing,
         {Named("widgetTips1", lbStep1, lbTip1), lineBox, Named("widgetTips2", lbStep2, lbTip2),
          Named("widgetSecretKey", lbSecret, lbSecretText), Named("widgetQRCode", lbQRCode, lbQRenCodePix), Stretch},
         PageMargins));

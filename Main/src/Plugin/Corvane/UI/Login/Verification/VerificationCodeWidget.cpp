@@ -11,6 +11,7 @@
 #include "widgets/Skin.h"
 #include "widgets/WyMessageBox.h"
 
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
 
@@ -21,11 +22,20 @@ namespace Corvane {
 
 namespace {
 
-constexpr QSize MailPageSize(444, 300);
-constexpr QSize AuthenticatorPageSize(444, 308);
+/// The fixed sizes of a page: the page area, and the dialog around it.
+struct PageSizes_t
+{
+    QSize page;
+    QSize dialog;
+
+    PageSizes_t operator+(QSize extra) const { return {page + extra, dialog + extra}; }
+};
+
+constexpr PageSizes_t MailPageSizes{{444, 191}, {444, 300}};
+constexpr PageSizes_t AuthenticatorPageSizes{{444, 199}, {444, 308}};
 constexpr QSize UnableToVerifyRow(0, 40);
-constexpr QSize QuestionPageSize(444, 416);
-constexpr QSize EnrolmentPageSize(364, 740);
+constexpr PageSizes_t QuestionPageSizes{{444, 307}, {444, 416}};
+constexpr PageSizes_t EnrolmentPageSizes{{364, 602}, {364, 740}};
 
 void SetMessageLine(const VerificationCodeDlg::MessageLine_t& line, bool bShow, const QString& text)
 {
@@ -56,6 +66,9 @@ VerificationCodeWidget::VerificationCodeWidget(QWidget* parent)
             &VerificationCodeWidget::OnHandleUserManagerState, Qt::QueuedConnection);
     connect(this, &VerificationCodeWidget::SignalNotifyLoginManagerState, this,
             &VerificationCodeWidget::OnHandleLoginManagerState, Qt::QueuedConnection);
+
+    for (QWidget* page : {form.pageVerification, form.pageQuestion, form.pageBindAuthenticator})
+        page->installEventFilter(this);
 
     setWindowModality(Qt::ApplicationModal);
     activateWindow();
@@ -135,8 +148,9 @@ void VerificationCodeWidget::ShowCodePage()
     form.lbQRenCodePix->clear();
     form.lbQRenCodePix->setFixedSize(0, 0);
 
-    ShowPage(form.pageVerification, tr("Two-Factor Authentication"),
-             (byMail ? MailPageSize : AuthenticatorPageSize) + (offersQuestions ? UnableToVerifyRow : QSize(0, 0)));
+    const PageSizes_t sizes =
+        (byMail ? MailPageSizes : AuthenticatorPageSizes) + (offersQuestions ? UnableToVerifyRow : QSize(0, 0));
+    ShowPage(form.pageVerification, tr("Two-Factor Authentication"), sizes.page, sizes.dialog);
 }
 
 void VerificationCodeWidget::SetBindSecretKey(const QString& secretKey, const QString& enrolmentAddress)
@@ -147,12 +161,13 @@ void VerificationCodeWidget::SetBindSecretKey(const QString& secretKey, const QS
     m_pForm->lbSecretText->setText(secretKey);
     m_pForm->lbQRenCodePix->setFixedSize(Size, Size);
     m_pForm->lbQRenCodePix->setPixmap(CreateQRCodePixmap(address, Size));
-    ShowPage(m_pForm->pageBindAuthenticator, tr("Bind Authenticator Secret Key"), EnrolmentPageSize);
+    ShowPage(m_pForm->pageBindAuthenticator, tr("Bind Authenticator Secret Key"), EnrolmentPageSizes.page,
+             EnrolmentPageSizes.dialog);
 }
 
 void VerificationCodeWidget::ShowTwoFactorPage()
 {
-    ShowPage(m_pForm->pageQuestion, tr("Two-Factor Authentication"), QuestionPageSize);
+    ShowPage(m_pForm->pageQuestion, tr("Two-Factor Authentication"), QuestionPageSizes.page, QuestionPageSizes.dialog);
     if (!UserManager())
         return;
     m_struGuide.strUserName = m_strUserName.toStdString();
@@ -160,15 +175,30 @@ void VerificationCodeWidget::ShowTwoFactorPage()
         UserManager()->RequestForgetPasswordGuide(Server(), m_struGuide.strUserName);
 }
 
-void VerificationCodeWidget::ShowPage(QWidget* page, const QString& title, QSize size)
+void VerificationCodeWidget::ShowPage(QWidget* page, const QString& title, QSize pageSize, QSize dialogSize)
 {
     SetTitle(title);
     SetTitleTip(title);
     m_pForm->stackedWidget->setCurrentWidget(page);
     (page->focusProxy() ? page : GetButton(Ok))->setFocus();
 
-    setFixedSize(size);
+    m_pageSize = pageSize;
+    m_dialogSize = dialogSize;
+    FitPage();
     CentreOverOwner();
+}
+
+/// A message longer than a line makes the page area and the dialog taller by what it needs, rather than being cut off.
+/// A page learns what its rows need only once their own layouts have run, so this runs again at each of its layout
+/// requests.
+void VerificationCodeWidget::FitPage()
+{
+    const QLayout* layout = m_pForm->stackedWidget->currentWidget()->layout();
+    const int need = layout->hasHeightForWidth() ? layout->totalHeightForWidth(m_pageSize.width())
+                                                 : layout->totalMinimumSize().height();
+    const QSize extra(0, std::max(0, need - m_pageSize.height()));
+    m_pForm->stackedWidget->setFixedSize(m_pageSize + extra);
+    setFixedSize(m_dialogSize + extra);
 }
 
 /// The enrolment page is taller than the login dialog, so the screen's edges count too.
@@ -203,6 +233,13 @@ void VerificationCodeWidget::RetranslateUi()
     SetButtonText(Ok, tr("OK"));
     SetButtonText(Cancel, tr("Cancel"));
     ResetUI();
+}
+
+bool VerificationCodeWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest && watched == m_pForm->stackedWidget->currentWidget())
+        FitPage();
+    return WyCustomDialog::eventFilter(watched, event);
 }
 
 void VerificationCodeWidget::showEvent(QShowEvent* event)

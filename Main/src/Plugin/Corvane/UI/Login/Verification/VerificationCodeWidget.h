@@ -68,13 +68,15 @@ public slots:
     void OnCloseBtmClicked() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     UserLogical::IUserManager* UserManager() const;
     void ShowCodePage();
-    void ShowPage(QWidget* page, const QString& title, QSize size);
+    void ShowPage(QWidget* page, const QString& title, QSize pageSize, QSize dialogSize);
+    void FitPage();
     void CentreOverOwner();
     UserLogical::ServerAddress_t Server() const;
     void ShowMessageTip(bool bShow, const QString& text);
@@ -104,6 +106,9 @@ private:
     UserLogical::ForgetPasswordGuide_t m_struGuide;
     int m_iVerifyMode = UserLogical::VerifyByMail;
     bool m_bMainLogin = true;
+    // The page area's and the dialog's sizes for the page on screen
+    QSize m_pageSize;
+    QSize m_dialogSize;
     Vicore::COperSequence m_operSequence;
     WyPluginAPI::CObserverRegistration m_registration;
 };
