@@ -3,6 +3,7 @@
 #include "WindowModule/Control/SyncPlaybackControl.h"
 
 #include <QElapsedTimer>
+#include <QTranslator>
 
 using namespace WindowModule;
 
@@ -123,4 +124,28 @@ TEST_F(SyncPlaybackTest, AWindowThatItsHostStartsAnewKeepsTheGroupsSpeed)
     clock.start();
     ASSERT_TRUE(Reaches(second, tFrom + 10, tFrom + 300));
     EXPECT_LT(clock.elapsed(), 7000);
+}
+
+TEST_F(SyncPlaybackTest, AChannelThatCannotKeepStepIsNamedWhereTheTranslationAsksForIt)
+{
+    // A catalogue holds the text once, without a disambiguation.
+    class CCatalogue : public QTranslator
+    {
+    public:
+        QString translate(const char* szContext, const char* szSource, const char* szDisambiguation,
+                          int) const override
+        {
+            if (QByteArray(szContext) == "WindowModule::CSyncPlaybackControl" && !szDisambiguation
+                && QByteArray(szSource) == "The video of this channel cannot be played in sync.")
+                return "%1 cannot keep step.";
+            return {};
+        }
+    } catalogue;
+
+    Wnd& leader = Play(Sample::MainGate, 0, Source::Device);
+    Control(leader).GetWndInfo()->eRecordLocation = GroupLogical::RecordLocation_e::ServerOnly;
+    QCoreApplication::installTranslator(&catalogue);
+    Start(leader);
+    QCoreApplication::removeTranslator(&catalogue);
+    EXPECT_TRUE(notices.contains(QString::fromStdString(Info(leader).strChannelName) + " cannot keep step."));
 }

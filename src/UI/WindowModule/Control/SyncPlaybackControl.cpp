@@ -5,8 +5,6 @@
 #include "base/Log.h"
 #include "widgets/WyMessageNotify.h"
 
-#include <QCoreApplication>
-
 namespace WindowModule {
 
 namespace {
@@ -51,12 +49,11 @@ PlayParam_t GroupPlayParam(int64_t tTime, bool bBackward, int iSpeed)
     return param;
 }
 
-/// The channel's name is the translator's hint, so a translation may name it.
+/// A translation may name the channel with %1; the source text does not.
 QString UnsyncedChannelText(const QString& strName)
 {
-    const QByteArray name = strName.toUtf8();
-    return QCoreApplication::translate("WindowModule::CSyncPlaybackControl",
-                                       "The video of this channel cannot be played in sync.", name.constData());
+    const QString strText = CSyncPlaybackControl::tr("The video of this channel cannot be played in sync.");
+    return strText.contains(QLatin1String("%1")) ? strText.arg(strName) : strText;
 }
 
 } // namespace
