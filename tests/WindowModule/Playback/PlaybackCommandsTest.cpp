@@ -88,6 +88,15 @@ TEST_F(PlaybackCommandsTest, TheBarsFollowThePointerAndThePlayState)
     EXPECT_TRUE(Eventually([&] { return !Shown<CPlaybackWndToolBar>(wnd) && !Shown<CPlaybackWndBottomBar>(wnd); }));
 }
 
+TEST_F(PlaybackCommandsTest, ARadarCameraShowsItsAudioButtonDisabled)
+{
+    Wnd& wnd = Play(Sample::Radar);
+    CPlaybackWndToolBar& bar = Hover(wnd);
+    ASSERT_TRUE(bar.IsBtnVisible(PlaybackBtn_Audio));
+    bar.GetButton(PlaybackBtn_Audio)->click();
+    EXPECT_FALSE(Control(wnd).IsAudioOpen());
+}
+
 TEST_F(PlaybackCommandsTest, AWindowWithoutRecordsCanOnlyBeClosed)
 {
     Wnd& wnd = AddWnd();

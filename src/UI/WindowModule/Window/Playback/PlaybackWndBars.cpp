@@ -164,12 +164,13 @@ QString CPlaybackWnd::ToolBarTitle(bool bLocalFile) const
 void CPlaybackWnd::UpdateVideoButtons(bool bVideo)
 {
     const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
-    const bool bHasSound = m_pControl->GetKind33Flag() && !m_pControl->IsDeviceKind4303();
 
     m_pToolBar->SetBtnVisible(PlaybackBtn_Snapshot, bVideo);
     m_pToolBar->SetBtnVisible(PlaybackBtn_LocalRecord, bVideo && !info.bLocalFile && !info.bBackward);
     m_pToolBar->SetBtnChecked(PlaybackBtn_LocalRecord, IsLocalRecording());
-    m_pToolBar->SetBtnVisible(PlaybackBtn_Audio, bVideo && bHasSound);
+    m_pToolBar->SetBtnVisible(PlaybackBtn_Audio, bVideo && m_pControl->GetKind33Flag());
+    // A radar camera keeps the button in its place, but offers no sound.
+    m_pToolBar->SetBtnEnabled(PlaybackBtn_Audio, !m_pControl->IsDeviceKind4303());
     m_pToolBar->SetBtnChecked(PlaybackBtn_Audio, IsAudioOn());
     m_pToolBar->SetBtnVisible(PlaybackBtn_InstantPlayback, IsWndPlaying());
     m_pToolBar->SetInstantPlaybackChecked(PlaybackBtn_InstantPlayback, true);
