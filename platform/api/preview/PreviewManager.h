@@ -173,14 +173,8 @@ public:
     virtual void OnWindowClosed() = 0;
 
     // What is drawn over the picture; points and rectangles lie in the picture rectangle
-    /// An empty text clears it.
-    virtual void SetAlarmOverlayText(const std::string& strText) = 0;
-    /// The POS channel whose receipts are drawn.
-    virtual void SetSourceId(const std::string& strSourceId) = 0;
     /// A temperature measured at a point; unit 0 is Celsius, 1 Fahrenheit.
     virtual void DrawPointInfo(int x, int y, float fValue, int iUnit) = 0;
-    /// Switch C, at first on, shows that measurement.
-    virtual void SetStreamSwitchC(bool bOn) = 0;
     virtual void UpdateDrawing(const Drawing_t& drawing) = 0;
     /// Shows the box being dragged for a zoom or a 3D positioning; an empty one removes it. When a box
     /// with bPositioning ends, by that or by MouseCommand_e::Release, the camera turns to it and zooms: in when it was

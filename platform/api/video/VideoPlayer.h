@@ -54,6 +54,13 @@ public:
     virtual bool IsStreamSwitchA() const = 0;
     virtual void SetStreamSwitchB(bool bOn) = 0;
     virtual bool IsStreamSwitchB() const = 0;
+    /// Switch C, at first on, shows a measurement that the stream or the window gives.
+    virtual void SetStreamSwitchC(bool bOn) = 0;
+    virtual bool IsStreamSwitchC() const = 0;
+    /// A text drawn over the picture; an empty text clears it.
+    virtual void SetAlarmOverlayText(const std::string& strText) = 0;
+    /// The POS channel whose receipts are drawn.
+    virtual void SetSourceId(const std::string& strSourceId) = 0;
 
     // Fisheye; Vicore::CFisheyeRealizer drives the mode and the mouse
     /// Without it, the largest circle that fits the picture is taken.

@@ -45,10 +45,7 @@ public:
     void SetPtzMode(bool bOn) override { Set(&Media::PictureSettings_t::overviewInset, bOn); }
     void OnWindowClosed() override;
 
-    void SetAlarmOverlayText(const std::string& strText) override;
-    void SetSourceId(const std::string& strSourceId) override;
     void DrawPointInfo(int x, int y, float fValue, int iUnit) override;
-    void SetStreamSwitchC(bool bOn) override { Set(&Media::PictureSettings_t::showReading, bOn); }
     void UpdateDrawing(const PreviewLogical::Drawing_t& drawing) override;
     int Ptz3DPosition(int x, int y, int iWidth, int iHeight, bool bPositioning) override;
 

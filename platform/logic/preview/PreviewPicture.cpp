@@ -72,16 +72,6 @@ void CPreview::MouseCommand(MouseCommand_e eCommand, int x, int y, int a, int b)
     });
 }
 
-void CPreview::SetAlarmOverlayText(const std::string& strText)
-{
-    Set(&PictureSettings_t::alarmText, QString::fromStdString(strText));
-}
-
-void CPreview::SetSourceId(const std::string& strSourceId)
-{
-    Set(&PictureSettings_t::posChannelId, strSourceId);
-}
-
 void CPreview::DrawPointInfo(int x, int y, float fValue, int iUnit)
 {
     const QString text = QString::number(fValue, 'f', 1) + (iUnit == Fahrenheit ? " °F" : " °C");

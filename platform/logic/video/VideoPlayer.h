@@ -37,6 +37,16 @@ public:
     bool IsStreamSwitchA() const override { return Settings()->crowdMap; }
     void SetStreamSwitchB(bool bOn) override { Set(&Media::PictureSettings_t::vehicleDensity, bOn); }
     bool IsStreamSwitchB() const override { return Settings()->vehicleDensity; }
+    void SetStreamSwitchC(bool bOn) override { Set(&Media::PictureSettings_t::showReading, bOn); }
+    bool IsStreamSwitchC() const override { return Settings()->showReading; }
+    void SetAlarmOverlayText(const std::string& strText) override
+    {
+        Set(&Media::PictureSettings_t::alarmText, QString::fromStdString(strText));
+    }
+    void SetSourceId(const std::string& strSourceId) override
+    {
+        Set(&Media::PictureSettings_t::posChannelId, strSourceId);
+    }
 
     void SetFisheyeInfo(const VideoLogical::FisheyeCircle_t& circle) override;
     bool SetFisheyeView(Common::FISH_MOUNT_MODE eMount, Common::FISH_SHOWMODES_BASE eShow) override;

@@ -155,6 +155,19 @@ public:
     /// The fisheye mount and show mode, as ints for the window and its menu.
     int GetWndIntA() const { return int(GetFisheyeMode().eMount); }
     int GetWndIntB() const { return int(GetFisheyeMode().eShow); }
+    // The play object's own switches and texts; each does nothing, or gives false or -4, without one
+    /// Switch C shows a measurement over the picture; the window turns it off while it zooms.
+    bool IsPlayOptionC() const { return m_pPlayback && m_pPlayback->IsStreamSwitchC(); }
+    void SetPlayOptionC(bool bOn);
+    /// 1 or 0 for switch C.
+    int GetPlayOptionCValue() const;
+    /// A text drawn over the picture.
+    void SetPlayObjectTextA(const QString& strText);
+    /// The POS channel whose receipts are drawn over the picture.
+    void SetPlayObjectTextB(const QString& strText);
+    /// Whether the play position lies in daylight-saving time, as the play object counts it.
+    int GetPlayValueD() const;
+
     /// Forgets the mount once the dewarping has ended; the stored view stays for the next stream.
     void ClearFisheyeMount() { SetStoredFisheyeMode({}); }
     /// -4 without a play object.

@@ -115,6 +115,34 @@ int CPlaybackControl::MarkWndFlag()
     return WndResult_Ok;
 }
 
+void CPlaybackControl::SetPlayOptionC(bool bOn)
+{
+    if (m_pPlayback)
+        m_pPlayback->SetStreamSwitchC(bOn);
+}
+
+int CPlaybackControl::GetPlayOptionCValue() const
+{
+    return m_pPlayback ? int(m_pPlayback->IsStreamSwitchC()) : WndResult_InvalidWnd;
+}
+
+void CPlaybackControl::SetPlayObjectTextA(const QString& strText)
+{
+    if (m_pPlayback)
+        m_pPlayback->SetAlarmOverlayText(strText.toLocal8Bit().toStdString());
+}
+
+void CPlaybackControl::SetPlayObjectTextB(const QString& strText)
+{
+    if (m_pPlayback)
+        m_pPlayback->SetSourceId(strText.toLocal8Bit().toStdString());
+}
+
+int CPlaybackControl::GetPlayValueD() const
+{
+    return m_pPlayback ? m_pPlayback->GetPlayTimeDst() : WndResult_InvalidWnd;
+}
+
 int CPlaybackControl::SetVideoColor(const VideoLogical::VideoColor_t& color)
 {
     return m_pPlayback ? m_pPlayback->SetColor(color) : WndResult_InvalidWnd;

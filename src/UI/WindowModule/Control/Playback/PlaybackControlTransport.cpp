@@ -181,7 +181,7 @@ int64_t CPlaybackControl::GetPlayTime() const
         const int64_t tOffset = m_pPlayback->GetFileTimeOffset();
         return tOffset < 0 ? tOffset : m_info.tPlayBegin + tOffset;
     }
-    return InDaylightState(m_pPlayback->GetPlayTime(), m_pPlayback->GetPlayTimeDst());
+    return InDaylightState(m_pPlayback->GetPlayTime(), GetPlayValueD());
 }
 
 int CPlaybackControl::GetPlayTimeInRange(int64_t& tTime) const

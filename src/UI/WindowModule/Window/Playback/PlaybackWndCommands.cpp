@@ -147,7 +147,11 @@ int CPlaybackWnd::ToggleDigitalZoom(bool bLeave)
 {
     if (!m_pControl || !m_pControl->IsPlaying())
         return WndResult_InvalidWnd;
-    return CBaseVideoWnd::ToggleDigitalZoom(bLeave);
+    const int iResult = CBaseVideoWnd::ToggleDigitalZoom(bLeave);
+    // A measurement drawn over the whole picture would stand in the wrong place on a part of it.
+    if (iResult == WndResult_Ok)
+        m_pControl->SetPlayOptionC(!IsZoomSelectMode());
+    return iResult;
 }
 
 int CPlaybackWnd::LocalRecord(bool bStart, int iSequence)
