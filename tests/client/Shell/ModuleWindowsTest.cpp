@@ -1,11 +1,13 @@
 #include "Corvane/Login/LoginUI.h"
 #include "Corvane/MainWindow/Dialogs/MenuRightDlg.h"
 #include "Corvane/MainWindow/MainContainer.h"
+#include "Corvane/Shell/AutoStart.h"
 #include "Corvane/Shell/CenterContainer.h"
 #include "Corvane/Shell/WidgetIds.h"
 #include "Corvane/Startup/StartParam.h"
 #include "WebBusinessModule/WebBusinessDlg/WebBusinessDlg.h"
 #include "api/MenuRight.h"
+#include "base/File.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/NotificationCenterHelper.h"
@@ -21,6 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -225,6 +228,27 @@ TEST_F(ModuleWindows, AutoLoginSwitchedOnInTheSettingsKeepsThePasswordOfTheLogin
     pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoLogin, true);
     EXPECT_TRUE(QTest::qWaitFor(remembered));
     pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoLogin, false);
+}
+
+TEST_F(ModuleWindows, AutoStartFollowsTheSettingButLeavesAnotherInstallationsEntry)
+{
+    auto* pSettings = Vicore::CGlobalInfo::Instance().GetInterfaceSetManager()->GetLocalConfig()->GetGeneralConfig();
+    const QString strEntry = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/autostart/"
+                             + QCoreApplication::applicationName() + ".desktop";
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoStart, true);
+    EXPECT_TRUE(QTest::qWaitFor(IsAutoStartEnabled));
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoStart, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(strEntry); }));
+
+    // As at a start of this client after another installation of it took the entry over.
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoStart, true);
+    ASSERT_TRUE(QTest::qWaitFor(IsAutoStartEnabled));
+    const std::string strOther = "[Desktop Entry]\nType=Application\nExec=\"/elsewhere/corvane\"\n";
+    Common::WriteFileAtomically(strEntry.toStdString(), strOther);
+    pSettings->Set(&LocalConfigLogical::GeneralConfig_t::bAutoStart, IsAutoStartEnabled());
+    QTest::qWait(500);
+    EXPECT_EQ(Common::ReadFile(strEntry.toStdString()).value_or(""), strOther);
+    QFile::remove(strEntry);
 }
 
 TEST_F(ModuleWindows, DeclinedQuestionsLeaveTheSessionRunning)

@@ -29,7 +29,9 @@ void CCenterContainer::OnUpdateBaseConfigState(const IGeneralConfigObserver::Par
             pLoginManager->SetAutoLogin(settings.bAutoLogin);
         break;
     case GeneralChange_e::AutoStart:
-        // An entry that starts another installation is not this client's to remove.
+        // An entry that starts another installation is not this client's to remove. Start-up hands the entry's
+        // state to the settings, so without this test a start after another installation took the entry over
+        // would remove that installation's entry unasked.
         if (settings.bAutoStart != IsAutoStartEnabled())
             SetAutoStart(settings.bAutoStart);
         break;
