@@ -93,7 +93,7 @@ public:
     bool IsDragEnabled() const { return m_bDragEnabled; }
     CWindowConfig* GetWindowConfig() const { return m_pWindowConfig.get(); }
     /// Set on a window that the manager is about to replace.
-    void SetWndVisibleFlag(bool bReleasing) { m_bReleasing = bReleasing; }
+    void SetWndReleasing(bool bReleasing) { m_bReleasing = bReleasing; }
     bool IsWndReleasing() const { return m_bReleasing; }
 
     // Events

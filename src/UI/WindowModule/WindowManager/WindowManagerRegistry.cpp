@@ -170,7 +170,7 @@ void CWindowManager::DestroyWnd(int iWndIndex, bool bRefill)
 
 void CWindowManager::RemoveFromCell(int iWndIndex, CBaseWnd* pWnd)
 {
-    pWnd->SetWndVisibleFlag(true);
+    pWnd->SetWndReleasing(true);
     RemoveFromSyncGroup(pWnd);
     pWnd->ReleaseWnd();
     pWnd->disconnect(this);
