@@ -1,5 +1,6 @@
 #include "LiveTest.h"
 
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
 #include "WindowModule/Door/CapturePicWgt.h"
@@ -338,4 +339,53 @@ TEST_F(CLiveTest, TheWindowsSwitchesTurnOffWheelZoomAndPointQueriesAndReportItsS
     Wnd().SetSizeReportEnabled(true);
     Wnd().resize(320, 200);
     EXPECT_EQ(sizes(), QList<QSize>{QSize(320, 200)});
+}
+
+TEST_F(CLiveTest, ThePointerOnTheTrackingCoverCountsAsThePointerOnTheWindow)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    QWidget* pCover = Wnd().ShowVisualTrackCover();
+    Wnd().SetVisualTrackVisible(true);
+    pLive->ToolBar();
+    const auto barsShown = [&] {
+        const auto* pBar = Wnd().findChild<CPreviewWndToolBar*>();
+        return pBar && pBar->isVisible();
+    };
+    const auto leaves = [&] {
+        return std::count_if(pLive->events.begin(), pLive->events.end(),
+                             [](const QVariantList& event) { return event[1].toInt() == WndEvent_MouseLeave; });
+    };
+    const auto send = [](QObject* pTo, QEvent::Type eType) {
+        QEvent event(eType);
+        QCoreApplication::sendEvent(pTo, &event);
+    };
+    ASSERT_TRUE(barsShown());
+
+    // From the cover to another spot of the picture the pointer stays with the window and its bars.
+    QCursor::setPos(Wnd().mapToGlobal(Wnd().rect().center()));
+    QTest::qWait(100);
+    auto iLeaves = leaves();
+    send(pCover, QEvent::Leave);
+    EXPECT_EQ(leaves(), iLeaves + 1);
+    EXPECT_TRUE(barsShown());
+
+    // Off the window the cover's leave is none of the window's; the window's own leave hides the bars.
+    QCursor::setPos(Wnd().mapToGlobal(QPoint(Wnd().width() + 200, Wnd().height() + 200)));
+    QTest::qWait(100);
+    iLeaves = leaves();
+    send(pCover, QEvent::Leave);
+    EXPECT_EQ(leaves(), iLeaves);
+    send(&Wnd(), QEvent::Leave);
+    EXPECT_EQ(leaves(), iLeaves + 1);
+    EXPECT_FALSE(barsShown());
+
+    // The pointer coming onto the cover of a window that is not active brings the bars back.
+    QWidget other;
+    other.setGeometry(1700, 900, 100, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(Wnd().isActiveWindow());
+    send(pCover, QEvent::Enter);
+    EXPECT_TRUE(Eventually(barsShown));
 }

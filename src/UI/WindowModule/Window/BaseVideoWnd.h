@@ -380,6 +380,8 @@ protected:
     QRect PlaceSearchCover(CWndCover* pCover, const QMargins& margins, bool bEmbeddable);
     /// Shows the tracking cover over the picture, or marks it invisible and hides it.
     void ApplyTrackCoverVisible(bool bVisible);
+    /// The tracking cover keeps the heights of the shown tool bar and bottom bar free.
+    void UpdateTrackCoverMargins();
     static QSize SizeForPictureRect(const QRect& rect) { return rect.size(); }
 
     QPointer<MonitorUI::CFrameMatting> m_pFrameMatting;
@@ -435,7 +437,6 @@ private:
     /// The masks keep the window's bars clear.
     void TellMasksOfBar(const CWndCover& bar, bool bShown);
     void ReleaseSearchViews();
-    void UpdateTrackCoverMargins();
 
     CSingleWnd* const m_pCell;
     CWndZoomManager m_zoomManager;

@@ -1,5 +1,6 @@
 #include "WindowModule/Window/PreviewWnd.h"
 
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
@@ -11,6 +12,8 @@
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 
+#include <QCursor>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 namespace WindowModule {
@@ -351,8 +354,58 @@ void CPreviewWnd::leaveEvent(QEvent* pEvent)
 {
     CBaseVideoWnd::leaveEvent(pEvent);
     StopEnterTimer();
-    HideBarsWhenLeft();
+    if (IsPointerOffPicture()) {
+        HideBarsWhenLeft();
+    } else if (!CSingleWnd::CanEmbedCovers()) {
+        // The pointer went onto a floating cover: the bars come back with its next move over the picture.
+        UpdateToolBarState(false);
+        UpdateBottomBarVisible(false);
+        UpdateSideBarVisible(false);
+        PlaceExchangeStreamCover();
+    }
     EmitWndGeneralEvent(WndEvent_MouseLeave);
+}
+
+bool CPreviewWnd::IsPointerOffPicture() const
+{
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    if (!CSingleWnd::CanEmbedCovers())
+        return !rect().contains(pointer);
+    const QRect picture = GetCell()->GetVideoRect();
+    return !QRect(GetCell()->mapTo(this, picture.topLeft()), picture.size()).contains(pointer);
+}
+
+bool CPreviewWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched && pWatched == GetVisualTrackCover())
+        HandleToolBarEvent(pEvent);
+    return CBaseVideoWnd::eventFilter(pWatched, pEvent);
+}
+
+void CPreviewWnd::HandleToolBarEvent(QEvent* pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::Enter:
+        if (!isActiveWindow())
+            enterEvent(pEvent);
+        break;
+    case QEvent::MouseMove: {
+        const auto* pMove = static_cast<QMouseEvent*>(pEvent);
+        QMouseEvent move(QEvent::MouseMove, mapFromGlobal(pMove->globalPos()), pMove->windowPos(),
+                         pMove->screenPos(), pMove->button(), pMove->buttons(), pMove->modifiers());
+        mouseMoveEvent(&move);
+        break;
+    }
+    case QEvent::Leave:
+        if (!IsToolBarPressed() && rect().contains(mapFromGlobal(QCursor::pos())))
+            leaveEvent(pEvent);
+        break;
+    case QEvent::Show:
+        UpdateTrackCoverMargins();
+        break;
+    default:
+        break;
+    }
 }
 
 void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)

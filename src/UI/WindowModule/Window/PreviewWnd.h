@@ -363,6 +363,7 @@ protected:
     void OnFisheyeViewChosen() override;
     void OnLinkChannelSelect(const QString& strChannelId) override;
 
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void enterEvent(QEvent* pEvent) override;
     void leaveEvent(QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
@@ -426,6 +427,12 @@ private:
     bool IsSmallBar() const;
     void PlaceBars();
     void HideBarsWhenLeft();
+    /// The tracking cover lies over the picture, so the pointer on it counts as the pointer on the window.
+    void HandleToolBarEvent(QEvent* pEvent);
+    /// Whether a button of the tool bar is held down.
+    bool IsToolBarPressed() const;
+    /// Off the window where the bars float, off the picture where they lie in it.
+    bool IsPointerOffPicture() const;
     ToolBarState_t GetToolBarState() const;
     void ShowPlayingButtons();
     bool IsPtzControlOn() const;

@@ -59,6 +59,14 @@ void CPreviewWnd::HideBarsWhenLeft()
         ShowWndBars(false);
 }
 
+bool CPreviewWnd::IsToolBarPressed() const
+{
+    if (!m_pToolBar)
+        return false;
+    const auto buttons = m_pToolBar->findChildren<QAbstractButton*>();
+    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* pButton) { return pButton->isDown(); });
+}
+
 bool CPreviewWnd::IsSmallBar() const
 {
     return Vicore::ReadVideoConfig(m_pControl->GetInterfaceSetManager()).bSmallBar;
