@@ -79,6 +79,11 @@ TEST_F(LiveTrackCover, TheCamerasTrackingPointsFollowThePictureAndAClickReportsT
     wnd.show();
     EXPECT_TRUE(Eventually([&] { return pCover->isVisible(); }));
 
+    // Its clicks name the cell that the window is moved to.
+    wnd.SetWndIndex(3);
+    EXPECT_EQ(pCover->GetWndIndex(), 3);
+    wnd.SetWndIndex(0);
+
     wnd.DestroyVisualTrackCover();
     EXPECT_FALSE(wnd.GetVisualTrackCover());
 }

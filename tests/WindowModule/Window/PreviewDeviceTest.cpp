@@ -136,6 +136,31 @@ TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)
     pLive->Click(LiveBtn_PtzControl);
 }
 
+TEST_F(CLiveTest, TheWheelZoomsTheLensOfAPtzCameraAndStopsWhenItRests)
+{
+    const auto zoom = [this] { return GetSite().Module<Site::CPtzCameras>().Pose(Sample::YardPtz).dZoom; };
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    SendWheel(pLive->Surface(), {100, 100}, 120);
+    EXPECT_FALSE(Wnd().IsCellZoomMode());
+    const auto pPtz = Facade()->GetDeviceFunctionManager()->GetPtzFunction(-1);
+    EXPECT_TRUE(Eventually([&] { return zoom() > 1; }));
+    // Once the wheel has rested the lens stops.
+    ASSERT_TRUE(Eventually([&] {
+        const double before = zoom();
+        QTest::qWait(100);
+        return zoom() == before;
+    }));
+    EXPECT_FALSE(pPtz->GetPtzCommandState(Sample::YardPtz).bMoving);
+
+    // A picture the user chose to enlarge goes on taking the wheel.
+    ASSERT_EQ(Wnd().ToggleDigitalZoom(false), 0);
+    const double lens = zoom();
+    SendWheel(pLive->Surface(), {100, 100}, 120);
+    EXPECT_TRUE(Wnd().IsCellZoomMode());
+    QTest::qWait(500);
+    EXPECT_EQ(zoom(), lens);
+}
+
 TEST_F(CLiveTest, ADirectionIsSentOnceAndAStopNamesItsOwn)
 {
     using DeviceFuncLogical::PtzDirection_e;

@@ -231,6 +231,21 @@ TEST_F(CLiveTest, TheImageOverlaySwitchTakesTheEventPictureAlong)
     EXPECT_FALSE(pPicture->isVisible());
 }
 
+TEST_F(CLiveTest, AStreamWithEventPicturesKeepsTheirCornerUntilItCloses)
+{
+    pLive->pConfig->SetWndOptions(WndOption_AlarmLinkData | WndOption_EventPictures);
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    CCapturePicWgt* pCorner = Wnd().GetCaptureWidget();
+    ASSERT_TRUE(pCorner);
+    EXPECT_EQ(pCorner->GetHostKind(), CaptureHost_Face);
+    EXPECT_TRUE(pCorner->isVisible());
+
+    // A stream without such events has none; the old channel's corner goes with its stream.
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Wnd().GetCaptureWidget());
+}
+
 TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)
 {
     Common::RemoveFile(RMX::QCommon::GetLocalDataDirPath().toStdString() + "/fisheye.dat");

@@ -5,6 +5,7 @@
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
+#include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
@@ -111,13 +112,19 @@ void CPreviewWnd::ReleaseWnd()
 
 void CPreviewWnd::SetWndIndex(int iWndIndex)
 {
-    CBaseVideoWnd::SetWndIndex(iWndIndex);
     if (m_pControl)
         m_pControl->SetWndIndex(iWndIndex);
     for (CWndBar* pBar : std::initializer_list<CWndBar*>{m_pToolBar, GetPreviewBottomBar(), GetSideBar()}) {
         if (pBar)
             pBar->SetWndIndex(iWndIndex);
     }
+    if (MonitorUI::CVisualTrackCover* pTrackCover = GetVisualTrackCover())
+        pTrackCover->SetWndIndex(iWndIndex);
+    // The covers go with the window into its new cell.
+    PlaceCaptureWidget();
+    PlaceShades();
+    ResizePtzSimulateWnd();
+    CBaseVideoWnd::SetWndIndex(iWndIndex);
     // A window that moved to another cell draws at that cell's size.
     UpdateSurfaceInfo();
 }
@@ -177,6 +184,11 @@ int CPreviewWnd::GetPlayStatus() const
 void CPreviewWnd::ShowPlayStatus(int iStatus)
 {
     SetSurfaceVisible(iStatus == PlayStatus_Playing);
+    // The event pictures lie on the video; without it they would hide the status.
+    if (iStatus != PlayStatus_Playing && GetCaptureWidget()) {
+        RemoveCellClipRegion(-1, true);
+        GetCaptureWidget()->hide();
+    }
     GetCell()->SetPlayStatus(iStatus);
 }
 

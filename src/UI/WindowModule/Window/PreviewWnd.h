@@ -359,6 +359,8 @@ protected:
     void OnEnterDelayed() override;
     void OnMaskMouseRelease(int x, int y) override;
     int ZoomByWheel(int iSteps) override;
+    /// A camera with a zoom lens zooms itself; the others have their picture enlarged.
+    int OnWheelZoomEvent(int iWndIndex, int iSteps) override;
     void HandleSelectWheel(int iSteps) override { OnPtzMouseWheel(iSteps); }
     void OnFisheyeViewChosen() override;
     void OnLinkChannelSelect(const QString& strChannelId) override;
@@ -455,6 +457,8 @@ private:
     // Covers
     void ShowExchangeCover(int iStreamType);
     void HideExchangeCover();
+    /// The corner where the pictures of the channel's events come, shown for the kinds of its stream state.
+    void ShowStateCover(int iStreamState);
     void ShowSwitchVideoButton();
     void HideSwitchVideoButton();
     void OnPlaySwitchVideo();

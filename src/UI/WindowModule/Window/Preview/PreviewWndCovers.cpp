@@ -7,6 +7,7 @@
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
 #include "WindowModule/Cover/FishLinkCover.h"
 #include "WindowModule/Cover/SwitchVideoWgt.h"
+#include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
@@ -100,6 +101,26 @@ void CPreviewWnd::ShowExchangeCover(int iStreamType)
     m_pExchangeCover->SetStreamText(iStreamType);
     m_pExchangeCover->ShowShade();
     PlaceShades();
+}
+
+void CPreviewWnd::ShowStateCover(int iStreamState)
+{
+    // The stream's event kinds are the picture kinds of the cover; until the first picture it shows a sign of
+    // what is to come. A door's pictures come on its card, the others on a plain frame.
+    constexpr int PictureKinds = StreamState_Anpr | StreamState_Detection | StreamState_Access | StreamState_Face;
+    const int iKinds = iStreamState & PictureKinds;
+    if (iKinds == 0)
+        return;
+    // A picture that came before the stream stays.
+    if (GetCaptureWidget() && GetCaptureWidget()->GetShowState() == CaptureShow_Picture)
+        return;
+    const int iKind = iKinds & -iKinds;
+    if (CCapturePicWgt* pOld = GetCaptureWidget();
+        pOld && (iKind == CaptureHost_Door) != bool(qobject_cast<CDoorCapturePicWgt*>(pOld)))
+        HideCaptureWidget();
+    ShowCaptureWidget(iKind == CaptureHost_Door ? WndType_Door : GetWndType(), CaptureShow_Placeholder);
+    GetCaptureWidget()->SetHostKind(iKind);
+    PlaceCaptureWidget();
 }
 
 void CPreviewWnd::ShowSwitchVideoButton()

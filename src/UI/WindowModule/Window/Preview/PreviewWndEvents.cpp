@@ -224,6 +224,7 @@ void CPreviewWnd::OnRealFirstStreamOccour()
 {
     SetCellWaitFlag(m_pControl->IsSpecialDevice());
     OpenANPRPreview();
+    ShowStateCover(m_pControl->GetStreamState());
     if (GetWndVideoRecord().bLinkedVideo)
         ShowSwitchVideoButton();
     EmitWndGeneralEvent(WndEvent_Selected, 0, 0);

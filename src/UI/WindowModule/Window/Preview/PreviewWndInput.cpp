@@ -223,6 +223,17 @@ int CPreviewWnd::ZoomByWheel(int iSteps)
     return iResult;
 }
 
+int CPreviewWnd::OnWheelZoomEvent(int iWndIndex, int iSteps)
+{
+    // A picture the user has enlarged, or split into views, goes on taking the wheel itself: the lens
+    // would otherwise zoom while the enlargement could never be undone.
+    const bool bLens = m_pControl && m_pControl->GetWndInfo()->eVideoState != VideoState_None;
+    if (!bLens || iSteps == 0 || IsZoomSelectMode() || IsCellZoomMode() || m_pControl->GetSplitMode() != 0)
+        return CBaseVideoWnd::OnWheelZoomEvent(iWndIndex, iSteps);
+    OnPtzMouseWheel(iSteps);
+    return WndResult_Ok;
+}
+
 void CPreviewWnd::SendCenterPoint(const QPoint& point)
 {
     if (!m_pControl || !m_pControl->GetWndInfo()->HasDeviceFlag(DeviceFlag_Ptz))

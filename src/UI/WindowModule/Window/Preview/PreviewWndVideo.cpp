@@ -150,8 +150,10 @@ void CPreviewWnd::SubscribeEvents(bool bOn)
 void CPreviewWnd::CloseLiveStream(bool bReopen)
 {
     const int iStreamState = m_pControl->GetStreamState();
-    if (iStreamState != 0)
+    if (iStreamState != 0) {
+        HideCaptureWidget();
         SubscribeEvents(false);
+    }
     if (iStreamState != 0 && !(IsANPRPictureMode() && iStreamState & StreamState_Anpr))
         ReportVideoState(bReopen);
     if (!bReopen && m_pControl && m_pControl->GetPriorityMode() == PriorityMode_Partner) {
