@@ -8,6 +8,7 @@
 #include "widgets/Skin.h"
 
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace WindowModule;
@@ -157,4 +158,28 @@ TEST_F(WindowContain, FullScreenShowsTheTipAndLendsTheTopEdgeToTheHostsBar)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pBar->parentWidget() == &home; }));
     area.ExitFullScreen();
     EXPECT_FALSE(area.findChild<MonitorUI::CFullScreenTip*>()->isVisible());
+}
+
+TEST(ScreenTopFloatDlg, TheWaitToSlideUpStartsAgainOnReleaseOnceTheBarHasBeenDown)
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    CScreenTopFloatDlg bar(&parent);
+    bar.resize(400, 40);
+    const auto hideTimer = [&] { return bar.findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly); };
+
+    bar.SetHold(false);
+    EXPECT_EQ(hideTimer(), nullptr);
+
+    bar.SetFloatShown(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hideTimer() && hideTimer()->isActive(); }));
+    EXPECT_EQ(hideTimer()->interval(), 4500);
+
+    QSignalSpy hidden(&bar, &CScreenTopFloatDlg::SignalHideDlg);
+    bar.HideFloat();
+    EXPECT_EQ(hidden.count(), 1);
+    EXPECT_FALSE(hideTimer()->isActive());
+    bar.SetHold(false);
+    EXPECT_TRUE(hideTimer()->isActive());
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace WindowModule {
 
@@ -20,9 +21,7 @@ CScreenTopFloatDlg::CScreenTopFloatDlg(QWidget* pParent)
 {
     m_slide.setEasingCurve(QEasingCurve::InOutCirc);
     m_slide.setDuration(SlideTime.count());
-    m_hideTimer.setInterval(HideDelay);
     connect(&m_slide, &QPropertyAnimation::finished, this, &CScreenTopFloatDlg::OnAnimationFinished);
-    connect(&m_hideTimer, &QTimer::timeout, this, &CScreenTopFloatDlg::OnTimeOut);
 }
 
 void CScreenTopFloatDlg::SetFloatShown(bool bShow)
@@ -45,7 +44,8 @@ void CScreenTopFloatDlg::HideFloat()
 {
     m_bShown = m_bMouseInside = false;
     hide();
-    m_hideTimer.stop();
+    if (m_pHideTimer)
+        m_pHideTimer->stop();
     emit SignalHideDlg();
 }
 
@@ -76,22 +76,27 @@ void CScreenTopFloatDlg::keyPressEvent(QKeyEvent* pEvent)
 
 void CScreenTopFloatDlg::OnAnimationFinished()
 {
-    if (m_bShown)
-        m_hideTimer.start();
-    else
-        HideFloat();
+    if (!m_bShown)
+        return HideFloat();
+    if (!m_pHideTimer) {
+        m_pHideTimer = new QTimer(this);
+        m_pHideTimer->setInterval(HideDelay);
+        connect(m_pHideTimer, &QTimer::timeout, this, &CScreenTopFloatDlg::OnTimeOut);
+    }
+    m_pHideTimer->start();
 }
 
 void CScreenTopFloatDlg::OnTimeOut()
 {
-    if (!m_bMouseInside && !m_bHeld)
+    if (m_pHideTimer && !m_bMouseInside && !m_bHeld)
         SetFloatShown(false);
 }
 
+// Also after a slide out: the bar then goes up once more, unseen, and reports itself hidden again.
 void CScreenTopFloatDlg::RestartHideTimer()
 {
-    if (m_hideTimer.isActive())
-        m_hideTimer.start();
+    if (m_pHideTimer)
+        m_pHideTimer->start();
 }
 
 } // namespace WindowModule

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 #include <QPropertyAnimation>
-#include <QTimer>
+
+class QTimer;
 
 namespace WindowModule {
 
@@ -36,7 +37,8 @@ private:
     void RestartHideTimer();
 
     QPropertyAnimation m_slide;
-    QTimer m_hideTimer;
+    /// Made after the first slide in; until then nothing waits to slide the bar out.
+    QTimer* m_pHideTimer = nullptr;
     bool m_bShown = false;
     bool m_bMouseInside = false;
     bool m_bHeld = false;
