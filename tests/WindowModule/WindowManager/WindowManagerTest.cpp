@@ -237,3 +237,52 @@ TEST_F(WindowManager, AManualAlarmIsReportedDoneOnceItsRequestSucceeds)
     EXPECT_GT(Area().SendAlarmRequest({Sample::Lobby, "500", ""}, -1), 0);
     EXPECT_TRUE(Eventually([&] { return pArea->Heard(ManagerEvent_OperationDone) == QVariantList{iSession}; }));
 }
+
+TEST_F(WindowManager, ASessionThatLeavesTakesItsNoticesAlongUntilItIsBack)
+{
+    CWindowConfig config;
+    config.SetFeatureFlags(Feature_Sites);
+    Area_t sites(Facade(), 2, config);
+    QSignalSpy groups(&sites.manager, &CWindowManager::SignalNotifyGroupManagerState);
+    const int iSession = sites.manager.CurrentSession();
+    const auto send = [&](const char* pszKind) {
+        groups.clear();
+        Admin({pszKind, "1000002"});
+    };
+    const auto silent = [&] {
+        Settle();
+        return groups.isEmpty();
+    };
+    const auto heard = [&] { return Eventually([&] { return !groups.isEmpty(); }); };
+
+    // A session that ends is let go even when it never came as a site: here the area's own one.
+    sites.manager.DetachSession(iSession);
+    send("device-offline");
+    EXPECT_TRUE(silent());
+
+    sites.manager.AttachSession(iSession);
+    send("device-online");
+    EXPECT_TRUE(heard());
+    sites.manager.AttachSession(iSession);
+    sites.manager.DetachSession(iSession);
+    send("device-offline");
+    EXPECT_TRUE(silent());
+    // Detached twice, then attached again, it is heard again.
+    sites.manager.DetachSession(iSession);
+    sites.manager.AttachSession(iSession);
+    send("device-online");
+    EXPECT_TRUE(heard());
+}
+
+TEST_F(WindowManager, UnInitWithoutTheLogicLayerLeavesTheWindowsInPlace)
+{
+    const QPointer<CBaseWnd> pPage = AddPage(*pArea, 1);
+    auto* const pFacade = Area().GetInterfaceSetManager();
+    Area().SetInterfaceSetManager(nullptr);
+    Area().UnInit();
+    EXPECT_TRUE(pPage && Area().GetWnd(1) == pPage);
+
+    Area().SetInterfaceSetManager(pFacade);
+    Area().UnInit();
+    EXPECT_EQ(Area().GetWnd(1), nullptr);
+}

@@ -70,6 +70,8 @@ CWindowManager::~CWindowManager()
     // A host that has not run UnInit is half destroyed by now, and must not hear of the windows that close.
     disconnect();
     UnInit();
+    // Also unbound: the windows keep pointers to controls that go with the manager.
+    ReleaseWindows();
 }
 
 int CWindowManager::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
@@ -120,14 +122,20 @@ int CWindowManager::Init(bool bObservePtz)
 
 void CWindowManager::UnInit()
 {
+    m_operations.Clear();
+    m_hoverTimer.stop();
+    // Unbound, or unbound already: the windows, controls and registrations stay as they are.
+    if (!m_pFacade || !m_pFacade->GetUserManager())
+        return;
+
     m_observers.DetachObservers();
     m_ptzObserver.DetachObservers();
     if (m_pAudioLightDlg)
         m_pAudioLightDlg->DetachObserver();
-    while (!m_siteObservers.empty())
-        DetachSession(m_siteObservers.begin()->first);
-    m_hoverTimer.stop();
-    m_operations.Clear();
+    for (const auto& [iSessionId, observers] : m_siteObservers) {
+        if (observers.bAttached)
+            DetachSession(iSessionId);
+    }
 
     ReleaseWindows();
     m_pFacade = nullptr;
@@ -143,21 +151,38 @@ void CWindowManager::ObserveSession(WyPluginAPI::CObserverRegistration& registra
     registration.AttachObserver(FishDome(iSessionId), this);
 }
 
+// Removes the manager from the session's accesses however it came there, also through Init for the current session.
+void CWindowManager::ForgetSession(int iSessionId)
+{
+    if (const auto pGroup = Group(iSessionId))
+        pGroup->RemoveObserver(this);
+    if (const auto pDevice = DeviceFunction(iSessionId))
+        pDevice->RemoveObserver(this);
+    if (const auto pAlarm = AlarmFunction(iSessionId))
+        pAlarm->RemoveObserver(this);
+    if (const auto pFishDome = FishDome(iSessionId))
+        pFishDome->RemoveObserver(this);
+}
+
 void CWindowManager::AttachSession(int iSessionId)
 {
-    const auto [entry, bNew] = m_siteObservers.try_emplace(iSessionId);
-    if (!bNew)
+    SiteObservers_t& entry = m_siteObservers[iSessionId];
+    if (entry.bAttached)
         return;
-    // Init observes the current session, and that must outlast a DetachSession.
-    if (iSessionId != CurrentSession())
-        ObserveSession(entry->second, iSessionId);
+    entry.bAttached = true;
+    ObserveSession(entry.registration, iSessionId);
     for (const AreaControl_t& control : m_areaControls)
         control.pControl->AttachSession(iSessionId);
 }
 
 void CWindowManager::DetachSession(int iSessionId)
 {
-    m_siteObservers.erase(iSessionId);
+    const auto [entry, bNew] = m_siteObservers.try_emplace(iSessionId);
+    if (!bNew && !entry->second.bAttached)
+        return;
+    entry->second.bAttached = false;
+    entry->second.registration.DetachObservers();
+    ForgetSession(iSessionId);
     for (const AreaControl_t& control : m_areaControls)
         control.pControl->DetachSession(iSessionId);
 }

@@ -622,6 +622,7 @@ private:
     std::shared_ptr<UserLogical::ISiteManager> SiteManager() const;
 
     void ObserveSession(WyPluginAPI::CObserverRegistration& registration, int iSessionId);
+    void ForgetSession(int iSessionId);
     void LogAutoTracking(const DeviceFuncLogical::TrackCommand_t& command, int iSessionId) const;
 
     void AddAreaControl(const AreaControl_t& control);
@@ -762,7 +763,13 @@ private:
 
     WyPluginAPI::CObserverRegistration m_observers;
     WyPluginAPI::CObserverRegistration m_ptzObserver;
-    std::map<int, WyPluginAPI::CObserverRegistration> m_siteObservers; // by attached session
+    struct SiteObservers_t
+    {
+        bool bAttached = false;
+        WyPluginAPI::CObserverRegistration registration;
+    };
+    /// By session; a detached session stays listed, so a second detach does nothing.
+    std::map<int, SiteObservers_t> m_siteObservers;
 };
 
 template <typename Object, typename Action>

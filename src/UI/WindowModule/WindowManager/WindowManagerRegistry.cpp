@@ -215,8 +215,10 @@ void CWindowManager::AddAreaControl(const AreaControl_t& control)
 {
     m_areaControls.push_back(control);
     SetUpControl(control.pControl, NoWndIndex);
-    for (const auto& [iSessionId, observers] : m_siteObservers)
-        control.pControl->AttachSession(iSessionId);
+    for (const auto& [iSessionId, observers] : m_siteObservers) {
+        if (observers.bAttached)
+            control.pControl->AttachSession(iSessionId);
+    }
 }
 
 void CWindowManager::DeleteAreaControl(CWndControl* pControl)
