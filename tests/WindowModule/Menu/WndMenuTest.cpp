@@ -67,7 +67,7 @@ protected:
     {
         PreviewMenuInfo_t info;
         info.strChannelId = szChannelId;
-        info.bPlaying = true;
+        info.nPlayState = int(PreviewLogical::PreviewState_e::Playing);
         return info;
     }
 
@@ -128,7 +128,7 @@ TEST_F(WndMenuTest, LiveMenuOffersWhatTheChannelHas)
 TEST_F(WndMenuTest, LiveMenuFollowsTheStateTheAreaAndTheUser)
 {
     PreviewMenuInfo_t stopped = Playing(Sample::MainGate);
-    stopped.bPlaying = false;
+    stopped.nPlayState = int(PreviewLogical::PreviewState_e::Stopped);
     EXPECT_EQ(BuiltTexts<CPreviewMenu>(Context(), stopped),
               (QStringList{"Stream Type", "Main Stream", "Sub Stream 1", "Sub Stream 2", "Alarm Output Control",
                            "Set as Alarm Window"}));
@@ -156,7 +156,7 @@ TEST_F(WndMenuTest, PlaybackMenuFollowsThePlayState)
     EXPECT_EQ(texts(),
               (QStringList{"Stream Type", "Main Stream", "Sub Stream 1", "Sub Stream 2", "Set as Alarm Window"}));
 
-    info.ePlayState = PlayState_Paused;
+    info.nPlayState = PlayState_Paused;
     EXPECT_TRUE(texts().contains("Detailed Tag"));
     EXPECT_FALSE(texts().contains("Playback on Video Wall"));
     m_config.SetMenuFlags(MenuFlag_VideoWall);
@@ -166,10 +166,10 @@ TEST_F(WndMenuTest, PlaybackMenuFollowsThePlayState)
 
     // A window that still dewarps a channel that is no fisheye any more can switch the mount off.
     EXPECT_FALSE(texts().contains("Installation Mode"));
-    info.eFishMount = Common::FISH_MOUNT_MODE::Ceiling;
+    info.nFishInstallMode = int(Common::FISH_MOUNT_MODE::Ceiling);
     info.bFisheyeModeUnsupported = true;
     EXPECT_TRUE(texts().contains("Installation Mode"));
-    info.eFishMount = Common::FISH_MOUNT_MODE::None;
+    info.nFishInstallMode = int(Common::FISH_MOUNT_MODE::None);
     info.bFisheyeModeUnsupported = false;
 
     info.bShortMenu = true;

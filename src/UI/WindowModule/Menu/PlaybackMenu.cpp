@@ -19,7 +19,7 @@ void CPlaybackMenu::BuildMenu()
     if (!context.pFacade || !context.pFacade->GetUserManager() || !context.pFacade->GetGroupManager())
         return;
 
-    if (m_info.ePlayState == PlayState_Stopped) {
+    if (m_info.nPlayState == PlayState_Stopped) {
         if (m_info.bStreamMenu)
             AddStreamTypeMenu();
     } else if (m_info.bShortMenu) {
@@ -32,9 +32,9 @@ void CPlaybackMenu::BuildMenu()
 
 void CPlaybackMenu::BuildShortMenu()
 {
-    if (m_info.ePlayState == PlayState_Ended)
+    if (m_info.nPlayState == PlayState_Ended)
         return;
-    if (m_info.ePlayState != PlayState_Paused)
+    if (m_info.nPlayState != PlayState_Paused)
         AddMenuItem(MenuId_ContinuousSnapshot);
     AddPictureItems();
 }
@@ -52,7 +52,7 @@ bool CPlaybackMenu::BuildFullMenu()
     AddPictureItems();
     if (bComplete && (m_channel.IsFisheye() || m_info.bFisheyeModeUnsupported)) {
         AddInstallModeMenu(true);
-        if (m_info.eFishMount != Common::FISH_MOUNT_MODE::None)
+        if (m_info.nFishInstallMode != int(Common::FISH_MOUNT_MODE::None))
             AddFisheyeViewMenu(false);
     }
 
@@ -68,7 +68,7 @@ bool CPlaybackMenu::BuildFullMenu()
 
     addSeparator();
     if (bComplete && m_info.bWallCapable && m_context.pConfig->HasMenuFlag(MenuFlag_VideoWall))
-        AddMenuItem(MenuId_VideoWall, m_info.iWallState);
+        AddMenuItem(MenuId_VideoWall, m_info.nWallState);
     if (bComplete && !m_channel.IsCascaded())
         AddMenuItem(MenuId_TimeSync);
     return true;

@@ -1,5 +1,6 @@
 #include "WindowModule/Menu/PreviewMenu.h"
 
+#include "WindowModule/Control/Preview/PreviewWndInfo.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/WindowConfig.h"
 #include "api/MenuRight.h"
@@ -71,7 +72,7 @@ void CPreviewMenu::BuildMainMenu()
     addSeparator();
     AddDeviceItems();
     AddFavoritesMenu(true);
-    if (!m_channel.IsCascaded() && m_info.bPlaying && !m_info.bMenuBlocked && !IsAreaRestricted())
+    if (!m_channel.IsCascaded() && IsPlaying() && !m_info.bMenuBlocked && !IsAreaRestricted())
         AddMenuItem(MenuId_TimeSync);
     AddAlarmWndItem();
     if (CanSplicePanorama())
@@ -82,7 +83,7 @@ void CPreviewMenu::BuildAlarmPopupMenu()
 {
     if (CanShowIvsOverlays())
         AddIvsOverlayItems(AddOverlayMenu());
-    if (m_info.bPlaying && m_channel.OffersAudioLights())
+    if (IsPlaying() && m_channel.OffersAudioLights())
         AddMenuItem(MenuId_AudioLight);
 }
 
@@ -104,22 +105,23 @@ void CPreviewMenu::AddStreamItems()
         AddMenuItem(MenuId_ContinuousSnapshot);
     if (ShowsVideo() && !m_info.bMenuBlocked)
         AddMenuItem(MenuId_DetailedTag);
-    if (m_info.bAnprSwitch && (m_info.bPlaying || m_info.bAnprPictures))
-        AddMenuItem(MenuId_AnprPictureMode, !m_info.bAnprPictures);
+    if (m_info.bAnprView && (IsPlaying() || m_info.nAnprMode == AnprMode_Pictures))
+        AddMenuItem(MenuId_AnprPictureMode, m_info.nAnprMode != AnprMode_Pictures);
     if (m_channel.IsServerConnected() && !m_info.bStreamFixed && !m_info.bVideoItemsOff && !IsAreaRestricted())
         AddStreamTypeMenu()->setEnabled(!m_info.bStreamMenuOff || !m_channel.HasDeviceAccess());
     if (ShowsVideo())
         AddChoice(MenuId_PlayMode,
                   {MenuId_RealtimePriority, MenuId_FluencyPriority, MenuId_BalancePriority, MenuId_CustomPriority},
-                  int(m_info.ePlayMode));
+                  m_info.nPlayMode);
 }
 
 void CPreviewMenu::AddPictureItems()
 {
     if (ShowsVideo())
         AddVideoAdjustmentMenu();
-    if (m_info.bPlaying && !IsAreaRestricted()) {
-        const bool bZoomable = m_info.eWindowMode == SplitMode_e::Normal && m_info.eFishMount == FISH_MOUNT_MODE::None;
+    if (IsPlaying() && !IsAreaRestricted()) {
+        const bool bZoomable =
+            m_info.nWindowMode == int(SplitMode_e::Normal) && m_info.nFishInstallMode == int(FISH_MOUNT_MODE::None);
         AddMenuItem(MenuId_DigitalZoom, bZoomable && m_info.bDigitalZoom)->setEnabled(bZoomable);
     }
 
@@ -147,18 +149,19 @@ void CPreviewMenu::AddFisheyeMenus()
         return;
 
     AddInstallModeMenu(bNative);
-    if (m_info.eFishMount != FISH_MOUNT_MODE::None && (bNative || m_info.eFishMount != FISH_MOUNT_MODE::Wall))
+    if (m_info.nFishInstallMode != int(FISH_MOUNT_MODE::None)
+        && (bNative || m_info.nFishInstallMode != int(FISH_MOUNT_MODE::Wall)))
         AddFisheyeViewMenu(!bNative);
 }
 
 void CPreviewMenu::AddWindowModeMenu()
 {
-    auto* pModes = new Vicore::QSplitProcShowModelDlg(m_info.eWindowMode, this);
+    auto* pModes = new Vicore::QSplitProcShowModelDlg(SplitMode_e(m_info.nWindowMode), this);
     connect(pModes, &Vicore::QSplitProcShowModelDlg::sgnSplitModelChanged, this, &CPreviewMenu::sgnSplitModelChanged);
     connect(pModes, &Vicore::QSplitProcShowModelDlg::sgnSplitProDlgHide, this, &CBaseWndMenu::OnHideMenu);
     AddMenuItem(MenuId_WindowMode)->setMenu(pModes);
 
-    if (m_info.eWindowMode != SplitMode_e::Normal
+    if (m_info.nWindowMode != int(SplitMode_e::Normal)
         && m_channel.Channel().HasCapability(ChannelCapability::LinkageTracking))
         AddMenuItem(MenuId_LinkageTracking, m_info.bLinkageTrack);
 }
@@ -173,7 +176,7 @@ void CPreviewMenu::AddOverlayItems()
     const bool bAnalyses = m_channel.Device().iType != DeviceType::VideoServer && !m_channel.IsRadarCamera();
     const bool bIvs = bAnalyses && CanShowIvsOverlays() && !IsAreaRestricted();
     const bool bImage =
-        bAnalyses && m_info.bImgOverlayItem && !m_info.bAnprPictures
+        bAnalyses && m_info.nStreamState != 0 && m_info.nAnprMode != AnprMode_Pictures
         && Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType() != Common::OverlayDisabled;
     QAction* pOverlays = bIvs || bImage ? AddOverlayMenu() : nullptr;
     if (bImage)
@@ -183,7 +186,7 @@ void CPreviewMenu::AddOverlayItems()
 
     if (ShowsVideo())
         AddPrivacyItem();
-    AddDensityItems(m_info.eWindowMode == SplitMode_e::Normal && !m_info.bZoomed,
+    AddDensityItems(m_info.nWindowMode == int(SplitMode_e::Normal) && !m_info.bZoomed,
                     {tr("Open Crowd Distribution Map"), tr("Close Crowd Distribution Map"),
                      tr("Enable Vehicle Density"), tr("Disable Vehicle Density")});
 }
@@ -192,7 +195,7 @@ void CPreviewMenu::AddDeviceItems()
 {
     if (m_channel.OffersAlarmOutputs())
         AddMenuItem(MenuId_AlarmOutput);
-    if (m_info.bPlaying && m_channel.OffersAudioLights())
+    if (IsPlaying() && m_channel.OffersAudioLights())
         AddMenuItem(MenuId_AudioLight);
     if (m_channel.Device().IsRecorder())
         AddMenuItem(MenuId_DeviceIntercom, !m_channel.Device().IsOnline());
@@ -223,15 +226,15 @@ bool CPreviewMenu::CanShowIvsOverlays() const
 
 bool CPreviewMenu::CanRecordRemotely() const
 {
-    return m_info.bPlaying && m_channel.IsServerConnected() && !m_channel.IsCascaded()
+    return IsPlaying() && m_channel.IsServerConnected() && !m_channel.IsCascaded()
            && m_channel.Device().iType != DeviceType::BodyCamera
-           && ServerHas(m_context, m_info.iSessionId,
+           && ServerHas(m_context, m_info.nSessionId,
                         {ServerFunction_e::RemoteRecord, ServerFunction_e::RemoteRecordControl});
 }
 
 bool CPreviewMenu::CanSplicePanorama() const
 {
-    const auto pUser = Vicore::GetUser(m_context.pFacade, m_info.iSessionId);
+    const auto pUser = Vicore::GetUser(m_context.pFacade, m_info.nSessionId);
     if (!pUser || !m_channel.Device().bSupportsSplicing || !m_channel.Channel().bSplicingSource
         || m_channel.Channel().bSpliced)
         return false;

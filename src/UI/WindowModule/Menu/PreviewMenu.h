@@ -1,6 +1,7 @@
 #pragma once
 
 #include "WindowModule/Menu/VideoWndMenu.h"
+#include "api/preview/PreviewManager.h"
 
 namespace WindowModule {
 
@@ -33,7 +34,8 @@ private:
     void AddDeviceItems();
     void AddFavoritesMenu(bool bAskRight);
 
-    bool ShowsVideo() const { return m_info.bPlaying && !m_info.bVideoItemsOff; }
+    bool IsPlaying() const { return m_info.nPlayState == int(PreviewLogical::PreviewState_e::Playing); }
+    bool ShowsVideo() const { return IsPlaying() && !m_info.bVideoItemsOff; }
     bool IsAreaRestricted() const;
     bool CanShowIvsOverlays() const;
     bool CanRecordRemotely() const;

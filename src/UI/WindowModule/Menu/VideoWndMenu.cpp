@@ -9,7 +9,7 @@ using Common::FISH_MOUNT_MODE;
 using VideoLogical::IvsOverlay_e;
 
 CVideoWndMenu::CVideoWndMenu(const MenuContext_t& context, const VideoMenuInfo_t& info, QWidget* pParent)
-    : CBaseWndMenu(pParent), m_context(context), m_channel(context, info.iSessionId, info.strChannelId), m_video(info)
+    : CBaseWndMenu(pParent), m_context(context), m_channel(context, info.nSessionId, info.strChannelId), m_video(info)
 {
     SetInterfaceSetManager(context.pFacade);
 }
@@ -30,7 +30,7 @@ QAction* CVideoWndMenu::AddChoice(int iMenuId, const std::vector<int>& itemIds, 
 void CVideoWndMenu::AddAudioInputMenu()
 {
     if (!m_channel.IsRadarCamera())
-        AddChoice(MenuId_AudioSelection, {MenuId_Audio1, MenuId_Audio2, MenuId_AudioMix}, m_video.iAudioInput);
+        AddChoice(MenuId_AudioSelection, {MenuId_Audio1, MenuId_Audio2, MenuId_AudioMix}, m_video.nAudioChannel);
 }
 
 QAction* CVideoWndMenu::AddStreamTypeMenu()
@@ -39,12 +39,12 @@ QAction* CVideoWndMenu::AddStreamTypeMenu()
     std::vector<int> streams = {MenuId_MainStream, MenuId_SubStream1};
     if (m_channel.HasDeviceAccess() && m_channel.Device().iAccessType != GroupLogical::AccessType::NationalStandard)
         streams.push_back(MenuId_SubStream2);
-    return AddChoice(MenuId_StreamType, streams, int(m_video.eStreamType) - int(VideoLogical::StreamType_e::Main));
+    return AddChoice(MenuId_StreamType, streams, m_video.nStreamType - int(VideoLogical::StreamType_e::Main));
 }
 
 void CVideoWndMenu::AddInstallModeMenu(bool bWithWallMount)
 {
-    const FISH_MOUNT_MODE eMount = m_video.eFishMount;
+    const auto eMount = FISH_MOUNT_MODE(m_video.nFishInstallMode);
     QAction* pParent = AddMenuItem(MenuId_InstallMode, eMount != FISH_MOUNT_MODE::None);
     if (bWithWallMount)
         AddSubMenuItem(MenuId_WallMount, pParent, eMount == FISH_MOUNT_MODE::Wall);
@@ -54,7 +54,9 @@ void CVideoWndMenu::AddInstallModeMenu(bool bWithWallMount)
 
 void CVideoWndMenu::AddFisheyeViewMenu(bool bSingleModel)
 {
-    auto* pLayouts = new Vicore::QFishEyeShowModelDlg(m_video.eFishMount, m_video.eFishShowMode, bSingleModel, this);
+    auto* pLayouts =
+        new Vicore::QFishEyeShowModelDlg(FISH_MOUNT_MODE(m_video.nFishInstallMode),
+                                         Common::FISH_SHOWMODES_BASE(m_video.nFishShowMode), bSingleModel, this);
     connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnModelChanged, this, &CVideoWndMenu::sgnModelChanged);
     connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnFishEyeDlgHide, this, &CBaseWndMenu::OnHideMenu);
     AddMenuItem(MenuId_FisheyeView)->setMenu(pLayouts);
@@ -62,14 +64,14 @@ void CVideoWndMenu::AddFisheyeViewMenu(bool bSingleModel)
 
 void CVideoWndMenu::AddIvsOverlayItems(QAction* pParent)
 {
-    constexpr std::pair<int, IvsOverlay_e> Items[] = {
-        {MenuId_RuleOverlay, IvsOverlay_e::Rule},
-        {MenuId_AreaOverlay, IvsOverlay_e::Area},
-        {MenuId_BoundingBoxOverlay, IvsOverlay_e::Box},
-        {MenuId_MovixBoundingBoxOverlay, IvsOverlay_e::MovixBox},
+    const std::pair<int, bool> Items[] = {
+        {MenuId_RuleOverlay, m_video.bRuleOverlay},
+        {MenuId_AreaOverlay, m_video.bAreaOverlay},
+        {MenuId_BoundingBoxOverlay, m_video.bBoxOverlay},
+        {MenuId_MovixBoundingBoxOverlay, m_video.bMovixBoxOverlay},
     };
-    for (const auto& [iMenuId, eOverlay] : Items)
-        AddSubMenuItem(iMenuId, pParent, int(m_video.overlays.count(eOverlay)))->setEnabled(!m_video.bOverlayItemsOff);
+    for (const auto& [iMenuId, bOn] : Items)
+        AddSubMenuItem(iMenuId, pParent, int(bOn))->setEnabled(!m_video.bOverlayItemsOff);
 }
 
 void CVideoWndMenu::AddPrivacyItem()
@@ -87,10 +89,10 @@ void CVideoWndMenu::AddDensityItems(bool bEnabled, const std::array<QString, 4>&
         pAction->setObjectName(szObjectName);
         pAction->setEnabled(bEnabled);
     };
-    if (m_video.bCrowdMap)
-        add(MenuId_CrowdMap, "MENU_OPEN_CROWDMAP", texts[*m_video.bCrowdMap ? 1 : 0]);
-    if (m_video.bVehicleDensity)
-        add(MenuId_VehicleDensity, "MENU_CARCROWD", texts[*m_video.bVehicleDensity ? 3 : 2]);
+    if (m_video.nCrowdMapState != -1)
+        add(MenuId_CrowdMap, "MENU_OPEN_CROWDMAP", texts[m_video.nCrowdMapState != 0 ? 1 : 0]);
+    if (m_video.nVehicleDensityState != -1)
+        add(MenuId_VehicleDensity, "MENU_CARCROWD", texts[m_video.nVehicleDensityState != 0 ? 3 : 2]);
 }
 
 void CVideoWndMenu::AddAlarmWndItem()

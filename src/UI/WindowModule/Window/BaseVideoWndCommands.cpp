@@ -40,23 +40,22 @@ void CBaseVideoWnd::FillMenuInfo(VideoMenuInfo_t& info) const
 {
     const CBaseVideoControl& control = *GetVideoControl();
     info.strChannelId = QString::fromStdString(control.GetChannelId());
-    info.iSessionId = control.GetSessionId();
-    info.iAudioInput = control.GetAudioInputSelection();
+    info.nSessionId = control.GetSessionId();
+    info.nAudioChannel = control.GetAudioInputSelection();
     info.bDigitalZoom = m_bZoomSelect;
-    info.eFishMount = control.GetFisheyeMode().eMount;
-    info.eFishShowMode = Common::FISH_SHOWMODES_BASE(control.GetFisheyeSubMode());
+    info.nFishInstallMode = int(control.GetFisheyeMode().eMount);
+    info.nFishShowMode = control.GetFisheyeSubMode();
     info.bPrivacy = !control.IsPrivacyMaskRemoved();
 
     info.bOverlayItemsOff = !control.HasOperateRight(ChannelRight_e::Overlay);
-    for (const auto eType : {IvsOverlay_e::Rule, IvsOverlay_e::Box, IvsOverlay_e::Trajectory, IvsOverlay_e::MovixBox,
-                             IvsOverlay_e::Area}) {
-        if (control.IsIvsOverlayOn(eType))
-            info.overlays.insert(eType);
-    }
+    info.bRuleOverlay = control.IsIvsOverlayOn(IvsOverlay_e::Rule);
+    info.bBoxOverlay = control.IsIvsOverlayOn(IvsOverlay_e::Box);
+    info.bAreaOverlay = control.IsIvsOverlayOn(IvsOverlay_e::Area);
+    info.bMovixBoxOverlay = control.IsIvsOverlayOn(IvsOverlay_e::MovixBox);
     if (control.HasChannelCapability(GroupLogical::ChannelCapability::CrowdMap))
-        info.bCrowdMap = control.IsStreamSwitchA();
+        info.nCrowdMapState = control.IsStreamSwitchA() ? 1 : 0;
     if (control.HasChannelCapability(GroupLogical::ChannelCapability::VehicleDensity))
-        info.bVehicleDensity = control.IsStreamSwitchB();
+        info.nVehicleDensityState = control.IsStreamSwitchB() ? 1 : 0;
 }
 
 void CBaseVideoWnd::OnMenuAudioSelection(int iAudioInput)

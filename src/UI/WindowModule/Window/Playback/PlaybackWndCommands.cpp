@@ -240,26 +240,26 @@ std::optional<PlaybackMenuInfo_t> CPlaybackWnd::GetMenuInfo() const
 
     PlaybackMenuInfo_t menu;
     FillMenuInfo(menu);
-    menu.eFishMount = Common::FISH_MOUNT_MODE(m_pControl->GetWndIntA());
-    menu.eFishShowMode = Common::FISH_SHOWMODES_BASE(m_pControl->GetWndIntB());
+    menu.nFishInstallMode = m_pControl->GetWndIntA();
+    menu.nFishShowMode = m_pControl->GetWndIntB();
     m_pControl->CheckFisheyeModeSupport(menu);
     // The play object is asked once more before the menu shows the two switches.
     m_pControl->ApplyStreamSwitchA();
     m_pControl->ApplyStreamSwitchB();
     // The stream of the last answer, or else the one asked for or played.
     const int iAnswered = m_pControl->GetRecordQueryState();
-    menu.eStreamType =
+    menu.nStreamType =
         iAnswered >= int(VideoLogical::StreamType_e::Main) && iAnswered <= int(VideoLogical::StreamType_e::Third)
-            ? VideoLogical::StreamType_e(iAnswered)
-            : m_pControl->GetStreamType();
+            ? iAnswered
+            : int(m_pControl->GetStreamType());
     menu.bMenuBlocked = m_pControl->IsRightsGranted();
     menu.bMenuAllowed = m_pControl->IsPlaying();
-    menu.ePlayState = info.ePlayState;
+    menu.nPlayState = info.ePlayState;
     menu.bShortMenu = info.bLocalFile;
     menu.bStreamMenu = !info.strChannelId.empty() && !info.IsFileSource()
                        && info.iAccessType != GroupLogical::AccessType::NationalStandard;
     menu.bWallCapable = m_pControl->IsWallCapable();
-    menu.iWallState = info.bOnWall ? WallState_Decoding : WallState_Idle;
+    menu.nWallState = info.bOnWall ? WallState_Decoding : WallState_Idle;
     return menu;
 }
 

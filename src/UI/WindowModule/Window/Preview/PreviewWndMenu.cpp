@@ -26,23 +26,23 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bNoItems = m_pControl->GetMenuFlag();
     info.bSimpleMenu = m_pControl->IsSimpleMenu();
 
-    info.bPlaying = m_pControl->IsPlaying();
+    info.nPlayState = int(m_pControl->GetPlayState());
     info.bVideoItemsOff = !m_pControl->GetPlayer();
-    info.eStreamType = StreamType_e(video.iStreamType);
+    info.nStreamType = video.iStreamType;
     info.bStreamFixed = info.bFavoriteOff = video.bReopened;
-    info.bStreamMenuOff = m_pControl->IsStreamSwitching() || !info.bPlaying;
-    info.ePlayMode = m_pControl->GetPlayPriority();
+    info.bStreamMenuOff = m_pControl->IsStreamSwitching() || !m_pControl->IsPlaying();
+    info.nPlayMode = int(m_pControl->GetPlayPriority());
     info.bRemoteRecord = m_pControl->IsRemoteRecord();
 
     info.bNoWindowMode = m_pControl->GetPriorityMode() == PriorityMode_Partner;
-    info.eWindowMode = SplitMode_e(video.iSplitMode);
+    info.nWindowMode = video.iSplitMode;
     info.bLinkageTrack = video.bLinkageTracking;
     info.bZoomed = IsCellZoomMode();
     info.bPosItems = video.HasPosSource();
     info.bPosOverlay = m_pControl->IsPosOverlay();
-    info.bAnprSwitch = OffersANPRPictures();
-    info.bAnprPictures = IsANPRPictureMode();
-    info.bImgOverlayItem = m_pControl->GetStreamState() != 0;
+    info.bAnprView = OffersANPRPictures();
+    info.nAnprMode = m_pControl->GetANPRMonitorMode();
+    info.nStreamState = m_pControl->GetStreamState();
     info.bImgOverlay = IsImgOverlayEnabled();
     return info;
 }
@@ -66,7 +66,7 @@ void CPreviewWnd::OnStreamTypeCommand(int iStreamType)
         return;
     }
     const QString strText = iStreamType == int(StreamType_e::Sub) ? tr("Channel %1 has no sub stream 1 permission.")
-                                                                   : tr("Channel %1 has no sub stream 2 permission.");
+                                                                  : tr("Channel %1 has no sub stream 2 permission.");
     OnShowNotifyDlg(strText.arg(QString::fromStdString(channel->strName)));
 }
 
@@ -182,10 +182,10 @@ void CPreviewWnd::OnIvsOverlayCommand(int iType, bool bOn)
     const auto eType = IvsOverlay_e(iType);
     if (m_pControl->SetIvsOverlayInfo(eType, bOn) != WndResult_Ok) {
         // These failures are filed in the notification centre as well.
-        WYGUI::WyMessageNotify::Instance().AddTextNotification(
-            eType == IvsOverlay_e::MovixBox ? tr("Failed to switch to Movix overlay.")
-                                            : tr("Failed to switch to AI overlay."),
-            true);
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(eType == IvsOverlay_e::MovixBox
+                                                                   ? tr("Failed to switch to Movix overlay.")
+                                                                   : tr("Failed to switch to AI overlay."),
+                                                               true);
         return;
     }
     if (bOn)
