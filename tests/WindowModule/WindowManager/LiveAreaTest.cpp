@@ -250,6 +250,20 @@ TEST_F(LiveArea, ATalkEndsWhenAnotherClientTalksToTheCamera)
     EXPECT_TRUE(Control(0).IsPlaying());
 }
 
+TEST_F(LiveArea, ATalkThatBreaksOffIsToldAbnormalHoweverItBroke)
+{
+    Open(0, Sample::MainGate);
+    for (const char* pszHow : {"lost", "silent"}) {
+        SCOPED_TRACE(pszHow);
+        ASSERT_EQ(Control(0).StartTalk(true), 0);
+        ASSERT_TRUE(Eventually([&] { return Control(0).IsTalking(); }));
+        notices.clear();
+        Admin({"talk-end", pszHow});
+        EXPECT_TRUE(Eventually([&] { return !Control(0).IsTalking(); }));
+        EXPECT_TRUE(Eventually([&] { return notices.contains("Abnormal voice talk."); }));
+    }
+}
+
 TEST_F(LiveArea, ATillShowsItsCameraUntilTheRightIsWithdrawn)
 {
     EXPECT_EQ(Area().OpenPosVideoInWnd(0, {Sample::UnlinkedPos}), WndResult_PosWithoutChannels);

@@ -280,8 +280,7 @@ void CPreviewControl::HandleTalkBroken(const IAudioTalkObserver::Param& param)
     }
 
     AnnounceTalkState(param, param.iResult == WndResult_Ok);
-    if (param.eBreak != TalkBreak_e::Silent)
-        ShowNotice(tr("Abnormal voice talk."));
+    ShowNotice(tr("Abnormal voice talk."));
 }
 
 void CPreviewControl::AnnounceTalkState(const IAudioTalkObserver::Param& param, bool bTalking)
