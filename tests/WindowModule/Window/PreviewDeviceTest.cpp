@@ -3,6 +3,8 @@
 #include "WindowModule/Audio/AudioSettingDialog.h"
 #include "WindowModule/Audio/VolumeSettingDialog.h"
 #include "WindowModule/RightBar/WndRightBar.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
+#include "facade/GlobalInfo.h"
 #include "base/video/ReceiptBoard.h"
 #include "site/device/PtzCameras.h"
 
@@ -44,6 +46,24 @@ TEST_F(CLiveTest, OneWindowHasTheSoundAndNoneDuringATalk)
     EXPECT_TRUE(Eventually([&] { return Control().GetTalkState() == TalkState_e::Idle; }));
 }
 
+TEST_F(CLiveTest, AVideoCallOfTheAreaKeepsTheSoundOff)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    CVideoIntercomControl intercom;
+    Wnd().SetIntercomControl(&intercom);
+    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(true);
+    intercom.SetCallState(CallState_Answered);
+    pLive->Click(LiveBtn_Audio);
+    EXPECT_TRUE(Told("Cannot open audio when in talk."));
+    EXPECT_FALSE(Control().IsAudioOpen());
+
+    // A busy call elsewhere, or a call of the area that has ended, leaves the sound to the user.
+    intercom.SetCallState(CallState_None);
+    pLive->Click(LiveBtn_Audio);
+    EXPECT_TRUE(Control().IsAudioOpen());
+    Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
+}
+
 TEST_F(CLiveTest, ARefusedTalkFormatComesWithAdvice)
 {
     ASSERT_TRUE(pLive->Play(Sample::MainGate));
@@ -52,6 +72,17 @@ TEST_F(CLiveTest, ARefusedTalkFormatComesWithAdvice)
     Wnd().StartWndTalk(true, TalkKind_e::Voice);
     EXPECT_TRUE(Told("Recommended Parameters:\nSampling Frequency: "));
     EXPECT_FALSE(Control().IsTalking());
+    EXPECT_FALSE(Wnd().IsTalkFailed());
+
+    // A window that tracks keeps the failure.
+    WndStateRecord record = Wnd().GetWndStateRecord();
+    record.bTracking = true;
+    Wnd().SetWndStateRecord(record);
+    notices.clear();
+    Control().SetTalkMediaInfo({});
+    Wnd().StartWndTalk(true, TalkKind_e::Voice);
+    EXPECT_TRUE(Told("Recommended Parameters:\nSampling Frequency: "));
+    EXPECT_TRUE(Wnd().IsTalkFailed());
 }
 
 TEST_F(CLiveTest, PlaysTheFirstFileOnTheBoundSpeaker)

@@ -27,6 +27,7 @@ class CPreviewControl;
 class CPreviewWndBottomBar;
 class CPreviewWndToolBar;
 class CSwitchVideoWgt;
+class CVideoIntercomControl;
 class CWndRightBar;
 struct PreviewMenuInfo_t;
 struct ToolBarState_t;
@@ -301,6 +302,10 @@ public:
     void OnPanoramaCommand();
     /// The area's door control, for a camera that belongs to a door.
     int SetDoorControl(CDoorControl* pControl);
+    /// The area's video calls: while one runs, the window's sound stays off.
+    int SetIntercomControl(CVideoIntercomControl* pControl);
+    /// Whether the last talk result while the window tracked was a failure.
+    bool IsTalkFailed() const { return m_bTalkFailed; }
 
     // The menu's operations, each of them the command above
     void OnMenuShowCapture() override { OnImageOverlayCommand(); }
@@ -489,6 +494,9 @@ private:
     qint64 ToChannelTime(qint64 tUtc) const;
 
     // Talk
+    bool IsInIntercomCall() const;
+    /// Keeps whether a talk of a tracking window failed.
+    void NoteTalkResult(int iResult);
     bool AskTalkMedia();
     void ShowTalkMediaNotice(const QJsonArray& values);
     void ShowTalkError(const QString& strFallback, int iResult);
@@ -555,6 +563,9 @@ private:
     void ReleaseANPRPreview();
     QPointer<QObject> m_pAnprControl; // a CANPRControl
     QPointer<QObject> m_pDoorControl; // a CDoorControl
+    QPointer<QObject> m_pIntercomControl; // a CVideoIntercomControl
+    /// The last talk result of a tracking window was a failure.
+    bool m_bTalkFailed = false;
     SiteChannelInfo_t m_anprKey;      // of the open picture stream
     QTimer* m_pAnprTimer = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "WindowModule/Control/PreviewTourControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/Factory/PreviewWindowFactory.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "facade/LocalSettings.h"
 
@@ -146,6 +147,7 @@ int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, 
     wnd.SetPreviewParam(param);
     wnd.SetDetectionControl(FindAreaControl<CDetectionEventControl>());
     wnd.SetFaceControl(FindAreaControl<CFaceControl>());
+    wnd.SetIntercomControl(FindAreaControl<CVideoIntercomControl>());
     // A number-plate camera can show its plate pictures in place of its video; one that gives only pictures does.
     if (bAnprView || m_pConfig->HasFeatureFlag(Feature_Anpr))
         wnd.SetANPRControl(GetANPRControl());

@@ -110,6 +110,8 @@ void CPreviewWnd::HandleFeatureEvent(GeneralPreviewEvent_e eEvent, const QVarian
     case PreviewEvent_TalkMediaRequired:
         return ShowTalkMediaNotice(param1.toJsonArray());
     case PreviewEvent_TalkStartResult:
+        NoteTalkResult(param1.toJsonArray().at(1).toInt());
+        return ShowTalkError(tr("Failed to enable talk"), param1.toJsonArray().at(1).toInt());
     case PreviewEvent_TalkError:
         return ShowTalkError(tr("Failed to enable talk"), param1.toJsonArray().at(1).toInt());
     case PreviewEvent_TalkStopResult:

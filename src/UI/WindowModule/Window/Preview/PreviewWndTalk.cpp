@@ -3,7 +3,9 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "api/ResultCode.h"
+#include "facade/ErrorCode.h"
 #include "facade/GlobalInfo.h"
 #include "facade/TalkMediaTranDlg.h"
 
@@ -28,12 +30,25 @@ void CPreviewWnd::OnSoundCommand()
         return emit sgnShowNotify(tr("Failed to open audio."));
     if (eTalk == TalkState_e::Broadcasting)
         return emit sgnShowNotify(tr("Cannot open audio when in broadcasting."));
-    if (eTalk == TalkState_e::Talking || Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue())
+    if (eTalk == TalkState_e::Talking || IsInIntercomCall())
         return emit sgnShowNotify(tr("Cannot open audio when in talk."));
 
     const bool bOpen = !m_pControl->IsAudioOpen();
     MarkTrackItem(TrackItem_Audio, bOpen);
     ShowErrorNotify(m_pControl->OpenAudio(bOpen));
+}
+
+int CPreviewWnd::SetIntercomControl(CVideoIntercomControl* pControl)
+{
+    m_pIntercomControl = pControl;
+    return WndResult_Ok;
+}
+
+bool CPreviewWnd::IsInIntercomCall() const
+{
+    const auto* pIntercom = qobject_cast<const CVideoIntercomControl*>(m_pIntercomControl.data());
+    return pIntercom && pIntercom->GetCallState() != CallState_None
+           && Vicore::CGlobalInfo::Instance().GetVtcallBusyStatue();
 }
 
 void CPreviewWnd::CloseAudioOfKind9()
@@ -60,8 +75,11 @@ void CPreviewWnd::OnTalkCommand(TalkKind_e eKind)
         return;
     }
 
-    if (bStart)
-        MarkTrackItem(TrackItem_Audio, false);
+    // A talk that goes on in the next camera of a track takes the place of its sound there.
+    if (WndStateRecord record = GetWndStateRecord(); bStart && record.bTracking) {
+        record.bAudioOpen = false;
+        SetWndStateRecord(record);
+    }
     MarkTrackItem(TrackItem_Talk, bStart);
     StartWndTalk(bStart, eKind);
 }
@@ -107,17 +125,26 @@ void CPreviewWnd::ShowTalkError(const QString& strFallback, int iResult)
         emit sgnShowNotify(ErrorText(strFallback, iResult));
 }
 
+void CPreviewWnd::NoteTalkResult(int iResult)
+{
+    if (GetWndStateRecord().bTracking)
+        m_bTalkFailed = iResult != WndResult_Ok;
+}
+
 void CPreviewWnd::ShowTalkMediaNotice(const QJsonArray& values)
 {
     enum { TalkType, Result, Rate, Bits, Encoding };
+    // The advice is the same for every site.
+    constexpr int AnySession = -1;
     emit sgnShowNotify(QStringList{
-        ErrorText(tr("Failed to enable talk"), values[Result].toInt()),
+        Vicore::CErrorCode::GetErroCodeInfor(tr("Failed to enable talk"), values[Result].toInt(), true, AnySession),
         tr("Recommended Parameters:"),
         tr("Sampling Frequency: %1").arg(values[Rate].toInt()),
         tr("Sampling Bits: %1").arg(values[Bits].toInt()),
         tr("Audio Format: %1").arg(QTalkMediaTranDlg::AudioEncodeTypeToText(values[Encoding].toInt())),
     }
                            .join('\n'));
+    NoteTalkResult(values[Result].toInt());
 }
 
 // What goes on in the next camera of a visual track
