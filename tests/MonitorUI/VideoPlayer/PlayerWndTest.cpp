@@ -102,6 +102,24 @@ TEST_F(PlayerWndTest, AQueryShowsItsSectionsStillAndPlayingMovesTheIndicatorWith
     EXPECT_TRUE(Eventually([&] { return Control(0)->GetPlayState() == PlayState_Paused; }));
 }
 
+TEST_F(PlayerWndTest, DraggingTheTimeAxisPastTheKnownRecordsAsksForTheNextStretch)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetQueryRange().tEnd == Yesterday() + 24 * 3600 - 1; }));
+    const auto drag = [&](int64_t tTime) { emit Progress().sgnProgressBarMouseDragMove(0, tTime); };
+
+    // Forward, but still ten hours or more before the last known time: nothing to ask for yet.
+    drag(Yesterday() + 3600);
+    QTest::qWait(1000);
+    EXPECT_EQ(Control(0)->GetQueryRange().tEnd, Yesterday() + 24 * 3600 - 1);
+
+    // Past it, and the twelve hours after the known ones are asked for, also for a window that plays nothing.
+    drag(Yesterday() + 26 * 3600);
+    EXPECT_TRUE(Eventually([&] { return Control(0)->GetQueryRange().tEnd >= Yesterday() + 36 * 3600 - 1; }))
+        << Control(0)->GetQueryRange().tEnd - Yesterday();
+}
+
 TEST_F(PlayerWndTest, APauseAtHighSpeedBringsTheIndicatorToTheStillPicture)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -386,6 +386,8 @@ private:
     void ReportSpeed(int iWndIndex);
 
     // Progress.cpp
+    /// The drag-time record query forgets the window's pending query, or every window's for NoWndIndex.
+    void ForgetDragQuery(int iWndIndex);
     void CheckProgressTimer();
     void RejoinSync(Control& control, int64_t tTime, int iSpeed);
     void CatchUpStillPicture(Control& control);
@@ -426,7 +428,8 @@ private:
     WindowModule::CWindowContain* const m_pContain;
     WindowModule::CWindowManager* const m_pManager;
     WindowModule::CStreamStopCtrl* const m_pStreamStop;
-    WindowModule::CDragQueryRecordControl* const m_pDragQuery;
+    /// Made by the first drag on a time axis; until then no window has a drag query to forget.
+    std::unique_ptr<WindowModule::CDragQueryRecordControl> m_pDragQuery;
     Vicore::CSnapHelper* const m_pSnapHelper;
 
     // The bars

@@ -154,7 +154,7 @@ void CPlayerWnd::ExchangeWnds(int iFrom, int iTo)
     if (m_pManager->ExchangeWnd(iFrom, iTo) != WndResult_Ok)
         return;
     for (const int iWndIndex : {iFrom, iTo})
-        m_pDragQuery->ResetWndQuery(iWndIndex);
+        ForgetDragQuery(iWndIndex);
     if (m_pProgress) {
         m_pProgress->Exchange(iFrom, iTo);
         m_pProgress->SetCurSel(iTo);

@@ -75,7 +75,6 @@ CPlayerWnd::CPlayerWnd(QWidget* pParent)
       m_pContain(new CWindowContain(this)),
       m_pManager(new CWindowManager(this)),
       m_pStreamStop(new CStreamStopCtrl(this)),
-      m_pDragQuery(new CDragQueryRecordControl(this)),
       m_pSnapHelper(new Vicore::CSnapHelper(this)),
       m_pBarArea(new QWidget(this)),
       m_pLocalProgress(new CLocalProgress(m_pBarArea)),
@@ -95,6 +94,10 @@ CPlayerWnd::~CPlayerWnd()
 {
     // The host is half destroyed already.
     disconnect();
+    if (m_pDragQuery) {
+        m_pDragQuery->Reset();
+        m_pDragQuery.reset();
+    }
     StopAllWindows(true, false);
     UnInit();
     m_pContain->disconnect(this);
@@ -204,7 +207,6 @@ void CPlayerWnd::ConnectArea()
     connect(m_pContain, &CWindowContain::sgnScreenFoucsChanged, this, &CPlayerWnd::OnScreenFoucsChanged);
     m_pManager->SetWindowContain(m_pContain);
 
-    connect(m_pDragQuery, &CDragQueryRecordControl::SgnQueryRecord, this, &CPlayerWnd::OnQueryRecord);
     connect(m_pSnapHelper, &Vicore::CSnapHelper::SignalGetThumbnailImageLocal, this, &CPlayerWnd::OnGetThumbnailImage);
     // Queued, so that the window which asked has finished with its event before it gets a new top level.
     connect(this, &CPlayerWnd::SignalWndFullScreen, this, &CPlayerWnd::OnDoFullScreen, Qt::QueuedConnection);
@@ -297,7 +299,6 @@ void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
     m_pContain->SetSplitByCount(1, true);
     m_pContain->SetCurWndIndex(0);
     m_pStreamStop->SetManager(m_pManager, m_pContain);
-    m_pDragQuery->Init(m_pManager);
     m_pCtrlBar->SetClipRight(m_pManager->HasMenuRight(MenuRight::VideoDownload));
     m_pManager->GetSyncPlaybackControl();
     m_pSnapHelper->InitComponent(pFacade);
@@ -325,7 +326,6 @@ void CPlayerWnd::UnInit()
     delete m_pDeviceTalk;
     m_pDeviceTalk = nullptr;
     m_pManager->UnInit();
-    m_pDragQuery->Reset();
     if (m_pProgress)
         m_pProgress->DetachComponent();
     if (m_pPasswordDlg)
@@ -647,7 +647,7 @@ void CPlayerWnd::ClosePlaybackInWnd(int iWndIndex)
     const WndInfo info = *pControl->GetWndInfo();
     emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, QString::fromStdString(info.strChannelId));
     m_pManager->LeaveSyncGroup(iWndIndex, true);
-    m_pDragQuery->ResetWndQuery(iWndIndex);
+    ForgetDragQuery(iWndIndex);
     m_awaitedStarts.erase(iWndIndex);
 
     if (Config().HasCloseFlag(CloseFlag_StopOnly))
@@ -675,7 +675,7 @@ void CPlayerWnd::StopAllWindows(bool bDestroyWnds, bool bKeepProgress)
     if (m_pManager->IsSyncPlayback())
         m_pManager->StopSyncPlayback(false, true);
     m_pManager->CloseAllWnd(bDestroyWnds, bKeepProgress);
-    m_pDragQuery->ResetWndQuery(NoWndIndex);
+    ForgetDragQuery(NoWndIndex);
     m_awaitedStarts.clear();
     m_pLocalProgress->ResetLocalProgress(FocusedIndex());
     UpdatePlayCtrlBar();

@@ -179,7 +179,9 @@ void CPlayerWnd::OnPlayProgressVideoSeek(int nChannel, qint64 nTime)
     if (!pControl->HasRecordAtTime(nTime, pControl->GetWndInfo()->bBackward)) {
         OnShowNotifyDialog(tr("No video files."));
         // The drag's own query may still bring records for it.
-        return m_pDragQuery->SetWndQueryInfo(nChannel, nTime, true);
+        if (m_pDragQuery)
+            m_pDragQuery->SetWndQueryInfo(nChannel, nTime, true);
+        return;
     }
     if (pControl->GetPlayState() == PlayState_FrameStep)
         m_pManager->ResumePlayback(nChannel);
@@ -225,11 +227,20 @@ void CPlayerWnd::OnPlayProgressPress(int, const QDateTime&, const QDateTime& mid
     m_pCtrlBar->setFocus();
 }
 
+void CPlayerWnd::ForgetDragQuery(int iWndIndex)
+{
+    if (m_pDragQuery)
+        m_pDragQuery->ResetWndQuery(iWndIndex);
+}
+
 void CPlayerWnd::OnPlayProgressMouseDragMove(int nChannel, qint64 nTime)
 {
-    const Control* pControl = ControlAt(nChannel);
-    if (!pControl || !pControl->IsInUse() || pControl->GetWndInfo()->IsFileSource())
-        return;
+    if (!m_pDragQuery) {
+        m_pDragQuery = std::make_unique<CDragQueryRecordControl>();
+        m_pDragQuery->Init(m_pManager);
+        qRegisterMetaType<PlaybackLogical::RecordQueryParam_t>("PlaybackLogical::RecordQueryParam_t");
+        connect(m_pDragQuery.get(), &CDragQueryRecordControl::SgnQueryRecord, this, &CPlayerWnd::OnQueryRecord);
+    }
     m_pDragQuery->SetWndQueryState(nChannel, false);
     m_pDragQuery->DragQueryRecord(nChannel, nTime, nTime >= m_tPressed);
 }

@@ -260,7 +260,7 @@ void CPlayerWnd::QueryFromCalendar(int iWndIndex, int64_t tPlayTime)
     RecordQueryParam_t param = pControl->GetRecordQueryParam();
     SetDayAround(param, tPlayTime);
     param.bCalendar = true;
-    m_pDragQuery->ResetWndQuery(iWndIndex);
+    ForgetDragQuery(iWndIndex);
     QueryRecord(iWndIndex, param, tPlayTime);
 }
 

@@ -146,7 +146,7 @@ void CPlayerWnd::OnDragQueryFinished(int iWndIndex)
         return GoToRequestedTime(iWndIndex, start->second);
 
     const TimeRange_t range = control.GetQueryRange();
-    const DragQueryInfo drag = m_pDragQuery->GetWndQueryInfo(iWndIndex);
+    const DragQueryInfo drag = m_pDragQuery ? m_pDragQuery->GetWndQueryInfo(iWndIndex) : DragQueryInfo();
     const int64_t tTime = drag.tPlayTime;
     if (!drag.bPending || !range.IsKnown() || tTime < range.tBegin || tTime > range.tEnd
         || !control.IsTimeQueried(tTime))

@@ -326,7 +326,7 @@ void CPlayerWnd::StopPlayback()
 
     WndInfo& info = *pControl->GetWndInfo();
     info.eAfterQueryPlayState = PlayState_Stopped;
-    m_pDragQuery->ResetWndQuery(iWndIndex);
+    ForgetDragQuery(iWndIndex);
     OnUpdateTimeProgress(iWndIndex, info.tRangeBegin);
     m_pLocalProgress->UpdatePos(iWndIndex, 0);
     CheckProgressTimer();
