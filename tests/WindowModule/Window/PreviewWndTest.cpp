@@ -87,6 +87,19 @@ TEST_F(CLiveTest, SaysWhyThereIsNoVideo)
     EXPECT_FALSE(Wnd().GetWndTip().isEmpty());
 }
 
+TEST_F(CLiveTest, ACameraThatIsStillBeingCalledIsWaitedFor)
+{
+    // Reported before any stream event can come, which only the event loop delivers.
+    ASSERT_EQ(pLive->Start(Sample::Corridor), 0);
+    ASSERT_EQ(Wnd().GetPlayStatus(), PlayStatus_Opening);
+    emit Control().sgnGeneralPreviewEvent(PreviewEvent_DeviceTimeout);
+    EXPECT_EQ(Wnd().GetWndTip(), "Device connection timed out.");
+    EXPECT_EQ(Wnd().GetPlayStatus(), PlayStatus_Opening);
+    emit Control().sgnGeneralPreviewEvent(PreviewEvent_DataTimeout);
+    EXPECT_EQ(Wnd().GetWndTip(), "Request video data timed out");
+    EXPECT_EQ(Wnd().GetPlayStatus(), PlayStatus_TimedOut);
+}
+
 TEST_F(CLiveTest, ComesBackWithItsCamera)
 {
     ASSERT_TRUE(pLive->Play(Sample::Corridor));

@@ -160,6 +160,11 @@ TEST_F(AnprArea, ACameraOfPicturesOpensItsMonitorInALiveWindow)
 
     wnd.OnANPRPicTimeOut();
     EXPECT_EQ(wnd.GetWndTip(), "Requesting...\nNo images");
+    // Opened again, it shows the pictures again, not a video the camera does not have.
+    EXPECT_EQ(wnd.RestoreVideo(), 0);
+    EXPECT_EQ(wnd.GetOpenMode(), OpenMode_AnprMonitor);
+    EXPECT_TRUE(wnd.IsANPRPictureMode());
+    EXPECT_TRUE(Control().IsOpenInWnd(key));
 
     // A second window of the camera shares the logic channel; closing both ends it.
     ASSERT_EQ(Area().OpenANPRMonitorInWnd(2, {Sample::Anpr}), WndResult_Ok);

@@ -50,6 +50,8 @@ bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant
 {
     switch (eEvent) {
     case PreviewEvent_StreamRequested:
+        if (ChannelId().isEmpty())
+            break;
         ShowTip({});
         ShowPlayStatus(PlayStatus_Opening);
         break;
@@ -74,9 +76,11 @@ bool CPreviewWnd::HandleStreamEvent(GeneralPreviewEvent_e eEvent, const QVariant
         HandleSwitchStreamResult(param2.toInt());
         break;
     case PreviewEvent_DataTimeout:
+        ShowStreamLost(PlayStatus_TimedOut, tr("Request video data timed out"));
+        break;
     case PreviewEvent_DeviceTimeout:
-        ShowStreamLost(PlayStatus_TimedOut, eEvent == PreviewEvent_DataTimeout ? tr("Request video data timed out")
-                                                                               : tr("Device connection timed out."));
+        // A dial-up camera is still being called: the window goes on waiting for it.
+        ShowTip(tr("Device connection timed out."));
         break;
     case PreviewEvent_StreamEnded:
         OnNotifyStreamRunState(param1.toInt());

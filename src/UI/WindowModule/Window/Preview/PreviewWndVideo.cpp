@@ -98,7 +98,10 @@ int CPreviewWnd::RefreshVideo()
 
 int CPreviewWnd::RestoreVideo()
 {
-    if (m_eOpenMode != OpenMode_Closed)
+    // Opening the plate pictures closes the window first, which empties the window's key.
+    if (const SiteChannelInfo_t key = m_anprKey; m_eOpenMode == OpenMode_AnprMonitor)
+        OpenANPRMonitor(key, true);
+    else if (m_eOpenMode != OpenMode_Closed)
         OpenAgain();
     return WndResult_Ok;
 }
