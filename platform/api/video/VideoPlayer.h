@@ -27,6 +27,8 @@ public:
     // The stream
     /// False until the first picture has been decoded.
     virtual bool GetPictureSize(int& iWidth, int& iHeight) const = 0;
+    /// A flag of the play, named by a number and asked with two further values. False for one the object does not keep.
+    virtual bool GetPlayFlag(int iFlag, int iParam1, int iParam2) const = 0;
     virtual EncodeType_e GetVideoEncodeType() const = 0;
     /// In kbit/s.
     virtual double GetBitRate() const = 0;

@@ -20,6 +20,8 @@ public:
     int SyncDeviceTime(const std::string& strDeviceCode) override;
 
     bool GetPictureSize(int& iWidth, int& iHeight) const override;
+    /// No flag of a play is kept under a number here: everything a play has is asked by its own operation.
+    bool GetPlayFlag(int /*iFlag*/, int /*iParam1*/, int /*iParam2*/) const override { return false; }
     VideoLogical::EncodeType_e GetVideoEncodeType() const override { return m_pOutputs->meter.EncodeType(); }
     double GetBitRate() const override { return m_pOutputs->meter.KbitPerSecond(); }
 

@@ -2,6 +2,7 @@
 
 #include "WindowModule/BottomBar/LinkChannelWgt.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
+#include "WindowModule/BottomBar/SearchListWidget.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
@@ -197,6 +198,33 @@ TEST_F(PlaybackCommandsTest, TheLinkedChannelListIsKeptAndRefilled)
     wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
     EXPECT_EQ(run(readRows), pFirst) << "one list, made once";
     EXPECT_EQ(rows.size(), 2) << "refilled, without the old rows";
+}
+
+TEST_F(PlaybackCommandsTest, ReapplyingTheStreamChoiceClosesTheListsOpenOverAPlaybackWindow)
+{
+    Area().GetWindowConfig()->SetThumbnailSearchEnabled(true);
+    Wnd& wnd = Play(Sample::Lobby);
+    wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
+    Hover(wnd);
+    CPlaybackWndBottomBar* pBar = Shown<CPlaybackWndBottomBar>(wnd);
+    ASSERT_TRUE(pBar);
+
+    emit pBar->sgnSearchBtnClicked(wnd.GetWndIndex(), wnd.mapToGlobal(wnd.rect().center()));
+    const auto searchList = [&] { return wnd.findChild<CSearchListWidget*>(); };
+    ASSERT_TRUE(Eventually([&] { return searchList() && searchList()->isVisible(); }));
+    Area().ReapplyAutoStream();
+    EXPECT_FALSE(searchList()->isVisible());
+
+    // The linked-channel list runs modally; closing it from inside its run must end that run.
+    bool bStillShown = true;
+    OnNext<CLinkChannelWgt>([&](CLinkChannelWgt& list) {
+        Area().ReapplyAutoStream();
+        bStillShown = list.isVisible();
+        if (bStillShown)
+            list.reject();
+    });
+    emit pBar->SignalBtnClicked(wnd.GetWndIndex(), CWndBottomBar::LinkChannelBtn);
+    EXPECT_FALSE(bStillShown);
 }
 
 TEST_F(PlaybackCommandsTest, TheMenuOffersWhatTheStateAllows)

@@ -157,6 +157,8 @@ TEST_F(AnprArea, ACameraOfPicturesOpensItsMonitorInALiveWindow)
     EXPECT_TRUE(wnd.IsANPRPicTimerActive());
     EXPECT_TRUE(Control().IsOpenInWnd(key));
     EXPECT_TRUE(Area().IsWndBusy(1, false));
+    ASSERT_EQ(Area().OpenPreviewInWnd(3, {Sample::Lobby}), WndResult_Ok);
+    EXPECT_TRUE(Area().GetPreviewWnd(3)->HasANPRControl()) << "every live window gets the control the area has";
 
     wnd.OnANPRPicTimeOut();
     EXPECT_EQ(wnd.GetWndTip(), "Requesting...\nNo images");

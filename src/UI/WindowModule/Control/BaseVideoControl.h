@@ -75,6 +75,8 @@ public:
     virtual int GetPlayHandle() const = 0;
     virtual std::string GetChannelId() const = 0;
     virtual int GetSessionId() const = 0;
+    /// Asked of the play object; false without one.
+    virtual bool GetPlayFlag(int iFlag, int iParam1, int iParam2) const = 0;
 
     // What the window and its factory hand over
     void SetShowIvsRule(IShowIvsRule* pShowIvsRule) { m_pShowIvsRule = pShowIvsRule; }

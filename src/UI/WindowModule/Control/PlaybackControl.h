@@ -86,6 +86,10 @@ public:
     int GetPlayHandle() const override { return m_info.iPlayHandle; }
     std::string GetChannelId() const override { return m_info.strChannelId; }
     int GetSessionId() const override { return m_info.iSessionId; }
+    bool GetPlayFlag(int iFlag, int iParam1, int iParam2) const override
+    {
+        return m_pPlayback && m_pPlayback->GetPlayFlag(iFlag, iParam1, iParam2);
+    }
     /// For a file, which belongs to no channel whose rights could be asked.
     void SetRightsGranted(bool bGranted) { m_bRightsGranted = bGranted; }
     bool IsRightsGranted() const { return m_bRightsGranted; }

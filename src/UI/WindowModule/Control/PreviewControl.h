@@ -52,6 +52,10 @@ public:
     int GetPlayHandle() const override { return m_pPreview ? m_pPreview->GetObjectHandle() : 0; }
     std::string GetChannelId() const override { return m_info.strChannelId; }
     int GetSessionId() const override { return m_info.request.iSessionID; }
+    bool GetPlayFlag(int iFlag, int iParam1, int iParam2) const override
+    {
+        return m_pPreview && m_pPreview->GetPlayFlag(iFlag, iParam1, iParam2);
+    }
 
     // What the window and the manager set; it outlasts a close
     void SetWndHandle(Common::VideoWndId_t videoWndId) { m_videoWndId = videoWndId; }

@@ -149,6 +149,8 @@ public:
     void UpdateBarsVisible(bool bVisible);
     /// The user begins or ends marking the area of a smart search.
     void UpdateSmartSearchButton(bool bOn);
+    /// Hides the two lists that can be open over the window: the search list and the linked-channel list.
+    void CloseEmbeddedPages();
     /// The smart-search panel of the host opens or closes at the bar's button.
     void OnSmartSearchWidgetShowOrHide(bool bShow, const QPoint& position);
 

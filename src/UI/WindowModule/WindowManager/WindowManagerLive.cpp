@@ -1,5 +1,6 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 
+#include "WindowModule/ANPR/ANPRControl.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/PreviewTourControl.h"
@@ -148,9 +149,11 @@ int CWindowManager::StartLiveWnd(CPreviewWnd& wnd, const PreviewParam_t& param, 
     wnd.SetDetectionControl(FindAreaControl<CDetectionEventControl>());
     wnd.SetFaceControl(FindAreaControl<CFaceControl>());
     wnd.SetIntercomControl(FindAreaControl<CVideoIntercomControl>());
-    // A number-plate camera can show its plate pictures in place of its video; one that gives only pictures does.
+    // A number-plate camera can show its plate pictures in place of its video; one that gives only pictures does,
+    // so its open makes the area's plate control where there is none yet. Every window gets the one the area has.
     if (bAnprView || m_pConfig->HasFeatureFlag(Feature_Anpr))
-        wnd.SetANPRControl(GetANPRControl());
+        GetANPRControl();
+    wnd.SetANPRControl(FindAreaControl<CANPRControl>());
     if (bAnprView && wnd.HasANPRControl())
         return wnd.OpenANPRMonitor({param.strChannelId, param.iSessionID}, false);
     return wnd.StartVideo(false, param.bAccessDevice5001);

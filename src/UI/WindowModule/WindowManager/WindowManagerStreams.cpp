@@ -151,6 +151,8 @@ void CWindowManager::ReapplyAutoStream()
         }
         if (CPreviewWnd* pLive = GetLivePart(iWndIndex))
             pLive->CloseEmbeddedWeb();
+        else if (CPlaybackWnd* pPlayback = GetPlaybackWnd(iWndIndex))
+            pPlayback->CloseEmbeddedPages();
     }
     if (const auto config = Vicore::ReadVideoConfig(m_pFacade); config.ePlayMode == PlayPriority_e::Custom)
         ApplyPlayModeByWndCount(config.iPlayModeWndCount);

@@ -1,5 +1,6 @@
 #include "WindowModule/Window/PlaybackWnd.h"
 
+#include "WindowModule/BottomBar/LinkChannelWgt.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PlaybackControl.h"
@@ -78,6 +79,15 @@ void CPlaybackWnd::UpdateBarsVisible(bool bVisible)
     ShowBottomBar(false);
     if (m_pSearchList)
         m_pSearchList->hide();
+}
+
+void CPlaybackWnd::CloseEmbeddedPages()
+{
+    if (m_pSearchList && m_pSearchList->isVisible())
+        m_pSearchList->hide();
+    // A hidden list ends its own run, so the caller that opened it goes on.
+    if (m_pLinkChannelList && m_pLinkChannelList->isVisible())
+        m_pLinkChannelList->hide();
 }
 
 // The tool bar
