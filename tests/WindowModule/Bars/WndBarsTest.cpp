@@ -404,6 +404,10 @@ TEST_F(WndBarsTest, LinkedChannelListShowsTheKeptListOnlyWhenUpdated)
     EXPECT_EQ(Rows(view), "");
     list.UpdateChannelList();
     EXPECT_EQ(Rows(view), "Gate|Lobby|Yard");
+    list.UpdateCurrentIndex(1);
+    EXPECT_EQ(view.currentIndex().data().toString(), "Lobby") << "the shown channel is marked";
+    list.UpdateCurrentIndex(-1);
+    EXPECT_FALSE(view.currentIndex().isValid());
 
     list.SetChannelList({{"c4", "Dock"}});
     list.UpdateChannelList();

@@ -91,6 +91,14 @@ void CLinkChannelWgt::ClearChannelList()
     m_pModel->setRowCount(0);
 }
 
+void CLinkChannelWgt::UpdateCurrentIndex(int iIndex)
+{
+    auto* pTable = findChild<WYGUI::WyTableView*>("m_LinkChnlTable");
+    const QModelIndex row = m_pProxy->mapFromSource(m_pModel->index(iIndex, 0));
+    pTable->selectionModel()->clearSelection();
+    pTable->setCurrentIndex(row);
+}
+
 int CLinkChannelWgt::ExecAbove(const QPoint& point)
 {
     move(WYGUI::WyPoint::FitOnScreen({point + OffsetFromBar, size()}));

@@ -26,6 +26,8 @@ public:
     /// Fills the rows anew from the kept list.
     void UpdateChannelList();
     void ClearChannelList();
+    /// Selects the row of the kept list's entry iIndex; another index selects none.
+    void UpdateCurrentIndex(int iIndex);
     /// Runs the dialog above a global point of the bottom bar.
     int ExecAbove(const QPoint& point);
 

@@ -328,7 +328,11 @@ protected:
     void HideDeviceCommunication(CVideoWndToolBar* pBar);
     /// The selector shows only with at least two channels, of which one is shown.
     void FillLinkChannels(CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds, int iShown);
-    void ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds);
+    /// Made once, with the first list of linked channels.
+    void CreateLinkChannelList();
+    /// Marks the channel at iCurrent, unless it is -1.
+    void ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds,
+                             int iCurrent = -1);
     virtual void OnLinkChannelSelect(const QString& /*strChannelId*/) {}
     // The notifier's side of the notice signals. Nothing is shown without a text, or without a path.
     static void OnShowNotifyDlg(const QString& strText);
@@ -369,7 +373,7 @@ protected:
 
     QPointer<CWndCover> m_pBottomBar;
     QPointer<CWndCover> m_pSideBar;
-    CLinkChannelWgt* m_pLinkChannelList = nullptr; // made on first use, refilled each time
+    CLinkChannelWgt* m_pLinkChannelList = nullptr; // refilled each time it is shown
     int m_iTempCaptureId = -1;                     // the capture that will stand in for a paused picture
 
     /// Takes a frame matting cover away: off its parent, off the cell and the tool windows, deleted later.
@@ -446,7 +450,6 @@ private:
     std::pair<int, QRect> m_savedZoom; // level and region
     std::shared_ptr<Vicore::CDeviceCommunicationObserver> m_pCommunication;
     QPointer<CVideoWndToolBar> m_pCommunicationBar; // the bar whose labels show the signal and battery
-    bool m_bCommunicationBattery = false;
     CSleepDeviceControll* m_pSleepDeviceControl = nullptr;
     CVisualTrackCheck* const m_pVisualTrackCheck;
     CSleepDeviceMask* m_pSleepDeviceMask = nullptr;

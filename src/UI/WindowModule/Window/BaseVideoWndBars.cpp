@@ -51,20 +51,22 @@ void CBaseVideoWnd::ShowDeviceCommunication(CVideoWndToolBar* pBar)
 {
     const CBaseVideoControl* pControl = GetVideoControl();
     const auto device = pControl ? pControl->FindDevice() : std::nullopt;
-    if (!device || !device->IsSleepDevice())
+    if (!device || !device->bHasBattery || !device->IsSleepDevice())
         return;
 
-    HideDeviceCommunication(pBar);
-    pBar->SetDeviceCommInfoVisible(true);
-
-    m_pCommunication = std::make_shared<CDeviceCommunicationObserver>();
+    if (!m_pCommunication) {
+        m_pCommunication = std::make_shared<CDeviceCommunicationObserver>();
+        connect(m_pCommunication.get(), &CDeviceCommunicationObserver::sngUpdateDeviceCommunication, this,
+                &CBaseVideoWnd::OnUpdateDeviceCommunication);
+    }
     m_pCommunication->SetDevice(device->strId, pControl->GetSessionId());
     m_pCommunicationBar = pBar;
-    m_bCommunicationBattery = device->bHasBattery;
-    connect(m_pCommunication.get(), &CDeviceCommunicationObserver::sngUpdateDeviceCommunication, this,
-            &CBaseVideoWnd::OnUpdateDeviceCommunication);
     CDeviceCommunicationManager::GetInstance().Register(m_pCommunication);
     CDeviceCommunicationManager::GetInstance().QueryDeviceExtCommunicationInfo(device->strId, pControl->GetSessionId());
+    if (pBar) {
+        pBar->SetDeviceCommInfoVisible(true);
+        pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
+    }
 }
 
 void CBaseVideoWnd::OnUpdateDeviceCommunication(const RemoteConfigLogical::DeviceCommuicaTionInfo_t& struInfo)
@@ -72,9 +74,11 @@ void CBaseVideoWnd::OnUpdateDeviceCommunication(const RemoteConfigLogical::Devic
     CVideoWndToolBar* pBar = m_pCommunicationBar;
     if (!pBar)
         return;
-    if (struInfo.iSignalLevel < 0 || struInfo.iPowerLevel < 0)
+    const CBaseVideoControl* pControl = GetVideoControl();
+    const auto device = pControl ? pControl->FindDevice() : std::nullopt;
+    if (struInfo.iSignalLevel < 0 || struInfo.iPowerLevel < 0 || !device)
         return pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
-    const bool bBattery = m_bCommunicationBattery;
+    const bool bBattery = device->bHasBattery;
     pBar->SetDeviceCommInfo(CDeviceCommunicationManager::GetPixSignalPixmap(struInfo.iSignalLevel),
                             bBattery ? CDeviceCommunicationManager::GetPowers(struInfo.iPowerLevel, struInfo.bCharging)
                                      : QPixmap(),
@@ -84,7 +88,7 @@ void CBaseVideoWnd::OnUpdateDeviceCommunication(const RemoteConfigLogical::Devic
 void CBaseVideoWnd::HideDeviceCommunication(CVideoWndToolBar* pBar)
 {
     if (m_pCommunication)
-        CDeviceCommunicationManager::GetInstance().UnRegister(std::exchange(m_pCommunication, nullptr));
+        CDeviceCommunicationManager::GetInstance().UnRegister(m_pCommunication);
     pBar->SetDeviceCommInfoVisible(false);
     pBar->SetDeviceCommInfo({}, {}, CVideoWndToolBar::UnknownBattery);
 }
@@ -109,24 +113,31 @@ void CBaseVideoWnd::FillLinkChannels(CWndBottomBar* pBar, const std::vector<std:
     pBar->SetBtnVisible(CWndBottomBar::LinkChannelBtn, bOffered);
 }
 
-void CBaseVideoWnd::ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds)
+void CBaseVideoWnd::CreateLinkChannelList()
+{
+    if (m_pLinkChannelList)
+        return;
+    m_pLinkChannelList = new CLinkChannelWgt(this);
+    connect(m_pLinkChannelList, &CLinkChannelWgt::sgnChnlSelectChange, this, &CBaseVideoWnd::OnLinkChannelSelect);
+}
+
+void CBaseVideoWnd::ShowLinkChannelList(const CWndBottomBar* pBar, const std::vector<std::string>& vecChannelIds,
+                                        int iCurrent)
 {
     const CBaseVideoControl* pControl = GetVideoControl();
-    if (!pControl)
+    if (!pControl || !pBar || !m_pLinkChannelList)
         return;
 
+    // A channel whose record cannot be read keeps its row, without a name.
     std::vector<CLinkChannelWgt::Channel> channels;
     for (const std::string& strId : vecChannelIds) {
-        if (const auto channel = pControl->FindChannel(strId))
-            channels.emplace_back(QString::fromStdString(strId), QString::fromStdString(channel->strName));
-    }
-
-    if (!m_pLinkChannelList) {
-        m_pLinkChannelList = new CLinkChannelWgt(this);
-        connect(m_pLinkChannelList, &CLinkChannelWgt::sgnChnlSelectChange, this, &CBaseVideoWnd::OnLinkChannelSelect);
+        const auto channel = pControl->FindChannel(strId);
+        channels.emplace_back(QString::fromStdString(strId),
+                              channel ? QString::fromStdString(channel->strName) : QString());
     }
     m_pLinkChannelList->SetChannelList(channels);
     m_pLinkChannelList->UpdateChannelList();
+    m_pLinkChannelList->UpdateCurrentIndex(iCurrent);
     m_pLinkChannelList->ExecAbove(pBar->GetBtnGlobalPos(CWndBottomBar::LinkChannelBtn));
 }
 

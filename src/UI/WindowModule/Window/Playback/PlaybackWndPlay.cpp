@@ -140,6 +140,7 @@ void CPlaybackWnd::SetLinkChannels(const std::vector<std::string>& vecChannelIds
     m_iLinkChannel = iShown;
     if (BottomBar())
         FillLinkChannels(BottomBar(), m_vecLinkChannels, m_iLinkChannel);
+    CreateLinkChannelList();
 }
 
 void CPlaybackWnd::OnLinkChannelSelect(const QString& strChannelId)

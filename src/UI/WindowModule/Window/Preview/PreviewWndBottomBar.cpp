@@ -169,7 +169,8 @@ void CPreviewWnd::OnWndBottomBarBtnClicked(int, int nBtnIndex)
     case LiveBottomBtn_CloseDoor:
         return OnDoorCommand(nBtnIndex == LiveBottomBtn_OpenDoor);
     case LiveBottomBtn_LinkChannel:
-        return ShowLinkChannelList(GetPreviewBottomBar(), m_stuPreviewParam.vecLinkChannelList);
+        return ShowLinkChannelList(GetPreviewBottomBar(), m_stuPreviewParam.vecLinkChannelList,
+                                   m_stuPreviewParam.iCurSelectLinkChannel);
     case LiveBottomBtn_CloseAlarmOutput:
         return OnAlarmOutputCommand();
     case LiveBottomBtn_QuickTag:
@@ -216,6 +217,7 @@ void CPreviewWnd::SetLinkChannels(const std::vector<std::string>& vecChannelIds,
         m_stuPreviewParam.vecLinkChannelList = vecChannelIds;
     m_stuPreviewParam.iCurSelectLinkChannel = iShown;
     UpdateBottomBarLinkChannel();
+    CreateLinkChannelList();
 }
 
 void CPreviewWnd::UpdateBottomBarLinkChannel()
