@@ -387,18 +387,28 @@ TEST_F(CLiveTest, ThePointerOnTheTrackingCoverCountsAsThePointerOnTheWindow)
         QEvent event(eType);
         QCoreApplication::sendEvent(pTo, &event);
     };
+    // The window manager may still be placing the window: the pointer is put again until it lies where asked.
+    const auto pointAt = [&](const QPoint& point, bool bInside) {
+        return Eventually([&] {
+            QCursor::setPos(Wnd().mapToGlobal(point));
+            QTest::qWait(20);
+            return Wnd().rect().contains(Wnd().mapFromGlobal(QCursor::pos())) == bInside;
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Wnd()));
     ASSERT_TRUE(barsShown());
 
     // From the cover to another spot of the picture the pointer stays with the window and its bars.
-    QCursor::setPos(Wnd().mapToGlobal(Wnd().rect().center()));
+    ASSERT_TRUE(pointAt(Wnd().rect().center(), true));
     QTest::qWait(100);
+    pLive->ToolBar();
     auto iLeaves = leaves();
     send(pCover, QEvent::Leave);
     EXPECT_EQ(leaves(), iLeaves + 1);
     EXPECT_TRUE(barsShown());
 
     // Off the window the cover's leave is none of the window's; the window's own leave hides the bars.
-    QCursor::setPos(Wnd().mapToGlobal(QPoint(Wnd().width() + 200, Wnd().height() + 200)));
+    ASSERT_TRUE(pointAt(QPoint(Wnd().width() + 200, Wnd().height() + 200), false));
     QTest::qWait(100);
     iLeaves = leaves();
     send(pCover, QEvent::Leave);
