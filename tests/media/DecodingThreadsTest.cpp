@@ -254,3 +254,42 @@ TEST(DecodingThreadsTest, ACancelledLaneDropsWhatHasNotBegunAndWaitsForWhatHas)
     EXPECT_TRUE(ran);
     EXPECT_TRUE(pool.Run([] {}));
 }
+
+TEST(DecodingThreadsTest, APoolWhoseWorkFallsBehindTakesOnThreadsUpToItsMost)
+{
+    using Clock = CDecodingThreads::Clock;
+    const auto threadsUsed = [](CDecodingThreads& pool) {
+        std::vector<std::unique_ptr<CLane>> lanes;
+        std::mutex mutex;
+        std::set<std::thread::id> used;
+        // Six streams whose pieces cost more than one thread can do in time.
+        for (int i = 0; i < 6; ++i) {
+            lanes.push_back(std::make_unique<CLane>(pool));
+            for (int j = 0; j < 4; ++j)
+                lanes.back()->Post(Clock::now(), [&] {
+                    std::this_thread::sleep_for(60ms);
+                    const std::lock_guard lock(mutex);
+                    used.insert(std::this_thread::get_id());
+                });
+        }
+        for (const auto& lane : lanes)
+            EXPECT_TRUE(lane->WaitForAtMost(0, Clock::now() + 20s));
+        return used.size();
+    };
+
+    CDecodingThreads fixed(1, LongWait);
+    EXPECT_EQ(threadsUsed(fixed), 1u);
+    EXPECT_EQ(fixed.Count(), 1);
+
+    CDecodingThreads growing(1, LongWait, 3);
+    EXPECT_EQ(threadsUsed(growing), 3u) << "a thread more after each pause, while the work stays behind";
+    EXPECT_EQ(growing.Count(), 3) << "and no more than its most";
+
+    // Work that keeps its time takes on none.
+    CDecodingThreads onTime(1, LongWait, 3);
+    CLane lane(onTime);
+    for (int j = 0; j < 10; ++j)
+        lane.Post(Clock::now() + j * 20ms, [] { std::this_thread::sleep_for(5ms); });
+    EXPECT_TRUE(lane.WaitForAtMost(0, Clock::now() + 5s));
+    EXPECT_EQ(onTime.Count(), 1);
+}

@@ -12,6 +12,13 @@ namespace {
 /// More threads would each idle longer between pictures and so decode them slower, whatever the number of processors;
 /// when all of them stay busy, the players decode for themselves.
 constexpr int MostUsefulThreads = 3;
+/// On a machine busy with other work the three get less time; the pool then grows, to at most half the processors.
+constexpr int MostThreadsWhenBehind = 8;
+
+int MostThreadsOnThisMachine()
+{
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, MostUsefulThreads, MostThreadsWhenBehind);
+}
 
 /// The threads that the calling thread is one of, or whose work it is doing itself.
 thread_local const CDecodingThreads* t_servedThreads = nullptr;
@@ -21,14 +28,32 @@ thread_local const CDecodingThreads* t_servedThreads = nullptr;
 CDecodingThreads& CDecodingThreads::Instance()
 {
     // Never destroyed: a player's thread may outlive main().
-    static auto* const threads = new CDecodingThreads(MostUsefulThreads);
+    static auto* const threads = new CDecodingThreads(MostUsefulThreads, UsualMostWait, MostThreadsOnThisMachine());
     return *threads;
 }
 
-CDecodingThreads::CDecodingThreads(int threads, std::chrono::milliseconds mostWait) : m_mostWait(mostWait)
+CDecodingThreads::CDecodingThreads(int threads, std::chrono::milliseconds mostWait, int mostThreads)
+    : m_mostWait(mostWait), m_mostThreads(std::max({1, threads, mostThreads}))
 {
+    const std::lock_guard lock(m_mutex);
     for (int i = 0; i < std::max(1, threads); ++i)
         m_threads.emplace_back([this] { Serve(); });
+}
+
+int CDecodingThreads::Count() const
+{
+    const std::lock_guard lock(m_mutex);
+    return int(m_threads.size());
+}
+
+void CDecodingThreads::GrowIfBehind(Clock::time_point due)
+{
+    const Clock::time_point now = Clock::now();
+    if (m_closing || int(m_threads.size()) >= m_mostThreads || now - due < BehindToGrow
+        || now - m_lastGrowth < GrowthPause)
+        return;
+    m_lastGrowth = now;
+    m_threads.emplace_back([this] { Serve(); });
 }
 
 CDecodingThreads::~CDecodingThreads()
@@ -140,6 +165,7 @@ void CDecodingThreads::Serve()
             entry.job->taken = true;
         if (entry.lane)
             entry.lane->m_busy = true;
+        GrowIfBehind(entry.due);
         // Work that is due already would wait for this one: another thread takes it up. Otherwise one that is idle
         // watches the clock for the next, unless this one is back before it falls due.
         const auto next = FirstFree();

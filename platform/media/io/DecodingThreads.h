@@ -25,6 +25,10 @@ namespace Media {
 /// order in which it falls due, one piece of a lane at a time and in the order posted, so a thread that finds more
 /// work due goes on with it, and wakes another only when work has been due since before it took its own. A key frame
 /// that falls due late is decoded by a thread that is already warm, never by the player.
+///
+/// When the processors have other work, the threads get less of them and the posted work falls behind. Once work
+/// is taken long after it fell due, the pool takes on another thread, up to the most it was given, so that the
+/// players' pictures keep their time on a busy machine as well. It keeps the threads it took on.
 class CLane;
 
 class CDecodingThreads
@@ -37,13 +41,19 @@ public:
 
     static constexpr std::chrono::milliseconds UsualMostWait{20};
 
-    explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait);
+    /// Work taken this long after it fell due makes the pool take on a thread, but no more than one at a time.
+    static constexpr std::chrono::milliseconds BehindToGrow{100};
+    static constexpr std::chrono::milliseconds GrowthPause{250};
+
+    /// Starts `threads` threads, and takes on more when the work falls behind, up to `mostThreads`.
+    explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait, int mostThreads = 0);
     CDecodingThreads(const CDecodingThreads&) = delete;
     CDecodingThreads& operator=(const CDecodingThreads&) = delete;
     /// Waits for the work that was handed over.
     ~CDecodingThreads();
 
-    int Count() const { return int(m_threads.size()); }
+    /// The threads it has now.
+    int Count() const;
 
     /// Runs `work` on one of the threads and returns when it is done. Called from work that the threads run, it
     /// runs at once. Returns false when it ran on the calling thread instead.
@@ -81,9 +91,12 @@ private:
     Queue::iterator FirstFree();
     /// Puts an entry in its place and wakes whoever must look at it.
     void Enqueue(Entry_t entry);
+    /// Takes on a thread if work that fell due at `due` is only being taken now and the pool may still grow.
+    void GrowIfBehind(Clock::time_point due);
 
     const std::chrono::milliseconds m_mostWait;
-    std::mutex m_mutex;
+    const int m_mostThreads;
+    mutable std::mutex m_mutex;
     /// Told to a thread that has nothing to do.
     std::condition_variable m_jobAdded;
     /// Told to the thread that waits for the first entry to fall due, when another comes before it.
@@ -92,7 +105,8 @@ private:
     bool m_watchingClock = false;
     Clock::time_point m_watchedDue;
     bool m_closing = false;
-    std::vector<std::thread> m_threads;
+    Clock::time_point m_lastGrowth;
+    std::vector<std::thread> m_threads; ///< grows under the mutex, and not once closing
 };
 
 /// The work of one stream, done by the decoding threads one piece at a time, in the order posted. What was posted
