@@ -28,6 +28,11 @@ TEST_F(CLiveTest, ATalkingWindowShowsItsBadgeWhileItsBarsAreAway)
     Wnd().ShowWndBars(false);
     ASSERT_TRUE(Eventually([] { return FindBadge() && FindBadge()->isVisible(); }));
     EXPECT_EQ(FindBadge()->GetText(), "Talking");
+    // In the bottom-right corner, also after a resize.
+    const auto corner = [&] { return Wnd().mapToGlobal(QPoint(Wnd().width() - 12, Wnd().height() - 12)); };
+    EXPECT_EQ(FindBadge()->mapToGlobal(FindBadge()->rect().bottomRight() + QPoint(1, 1)), corner());
+    Wnd().resize(Wnd().size() + QSize(40, 20));
+    EXPECT_EQ(FindBadge()->mapToGlobal(FindBadge()->rect().bottomRight() + QPoint(1, 1)), corner());
 
     Wnd().CloseWnd();
     ASSERT_TRUE(Eventually([&] { return !Control().IsTalking(); }));

@@ -425,6 +425,7 @@ void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)
     CBaseVideoWnd::resizeEvent(pEvent);
     PlaceBars();
     PlaceShades();
+    PlaceAudioStateWidget();
     HideFishLinkCover();
     if (GetCell()->IsFisheyeMode())
         ApplyFisheyeResolution();

@@ -379,6 +379,7 @@ protected:
     void CreateAudioStateWidget() override;
     void DestroyAudioStateWidget() override;
     void UpdateAudioState(bool bShow) override;
+    void PlaceAudioStateWidget();
 
 private:
     using PictureInfo_t = PreviewLogical::IPreviewObserver::PictureInfo_t;
@@ -465,7 +466,8 @@ private:
     /// The corner where the pictures of the channel's events come, shown for the kinds of its stream state.
     void ShowStateCover(int iStreamState);
     void ShowSwitchVideoButton();
-    void HideSwitchVideoButton();
+    /// Both belong to the stream that showed them.
+    void DestroyStreamShades();
     void OnPlaySwitchVideo();
     /// 48 px high above the bottom bar.
     void PlaceExchangeStreamCover();

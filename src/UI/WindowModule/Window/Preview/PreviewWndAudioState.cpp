@@ -8,7 +8,8 @@ namespace WindowModule {
 
 namespace {
 
-constexpr QPoint BadgePosition(8, 8);
+/// From the window's right and bottom edges, where the bars leave the picture free while the badge shows.
+constexpr int BadgeMargin = 12;
 
 } // namespace
 
@@ -17,7 +18,18 @@ void CPreviewWnd::CreateAudioStateWidget()
     if (m_pAudioState)
         return;
     m_pAudioState = new CAudioStateWgt;
-    AddCover({BadgePosition, m_pAudioState->size()}, m_pAudioState);
+    m_pAudioState->hide();
+    AddCover({}, m_pAudioState);
+    PlaceAudioStateWidget();
+}
+
+void CPreviewWnd::PlaceAudioStateWidget()
+{
+    if (!m_pAudioState)
+        return;
+    const QSize badge = m_pAudioState->size();
+    m_pAudioState->SetCoverGeometry(
+        {QPoint(width() - BadgeMargin - badge.width(), height() - BadgeMargin - badge.height()), badge});
 }
 
 void CPreviewWnd::DestroyAudioStateWidget()
@@ -35,7 +47,7 @@ void CPreviewWnd::UpdateAudioState(bool bShow)
     const bool bBroadcast = m_pControl->GetTalkKind() == AudioTalkLogical::TalkKind_e::Broadcast;
     m_pAudioState->SetAudioState(bBroadcast ? AudioState_Broadcasting : AudioState_Talking);
     m_pAudioState->SetActive(true);
-    m_pAudioState->SetCoverGeometry({BadgePosition, m_pAudioState->size()});
+    PlaceAudioStateWidget();
     const bool bBarsShown = m_pToolBar && m_pToolBar->isVisible();
     m_pAudioState->setVisible(bShow && !bBarsShown);
     if (m_pAudioState->isVisible())

@@ -167,10 +167,17 @@ void CPreviewWnd::HideExchangeCover()
         m_pExchangeCover->HideShade();
 }
 
-void CPreviewWnd::HideSwitchVideoButton()
+void CPreviewWnd::DestroyStreamShades()
 {
-    if (m_pSwitchVideo)
-        m_pSwitchVideo->HideShade();
+    if (CSwitchVideoWgt* pButton = std::exchange(m_pSwitchVideo, nullptr)) {
+        RemoveChildCover(pButton);
+        pButton->hide();
+        pButton->deleteLater();
+    }
+    if (CFishLinkCover* pCover = std::exchange(m_pFishLinkCover, nullptr)) {
+        pCover->hide();
+        pCover->deleteLater();
+    }
 }
 
 // Battery cameras

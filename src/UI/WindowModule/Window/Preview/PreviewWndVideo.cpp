@@ -176,7 +176,7 @@ void CPreviewWnd::CloseLiveStream(bool bReopen)
     ShowWndBars(false);
     DestroyBottomBar();
     DestroySideBar();
-    HideSwitchVideoButton();
+    DestroyStreamShades();
 
     if (bReopen) {
         m_pControl->SetStreamState(iStreamState);
