@@ -340,12 +340,11 @@ void CPreviewWnd::LoadImageOverlaySwitch()
 
 void CPreviewWnd::ApplyImageOverlayMode(int iEnableType)
 {
-
     if (!m_pControl || iEnableType == Common::OverlayDisabled)
         return;
-    SetImgOverlayState(iEnableType == Common::OverlayPerChannel
-                           ? m_pControl->LoadIvsOverlaySwitch(VideoLogical::IvsOverlay_e::Image).value_or(true)
-                           : iEnableType == Common::OverlayAllOn);
+    const std::optional<bool> bSaved = m_pControl->LoadIvsOverlaySwitch(VideoLogical::IvsOverlay_e::Image);
+    SetImgOverlayState(iEnableType == Common::OverlayPerChannel && bSaved ? *bSaved
+                                                                          : iEnableType < Common::OverlayAllOff);
 }
 
 // Qt events

@@ -366,25 +366,31 @@ void CPreviewWnd::OnCloseBtnClicked()
 void CPreviewWnd::OnPtzControlButton()
 {
     EmitWndGeneralEvent(WndEvent_SetFocus);
+    bool bOn = false;
+    if (!m_pToolBar || m_pToolBar->GetBtnChecked(LiveBtn_PtzControl, &bOn) != WndResult_Ok)
+        return;
+    m_pToolBar->SetBtnChecked(LiveBtn_PtzControl, bOn);
     const QString strChannelId = ChannelId();
     const std::string strId = strChannelId.toStdString();
-    const bool bOn = !IsPtzControlOn();
     CGlobalPtzInfo& ptzInfo = CGlobalPtzInfo::Instance();
     ptzInfo.UpdatePtzUIStatus(strId, bOn ? PtzUIStatus_e::On : PtzUIStatus_e::Off);
 
     Vicore::CAMERAPTZ_INFO camera;
     ptzInfo.GetPtzInfo(GetSessionId(), strId, camera);
-    camera.bMouseControl = bOn;
-    camera.b3DPosition = false;
-    ptzInfo.UpdatePtzInfo(GetSessionId(), strId, camera);
-
+    UpdateSideBarVisible(bOn);
+    // The live view page answers no PTZ state event, so the window puts the mouse to the camera itself; the player
+    // panel's answer does the same again.
     SetWndPtz3DSite(false);
     SetWndPtzMouseSim(bOn);
-    UpdateSideBarVisible(bOn);
-    if (!bOn)
-        return EmitWndGeneralEvent(WndEvent_PtzModeOff, strChannelId);
-    EmitWndGeneralEvent(WndEvent_PtzState, int(PtzMouseUse_Steer), strChannelId);
-    EmitWndGeneralEvent(WndEvent_PtzControlOpened, strChannelId);
+    camera.b3DPosition = false;
+    camera.bMouseControl = bOn;
+    if (bOn)
+        EmitWndGeneralEvent(WndEvent_PtzState, int(PtzMouseUse_Steer), strChannelId);
+    else
+        EmitWndGeneralEvent(WndEvent_PtzModeOff, strChannelId);
+    ptzInfo.UpdatePtzInfo(GetSessionId(), strId, camera);
+    if (bOn && !strChannelId.isEmpty())
+        EmitWndGeneralEvent(WndEvent_PtzControlOpened, strChannelId);
 }
 
 } // namespace WindowModule
