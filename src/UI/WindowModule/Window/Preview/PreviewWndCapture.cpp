@@ -129,6 +129,8 @@ bool CPreviewWnd::IsLocalRecording() const
 
 void CPreviewWnd::ShowRecordFailure(bool bStarting, int iResult)
 {
+    if (iResult == WndResult_Ok || !m_pControl)
+        return;
     const QString strFailure = bStarting ? tr("Failed to start recording") : tr("Failed to stop recording");
     if (bStarting && iResult == ResultCode::StoragePathMissing)
         emit sgnShowNotify(strFailure + '\n' + tr("The file storage path does not exist. Please check."));
