@@ -427,3 +427,17 @@ TEST_F(CLiveTest, ThePointerOnTheTrackingCoverCountsAsThePointerOnTheWindow)
     send(pCover, QEvent::Enter);
     EXPECT_TRUE(Eventually(barsShown));
 }
+
+TEST_F(CLiveTest, ALinkedChannelIsDrawnByItsKindOfCamera)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    const std::pair<const char*, int> cases[] = {
+        {Sample::Fisheye, LinkIcon_Fisheye},
+        {Sample::Thermal, LinkIcon_Thermal},
+        {Sample::BatteryCamera, LinkIcon_BatteryCamera},
+        {Sample::Lobby, LinkIcon_ByRecord},
+        {"no such channel", LinkIcon_ByRecord},
+    };
+    for (const auto& [szChannelId, iKind] : cases)
+        EXPECT_EQ(Wnd().GetLinkChannelIconKind(szChannelId), iKind) << szChannelId;
+}

@@ -26,6 +26,21 @@ constexpr int TargetTypeEdgeGap = 6;
 constexpr int TargetTypeInnerGap = 10;
 constexpr QPoint BtnAnchor(21, 0);
 
+Vicore::TreeNodeType_e LinkIconType(int iIconKind, const GroupLogical::ChannelInfo_t& channel,
+                                    const GroupLogical::DeviceInfo_t& device)
+{
+    switch (iIconKind) {
+    case LinkIcon_Fisheye:
+        return Vicore::TreeNodeType_e::Fisheye;
+    case LinkIcon_Thermal:
+        return Vicore::TreeNodeType_e::Thermal;
+    case LinkIcon_BatteryCamera:
+        return Vicore::TreeNodeType_e::BatteryCamera;
+    default:
+        return Vicore::CTreeNodeType::ChangeChnlTypeFromDGP(channel, device);
+    }
+}
+
 } // namespace
 
 CWndBottomBar::CWndBottomBar(QWidget* pParent) : CWndBar(pParent), m_pLabel(new WYGUI::WyElidedLabel(this))
@@ -242,7 +257,7 @@ void CWndBottomBar::RemoveLinkChannelCombo()
 }
 
 void CWndBottomBar::AddLinkChannel(const Vicore::CInterfaceSetManager* pFacade, int iSessionId,
-                                   const QString& strChannelId)
+                                   const QString& strChannelId, int iIconKind)
 {
     const auto pGroup = Vicore::GetGroup(pFacade, iSessionId);
     GroupLogical::ChannelInfo_t channel;
@@ -251,8 +266,7 @@ void CWndBottomBar::AddLinkChannel(const Vicore::CInterfaceSetManager* pFacade, 
         return;
     pGroup->GetDevInfoByCode(channel.strDeviceId, device);
 
-    const QIcon icon =
-        Vicore::CTreeNodeIcon::GetIcon(Vicore::CTreeNodeType::ChangeChnlTypeFromDGP(channel, device), channel.eStatus);
+    const QIcon icon = Vicore::CTreeNodeIcon::GetIcon(LinkIconType(iIconKind, channel, device), channel.eStatus);
     const QSignalBlocker blocker(m_pLinkChannel);
     m_pLinkChannel->addItem(icon, QString::fromStdString(channel.strName), strChannelId);
     UpdateBtnPos();

@@ -12,6 +12,9 @@ namespace WindowModule {
 
 class CCustomComboBox;
 
+/// How the linked-channel selector draws a channel.
+enum LinkIcon_e : int { LinkIcon_ByRecord = 0, LinkIcon_Fisheye = 1, LinkIcon_Thermal = 2, LinkIcon_BatteryCamera = 3 };
+
 /// The strip over a window's bottom edge. Left to right, the buttons run from the left edge and the linked-channel
 /// selector stands at the right end; right to left, the buttons run from the right edge and the text takes the rest.
 class CWndBottomBar : public CWndBar
@@ -51,7 +54,9 @@ public:
 
     // Linked channels. Without a selector these do nothing, and filling it never reports a choice.
     /// Add the window's own channel first. One that the site does not know is skipped.
-    void AddLinkChannel(const Vicore::CInterfaceSetManager* pFacade, int iSessionId, const QString& strChannelId);
+    /// The icon kind is one of LinkIcon_e; by default the channel's records choose the icon.
+    void AddLinkChannel(const Vicore::CInterfaceSetManager* pFacade, int iSessionId, const QString& strChannelId,
+                        int iIconKind = LinkIcon_ByRecord);
     void ClearLinkChannel();
     void SetCurrentLinkChannel(const QString& strChannelId);
     int GetLinkChannelCount() const;

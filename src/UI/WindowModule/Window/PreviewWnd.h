@@ -192,6 +192,9 @@ public:
     CPreviewWndBottomBar* GetPreviewBottomBar() const;
     const CustomButtons& GetCustomButtons() const { return m_customButtons; }
     void SetLinkChannels(const std::vector<std::string>& vecChannelIds, int iShown);
+    /// How the selector draws a linked channel: 1 fisheye, 2 thermal, 3 battery camera on mobile data, 0 by its
+    /// records, as any other channel.
+    int GetLinkChannelIconKind(const std::string& strChannelId) const;
     void OnCloseBtnClicked();
 
     // The PTZ column and the covers (Preview/PreviewWndCovers.cpp)
@@ -555,7 +558,7 @@ private:
     bool m_bShapeOpen = false; // a line or a rectangle follows the pointer until the second click
     QTimer m_ptzWheelTimer;
     QTimer m_splitRestoreTimer;
-    QTimer m_onvifDetectTimer; // after an ONVIF camera's view was restored, until its stream plays
+    QTimer m_onvifDetectTimer; // after an ONVIF camera's view was restored, while its stream plays
 
     void CloseANPRStream();
     CANPRControl* AnprControl() const;

@@ -35,11 +35,17 @@ int CPreviewWnd::OpenANPRMonitor(const SiteChannelInfo_t& key, bool bSilent)
         return WndResult_InvalidWnd;
     if (m_pControl->IsOpened())
         CloseWnd();
+    PreviewWndInfo_t* pInfo = m_pControl->GetWndInfo();
+    if (!pInfo) {
+        KLOG_ERROR("CPreviewWnd::OpenANPRMonitor strChannelId = %s,nWndNum = %d ;pInfo == NULL",
+                   qUtf8Printable(key.strChannelId), GetWndIndex());
+        return WndResult_InvalidWnd;
+    }
 
     ShowWndBars(true);
     m_pControl->SetANPRMonitorMode(AnprMode_Pictures);
-    m_pControl->GetWndInfo()->strChannelId = key.strChannelId.toStdString();
-    m_pControl->GetWndInfo()->request.iSessionID = key.iSessionID;
+    pInfo->strChannelId = key.strChannelId.toStdString();
+    pInfo->request.iSessionID = key.iSessionID;
     if (!bSilent) {
         SetWndTip(tr("Requesting..."));
         if (!m_pAnprTimer) {

@@ -239,11 +239,25 @@ void CPreviewWnd::UpdateBottomBarLinkChannel()
 
     // The selector switches between the shown camera and the scanner under the vehicle; the list offers the rest.
     const QString strShown = QString::fromStdString(vecIds[std::size_t(iShown)]);
-    pBar->AddLinkChannel(m_pControl->GetInterfaceSetManager(), GetSessionId(), strShown);
+    pBar->AddLinkChannel(m_pControl->GetInterfaceSetManager(), GetSessionId(), strShown,
+                         GetLinkChannelIconKind(strShown.toStdString()));
     if (!param.strCallbackId800.isEmpty())
         pBar->AddLinkChannel(m_pControl->GetInterfaceSetManager(), GetSessionId(), param.strCallbackId800);
     pBar->SetCurrentLinkChannel(strShown);
     pBar->SetBtnVisible(CWndBottomBar::LinkChannelBtn, true);
+}
+
+int CPreviewWnd::GetLinkChannelIconKind(const std::string& strChannelId) const
+{
+    if (!m_pControl)
+        return LinkIcon_ByRecord;
+    const auto channel = m_pControl->FindChannel(strChannelId);
+    const auto device = m_pControl->FindDevice(strChannelId);
+    if (channel && channel->HasCapability(GroupLogical::ChannelCapability::Fisheye))
+        return LinkIcon_Fisheye;
+    if (channel && channel->HasCapability(GroupLogical::ChannelCapability::PointQuery))
+        return LinkIcon_Thermal;
+    return device && device->IsSleepDevice() ? LinkIcon_BatteryCamera : LinkIcon_ByRecord;
 }
 
 int CPreviewWnd::GetLinkBarMask() const

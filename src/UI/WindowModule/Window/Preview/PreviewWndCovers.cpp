@@ -292,10 +292,10 @@ void CPreviewWnd::OnOnvifPaintFishEyeCircleParameter(int x, int y, int r, unsign
 
 void CPreviewWnd::OnOnvifFisheyeDetectTimeOut()
 {
-    // The view was restored before the stream was known to play; once it plays the host and the cell follow it.
-    m_onvifDetectTimer.stop();
+    // The view was restored before the stream was known to play; while it plays, the host and the cell follow it
+    // with every tick, so a picture that changes its size is dewarped at the new one.
     if (!m_pControl || !m_pControl->IsOnvifFisheye() || !m_pControl->IsPlaying())
-        return;
+        return m_onvifDetectTimer.stop();
     ReportFisheyeTrackState(true);
     ApplyFisheyeResolution();
 }
