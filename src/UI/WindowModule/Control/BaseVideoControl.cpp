@@ -49,6 +49,17 @@ QString FileNamePart(const std::string& strText)
     return strPart.isEmpty() ? "-" : strPart;
 }
 
+/// The configured record folder, else the one in the local data folder, ending in a separator.
+QString RecordFolder(const std::string& strConfigured)
+{
+    QString strFolder = QString::fromStdString(strConfigured);
+    if (strFolder.isEmpty())
+        strFolder = RMX::QCommon::GetLocalDataDirPath() + "/Record/";
+    if (!strFolder.endsWith('/') && !strFolder.endsWith('\\'))
+        strFolder += '/';
+    return QDir::toNativeSeparators(strFolder);
+}
+
 struct RecordNames_t
 {
     std::string strChannelId;
@@ -189,10 +200,10 @@ std::string CBaseVideoControl::GetOrganizationName(const DeviceInfo_t& device, i
     // The root of another site is known by that site's name.
     const auto* pUsers = GetInterfaceSetManager() ? GetInterfaceSetManager()->GetUserManager() : nullptr;
     const bool bOtherSite = iSessionId >= 0 && pUsers && iSessionId != pUsers->GetSessionId();
-    std::string strName = bOtherSite && device.strOrganizationId == RootOrganizationId
-                              ? QueryChannelText(iSessionId).toStdString()
-                              : std::string();
-    if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId); pGroup && strName.empty())
+    if (bOtherSite && device.strOrganizationId == RootOrganizationId)
+        return QueryChannelText(iSessionId).toStdString();
+    std::string strName;
+    if (const auto pGroup = Vicore::GetGroup(GetInterfaceSetManager(), iSessionId))
         pGroup->GetDepartrmentNameByCodeDev(device.strId, strName);
     return strName;
 }
@@ -334,8 +345,20 @@ bool CBaseVideoControl::IsAudioOpen() const
 bool CBaseVideoControl::GetLocalRecordInfo(const std::string& strChannelId, const std::string& strChannelName,
                                            std::string& strPath, int& iSizeMB, int iSessionId) const
 {
-    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetLocalConfig())
+    LocalConfigLogical::ILocalConfig* pConfig =
+        GetInterfaceSetManager() ? GetInterfaceSetManager()->GetLocalConfig() : nullptr;
+    if (!pConfig)
         return false;
+    LocalConfigLogical::IFileStorageConfig* pStorage = pConfig->GetFileStorageConfig();
+    if (!pStorage) {
+        strPath = GetSaveFilePath({}).toStdString();
+        return true;
+    }
+    const LocalConfigLogical::FileStorageConfig_t storage = pStorage->Get();
+    iSizeMB = storage.iRecordSizeMB;
+    const QString strFolder = RecordFolder(storage.strRecordPath);
+    if (!GetInterfaceSetManager()->GetGroupManager())
+        return true;
 
     RecordNames_t names{strChannelId, strChannelName, {}, {}};
     std::string strDevCode;
@@ -363,10 +386,8 @@ bool CBaseVideoControl::GetLocalRecordInfo(const std::string& strChannelId, cons
                strChannelId.c_str(), strChannelName.c_str(), names.strDevice.c_str(), strDevCode.c_str(),
                names.strOrganization.c_str());
 
-    const LocalConfigLogical::FileStorageConfig_t storage = Vicore::ReadFileStorageConfig(GetInterfaceSetManager());
     const QString strName = RecordNameParts(storage.eRecordNaming, names).join('_') + ".dav";
-    strPath = GetSaveFilePath(QString::fromStdString(storage.strRecordPath) + strName).toStdString();
-    iSizeMB = storage.iRecordSizeMB;
+    strPath = GetSaveFilePath(strFolder + strName).toStdString();
     return true;
 }
 
