@@ -26,6 +26,7 @@ constexpr QSize IconSize(20, 20);
 CVolumeSettingDialog::CVolumeSettingDialog(QWidget* pParent) : WyPopOver(pParent)
 {
     setObjectName("CVolumeSettingDialog");
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
 
     auto* pLayout = new QGridLayout(GetCentralWidget());
@@ -143,7 +144,7 @@ void CVolumeSettingDialog::changeEvent(QEvent* pEvent)
 
 void CVolumeSettingDialog::OnNotifyDeviceFunctionState(const Param& param)
 {
-    if (!m_requests.ClearSeq(param.iSequence))
+    if (!m_requests.HasSeqIn(param.iSequence))
         return;
 
     const bool bRead = param.eKind == DeviceNotice_e::Volume;
