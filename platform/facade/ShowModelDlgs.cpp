@@ -50,10 +50,37 @@ QAction* AddLayout(WYGUI::WyMenu& menu, const QString& strText, const Panes& pan
 
 } // namespace
 
-QFishEyeShowModelDlg::QFishEyeShowModelDlg(Common::FISH_MOUNT_MODE eMount, Common::FISH_SHOWMODES_BASE eCurrent,
-                                           bool bSingleModel, QWidget* pParent)
-    : WyMenu(pParent)
+QFishEyeShowModelDlg::QFishEyeShowModelDlg(QWidget* pParent) : WyMenu(pParent) {}
+
+void QFishEyeShowModelDlg::SetShowModel(int iMountMode)
 {
+    m_eMount = Common::FISH_MOUNT_MODE(iMountMode);
+    Rebuild();
+}
+
+void QFishEyeShowModelDlg::SetShowSingleModel(bool bSingleModel)
+{
+    m_bSingleModel = bSingleModel;
+    Rebuild();
+}
+
+void QFishEyeShowModelDlg::SetItemCheckState(int iModel, int iViewMode, bool bChecked)
+{
+    if (bChecked) {
+        m_iChecked = iModel;
+        m_eViewMode = Common::FISH_VIEW_MODE(iViewMode);
+    } else if (m_iChecked == iModel) {
+        m_iChecked = -1;
+    }
+    Rebuild();
+}
+
+void QFishEyeShowModelDlg::Rebuild()
+{
+    clear();
+    if (m_eMount == Common::FISH_MOUNT_MODE::None)
+        return;
+
     using Mode = Common::FISH_SHOWMODES_BASE;
     const std::pair<Mode, QString> layouts[] = {
         {Mode::Original, tr("Original")},
@@ -69,19 +96,34 @@ QFishEyeShowModelDlg::QFishEyeShowModelDlg(Common::FISH_MOUNT_MODE eMount, Commo
 
     for (const auto& [eMode, strText] : layouts) {
         const Panes panes = VideoLogical::FisheyePanes(eMode);
-        // A camera on a wall sees only one half of the room.
-        if ((bSingleModel && panes.size() > 1)
-            || (eMode == Mode::DoublePanorama && eMount == Common::FISH_MOUNT_MODE::Wall))
+        if ((m_bSingleModel && panes.size() > 1)
+            || (eMode == Mode::DoublePanorama && m_eMount == Common::FISH_MOUNT_MODE::Wall))
             continue;
-        connect(AddLayout(*this, strText, panes, eMode == eCurrent), &QAction::triggered, this, [this, eMode = eMode] {
-            emit sgnModelChanged(eMode, Common::FISH_VIEW_MODE::Default);
+        const bool bCurrent = int(eMode) == m_iChecked;
+        connect(AddLayout(*this, strText, panes, bCurrent), &QAction::triggered, this, [this, eMode = eMode] {
+            emit sgnModelChanged(eMode, eMode == Mode(m_iChecked) ? m_eViewMode : Common::FISH_VIEW_MODE::Default);
             emit sgnFishEyeDlgHide();
         });
     }
 }
 
-QSplitProcShowModelDlg::QSplitProcShowModelDlg(VideoLogical::SplitMode_e eCurrent, QWidget* pParent) : WyMenu(pParent)
+QSplitProcShowModelDlg::QSplitProcShowModelDlg(QWidget* pParent) : WyMenu(pParent)
 {
+    Rebuild();
+}
+
+void QSplitProcShowModelDlg::SetItemCheckState(int iModel, bool bChecked)
+{
+    if (bChecked)
+        m_iChecked = iModel;
+    else if (m_iChecked == iModel)
+        m_iChecked = -1;
+    Rebuild();
+}
+
+void QSplitProcShowModelDlg::Rebuild()
+{
+    clear();
     using Mode = VideoLogical::SplitMode_e;
     constexpr auto V = FisheyePane_t::Kind_e::View;
     // clang-format off
@@ -96,7 +138,7 @@ QSplitProcShowModelDlg::QSplitProcShowModelDlg(VideoLogical::SplitMode_e eCurren
     // clang-format on
 
     for (const auto& [eMode, strText, panes] : layouts) {
-        connect(AddLayout(*this, strText, panes, eMode == eCurrent), &QAction::triggered, this,
+        connect(AddLayout(*this, strText, panes, int(eMode) == m_iChecked), &QAction::triggered, this,
                 [this, iMode = int(eMode)] {
                     emit sgnSplitModelChanged(iMode);
                     emit sgnSplitProDlgHide();

@@ -5,17 +5,64 @@
 #include "facade/LocalIniFile.h"
 #include "facade/ProcessMemoryMonitor.h"
 #include "facade/QCommon.h"
+#include "facade/ShowModelDlgs.h"
 #include "facade/StorageFilePathUtil.h"
 #include "facade/ToolWnd.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace Vicore;
 
 namespace {
+
+QStringList Layouts(const QMenu& menu, QString* pChecked = nullptr)
+{
+    QStringList texts;
+    for (const QAction* pAction : menu.actions()) {
+        texts << pAction->text();
+        if (pChecked && pAction->isChecked())
+            *pChecked = pAction->text();
+    }
+    return texts;
+}
+
+TEST(ShowModelDlgTest, FisheyeLayoutsFollowTheMountAndTheChoice)
+{
+    QFishEyeShowModelDlg dlg(nullptr);
+    EXPECT_TRUE(Layouts(dlg).isEmpty()); // until the mount is known
+
+    dlg.SetShowModel(int(Common::FISH_MOUNT_MODE::Ceiling));
+    EXPECT_TRUE(Layouts(dlg).contains("Double Panorama"));
+    dlg.SetShowModel(int(Common::FISH_MOUNT_MODE::Wall));
+    EXPECT_FALSE(Layouts(dlg).contains("Double Panorama"));
+
+    QString strChecked;
+    dlg.SetItemCheckState(int(Common::FISH_SHOWMODES_BASE::FourViews), 0, true);
+    Layouts(dlg, &strChecked);
+    EXPECT_EQ(strChecked, "4 Views");
+    dlg.SetShowSingleModel(true);
+    EXPECT_FALSE(Layouts(dlg).contains("4 Views"));
+
+    QSignalSpy chosen(&dlg, &QFishEyeShowModelDlg::sgnModelChanged);
+    QSignalSpy hide(&dlg, &QFishEyeShowModelDlg::sgnFishEyeDlgHide);
+    dlg.actions().constFirst()->trigger();
+    EXPECT_EQ(chosen.size(), 1);
+    EXPECT_EQ(hide.size(), 1);
+
+    QSplitProcShowModelDlg modes(nullptr);
+    modes.SetItemCheckState(int(VideoLogical::SplitMode_e::OnePlusThree), true);
+    strChecked.clear();
+    Layouts(modes, &strChecked);
+    EXPECT_EQ(strChecked, "1+3");
+    modes.SetItemCheckState(int(VideoLogical::SplitMode_e::OnePlusThree), false);
+    strChecked.clear();
+    Layouts(modes, &strChecked);
+    EXPECT_TRUE(strChecked.isEmpty());
+}
 
 TEST(LocalIniFileTest, KeepsCommentsAndEveryValueAsOneText)
 {

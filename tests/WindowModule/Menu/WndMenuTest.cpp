@@ -137,8 +137,13 @@ TEST_F(WndMenuTest, LiveMenuFollowsTheStateTheAreaAndTheUser)
     EXPECT_FALSE(LiveOffers(playing, "Add to Favorites"));
     m_config.SetMenuFlags(MenuFlag_Favorites);
     EXPECT_TRUE(LiveOffers(playing, "Add to Favorites"));
+    // A device of category 12 gets the short menu of its category, which does not ask for the favourites right.
+    PreviewMenuInfo_t category = playing;
+    category.bTalkSupported = true;
+    EXPECT_FALSE(BuiltTexts<CPreviewMenu>(Context(), category).contains("Stream Type"));
     SwitchUser("visitor");
     EXPECT_FALSE(LiveOffers(playing, "Add to Favorites"));
+    EXPECT_TRUE(LiveOffers(category, "Add to Favorites"));
     EXPECT_FALSE(LiveOffers(playing, "Adjust Device Image Parameter"));
 
     m_config.SetAreaKind(AreaKind_AlarmLink);

@@ -39,6 +39,16 @@ TEST_F(CLiveTest, PlaysCountsLogsAndCloses)
     EXPECT_TRUE(Logged("134", "Stopped Preview: "));
 }
 
+TEST_F(CLiveTest, OnlyARadarsChannelHasTheMenuOfItsCategory)
+{
+    EXPECT_FALSE(Control().IsTalkSupported()); // no channel yet
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    EXPECT_FALSE(Control().IsTalkSupported());
+    Wnd().CloseWnd();
+    ASSERT_TRUE(pLive->Play(Sample::Radar));
+    EXPECT_TRUE(Control().IsTalkSupported());
+}
+
 TEST_F(CLiveTest, AControlDestroyedWhilePlayingClosesItsStreamAndHearsNoMore)
 {
     auto pControl = std::make_unique<CPreviewControl>();

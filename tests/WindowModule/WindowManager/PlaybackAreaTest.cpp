@@ -103,6 +103,9 @@ TEST_F(PlaybackArea, ALocalFileGetsAWindowOfItsOwnKindAndKeepsIt)
     ASSERT_NE(pWnd, nullptr);
     Area().OpenLocalVideo(0, "missing.mp4");
     EXPECT_EQ(Area().GetWnd(0), pWnd);
+
+    EXPECT_EQ(Area().StartLocalFileInWnd(1), WndResult_InvalidWnd);
+    EXPECT_EQ(Area().StartLocalFileInWnd(0), WndResult_Ok);
 }
 
 TEST_F(PlaybackArea, ADoorPlaysBackItsLinkedCamera)

@@ -131,6 +131,13 @@ bool CPreviewControl::IsRadarDevice() const
     return channel && channel->IsRadar();
 }
 
+bool CPreviewControl::IsTalkSupported() const
+{
+    const auto device = FindDevice();
+    const auto channel = FindChannel();
+    return device && channel && channel->IsRadar();
+}
+
 bool CPreviewControl::IsIntercomChannel(const SiteChannelInfo_t& channel) const
 {
     if (channel.strChannelId.isEmpty())

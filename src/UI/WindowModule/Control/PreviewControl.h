@@ -127,6 +127,9 @@ public:
     bool GetChannelInfoById(const std::string& strChannelId, GroupLogical::DeviceInfo_t& device) const;
     static bool IsOnvifAccess(GroupLogical::DeviceInfo_t device) { return device.IsOnvif(); }
     bool IsRadarDevice() const;
+    /// Whether the channel's device is of category 12, a radar in our device model: such a channel gets the short
+    /// menu of its category. False when the site or the device cannot be asked.
+    bool IsTalkSupported() const;
     /// Such a channel is called, not talked to.
     bool IsIntercomChannel(const SiteChannelInfo_t& channel) const;
     /// A traffic camera on an appliance.

@@ -53,7 +53,7 @@ void CPreviewMenu::BuildMenu()
 
     if (m_info.bSimpleMenu)
         BuildDeviceCategoryMenu();
-    else if (m_channel.Channel().IsRadar())
+    else if (m_info.bTalkSupported)
         m_channel.IsRadarCamera() ? BuildMainMenu() : BuildDeviceCategoryMenu();
     else if (context.pConfig->GetAreaKind() == AreaKind_AlarmLink)
         BuildAlarmPopupMenu();
@@ -156,10 +156,14 @@ void CPreviewMenu::AddFisheyeMenus()
 
 void CPreviewMenu::AddWindowModeMenu()
 {
-    auto* pModes = new Vicore::QSplitProcShowModelDlg(SplitMode_e(m_info.nWindowMode), this);
-    connect(pModes, &Vicore::QSplitProcShowModelDlg::sgnSplitModelChanged, this, &CPreviewMenu::sgnSplitModelChanged);
-    connect(pModes, &Vicore::QSplitProcShowModelDlg::sgnSplitProDlgHide, this, &CBaseWndMenu::OnHideMenu);
-    AddMenuItem(MenuId_WindowMode)->setMenu(pModes);
+    if (!m_pSplitDlg) {
+        m_pSplitDlg = new Vicore::QSplitProcShowModelDlg(this);
+        connect(m_pSplitDlg, &Vicore::QSplitProcShowModelDlg::sgnSplitModelChanged, this,
+                &CPreviewMenu::sgnSplitModelChanged);
+        connect(m_pSplitDlg, &Vicore::QSplitProcShowModelDlg::sgnSplitProDlgHide, this, &CBaseWndMenu::OnHideMenu);
+    }
+    m_pSplitDlg->SetItemCheckState(int(m_info.eWindowMode), true);
+    AddMenuItem(MenuId_WindowMode)->setMenu(m_pSplitDlg);
 
     if (m_info.nWindowMode != int(SplitMode_e::Normal)
         && m_channel.Channel().HasCapability(ChannelCapability::LinkageTracking))

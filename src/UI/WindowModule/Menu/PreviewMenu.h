@@ -3,6 +3,10 @@
 #include "WindowModule/Menu/VideoWndMenu.h"
 #include "api/preview/PreviewManager.h"
 
+namespace Vicore {
+class QSplitProcShowModelDlg;
+}
+
 namespace WindowModule {
 
 /// The right-click menu of a live window, with the items that its channel, its state and its area allow.
@@ -42,6 +46,8 @@ private:
     bool CanSplicePanorama() const;
 
     const PreviewMenuInfo_t m_info;
+    /// Made when first offered and kept while the menu lives.
+    Vicore::QSplitProcShowModelDlg* m_pSplitDlg = nullptr;
 };
 
 } // namespace WindowModule

@@ -45,6 +45,7 @@ struct PreviewMenuInfo_t : VideoMenuInfo_t
     bool bStreamMenuOff = false; // disables them
     bool bNoWindowMode = false;
     bool bFavoriteOff = false;
+    bool bTalkSupported = false; // a device of category 12, which has a menu of its own
 
     bool bRemoteRecord = false;
     int nPlayMode = int(VideoLogical::PlayPriority_e::RealTime);

@@ -54,12 +54,17 @@ void CVideoWndMenu::AddInstallModeMenu(bool bWithWallMount)
 
 void CVideoWndMenu::AddFisheyeViewMenu(bool bSingleModel)
 {
-    auto* pLayouts =
-        new Vicore::QFishEyeShowModelDlg(FISH_MOUNT_MODE(m_video.nFishInstallMode),
-                                         Common::FISH_SHOWMODES_BASE(m_video.nFishShowMode), bSingleModel, this);
-    connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnModelChanged, this, &CVideoWndMenu::sgnModelChanged);
-    connect(pLayouts, &Vicore::QFishEyeShowModelDlg::sgnFishEyeDlgHide, this, &CBaseWndMenu::OnHideMenu);
-    AddMenuItem(MenuId_FisheyeView)->setMenu(pLayouts);
+    if (!m_pFishEyeDlg) {
+        m_pFishEyeDlg = new Vicore::QFishEyeShowModelDlg(this);
+        connect(m_pFishEyeDlg, &Vicore::QFishEyeShowModelDlg::sgnModelChanged, this, &CVideoWndMenu::sgnModelChanged);
+        connect(m_pFishEyeDlg, &Vicore::QFishEyeShowModelDlg::sgnFishEyeDlgHide, this, &CBaseWndMenu::OnHideMenu);
+    }
+    if (bSingleModel)
+        m_pFishEyeDlg->SetShowSingleModel(true);
+    m_pFishEyeDlg->setFont(font());
+    m_pFishEyeDlg->SetShowModel(int(m_video.eFishMount));
+    m_pFishEyeDlg->SetItemCheckState(int(m_video.eFishShowMode), int(Common::FISH_VIEW_MODE::Default), true);
+    AddMenuItem(MenuId_FisheyeView)->setMenu(m_pFishEyeDlg);
 }
 
 void CVideoWndMenu::AddIvsOverlayItems(QAction* pParent)

@@ -7,6 +7,10 @@
 
 #include <array>
 
+namespace Vicore {
+class QFishEyeShowModelDlg;
+}
+
 namespace WindowModule {
 
 /// The items and sub-menus that the live and the playback menu have in common.
@@ -40,6 +44,8 @@ protected:
 
 private:
     const VideoMenuInfo_t m_video;
+    /// Made when first offered and kept while the menu lives.
+    Vicore::QFishEyeShowModelDlg* m_pFishEyeDlg = nullptr;
 };
 
 } // namespace WindowModule

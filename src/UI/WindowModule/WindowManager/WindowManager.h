@@ -472,6 +472,8 @@ public:
     int OpenPlayback(int iWndIndex, SyncPlaybackItem file);
     /// In a local-file window.
     int OpenLocalVideo(int iWndIndex, const QString& strPath);
+    /// Plays the file that the window has opened, from where it stands.
+    int StartLocalFileInWnd(int iWndIndex);
     /// In a playback window.
     int OpenLocalFileInWnd(int iWndIndex, const QString& strPath, int iSessionId = -1);
     int StartPlaybackInWnd(int iWndIndex, const PlayParam_t& param, bool bRestart = false, bool bSilent = false);

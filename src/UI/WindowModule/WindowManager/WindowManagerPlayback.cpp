@@ -188,6 +188,15 @@ int CWindowManager::OpenLocalVideo(int iWndIndex, const QString& strPath)
     return NoteOpened(iWndIndex, pWnd->OpenLocalFile(strPath));
 }
 
+int CWindowManager::StartLocalFileInWnd(int iWndIndex)
+{
+    return WithPlaybackWnd(iWndIndex, [](CPlaybackWnd& wnd) {
+        wnd.ResumePlayback();
+        wnd.SetPlayStatus(PlayStatus_Playing);
+        return int(WndResult_Ok);
+    });
+}
+
 int CWindowManager::OpenLocalFileInWnd(int iWndIndex, const QString& strPath, int iSessionId)
 {
     if (iWndIndex < 0)

@@ -26,7 +26,8 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bNoItems = m_pControl->GetMenuFlag();
     info.bSimpleMenu = m_pControl->IsSimpleMenu();
 
-    info.nPlayState = int(m_pControl->GetPlayState());
+    info.bPlaying = m_pControl->IsPlaying();
+    info.bTalkSupported = m_pControl->IsTalkSupported();
     info.bVideoItemsOff = !m_pControl->GetPlayer();
     info.nStreamType = video.iStreamType;
     info.bStreamFixed = info.bFavoriteOff = video.bReopened;

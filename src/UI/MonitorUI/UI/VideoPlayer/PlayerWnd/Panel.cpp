@@ -240,21 +240,22 @@ void CPlayerWnd::CreateProgressModule()
 
     const auto wire = [this](auto signal, auto slot) { connect(m_pProgress, signal, this, slot); };
     wire(&Module::sgnProgressBarDoubleClicked, &CPlayerWnd::OnDbClickedProgressBar);
-    wire(&Module::sgnProgressBarSeekVideo, &CPlayerWnd::OnPlayProgressVideoSeek);
-    wire(&Module::sgnProgressBarMouseDragMove, &CPlayerWnd::OnPlayProgressMouseDragMove);
-    wire(&Module::sgnProgressBarPress, &CPlayerWnd::OnPlayProgressPress);
-    wire(&Module::sgnProgressBarMouseMove, &CPlayerWnd::SignalProgressBarMouseMove);
-    wire(&Module::sgnProgressBarMouseLeave, &CPlayerWnd::SignalProgressBarMouseLeave);
     wire(&Module::sgnProgressBarLockVideo, &CPlayerWnd::OnLockCurrentRecord);
     wire(&Module::sgnProgressBarLockMultiVideo, &CPlayerWnd::OnLockCurrentRecords);
-    wire(&Module::sgnProgressBarLockVideoCancel, &CPlayerWnd::OnResetProgressModeBtn);
+    qRegisterMetaType<Vicore::CutVideoInfo_t>("Vicore::CutVideoInfo");
     wire(&Module::sgnProgressBarCutVideo, &CPlayerWnd::OnCutCurrentRecord);
     wire(&Module::sgnProgressBarCutMuiltVideo, &CPlayerWnd::OnUserDownloadMulitVideo);
+    wire(&Module::sgnProgressBarLockVideoCancel, &CPlayerWnd::OnResetProgressModeBtn);
     wire(&Module::sgnProgressBarCutVideoCancel, &CPlayerWnd::OnResetProgressModeBtn);
+    wire(&Module::sgnProgressBarSeekVideo, &CPlayerWnd::OnPlayProgressVideoSeek);
     wire(&Module::sgnProgressBarIncidentVideo, &CPlayerWnd::OnProgressBarIncidentVideo);
     wire(&Module::sgnProgressBarCancelIncidentVideo, &CPlayerWnd::OnResetProgressAddClipBtn);
-    wire(&Module::SgnShowCalendar, &CPlayerWnd::OnShowCalendar);
+    wire(&Module::sgnProgressBarMouseMove, &CPlayerWnd::SignalProgressBarMouseMove);
+    wire(&Module::sgnProgressBarMouseLeave, &CPlayerWnd::SignalProgressBarMouseLeave);
+    wire(&Module::sgnProgressBarMouseDragMove, &CPlayerWnd::OnPlayProgressMouseDragMove);
+    wire(&Module::sgnProgressBarPress, &CPlayerWnd::OnPlayProgressPress);
     wire(&Module::SgnDatePageChanged, &CPlayerWnd::OnDatePageChanged);
+    wire(&Module::SgnShowCalendar, &CPlayerWnd::OnShowCalendar);
     wire(&Module::SgnCalendarOkBtnClick, &CPlayerWnd::OnCalendarOkBtnClick);
     wire(&Module::SgnCellDoubleClicked, &CPlayerWnd::OnCellDoubleClicked);
 

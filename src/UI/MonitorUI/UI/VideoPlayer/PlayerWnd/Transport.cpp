@@ -183,11 +183,13 @@ bool CPlayerWnd::StartForward(Control& control)
     const int iWndIndex = control.GetWndIndex();
     const WndInfo info = *control.GetWndInfo();
     if (info.bLocalFile) {
-        const int iResult = m_pManager->OpenLocalVideo(iWndIndex, QString::fromStdString(info.strFilePath));
+        int iResult = m_pManager->OpenLocalVideo(iWndIndex, QString::fromStdString(info.strFilePath));
         if (WndInfo* pReopened = InfoAt(iWndIndex)) {
             pReopened->bAutoStart = info.bAutoStart;
             pReopened->eAfterQueryPlayState = info.eAfterQueryPlayState;
         }
+        if (iResult == WndResult_Ok && info.bAutoStart)
+            iResult = m_pManager->StartLocalFileInWnd(iWndIndex);
         return iResult == WndResult_Ok;
     }
     if (!control.HasRecord() && info.bRecordsKnown) {
@@ -237,9 +239,12 @@ bool CPlayerWnd::TurnTo(Control& control, bool bBackward, bool bSearchBackward)
             OnShowNotifyDialog(tr("No videos"));
             return false;
         }
+    } else if (!bBackward) {
+        // A stopped window that last played backward starts forward where it was asked to, else at its first record.
+        request.tPlayTime = info.tPlayBegin >= 1 ? info.tPlayBegin : info.tRangeBegin;
     } else if (!control.FindNearestRecordTime(info.tPlayBegin > 0 ? info.tPlayBegin : IndicatorTime(iWndIndex),
-                                              request.tPlayTime, bBackward)) {
-        request.tPlayTime = bBackward ? info.tRangeEnd : info.tRangeBegin;
+                                              request.tPlayTime, true)) {
+        request.tPlayTime = info.tRangeEnd;
     }
     return m_pManager->StartPlaybackOrSync(iWndIndex, request) == WndResult_Ok;
 }
@@ -463,6 +468,7 @@ void CPlayerWnd::ReportSpeed(int iWndIndex)
 
 void CPlayerWnd::OnPlaybackStreamChange(int nIndex, int iStreamType)
 {
+    // A declined change leaves the window on the stream that it plays: its information must not name another.
     if (ControlAt(nIndex) && m_pManager->IsSyncPlayback()) {
         const QPointer<CPlayerWnd> self(this);
         if (!Confirm(tr("If you perform this operation, you will exit synchronous play mode. Continue?")) || !self)
@@ -484,7 +490,7 @@ void CPlayerWnd::OnPlaybackStreamChange(int nIndex, int iStreamType)
         RecordQueryParam_t param = pControl->GetRecordQueryParam();
         param.bStreamOption = true;
         const auto vecLinks = m_pManager->GetPlaybackWnd(nIndex)->GetLinkChannels();
-        m_pManager->QueryRecord(nIndex, param, true, info.tCurrentTime);
+        m_pManager->QueryRecord(nIndex, param, false, info.tCurrentTime);
         SelectLinkChannel(nIndex, vecLinks, param.strChannelId);
     } else if (info.tRangeEnd != 0) {
         RestartOnStream(*pControl);
