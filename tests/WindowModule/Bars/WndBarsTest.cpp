@@ -332,6 +332,9 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
     bar.SetLayoutFlag(true);
     EXPECT_EQ((Ids{x(3), x(4), x(15)}), (Ids{0, 32, 64}));
     EXPECT_EQ(x(16), 96 + 32) << "beyond the right edge";
+    EXPECT_EQ(bar.SetSpacing(4), 0);
+    EXPECT_EQ((Ids{x(3), x(4)}), (Ids{4, 40})) << "a gap before every button";
+    bar.SetSpacing(0);
 
     // The target-type boxes stand apart from the icons and from each other.
     bar.resize(600, 32);

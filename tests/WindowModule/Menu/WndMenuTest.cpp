@@ -194,7 +194,7 @@ TEST_F(WndMenuTest, SmallMenusOfferTheAlarmWindowAndADoorsOverlay)
     WithOpenMenu(wnd, ChooseLast);
     EXPECT_EQ(events.size(), 1);
 
-    wnd.SetAlarmWnd(true);
+    wnd.SetSelected(true);
     DoorMenuInfo_t door;
     door.nImgOverlayType = CaptureOverlayType;
     door.bImgOverlay = true;

@@ -150,6 +150,13 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
     for (const auto& [iOutput, output] : outputs)
         strListed += std::to_string(iOutput) + ' ' + output.strName + ' ' + std::to_string(output.iWindowCount) + ',';
     EXPECT_EQ(strListed, "0 TV0 4,1 TV1 1,2 TV2 0,3 TV3 0,");
+    // Every output that the device describes knows its own number; only titled ones know their group entry.
+    ASSERT_TRUE(matrix.QueryOutputs(outputs));
+    ASSERT_FALSE(outputs.empty());
+    for (const auto& [iOutput, output] : outputs) {
+        EXPECT_EQ(output.iOutput, iOutput) << output.strName;
+        EXPECT_EQ(output.iEntry < 0, output.bSplice) << output.strName;
+    }
     const auto walls = matrix.GetMonitorWall();
     ASSERT_TRUE(walls && walls->size() == 2);
     EXPECT_TRUE(walls->front().bDisabled);

@@ -32,6 +32,13 @@ public:
     /// A bar starts right to left; the windows switch theirs to left to right.
     void SetLayoutFlag(bool bLeftToRight);
     bool IsLeftToRight() const { return m_bLeftToRight; }
+    /// The gap before every button, until the next change of mode. Returns 0.
+    int SetSpacing(int iSpacing)
+    {
+        StoreSpacing(iSpacing);
+        UpdateBtnPos();
+        return 0;
+    }
     void UpdateBtnPos() override;
     void SetBtnVisible(int iId, bool bVisible) override;
     /// An empty list means every button.

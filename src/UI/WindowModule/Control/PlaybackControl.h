@@ -307,6 +307,8 @@ public:
     bool IsLocalRecording() const { return m_pPlayback && m_pPlayback->IsLocalRecording(); }
     /// Of the last request to start, whether or not it started.
     int GetRecordType() const { return m_iRecordType; }
+    /// Sound is heard only from a play object.
+    bool IsAudioOn() const { return m_pPlayback && IsAudioOpen(); }
 
     // Sending the video elsewhere (PlaybackControlSend.cpp)
     bool IsWallCapable() const;

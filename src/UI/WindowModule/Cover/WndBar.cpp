@@ -47,6 +47,7 @@ CWndBar::CWndBar(QWidget* pParent)
 void CWndBar::SetSmallMode(bool bSmall)
 {
     m_bSmallMode = bSmall;
+    m_iSpacing = bSmall ? SmallSpacing : 0;
     for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         WYGUI::SetStyleProperty(pChild, "IconSize", bSmall ? "Small" : "Normal");
 }
@@ -69,11 +70,6 @@ void CWndBar::UpdateOpacity()
 int CWndBar::GetBtnSize() const
 {
     return m_bSmallMode ? m_iSmallBtnSize : NormalThickness;
-}
-
-int CWndBar::GetSpacing() const
-{
-    return m_bSmallMode ? SmallSpacing : 0;
 }
 
 int CWndBar::PlaceButtonsFromRight()

@@ -95,8 +95,9 @@ protected:
     int GetBtnSize() const;
     /// The side of a button in small mode.
     void SetSmallBtnSize(int iSize) { m_iSmallBtnSize = iSize; }
-    /// The gap before each button.
-    int GetSpacing() const;
+    /// The gap before each button: 10 in small mode and 0 otherwise, until it is set.
+    int GetSpacing() const { return m_iSpacing; }
+    void StoreSpacing(int iSpacing) { m_iSpacing = iSpacing; }
     int CenteredTop(const QWidget* pChild) const { return (height() - pChild->height()) / 2; }
     /// Lays the shown buttons out from the right edge in id order and returns where they begin. One that does not
     /// fit whole goes beyond the left edge.
@@ -116,6 +117,7 @@ private:
     std::map<int, QAbstractButton*> m_buttons; // in layout order
     int m_iWndIndex = NoWndIndex;
     bool m_bSmallMode = false;
+    int m_iSpacing = 0;
     int m_iSmallBtnSize;
     bool m_bAlarmState = false;
     QColor m_normalBgColor;

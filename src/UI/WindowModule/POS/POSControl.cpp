@@ -97,6 +97,14 @@ int CPOSControl::ShowStyleDialog(QWidget* pParent)
 {
     if (!m_pDialog) {
         m_pDialog = new CPOSVideoOverlapConfigCtrl(pParent);
+        using Dialog = CPOSVideoOverlapConfigCtrl;
+        connect(m_pDialog, &Dialog::sgnOverlapPatternChange, this, &CPOSControl::OnOverlapPatternChange);
+        connect(m_pDialog, &Dialog::sgnDurationTextChange, this, &CPOSControl::OnDurationChange);
+        connect(m_pDialog, &Dialog::sgnDelayTextChange, this, &CPOSControl::OnDelayChange);
+        connect(m_pDialog, &Dialog::sgnFontSizeChange, this, &CPOSControl::OnFontSizeChange);
+        connect(m_pDialog, &Dialog::sgnBGTransparencyChange, this, &CPOSControl::OnBGTransparencyChange);
+        connect(m_pDialog, &Dialog::sgnPOSPositionChange, this, &CPOSControl::OnPOSPositionChange);
+        connect(m_pDialog, &Dialog::sgnTextClrChange, this, &CPOSControl::OnTextClrChange);
         connect(m_pDialog, &CPOSVideoOverlapConfigCtrl::sgnSave, this, &CPOSControl::OnPOSStyleConfigSave);
         connect(m_pDialog, &CPOSVideoOverlapConfigCtrl::SignalPosStyleChanged, this,
                 &CPOSControl::SignalPosStyleChanged);

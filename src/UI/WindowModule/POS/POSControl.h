@@ -38,6 +38,8 @@ signals:
     void SignalPosStyleChanged(int iOverlapPattern, int iFontSize, QColor clText, QRect rcPos, int iBGMargin,
                                int iBGTransparency);
     void SignalNotifyLinkResChange(const QString& strCode, int iSessionID);
+    /// Declared for the tills' receipt data; the receipts reach the players on their own, so nothing emits it.
+    void SignalNotifyPosDataEvent(const DeviceFuncLogical::IPosObserver::Param& struParam);
 
 public slots:
     /// Stores the dialog's style, or else gives the players the stored one back.
@@ -45,6 +47,16 @@ public slots:
     void OnPosStyleChanged(int iOverlapPattern, int iFontSize, const QColor& clText, const QRect& rcPos, int iBGMargin,
                            int iBGTransparency);
     void OnNotifyLinkResourceChange(const QString& strCode, int iSessionID);
+
+    // The dialog reports each setting as it changes; only the whole style that it saves counts, so these do nothing.
+    void OnOverlapPatternChange(int) {}
+    void OnDurationChange(int) {}
+    void OnDelayChange(int) {}
+    void OnFontSizeChange(int) {}
+    void OnBGTransparencyChange(int) {}
+    void OnPOSPositionChange(int, int, int, int) {}
+    void OnTextClrChange(int, int, int) {}
+    void OnNotifyPosDataEvent(const DeviceFuncLogical::IPosObserver::Param&) {}
 
 private:
     void OnNotify(const Param& param) override;

@@ -483,11 +483,11 @@ void CVideoIntercomWnd::SetWndIndex(int iWndIndex)
     CBaseWnd::SetWndIndex(iWndIndex);
 }
 
-void CVideoIntercomWnd::SetAlarmWnd(bool bAlarmWnd)
+void CVideoIntercomWnd::SetSelected(bool bAlarmWnd)
 {
     if (m_pPreviewWnd)
-        m_pPreviewWnd->SetAlarmWnd(bAlarmWnd);
-    CBaseWnd::SetAlarmWnd(bAlarmWnd);
+        m_pPreviewWnd->SetSelected(bAlarmWnd);
+    CBaseWnd::SetSelected(bAlarmWnd);
 }
 
 // Tool bar and covers

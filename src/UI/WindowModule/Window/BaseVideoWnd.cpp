@@ -87,10 +87,15 @@ void CBaseVideoWnd::SetWndIndex(int iWndIndex)
         m_pOverlay->SetWndIndex(iWndIndex);
 }
 
-void CBaseVideoWnd::SetDragEnabled(bool bEnabled)
+void CBaseVideoWnd::SetEmbedded(bool bEmbedded)
 {
-    CBaseWnd::SetDragEnabled(bEnabled);
-    m_pCell->SetDragEnabled(bEnabled);
+    CBaseWnd::SetEmbedded(bEmbedded);
+    SetCellEmbedded(bEmbedded);
+}
+
+void CBaseVideoWnd::SetCellEmbedded(bool bEmbedded)
+{
+    m_pCell->SetDragEnabled(bEmbedded);
 }
 
 void CBaseVideoWnd::SetToolBarFlag(bool bOn)

@@ -66,13 +66,16 @@ public:
     virtual int SnapPicture(bool bNotify) = 0;
     virtual int LocalRecord(bool bStart, int iSequence) = 0;
     virtual bool IsLocalRecording() const = 0;
+    /// What the visual tracking check copies into the first flag of the state record: the window records.
+    virtual bool GetTrackStatus() const { return false; }
 
     // CBaseWnd
     bool IsLiveWnd() const override { return true; }
     void SetWndIndex(int iWndIndex) override;
     void SetWndHidden(bool bHidden) override { SetWndShown(!bHidden); }
     /// Also the cell's, which starts the drags and takes the drops over the picture.
-    void SetDragEnabled(bool bEnabled) override;
+    void SetEmbedded(bool bEmbedded) override;
+    void SetCellEmbedded(bool bEmbedded);
 
     // IShowIvsRule
     bool CanShowIvsRule() const override;

@@ -247,7 +247,7 @@ void CBaseVideoWnd::RecreateOverlay()
 
 std::optional<bool> CBaseVideoWnd::QueryTrackItem(TrackItem_e eItem) const
 {
-    return eItem == TrackItem_LocalRecord ? std::optional(IsLocalRecording()) : std::nullopt;
+    return eItem == TrackItem_LocalRecord ? std::optional(GetTrackStatus()) : std::nullopt;
 }
 
 } // namespace WindowModule

@@ -168,6 +168,7 @@ public:
     int ToggleDigitalZoom(bool bLeave) override;
     int LocalRecord(bool bStart, int iSequence) override;
     bool IsLocalRecording() const override;
+    bool GetTrackStatus() const override { return IsLocalRecording(); }
     void ToggleAudio();
     void AddDetailedTag();
     void ReportInstantPlayback();

@@ -213,6 +213,7 @@ public:
     int SnapPictureDefault() { return SnapPicture(true); }
     int LocalRecord(bool bStart, int iSequence) override;
     bool IsLocalRecording() const override;
+    bool GetTrackStatus() const override;
     /// Answered by WndEvent_FyndraCaptureReady or WndEvent_FyndraCaptureFailed.
     void CapturePreviewSearchPicture();
 
@@ -238,7 +239,7 @@ public:
     // Sound and talk (Preview/PreviewWndTalk.cpp)
     void OnSoundCommand();
     void OnTalkCommand(AudioTalkLogical::TalkKind_e eKind);
-    int StartWndTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
+    int OpenTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
     void PlayIPSpeakerAudio();
     void StopIPSpeakerAudio();
     /// Tool-bar Intercom: the talk, or the operation list of the speaker bound to the camera.

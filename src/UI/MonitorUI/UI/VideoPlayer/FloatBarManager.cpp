@@ -148,6 +148,9 @@ void CFloatBarManager::Relayout(bool bSetSpaces)
     if (bSetSpaces) {
         Contain().SetBottomSpace(iBottomSpace);
         Contain().SetTopSpace(iTopSpace);
+        // The panel lends the container no bar of its own for the top edge.
+        Contain().SetTopFloatWidget(nullptr, nullptr);
+        Contain().update();
     }
 }
 

@@ -25,6 +25,10 @@ constexpr int BtnSize = 32;
 constexpr int Gap = 4;
 constexpr int AutoPauseSeconds = 120;
 constexpr int CtrlAreaLeftMargin = 96;
+constexpr int RootSpacing = 9;
+constexpr int RootRightMargin = 12;
+constexpr int GroupSpacing = 12;
+constexpr int LeftGroupSpacing = 15;
 
 /// The parts that are no buttons; they share the buttons' numbers.
 enum Group_e : int { LeftGroup = 100, CtrlGroup, SplitGroup, TypeCombo, CountDown, CountDownCaption, CountDownStrip };
@@ -201,10 +205,11 @@ void CPlayerCtrlBar::FillButtonNames()
     };
 }
 
-QWidget* CPlayerCtrlBar::CreateGroup(int iPart, const char* szName, Ids ids)
+QWidget* CPlayerCtrlBar::CreateGroup(int iPart, const char* szName, Ids ids, int iSpacing)
 {
     QWidget* pGroup = m_parts[iPart] = Named(new QWidget(this), szName);
     QBoxLayout* pRow = NewRow(pGroup);
+    pRow->setSpacing(iSpacing);
     for (const int iId : ids)
         pRow->addWidget(m_parts.at(iId));
     return pGroup;
@@ -215,51 +220,80 @@ QWidget* CPlayerCtrlBar::CreateCountDown()
     m_parts[CountDownCaption] = Named(new QLabel(tr("Auto-Pause Video"), this), "label_2");
     m_parts[CountDownCaption]->setToolTip(tr("Auto-Pause Video"));
     m_parts[CountDownStrip] = Named(new QWidget(this), "widget");
+    m_parts[CountDownStrip]->setMaximumHeight(46);
 
     auto* pLeft = Named(new QProgressBar, "progressBar");
     pLeft->setRange(0, AutoPauseSeconds);
     pLeft->setValue(AutoPauseSeconds);
     pLeft->setTextVisible(false);
-    pLeft->setFixedSize(80, 4);
+    pLeft->setOrientation(Qt::Horizontal);
+    pLeft->setMaximumHeight(4);
+    auto* pLabel = Named(new QLabel(tr("%1S").arg(AutoPauseSeconds)), "label");
+    pLabel->setMaximumHeight(20);
     auto* pStrip = new QVBoxLayout(m_parts[CountDownStrip]);
-    pStrip->setContentsMargins(8, 0, 8, 0);
+    pStrip->setContentsMargins(pStrip->contentsMargins().left(), 1, 10, 12);
     pStrip->setSpacing(0);
-    pStrip->addWidget(Named(new QLabel(tr("%1S").arg(AutoPauseSeconds)), "label"));
+    pStrip->addWidget(pLabel);
     pStrip->addWidget(pLeft);
-    return CreateGroup(CountDown, "countDownWidget",
-                       {BTN_AUTO_PAUSE, CountDownCaption, CountDownStrip, BTN_PAUSE_PLAY});
+
+    QWidget* pGroup = m_parts[CountDown] = Named(new QWidget(this), "countDownWidget");
+    pGroup->setMinimumHeight(40);
+    auto* pRow = new QHBoxLayout(pGroup);
+    const QMargins margins = pRow->contentsMargins();
+    pRow->setContentsMargins(margins.left(), 0, margins.right(), 0);
+    for (const int iId : {int(BTN_AUTO_PAUSE), int(CountDownCaption), int(CountDownStrip), int(BTN_PAUSE_PLAY)})
+        pRow->addWidget(m_parts.at(iId));
+    pRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    return pGroup;
 }
 
-// The two sides are equally wide, which keeps the playback buttons in the middle whatever they hold.
+// The bar's root row stands between two springs, which keep it in the middle of the bar's height.
 void CPlayerCtrlBar::CreateLayout()
 {
-    m_pLeftRow = NewRow();
-    m_pLeftRow->addWidget(CreateCountDown());
-    m_pLeftRow->addWidget(CreateGroup(
-        LeftGroup, "varWidget", {TypeCombo, BTN_LOCK, BTN_CUT, BTN_FACE_CUT, BIN_RETURN, BTN_SMART, BTN_SMARTRECORD}));
-    m_pLeftRow->addWidget(m_pFyndraBar);
-    m_pLeftRow->addStretch(1);
+    auto* pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins({});
+    pOuter->setSpacing(0);
+    auto* pMain = Named(new QWidget(this), "mainWidget");
+    pOuter->addWidget(pMain);
+    auto* pMainColumn = new QVBoxLayout(pMain);
+    pMainColumn->setObjectName("verticalLayout_2");
+    pMainColumn->setContentsMargins({});
+    pMainColumn->setSpacing(0);
+    auto* pRoot = Named(new QWidget(pMain), "rootWgt");
+    pMainColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    pMainColumn->addWidget(pRoot);
+    pMainColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    auto* pCtrlArea = Named(new QWidget(this), "wgtContainctrlWidget");
+    auto* pRow = new QHBoxLayout(pRoot);
+    pRow->setObjectName("horizontalLayout_5");
+    pRow->setSpacing(RootSpacing);
+    pRow->setContentsMargins(0, 0, RootRightMargin, 0);
+    pRow->addWidget(CreateCountDown());
+
+    m_pLeftRow = NewRow();
+    m_pLeftRow->setObjectName("horizontalLayout_2");
+    m_pLeftRow->setSpacing(GroupSpacing);
+    m_pLeftRow->setContentsMargins(GroupSpacing, 0, 0, 0);
+    QWidget* pLeftGroup = CreateGroup(LeftGroup, "varWidget",
+                                      {TypeCombo, BTN_LOCK, BTN_CUT, BTN_FACE_CUT, BIN_RETURN, BTN_SMART, BTN_SMARTRECORD},
+                                      LeftGroupSpacing);
+    pLeftGroup->layout()->setObjectName("horizontalLayout_3");
+    m_pLeftRow->addWidget(pLeftGroup);
+    m_pLeftRow->addWidget(m_pFyndraBar);
+    pRow->addLayout(m_pLeftRow);
+    pRow->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    auto* pCtrlArea = Named(new QWidget(pRoot), "wgtContainctrlWidget");
     m_pCtrlRow = NewRow(pCtrlArea);
     m_pCtrlRow->setSpacing(0);
     m_pCtrlRow->addWidget(m_pCtrlWidget);
-
-    m_pHostRow = NewRow();
-    QBoxLayout* pRightRow = NewRow();
-    pRightRow->addStretch(1);
-    pRightRow->addLayout(m_pHostRow);
-    pRightRow->addWidget(
-        CreateGroup(SplitGroup, "splitWidget", {BTN_SPLIT_4, BTN_SPLIT_9, BTN_SPLIT_16, BTN_SPLITSCREEN}));
-    for (const int iId : {BTN_ROTATE, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_INCIDENTADD})
-        pRightRow->addWidget(m_parts.at(iId));
-
-    QBoxLayout* pRow = NewRow(this);
-    pRow->setContentsMargins(8, 0, 8, 0);
-    pRow->setSizeConstraint(QLayout::SetNoConstraint);
-    pRow->addLayout(m_pLeftRow, 1);
     pRow->addWidget(pCtrlArea);
-    pRow->addLayout(pRightRow, 1);
+    pRow->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+
+    pRow->addWidget(
+        CreateGroup(SplitGroup, "splitWidget", {BTN_SPLIT_4, BTN_SPLIT_9, BTN_SPLIT_16, BTN_SPLITSCREEN}, GroupSpacing));
+    for (const int iId : {BTN_ROTATE, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_INCIDENTADD})
+        pRow->addWidget(m_parts.at(iId));
 }
 
 void CPlayerCtrlBar::InitCtrlBar()
@@ -403,14 +437,6 @@ void CPlayerCtrlBar::SetCtrlAreaLeftMargin()
     QMargins margins = m_pCtrlRow->contentsMargins();
     margins.setLeft(CtrlAreaLeftMargin);
     m_pCtrlRow->setContentsMargins(margins);
-}
-
-void CPlayerCtrlBar::AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide)
-{
-    if (eSide == Qt::AlignLeft)
-        m_pLeftRow->insertWidget(m_pLeftRow->indexOf(m_parts.at(CountDown)), pWidget);
-    else
-        m_pHostRow->addWidget(pWidget);
 }
 
 // The focused window's state

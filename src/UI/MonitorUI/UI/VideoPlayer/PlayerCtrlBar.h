@@ -94,8 +94,6 @@ public:
     void HideBarParts();
     void SetCtrlWidgetMinimumSize(int iWidth, int iHeight);
     void SetCtrlAreaLeftMargin();
-    /// A host's own controls, at the left end or before the buttons at the right. No mode hides them.
-    void AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide);
 
     // The focused window's state
     /// Null stands for a window without playback.
@@ -156,7 +154,7 @@ private:
     void CreateButtons();
     void CreateLayout();
     QWidget* CreateCountDown();
-    QWidget* CreateGroup(int iPart, const char* szName, Ids ids);
+    QWidget* CreateGroup(int iPart, const char* szName, Ids ids, int iSpacing);
     void FillButtonNames();
     void InitCtrlBar();
 
@@ -175,7 +173,6 @@ private:
     CFyndraBar* const m_pFyndraBar;
     QBoxLayout* m_pLeftRow = nullptr;
     QBoxLayout* m_pCtrlRow = nullptr;
-    QBoxLayout* m_pHostRow = nullptr;
 
     int m_iMode = PanelMode_Embedded;
     bool m_bClipRight = false;

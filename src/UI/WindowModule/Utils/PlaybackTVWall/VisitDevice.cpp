@@ -162,12 +162,13 @@ void CVisitDevice::GetVideoOutputTitle(TvOutputs& outputs) const
     if (!ranges || !titles)
         return;
 
-    for (const OutputRange_t& range : *ranges) {
+    for (int iEntry = 0; iEntry < int(ranges->size()); ++iEntry) {
+        const OutputRange_t& range = (*ranges)[iEntry];
         if (!range.bCarriesOutputs || range.iLast == 0)
             continue;
         for (int i = std::max(range.iFirst, 0); i <= range.iLast && i < int(titles->size()); ++i) {
             if (!(*titles)[i].empty())
-                outputs[i] = {(*titles)[i]};
+                outputs[i] = {i, iEntry, i - range.iFirst, 0, 0, false, false, (*titles)[i]};
         }
     }
 }
@@ -179,7 +180,7 @@ void CVisitDevice::GetCompositeOutputs(int iFirstOutput, int iCount, TvOutputs& 
         return;
     for (int i = 0; i < iCount && i < int(composites->size()); ++i) {
         if (!(*composites)[i].strName.empty())
-            outputs[iFirstOutput + i] = {(*composites)[i].strName, 0, false, true};
+            outputs[iFirstOutput + i] = {iFirstOutput + i, -1, -1, 0, 0, false, true, (*composites)[i].strName};
     }
 
     for (const MonitorWall_t& wall : GetMonitorWall().value_or(std::vector<MonitorWall_t>())) {
@@ -221,7 +222,7 @@ void CVisitDevice::GetNoPlexaDeccoChannel(TvOutputs& outputs) const
         }
     }
     for (const auto& [strId, screen] : screens)
-        outputs[screen.iOutput] = {screen.strName, screen.iWindowCount};
+        outputs[screen.iOutput] = {screen.iOutput, -1, -1, 0, screen.iWindowCount, false, false, screen.strName};
 }
 
 std::optional<std::vector<MonitorWall_t>> CVisitDevice::GetMonitorWall() const
@@ -242,7 +243,7 @@ bool CVisitDevice::ListTvOutputs(TvOutputs& outputs) const
         return false;
     for (int iOutput = 0; iOutput < caps->iPlainOutputs; ++iOutput) {
         const int iMode = QuerySplitMode(Handle(), iOutput).value_or(0);
-        outputs[iOutput] = {"TV" + std::to_string(iOutput), WindowCountOfSplitMode(iMode)};
+        outputs[iOutput] = {iOutput, -1, -1, 0, WindowCountOfSplitMode(iMode), false, false, "TV" + std::to_string(iOutput)};
     }
     return true;
 }

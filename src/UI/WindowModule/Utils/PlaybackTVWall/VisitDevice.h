@@ -12,10 +12,14 @@ namespace WindowModule {
 /// One TV output or splice screen of a display-control device.
 struct TvOutputInfo_t
 {
-    std::string strName;
+    int iOutput = -1;
+    int iEntry = -1;    // of a titled output: the index of its group entry
+    int iPosition = -1; // of a titled output: its place inside that entry
+    int iField4 = 0;
     int iWindowCount = 0; // known only for a decoder's screens
     bool bInWall = false; // it is reached through the composite output of its block
     bool bSplice = false;
+    std::string strName;
 };
 
 /// By output number.

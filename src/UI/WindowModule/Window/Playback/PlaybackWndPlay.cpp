@@ -422,7 +422,7 @@ int64_t CPlaybackWnd::GetFirstFrameTime() const
 
 bool CPlaybackWnd::IsAudioOn() const
 {
-    return m_pControl && m_pControl->IsAudioOpen();
+    return m_pControl && m_pControl->IsAudioOn();
 }
 
 bool CPlaybackWnd::GetLocalVideoConfigFlag() const

@@ -127,6 +127,11 @@ bool CPreviewWnd::IsLocalRecording() const
     return m_pControl && m_pControl->IsLocalRecording();
 }
 
+bool CPreviewWnd::GetTrackStatus() const
+{
+    return m_pControl && m_pControl->IsPlaying() && m_pControl->IsLocalRecording();
+}
+
 void CPreviewWnd::ShowRecordFailure(bool bStarting, int iResult)
 {
     if (iResult == WndResult_Ok || !m_pControl)

@@ -526,8 +526,10 @@ void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
 void CPlayerWnd::PinWnd(int iWndIndex)
 {
     // The window's flag and its cell's.
-    if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex))
-        pWnd->SetDragEnabled(false);
+    if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex)) {
+        pWnd->SetEmbedded(false);
+        pWnd->SetCellEmbedded(false);
+    }
 }
 
 void CPlayerWnd::ShowSplitChooser(const QWidget* pAnchor)
