@@ -1,5 +1,6 @@
 #include "facade/AlarmFrame.h"
 #include "facade/DigitalSeparatorConver.h"
+#include "facade/ElidedLineEdit.h"
 #include "facade/GlobalPlayInfo.h"
 #include "facade/GlobalPtzInfo.h"
 #include "facade/LocalIniFile.h"
@@ -62,6 +63,21 @@ TEST(ShowModelDlgTest, FisheyeLayoutsFollowTheMountAndTheChoice)
     strChecked.clear();
     Layouts(modes, &strChecked);
     EXPECT_TRUE(strChecked.isEmpty());
+}
+
+TEST(ElidedLineEditTest, ShortensOnlyWhatItShowsOfALongText)
+{
+    CElidedLineEdit edit;
+    edit.setFixedWidth(80);
+    edit.show();
+    const QString strLong = "A tag name that is much longer than the field";
+    edit.setText(strLong);
+    EXPECT_TRUE(edit.IsElided());
+    EXPECT_EQ(edit.text(), strLong);
+    EXPECT_EQ(edit.toolTip(), strLong);
+    edit.grab(); // paints the shortened text
+    edit.setText("Gate");
+    EXPECT_FALSE(edit.IsElided());
 }
 
 TEST(LocalIniFileTest, KeepsCommentsAndEveryValueAsOneText)

@@ -326,6 +326,24 @@ TEST_F(PlayerWndTest, ADoorWithoutACameraSaysSoInItsWindow)
     EXPECT_FALSE(Manager().GetPreviewControl(0) && Manager().GetPreviewControl(0)->IsPlaying());
 }
 
+TEST_F(PlayerWndTest, AClosedPlaybackWindowNamesTheChannelItShowed)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    qRegisterMetaType<PlayerWnd_Event_e>();
+    QSignalSpy events(m_pPlayer.get(), &CPlayerWnd::SignalPlayerWndEvent);
+    Manager().GetPlaybackWnd(0)->OnCloseBtnClicked();
+    QStringList closed;
+    for (const QList<QVariant>& event : qAsConst(events)) {
+        if (event.at(0).value<PlayerWnd_Event_e>() == PlayerEvent_PlaybackClosed)
+            closed << event.at(2).toString();
+    }
+    EXPECT_FALSE(closed.isEmpty());
+    EXPECT_EQ(closed.count(Sample::Lobby), closed.size()) << closed.join(',').toStdString();
+    EXPECT_FALSE(Control(0)->IsPlaying());
+}
+
 TEST_F(PlayerWndTest, ADriverMonitorPlaysEveryQueryAndReportsItsWindows)
 {
     MakePanel(PanelMode_DriverMonitor, WndType_Playback);

@@ -3,6 +3,7 @@
 #include "WindowModule/Utils/DialogParts.h"
 #include "api/group/GroupManager.h"
 #include "api/user/LoginManager.h"
+#include "facade/ElidedLineEdit.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
 #include "facade/TimeConvert.h"
@@ -52,7 +53,7 @@ void ShowFromStart(QLineEdit* pEdit, const QString& strText)
 CTagDialog::CTagDialog(QWidget* pParent)
     : WyCustomDialog(OkCancel, pParent),
       m_pAlertTip(new WYGUI::WyAlertTip),
-      m_pName(new WYGUI::WyLineEdit),
+      m_pName(new Vicore::CElidedLineEdit),
       m_pTime(new WYGUI::WyLineEdit),
       m_pStart(new WYGUI::WyDateTimeEdit),
       m_pEnd(new WYGUI::WyDateTimeEdit),

@@ -264,7 +264,10 @@ public:
     void StopAllRemoteRecords();
 
     // Closing (WindowManagerClose.cpp). Live and playback windows stop and stay; every other kind leaves its cell.
+    /// A closed playback window is reported with event 2 and the id of the channel that it showed.
     void HandleCloseWnd(int iWndIndex, bool bFlag);
+    /// The channel of a playback window, before its closing empties it.
+    QString ClosingChannelId(int iWndIndex) const;
     void CloseAllWnd(bool bRemoveVideoWnds = false, bool bKeepCellsEmpty = false);
     void CloseLiveWnds(bool bRemoveLiveWnds);
     void CloseSessionWnds(int iSessionId);

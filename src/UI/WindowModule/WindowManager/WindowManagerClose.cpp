@@ -26,12 +26,20 @@ bool LeavesCell(WndType_e eType)
 
 // One window
 
+QString CWindowManager::ClosingChannelId(int iWndIndex) const
+{
+    const PlaybackWndInfo_t* pInfo = GetWndType(iWndIndex) == WndType_Playback ? GetPlaybackWndInfo(iWndIndex) : nullptr;
+    return pInfo ? QString::fromStdString(pInfo->strChannelId) : QString();
+}
+
 void CWindowManager::HandleCloseWnd(int iWndIndex, bool bFlag)
 {
     if (!GetWnd(iWndIndex))
         return;
     const WndType_e eType = GetWndType(iWndIndex);
     KLOG_DEBUG("Cloe Video: iWndIndex = %d, iWndType = %d", iWndIndex, eType);
+    // Closing empties the window's information; the host still needs to know which channel went.
+    const QString strChannelId = ClosingChannelId(iWndIndex);
 
     if (m_pConfig->HasCloseFlag(CloseFlag_StopOnly) && (IsVideoKind(eType) || eType == WndType_VideoIntercom))
         StopPreviewKeepWnd(iWndIndex);
@@ -43,7 +51,7 @@ void CWindowManager::HandleCloseWnd(int iWndIndex, bool bFlag)
         CloseOtherWnd(iWndIndex);
 
     if (eType == WndType_Playback)
-        emit SignalWndGeneralEvent(iWndIndex, WndEvent_CloseWnd, bFlag, {});
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_CloseWnd, bFlag, strChannelId);
     else if (eType == WndType_Door)
         emit SignalWndGeneralEvent(iWndIndex, WndEvent_DoorWndChanged, 0, 0);
     else if (eType == WndType_IPSpeaker)
@@ -148,10 +156,11 @@ void CWindowManager::CloseSessionWnds(int iSessionId)
     CloseWnds([&](int iWndIndex, CBaseWnd& wnd) {
         if (wnd.GetSessionId() != iSessionId)
             return false;
+        const QString strChannelId = ClosingChannelId(iWndIndex);
         wnd.OnCloseWnd();
         if (wnd.GetWndType() != WndType_Playback)
             return true;
-        emit SignalWndGeneralEvent(iWndIndex, WndEvent_CloseWnd, {}, {});
+        emit SignalWndGeneralEvent(iWndIndex, WndEvent_CloseWnd, {}, strChannelId);
         return false;
     });
 }

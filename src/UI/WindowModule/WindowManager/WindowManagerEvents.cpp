@@ -18,9 +18,13 @@ namespace WindowModule {
 void CWindowManager::OnWndGeneralEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                                        const QVariant& param2)
 {
-    if (eEvent == WndEvent_CloseWnd)
+    if (eEvent == WndEvent_CloseWnd) {
+        // A playback window's close is reported once, by HandleCloseWnd, with the channel that the window showed.
+        const bool bPlayback = GetWndType(iWndIndex) == WndType_Playback;
         HandleCloseWnd(iWndIndex, param1.toBool());
-    else if (eEvent == WndEvent_MouseRelease)
+        if (bPlayback)
+            return;
+    } else if (eEvent == WndEvent_MouseRelease)
         RefreshPtzState(iWndIndex);
     else if (HandleWndEvent(iWndIndex, eEvent, param1, param2))
         return;

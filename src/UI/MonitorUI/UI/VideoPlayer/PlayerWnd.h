@@ -20,6 +20,7 @@ class QAbstractButton;
 namespace Vicore {
 class CExportDlg;
 class CInterfaceSetManager;
+class COperSequence;
 class CSnapHelper;
 class CVerifyPasswordDlg;
 class QPlaybackProgressModule;
@@ -117,7 +118,8 @@ public:
     /// Shows a page by its address in a window of the split; -4 for a window outside it.
     int OpenWebPageInWnd(int iWndIndex, const QString& strUrl, int iSessionId);
     int CloseVideoInWnd(int iWndIndex);
-    void ClosePlaybackInWnd(int iWndIndex);
+    /// The channel id is the window's, or the one given when the window no longer knows it.
+    void ClosePlaybackInWnd(int iWndIndex, const QString& strClosedChannelId = {});
     void StopAllWindows(bool bDestroyWnds, bool bKeepProgress);
 
     // Opening and querying (Query.cpp). A door, and the like, is shown by one of the cameras linked to it.
@@ -280,6 +282,7 @@ private:
 
     // Panel.cpp
     void CreateWidgets();
+    void CreateSplitChooser();
     QWidget* CreateDownloadRow();
     void ConnectArea();
     void ConnectBars();
@@ -328,7 +331,7 @@ private:
     // Events.cpp
     bool HandleWndEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                         const QVariant& param2);
-    void HandleCloseRequest(int iWndIndex);
+    void HandleCloseRequest(int iWndIndex, const QString& strClosedChannelId);
     void HandleShowModeChange(int iWndIndex);
     void ExchangeWnds(int iFrom, int iTo);
     void ReportLiveChannel(WindowModule::PlayerWnd_Event_e eEvent, int iWndIndex);
@@ -446,8 +449,11 @@ private:
     bool m_bBackButtonAllowed = true;
     std::unique_ptr<CFloatBarManager> m_pFloatBars;
     WindowModule::QCustomSplitWidget* m_pSplitChooser = nullptr;
+    /// The ids of the panel's own pending requests.
+    std::unique_ptr<Vicore::COperSequence> m_pOperSequence;
 
     bool m_bServerOnline = true;
+    bool m_bShown = false; // between showEvent and hideEvent
     bool m_bCtrlArmed = false; // until the next P, F or R
 
     // Playback

@@ -53,7 +53,7 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
     HandleFyndraEvent(iWndIndex, eEvent, param1);
     switch (eEvent) {
     case WndEvent_CloseWnd:
-        HandleCloseRequest(iWndIndex);
+        HandleCloseRequest(iWndIndex, param2.toString());
         return true;
     case WndEvent_CloseAll:
         StopAllWindows(false, false);
@@ -129,12 +129,12 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
     }
 }
 
-void CPlayerWnd::HandleCloseRequest(int iWndIndex)
+void CPlayerWnd::HandleCloseRequest(int iWndIndex, const QString& strClosedChannelId)
 {
     if (Config().HasCloseFlag(CloseFlag_StopOnly))
         StopPlayback();
     else
-        ClosePlaybackInWnd(iWndIndex);
+        ClosePlaybackInWnd(iWndIndex, strClosedChannelId);
     if (IsDriverMonitor())
         emit SignalDriverMonitorPlaybackWndClose(iWndIndex);
 }

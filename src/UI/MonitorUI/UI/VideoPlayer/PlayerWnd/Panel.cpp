@@ -14,6 +14,7 @@
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/MenuRight.h"
 #include "facade/ExportDlg.h"
+#include "facade/OperSequence.h"
 #include "facade/SnapHelper.h"
 #include "facade/VerifyPasswordDlg.h"
 #include "facade/playback/PlaybackProgressModule.h"
@@ -87,7 +88,16 @@ CPlayerWnd::CPlayerWnd(QWidget* pParent)
     CreateWidgets();
     ConnectArea();
     ConnectBars();
+    CreateSplitChooser();
+    m_pOperSequence = std::make_unique<Vicore::COperSequence>();
     RMX::ApplyStyleSheet(this, "MonitorUI/VideoPlayer");
+}
+
+void CPlayerWnd::CreateSplitChooser()
+{
+    m_pSplitChooser = new QCustomSplitWidget(m_pCtrlBar->GetSplitBtnGlobalPos(), this);
+    m_pSplitChooser->hide();
+    connect(m_pSplitChooser, &QCustomSplitWidget::sgnCustomSplitChanged, this, &CPlayerWnd::OnCustomSplitChanged);
 }
 
 CPlayerWnd::~CPlayerWnd()
@@ -534,15 +544,10 @@ void CPlayerWnd::PinWnd(int iWndIndex)
 
 void CPlayerWnd::ShowSplitChooser(const QWidget* pAnchor)
 {
-    if (m_pSplitChooser && m_pSplitChooser->isVisible())
+    if (m_pSplitChooser->isVisible())
         return m_pSplitChooser->hide();
 
     const QPoint anchor = pAnchor ? pAnchor->mapToGlobal({pAnchor->width(), 0}) : m_pCtrlBar->GetSplitBtnGlobalPos();
-    // Made on first use, as most panels never show it.
-    if (!m_pSplitChooser) {
-        m_pSplitChooser = new QCustomSplitWidget(anchor, this);
-        connect(m_pSplitChooser, &QCustomSplitWidget::sgnCustomSplitChanged, this, &CPlayerWnd::OnCustomSplitChanged);
-    }
     m_pSplitChooser->SetAnchorPos(anchor);
     m_pSplitChooser->RebuildCustomButtons();
     m_pSplitChooser->show();
@@ -641,14 +646,15 @@ int CPlayerWnd::CloseVideoInWnd(int iWndIndex)
     return m_pManager->CloseVideoInWnd(iWndIndex);
 }
 
-void CPlayerWnd::ClosePlaybackInWnd(int iWndIndex)
+void CPlayerWnd::ClosePlaybackInWnd(int iWndIndex, const QString& strClosedChannelId)
 {
     Control* pControl = ControlAt(iWndIndex);
     if (!pControl)
         return;
     pControl->SetRecordQueryOption(VideoLogical::StreamType_e::Any);
     const WndInfo info = *pControl->GetWndInfo();
-    emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, QString::fromStdString(info.strChannelId));
+    const QString strChannelId = info.strChannelId.empty() ? strClosedChannelId : QString::fromStdString(info.strChannelId);
+    emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, strChannelId);
     m_pManager->LeaveSyncGroup(iWndIndex, true);
     ForgetDragQuery(iWndIndex);
     m_awaitedStarts.erase(iWndIndex);
@@ -689,6 +695,7 @@ void CPlayerWnd::StopAllWindows(bool bDestroyWnds, bool bKeepProgress)
 void CPlayerWnd::showEvent(QShowEvent* pEvent)
 {
     QWidget::showEvent(pEvent);
+    m_bShown = true;
     m_pManager->StopCurWndSound();
     if (Config().GetPanelMode() == PanelMode_FixedBar) {
         m_pProgressRow->show();
@@ -702,6 +709,7 @@ void CPlayerWnd::showEvent(QShowEvent* pEvent)
 void CPlayerWnd::hideEvent(QHideEvent* pEvent)
 {
     QWidget::hideEvent(pEvent);
+    m_bShown = false;
     // In full screen the grid is a window of its own, and stays in sight.
     if (IsFullScreen())
         return;
