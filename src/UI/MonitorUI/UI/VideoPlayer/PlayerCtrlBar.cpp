@@ -265,6 +265,7 @@ void CPlayerCtrlBar::CreateLayout()
     pMainColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     auto* pRow = new QHBoxLayout(pRoot);
+    m_pRootRow = pRow;
     pRow->setObjectName("horizontalLayout_5");
     pRow->setSpacing(RootSpacing);
     pRow->setContentsMargins(0, 0, RootRightMargin, 0);
@@ -290,6 +291,8 @@ void CPlayerCtrlBar::CreateLayout()
     pRow->addWidget(pCtrlArea);
     pRow->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
+    m_pHostRow = NewRow(); // empty unless a host adds its own controls
+    pRow->addLayout(m_pHostRow);
     pRow->addWidget(
         CreateGroup(SplitGroup, "splitWidget", {BTN_SPLIT_4, BTN_SPLIT_9, BTN_SPLIT_16, BTN_SPLITSCREEN}, GroupSpacing));
     for (const int iId : {BTN_ROTATE, BTN_DOWNLOAD, BTN_FULLSCREEN, BTN_INCIDENTADD})
@@ -430,6 +433,14 @@ void CPlayerCtrlBar::HideBarParts()
 void CPlayerCtrlBar::SetCtrlWidgetMinimumSize(int iWidth, int iHeight)
 {
     m_pCtrlWidget->setMinimumSize(iWidth, iHeight);
+}
+
+void CPlayerCtrlBar::AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide)
+{
+    if (eSide == Qt::AlignLeft)
+        m_pRootRow->insertWidget(m_pRootRow->indexOf(m_parts.at(CountDown)), pWidget);
+    else
+        m_pHostRow->addWidget(pWidget);
 }
 
 void CPlayerCtrlBar::SetCtrlAreaLeftMargin()

@@ -94,6 +94,8 @@ public:
     void HideBarParts();
     void SetCtrlWidgetMinimumSize(int iWidth, int iHeight);
     void SetCtrlAreaLeftMargin();
+    /// A host's own controls, at the left end or before the split group at the right. No mode hides them.
+    void AddHostWidget(QWidget* pWidget, Qt::AlignmentFlag eSide);
 
     // The focused window's state
     /// Null stands for a window without playback.
@@ -173,6 +175,8 @@ private:
     CFyndraBar* const m_pFyndraBar;
     QBoxLayout* m_pLeftRow = nullptr;
     QBoxLayout* m_pCtrlRow = nullptr;
+    QBoxLayout* m_pRootRow = nullptr;
+    QBoxLayout* m_pHostRow = nullptr;
 
     int m_iMode = PanelMode_Embedded;
     bool m_bClipRight = false;
