@@ -1,12 +1,16 @@
 #include "../Bars/BarTestSupport.h"
 #include "../GridTestSupport.h"
 
+#include "WindowModule/Control/Preview/PreviewWndInfo.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Menu/PlaybackMenu.h"
 #include "WindowModule/Menu/PreviewMenu.h"
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/Menu/SimpleRClickActions.h"
 #include "WindowModule/WindowConfig.h"
+#include "api/group/GroupManager.h"
+#include "api/preview/PreviewManager.h"
+#include "facade/InterfaceSetManager.h"
 
 #include <QApplication>
 
@@ -43,8 +47,9 @@ void WithOpenMenu(CBaseWnd& wnd, const std::function<void(QMenu&)>& work)
 
 /// The texts of a menu as its action builds it.
 template <class Menu, class Info>
-QStringList BuiltTexts(const MenuContext_t& context, const Info& info)
+QStringList BuiltTexts(const MenuContext_t& context, Info info)
 {
+    ReadMenuContext(context, info);
     Menu menu(context, info);
     menu.BuildMenu();
     return Texts(menu);
@@ -63,11 +68,25 @@ class WndMenuTest : public CBarTest
 protected:
     MenuContext_t Context() { return {Facade(), &m_config, true}; }
 
-    static PreviewMenuInfo_t Playing(const char* szChannelId)
+    /// As a live window that plays the channel fills it.
+    PreviewMenuInfo_t Playing(const char* szChannelId)
     {
         PreviewMenuInfo_t info;
         info.strChannelId = szChannelId;
         info.nPlayState = int(PreviewLogical::PreviewState_e::Playing);
+        GroupLogical::ChannelInfo_t channel;
+        GroupLogical::DeviceInfo_t device;
+        const auto pGroup = Vicore::GetGroup(Facade());
+        if (pGroup && pGroup->GetChannelInfoByCode(szChannelId, channel)
+            && pGroup->GetDevInfoByChnID(szChannelId, device)) {
+            PreviewWndInfo_t video;
+            video.SetChannel(channel);
+            video.SetDevice(device);
+            info.nDeviceType = video.iDeviceType;
+            info.nAccessType = video.iAccessType;
+            info.nAbility = video.uDeviceFlags;
+            info.bFishEyeDevice = video.HasDeviceFlag(DeviceFlag_Fisheye);
+        }
         return info;
     }
 
@@ -146,8 +165,23 @@ TEST_F(WndMenuTest, LiveMenuFollowsTheStateTheAreaAndTheUser)
     EXPECT_TRUE(LiveOffers(category, "Add to Favorites"));
     EXPECT_FALSE(LiveOffers(playing, "Adjust Device Image Parameter"));
 
+    // A fisheye mount leaves digital zoom in the menu, but disabled whatever its state.
+    PreviewMenuInfo_t mounted = playing;
+    mounted.nFishInstallMode = int(Common::FISH_MOUNT_MODE::Ceiling);
+    mounted.bDigitalZoom = true;
+    ReadMenuContext(Context(), mounted);
+    CPreviewMenu zoomMenu(Context(), mounted);
+    zoomMenu.BuildMenu();
+    const auto actions = zoomMenu.actions();
+    const auto zoom = std::find_if(actions.begin(), actions.end(),
+                                   [](const QAction* pAction) { return pAction->data() == MenuId_DigitalZoom; });
+    ASSERT_NE(zoom, actions.end());
+    EXPECT_FALSE((*zoom)->isEnabled());
+
     m_config.SetAreaKind(AreaKind_AlarmLink);
-    CPreviewMenu alarmPopup(Context(), playing);
+    PreviewMenuInfo_t popup = playing;
+    ReadMenuContext(Context(), popup);
+    CPreviewMenu alarmPopup(Context(), popup);
     alarmPopup.BuildMenu();
     EXPECT_EQ(alarmPopup.actions().size(), 2);
 }
@@ -224,7 +258,7 @@ TEST_F(WndMenuTest, AWindowMayCloseWhileItsMenuIsOpen)
 {
     auto* pWnd = new CTestVideoWnd;
     pWnd->SetWindowConfig(&m_config);
-    pWnd->SetRClickAction(new CPreviewRClickAction(pWnd, [] { return Playing(Sample::MainGate); }));
+    pWnd->SetRClickAction(new CPreviewRClickAction(pWnd, [this] { return Playing(Sample::MainGate); }));
     const QPointer<CBaseWnd> guard(pWnd);
     WithOpenMenu(*pWnd, [&](QMenu&) { delete pWnd; });
     EXPECT_TRUE(guard.isNull());

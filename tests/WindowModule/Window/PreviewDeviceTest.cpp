@@ -80,7 +80,7 @@ TEST_F(CLiveTest, ARefusedTalkFormatComesWithAdvice)
     Wnd().SetWndStateRecord(record);
     notices.clear();
     Control().SetTalkMediaInfo({});
-    Wnd().StartWndTalk(true, TalkKind_e::Voice);
+    Wnd().OpenTalk(true, TalkKind_e::Voice);
     EXPECT_TRUE(Told("Recommended Parameters:\nSampling Frequency: "));
     EXPECT_TRUE(Wnd().IsTalkFailed());
 }

@@ -70,7 +70,8 @@ public:
     /// The access channel belongs to a lift.
     void SetStreamFlag(bool bLift) { m_bLift = bLift; }
     bool GetStreamFlag() const { return m_bLift; }
-    /// Rights that the window holds for its channel; a close clears them.
+    /// Rights that the window holds for its channel (RightMask_e bits); a close clears them.
+    enum RightMask_e : int { RightMask_AnprOnly = 0x2 };
     void SetRightMask(int iMask) { m_iRightMask = iMask; }
     int GetRightMask() const { return m_iRightMask; }
     bool HasRight(int iMask) const { return (m_iRightMask & iMask) != 0; }
@@ -115,8 +116,6 @@ public:
     /// The first picture of a stream re-applies the split of a high-resolution picture.
     bool NeedsHighResRefresh() const { return m_bHighResRefresh; }
     bool GetMenuFlag() const { return m_bMenuFlag; }
-    /// The right-click menu is the short one.
-    bool IsSimpleMenu() const { return m_bSimpleMenu; }
     bool GetToolBarFlag() const { return m_bToolBarFlag; }
     /// An intercom window shows its menu only while this is set.
     bool GetIntercomHideFlag() const { return GetVisualTrackState().bStepping; }
@@ -396,7 +395,6 @@ private:
     bool m_bOperateLogOff = false;
     const bool m_bHighResRefresh = true;
     const bool m_bMenuFlag = false;
-    const bool m_bSimpleMenu = false;
     const bool m_bToolBarFlag = true;
 
     int m_iStreamState = 0;

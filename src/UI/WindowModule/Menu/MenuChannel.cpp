@@ -1,7 +1,6 @@
 #include "WindowModule/Menu/MenuChannel.h"
 
 #include "WindowModule/Menu/WndRClickAction.h"
-#include "WindowModule/WindowConfig.h"
 #include "api/group/GroupManager.h"
 #include "facade/InterfaceSetManager.h"
 
@@ -31,23 +30,12 @@ std::vector<ChannelInfo_t> AudioLightsOf(const DeviceChannels_t& device, const C
 }
 
 CMenuChannel::CMenuChannel(const MenuContext_t& context, int iSessionId, const QString& strChannelId)
-    : m_bCascaded(IsCascadedId(strChannelId.toStdString())),
-      m_bServerConnected(!context.pConfig || context.pConfig->GetAreaState()->bServerConnected)
+    : m_bCascaded(IsCascadedId(strChannelId.toStdString()))
 {
     const auto pGroup = Vicore::GetGroup(context.pFacade, iSessionId);
     m_bDeviceAccess = pGroup != nullptr;
     if (pGroup && pGroup->GetChannelInfoByCode(strChannelId.toStdString(), m_channel))
         pGroup->QueryDeviceInfo(m_channel.strDeviceId, m_device);
-}
-
-bool CMenuChannel::OffersAlarmOutputs() const
-{
-    return m_bServerConnected && !m_bCascaded && !AlarmOutputsOf(m_device).empty();
-}
-
-bool CMenuChannel::OffersAudioLights() const
-{
-    return m_bServerConnected && !m_bCascaded && !AudioLightsOf(m_device, m_channel).empty();
 }
 
 } // namespace WindowModule

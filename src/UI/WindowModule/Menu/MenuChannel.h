@@ -20,18 +20,11 @@ public:
     /// Whether the site of the session could be asked at all.
     bool HasDeviceAccess() const { return m_bDeviceAccess; }
     bool IsRadarCamera() const { return Device().iType == GroupLogical::DeviceType::RadarCamera; }
-    bool IsFisheye() const { return m_channel.HasCapability(GroupLogical::ChannelCapability::Fisheye); }
-
-    /// Commands to the device go through the server.
-    bool IsServerConnected() const { return m_bServerConnected; }
-    bool OffersAlarmOutputs() const;
-    bool OffersAudioLights() const;
 
 private:
     GroupLogical::ChannelInfo_t m_channel;
     GroupLogical::DeviceChannels_t m_device;
     bool m_bCascaded;
-    bool m_bServerConnected;
     bool m_bDeviceAccess = false;
 };
 

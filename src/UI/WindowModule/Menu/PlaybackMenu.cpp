@@ -1,5 +1,6 @@
 #include "WindowModule/Menu/PlaybackMenu.h"
 
+#include "WindowModule/Control/Preview/PreviewWndInfo.h"
 #include "WindowModule/WindowConfig.h"
 #include "facade/InterfaceSetManager.h"
 
@@ -50,11 +51,12 @@ bool CPlaybackMenu::BuildFullMenu()
     if (m_info.bStreamMenu)
         AddStreamTypeMenu();
     AddPictureItems();
-    if (bComplete && (m_channel.IsFisheye() || m_info.bFisheyeModeUnsupported)) {
+    if (bComplete && m_info.HasAbility(DeviceFlag_Fisheye) && m_info.bFishEyeDevice)
         AddInstallModeMenu(true);
-        if (m_info.nFishInstallMode != int(Common::FISH_MOUNT_MODE::None))
-            AddFisheyeViewMenu(false);
-    }
+    else if (bComplete && m_info.bFisheyeModeUnsupported)
+        AddInstallModeMenu(true);
+    if (bComplete && m_info.HasAbility(DeviceFlag_Fisheye) && m_info.nFishInstallMode != 0)
+        AddFisheyeViewMenu(false);
 
     addSeparator();
     if (AreIvsOverlaysOffered() && !m_channel.IsRadarCamera())

@@ -9,6 +9,7 @@
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/ShowModelDlgs.h"
+#include "widgets/Skin.h"
 
 namespace WindowModule {
 
@@ -31,11 +32,14 @@ bool IsAdministrator()
     return eKind == UserLogical::UserKind_e::SuperAdministrator || eKind == UserLogical::UserKind_e::Administrator;
 }
 
-bool HasAdjustableImage(const DeviceInfo_t& device, const ChannelInfo_t& channel)
+/// Image settings on the device need an administrator, a native or ONVIF encoder other than a video server, and a
+/// channel that does not analyse plates or parking.
+bool HasAdjustableImage(const PreviewMenuInfo_t& info)
 {
-    return (device.iAccessType == AccessType::Native || device.IsOnvif()) && device.iType >= DeviceType::Dvr
-           && device.iType <= DeviceType::LastEncoder && device.iType != DeviceType::VideoServer
-           && !channel.HasCapability(ChannelCapability::PlateRecognition | ChannelCapability::ParkingDetection);
+    return (info.nAccessType == AccessType::Native || info.nAccessType == AccessType::Onvif)
+           && info.nDeviceType >= DeviceType::Dvr && info.nDeviceType <= DeviceType::LastEncoder
+           && info.nDeviceType != DeviceType::VideoServer
+           && !info.HasAbility(DeviceFlag_PlateRecognition | DeviceFlag_ParkingDetection);
 }
 
 } // namespace
@@ -51,10 +55,8 @@ void CPreviewMenu::BuildMenu()
         || m_info.bNoItems)
         return;
 
-    if (m_info.bSimpleMenu)
-        BuildDeviceCategoryMenu();
-    else if (m_info.bTalkSupported)
-        m_channel.IsRadarCamera() ? BuildMainMenu() : BuildDeviceCategoryMenu();
+    if (m_info.bTalkSupported)
+        m_info.nDeviceType == DeviceType::RadarCamera ? BuildMainMenu() : BuildDeviceCategoryMenu();
     else if (context.pConfig->GetAreaKind() == AreaKind_AlarmLink)
         BuildAlarmPopupMenu();
     else
@@ -72,7 +74,7 @@ void CPreviewMenu::BuildMainMenu()
     addSeparator();
     AddDeviceItems();
     AddFavoritesMenu(true);
-    if (!m_channel.IsCascaded() && IsPlaying() && !m_info.bMenuBlocked && !IsAreaRestricted())
+    if (!m_channel.IsCascaded() && m_info.IsPlaying() && !m_info.bMenuBlocked && !m_info.bAreaRestricted)
         AddMenuItem(MenuId_TimeSync);
     AddAlarmWndItem();
     if (CanSplicePanorama())
@@ -81,9 +83,12 @@ void CPreviewMenu::BuildMainMenu()
 
 void CPreviewMenu::BuildAlarmPopupMenu()
 {
-    if (CanShowIvsOverlays())
+    // The channel is looked up on the current site here.
+    const CMenuChannel channel(m_context, WyPluginAPI::CurrentSession, m_info.strChannelId);
+    if (ShowsVideo() && !channel.IsRadarCamera() && m_info.nAccessType != AccessType::PictureOnly
+        && AreIvsOverlaysOffered())
         AddIvsOverlayItems(AddOverlayMenu());
-    if (IsPlaying() && m_channel.OffersAudioLights())
+    if (m_info.IsPlaying() && OffersAudioLights())
         AddMenuItem(MenuId_AudioLight);
 }
 
@@ -105,9 +110,10 @@ void CPreviewMenu::AddStreamItems()
         AddMenuItem(MenuId_ContinuousSnapshot);
     if (ShowsVideo() && !m_info.bMenuBlocked)
         AddMenuItem(MenuId_DetailedTag);
-    if (m_info.bAnprView && (IsPlaying() || m_info.nAnprMode == AnprMode_Pictures))
-        AddMenuItem(MenuId_AnprPictureMode, m_info.nAnprMode != AnprMode_Pictures);
-    if (m_channel.IsServerConnected() && !m_info.bStreamFixed && !m_info.bVideoItemsOff && !IsAreaRestricted())
+    const bool bPictures = m_info.nAnprMode == AnprMode_Pictures;
+    if (m_info.bAnprView && !m_info.bAnprOnlyMode && (m_info.IsPlaying() || bPictures))
+        AddMenuItem(MenuId_AnprPictureMode, !bPictures);
+    if (m_info.bDeviceItems && !m_info.bStreamFixed && !m_info.bVideoItemsOff && !m_info.bAreaRestricted)
         AddStreamTypeMenu()->setEnabled(!m_info.bStreamMenuOff || !m_channel.HasDeviceAccess());
     if (ShowsVideo())
         AddChoice(MenuId_PlayMode,
@@ -119,17 +125,21 @@ void CPreviewMenu::AddPictureItems()
 {
     if (ShowsVideo())
         AddVideoAdjustmentMenu();
-    if (IsPlaying() && !IsAreaRestricted()) {
-        const bool bZoomable =
-            m_info.nWindowMode == int(SplitMode_e::Normal) && m_info.nFishInstallMode == int(FISH_MOUNT_MODE::None);
-        AddMenuItem(MenuId_DigitalZoom, bZoomable && m_info.bDigitalZoom)->setEnabled(bZoomable);
+    if (m_info.IsPlaying() && !m_info.bAreaRestricted) {
+        const bool bZoomable = m_info.nWindowMode == int(SplitMode_e::Normal)
+                               && m_info.nFishInstallMode == int(FISH_MOUNT_MODE::None);
+        QAction* pZoom = AddMenuItem(MenuId_DigitalZoom, m_info.bDigitalZoom);
+        pZoom->setEnabled(bZoomable);
+        if (!bZoomable)
+            pZoom->setIcon(QIcon(RMX::GetSkinPath("Icon", {}) + "20_checkbox_off.svg"));
     }
 
-    if (!ShowsVideo() || m_info.bMenuBlocked)
+    if (!ShowsVideo())
         return;
-    if (m_channel.IsFisheye())
+    if (m_info.HasAbility(DeviceFlag_Fisheye))
         AddFisheyeMenus();
-    else if (!m_info.bNoWindowMode && !IsAreaRestricted())
+    if (!m_info.bFishEyeDevice && !m_info.HasAbility(DeviceFlag_Fisheye) && !m_info.bNoWindowMode
+        && !m_info.bMenuBlocked && !m_info.bAreaRestricted)
         AddWindowModeMenu();
 }
 
@@ -137,21 +147,27 @@ void CPreviewMenu::AddVideoAdjustmentMenu()
 {
     QAction* pParent = AddMenuItem(MenuId_VideoAdjustment);
     AddSubMenuItem(MenuId_AdjustLocalImage, pParent);
-    if (IsAdministrator() && HasAdjustableImage(m_channel.Device(), m_channel.Channel()))
+    if (IsAdministrator() && HasAdjustableImage(m_info))
         AddSubMenuItem(MenuId_AdjustDeviceImage, pParent);
 }
 
 void CPreviewMenu::AddFisheyeMenus()
 {
-    // The stream of an ONVIF camera does not tell where its circle lies, so the user must have marked it.
-    const bool bNative = m_channel.Device().iAccessType == AccessType::Native;
-    if (!bNative && !(m_channel.Device().IsOnvif() && LoadFisheyeCalibration(m_info.strChannelId)))
+    if (m_info.bMenuBlocked)
         return;
+    // The stream of an ONVIF camera does not tell where its circle lies, so the user must have marked it.
+    const bool bNative = m_info.nAccessType == AccessType::Native;
+    const bool bCalibrated = m_info.nAccessType == AccessType::Onvif && LoadFisheyeCalibration(m_info.strChannelId);
+    if (bNative && m_info.bFishEyeDevice)
+        AddInstallModeMenu(true);
+    else if (bCalibrated)
+        AddInstallModeMenu(false);
 
-    AddInstallModeMenu(bNative);
-    if (m_info.nFishInstallMode != int(FISH_MOUNT_MODE::None)
-        && (bNative || m_info.nFishInstallMode != int(FISH_MOUNT_MODE::Wall)))
-        AddFisheyeViewMenu(!bNative);
+    const auto eMount = FISH_MOUNT_MODE(m_info.nFishInstallMode);
+    if (bNative && eMount != FISH_MOUNT_MODE::None)
+        AddFisheyeViewMenu(false);
+    else if (bCalibrated && (eMount == FISH_MOUNT_MODE::Ceiling || eMount == FISH_MOUNT_MODE::Ground))
+        AddFisheyeViewMenu(true);
 }
 
 void CPreviewMenu::AddWindowModeMenu()
@@ -162,11 +178,10 @@ void CPreviewMenu::AddWindowModeMenu()
                 &CPreviewMenu::sgnSplitModelChanged);
         connect(m_pSplitDlg, &Vicore::QSplitProcShowModelDlg::sgnSplitProDlgHide, this, &CBaseWndMenu::OnHideMenu);
     }
-    m_pSplitDlg->SetItemCheckState(int(m_info.eWindowMode), true);
+    m_pSplitDlg->SetItemCheckState(m_info.nWindowMode, true);
     AddMenuItem(MenuId_WindowMode)->setMenu(m_pSplitDlg);
 
-    if (m_info.nWindowMode != int(SplitMode_e::Normal)
-        && m_channel.Channel().HasCapability(ChannelCapability::LinkageTracking))
+    if (m_info.nWindowMode != int(SplitMode_e::Normal) && m_info.HasAbility(DeviceFlag_LinkageTracking))
         AddMenuItem(MenuId_LinkageTracking, m_info.bLinkageTrack);
 }
 
@@ -178,7 +193,8 @@ void CPreviewMenu::AddOverlayItems()
     }
 
     const bool bAnalyses = m_channel.Device().iType != DeviceType::VideoServer && !m_channel.IsRadarCamera();
-    const bool bIvs = bAnalyses && CanShowIvsOverlays() && !IsAreaRestricted();
+    const bool bIvs = bAnalyses && ShowsVideo() && m_info.nAccessType != AccessType::PictureOnly
+                      && AreIvsOverlaysOffered() && !m_info.bAreaRestricted;
     const bool bImage =
         bAnalyses && m_info.nStreamState != 0 && m_info.nAnprMode != AnprMode_Pictures
         && Common::CGlobalDataCenter::GetInstance()->GetImgOverLayEnableType() != Common::OverlayDisabled;
@@ -197,9 +213,10 @@ void CPreviewMenu::AddOverlayItems()
 
 void CPreviewMenu::AddDeviceItems()
 {
-    if (m_channel.OffersAlarmOutputs())
+    if (m_info.bDeviceItems && !m_channel.IsCascaded() && !AlarmOutputsOf(m_channel.Details()).empty())
         AddMenuItem(MenuId_AlarmOutput);
-    if (IsPlaying() && m_channel.OffersAudioLights())
+    if (m_info.IsPlaying() && OffersAudioLights()
+        && ServerHas(m_context, m_info.nSessionId, {}))
         AddMenuItem(MenuId_AudioLight);
     if (m_channel.Device().IsRecorder())
         AddMenuItem(MenuId_DeviceIntercom, !m_channel.Device().IsOnline());
@@ -210,28 +227,22 @@ void CPreviewMenu::AddFavoritesMenu(bool bAskRight)
 {
     const auto pUser = Vicore::GetUser(m_context.pFacade);
     const bool bGranted = !bAskRight || (pUser && pUser->HasMenuRight(MenuRight::Favorites));
-    if (m_channel.IsServerConnected() && ShowsVideo() && !m_info.bFavoriteOff && !m_context.bFavoriteHidden
-        && m_context.pConfig->HasMenuFlag(MenuFlag_Favorites) && bGranted)
+    if (m_info.bDeviceItems && ShowsVideo() && !m_info.bFavoriteOff && !m_info.bFavoriteHidden
+        && (m_info.nAreaFlags & MenuFlag_Favorites) && bGranted)
         AddChoice(MenuId_AddToFavorites, {MenuId_AddThisChannel, MenuId_AddAllChannels}, -1);
 }
 
 // Conditions
 
-bool CPreviewMenu::IsAreaRestricted() const
+bool CPreviewMenu::OffersAudioLights() const
 {
-    return m_context.pConfig->IsLiveCloseHidden();
-}
-
-bool CPreviewMenu::CanShowIvsOverlays() const
-{
-    return ShowsVideo() && !m_channel.IsRadarCamera() && m_channel.Device().iAccessType != AccessType::PictureOnly
-           && AreIvsOverlaysOffered();
+    return m_info.bDeviceItems && !m_channel.IsCascaded() && !AudioLightsOf(m_channel.Details(), m_channel.Channel()).empty();
 }
 
 bool CPreviewMenu::CanRecordRemotely() const
 {
-    return IsPlaying() && m_channel.IsServerConnected() && !m_channel.IsCascaded()
-           && m_channel.Device().iType != DeviceType::BodyCamera
+    return m_info.IsPlaying() && m_info.bDeviceItems && !m_channel.IsCascaded()
+           && m_info.nDeviceType != DeviceType::BodyCamera
            && ServerHas(m_context, m_info.nSessionId,
                         {ServerFunction_e::RemoteRecord, ServerFunction_e::RemoteRecordControl});
 }
@@ -245,7 +256,7 @@ bool CPreviewMenu::CanSplicePanorama() const
 
     const auto functions = pUser->GetUserFunctions();
     return std::count(functions.begin(), functions.end(), UserLogical::UserFunction_e::Splicing) > 0
-           && m_context.pConfig->IsPanoramaMenuEnabled() && !Common::CGlobalDataCenter::GetInstance()->GetIsOnPanorama()
+           && m_info.bPanoramaArea && !Common::CGlobalDataCenter::GetInstance()->GetIsOnPanorama()
            && ServerHas(m_context, WyPluginAPI::CurrentSession,
                         {ServerFunction_e::PanoramaSplicing, ServerFunction_e::PanoramaEditing});
 }

@@ -38,10 +38,8 @@ private:
     void AddDeviceItems();
     void AddFavoritesMenu(bool bAskRight);
 
-    bool IsPlaying() const { return m_info.nPlayState == int(PreviewLogical::PreviewState_e::Playing); }
-    bool ShowsVideo() const { return IsPlaying() && !m_info.bVideoItemsOff; }
-    bool IsAreaRestricted() const;
-    bool CanShowIvsOverlays() const;
+    bool ShowsVideo() const { return m_info.IsPlaying() && !m_info.bVideoItemsOff; }
+    bool OffersAudioLights() const;
     bool CanRecordRemotely() const;
     bool CanSplicePanorama() const;
 

@@ -3,6 +3,7 @@
 #include "WindowModule/Menu/PreviewMenu.h"
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/Window/BaseWnd.h"
+#include "WindowModule/WindowConfig.h"
 
 namespace WindowModule {
 
@@ -10,15 +11,33 @@ namespace {
 
 /// Null when there is to be no menu.
 template <class Menu, class Info>
-Menu* CreateMenu(const MenuContext_t& context, const std::optional<Info>& info, CBaseWnd* pWnd)
+Menu* CreateMenu(const MenuContext_t& context, std::optional<Info> info, CBaseWnd* pWnd)
 {
     if (!context.pConfig || !info || (info->bMenuBlocked && !info->bMenuAllowed))
         return nullptr;
 
+    ReadMenuContext(context, *info);
     return new Menu(context, *info, pWnd);
 }
 
 } // namespace
+
+void ReadMenuContext(const MenuContext_t& context, VideoMenuInfo_t& info)
+{
+    info.bAlarmWndItem = context.bAlarmWndItem;
+    info.bAlarmWnd = context.bAlarmWnd;
+}
+
+void ReadMenuContext(const MenuContext_t& context, PreviewMenuInfo_t& info)
+{
+    ReadMenuContext(context, static_cast<VideoMenuInfo_t&>(info));
+    info.bFavoriteHidden = context.bFavoriteHidden;
+    const CWindowConfig& config = *context.pConfig;
+    info.bDeviceItems = config.GetAreaState()->bServerConnected;
+    info.nAreaFlags = config.GetMenuFlags();
+    info.bAreaRestricted = config.IsLiveCloseHidden();
+    info.bPanoramaArea = config.IsPanoramaMenuEnabled();
+}
 
 int CPreviewRClickAction::DoAction(int, int, int)
 {

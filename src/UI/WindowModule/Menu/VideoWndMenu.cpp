@@ -1,12 +1,12 @@
 #include "WindowModule/Menu/VideoWndMenu.h"
 
+#include "WindowModule/Control/Preview/PreviewWndInfo.h"
 #include "base/GlobalDataCenter.h"
 #include "facade/ShowModelDlgs.h"
 
 namespace WindowModule {
 
 using Common::FISH_MOUNT_MODE;
-using VideoLogical::IvsOverlay_e;
 
 CVideoWndMenu::CVideoWndMenu(const MenuContext_t& context, const VideoMenuInfo_t& info, QWidget* pParent)
     : CBaseWndMenu(pParent), m_context(context), m_channel(context, info.nSessionId, info.strChannelId), m_video(info)
@@ -62,26 +62,26 @@ void CVideoWndMenu::AddFisheyeViewMenu(bool bSingleModel)
     if (bSingleModel)
         m_pFishEyeDlg->SetShowSingleModel(true);
     m_pFishEyeDlg->setFont(font());
-    m_pFishEyeDlg->SetShowModel(int(m_video.eFishMount));
-    m_pFishEyeDlg->SetItemCheckState(int(m_video.eFishShowMode), int(Common::FISH_VIEW_MODE::Default), true);
+    m_pFishEyeDlg->SetShowModel(m_video.nFishInstallMode);
+    m_pFishEyeDlg->SetItemCheckState(m_video.nFishShowMode, int(Common::FISH_VIEW_MODE::Default), true);
     AddMenuItem(MenuId_FisheyeView)->setMenu(m_pFishEyeDlg);
 }
 
 void CVideoWndMenu::AddIvsOverlayItems(QAction* pParent)
 {
-    const std::pair<int, bool> Items[] = {
+    const std::pair<int, bool> items[] = {
         {MenuId_RuleOverlay, m_video.bRuleOverlay},
         {MenuId_AreaOverlay, m_video.bAreaOverlay},
         {MenuId_BoundingBoxOverlay, m_video.bBoxOverlay},
         {MenuId_MovixBoundingBoxOverlay, m_video.bMovixBoxOverlay},
     };
-    for (const auto& [iMenuId, bOn] : Items)
+    for (const auto& [iMenuId, bOn] : items)
         AddSubMenuItem(iMenuId, pParent, int(bOn))->setEnabled(!m_video.bOverlayItemsOff);
 }
 
 void CVideoWndMenu::AddPrivacyItem()
 {
-    if (m_channel.Channel().HasCapability(GroupLogical::ChannelCapability::PrivacyMask))
+    if (m_video.HasAbility(DeviceFlag_PrivacyMask))
         AddMenuItem(MenuId_Privacy, m_video.bPrivacy);
 }
 
@@ -94,16 +94,16 @@ void CVideoWndMenu::AddDensityItems(bool bEnabled, const std::array<QString, 4>&
         pAction->setObjectName(szObjectName);
         pAction->setEnabled(bEnabled);
     };
-    if (m_video.nCrowdMapState != -1)
+    if (m_video.nCrowdMapState >= 0)
         add(MenuId_CrowdMap, "MENU_OPEN_CROWDMAP", texts[m_video.nCrowdMapState != 0 ? 1 : 0]);
-    if (m_video.nVehicleDensityState != -1)
+    if (m_video.nVehicleDensityState >= 0)
         add(MenuId_VehicleDensity, "MENU_CARCROWD", texts[m_video.nVehicleDensityState != 0 ? 3 : 2]);
 }
 
 void CVideoWndMenu::AddAlarmWndItem()
 {
-    if (m_context.bAlarmWndItem && !m_video.bMenuBlocked)
-        AddMenuItem(MenuId_AlarmWnd, m_context.bAlarmWnd);
+    if (m_video.bAlarmWndItem && !m_video.bMenuBlocked)
+        AddMenuItem(MenuId_AlarmWnd, m_video.bAlarmWnd);
 }
 
 } // namespace WindowModule

@@ -3,6 +3,7 @@
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Control/Preview/PreviewWndInfo.h"
 #include "WindowModule/Menu/BaseWndMenu.h"
 #include "WindowModule/Menu/PlaybackRClickAction.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
@@ -255,6 +256,11 @@ std::optional<PlaybackMenuInfo_t> CPlaybackWnd::GetMenuInfo() const
     menu.bMenuBlocked = m_pControl->IsRightsGranted();
     menu.bMenuAllowed = m_pControl->IsPlaying();
     menu.nPlayState = info.ePlayState;
+    // The channel's capabilities in the bits that the live window reports.
+    const auto has = [&info](std::uint64_t ullBit) { return (info.ullCapabilities & ullBit) != 0; };
+    menu.bFishEyeDevice = has(GroupLogical::ChannelCapability::Fisheye);
+    menu.nAbility = (menu.bFishEyeDevice ? DeviceFlag_Fisheye : 0u)
+                    | (has(GroupLogical::ChannelCapability::PrivacyMask) ? DeviceFlag_PrivacyMask : 0u);
     menu.bShortMenu = info.bLocalFile;
     menu.bStreamMenu = !info.strChannelId.empty() && !info.IsFileSource()
                        && info.iAccessType != GroupLogical::AccessType::NationalStandard;

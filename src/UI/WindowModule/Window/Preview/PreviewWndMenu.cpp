@@ -24,16 +24,19 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bMenuBlocked = m_pControl->IsIntercomMode();
     info.bMenuAllowed = m_pControl->GetIntercomHideFlag();
     info.bNoItems = m_pControl->GetMenuFlag();
-    info.bSimpleMenu = m_pControl->IsSimpleMenu();
-
-    info.bPlaying = m_pControl->IsPlaying();
     info.bTalkSupported = m_pControl->IsTalkSupported();
+
+    info.nPlayState = int(m_pControl->GetPlayState());
     info.bVideoItemsOff = !m_pControl->GetPlayer();
     info.nStreamType = video.iStreamType;
     info.bStreamFixed = info.bFavoriteOff = video.bReopened;
-    info.bStreamMenuOff = m_pControl->IsStreamSwitching() || !m_pControl->IsPlaying();
+    info.bStreamMenuOff = m_pControl->IsStreamSwitching() || !info.IsPlaying();
     info.nPlayMode = int(m_pControl->GetPlayPriority());
     info.bRemoteRecord = m_pControl->IsRemoteRecord();
+    info.nDeviceType = video.iDeviceType;
+    info.nAccessType = video.iAccessType;
+    info.nAbility = video.uDeviceFlags;
+    info.bFishEyeDevice = video.HasDeviceFlag(DeviceFlag_Fisheye);
 
     info.bNoWindowMode = m_pControl->GetPriorityMode() == PriorityMode_Partner;
     info.nWindowMode = video.iSplitMode;
@@ -42,6 +45,7 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bPosItems = video.HasPosSource();
     info.bPosOverlay = m_pControl->IsPosOverlay();
     info.bAnprView = OffersANPRPictures();
+    info.bAnprOnlyMode = m_pControl->HasRight(CPreviewControl::RightMask_AnprOnly);
     info.nAnprMode = m_pControl->GetANPRMonitorMode();
     info.nStreamState = m_pControl->GetStreamState();
     info.bImgOverlay = IsImgOverlayEnabled();
