@@ -194,6 +194,30 @@ TEST_F(WndBarsTest, BottomBarsFollowTheAreaAndTheUsersRights)
     EXPECT_EQ(playback.GetBtnList(&config), Ids{1});
 }
 
+TEST_F(WndBarsTest, TheSoftTriggerStripCountsAStepPerButtonAndOneForMore)
+{
+    CCustomBtnWidget strip;
+    for (int i = 0; i < 4; ++i)
+        strip.AddButton({QString::number(i), {}, {20, 20}, LiveBottomBtn_FirstCustom + i});
+    // The number of buttons in the row, and whether "More" shows.
+    const auto shown = [&strip](int iWidth) {
+        strip.SetAvailableWidth(iWidth);
+        strip.RefreshLayout();
+        int iShown = 0;
+        for (int i = 0; i < 4; ++i)
+            iShown += !Child(strip, QString::number(i)).isHidden();
+        return std::pair(iShown, !Child<QWidget>(strip, "widgetMore").isHidden());
+    };
+    EXPECT_EQ(shown(4 * 32), std::pair(4, false));
+    EXPECT_EQ(shown(3 * 32), std::pair(2, true));
+    EXPECT_EQ(shown(31), std::pair(0, true));
+    EXPECT_EQ(shown(1000), std::pair(4, false));
+    EXPECT_EQ(strip.width(), 4 * 32) << "no wider than its buttons";
+    strip.SetSmallMode(true);
+    EXPECT_EQ(shown(4 * 12), std::pair(4, false));
+    EXPECT_EQ(shown(4 * 12 - 1), std::pair(2, true));
+}
+
 TEST_F(WndBarsTest, SoftTriggersThatDoNotFitMoveBehindMore)
 {
     Shown_t<CPreviewWndBottomBar> shown(32 * 5);

@@ -2,9 +2,11 @@
 
 #include "widgets/WyButtons.h"
 
-#include <QFrame>
+#include <QWidget>
+#include <QPointer>
 #include <QSize>
 
+#include <memory>
 #include <vector>
 
 class QAbstractButton;
@@ -40,8 +42,9 @@ QSize PopupGridSize(int iButtons);
 /// Where the pop-up opens, from the global bottom-right corner of its strip and the screen's available area.
 QRect PopupGeometry(const QPoint& stripCorner, const QSize& popup, const QRect& screen);
 
-/// The soft triggers that found no room in their strip, as a nearly square grid.
-class CCustomBtnPopView : public QFrame
+/// The soft triggers that found no room in their strip, as a nearly square grid. It hides itself when the user
+/// turns to another window.
+class CCustomBtnPopView : public QWidget
 {
     Q_OBJECT
 
@@ -54,10 +57,16 @@ public:
 signals:
     void SignalBtnClicked(int nBtnIndex);
 
-private:
-    void LayoutButtons();
+private slots:
     void OnCustomBtnClicked();
 
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void LayoutButtons();
+
+    QWidget* m_pIcons; // "wgtIcon", where the buttons sit
     std::vector<CCustomButton*> m_buttons;
 };
 
@@ -67,33 +76,43 @@ class CCustomBtnWidget : public QWidget
     Q_OBJECT
 
 public:
-    CCustomBtnWidget(int iBtnSize, int iSpacing, QWidget* pParent);
+    explicit CCustomBtnWidget(QWidget* pParent = nullptr);
+    ~CCustomBtnWidget() override;
 
     void AddButton(const CustomBtnInfo_t& info);
     int GetBtnCount() const { return int(m_entries.size()); }
-    /// The strip takes no more of it than its buttons need.
+    void SetSmallMode(bool bSmall) { m_bSmallMode = bSmall; }
+    /// The strip takes no more of it than a step per button.
     void SetAvailableWidth(int iWidth);
     bool IsPopupVisible() const { return m_pPopView && m_pPopView->isVisible(); }
+    /// Puts as many buttons into the row as its width allows; the rest wait behind "More".
+    void RefreshLayout();
 
 signals:
     void SignalBtnClicked(int nBtnIndex);
 
+public slots:
+    void OnShowPopup();
+
+protected:
+    void paintEvent(QPaintEvent* pEvent) override;
+
 private:
+    struct Ui_t;
     struct Entry_t
     {
         CustomBtnInfo_t info;
-        QAbstractButton* pButton;
+        QPointer<WYGUI::WyGhostButton> pButton;
     };
 
-    /// Shows the entries below the cut and, when some are left over, the More button in the place after them.
+    int Step() const;
+    /// Shows the entries below the cut, and the More button when some are left over.
     void UpdateMoreVisibility(int iCut);
-    void OnShowPopup();
 
-    const int m_iBtnSize;
-    const int m_iSpacing;
-    QAbstractButton* const m_pMore;
-    CCustomBtnPopView* m_pPopView = nullptr;
+    std::unique_ptr<Ui_t> m_pUi;
     std::vector<Entry_t> m_entries;
+    CCustomBtnPopView* m_pPopView = nullptr;
+    bool m_bSmallMode = false;
 };
 
 } // namespace WindowModule

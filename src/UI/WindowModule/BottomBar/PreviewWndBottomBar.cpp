@@ -21,6 +21,10 @@ constexpr QSize AckSize(90, 20);
 constexpr QSize SmallAckSize(90, 16);
 constexpr QSize BoxSize(40, 20);
 constexpr QSize SmallBoxSize(30, 14);
+// The least room worth giving the soft-trigger strip.
+constexpr int StripStep = 32;
+constexpr int SmallStripStep = 10;
+constexpr int SmallStripGap = 10;
 constexpr std::size_t MaxTriggers = LiveBottomBtn_LastCustom - LiveBottomBtn_FirstCustom + 1;
 
 bool HasRight(const char* szCode, int iSessionId = -1)
@@ -132,8 +136,15 @@ void CPreviewWndBottomBar::PlaceExtras(int iLeft, int iRight)
             iRight = m_pPtzStatus->x();
     }
     if (m_pCustomBtns) {
-        m_pCustomBtns->SetAvailableWidth(iRight - iLeft);
-        m_pCustomBtns->move(iLeft, CenteredTop(m_pCustomBtns));
+        // In small mode the strip keeps a gap to the buttons and stands in the middle of the lower bar.
+        const int iAvailable = iRight - iLeft;
+        const int iX = IsSmallMode() ? iLeft + SmallStripGap : iLeft;
+        const int iY = IsSmallMode() ? (height() - m_pCustomBtns->height()) / 2 : 0;
+        m_pCustomBtns->move(iX, iY);
+        m_pCustomBtns->SetAvailableWidth(iAvailable);
+        if (iAvailable < (IsSmallMode() ? SmallStripStep : StripStep))
+            m_pCustomBtns->move(-iAvailable, iY);
+        m_pCustomBtns->RefreshLayout();
     }
 }
 
@@ -179,7 +190,8 @@ void CPreviewWndBottomBar::SetCustomBtns(const std::vector<RemoteConfigLogical::
         m_pCustomBtns->setParent(nullptr);
         m_pCustomBtns->deleteLater();
     }
-    m_pCustomBtns = new CCustomBtnWidget(GetBtnSize(), GetSpacing(), this);
+    m_pCustomBtns = new CCustomBtnWidget(this);
+    m_pCustomBtns->SetSmallMode(IsSmallMode());
     connect(m_pCustomBtns, &CCustomBtnWidget::SignalBtnClicked, this, &CPreviewWndBottomBar::OnBtnClicked);
 
     m_triggers.assign(triggers.begin(), triggers.begin() + std::min(triggers.size(), MaxTriggers));
