@@ -70,6 +70,9 @@ public:
     /// CloudFile, with the result 0 when the record's file exists.
     virtual int QueryOssFileExist(const Record_Info& file) = 0;
     virtual int StartSmartSearch(const SmartSearchParam_t& param) = 0;
+    /// Lets the running search go on, before it answers, with the records that have been found since it started;
+    /// its one answer covers them all. Failed when no search runs.
+    virtual int ContinueSmartSearch() = 0;
 
     // The set
     virtual QueryRecFileSet GetQueryInfo() const = 0;

@@ -169,8 +169,6 @@ public:
     virtual void MouseCommand(MouseCommand_e eCommand, int x, int y, int a, int b) = 0;
     /// Shows the whole scene in the bottom-right ninth of the picture.
     virtual void SetPtzMode(bool bOn) = 0;
-    /// The window has gone: nothing more is drawn on its surface until a surface is given again.
-    virtual void OnWindowClosed() = 0;
 
     // What is drawn over the picture; points and rectangles lie in the picture rectangle
     /// A temperature measured at a point; unit 0 is Celsius, 1 Fahrenheit.

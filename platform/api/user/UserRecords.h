@@ -35,10 +35,19 @@ inline constexpr auto AdministratorId = "1";
 
 enum class UserKind_e { SuperAdministrator = 1, Administrator = 2, Operator = 3 };
 
-/// Rights to an operation that belongs to no one menu.
-enum class UserFunction_e { RestrictedPlayback = 1, Ptz = 2, PtzConfig = 13, Splicing = 27 };
-inline constexpr UserFunction_e AllUserFunctions[] = {UserFunction_e::RestrictedPlayback, UserFunction_e::Ptz,
-                                                      UserFunction_e::PtzConfig, UserFunction_e::Splicing};
+/// Rights to an operation that belongs to no one menu. A user with ShortVideoMenu but without FullVideoMenu gets the
+/// short right-click menu of a playback window.
+enum class UserFunction_e {
+    RestrictedPlayback = 1,
+    Ptz = 2,
+    PtzConfig = 13,
+    ShortVideoMenu = 14,
+    Splicing = 27,
+    FullVideoMenu = 49
+};
+inline constexpr UserFunction_e AllUserFunctions[] = {
+    UserFunction_e::RestrictedPlayback, UserFunction_e::Ptz,      UserFunction_e::PtzConfig,
+    UserFunction_e::ShortVideoMenu,     UserFunction_e::Splicing, UserFunction_e::FullVideoMenu};
 
 /// The server's edition. The compact ones are appliances.
 enum class ServerKind_e { Standard = 0, Professional = 1, Compact = 3, CompactNoConfig = 6 };

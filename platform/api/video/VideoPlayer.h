@@ -63,6 +63,8 @@ public:
     virtual void SetAlarmOverlayText(const std::string& strText) = 0;
     /// The POS channel whose receipts are drawn.
     virtual void SetSourceId(const std::string& strSourceId) = 0;
+    /// The window has gone: nothing more is drawn on its surface until a surface is given again.
+    virtual void OnWindowClosed() = 0;
 
     // Fisheye; Vicore::CFisheyeRealizer drives the mode and the mouse
     /// Without it, the largest circle that fits the picture is taken.

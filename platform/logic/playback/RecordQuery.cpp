@@ -8,6 +8,9 @@
 #include <QDateTime>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <utility>
+
 using namespace PlaybackLogical;
 using VideoLogical::StreamType_e;
 
@@ -79,8 +82,8 @@ void CRecordQuery::Start()
 void CRecordQuery::Stop()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_pSearchCancelled)
-        *m_pSearchCancelled = true;
+    if (m_pSearch)
+        m_pSearch->bCancelled = true;
 }
 
 int CRecordQuery::QueryRecord(const RecordQueryParam_t& param)
@@ -173,12 +176,20 @@ int CRecordQuery::StartSmartSearch(const SmartSearchParam_t& param)
     const Param answer = Answer(RecordDataNotice_e::SmartSearch, {});
     const std::lock_guard lock(m_mutex);
     m_vecMotion.clear();
-    m_pSearchCancelled = std::make_shared<std::atomic<bool>>(false);
-    QThreadPool::globalInstance()->start(
-        [this, pSelf = shared_from_this(), param, answer, pCancelled = m_pSearchCancelled] {
-            SearchMotion(param, answer, *pCancelled);
-        });
+    m_pSearch = std::make_shared<Search_t>();
+    QThreadPool::globalInstance()->start([this, pSelf = shared_from_this(), param, answer, pSearch = m_pSearch] {
+        SearchMotion(param, answer, *pSearch);
+    });
     return answer.iSequence;
+}
+
+int CRecordQuery::ContinueSmartSearch()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_pSearch || m_pSearch->bEnded || m_pSearch->bCancelled)
+        return ResultCode::Failed;
+    m_pSearch->bContinued = true;
+    return ResultCode::Success;
 }
 
 QueryRecFileSet CRecordQuery::GetQueryInfo() const
@@ -379,34 +390,59 @@ void CRecordQuery::OnRecordingsChanged(const std::string& strChannelId)
             {}});
 }
 
-void CRecordQuery::SearchMotion(const SmartSearchParam_t& param, Param answer, const std::atomic<bool>& bCancelled)
+void CRecordQuery::SearchMotion(const SmartSearchParam_t& param, Param answer, Search_t& search)
 {
-    const std::vector<Record_Info> vecRecords = GetRecordList();
+    std::vector<Record_Info> vecRecords = GetRecordList();
     const Record_Info first = vecRecords.empty() ? Record_Info() : vecRecords.front();
     answer.strChannelId = first.strChannelId;
 
-    Media::CFootage footage;
-    answer.iResult = SmartSearchResult::Refused;
-    int iError = Session().Call([&](Site::CSite& site) {
-        RequirePlayback(Session(), site, first.strChannelId, first.eSource);
-        site.Checkpoint("smart-search");
-        // The smallest stream shows the same motion for the least work.
-        footage = FootageOf(site, vecRecords, StreamType_e::Third);
-    });
-    if (param.tEnd > param.tBegin)
-        footage = footage.Between(param.tBegin * Media::Second, param.tEnd * Media::Second);
-
+    const QRectF area(QPointF(param.dLeft, param.dTop), QPointF(param.dRight, param.dBottom));
+    std::vector<Record_Info> vecSearched;
     std::vector<Media::Span_t> stretches;
-    if (iError == ResultCode::Success) {
-        const QRectF area(QPointF(param.dLeft, param.dTop), QPointF(param.dRight, param.dBottom));
-        iError = Media::FindMotion(footage, area.normalized() & Media::WholePicture, bCancelled, stretches);
+    int iError = ResultCode::Success;
+    while (iError == ResultCode::Success) {
+        answer.iResult = SmartSearchResult::Refused;
+        Media::CFootage footage;
+        iError = Session().Call([&](Site::CSite& site) {
+            RequirePlayback(Session(), site, first.strChannelId, first.eSource);
+            site.Checkpoint("smart-search");
+            // The smallest stream shows the same motion for the least work.
+            footage = FootageOf(site, vecRecords, StreamType_e::Third);
+        });
+        if (param.tEnd > param.tBegin)
+            footage = footage.Between(param.tBegin * Media::Second, param.tEnd * Media::Second);
+        if (iError != ResultCode::Success)
+            break;
+        std::vector<Media::Span_t> found;
+        iError = Media::FindMotion(footage, area.normalized() & Media::WholePicture, search.bCancelled, found);
         answer.iResult = iError == ResultCode::Success ? SmartSearchResult::Done : SmartSearchResult::Unreadable;
+        stretches.insert(stretches.end(), found.begin(), found.end());
+        vecSearched.insert(vecSearched.end(), vecRecords.begin(), vecRecords.end());
+
+        // A continued search goes on with what has been found since; it ends when there is nothing new.
+        const std::lock_guard lock(m_mutex);
+        if (iError != ResultCode::Success || search.bCancelled || !std::exchange(search.bContinued, false))
+            break;
+        vecRecords.clear();
+        for (const Record_Info& record : MergedRecords(m_set)) {
+            const auto isSame = [&record](const Record_Info& searched) {
+                return searched.strFileName == record.strFileName && searched.tBegin == record.tBegin
+                       && searched.tEnd == record.tEnd && searched.eStreamType == record.eStreamType;
+            };
+            if (std::none_of(vecSearched.begin(), vecSearched.end(), isSame))
+                vecRecords.push_back(record);
+        }
+        if (vecRecords.empty())
+            break;
     }
 
     // A search is cancelled by the next one, whose answer is the one that counts.
     const std::lock_guard lock(m_mutex);
-    if (bCancelled)
+    search.bEnded = true;
+    if (search.bCancelled)
         return;
+    std::sort(stretches.begin(), stretches.end(),
+              [](const Media::Span_t& a, const Media::Span_t& b) { return a.begin < b.begin; });
     for (const Media::Span_t& stretch : stretches) {
         m_vecMotion.push_back({first.eSource,
                                RecordType_e::Motion,

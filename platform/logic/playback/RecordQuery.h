@@ -24,6 +24,7 @@ public:
     int QueryMonthRecord(const PlaybackLogical::RecordQueryParam_t& param) override;
     int QueryOssFileExist(const PlaybackLogical::Record_Info& file) override;
     int StartSmartSearch(const PlaybackLogical::SmartSearchParam_t& param) override;
+    int ContinueSmartSearch() override;
 
     PlaybackLogical::QueryRecFileSet GetQueryInfo() const override;
     void SetQueryInfo(const PlaybackLogical::QueryRecFileSet& set) override;
@@ -57,8 +58,13 @@ private:
     void OnRecordingsChanged(const std::string& strChannelId);
 
     /// On a worker thread.
-    void SearchMotion(const PlaybackLogical::SmartSearchParam_t& param, Param answer,
-                      const std::atomic<bool>& bCancelled);
+    struct Search_t
+    {
+        std::atomic<bool> bCancelled{false};
+        bool bContinued = false; // under the mutex, like bEnded
+        bool bEnded = false;
+    };
+    void SearchMotion(const PlaybackLogical::SmartSearchParam_t& param, Param answer, Search_t& search);
 
     const int m_iObjectId = NextRecordObjectId();
     std::atomic<VideoLogical::StreamType_e> m_eStreamOption{};
@@ -68,7 +74,7 @@ private:
     PlaybackLogical::RecordQueryParam_t m_lastQuery;
     int m_iLastSequence = 0;
     std::vector<PlaybackLogical::Record_Info> m_vecMotion;
-    std::shared_ptr<std::atomic<bool>> m_pSearchCancelled;
+    std::shared_ptr<Search_t> m_pSearch;
 };
 
 } // namespace Logic

@@ -43,7 +43,6 @@ public:
     bool SetSplitMode(VideoLogical::SplitMode_e eMode) override;
     void MouseCommand(PreviewLogical::MouseCommand_e eCommand, int x, int y, int a, int b) override;
     void SetPtzMode(bool bOn) override { Set(&Media::PictureSettings_t::overviewInset, bOn); }
-    void OnWindowClosed() override;
 
     void DrawPointInfo(int x, int y, float fValue, int iUnit) override;
     void UpdateDrawing(const PreviewLogical::Drawing_t& drawing) override;

@@ -28,11 +28,6 @@ int CPreview::SetSurfaceInfo(int iWidth, int iHeight, Common::VideoWndId_t wndId
     return ResultCode::Success;
 }
 
-void CPreview::OnWindowClosed()
-{
-    Display().SetSurface(0);
-}
-
 bool CPreview::SetSurfacePictureSize(int iWidth, int iHeight)
 {
     if (iWidth <= 0 || iHeight <= 0)

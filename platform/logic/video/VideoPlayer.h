@@ -49,6 +49,7 @@ public:
     {
         Set(&Media::PictureSettings_t::posChannelId, strSourceId);
     }
+    void OnWindowClosed() override { Display().SetSurface(0); }
 
     void SetFisheyeInfo(const VideoLogical::FisheyeCircle_t& circle) override;
     bool SetFisheyeView(Common::FISH_MOUNT_MODE eMount, Common::FISH_SHOWMODES_BASE eShow) override;

@@ -245,6 +245,36 @@ TEST_F(PlaybackCommandsTest, TheMenuOffersWhatTheStateAllows)
     EXPECT_EQ(items(), QStringList{"Stream Type"});
 }
 
+TEST_F(PlaybackCommandsTest, AUserWithTheShortMenuGetsNoneWhileNothingPlays)
+{
+    const auto items = [&](Wnd& wnd) {
+        QStringList texts;
+        OnNext<QMenu>([&](QMenu& menu) {
+            for (const QAction* pItem : menu.actions())
+                texts << pItem->text();
+            menu.close();
+        });
+        emit wnd.sgnRClick(wnd.GetWndIndex(), 10, 10);
+        QTest::qWait(100);
+        return texts;
+    };
+    Admin({"withdraw", Administrator, "function:49"});
+    Settle();
+    Wnd& limited = Play(Sample::Fisheye);
+    EXPECT_TRUE(Control(limited).GetRightFlag());
+    const QStringList texts = items(limited);
+    EXPECT_TRUE(texts.contains("Detailed Tag"));
+    EXPECT_FALSE(texts.contains("Installation Mode"));
+    limited.StopPlayback(false);
+    EXPECT_TRUE(items(limited).isEmpty());
+
+    Admin({"grant", Administrator, "function:49"});
+    Settle();
+    Wnd& full = Play(Sample::Fisheye, 1);
+    EXPECT_FALSE(Control(full).GetRightFlag());
+    EXPECT_TRUE(items(full).contains("Installation Mode"));
+}
+
 TEST_F(PlaybackCommandsTest, DewarpingAndZoomComeBackAfterARestart)
 {
     Wnd& fisheye = Play(Sample::Fisheye, 0);
@@ -260,8 +290,14 @@ TEST_F(PlaybackCommandsTest, DewarpingAndZoomComeBackAfterARestart)
     ASSERT_TRUE(Eventually([&] { return Control(fisheye).GetFisheyeState() && fisheye.GetCell()->IsFisheyeMode(); }));
     fisheye.OnMenuInstallMode(iCeiling);
     EXPECT_FALSE(Control(fisheye).GetFisheyeState());
+    // Stopping is never refused; starting on a channel without a fisheye is, and takes the cell's flag back.
+    EXPECT_TRUE(fisheye.EnableFisheyeWithCell(false));
+    EXPECT_FALSE(Wnd().EnableFisheyeWithCell(false));
 
     Wnd& plain = Play(Sample::MainGate, 1);
+    plain.GetCell()->SetFisheyeMode(true);
+    EXPECT_FALSE(plain.EnableFisheyeWithCell(true));
+    EXPECT_FALSE(plain.GetCell()->IsFisheyeMode());
     emit plain.GetCell()->SignalSingleWndEvent(1, ActiveEvent_Wheel, QPoint(50, 50), 1);
     ASSERT_TRUE(plain.IsCellZoomMode());
     restart(plain);

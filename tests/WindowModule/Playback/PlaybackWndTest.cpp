@@ -100,9 +100,13 @@ TEST_F(PlaybackWndTest, PlaysPausesStepsSeeksAndReverses)
     EXPECT_EQ(wnd.GetPlayTimeInRange(tInRange), 0);
     EXPECT_NEAR(tInRange, control.GetPlayTime(), 2);
 
+    // The play command of a closing window reaches the play object, when there is one.
+    EXPECT_EQ(wnd.InvokePlayObjectCommand(), 0);
     EXPECT_EQ(wnd.StartPlayback(At(Info(wnd).tRangeEnd + Hour)), ResultCode::NoRecords);
     EXPECT_FALSE(wnd.HasPlayObject());
     EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Stopped);
+    EXPECT_EQ(wnd.InvokePlayObjectCommand(), PlaybackResult_NoPlayObject);
+    EXPECT_EQ(Wnd().InvokePlayObjectCommand(), WndResult_InvalidWnd);
 }
 
 TEST_F(PlaybackWndTest, EveryStartAndStopIsLoggedOnce)

@@ -22,6 +22,10 @@ TEST_F(RecordQueryTest, ALongRangeComesInSegmentsAndShowsAThumbnail)
                                   RecordDataNotice_e::RecordsAppended}));
     EXPECT_GT(Info(wnd).tRangeEnd, TwoDaysAgo() + 24 * Hour);
     EXPECT_EQ(Info(wnd).strChannelName, "Main Gate");
+    // The record times run from the first record to the end of the last segment that was answered.
+    EXPECT_EQ(Info(wnd).uFirstRecordTime, Control(wnd).GetRecordList().front().tBegin);
+    EXPECT_GT(Info(wnd).uLastRecordTime, TwoDaysAgo() + 24 * Hour);
+    EXPECT_LE(Info(wnd).uLastRecordTime, Info(wnd).tQueryEnd);
 
     const auto isThumbnail = [](const QVariantList& event) {
         return event[0].toInt() == PlaybackEvent_Thumbnail && !event[1].value<QPixmap>().isNull();

@@ -132,6 +132,25 @@ TEST_F(RecordQueryTest, MotionIsFoundOnlyWhereSomethingMoves)
     EXPECT_EQ(std::pair(failure.iResult, failure.iSequence), std::pair(SmartSearchResult::Refused, 1006));
 }
 
+TEST_F(RecordQueryTest, AContinuedSearchAlsoLooksThroughTheRecordsFoundMeanwhile)
+{
+    EXPECT_EQ(m_pQuery->ContinueSmartSearch(), ResultCode::Failed);
+    Answer(m_pQuery->QueryRecord(Hours(Sample::MainGate, 0, 1)));
+    EXPECT_EQ(Answer(m_pQuery->StartSmartSearch({})).iResult, SmartSearchResult::Done);
+    const std::size_t iFirstHour = m_pQuery->GetSmartSearchResult().size();
+    EXPECT_EQ(m_pQuery->ContinueSmartSearch(), ResultCode::Failed) << "the search has answered";
+
+    const int iSearch = m_pQuery->StartSmartSearch({});
+    EXPECT_EQ(m_pQuery->ContinueSmartSearch(), ResultCode::Success);
+    RecordQueryParam_t more = Hours(Sample::MainGate, 3, 5);
+    more.bContinue = true;
+    EXPECT_EQ(Answer(m_pQuery->QueryRecord(more)).eKind, Notice_e::RecordsAppended);
+    EXPECT_EQ(Answer(iSearch).iResult, SmartSearchResult::Done);
+    const std::vector<Record_Info> found = m_pQuery->GetSmartSearchResult();
+    EXPECT_GT(found.size(), iFirstHour);
+    EXPECT_GE(found.back().tBegin, m_tDay + 3 * Hour);
+}
+
 TEST_F(RecordQueryTest, TagsAndLocksAreStoredAndPushedToOtherWindows)
 {
     IPlaybackManager& manager = *Manager<IPlaybackManager>();

@@ -93,6 +93,9 @@ public:
     /// For a file, which belongs to no channel whose rights could be asked.
     void SetRightsGranted(bool bGranted) { m_bRightsGranted = bGranted; }
     bool IsRightsGranted() const { return m_bRightsGranted; }
+    /// Whether the user's functions keep the right-click menu short: function 14 without function 49, as the set-up
+    /// found them.
+    bool GetRightFlag() const { return m_bRightFlag; }
     bool HasOperateRight(GroupLogical::ChannelRight_e eRight) const override;
     /// Marks a window that was paused because it is hidden.
     void SetHidePauseFlag(bool bPaused) { m_bHidePaused = bPaused; }
@@ -171,6 +174,9 @@ public:
     void SetPlayObjectTextB(const QString& strText);
     /// Whether the play position lies in daylight-saving time, as the play object counts it.
     int GetPlayValueD() const;
+    /// Tells the play object that the window has gone, so that it draws nothing more on the surface until it is
+    /// started again. 0, or -2 without a play object.
+    int DoPlayActionE();
 
     /// Forgets the mount once the dewarping has ended; the stored view stays for the next stream.
     void ClearFisheyeMount() { SetStoredFisheyeMode({}); }
@@ -250,6 +256,9 @@ public:
     VideoLogical::StreamType_e GetStreamType() const;
     void ClearQueryInfo();
     int StartSmartSearch(const PlaybackLogical::SmartSearchParam_t& param);
+    /// While a search runs on known records, it goes on with the records found since it started, before it answers.
+    /// -4 when no search runs.
+    int ContinueRecordSearch();
     void SetSmartSearchState(SmartSearchState_e eState) { m_eSmartSearch = eState; }
     SmartSearchState_e GetSmartSearchState() const { return m_eSmartSearch; }
     std::vector<PlaybackLogical::Record_Info> GetSmartSearchResult() const;
@@ -264,7 +273,10 @@ public:
     bool GetPrevRecordSection(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
     bool GetNextRecordSection(int64_t tTime, int64_t& tBegin, int64_t& tEnd) const;
     void UpdateRecordTimeRange();
+    /// Over the whole record list.
     bool IsRangeAcrossDstChange() const;
+    /// From a second before the first record of the answers to a second after the latest answered segment.
+    bool AreRecordTimesAcrossDstChange() const;
     /// Whether further segments of the query are still to be answered.
     bool IsQueryRunning() const { return m_segments.HasPendingSegments(); }
     bool IsTimeQueried(int64_t tTime) const { return m_segments.IsTimeQueried(tTime); }
@@ -350,6 +362,8 @@ private:
     void OnNotify(const PlanNotice& notice) override;
     void OnNotify(const SystemNotice& notice) override { emit SignalNotifySystemConfigState(notice); }
     void ConnectNotices();
+    bool IsAcrossDstChange(int64_t tFirst, int64_t tLast) const;
+    int QuerySessionId() const { return m_info.iQuerySessionId < 1 ? m_info.iSessionId : m_info.iQuerySessionId; }
 
     PlaybackLogical::IPlaybackManager* PlaybackManager() const;
     void Report(Control_GeneralEvent_e eEvent, const QVariant& param1 = {}, const QVariant& param2 = {});
@@ -384,6 +398,8 @@ private:
     void OnMonthDays(const RecordNotice& notice);
     void OnRecords(const RecordNotice& notice);
     void OnQueryInfoNotify(const PlaybackLogical::QueryRecFileSet& set, const RecordNotice& notice);
+    /// With a segment, also the record times that it tells.
+    void KeepQueryRange(const PlaybackLogical::QueryRecFileSet& set, int iSegment);
     void OnFirstAnswer(const PlaybackLogical::QueryRecFileSet& set, const RecordNotice& notice);
     void OnRecordsChanged(const RecordNotice& notice);
     void OnAlarmLinkRecords();
@@ -424,6 +440,7 @@ private:
 
     PlaybackWndInfo_t m_info;
     bool m_bRightsGranted = false;
+    bool m_bRightFlag = false;
     bool m_bHidePaused = false;
     bool m_bExternalPlay = true;
 

@@ -112,8 +112,12 @@ struct PlaybackWndInfo_t
     VideoLogical::StreamType_e eStreamType = VideoLogical::StreamType_e::Any; // that was asked for
     int64_t tQueryBegin = 0;
     int64_t tQueryEnd = 0;
-    int64_t tRangeBegin = 0; // the first record's begin and the last one's end; both 0 without records
+    int iQuerySessionId = -1; // the login of the last query; below 1 it is the window's own
+    int64_t tRangeBegin = 0;  // the first record's begin and the last one's end; both 0 without records
     int64_t tRangeEnd = 0;
+    // The first record's begin, and the end of the latest segment that was answered, as the answers came
+    uint32_t uFirstRecordTime = 0;
+    uint32_t uLastRecordTime = 0;
     int64_t tRequestedPlayTime = 0; // given with the query; the host clears it when it starts playing
     int64_t tEventTime = 0;         // the play time within the query's parameters
     int64_t tStartTime = 0;         // the last such time above 0: where "back to the event" leads

@@ -403,6 +403,10 @@ protected slots:
     void OnSingleWndEvent(int iWndIndex, WindowModule::Wnd_ActiveEvent_e eEvent, const QVariant& param1,
                           const QVariant& param2);
 
+protected:
+    /// A refused switch-on clears the cell's flag and, unless there is no picture yet, tells it after a moment.
+    virtual bool EnableFisheye(bool bOn);
+
 private slots:
     void OnSelectRangeTimeout();
     /// From the local image adjustment.
@@ -426,8 +430,6 @@ private slots:
 private:
     void HandleZoomInput(int iWndIndex, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void HandleFisheyeInput(Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
-    /// A refused switch-on clears the cell's flag and, unless there is no picture yet, tells it after a moment.
-    bool EnableFisheye(bool bOn);
     bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated = false);
     void ShowZoomLevel(int iLevel);
     void ReleaseCover(CWndCover* pCover);

@@ -234,7 +234,7 @@ void CBaseVideoWnd::OnMenuInstallMode(int iMount)
         return;
 
     if (pControl->GetFisheyeMode().eMount == FISH_MOUNT_MODE(iMount)) {
-        pControl->ControlFisheye(false);
+        EnableFisheye(false);
         LeaveFisheye();
         return OnFisheyeViewChosen();
     }

@@ -69,6 +69,10 @@ public:
     /// While the control dewarps, gives the cell and the dewarping the picture's size.
     void ApplyFisheyePictureSize();
     void ResizeFisheyeView(int nWidth, int nHeight);
+    /// True when the control dewarps as asked, and always when it is asked to stop; a refused start clears the cell's
+    /// fisheye flag. False without a control.
+    bool EnableFisheyeWithCell(bool bOn);
+    bool EnableFisheye(bool bOn) override { return EnableFisheyeWithCell(bOn); }
 
     /// Has the present frame stand in for the video.
     void CapturePausedFrame();
@@ -118,6 +122,10 @@ public:
     int SwitchPlayMode(int iQuarterTurns);
     int ApplyPlayConfigMode(int iMode);
     int ApplyLocalConfigMode(bool bUseKept);
+    /// The control's play-object command: the play object stops drawing on the surface until it is started again.
+    int InvokePlayObjectCommand();
+    /// Lets a running smart search go on with the records found since it started.
+    void ContinueRecordSearch();
     int GetPlayPos(float& fPos) const;
     int GetPlayTimeInRange(int64_t& tTime) const;
     bool HasPlayObject() const;
@@ -283,6 +291,7 @@ private:
     std::vector<std::string> m_vecLinkChannels;
     int m_iLinkChannel = -1; // the one that is shown
     int m_iLinkState = -1;
+    int m_iSearchListOwner = 0; // the window index of the last search-button click
     bool m_bLocalFile = false;
     bool m_bEventStatus = true;
     bool m_bHovered = false;

@@ -4,10 +4,13 @@
 #include "api/config/RemoteConfigManager.h"
 #include "api/device/DeviceFunctionManager.h"
 #include "api/playback/PlaybackManager.h"
+#include "api/user/User.h"
 #include "api/user/UserManager.h"
 #include "facade/ErrorCode.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/VideoThumbListManager.h"
+
+#include <algorithm>
 
 namespace WindowModule {
 
@@ -68,6 +71,14 @@ int CPlaybackControl::Init()
         return WndResult_InvalidWnd;
     if (m_info.iSessionId < 1)
         m_info.iSessionId = pFacade->GetUserManager()->GetSessionId();
+    if (const auto pUser = pFacade->GetUserManager()->GetUser(m_info.iSessionId)) {
+        const auto functions = pUser->GetUserFunctions();
+        const auto has = [&functions](UserLogical::UserFunction_e eFunction) {
+            return std::find(functions.begin(), functions.end(), eFunction) != functions.end();
+        };
+        m_bRightFlag =
+            has(UserLogical::UserFunction_e::ShortVideoMenu) && !has(UserLogical::UserFunction_e::FullVideoMenu);
+    }
 
     m_pRecordQuery = pManager->CreateRecordQuery(m_info.iSessionId);
     m_pRecordTag = pManager->CreateRecordTag(m_info.iSessionId);

@@ -143,6 +143,14 @@ int CPlaybackControl::GetPlayValueD() const
     return m_pPlayback ? m_pPlayback->GetPlayTimeDst() : WndResult_InvalidWnd;
 }
 
+int CPlaybackControl::DoPlayActionE()
+{
+    if (!m_pPlayback)
+        return PlaybackResult_NoPlayObject;
+    m_pPlayback->OnWindowClosed();
+    return WndResult_Ok;
+}
+
 int CPlaybackControl::SetVideoColor(const VideoLogical::VideoColor_t& color)
 {
     return m_pPlayback ? m_pPlayback->SetColor(color) : WndResult_InvalidWnd;

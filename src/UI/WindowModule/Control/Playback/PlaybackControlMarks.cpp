@@ -168,7 +168,7 @@ void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
             Report(PlaybackCtrlEvent_LockResult, int(LockOperation_e::None));
         return;
     case LockNotice_e::Pushed:
-        if (bThisChannel && notice.lock.eSource == m_info.eSource && notice.lock.iSessionId == m_info.iSessionId)
+        if (bThisChannel && notice.lock.eSource == m_info.eSource && notice.lock.iSessionId == QuerySessionId())
             OnLockPushed(notice);
         return;
     }

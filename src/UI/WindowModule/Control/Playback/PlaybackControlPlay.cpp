@@ -136,7 +136,7 @@ void CPlaybackControl::CheckPlayRangeTime(TimePlayParam_t& request, bool bKeepRa
     const bool bBodyCamera = m_info.iDeviceType == GroupLogical::DeviceType::BodyCamera;
     KLOG_INFO("%s", bBodyCamera ? "StartPlayback device is Bodra" : "StartPlayback device is Not Bodra");
 
-    const bool bAlways = bBodyCamera || IsRangeAcrossDstChange();
+    const bool bAlways = bBodyCamera || AreRecordTimesAcrossDstChange();
     request.bFilterPlay = bAlways || m_pRecordQuery->IsFilterPlayNeeded();
     const bool bMixedOnDevice = m_info.eSource == RecordSource_e::Device && m_eSmartSearch != SmartSearch_Found;
     if (!request.bFilterPlay || !(bAlways || bMixedOnDevice))

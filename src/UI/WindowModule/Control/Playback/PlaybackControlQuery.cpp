@@ -16,6 +16,12 @@ using VideoLogical::StreamType_e;
 
 namespace {
 
+/// A segment that was searched, whether or not it held records.
+bool IsAnswered(int iCode)
+{
+    return iCode == ResultCode::Success || iCode == ResultCode::NoRecords || iCode == ResultCode::RecordsReset;
+}
+
 bool HasRecords(const QueryRecFileSet& set)
 {
     return std::any_of(set.vecEntries.begin(), set.vecEntries.end(),
@@ -54,6 +60,7 @@ int CPlaybackControl::QueryRecord(RecordQueryParam_t& param, bool bQueryTagLock,
     m_segments.FillNextSegment(param, true);
 
     m_info.strChannelId = param.strChannelId;
+    m_info.iQuerySessionId = param.iSessionId < 1 ? m_info.iSessionId : param.iSessionId;
     RefreshChannelInfo();
     m_bQueryTagLock = bQueryTagLock;
     if (!param.bContinue)
@@ -117,7 +124,7 @@ RecordQueryParam_t CPlaybackControl::GetRecordQueryParam() const
 {
     RecordQueryParam_t param;
     param.strChannelId = m_info.strChannelId;
-    param.iSessionId = m_info.iSessionId;
+    param.iSessionId = QuerySessionId();
     param.eSource = m_info.eSource;
     param.eStreamType = m_info.eStreamType;
     param.tRangeBegin = m_info.tQueryBegin;
@@ -183,10 +190,14 @@ void CPlaybackControl::OnRecords(const RecordNotice& notice)
     // A further segment that failed changes nothing that the host shows.
     const bool bNews = notice.eKind == RecordDataNotice_e::Records || notice.iResult == ResultCode::Success;
     const QueryRecFileSet set = m_pRecordQuery->GetQueryInfo();
-    if (bNews)
+    // A segment without records still tells how far the query has come.
+    if (bNews || notice.eKind == RecordDataNotice_e::RecordsAppended)
         OnQueryInfoNotify(set, notice);
     if (m_pPlayback && !m_info.bLocalFile && IsPlaying())
         m_pPlayback->SetRecordList(set);
+    // A search for motion that began before these records came covers them too.
+    if (notice.eKind == RecordDataNotice_e::RecordsAppended && notice.iResult == ResultCode::Success)
+        ContinueRecordSearch();
 
     const QPointer<CPlaybackControl> self(this);
     m_segments.OnSegmentResult(notice.iResult);
@@ -202,13 +213,33 @@ void CPlaybackControl::OnQueryInfoNotify(const QueryRecFileSet& set, const Recor
     }
 
     m_info.eSource = set.eSource;
-    m_info.tQueryBegin = set.tBegin;
-    m_info.tQueryEnd = set.tEnd;
+    if (set.iAppendIndex < 0) {
+        const bool bFound = notice.iResult == ResultCode::Success && !set.vecEntries.empty()
+                            && !set.vecEntries.front().vecRecords.empty();
+        KeepQueryRange(set, bFound ? 0 : -1);
+    } else if (IsAnswered(set.vecEntries[set.iAppendIndex].iErrorCode) && !set.bRepeat)
+        KeepQueryRange(set, set.iAppendIndex);
     UpdateRecordTimeRange();
     if (set.eSource == RecordSource_e::Device && HasRecords(set) && m_eSmartSearch == SmartSearch_Unavailable)
         m_eSmartSearch = SmartSearch_Ready;
     if (notice.eKind == RecordDataNotice_e::Records)
         OnFirstAnswer(set, notice);
+}
+
+// The record times follow the first segment's first record and the latest answered segment's end.
+void CPlaybackControl::KeepQueryRange(const QueryRecFileSet& set, int iSegment)
+{
+    m_info.tQueryBegin = set.tBegin;
+    m_info.tQueryEnd = set.tEnd;
+    if (iSegment < 0 || set.vecEntries.empty())
+        return;
+    const QueryRecEntry_t& entry = set.vecEntries[iSegment];
+    if (iSegment == 0)
+        m_info.uFirstRecordTime =
+            uint32_t(entry.vecRecords.empty() ? entry.tRecordsBegin : entry.vecRecords.front().tBegin);
+    // A whole answer tells both ends at once.
+    if (iSegment > 0 || set.iAppendIndex < 0)
+        m_info.uLastRecordTime = uint32_t(entry.tRecordsEnd);
 }
 
 void CPlaybackControl::OnFirstAnswer(const QueryRecFileSet& set, const RecordNotice& notice)
@@ -344,6 +375,13 @@ int CPlaybackControl::StartSmartSearch(const SmartSearchParam_t& param)
         return WndResult_InvalidWnd;
     m_eSmartSearch = SmartSearch_Running;
     return m_pRecordQuery->StartSmartSearch(param);
+}
+
+int CPlaybackControl::ContinueRecordSearch()
+{
+    if (!HasRecord() || m_eSmartSearch != SmartSearch_Running)
+        return WndResult_InvalidWnd;
+    return m_pRecordQuery->ContinueSmartSearch();
 }
 
 std::vector<Record_Info> CPlaybackControl::GetSmartSearchResult() const

@@ -77,12 +77,22 @@ void CPlaybackControl::UpdateRecordTimeRange()
 
 bool CPlaybackControl::IsRangeAcrossDstChange() const
 {
+    return IsAcrossDstChange(m_info.tRangeBegin, m_info.tRangeEnd);
+}
+
+bool CPlaybackControl::AreRecordTimesAcrossDstChange() const
+{
+    return IsAcrossDstChange(m_info.uFirstRecordTime, m_info.uLastRecordTime);
+}
+
+bool CPlaybackControl::IsAcrossDstChange(int64_t tFirst, int64_t tLast) const
+{
     const auto device = FindDevice();
     if (!device || !device->stuTimeZone.HasDaylightTime())
         return false;
 
-    const int64_t tBefore = m_info.tRangeBegin - 1;
-    const int64_t tAfter = m_info.tRangeEnd + 1;
+    const int64_t tBefore = tFirst - 1;
+    const int64_t tAfter = tLast + 1;
     const auto year = [](int64_t tTime) { return QDateTime::fromSecsSinceEpoch(tTime).date().year(); };
     return year(tBefore) != year(tAfter)
            || device->stuTimeZone.IsDaylightTime(tBefore) != device->stuTimeZone.IsDaylightTime(tAfter);

@@ -205,14 +205,16 @@ void CPlaybackControl::OnReplyFinished(QNetworkReply* pReply)
     if (!pReply)
         return;
     pReply->deleteLater();
-    const QJsonObject answer = QJsonDocument::fromJson(pReply->readAll()).object();
-    if (answer.isEmpty()) {
+    // Any JSON document is an answer; one that is no object has no code, which reads as 0.
+    QJsonParseError error;
+    const QJsonDocument answer = QJsonDocument::fromJson(pReply->readAll(), &error);
+    if (error.error != QJsonParseError::NoError || answer.isNull() || answer.isEmpty()) {
         KLOG_ERROR("The emergency link got no readable answer: %d", Vicore::CServerLink::ResultOf(*pReply));
         return;
     }
 
     m_strAlertCode.clear();
-    const int iCode = answer["code"].toInt();
+    const int iCode = answer.object()["code"].toInt();
     if (iCode == WebApi::LinkRecordDone)
         ShowNotice(tr("Successfully linked the video to the emergency."));
     else if (iCode == WebApi::LinkRecordSystemError)

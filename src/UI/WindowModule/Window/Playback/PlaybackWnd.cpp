@@ -77,6 +77,7 @@ bool CPlaybackWnd::CheckResourceAccess()
     if (!m_pControl || !m_pControl->IsChannelMissing())
         return false;
     UpdatePlayState(true);
+    ShowCenterPicture(false);
     ShowWndTip(
         tr("The corresponding resource could not be found or you do not have permission to access the resource."));
     return true;
@@ -110,6 +111,12 @@ void CPlaybackWnd::SetCellFisheyeFlag(bool bOn)
     GetCell()->SetFisheyeMode(bOn);
     if (!bOn && m_pControl)
         m_pControl->ClearFisheyeMount();
+}
+
+bool CPlaybackWnd::EnableFisheyeWithCell(bool bOn)
+{
+    // A failed stop leaves nothing to undo: the dewarping is forgotten either way.
+    return CBaseVideoWnd::EnableFisheye(bOn) || (m_pControl && !bOn);
 }
 
 void CPlaybackWnd::ApplyFisheyePictureSize()

@@ -253,7 +253,7 @@ std::optional<PlaybackMenuInfo_t> CPlaybackWnd::GetMenuInfo() const
         iAnswered >= int(VideoLogical::StreamType_e::Main) && iAnswered <= int(VideoLogical::StreamType_e::Third)
             ? iAnswered
             : int(m_pControl->GetStreamType());
-    menu.bMenuBlocked = m_pControl->IsRightsGranted();
+    menu.bMenuBlocked = m_pControl->GetRightFlag();
     menu.bMenuAllowed = m_pControl->IsPlaying();
     menu.nPlayState = info.ePlayState;
     // The channel's capabilities in the bits that the live window reports.

@@ -395,6 +395,17 @@ int CPlaybackWnd::ApplyLocalConfigMode(bool bUseKept)
     return m_pControl ? m_pControl->ApplyAutoPlayConfigMode(bUseKept) : WndResult_InvalidWnd;
 }
 
+int CPlaybackWnd::InvokePlayObjectCommand()
+{
+    return m_pControl ? m_pControl->DoPlayActionE() : WndResult_InvalidWnd;
+}
+
+void CPlaybackWnd::ContinueRecordSearch()
+{
+    if (m_pControl)
+        m_pControl->ContinueRecordSearch();
+}
+
 int CPlaybackWnd::GetPlayPos(float& fPos) const
 {
     return m_pControl ? m_pControl->GetPlayPos(fPos) : WndResult_InvalidWnd;

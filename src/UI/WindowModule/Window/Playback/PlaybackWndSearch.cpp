@@ -29,9 +29,10 @@ QRect ScaleToShown(const QRect& inPicture, const QSize& picture, const QSize& sh
 
 // The list of searches, which the host carries out
 
-void CPlaybackWnd::OnSearchBtnClicked(int, const QPoint& point)
+void CPlaybackWnd::OnSearchBtnClicked(int nWndIndex, const QPoint& point)
 {
     ReportSelected();
+    m_iSearchListOwner = nWndIndex;
     const CWindowConfig* pConfig = GetWindowConfig();
     if (!m_pControl || !pConfig)
         return;
