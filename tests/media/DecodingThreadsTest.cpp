@@ -285,11 +285,27 @@ TEST(DecodingThreadsTest, APoolWhoseWorkFallsBehindTakesOnThreadsUpToItsMost)
     EXPECT_EQ(threadsUsed(growing), 3u) << "a thread more after each pause, while the work stays behind";
     EXPECT_EQ(growing.Count(), 3) << "and no more than its most";
 
-    // Work that keeps its time takes on none.
+    // Work that keeps its time takes on none, and lets those taken on rest again, one at a time.
     CDecodingThreads onTime(1, LongWait, 3);
-    CLane lane(onTime);
-    for (int j = 0; j < 10; ++j)
-        lane.Post(Clock::now() + j * 20ms, [] { std::this_thread::sleep_for(5ms); });
-    EXPECT_TRUE(lane.WaitForAtMost(0, Clock::now() + 5s));
-    EXPECT_EQ(onTime.Count(), 1);
+    for (CDecodingThreads* pool : {&onTime, &growing}) {
+        CLane lane(*pool);
+        const Clock::time_point start = Clock::now();
+        for (int j = 0; j < 60; ++j)
+            lane.Post(start + j * 100ms, [] { std::this_thread::sleep_for(5ms); });
+        std::vector<int> counts{pool->Count()};
+        while (counts.back() != 1 && Clock::now() < start + 10s) {
+            std::this_thread::sleep_for(50ms);
+            if (pool->Count() != counts.back())
+                counts.push_back(pool->Count());
+        }
+        // On a busy machine the first may already rest as the work before comes to its end.
+        const std::vector<int> expected = pool == &onTime ? std::vector<int>{1} : std::vector<int>{3, 2, 1};
+        EXPECT_TRUE(counts.size() <= expected.size()
+                    && std::equal(counts.begin(), counts.end(), expected.end() - counts.size()))
+            << ::testing::PrintToString(counts);
+        EXPECT_TRUE(lane.WaitForAtMost(0, start + 7s)) << "a thread that rests leaves the clock to another";
+    }
+    // Behind again, it wakes those resting.
+    EXPECT_EQ(threadsUsed(growing), 3u);
+    EXPECT_EQ(growing.Count(), 3);
 }

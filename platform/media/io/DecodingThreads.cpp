@@ -33,27 +33,43 @@ CDecodingThreads& CDecodingThreads::Instance()
 }
 
 CDecodingThreads::CDecodingThreads(int threads, std::chrono::milliseconds mostWait, int mostThreads)
-    : m_mostWait(mostWait), m_mostThreads(std::max({1, threads, mostThreads}))
+    : m_mostWait(mostWait), m_fewestThreads(std::max(1, threads)), m_mostThreads(std::max(m_fewestThreads, mostThreads))
 {
     const std::lock_guard lock(m_mutex);
-    for (int i = 0; i < std::max(1, threads); ++i)
+    m_wanted = m_serving = m_fewestThreads;
+    for (int i = 0; i < m_fewestThreads; ++i)
         m_threads.emplace_back([this] { Serve(); });
 }
 
 int CDecodingThreads::Count() const
 {
     const std::lock_guard lock(m_mutex);
-    return int(m_threads.size());
+    return m_wanted;
 }
 
 void CDecodingThreads::GrowIfBehind(Clock::time_point due)
 {
     const Clock::time_point now = Clock::now();
-    if (m_closing || int(m_threads.size()) >= m_mostThreads || now - due < BehindToGrow
-        || now - m_lastGrowth < GrowthPause)
+    if (m_closing || m_wanted >= m_mostThreads || now - due < BehindToGrow || now - m_lastChange < GrowthPause)
         return;
-    m_lastGrowth = now;
-    m_threads.emplace_back([this] { Serve(); });
+    m_lastChange = now;
+    ++m_wanted;
+    // A resting thread is woken before another is made.
+    if (int(m_threads.size()) < m_wanted) {
+        ++m_serving;
+        m_threads.emplace_back([this] { Serve(); });
+    } else {
+        m_restEnded.notify_one();
+    }
+}
+
+void CDecodingThreads::ShrinkIfAhead()
+{
+    const Clock::time_point now = Clock::now();
+    if (m_closing || m_wanted <= m_fewestThreads || now - m_lastChange < RestAfter)
+        return;
+    m_lastChange = now;
+    --m_wanted;
 }
 
 CDecodingThreads::~CDecodingThreads()
@@ -64,6 +80,7 @@ CDecodingThreads::~CDecodingThreads()
     }
     m_jobAdded.notify_all();
     m_firstChanged.notify_all();
+    m_restEnded.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
 }
@@ -127,13 +144,17 @@ CDecodingThreads::Queue::iterator CDecodingThreads::FirstFree()
 CDecodingThreads::Queue::iterator CDecodingThreads::WaitForDueEntry(std::unique_lock<std::mutex>& lock)
 {
     const auto first = FirstFree();
+    // Once closing, what is left is done at once, so that nobody waits on a pool that is going.
+    if (first != m_queue.end() && (m_closing || first->due <= Clock::now()))
+        return first;
+    // Nothing is due: a thread more than needed may rest.
+    ShrinkIfAhead();
+    if (m_serving > m_wanted)
+        return m_queue.end();
     if (first == m_queue.end()) {
         m_jobAdded.wait(lock);
         return m_queue.end();
     }
-    // Once closing, what is left is done at once, so that nobody waits on a pool that is going.
-    if (m_closing || first->due <= Clock::now())
-        return first;
     if (m_watchingClock) {
         // The watcher may be waiting for later work, if this became free only now.
         if (first->due < m_watchedDue)
@@ -156,6 +177,14 @@ void CDecodingThreads::Serve()
     t_servedThreads = this;
     std::unique_lock lock(m_mutex);
     while (!m_closing || !m_queue.empty()) {
+        if (m_serving > m_wanted && !m_closing) {
+            // It may have been about to watch the clock: another looks at the queue instead.
+            --m_serving;
+            m_jobAdded.notify_one();
+            m_restEnded.wait(lock, [this] { return m_closing || m_serving < m_wanted; });
+            ++m_serving;
+            continue;
+        }
         const auto place = WaitForDueEntry(lock);
         if (place == m_queue.end())
             continue;

@@ -28,7 +28,8 @@ namespace Media {
 ///
 /// When the processors have other work, the threads get less of them and the posted work falls behind. Once work
 /// is taken long after it fell due, the pool takes on another thread, up to the most it was given, so that the
-/// players' pictures keep their time on a busy machine as well. It keeps the threads it took on.
+/// players' pictures keep their time on a busy machine as well. Once the work has kept its time for a while and a
+/// thread finds nothing due, that thread rests again, since more threads than needed each decode slower.
 class CLane;
 
 class CDecodingThreads
@@ -44,6 +45,8 @@ public:
     /// Work taken this long after it fell due makes the pool take on a thread, but no more than one at a time.
     static constexpr std::chrono::milliseconds BehindToGrow{100};
     static constexpr std::chrono::milliseconds GrowthPause{250};
+    /// How long after the last change a thread taken on may rest again, one at a time.
+    static constexpr std::chrono::milliseconds RestAfter{2000};
 
     /// Starts `threads` threads, and takes on more when the work falls behind, up to `mostThreads`.
     explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait, int mostThreads = 0);
@@ -52,7 +55,7 @@ public:
     /// Waits for the work that was handed over.
     ~CDecodingThreads();
 
-    /// The threads it has now.
+    /// The threads that serve now.
     int Count() const;
 
     /// Runs `work` on one of the threads and returns when it is done. Called from work that the threads run, it
@@ -93,8 +96,11 @@ private:
     void Enqueue(Entry_t entry);
     /// Takes on a thread if work that fell due at `due` is only being taken now and the pool may still grow.
     void GrowIfBehind(Clock::time_point due);
+    /// Lets a thread taken on rest, when one that has nothing due asks and the pool has kept its time for a while.
+    void ShrinkIfAhead();
 
     const std::chrono::milliseconds m_mostWait;
+    const int m_fewestThreads;
     const int m_mostThreads;
     mutable std::mutex m_mutex;
     /// Told to a thread that has nothing to do.
@@ -105,7 +111,10 @@ private:
     bool m_watchingClock = false;
     Clock::time_point m_watchedDue;
     bool m_closing = false;
-    Clock::time_point m_lastGrowth;
+    Clock::time_point m_lastChange; ///< when a thread was last taken on or let rest
+    int m_serving = 0;              ///< threads that are not resting
+    int m_wanted = 0;               ///< threads that should serve
+    std::condition_variable m_restEnded;
     std::vector<std::thread> m_threads; ///< grows under the mutex, and not once closing
 };
 
