@@ -13,6 +13,7 @@
 #include "WindowModule/Window/PreviewWnd.h"
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
+#include "facade/TimeTemplateModel.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
@@ -112,6 +113,18 @@ TEST_F(CEventControlTest, ADoorEventShowsInTheLiveWindowOfTheDoorAndInItsDoorWin
 
     // The picture goes after five seconds.
     EXPECT_TRUE(Eventually([&] { return !ShowsPicture(pLive); }));
+}
+
+TEST_F(CEventControlTest, ABoundDoorControlHoldsTheTimeTemplatesUntilUnInit)
+{
+    auto& templates = Vicore::CTimeTemplateModelManager::Instance();
+    const int iHolders = templates.GetUserCount();
+    BindControls(Feature_Door, WndOption_EventPictures);
+    EXPECT_EQ(templates.GetUserCount(), iHolders + 1);
+    EXPECT_TRUE(templates.GetModel());
+    m_pPlayer->GetEventControl()->UnInit();
+    m_pPlayer->GetEventControl()->UnInit();
+    EXPECT_EQ(templates.GetUserCount(), iHolders) << "released once";
 }
 
 TEST_F(CEventControlTest, WithoutEventPicturesNoDoorPictureShows)

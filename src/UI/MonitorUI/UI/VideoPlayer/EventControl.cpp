@@ -18,6 +18,7 @@
 #include "base/Picture.h"
 #include "base/UrlNetCheck.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/TimeTemplateModel.h"
 #include "facade/events/EntranceEventCenter.h"
 #include "facade/events/TargetEventCenter.h"
 #include "facade/net/PhotoManager.h"
@@ -126,10 +127,19 @@ void CEventControl::Init(CWindowContain* pContain, CWindowManager* pManager)
         connect(m_pFaceControl, &CFaceControl::sgnShowLatestFace, this, &CEventControl::OnShowLatestFace,
                 Qt::UniqueConnection);
     }
+    // The door settings choose their schedules from the site's time templates.
+    if (m_pDoorControl && m_pFacade && m_pFacade->GetRemoteConfigManager() && !m_bTimeTemplatesHeld) {
+        Vicore::CTimeTemplateModelManager::Instance().InitModel();
+        m_bTimeTemplatesHeld = true;
+    }
 }
 
 void CEventControl::UnInit()
 {
+    if (m_bTimeTemplatesHeld) {
+        Vicore::CTimeTemplateModelManager::Instance().UninitModel();
+        m_bTimeTemplatesHeld = false;
+    }
     // The centres are shared by every area; they must not call a control that has let its area go.
     Vicore::CEntranceEventCenterManager::Instance().GetEventCenter()->disconnect(this);
     Vicore::CTargetEventCenterManager::Instance().GetEventCenter()->disconnect(this);

@@ -86,6 +86,8 @@ private:
     QPointer<WindowModule::CFaceControl> m_pFaceControl;
     QPointer<WindowModule::CDoorControl> m_pDoorControl;
     QPointer<WindowModule::CUVSSControl> m_pUvssControl;
+    /// Between the Init that bound a door control and UnInit.
+    bool m_bTimeTemplatesHeld = false;
 
     Vicore::COperSequence m_entranceRequests;
     Vicore::COperSequence m_targetRequests;
