@@ -148,7 +148,10 @@ TEST_F(CLiveTest, SwitchingTheStreamEndsTheRecording)
     EXPECT_TRUE(Eventually([&] { return Control().GetStreamType() == 2 && Control().GetPictureSize() != mainSize; }));
     EXPECT_FALSE(Wnd().findChild<CExchangeStreamWgt*>()->isVisible());
 
+    // The strip goes with the stream.
     ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Wnd().findChild<CExchangeStreamWgt*>());
     Wnd().OnMenuStreamType(2);
     EXPECT_TRUE(Told("Channel " + ChannelName() + " has no sub stream 1 permission."));
 }

@@ -470,7 +470,7 @@ private:
     /// The corner where the pictures of the channel's events come, shown for the kinds of its stream state.
     void ShowStateCover(int iStreamState);
     void ShowSwitchVideoButton();
-    /// Both belong to the stream that showed them.
+    /// The exchange strip, the switch-video button and the fisheye link cover belong to the stream that showed them.
     void DestroyStreamShades();
     void OnPlaySwitchVideo();
     /// 48 px high above the bottom bar.

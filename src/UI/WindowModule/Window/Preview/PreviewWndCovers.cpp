@@ -169,10 +169,13 @@ void CPreviewWnd::HideExchangeCover()
 
 void CPreviewWnd::DestroyStreamShades()
 {
-    if (CSwitchVideoWgt* pButton = std::exchange(m_pSwitchVideo, nullptr)) {
-        RemoveChildCover(pButton);
-        pButton->hide();
-        pButton->deleteLater();
+    for (CBaseShadeWnd* pShade : {static_cast<CBaseShadeWnd*>(std::exchange(m_pExchangeCover, nullptr)),
+                                  static_cast<CBaseShadeWnd*>(std::exchange(m_pSwitchVideo, nullptr))}) {
+        if (!pShade)
+            continue;
+        RemoveChildCover(pShade);
+        pShade->hide();
+        pShade->deleteLater();
     }
     if (CFishLinkCover* pCover = std::exchange(m_pFishLinkCover, nullptr)) {
         pCover->hide();
