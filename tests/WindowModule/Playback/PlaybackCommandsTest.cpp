@@ -415,4 +415,13 @@ TEST_F(PlaybackCommandsTest, ClosingTheWindowWhereATrackBeganEndsTheTrack)
 
     Area().DestroyWnd(0, false);
     EXPECT_EQ(Reported(WndEvent_VisualTrackClosed).size(), 1);
+
+    // Closing takes the sleep mask and the quick target search window away with the video.
+    Wnd& other = Play(Sample::MainGate, 1);
+    ASSERT_TRUE(other.CreateFyndraWnd());
+    ASSERT_TRUE(other.ShowSleepDeviceMask(true));
+    other.ReleaseWnd();
+    EXPECT_FALSE(other.GetFyndraWnd());
+    EXPECT_FALSE(other.ShowSleepDeviceMask(false));
+    EXPECT_FALSE(other.GetPlaybackControl());
 }

@@ -63,10 +63,14 @@ void CPlaybackWnd::SetWndIndex(int iWndIndex)
 
 void CPlaybackWnd::ReleaseWnd()
 {
+    HideSleepDeviceMask();
+    HideWillSleepMask();
     // The host ends a visual track that began in this window.
     if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
     StopPlayback(false);
+    // The stop tells the host that a search on the picture ended, which it cannot once the search window is gone.
+    DestroyFyndraWnd();
     SetPlaybackControl(nullptr);
 }
 
