@@ -282,12 +282,21 @@ int CBaseVideoControl::GetStreamSwitchBState() const
     return GetPlayer() && HasChannelCapability(ChannelCapability::VehicleDensity) ? IsStreamSwitchB() : NotSupported;
 }
 
+bool CBaseVideoControl::GetBitRate(int& iKbps) const
+{
+    const auto pPlayer = GetPlayer();
+    if (!pPlayer)
+        return false;
+    iKbps = int(pPlayer->GetBitRate());
+    return true;
+}
+
 QString CBaseVideoControl::GetStreamInfoText()
 {
     const auto pPlayer = GetPlayer();
     const QSize size = GetPictureSize();
-    const int iBitRate = pPlayer ? int(pPlayer->GetBitRate()) : 0;
-    if (size.isEmpty() || iBitRate <= 0 || !CanShowStreamInfo())
+    int iBitRate = 0;
+    if (!GetBitRate(iBitRate) || size.isEmpty() || iBitRate <= 0 || !CanShowStreamInfo())
         return {};
 
     QStringList parts{CodecName(pPlayer->GetVideoEncodeType()),

@@ -110,6 +110,8 @@ public:
     bool GetPictureSize(int& iWidth, int& iHeight) override;
     /// 0 x 0 until a picture has been decoded.
     QSize GetPictureSize();
+    /// The play object's bit rate in kbps, without its fraction.
+    virtual bool GetBitRate(int& iKbps) const;
     bool SetDisplayRegion(const VideoLogical::DisplayRegion_t& region, Common::VideoWndId_t videoWndId,
                           bool bEnable) override;
     void SetVideoCallBackEnable(VideoLogical::VideoCallback_e eType, bool bOpen);
@@ -237,7 +239,7 @@ protected:
     void ReleasePlayerState();
     void SetOverlayFlag(VideoLogical::IvsOverlay_e eType, bool bOn);
 
-private slots:
+protected slots:
     void OnNotifyFisheyeState(const Vicore::FisheyeParam_s& param);
 
 private:

@@ -7,6 +7,7 @@
 #include "api/user/User.h"
 #include "api/user/UserManager.h"
 #include "facade/ErrorCode.h"
+#include "facade/FisheyeRealizer.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/VideoThumbListManager.h"
 
@@ -93,6 +94,8 @@ int CPlaybackControl::Init()
         m_observers.AttachObserver(pConfig->GetSystemConfig(m_info.iSessionId), this);
     }
     PrepareEmergencyLink();
+    connect(&Vicore::CFisheyeRealizer::Instance(), &Vicore::CFisheyeRealizer::sgnNotifyFisheyeState, this,
+            &CPlaybackControl::OnNotifyFisheyeState, Qt::UniqueConnection);
     return WndResult_Ok;
 }
 
@@ -110,6 +113,7 @@ void CPlaybackControl::UnInit()
         pManager->DestroyRecordTag(m_pRecordTag);
         pManager->DestroyRecordLock(m_pRecordLock);
     }
+    disconnect(&Vicore::CFisheyeRealizer::Instance(), &Vicore::CFisheyeRealizer::sgnNotifyFisheyeState, this, nullptr);
     CBaseVideoControl::UnInit();
 }
 
