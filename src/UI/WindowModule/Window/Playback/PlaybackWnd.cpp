@@ -17,6 +17,9 @@ CPlaybackWnd::CPlaybackWnd(QWidget* pParent) : CBaseVideoWnd(pParent) {}
 CPlaybackWnd::~CPlaybackWnd()
 {
     KLOG_INFO("PlaybackWnd Destroy");
+    // The bars are the cell's covers, and the cell outlives this part of the window.
+    DestroyToolBar();
+    DestroyBottomBar();
     if (m_pControl)
         m_pControl->SetShowIvsRule(nullptr);
 }
