@@ -67,6 +67,15 @@ TEST_F(VTCallDialog, AnswersADoorStationUntilTheFarEndHangsUp)
     EXPECT_FALSE(Find("wgtRight")->isHidden()) << "the tower station has the resident panel";
     EXPECT_EQ(Find<QStackedWidget>("stackedWidgetVtCall")->currentIndex(), 0);
     EXPECT_FALSE(Find<QPushButton>("btnBye")->isEnabled());
+    {
+        // The residents stand clear of the divider that is the side's left edge, and wholly inside the side.
+        QWidget* pSide = Find("wgtRight");
+        QWidget* pPanel = m_pDialog->GetResidentPanel();
+        QTest::qWait(0);
+        const QRect panel(pPanel->mapTo(pSide, QPoint()), pPanel->size());
+        EXPECT_GE(panel.left(), 16) << "the residents start on the divider";
+        EXPECT_TRUE(pSide->rect().contains(panel)) << "the panel runs out of its side";
+    }
 
     Find<QPushButton>("btnAcceptInvite")->click();
     ASSERT_TRUE(WaitForState(State::Answered));

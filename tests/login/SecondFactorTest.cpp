@@ -171,6 +171,25 @@ TEST_F(SecondFactorTest, ARemoteSitesRefusalLetsTheUserTryAgain)
     EXPECT_EQ(answers, 2);
 }
 
+TEST(VerificationDialogPlace, CentresOverTheOwnerAndKeepsOffTheScreensEdges)
+{
+    const QRect login(230, 110, 800, 500);
+    const struct
+    {
+        const char* what;
+        QRect screen;
+        QSize size;
+        QPoint corner;
+    } cases[] = {
+        {"small dialog, over the login", {0, 0, 1280, 800}, {444, 300}, {408, 210}},
+        {"enrolment page, taller than the login", {0, 0, 1280, 800}, {364, 740}, {448, 30}},
+        {"enrolment page on a tall screen", {0, 0, 1920, 1080}, {364, 740}, {448, 40}},
+        {"taller than the screen", {0, 0, 1280, 700}, {364, 740}, {448, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Corvane::PlaceDialogOnScreen(login, c.screen, c.size), c.corner) << c.what;
+}
+
 TEST_F(SecondFactorTest, EveryLayoutTakesItsSizesAndCutsNothingOff)
 {
     using Sizes = std::pair<QSize, QSize>; // the page area's and the dialog's

@@ -154,6 +154,25 @@ TEST(HomeLayout, AShortRowKeepsFourPlacesANarrowCentreScrollsAndTheConfiguration
     EXPECT_EQ(pCentre->widget()->width(), iCentreWidth - 15);
 }
 
+TEST(HomeLayout, TheRightColumnFitsBesideItsScrollBar)
+{
+    CHomePage page;
+    auto* pColumn = page.findChild<QScrollArea*>("scrollAreaOverview");
+    const auto fits = [&](int iHeight) {
+        page.resize(1280, iHeight);
+        page.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        return pColumn->widget()->width() <= pColumn->viewport()->width();
+    };
+    EXPECT_TRUE(fits(752)) << "a short window: the overview runs on under the scroll bar";
+    EXPECT_TRUE(pColumn->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(fits(1060));
+    EXPECT_FALSE(pColumn->verticalScrollBar()->isVisible());
+    EXPECT_EQ(page.findChild<QWidget*>("wgtWizard")->layout()->contentsMargins().right(), 24)
+        << "without the bar the column keeps its own margins";
+}
+
 using OverviewTest = CFacadeTest;
 
 TEST_F(OverviewTest, CountsFollowTheAnswersAndTheFirstDeviceAnswerStartsTheRefresh)

@@ -14,6 +14,8 @@ namespace WebBusinessModule {
 
 namespace {
 
+constexpr int ResidentSideMargin = 24;
+
 QHBoxLayout* Row(QWidget* pOwner, const char* pName, int iSpacing, const QMargins& margins)
 {
     auto* pLayout = new QHBoxLayout(pOwner);
@@ -142,7 +144,9 @@ void Ui_VTCallDialog::setupUi(QWidget* pRoot)
     auto* pRightColumn = new QVBoxLayout(wgtRight);
     pRightColumn->setObjectName("verticalLayout_2");
     pRightColumn->setSpacing(0);
-    pRightColumn->setContentsMargins(1, 0, 0, 0);
+    // The resident panel keeps its own right margin; this left one holds it off the divider and fills the
+    // side's 446 px, so the panel's 422 px stand between two margins instead of on the line.
+    pRightColumn->setContentsMargins(ResidentSideMargin, 0, 0, 0);
     m_pPersonInfo = new CPortraLinkageElevatorWidget(wgtRight);
     m_pPersonInfo->setObjectName("m_pPersonInfo");
     m_pPersonInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

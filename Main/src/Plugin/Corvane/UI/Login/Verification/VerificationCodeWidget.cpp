@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
 
 using namespace UserLogical;
 using Vicore::CErrorCode;
@@ -206,10 +207,20 @@ void VerificationCodeWidget::CentreOverOwner()
 {
     const QWidget* owner = parentWidget() ? parentWidget()->window() : this;
     const QRect desktop = owner->screen()->availableGeometry();
-    const QPoint corner =
-        (owner != this && owner->isVisible() ? owner->geometry() : desktop).center() - rect().center();
-    move(qBound(desktop.left(), corner.x(), desktop.right() - width()),
-         qBound(desktop.top(), corner.y(), desktop.bottom() - height()));
+    move(PlaceDialogOnScreen(owner != this && owner->isVisible() ? owner->geometry() : desktop, desktop, size()));
+}
+
+QPoint PlaceDialogOnScreen(const QRect& owner, const QRect& screen, const QSize& size)
+{
+    static constexpr int EdgeMargin = 40;
+    const auto place = [](int ownerStart, int ownerLength, int screenStart, int screenLength, int length) {
+        const int margin = std::clamp((screenLength - length) / 2, 0, EdgeMargin);
+        const int centred = ownerStart + (ownerLength - length) / 2;
+        const int first = screenStart + margin;
+        return std::clamp(centred, first, std::max(first, screenStart + screenLength - length - margin));
+    };
+    return {place(owner.left(), owner.width(), screen.left(), screen.width(), size.width()),
+            place(owner.top(), owner.height(), screen.top(), screen.height(), size.height())};
 }
 
 void VerificationCodeWidget::ResetUI()

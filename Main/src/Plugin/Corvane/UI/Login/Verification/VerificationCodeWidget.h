@@ -12,6 +12,10 @@ class CInterfaceSetManager;
 
 namespace Corvane {
 
+/// Where a dialog of this size goes: centred over the owner's rectangle, kept on the screen, and held off the
+/// screen's top and bottom edges by up to a small margin when the screen has the room.
+QPoint PlaceDialogOnScreen(const QRect& owner, const QRect& screen, const QSize& size);
+
 struct VerificationCodeDlg;
 
 /// Completes a login that needs a second factor: a mailed code, an authenticator's code, or the administrator's

@@ -163,6 +163,38 @@ void CHomePage::resizeEvent(QResizeEvent* event)
     LayOutCentre();
 }
 
+bool CHomePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pSideColumn->verticalScrollBar() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        FitSideColumn();
+    return QWidget::eventFilter(watched, event);
+}
+
+/// The right column is exactly as wide as its contents with their margins. When its scroll bar shows, the right
+/// margins of the overview and of the management list give up what the bar takes, rather than the contents running
+/// on under the bar.
+void CHomePage::FitSideColumn()
+{
+    constexpr int RightMargin = 24;
+    constexpr int LeastRightMargin = 8;
+    QLayout* layouts[] = {m_pOverview->parentWidget()->layout(), findChild<QWidget*>("wgtWizard")->layout()};
+    const auto setRightMargin = [&layouts](int iMargin) {
+        for (QLayout* pLayout : layouts) {
+            QMargins margins = pLayout->contentsMargins();
+            margins.setRight(iMargin);
+            pLayout->setContentsMargins(margins);
+        }
+    };
+    setRightMargin(RightMargin);
+    const QScrollBar* pBar = m_pSideColumn->verticalScrollBar();
+    if (!pBar->isVisible())
+        return;
+    const int iRoom = m_pSideColumn->width() - 2 * m_pSideColumn->frameWidth() - pBar->width();
+    const int iOver = m_pSideColumn->widget()->minimumSizeHint().width() - iRoom;
+    setRightMargin(std::max(RightMargin - std::max(iOver, 0), LeastRightMargin));
+}
+
 void CHomePage::OnBtnSwitchPage()
 {
     ShowPage(sender() == m_pConfigButton);

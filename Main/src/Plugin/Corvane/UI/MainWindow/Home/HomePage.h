@@ -65,6 +65,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct ManagementRow_t;
@@ -100,6 +101,7 @@ private:
     void LayOutCheckedPage();
     void LayOutConfigPage();
     void LayOutCards();
+    void FitSideColumn();
 
     Vicore::CInterfaceSetManager* m_pManager = nullptr;
     std::vector<CCenterCard*> m_cards;

@@ -159,6 +159,7 @@ QWidget* CHomePage::CreateSideColumn()
     m_pSideColumn = CreateScrollArea(m_pRoot, "scrollAreaOverview", pColumn);
     m_pSideColumn->setFixedWidth(SideColumnWidth);
     m_pSideColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pSideColumn->verticalScrollBar()->installEventFilter(this);
     return m_pSideColumn;
 }
 
