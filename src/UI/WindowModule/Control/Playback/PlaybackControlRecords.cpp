@@ -114,8 +114,9 @@ int CPlaybackControl::GetRecordQueryState() const
 void CPlaybackControl::DelRecordForInMaxRecordTime(int64_t tTime)
 {
     const TimeRange_t kept = m_segments.DelReocrdForInMaxRecordTime(tTime);
-    KLOG_INFO("DelReocrdForInMaxRecordTime %s %s", QueryTimeText(kept.tBegin).constData(),
-              QueryTimeText(kept.tEnd).constData());
+    // The end first.
+    KLOG_INFO("DelReocrdForInMaxRecordTime %s %s", QueryTimeText(kept.tEnd).constData(),
+              QueryTimeText(kept.tBegin).constData());
     if (kept.IsKnown() && m_pRecordQuery) {
         m_pRecordQuery->KeepRecordsBetween(kept.tBegin, kept.tEnd);
         UpdateRecordTimeRange();
