@@ -171,6 +171,9 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
     EXPECT_EQ(decoder.GetSplitWindowCount(16), 4);
     EXPECT_EQ(decoder.GetSplitWindowCount(17), 2) << "a free layout counts its windows";
     EXPECT_EQ(decoder.GetSplitWindowCount(5), 0) << "no such output";
+    EXPECT_EQ(CPlaybackTvWallWnd::OpenWindowJob(decoder, 0, 16), 0);
+    CVisitDevice absent;
+    EXPECT_EQ(CPlaybackTvWallWnd::OpenWindowJob(absent, 0, 16), -1) << "no login, no window";
 
     for (const auto& [iMode, iCount] : {std::pair(1001, 2), {1003, 4}, {9, 9}, {200, 200}})
         EXPECT_EQ(WindowCountOfSplitMode(iMode), iCount) << iMode;

@@ -227,6 +227,11 @@ bool CPlaybackTvWallWnd::HasDevices() const
            && m_pTreeModel->rowCount() > 0;
 }
 
+int CPlaybackTvWallWnd::OpenWindowJob(CVisitDevice& connection, int iWindowRow, int iOutput)
+{
+    return connection.OpenWindow(iWindowRow, iOutput) ? 0 : -1;
+}
+
 /// Runs a job on the connection behind a wait dialog. Gives nothing when this dialog is gone afterwards, which is why
 /// a job must not touch it.
 template <class Job>

@@ -34,6 +34,9 @@ public:
     void SetWndIndex(int iWndIndex) { m_iWndIndex = iWndIndex; }
     bool HasDevices() const;
     void DestroyTree();
+    /// The device job that opens a window of an output directly: 0, or -1 when the device refused. The dialog itself
+    /// opens its windows through the matrix and decoder jobs of its choice and never starts this one.
+    static int OpenWindowJob(CVisitDevice& connection, int iWindowRow, int iOutput);
 
 signals:
     /// Cancel sends it too, with empty texts and every number -1.
