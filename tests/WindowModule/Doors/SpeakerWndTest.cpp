@@ -7,6 +7,7 @@
 #include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/IPSpeaker/IPSpeakerWgt.h"
 #include "WindowModule/IPSpeaker/IPSpeakerWnd.h"
+#include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "api/talk/AudioTalkManager.h"
 #include "api/user/User.h"
@@ -219,6 +220,18 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
     EXPECT_TRUE(pList->isVisible());
     EXPECT_EQ(pList->GetModel()->rowCount(), 5);
     EXPECT_LE(pList->geometry().right(), wnd.width() - 96);
+
+    // Under the tool bar's strip, also while the bar is hidden.
+    wnd.ShowWndBars(true);
+    const auto* pToolBar = wnd.findChild<CPreviewWndToolBar*>();
+    ASSERT_TRUE(pToolBar);
+    wnd.ShowWndBars(false);
+    ASSERT_FALSE(pToolBar->isVisible());
+    if (pList->isVisible())
+        wnd.OnIntercomButton();
+    wnd.OnIntercomButton();
+    ASSERT_TRUE(pList->isVisible());
+    EXPECT_EQ(pList->geometry().top(), 2 + pToolBar->height());
 
     // The Talk row talks through the speaker, and the window shows it.
     pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));

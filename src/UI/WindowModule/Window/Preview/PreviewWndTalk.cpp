@@ -220,7 +220,8 @@ void CPreviewWnd::OnIntercomButton()
     }
     m_pSpeakerOperations->SetChannel(strSpeakerId, m_pControl->GetSessionId());
     m_pSpeakerOperations->FillItems(speaker ? speaker->iAccessType : 0);
-    const int iBarHeight = m_pToolBar && m_pToolBar->isVisible() ? m_pToolBar->height() : 0;
+    // The list keeps the tool bar's strip clear, whether the bar shows now or comes with the pointer.
+    const int iBarHeight = m_pToolBar ? m_pToolBar->height() : 0;
     const QSize size = m_pSpeakerOperations->size();
     m_pSpeakerOperations->SetCoverGeometry(
         {QPoint(width() - size.width() - SpeakerListRightGap, SpeakerListTopGap + iBarHeight), size});
