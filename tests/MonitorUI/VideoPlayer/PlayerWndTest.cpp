@@ -202,6 +202,24 @@ TEST_F(PlayerWndTest, AfterALockThePlayingWindowStillOffersItsQuickTargetSearch)
     EXPECT_TRUE(fyndra.isEnabled());
 }
 
+TEST_F(PlayerWndTest, AnotherStreamLeavesTheLocksOfTheOldOneBehind)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_LOCK, 1);
+    const int64_t tNow = Control(0)->GetPlayTime();
+    emit Progress().sgnProgressBarLockVideo(0, QDateTime::fromSecsSinceEpoch(tNow - 30),
+                                            QDateTime::fromSecsSinceEpoch(tNow));
+    emit Progress().sgnProgressBarLockVideoCancel();
+    ASSERT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetLocks().empty(); }));
+
+    // Sub stream 1 is played from the records that are known, which show again; the lock was of the main stream.
+    m_pPlayer->OnPlaybackStreamChange(0, int(VideoLogical::StreamType_e::Sub));
+    EXPECT_TRUE(Progress().GetTimeAxis(0)->GetLocks().empty());
+    EXPECT_FALSE(Progress().GetTimeAxis(0)->GetSections().empty());
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -480,19 +480,22 @@ void CPlayerWnd::OnPlaybackStreamChange(int nIndex, int iStreamType)
         return;
 
     WndInfo& info = *pControl->GetWndInfo();
+    // The sections and locks belong to the old stream; only a restart on known records shows the sections again.
+    if (m_pProgress) {
+        m_pProgress->ClearTimeSection(nIndex);
+        m_pProgress->ClearAllRecordLock(nIndex);
+    }
     pControl->SetRecordQueryOption(StreamType_e(iStreamType));
     pControl->UpdateRecordTimeRange();
-    RefillTimeAxis(*pControl);
 
     if (NeedsNewQuery(info)) {
-        if (m_pProgress)
-            m_pProgress->ClearTimeSection(nIndex);
         RecordQueryParam_t param = pControl->GetRecordQueryParam();
         param.bStreamOption = true;
         const auto vecLinks = m_pManager->GetPlaybackWnd(nIndex)->GetLinkChannels();
         m_pManager->QueryRecord(nIndex, param, false, info.tCurrentTime);
         SelectLinkChannel(nIndex, vecLinks, param.strChannelId);
     } else if (info.tRangeEnd != 0) {
+        ShowRecordSections(*pControl);
         RestartOnStream(*pControl);
     } else {
         ShowStreamMissing(*pControl);
