@@ -42,8 +42,9 @@ CVolumeSettingDialog::CVolumeSettingDialog(QWidget* pParent) : WyPopOver(pParent
         connect(pSlider, &WYGUI::WySlider::sliderClicked, this, pSlot);
     }
 
+    // Answers are raised on a logic thread, so they reach the slot queued, after the request's number is pending.
     connect(this, &CVolumeSettingDialog::SignalNotifyDeviceFunctionState, this,
-            &CVolumeSettingDialog::OnNotifyDeviceFunctionState, Qt::QueuedConnection);
+            &CVolumeSettingDialog::OnNotifyDeviceFunctionState);
 }
 
 WYGUI::WySlider* CVolumeSettingDialog::AddRow(QGridLayout* pLayout, const char* szLabelName, const char* szSliderName,
