@@ -132,6 +132,7 @@ struct PlaybackWndInfo_t
     bool bDirectionSupported = false; // it can be played and stepped backward
     bool bStreamStarted = false;      // the first picture has come
     bool bRestarted = false;          // started for a change of stream
+    bool bErrorShown = false;         // the last stream answer told that the device cannot play its records
     bool bHasAudio = true;
     int iPlayHandle = 0;
     VideoLogical::StreamType_e ePlayedStream = VideoLogical::StreamType_e::Main;

@@ -142,11 +142,13 @@ void CPlaybackControl::HandlePlaybackNotice(const PlaybackNotice& notice)
 void CPlaybackControl::OnStreamOpened(const PlaybackNotice& notice)
 {
     // Whether the thumbnails' failures are told is their own affair.
-    if (notice.iResult == ResultCode::RecordUnsupported) {
+    m_info.bErrorShown = notice.iResult == ResultCode::RecordUnsupported;
+    if (m_info.bErrorShown) {
         emit SignalGeneralPlaybackEvent(PlaybackEvent_Status, PlayStatus_Failed,
                                         UnderChannelName(ErrorText(notice.iResult)));
         return;
     }
+    // A failed answer carries no times, which would wipe the played range.
     if (notice.iResult != ResultCode::Success)
         return;
 
