@@ -119,12 +119,17 @@ TimePlayParam_t CPlaybackControl::MakeTimeRequest(const PlayParam_t& param, bool
     const std::vector<Record_Info> vecRecords = GetRecordList();
     request.eSource = vecRecords.empty() ? m_info.eSource : vecRecords.front().eSource;
 
-    // What the user chose for this window comes before what is configured for all.
-    request.eStreamType = m_info.eStreamType;
-    if (request.eStreamType == StreamType_e::Any && !bRestart)
-        request.eStreamType = Vicore::ReadVideoConfig(GetInterfaceSetManager()).ePlaybackStream;
-    if (request.eStreamType == StreamType_e::Any)
-        request.eStreamType = m_pRecordQuery->GetStreamType();
+    // The query's stream, unless a restart finds none; a new start takes the configured one where the window has
+    // chosen none.
+    const StreamType_e eLast = m_info.eStreamType;
+    request.eStreamType = m_pRecordQuery->GetStreamType();
+    if (bRestart && request.eStreamType == StreamType_e::Any)
+        request.eStreamType = eLast;
+    if (!bRestart) {
+        if (const StreamType_e eConfigured = Vicore::ReadVideoConfig(GetInterfaceSetManager()).ePlaybackStream;
+            eConfigured != StreamType_e::Any)
+            request.eStreamType = eLast == StreamType_e::Any ? eConfigured : eLast;
+    }
     return request;
 }
 
