@@ -280,7 +280,7 @@ TEST_F(PlaybackCommandsTest, DewarpingAndZoomComeBackAfterARestart)
     Wnd& fisheye = Play(Sample::Fisheye, 0);
     const auto restart = [](Wnd& wnd) {
         wnd.StopPlayback(false);
-        EXPECT_FALSE(wnd.GetCell()->IsFisheyeMode() || wnd.IsCellZoomMode());
+        EXPECT_FALSE(wnd.GetCell()->IsFisheyeMode() || wnd.IsCellZoomMode() || Control(wnd).GetFisheyeMode().IsOn());
         wnd.StartPlayback(At(GoodTime(wnd)));
     };
     const int iCeiling = int(Common::FISH_MOUNT_MODE::Ceiling);

@@ -256,12 +256,12 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
     GetSleepDeviceControl()->ResetSleepState(bResetSleep);
     GetVisualTrackCheck()->StopCheck(TrackItem_All);
     EndSearchOnFrame();
-    UnregisterZoom();
-    const bool bFisheye = GetCell()->IsFisheyeMode();
-    LeaveFisheye();
+    // The control keeps the dewarped view of the channel while it stops, so the cell lets go of it only afterwards.
+    m_pControl->StopPlayback(bKeepPicture, !bSilent);
+    if (GetCell()->IsFisheyeMode())
+        SetCellFisheyeFlag(false);
+    // A dewarped view left the cell without its proportion; the next picture size would not be taken without it.
     RestoreProportion();
-    m_iTempCaptureId = -1;
-    m_bStreamShown = false;
 
     if (!bKeepPicture) {
         ClearWndTip();
@@ -269,10 +269,9 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
         SetPlayStatus(PlayStatus_Stopped);
         GetCell()->SetCornerToggleEnabled(false);
     }
-    m_pControl->StopPlayback(bKeepPicture, !bSilent);
-    // The control has stored the view for the next stream by now.
-    if (bFisheye)
-        SetCellFisheyeFlag(false);
+    UnregisterZoom();
+    m_iTempCaptureId = -1;
+    m_bStreamShown = false;
     return WndResult_Ok;
 }
 
