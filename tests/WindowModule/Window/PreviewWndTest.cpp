@@ -182,6 +182,17 @@ TEST_F(CLiveTest, ClosingSavesARecordingUnderACleanName)
     EXPECT_TRUE(Told("Successfully saved video."));
 }
 
+TEST_F(CLiveTest, ARightPressBringsTheShownToolBarUpToDate)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    CPreviewWndToolBar* pBar = pLive->ToolBar();
+    ASSERT_TRUE(pBar && pBar->isVisible() && pBar->IsBtnVisible(LiveBtn_Close));
+    pBar->SetBtnVisible(LiveBtn_Close, false);
+
+    emit Wnd().GetCell()->SignalSingleWndEvent(0, ActiveEvent_RightPress, QPoint(40, 40), {});
+    EXPECT_TRUE(pBar->IsBtnVisible(LiveBtn_Close));
+}
+
 TEST_F(CLiveTest, Tags)
 {
     ASSERT_TRUE(pLive->Play(Sample::MainGate));

@@ -438,6 +438,7 @@ private:
     // Bars
     bool IsSmallBar() const;
     void PlaceBars();
+    void RefreshShownBars();
     void HideBarsWhenLeft();
     /// The tracking cover lies over the picture, so the pointer on it counts as the pointer on the window.
     void HandleToolBarEvent(QEvent* pEvent);

@@ -34,7 +34,8 @@ void CPreviewWnd::OnWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant& para
     case ActiveEvent_LeftRelease:
         return OnPictureRelease(point);
     case ActiveEvent_RightPress:
-        return EmitWndGeneralEvent(WndEvent_RightPress, point.x(), point.y());
+        EmitWndGeneralEvent(WndEvent_RightPress, point.x(), point.y());
+        return RefreshShownBars();
     case ActiveEvent_RightRelease:
         SetDrawingMode(DrawingMode_e::None);
         return EmitWndGeneralEvent(WndEvent_RightRelease, point.x(), point.y());

@@ -87,6 +87,14 @@ void CPreviewWnd::PlaceBars()
         UpdateSideBarVisible(true);
 }
 
+void CPreviewWnd::RefreshShownBars()
+{
+    // A bar that shows is brought up to date with the window's state; a hidden one stays hidden.
+    if (m_pToolBar && m_pToolBar->isVisible())
+        UpdateToolBarStatus();
+    PlaceBars();
+}
+
 // Building and showing
 
 void CPreviewWnd::CreateToolBar()
