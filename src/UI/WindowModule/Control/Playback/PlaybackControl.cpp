@@ -33,7 +33,7 @@ CPlaybackControl::~CPlaybackControl()
 
 void CPlaybackControl::ConnectNotices()
 {
-    // Queued even when a notice comes from the GUI thread: a request always returns before its answer is handled.
+    // The notices are raised on the logic thread, so they reach these slots queued, after the request has returned.
     qRegisterMetaType<PlaybackLogical::IPlaybackObserver::Param>();
     qRegisterMetaType<PlaybackLogical::IRecordDataObserver::Param>();
     qRegisterMetaType<PlaybackLogical::IRecordTagObserver::Param>();
@@ -41,20 +41,14 @@ void CPlaybackControl::ConnectNotices()
     qRegisterMetaType<DeviceFuncLogical::IDeviceFunctionObserver::Param>();
     qRegisterMetaType<RemoteConfigLogical::IRecordConfigObserver::Param>();
     qRegisterMetaType<RemoteConfigLogical::ISystemConfigObserver::Param>();
-    connect(this, &CPlaybackControl::SignalNotifyPlaybackState, this, &CPlaybackControl::OnNotifyPlaybackState,
-            Qt::QueuedConnection);
-    connect(this, &CPlaybackControl::SignalNotifyRecordDataState, this, &CPlaybackControl::OnNotifyRecordDataState,
-            Qt::QueuedConnection);
-    connect(this, &CPlaybackControl::SignalNotifyRecordTagState, this, &CPlaybackControl::OnNotifyRecordTagState,
-            Qt::QueuedConnection);
-    connect(this, &CPlaybackControl::SignalNotifyRecordLockState, this, &CPlaybackControl::OnNotifyRecordLockState,
-            Qt::QueuedConnection);
+    connect(this, &CPlaybackControl::SignalNotifyPlaybackState, this, &CPlaybackControl::OnNotifyPlaybackState);
+    connect(this, &CPlaybackControl::SignalNotifyRecordDataState, this, &CPlaybackControl::OnNotifyRecordDataState);
+    connect(this, &CPlaybackControl::SignalNotifyRecordTagState, this, &CPlaybackControl::OnNotifyRecordTagState);
+    connect(this, &CPlaybackControl::SignalNotifyRecordLockState, this, &CPlaybackControl::OnNotifyRecordLockState);
     connect(this, &CPlaybackControl::SignalNotifyDeviceFunctionState, this,
-            &CPlaybackControl::OnNotifyDeviceFunctionState, Qt::QueuedConnection);
-    connect(this, &CPlaybackControl::SignalNotifyRecordConfigState, this, &CPlaybackControl::OnNotifyRecordConfigState,
-            Qt::QueuedConnection);
-    connect(this, &CPlaybackControl::SignalNotifySystemConfigState, this, &CPlaybackControl::OnNotifySystemConfigState,
-            Qt::QueuedConnection);
+            &CPlaybackControl::OnNotifyDeviceFunctionState);
+    connect(this, &CPlaybackControl::SignalNotifyRecordConfigState, this, &CPlaybackControl::OnNotifyRecordConfigState);
+    connect(this, &CPlaybackControl::SignalNotifySystemConfigState, this, &CPlaybackControl::OnNotifySystemConfigState);
 }
 
 void CPlaybackControl::OnNotify(const PlanNotice& notice)
