@@ -63,6 +63,8 @@ class WyBaseView : public QTreeView
 public:
     explicit WyBaseView(QWidget* parent = nullptr);
 
+    void setModel(QAbstractItemModel* model) override;
+
 signals:
     /// A click on an item, beside its pictures.
     void SignalClicked(const QModelIndex& index);
@@ -72,8 +74,12 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    /// Rows that come, go or move shift the row under the mouse; the view marks the row that is there now.
+    void RefreshHover();
+
     WyDelegateInput m_input;
     bool m_bPixmapClick = false;
+    QList<QMetaObject::Connection> m_modelConnections;
 };
 
 /// A flat table that selects whole rows and takes its column widths from the model's ColumnWidthRole.

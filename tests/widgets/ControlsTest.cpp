@@ -118,6 +118,38 @@ TEST(TableView, AColumnSizedForATextShowsItWholeInAnyFont)
     }
 }
 
+TEST(TableView, RowsAddedAboveTheMouseMoveTheHoverToTheRowUnderIt)
+{
+    WyStandardItemModel model;
+    WyTableView view;
+    view.setStyleSheet("QTreeView::item:hover { background: rgb(255, 0, 0); }");
+    view.setModel(&model);
+    model.SetColumn(0, "Event", 200);
+    for (const char* pText : {"third", "second", "first"})
+        model.appendRow(new QStandardItem(pText));
+    view.resize(300, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto hovered = [&](int iRow) {
+        const QImage picture = view.viewport()->grab().toImage();
+        const QColor colour = picture.pixelColor(view.visualRect(model.index(iRow, 0)).center() + QPoint(60, 0));
+        return colour.red() > 200 && colour.green() < 60;
+    };
+    const QPoint firstRow = view.visualRect(model.index(0, 0)).center();
+    QTest::mouseMove(view.viewport(), firstRow + QPoint(1, 0));
+    QTest::mouseMove(view.viewport(), firstRow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hovered(0); }));
+
+    model.insertRow(0, new QStandardItem("fourth"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hovered(0)) << "the new row is the one under the mouse";
+    EXPECT_FALSE(hovered(1)) << "the row that was under the mouse keeps its mark";
+    model.removeRow(0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hovered(0));
+    EXPECT_FALSE(hovered(1));
+}
+
 TEST(Slider, EachChangeByTheUserIsReportedOnce)
 {
     ApplySkinToApplication();

@@ -12,6 +12,7 @@
 #include "widgets/WyItemViews.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QJsonDocument>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -23,8 +24,15 @@ using namespace MonitorUI;
 
 namespace {
 
-constexpr int ListWidth = 560;
+constexpr int WidestList = 560;
+constexpr int NarrowestList = 440;
 constexpr int TimeWidth = 160;
+constexpr int LevelWidth = 80;
+/// Of what the time and the level leave, the type's share at the widest list; the source takes the rest.
+constexpr int TypeShare = 170;
+constexpr int SourceShare = 150;
+/// The snapshot pane shows a picture, its strip and its buttons in this height.
+constexpr int LeastTabsHeight = 300;
 /// As wide as any alarm time: digits have one width in every font the client uses.
 constexpr auto TimeSample = "0000-00-00 00:00:00";
 constexpr int PaneSpacing = 16;
@@ -47,6 +55,17 @@ void ShowAlarm(CEventInfoDetailWnd* pWindow, AlarmDetailInfo_t stuAlarm)
 
 } // namespace
 
+int CEventPage::ListWidthFor(int iBodyWidth)
+{
+    return std::clamp(iBodyWidth * 2 / 5, NarrowestList, WidestList);
+}
+
+int CEventPage::CardHeightFor(int iPanesHeight, int iCardNeeds)
+{
+    const int iLeast = iPanesHeight * 2 / 5;
+    return std::clamp(iCardNeeds, iLeast, std::max(iLeast, iPanesHeight - LeastTabsHeight));
+}
+
 MODULE_PAGE(CEventPage, "EventCenter")
 
 CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
@@ -61,17 +80,23 @@ CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
 {
     m_pTable->setObjectName("tableAlarms");
     m_pTable->setModel(m_pAlarms);
-    m_pTable->setFixedWidth(ListWidth);
+    m_pTable->setFixedWidth(WidestList);
     m_pTable->setColumnWidth(CAlarmListModel::TimeColumn, std::max(TimeWidth, m_pTable->ColumnWidthFor(TimeSample)));
-    m_pTable->setColumnWidth(CAlarmListModel::LevelColumn, 80);
-    m_pTable->setColumnWidth(CAlarmListModel::TypeColumn, 170);
+    m_pTable->setColumnWidth(CAlarmListModel::LevelColumn, LevelWidth);
+    m_pTable->setColumnWidth(CAlarmListModel::TypeColumn, TypeShare);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CEventPage::ShowCurrentAlarm);
 
-    auto* pBody = new QWidget;
-    QBoxLayout* pLayout = MakeRow(PaneSpacing, pBody);
+    m_pBody = new QWidget;
+    QBoxLayout* pLayout = MakeRow(PaneSpacing, m_pBody);
     pLayout->addWidget(m_pTable);
     pLayout->addWidget(BuildDetailPanes(), 1);
-    LayOutWithHeading(pBody);
+    LayOutWithHeading(m_pBody);
+    m_pBody->installEventFilter(this);
+    m_pPanes->installEventFilter(this);
+    if (auto* pCardArea = m_pDetail->findChild<QScrollArea*>("scrollArea"); pCardArea && pCardArea->widget()) {
+        m_pCardContents = pCardArea->widget();
+        m_pCardContents->installEventFilter(this);
+    }
     ShowCurrentAlarm();
 
     Vicore::CAlarmCenterForUI& alarms = Vicore::CAlarmCenterForUI::Instance();
@@ -106,23 +131,59 @@ QWidget* CEventPage::BuildDetailPanes()
     m_pRecord->setContentsMargins(PaneSpacing, PaneSpacing, PaneSpacing, PaneSpacing);
     m_pTabs->addTab(m_pSnapshots, tr("Snapshot"));
     m_pTabs->addTab(pRecordArea, tr("Details"));
-    m_pTabs->addTab(m_pLayer, tr("Layer Info"));
+    // The layer view is taller than the room a small screen leaves below the card, and would make the whole
+    // page taller than the window; it scrolls instead.
+    m_pLayerArea = new QScrollArea;
+    m_pLayerArea->setFrameShape(QFrame::NoFrame);
+    m_pLayerArea->setWidgetResizable(true);
+    m_pLayerArea->setWidget(m_pLayer);
+    m_pTabs->addTab(m_pLayerArea, tr("Layer Info"));
 
     connect(m_pDetail, &CEventInfoDetailWnd::sgnLayerInfo, this, [this](const EntranceAlarmInfoParam& stuParking) {
         m_pLayer->SetLayerInfo(stuParking, m_iShownSessionId);
-        m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayer), true);
+        m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayerArea), true);
     });
     connect(m_pSnapshots, &CEventInfoCaptureWnd::sgnAlarmPicDownloadFinish, this,
             [this](const AlarmPic_t& stuPicture) { m_pictureFiles[stuPicture.strUrl] = stuPicture.strFilePath; });
     connect(m_pSnapshots, &CEventInfoCaptureWnd::sgnDownloadPicToLocalEx, this,
             [this](const QString& strUrl) { CThumbViewer::SavePictureAs(m_pictureFiles.value(strUrl)); });
 
-    auto* pPanes = new QWidget;
-    pPanes->setObjectName("wgtAlarmPanes");
-    QBoxLayout* pLayout = MakeColumn(0, pPanes);
-    pLayout->addWidget(m_pDetail, 2);
-    pLayout->addWidget(m_pTabs, 3);
-    return pPanes;
+    m_pPanes = new QWidget;
+    m_pPanes->setObjectName("wgtAlarmPanes");
+    QBoxLayout* pLayout = MakeColumn(0, m_pPanes);
+    pLayout->addWidget(m_pDetail);
+    pLayout->addWidget(m_pTabs, 1);
+    return m_pPanes;
+}
+
+bool CEventPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The card's contents grow as the answers about the alarm come in; the scroll area then resizes them.
+    const bool bContents = watched == m_pCardContents &&
+                           (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize);
+    if (bContents || (event->type() == QEvent::Resize && (watched == m_pBody || watched == m_pPanes)))
+        LayOutPanes();
+    return CPage::eventFilter(watched, event);
+}
+
+/// On a narrow page the list gives up width to the card and its map, down to a width that still shows the four
+/// columns; the card takes the height its lines and pictures need, as far as it allows, while the snapshot pane
+/// keeps enough for a picture, and never less than two fifths of the height.
+void CEventPage::LayOutPanes()
+{
+    const int iListWidth = ListWidthFor(m_pBody->width());
+    if (m_pTable->width() != iListWidth || m_pTable->maximumWidth() != iListWidth)
+        m_pTable->setFixedWidth(iListWidth);
+    const int iShared = iListWidth - m_pTable->columnWidth(CAlarmListModel::TimeColumn) - LevelWidth;
+    m_pTable->setColumnWidth(CAlarmListModel::TypeColumn, iShared * TypeShare / (TypeShare + SourceShare));
+
+    // The card scrolls what does not fit the height it allows its lines.
+    int iNeeds = m_pCardContents ? m_pCardContents->sizeHint().height() : 0;
+    if (const QWidget* pLines = m_pDetail->findChild<QWidget*>("wgtAlarmInfo"))
+        iNeeds = std::min(iNeeds, pLines->maximumHeight());
+    const int iHeight = CardHeightFor(m_pPanes->height(), iNeeds);
+    if (m_pDetail->maximumHeight() != iHeight)
+        m_pDetail->setFixedHeight(iHeight);
 }
 
 void CEventPage::ShowPage(const QString&, const QString& strText, const QVariant&)
@@ -174,7 +235,7 @@ void CEventPage::ShowCurrentAlarm()
     m_pSnapshots->ClearAlarmPictures();
     m_pictureFiles.clear();
     m_pLayer->ClearLayer();
-    m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayer), false);
+    m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayerArea), false);
 
     const QModelIndex current = m_pTable->currentIndex();
     m_pDetail->setVisible(current.isValid());
@@ -185,6 +246,7 @@ void CEventPage::ShowCurrentAlarm()
     ShowAlarm(m_pDetail, stuAlarm);
     ShowAlarm(m_pRecord, stuAlarm);
     m_pSnapshots->SetAlarmPictures(stuAlarm);
+    LayOutPanes();
 }
 
 } // namespace Pages

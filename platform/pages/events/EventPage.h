@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+class QScrollArea;
 class QTabWidget;
 
 namespace Vicore {
@@ -37,15 +38,25 @@ public:
     void OnEvent(int iEvent, const QVariant& first, const QVariant& second) override;
     void OnSiteRemoved(int iSessionId) override;
 
+    /// The alarm list's width on a page body of this width.
+    static int ListWidthFor(int iBodyWidth);
+    /// The alarm card's height in detail panes of this height, for a card whose lines and pictures need iCardNeeds.
+    static int CardHeightFor(int iPanesHeight, int iCardNeeds);
+
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* BuildDetailPanes();
+    void LayOutPanes();
     void OnAlarmEvent(const Vicore::CAlarmEvent* pEvent);
     void JumpToAlarm(const QString& strJump);
     void ShowCurrentAlarm();
 
+    QWidget* m_pBody = nullptr;
+    QWidget* m_pPanes = nullptr;
+    QWidget* m_pCardContents = nullptr; ///< what the alarm card scrolls
     CAlarmListModel* m_pAlarms;
     WYGUI::WyTableView* m_pTable;
     QTabWidget* m_pTabs;
@@ -53,6 +64,7 @@ private:
     MonitorUI::CEventInfoDetailWnd* m_pRecord;
     MonitorUI::CEventInfoCaptureWnd* m_pSnapshots;
     MonitorUI::CEventInfoLayerWnd* m_pLayer;
+    QScrollArea* m_pLayerArea = nullptr;
 
     int m_iShownSessionId = -1;
     QHash<QString, QString> m_pictureFiles; ///< by address

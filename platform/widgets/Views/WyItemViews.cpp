@@ -2,9 +2,12 @@
 
 #include "widgets/WyGlobal.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPointer>
+#include <utility>
 
 namespace WYGUI {
 namespace {
@@ -95,6 +98,36 @@ WyBaseView::WyBaseView(QWidget* parent) : QTreeView(parent)
         if (!m_bPixmapClick)
             emit SignalClicked(index);
     });
+}
+
+void WyBaseView::setModel(QAbstractItemModel* model)
+{
+    for (const QMetaObject::Connection& connection : std::as_const(m_modelConnections))
+        disconnect(connection);
+    m_modelConnections.clear();
+    QTreeView::setModel(model);
+    if (!model)
+        return;
+    // Queued, so that the rows are laid out again before the view looks under the mouse.
+    const auto refresh = [this] { RefreshHover(); };
+    m_modelConnections = {
+        connect(model, &QAbstractItemModel::rowsInserted, this, refresh, Qt::QueuedConnection),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, refresh, Qt::QueuedConnection),
+        connect(model, &QAbstractItemModel::rowsMoved, this, refresh, Qt::QueuedConnection),
+        connect(model, &QAbstractItemModel::layoutChanged, this, refresh, Qt::QueuedConnection),
+        connect(model, &QAbstractItemModel::modelReset, this, refresh, Qt::QueuedConnection),
+    };
+}
+
+void WyBaseView::RefreshHover()
+{
+    // The view keeps the hovered row by its index, which travels with the row when rows above it come or go.
+    QWidget* pViewport = viewport();
+    const QPoint pos = pViewport->mapFromGlobal(QCursor::pos());
+    const bool bInside = pViewport->underMouse() && pViewport->rect().contains(pos);
+    QHoverEvent hover(bInside ? QEvent::HoverMove : QEvent::HoverLeave, bInside ? pos : QPoint(-1, -1), pos);
+    QCoreApplication::sendEvent(pViewport, &hover);
+    pViewport->update();
 }
 
 bool WyBaseView::viewportEvent(QEvent* event)

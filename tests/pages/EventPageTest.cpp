@@ -1,0 +1,127 @@
+#include "pages/events/EventPage.h"
+#include "pages/frame/PageModule.h"
+#include "support/FacadeTest.h"
+#include "widgets/Skin.h"
+#include "widgets/WyMessageNotify.h"
+
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using Pages::CEventPage;
+
+class EventPage : public CFacadeTest
+{
+protected:
+    void SetUp() override
+    {
+        CFacadeTest::SetUp();
+        WYGUI::ApplySkinToApplication();
+        m_pModule = Pages::CPageModule::Create("EventCenter", Facade());
+        ASSERT_TRUE(m_pModule);
+        m_pPage.reset(qobject_cast<CEventPage*>(m_pModule->CreateWidget(nullptr, "EventCenter", "x", {})));
+        ASSERT_TRUE(m_pPage);
+    }
+
+    void TearDown() override
+    {
+        m_pPage.reset();
+        m_pModule.reset();
+        CFacadeTest::TearDown();
+    }
+
+    template <class Widget = QWidget>
+    Widget* Find(const char* pName) const
+    {
+        return m_pPage->findChild<Widget*>(pName);
+    }
+
+    /// The part of a widget inside the alarm card that its scroll area shows.
+    QRect ShownPart(const QWidget* pWidget) const
+    {
+        const QWidget* pViewport = Find<QScrollArea>("scrollArea")->viewport();
+        const QRect rect(pWidget->mapTo(m_pPage.get(), QPoint()), pWidget->size());
+        return rect & QRect(pViewport->mapTo(m_pPage.get(), QPoint()), pViewport->size());
+    }
+
+    std::unique_ptr<Pages::CPageModule> m_pModule;
+    std::unique_ptr<CEventPage> m_pPage;
+};
+
+TEST(EventPageLayout, TheListGivesUpWidthAndTheCardTakesTheHeightItNeeds)
+{
+    EXPECT_EQ(CEventPage::ListWidthFor(1856), 560);
+    EXPECT_EQ(CEventPage::ListWidthFor(1216), 486);
+    EXPECT_EQ(CEventPage::ListWidthFor(900), 440);
+
+    const struct
+    {
+        int panes, needs, card;
+    } cases[] = {
+        {936, 556, 556}, // room for the whole card and a picture below it
+        {656, 556, 356}, // the snapshot pane keeps its least height
+        {936, 120, 374}, // a short card still takes two fifths
+        {500, 556, 200}, // panes too low for both: two fifths
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CEventPage::CardHeightFor(c.panes, c.needs), c.card) << c.panes << " " << c.needs;
+}
+
+TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
+{
+    m_pPage->resize(1280, 752);
+    m_pPage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPage.get()));
+    EXPECT_LE(m_pPage->minimumSizeHint().height(), 752) << "the page is taller than a small screen leaves it";
+    Admin({"alarm", "access"});
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 1 && pList->currentIndex().isValid(); }));
+    // The card grows when the person's record comes in.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto* pName = Find<QLabel>("lbName");
+        return pName && pName->text() == "Tomas Okafor";
+    }));
+    QTest::qWait(50);
+
+    EXPECT_LT(pList->width(), 560) << "the list keeps its whole width on a narrow page";
+    auto* pRemark = Find<QLabel>("labRemarkInfo");
+    ASSERT_TRUE(pRemark);
+    EXPECT_EQ(ShownPart(pRemark).height(), pRemark->height()) << "the remark line is cut";
+    auto* pSnapshots = Find("EventInfoCaptureWnd");
+    EXPECT_GE(pSnapshots->height(), 250) << "the snapshot pane has no room for a picture";
+
+    auto* pFace = Find<QLabel>("lbFace");
+    ASSERT_TRUE(pFace);
+    EXPECT_GT(ShownPart(pFace).height(), 0) << "the pictures start below the card's lower edge";
+    EXPECT_EQ(Find("EventInfoDetailWnd")->height(), 656 - 300) << "the card does not take the room it may";
+
+    // A tall page gives the card all the height it allows its lines; the snapshot pane takes the rest.
+    m_pPage->resize(1920, 1032);
+    QTest::qWait(50);
+    EXPECT_EQ(pList->width(), 560);
+    EXPECT_EQ(Find("wgtAlarmInfo")->height(), Find("wgtAlarmInfo")->maximumHeight());
+    EXPECT_GE(Find("EventInfoCaptureWnd")->height(), 400);
+}
+
+TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)
+{
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    m_pPage->resize(1920, 1032);
+    m_pPage->show();
+    Admin({"alarm", "vehicle-query"});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const auto* pPlate = Find<QLabel>("lbPlateNum");
+        const auto* pVehicle = Find<QLabel>("lbCarBigPic");
+        return pPlate && pPlate->text() == "CV9009" && pVehicle && pVehicle->pixmap() && !pVehicle->pixmap()->isNull();
+    }));
+    EXPECT_EQ(Find<QLabel>("lbVehicleGroup")->text(), "Barred");
+    EXPECT_TRUE(notices.isEmpty());
+}
+
+} // namespace
