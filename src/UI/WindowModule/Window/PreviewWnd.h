@@ -497,7 +497,7 @@ private:
     void ShowRecordFailure(bool bStarting, int iResult);
     void RequestTag(bool bQuick);
     void HandleTagRequest(bool bHasPlan);
-    void AddDetailedTag(qint64 tNow, bool bHasPlan);
+    void AddDetailedTag(qint64 tTag, bool bHasPlan);
     qint64 ToChannelTime(qint64 tUtc) const;
 
     // Talk

@@ -156,23 +156,26 @@ void CPreviewWnd::RequestTag(bool bQuick)
 
 void CPreviewWnd::HandleTagRequest(bool bHasPlan)
 {
-    const qint64 tNow = QDateTime::currentSecsSinceEpoch();
+    if (!m_pControl)
+        return;
+    // The tag lies on the channel's own timeline, as its records do.
+    const qint64 tTag = ToChannelTime(QDateTime::currentSecsSinceEpoch());
     m_pControl->SetTagNoStoragePlan(m_bQuickTag && !bHasPlan);
     if (!m_bQuickTag)
-        return AddDetailedTag(tNow, bHasPlan);
+        return AddDetailedTag(tTag, bHasPlan);
 
     if (GroupLogical::IsCascadedId(m_pControl->GetChannelId())) {
         ShowErrorNotify(VideoResult_Cascaded);
         return;
     }
     const TagDetails_t tag;
-    const QString strTime = QDateTime::fromSecsSinceEpoch(ToChannelTime(tNow))
-                                .toString(Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt());
-    m_pControl->AddTag(QString::fromStdString(m_pControl->GetWndInfo()->strChannelName) + '_' + strTime, {}, tNow,
+    const QString strTime =
+        QDateTime::fromSecsSinceEpoch(tTag).toString(Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt());
+    m_pControl->AddTag(QString::fromStdString(m_pControl->GetWndInfo()->strChannelName) + '_' + strTime, {}, tTag,
                        tag.iSecondsBefore, tag.iSecondsAfter);
 }
 
-void CPreviewWnd::AddDetailedTag(qint64 tNow, bool bHasPlan)
+void CPreviewWnd::AddDetailedTag(qint64 tTag, bool bHasPlan)
 {
     if (!CheckTagRight())
         return;
@@ -181,12 +184,12 @@ void CPreviewWnd::AddDetailedTag(qint64 tNow, bool bHasPlan)
     const QPointer<CPreviewWnd> self(this);
     const QString strChannelId = ChannelId();
     SetVideoHidden(true);
-    const std::optional<TagDetails_t> tag = AskTagDetails(ToChannelTime(tNow), !bHasPlan);
+    const std::optional<TagDetails_t> tag = AskTagDetails(tTag, !bHasPlan);
     if (!self)
         return;
     SetVideoHidden(false);
     if (tag && ChannelId() == strChannelId)
-        m_pControl->AddTag(tag->strName, tag->strRemark, tNow, tag->iSecondsBefore, tag->iSecondsAfter);
+        m_pControl->AddTag(tag->strName, tag->strRemark, tTag, tag->iSecondsBefore, tag->iSecondsAfter);
 }
 
 qint64 CPreviewWnd::ToChannelTime(qint64 tUtc) const
