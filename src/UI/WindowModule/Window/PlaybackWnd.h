@@ -73,6 +73,8 @@ public:
     /// fisheye flag. False without a control.
     bool EnableFisheyeWithCell(bool bOn);
     bool EnableFisheye(bool bOn) override { return EnableFisheyeWithCell(bOn); }
+    /// The dewarped view takes the picture's size once the engine has settled on the mount or view chosen.
+    void OnFisheyeViewChosen() override;
 
     /// Has the present frame stand in for the video.
     void CapturePausedFrame();

@@ -9,8 +9,13 @@
 #include "base/Log.h"
 
 #include <QFile>
+#include <QThread>
 
 namespace WindowModule {
+
+namespace {
+constexpr unsigned long FisheyeSettleMs = 500;
+} // namespace
 
 CPlaybackWnd::CPlaybackWnd(QWidget* pParent) : CBaseVideoWnd(pParent) {}
 
@@ -132,6 +137,18 @@ void CPlaybackWnd::ApplyFisheyePictureSize()
         return;
     const QSize picture = m_pControl->GetPictureSize();
     ResizeFisheyeView(picture.width(), picture.height());
+}
+
+void CPlaybackWnd::OnFisheyeViewChosen()
+{
+    if (!m_pControl)
+        return;
+    if (GetCell()->IsFisheyeMode()) {
+        // The engine needs a moment on the new mount before it reports the dewarped picture.
+        QThread::msleep(FisheyeSettleMs);
+        ApplyFisheyePictureSize();
+    }
+    m_pControl->ReapplyIvsOverlay();
 }
 
 void CPlaybackWnd::ResizeFisheyeView(int nWidth, int nHeight)
@@ -364,9 +381,16 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_FisheyeSurface:
         return HandleFisheyeEvent(FisheyeEvent_e::Surface, param1);
     case PlaybackEvent_FisheyeSize:
-        return HandleFisheyeEvent(FisheyeEvent_e::Size, param1);
+        return ResizeFisheyeView(param1.toInt(), param2.toInt());
     case PlaybackEvent_FisheyeEnabled:
-        return HandleFisheyeEvent(FisheyeEvent_e::Enabled, param1);
+    {
+        const bool bDewarping = GetCell()->IsFisheyeMode();
+        HandleFisheyeEvent(FisheyeEvent_e::Enabled, param1);
+        // A restored view takes the picture's size as a chosen one does.
+        if (!bDewarping && GetCell()->IsFisheyeMode())
+            OnFisheyeViewChosen();
+        return;
+    }
 
     // The channel
     case PlaybackEvent_DeviceAsleep:
