@@ -3,6 +3,7 @@
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Window/FyndraWnd.h"
 #include "base/Log.h"
@@ -25,6 +26,11 @@ void CPreviewWnd::StartManuSnapSearch()
     m_pFrameMatting->SetMattingType(1);
     m_pFrameMatting->SetMenuMask(MonitorUI::MattingMenu_Searches);
     SetSurfaceVisible(false);
+    // The frozen frame is searched as it is, without the event pictures over it.
+    if (QWidget* pStateCover = GetCaptureWidget()) {
+        RemoveCellClipRegion(-1, true);
+        pStateCover->hide();
+    }
     GetCell()->SetPlayStatus(PlayStatus_Frozen);
     CaptureManuSearchPicture();
 }
