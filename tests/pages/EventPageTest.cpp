@@ -79,6 +79,9 @@ TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
     m_pPage->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPage.get()));
     EXPECT_LE(m_pPage->minimumSizeHint().height(), 752) << "the page is taller than a small screen leaves it";
+    // No alarm yet: a line says so in place of an empty card and an empty picture.
+    EXPECT_TRUE(Find("wgtNoEvents")->isVisible());
+    EXPECT_FALSE(Find("wgtAlarmPanes")->isVisible());
     Admin({"alarm", "access"});
     auto* pList = Find<QAbstractItemView>("tableAlarms");
     ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 1 && pList->currentIndex().isValid(); }));
@@ -88,6 +91,8 @@ TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
         return pName && pName->text() == "Tomas Okafor";
     }));
     QTest::qWait(50);
+    EXPECT_FALSE(Find("wgtNoEvents")->isVisible());
+    EXPECT_TRUE(Find("wgtAlarmPanes")->isVisible());
 
     EXPECT_LT(pList->width(), 560) << "the list keeps its whole width on a narrow page";
     auto* pRemark = Find<QLabel>("labRemarkInfo");

@@ -2,6 +2,7 @@
 #include "facade/LocalSettings.h"
 #include "facade/UIPluginMessage.h"
 #include "pages/frame/PageModule.h"
+#include "pages/settings/LocalConfigPage.h"
 #include "support/DesktopOpener.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
@@ -79,6 +80,20 @@ TEST_F(PageFrameTest, SettingsAreStoredAtOnce)
     ASSERT_TRUE(pSound->isChecked());
     pSound->click();
     EXPECT_FALSE(ReadAlarmConfig(Facade()).bSound);
+}
+
+TEST(LocalSettings, ClientSizesLargerThanTheScreenAreNotOffered)
+{
+    const auto fitting = [](const QSize& screen) {
+        std::vector<bool> fits;
+        for (const auto& [size, bFits] : Pages::CLocalConfigPage::ClientSizesFor(screen))
+            fits.push_back(bFits);
+        return fits;
+    };
+    EXPECT_EQ(fitting({1280, 800}), std::vector<bool>({true, false, false, false, false}));
+    EXPECT_EQ(fitting({1680, 1050}), std::vector<bool>({true, true, true, true, false}));
+    EXPECT_EQ(fitting({1920, 1080}), std::vector<bool>(5, true));
+    EXPECT_EQ(fitting({1024, 768}), std::vector<bool>({true, false, false, false, false})) << "the smallest stays";
 }
 
 TEST_F(PageFrameTest, TaskCentreFollowsTheDownloads)

@@ -9,6 +9,7 @@
 #include "facade/UIPluginMessage.h"
 #include "facade/events/AlarmCenterForUI.h"
 #include "pages/events/AlarmListModel.h"
+#include "widgets/WyEmptyPage.h"
 #include "widgets/WyItemViews.h"
 
 #include <QBoxLayout>
@@ -90,6 +91,10 @@ CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
     QBoxLayout* pLayout = MakeRow(PaneSpacing, m_pBody);
     pLayout->addWidget(m_pTable);
     pLayout->addWidget(BuildDetailPanes(), 1);
+    m_pNoEvents = new WYGUI::WyEmptyPage;
+    m_pNoEvents->setObjectName("wgtNoEvents");
+    m_pNoEvents->SetText(tr("No events"));
+    pLayout->addWidget(m_pNoEvents, 1);
     LayOutWithHeading(m_pBody);
     m_pBody->installEventFilter(this);
     m_pPanes->installEventFilter(this);
@@ -237,8 +242,10 @@ void CEventPage::ShowCurrentAlarm()
     m_pLayer->ClearLayer();
     m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayerArea), false);
 
+    // Without an alarm to show, the panes would be an empty card and an empty picture.
     const QModelIndex current = m_pTable->currentIndex();
-    m_pDetail->setVisible(current.isValid());
+    m_pPanes->setVisible(current.isValid());
+    m_pNoEvents->setVisible(!current.isValid());
     if (!current.isValid())
         return;
     const AlarmDetailInfo_t stuAlarm = m_pAlarms->At(current.row());

@@ -12,8 +12,9 @@ class CAlarmEvent;
 }
 
 namespace WYGUI {
+class WyEmptyPage;
 class WyTableView;
-}
+} // namespace WYGUI
 
 namespace MonitorUI {
 class CEventInfoCaptureWnd;
@@ -56,6 +57,7 @@ private:
 
     QWidget* m_pBody = nullptr;
     QWidget* m_pPanes = nullptr;
+    WYGUI::WyEmptyPage* m_pNoEvents = nullptr; ///< in the panes' place while no alarm is shown
     QWidget* m_pCardContents = nullptr; ///< what the alarm card scrolls
     CAlarmListModel* m_pAlarms;
     WYGUI::WyTableView* m_pTable;

@@ -3,7 +3,10 @@
 #include "facade/InterfaceSetManager.h"
 #include "pages/settings/SettingsForm.h"
 
+#include <QComboBox>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStandardItemModel>
 
 namespace Pages {
 
@@ -32,6 +35,19 @@ CSettingsForm::Choices InOrder(const QStringList& texts)
 } // namespace
 
 MODULE_PAGE(CLocalConfigPage, "LocalConfigWidget")
+
+std::vector<std::pair<QSize, bool>> CLocalConfigPage::ClientSizesFor(const QSize& screen)
+{
+    static const QSize Sizes[] = {{1280, 800}, {1280, 1024}, {1440, 900}, {1680, 1050}, {1920, 1080}};
+    std::vector<std::pair<QSize, bool>> sizes;
+    for (const QSize& size : Sizes) {
+        // The window is cut to the screen in any case, so the smallest size always stays.
+        const bool bFits = !screen.isValid() || sizes.empty()
+                           || (size.width() <= screen.width() && size.height() <= screen.height());
+        sizes.emplace_back(size, bFits);
+    }
+    return sizes;
+}
 
 CLocalConfigPage::CLocalConfigPage(const PageContext_t& context, QWidget* parent)
     : CPage(context, parent), m_pConfig(Facade()->GetLocalConfig()), m_pBody(new QScrollArea(this))
@@ -62,8 +78,20 @@ void CLocalConfigPage::FillGeneral(CSettingsForm& form) const
     using Record = GeneralConfig_t;
     IGeneralConfig* pGeneral = m_pConfig->GetGeneralConfig();
     form.AddSection(tr("Window"));
-    form.AddChoice("cbResolution", tr("Client size"), {pGeneral, &Record::iResolution},
-                   InOrder({"1280 × 800", "1280 × 1024", "1440 × 900", "1680 × 1050", "1920 × 1080"}));
+    // A size larger than the screen is greyed out: the window would only be cut to the screen again. A setting
+    // that holds one still shows it, with the reason.
+    const QScreen* pScreen = screen();
+    const auto sizes = ClientSizesFor(pScreen ? pScreen->availableGeometry().size() : QSize());
+    QStringList texts;
+    for (const auto& [size, bFits] : sizes) {
+        const QString strSize = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+        texts << (bFits ? strSize : tr("%1 (larger than this screen)").arg(strSize));
+    }
+    form.AddChoice("cbResolution", tr("Client size"), {pGeneral, &Record::iResolution}, InOrder(texts));
+    if (auto* pModel = qobject_cast<QStandardItemModel*>(form.findChild<QComboBox*>("cbResolution")->model())) {
+        for (size_t i = 0; i < sizes.size(); ++i)
+            pModel->item(static_cast<int>(i))->setEnabled(sizes[i].second);
+    }
     form.AddSwitch("swAutoStart", tr("Start the client with the computer"), {pGeneral, &Record::bAutoStart});
 
     form.AddSection(tr("Date and time"));

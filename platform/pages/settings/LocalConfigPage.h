@@ -2,6 +2,10 @@
 
 #include "pages/frame/Page.h"
 
+#include <QSize>
+#include <utility>
+#include <vector>
+
 class QScrollArea;
 
 namespace LocalConfigLogical {
@@ -21,6 +25,9 @@ public:
     CLocalConfigPage(const PageContext_t& context, QWidget* parent);
 
     void ShowPage(const QString& strModuleId, const QString& strText, const QVariant& value) override;
+
+    /// The client sizes, in the order of their setting's values, and whether each fits a screen of this size.
+    static std::vector<std::pair<QSize, bool>> ClientSizesFor(const QSize& screen);
 
 private:
     void FillGeneral(CSettingsForm& form) const;

@@ -280,8 +280,14 @@ TEST(RuleCard, TheNameColumnsShareTheWidthTheCardHas)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     pCard->resize(300, 300);
-    EXPECT_EQ(pTable->columnWidth(1), (300 - 130) / 2);
-    rule.vecChannels = {{"Lobby", {"Queue"}, false}};
+    // On a card this narrow the channel column keeps its title whole and the rules take the rest.
+    const QString strTitle = pTable->model()->headerData(1, Qt::Horizontal).toString();
+    constexpr int CellPadding = 2 * 9;
+    EXPECT_EQ(pTable->fontMetrics().elidedText(strTitle, Qt::ElideRight, pTable->columnWidth(1) - CellPadding),
+              strTitle);
+    EXPECT_LT(pTable->columnWidth(1), 300 - 130) << "the rules keep a share";
+    rule.vecChannels = {{"Lobby", {"Reception", "Waiting Area"}, false}};
     pCard->SetAlarmRuleInfo(rule);
     EXPECT_EQ(pTable->columnWidth(1), (300 - 70) / 2);
+    EXPECT_EQ(pTable->model()->index(0, 2).data(Qt::ToolTipRole).toString(), "Reception,Waiting Area");
 }

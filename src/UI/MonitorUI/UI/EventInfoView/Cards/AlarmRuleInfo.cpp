@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <algorithm>
 
 namespace MonitorUI {
 
@@ -94,8 +95,12 @@ void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrson
         QStringList listRules;
         for (const std::string& strRule : stuChannel.vecRuleNames)
             listRules.append(QString::fromStdString(strRule));
-        m_pModel->appendRow({pStatus, new QStandardItem(QString::fromStdString(stuChannel.strChannelName)),
-                             new QStandardItem(listRules.join(','))});
+        // A cell too narrow for its names is elided; the tip shows them all.
+        auto* pChannel = new QStandardItem(QString::fromStdString(stuChannel.strChannelName));
+        pChannel->setToolTip(pChannel->text());
+        auto* pRules = new QStandardItem(listRules.join(','));
+        pRules->setToolTip(pRules->text());
+        m_pModel->appendRow({pStatus, pChannel, pRules});
     }
 
     if (m_bFlagged)
@@ -105,9 +110,12 @@ void CAlarmRuleInfo::SetAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrson
 
 void CAlarmRuleInfo::FitNameColumns()
 {
-    const int iNameWidth = (width() - (m_bFlagged ? FlaggedColumnsRoom : PlainColumnsRoom)) / 2;
-    m_pTable->setColumnWidth(ChannelColumn, iNameWidth);
-    m_pTable->setColumnWidth(RuleColumn, iNameWidth);
+    const int iShared = width() - (m_bFlagged ? FlaggedColumnsRoom : PlainColumnsRoom);
+    // The two columns share the width, but on a narrow card the channel column keeps its title whole.
+    const QString strTitle = m_pModel->headerData(ChannelColumn, Qt::Horizontal).toString();
+    const int iChannelWidth = std::min(std::max(iShared / 2, m_pTable->ColumnWidthFor(strTitle)), iShared);
+    m_pTable->setColumnWidth(ChannelColumn, iChannelWidth);
+    m_pTable->setColumnWidth(RuleColumn, iShared - iChannelWidth);
 }
 
 void CAlarmRuleInfo::resizeEvent(QResizeEvent* event)

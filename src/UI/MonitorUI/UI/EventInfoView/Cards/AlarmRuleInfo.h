@@ -3,10 +3,13 @@
 #include "MonitorUI/UI/EventInfoView/Cards/FieldCard.h"
 
 class QStandardItemModel;
-class QTreeView;
 
 namespace AlarmLogical {
 struct AlarmCustomStayPesrsonRlueInfo_t;
+}
+
+namespace WYGUI {
+class WyTableView;
 }
 
 namespace MonitorUI {
@@ -29,7 +32,7 @@ private:
 
     QLabel* m_pThreshold;
     QLabel* m_pStayCount;
-    QTreeView* m_pTable;
+    WYGUI::WyTableView* m_pTable;
     QStandardItemModel* m_pModel;
     bool m_bFlagged = false; ///< a channel is marked as an exception
 };
