@@ -1,8 +1,10 @@
 #include "PlayerPanelTest.h"
 
+#include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/Container/WindowContain.h"
+#include "WindowModule/CtrlBar/BasePlaybackCtrlBar.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
@@ -249,6 +251,29 @@ TEST_F(PlayerWndTest, APlaybackWindowLearnsWhetherItsAreaShowsItAlone)
         m_pPlayer->OnWndGeneralEvent(0, WndEvent_DoubleClick);
         EXPECT_EQ(wnd.IsShowAllWnd(), eMode == ShowMode_All);
     }
+}
+
+TEST_F(PlayerWndTest, ThePartsGoByThePanelsNamesAndTheBarNarrowsBelow400)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    EXPECT_EQ(m_pPlayer->findChild<CWindowContain*>("CBasePlayWnd"), &Grid());
+    EXPECT_EQ(m_pPlayer->findChild<CPlayerCtrlBar*>("CPlayerBar"), m_pPlayer->GetCtrlBar());
+    EXPECT_TRUE(m_pPlayer->findChild<CLocalProgress*>("wgtLocalProgress"));
+
+    const auto* pCtrlArea = m_pPlayer->GetCtrlBar()->findChild<CBasePlaybackCtrlBar*>();
+    ASSERT_TRUE(pCtrlArea);
+    // A child of the host's layout is as wide as the host makes it.
+    QWidget host;
+    host.resize(1280, 760);
+    m_pPlayer->setParent(&host);
+    host.show();
+    m_pPlayer->show();
+    for (const auto& [iWidth, iCtrlWidth] : {std::pair{399, 120}, {400, 310}, {399, 120}}) {
+        m_pPlayer->resize(iWidth, 760);
+        EXPECT_EQ(m_pPlayer->width(), iWidth);
+        EXPECT_EQ(pCtrlArea->minimumWidth(), iCtrlWidth) << iWidth;
+    }
+    m_pPlayer->setParent(nullptr);
 }
 
 TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)

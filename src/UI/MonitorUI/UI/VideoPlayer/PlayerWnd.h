@@ -316,6 +316,8 @@ private:
     void ReportDriverMonitorFocus(int iWndIndex);
     void SetBarHeight(int iRowHeight);
     void PlaceBackButton();
+    /// "EnlargeEventSearchRecordWnd" or "ShrinkEventSearchRecordWnd"; any other name changes nothing.
+    void SetWidthMode(const QString& strMode);
     void ShowBackButton(bool bShow);
     void PinWnd(int iWndIndex);
 

@@ -56,6 +56,8 @@ constexpr int DefaultPlaybackMode = 2;
 constexpr int NarrowWidth = 400;
 constexpr QSize WideCtrlArea{310, 32};
 constexpr QSize NarrowCtrlArea{120, 32};
+constexpr auto EnlargeMode = "EnlargeEventSearchRecordWnd";
+constexpr auto ShrinkMode = "ShrinkEventSearchRecordWnd";
 
 /// Besides SplitType_e: the layouts that the chooser's store keeps without offering them.
 enum StoredSplit_e : int { SplitType_Recent = 2, SplitType_Main = 3 };
@@ -119,6 +121,10 @@ void CPlayerWnd::CreateWidgets()
     setWindowTitle("List");
     resize(947, 447);
 
+    // The panel's own names for its parts; their sheets, loaded under their class names, know these too.
+    m_pContain->setObjectName("CBasePlayWnd");
+    m_pLocalProgress->setObjectName("wgtLocalProgress");
+    m_pCtrlBar->setObjectName("CPlayerBar");
     m_pLocalProgress->hide();
     m_pProgressRow->setObjectName("wgtProgress");
     m_pProgressRow->setFixedHeight(ProgressRowHeight);
@@ -722,9 +728,20 @@ void CPlayerWnd::hideEvent(QHideEvent* pEvent)
 void CPlayerWnd::resizeEvent(QResizeEvent* pEvent)
 {
     QWidget::resizeEvent(pEvent);
-    const QSize area = width() < NarrowWidth ? NarrowCtrlArea : WideCtrlArea;
-    m_pCtrlBar->SetCtrlWidgetMinimumSize(area.width(), area.height());
+    SetWidthMode(width() < NarrowWidth ? ShrinkMode : EnlargeMode);
     PlaceBackButton();
+}
+
+void CPlayerWnd::SetWidthMode(const QString& strMode)
+{
+    QSize area;
+    if (strMode == EnlargeMode)
+        area = WideCtrlArea;
+    else if (strMode == ShrinkMode)
+        area = NarrowCtrlArea;
+    else
+        return;
+    m_pCtrlBar->SetCtrlWidgetMinimumSize(area.width(), area.height());
 }
 
 } // namespace MonitorUI
