@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 
 namespace WindowModule {
 
@@ -147,6 +148,35 @@ void CPlaybackWnd::OnFisheyeViewChosen()
         // The engine needs a moment on the new mount before it reports the dewarped picture.
         QThread::msleep(FisheyeSettleMs);
         ApplyFisheyePictureSize();
+    }
+    m_pControl->ReapplyIvsOverlay();
+}
+
+void CPlaybackWnd::RestoreFisheyeState()
+{
+    if (!m_pControl || m_pControl->GetFisheyeState())
+        return;
+    const auto saved = m_pControl->GetFisheyeRestoreInfo();
+    if (!saved)
+        return;
+
+    // A refused start takes the cell's flag back.
+    SetCellFisheyeFlag(true);
+    if (!EnableFisheye(true))
+        return;
+    QThread::msleep(FisheyeSettleMs);
+    if (m_pControl->SetFisheyeMode(saved->mode, saved->vecEptz)) {
+        ApplyFisheyePictureSize();
+        if (!saved->vecEptz.empty() && !m_pControl->SetFisheyeEptzUpdateParams(saved->vecEptz)) {
+            KLOG_ERROR("SetFisheyeEptzUpdateParams error");
+            // The panes are for this stream only.
+            QTimer::singleShot(FisheyeSettleMs, m_pControl,
+                               [pControl = m_pControl, vecEptz = saved->vecEptz, iHandle = m_pControl->GetPlayHandle()] {
+                                   if (iHandle == pControl->GetPlayHandle()
+                                       && !pControl->SetFisheyeEptzUpdateParams(vecEptz))
+                                       KLOG_ERROR("SetFisheyeEptzUpdateParams error");
+                               });
+        }
     }
     m_pControl->ReapplyIvsOverlay();
 }
@@ -383,14 +413,9 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_FisheyeSize:
         return ResizeFisheyeView(param1.toInt(), param2.toInt());
     case PlaybackEvent_FisheyeEnabled:
-    {
-        const bool bDewarping = GetCell()->IsFisheyeMode();
-        HandleFisheyeEvent(FisheyeEvent_e::Enabled, param1);
-        // A restored view takes the picture's size as a chosen one does.
-        if (!bDewarping && GetCell()->IsFisheyeMode())
-            OnFisheyeViewChosen();
+        if (param1.toBool())
+            RestoreFisheyeState();
         return;
-    }
 
     // The channel
     case PlaybackEvent_DeviceAsleep:
