@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -161,6 +162,22 @@ TEST(AlarmCardHeight, IsTheSumOfTheRowsThatShow)
         row.pCard->SetOperateInfo(AccessControlLogical::DoorOperator_e::User, "Ann");
         EXPECT_EQ(row.pCard->GetContentHeight(), row.iWithOperator) << row.pCard->objectName().toStdString();
     }
+}
+
+TEST_F(AlarmCard, ItsSectionHeadingsAreNoLargerThanItsTitle)
+{
+    const auto pixels = [this](const char* pName) {
+        auto* pLabel = m_pCard->findChild<QLabel*>(pName);
+        EXPECT_TRUE(pLabel) << pName;
+        if (!pLabel)
+            return 0;
+        pLabel->ensurePolished();
+        return QFontInfo(pLabel->font()).pixelSize();
+    };
+    const int iTitle = pixels("labEventType");
+    EXPECT_GT(iTitle, 0);
+    for (const char* pName : {"labEventRemarkTitle", "lbComEventTitile"})
+        EXPECT_LE(pixels(pName), iTitle) << pName;
 }
 
 TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedUnwrapped)

@@ -51,6 +51,23 @@ TEST(ExtendViews, TheCrowdViewNamesItsCountByTheKindOfAlarm)
     EXPECT_TRUE(empty.IsAllEmpty());
 }
 
+TEST(ExtendViews, TheirHeadingsAreSetAsAnAlarmCardsTitle)
+{
+    WYGUI::ApplySkinToApplication();
+    QLabel cardTitle;
+    cardTitle.setProperty("role", "title");
+    cardTitle.ensurePolished();
+    CCrowAttributeInfo crowd(nullptr, 1);
+    CTheftDetectionInfo theft;
+    for (QWidget* pView : {static_cast<QWidget*>(&crowd), static_cast<QWidget*>(&theft)}) {
+        auto* pHeading = pView->findChild<QLabel*>("Title");
+        ASSERT_TRUE(pHeading);
+        pHeading->ensurePolished();
+        EXPECT_EQ(QFontInfo(pHeading->font()).pixelSize(), QFontInfo(cardTitle.font()).pixelSize())
+            << pView->objectName().toStdString();
+    }
+}
+
 TEST(ExtendViews, ASubsystemWithoutItsNameShowsNone)
 {
     const std::pair<const char*, const char*> cases[] = {

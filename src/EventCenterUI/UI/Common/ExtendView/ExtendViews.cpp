@@ -107,7 +107,7 @@ CommLableExtendInfo::CommLableExtendInfo(unsigned int uAlarmType, QWidget* paren
     m_pTitle->setObjectName("m_pTitle");
     m_pTitle->setFixedHeight(24);
     m_pTitle->setTextFormat(Qt::PlainText);
-    m_pTitle->setProperty("role", "heading");
+    m_pTitle->setProperty("role", "title");
     pTitleRow->addWidget(m_pTitle);
     pTitleRow->addSpacerItem(new QSpacerItem(397, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     pColumn->addLayout(pTitleRow);
@@ -380,7 +380,7 @@ CCrowAttributeInfo::CCrowAttributeInfo(QWidget* parent, unsigned int bPeople)
     : CBaseExentAlarmInfo(parent), m_bPeople(bPeople), m_pTitle(MakeLabel("Title", 24, tr("Attribute Info")))
 {
     resize(414, 454);
-    m_pTitle->setProperty("role", "heading");
+    m_pTitle->setProperty("role", "title");
     m_pairs[0] = {MakeLabel("ArealTitle", 20, tr("Area")), MakeLabel("AreaText", 20)};
     m_pairs[1] = {MakeLabel("CrowLevelTitle", 20, tr("Crowd Density Level")), MakeLabel("CrowLevelText", 20)};
     m_pairs[2] = {MakeLabel("CrowNameTitle", 20, tr("Crowd Level Name")), MakeLabel("CrowNameText", 20)};
@@ -496,7 +496,7 @@ CTheftDetectionInfo::CTheftDetectionInfo(QWidget* parent) : CBaseExentAlarmInfo(
     };
     auto* pTitle = new QLabel(this);
     place(pTitle, "Title", {12, 0, 241, 24}, tr("Attribute Info"));
-    pTitle->setProperty("role", "heading");
+    pTitle->setProperty("role", "title");
     auto* pBehaviorTitle = new QLabel(this);
     place(pBehaviorTitle, "lbBehaviorTypeTitle", {12, 36, 251, 20}, tr("Behavior Type"));
     pBehaviorTitle->setProperty("role", "caption");

@@ -80,7 +80,7 @@ void SetCardWidth(CFaceInfoStranger*, int) {}
 CAlarmExtendInfo::CAlarmExtendInfo(QWidget* parent)
     : QWidget(parent),
       m_pTabBar(new WYGUI::WyBlockTabBar),
-      m_pTitle(MakeTextLabel("lbComEventTitile", TitleHeight, "heading")),
+      m_pTitle(MakeTextLabel("lbComEventTitile", TitleHeight, "title")),
       m_pPageArea(new QWidget),
       m_pStack(new QStackedWidget(m_pPageArea))
 {

@@ -198,7 +198,7 @@ QWidget* CAlarmFields::BuildBaseInfo()
 
 QWidget* CAlarmFields::BuildEventRemark()
 {
-    QLabel* pTitle = MakeTextLabel("labEventRemarkTitle", LineHeight, "heading");
+    QLabel* pTitle = MakeTextLabel("labEventRemarkTitle", LineHeight, "title");
     pTitle->setText(tr("Remarks"));
 
     auto* pCopy = new WYGUI::WyGhostButton;

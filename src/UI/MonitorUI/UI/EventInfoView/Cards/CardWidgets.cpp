@@ -64,7 +64,7 @@ QWidget* MakeHeading(const QString& strRow, const QString& strLabel, const QStri
     auto* pRow = new QWidget;
     pRow->setObjectName(strRow);
     pRow->setFixedHeight(HeadingHeight);
-    QLabel* pHeading = MakeTextLabel(strLabel, HeadingHeight, "heading");
+    QLabel* pHeading = MakeTextLabel(strLabel, HeadingHeight, "title");
     pHeading->setText(strText);
     QBoxLayout* pLayout = MakeRow(0, pRow);
     pLayout->addWidget(pHeading);
