@@ -303,6 +303,33 @@ TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)
     EXPECT_TRUE(Manager().IsSyncPlayback());
 }
 
+TEST_F(PlayerWndTest, InSynchronousPlayAWindowThatStartsAnewShowsTheGroupsSpeed)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Query(1, Sample::Corridor);
+    ASSERT_TRUE(Eventually([&] {
+        return Control(0)->GetWndInfo()->tRequestedPlayTime == 0 && Control(1)->GetWndInfo()->tRequestedPlayTime == 0;
+    })) << "both answers taken";
+    Grid().SetCurWndIndex(0);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_SYNC, 0);
+    m_pPlayer->SetPlaySpeed(10);
+
+    // A first answer that the window takes only now leaves it stopped, and the host starts it anew on its own, at the
+    // time its query asked for and at the speed of a start; it joins the group once it decodes.
+    Control(0)->GetWndInfo()->tRequestedPlayTime = Yesterday() + 60;
+    Control(0)->GetWndInfo()->ePlayState = PlayState_Stopped;
+    const RecordQueryResultInfo_t answer{PlaybackLogical::RecordDataNotice_e::Records, ResultCode::Success, false};
+    emit Manager().SignalControlGeneralEvent(0, PlaybackCtrlEvent_RecordQueryResult, QVariant::fromValue(answer),
+                                             ResultCode::Success);
+    ASSERT_EQ(Control(0)->GetWndInfo()->tRequestedPlayTime, 0) << "the window was started";
+    EXPECT_TRUE(Eventually([&] {
+        return Control(0)->GetPlayState() == PlayState_Playing && Control(0)->GetWndInfo()->iSpeed == 8 * NormalSpeed;
+    }));
+    EXPECT_TRUE(Eventually([&] { return m_pPlayer->GetCtrlBar()->GetSpeedText() == "8x"; }))
+        << "the bar shows the speed the window joined the group with";
+}
+
 TEST_F(PlayerWndTest, AFailureNamesTheChannelOfItsOwnWindow)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -74,6 +74,10 @@ void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, i
     case PlaybackNotice_e::FileLengthKnown:
         return OnFileRangeKnown(iWndIndex);
     case PlaybackNotice_e::Playing:
+        // A window that was started anew on its own takes a synchronous group's speed only now, as it joins the
+        // group; until then the bar showed the speed of its start.
+        if (m_pManager->IsSyncPlayback())
+            UpdatePlayCtrlBar();
         return OnFileDurationKnown(iWndIndex);
     default:
         return;
