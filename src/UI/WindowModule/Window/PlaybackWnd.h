@@ -101,7 +101,7 @@ public:
     int StartPlayback(const PlayParam_t& param, bool bRestart = false, bool bSilent = false);
     int OpenPlayback(const SyncPlaybackItem& file);
     int OpenLocalFile(const QString& strPath);
-    int StopPlayback(bool bKeepPicture, bool bResetSleep = false, bool bSilent = false);
+    int StopPlayback(bool bKeepPicture, bool bResetSleep = false, bool bKeepData = false);
     /// Stops and empties the cell; with bReset the channel and its records are forgotten too.
     int UpdatePlayState(bool bReset);
     void OnCloseWnd() override { UpdatePlayState(true); }

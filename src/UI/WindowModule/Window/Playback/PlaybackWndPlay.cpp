@@ -248,7 +248,7 @@ int CPlaybackWnd::FinishStart(int iResult)
 
 // Stopping
 
-int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent)
+int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bKeepData)
 {
     if (!m_pControl)
         return WndResult_InvalidWnd;
@@ -257,7 +257,8 @@ int CPlaybackWnd::StopPlayback(bool bKeepPicture, bool bResetSleep, bool bSilent
     GetVisualTrackCheck()->StopCheck(TrackItem_All);
     EndSearchOnFrame();
     // The control keeps the dewarped view of the channel while it stops, so the cell lets go of it only afterwards.
-    m_pControl->StopPlayback(bKeepPicture, !bSilent);
+    // A stop that keeps the window's data is no news for the host.
+    m_pControl->StopPlayback(bKeepPicture, !bKeepData);
     if (GetCell()->IsFisheyeMode())
         SetCellFisheyeFlag(false);
     // A dewarped view left the cell without its proportion; the next picture size would not be taken without it.
