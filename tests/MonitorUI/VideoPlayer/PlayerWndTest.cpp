@@ -1,5 +1,6 @@
 #include "PlayerPanelTest.h"
 
+#include "MonitorUI/UI/FyndraSearch/FyndraControl.h"
 #include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
@@ -7,6 +8,7 @@
 #include "WindowModule/CtrlBar/BasePlaybackCtrlBar.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -274,6 +276,30 @@ TEST_F(PlayerWndTest, ThePartsGoByThePanelsNamesAndTheBarNarrowsBelow400)
         EXPECT_EQ(pCtrlArea->minimumWidth(), iCtrlWidth) << iWidth;
     }
     m_pPlayer->setParent(nullptr);
+}
+
+TEST_F(PlayerWndTest, TheQuickTargetSearchControlLivesFromTheFirstBindingUntilUnInit)
+{
+    {
+        CPlayerWnd unbound;
+        EXPECT_FALSE(unbound.GetFyndraControl());
+        // The bar's buttons find nothing to start yet.
+        emit unbound.GetCtrlBar()->sgnStartFyndra(SnapSource_Live, "");
+        emit unbound.GetCtrlBar()->sgnExitFyndra(SnapSource_Live);
+    }
+
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    const QPointer<CFyndraControl> pFirst = m_pPlayer->GetFyndraControl();
+    ASSERT_TRUE(pFirst);
+    m_pPlayer->SetInterfaceSetManager(nullptr);
+    m_pPlayer->SetInterfaceSetManager(Facade());
+    EXPECT_EQ(m_pPlayer->GetFyndraControl(), pFirst);
+
+    m_pPlayer->StopAllWindows(false, false);
+    m_pPlayer->UnInit();
+    EXPECT_FALSE(pFirst);
+    EXPECT_FALSE(m_pPlayer->GetFyndraControl());
+    emit m_pPlayer->GetCtrlBar()->sgnManualBtnClicked(SnapSource_Live);
 }
 
 TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)

@@ -320,8 +320,11 @@ void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
     m_pManager->GetSyncPlaybackControl();
     m_pSnapHelper->InitComponent(pFacade);
     m_pCtrlBar->SetInterfaceSetManager(pFacade);
-    m_pFyndraControl->SetInterfaceSetManager(pFacade);
-    m_pFyndraControl->SetWindowManager(m_pContain, m_pManager);
+    if (!m_pFyndraControl) {
+        m_pFyndraControl = new CFyndraControl(this);
+        m_pFyndraControl->SetInterfaceSetManager(pFacade);
+        m_pFyndraControl->SetWindowManager(m_pContain, m_pManager);
+    }
     if (!m_pDeviceTalk) {
         m_pDeviceTalk = new WindowModule::CDeviceTalk(this);
         m_pDeviceTalk->SetTalkControl(m_pManager->GetTalkControl());
@@ -349,8 +352,10 @@ void CPlayerWnd::UnInit()
         m_pPasswordDlg->reject();
     if (m_pExportDlg)
         m_pExportDlg->UnInit();
-    // It stays with the panel, bound to nothing, as the bar's buttons reach it at any time.
-    m_pFyndraControl->Reset();
+    if (m_pFyndraControl) {
+        m_pFyndraControl->Reset();
+        delete std::exchange(m_pFyndraControl, nullptr);
+    }
     m_pSnapHelper->DetachComponent();
     if (m_pEventControl) {
         m_pEventControl->UnInit();

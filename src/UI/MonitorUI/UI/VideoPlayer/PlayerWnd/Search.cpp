@@ -29,7 +29,6 @@ const CBaseVideoControl* VideoControlAt(const CWindowManager* pManager, int iWnd
 
 void CPlayerWnd::ConnectFyndra()
 {
-    m_pFyndraControl = new CFyndraControl(this);
     connect(m_pCtrlBar, &CPlayerCtrlBar::sgnStartFyndra, this, &CPlayerWnd::OnStartFyndra);
     connect(m_pCtrlBar, &CPlayerCtrlBar::sgnExitFyndra, this, &CPlayerWnd::OnExitFyndra);
     connect(m_pCtrlBar, &CPlayerCtrlBar::sgnManualBtnClicked, this, &CPlayerWnd::OnManualBtnClicked);
@@ -47,26 +46,30 @@ void CPlayerWnd::OnStartFyndra(int iFyndraMode, const QString& strDeviceID)
 {
     if (m_pProgress)
         m_pProgress->setEnabled(false);
-    m_pFyndraControl->StartFyndra(iFyndraMode, strDeviceID.toStdString(), FocusedSessionId());
+    if (m_pFyndraControl)
+        m_pFyndraControl->StartFyndra(iFyndraMode, strDeviceID.toStdString(), FocusedSessionId());
 }
 
 void CPlayerWnd::OnExitFyndra(int iPlayMode)
 {
     if (m_pProgress)
         m_pProgress->setEnabled(true);
-    m_pFyndraControl->ExitFyndra(iPlayMode);
+    if (m_pFyndraControl)
+        m_pFyndraControl->ExitFyndra(iPlayMode);
 }
 
 void CPlayerWnd::OnManualBtnClicked(int iFyndraMode)
 {
     if (m_pProgress)
         m_pProgress->setEnabled(false);
-    m_pFyndraControl->StartManualSearch(iFyndraMode, FocusedSessionId());
+    if (m_pFyndraControl)
+        m_pFyndraControl->StartManualSearch(iFyndraMode, FocusedSessionId());
 }
 
 void CPlayerWnd::OnFyndraManualBtnClicked(int iFyndraMode)
 {
-    m_pFyndraControl->StartFyndraManual(iFyndraMode);
+    if (m_pFyndraControl)
+        m_pFyndraControl->StartFyndraManual(iFyndraMode);
 }
 
 void CPlayerWnd::OnCapFyndraPlaybackPauseFrame(int iWndIndex)
@@ -98,7 +101,7 @@ void CPlayerWnd::ExitFyndraInCurWnd()
 {
     if (m_pProgress)
         m_pProgress->setEnabled(true);
-    if (IsFyndraOpen())
+    if (m_pFyndraControl && IsFyndraOpen())
         m_pFyndraControl->ExitFyndra(FocusedPlayMode());
 }
 
@@ -114,7 +117,8 @@ void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
     case WndEvent_MattingExit:
         if (pBar->GetFyndraState() == CFyndraBar::State_Drawing) {
             pBar->SetManualMode(false);
-            m_pFyndraControl->ExitManualSearch(FocusedPlayMode(), 1);
+            if (m_pFyndraControl)
+                m_pFyndraControl->ExitManualSearch(FocusedPlayMode(), 1);
         }
         return;
     case WndEvent_FyndraLeft:
@@ -127,7 +131,8 @@ void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
         m_pCtrlBar->SetFyndraEnabled(true);
         if (m_pProgress)
             m_pProgress->setEnabled(true);
-        m_pFyndraControl->ExitFyndra(FocusedPlayMode());
+        if (m_pFyndraControl)
+            m_pFyndraControl->ExitFyndra(FocusedPlayMode());
         return;
     case WndEvent_FyndraDrawingEnded:
         m_pCtrlBar->SetFyndraState(CFyndraBar::State_Searching);
@@ -139,7 +144,8 @@ void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
         // The search never opened: the window and the split are left as they were before it.
         if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex); pWnd && pWnd->GetFyndraWnd())
             pWnd->GetFyndraWnd()->SetSearchEnabled(false);
-        m_pFyndraControl->RestoreShowMode();
+        if (m_pFyndraControl)
+            m_pFyndraControl->RestoreShowMode();
         m_pCtrlBar->SwitchFyndraState(false);
         if (param1.toInt() == SnapSource_Playback)
             ResumeAfterSearch(iWndIndex);
