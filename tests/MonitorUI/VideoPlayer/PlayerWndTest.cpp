@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -261,6 +262,16 @@ TEST_F(PlayerWndTest, ThePartsGoByThePanelsNamesAndTheBarNarrowsBelow400)
     EXPECT_EQ(m_pPlayer->findChild<CWindowContain*>("CBasePlayWnd"), &Grid());
     EXPECT_EQ(m_pPlayer->findChild<CPlayerCtrlBar*>("CPlayerBar"), m_pPlayer->GetCtrlBar());
     EXPECT_TRUE(m_pPlayer->findChild<CLocalProgress*>("wgtLocalProgress"));
+    // The margins the form does not give are the style's.
+    QWidget top;
+    const QMargins style = (new QHBoxLayout(new QWidget(&top)))->contentsMargins(); // of a widget inside a window
+    ASSERT_NE(style, QMargins());
+    const auto margins = [&](const char* szLayout) {
+        return m_pPlayer->findChild<QWidget*>("wgtDownProgress")->findChild<QLayout*>(szLayout)->contentsMargins();
+    };
+    EXPECT_EQ(margins("verticalLayout_3"), QMargins(style.left(), style.top(), style.right(), 9));
+    EXPECT_EQ(margins("horizontalLayout_2"), QMargins(style.left(), 0, style.right(), 0));
+    EXPECT_EQ(margins("horizontalLayout_9"), QMargins(10, 1, style.right(), 1));
 
     const auto* pCtrlArea = m_pPlayer->GetCtrlBar()->findChild<CBasePlaybackCtrlBar*>();
     ASSERT_TRUE(pCtrlArea);

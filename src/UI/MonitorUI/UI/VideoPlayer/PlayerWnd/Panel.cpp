@@ -24,6 +24,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
+
+#include <optional>
 #include <utility>
 
 namespace MonitorUI {
@@ -69,6 +71,15 @@ Layout* TightLayout(QWidget* pParent)
     pLayout->setContentsMargins({});
     pLayout->setSpacing(0);
     return pLayout;
+}
+
+/// Sets the margins that are given and leaves the others as they are.
+void SetMargins(QLayout& layout, std::optional<int> left, std::optional<int> top, std::optional<int> right,
+                std::optional<int> bottom)
+{
+    const QMargins current = layout.contentsMargins();
+    layout.setContentsMargins(left.value_or(current.left()), top.value_or(current.top()),
+                              right.value_or(current.right()), bottom.value_or(current.bottom()));
 }
 
 } // namespace
@@ -168,15 +179,19 @@ QWidget* CPlayerWnd::CreateDownloadRow()
     auto* pRow = new QWidget(this);
     pRow->setObjectName("wgtDownProgress");
     pRow->setFixedHeight(DownloadRowHeight);
-    auto* pRowLayout = TightLayout<QVBoxLayout>(pRow);
+    // The margins that are not given stay the style's.
+    auto* pRowLayout = new QVBoxLayout(pRow);
     pRowLayout->setObjectName("verticalLayout_3");
-    pRowLayout->setContentsMargins(0, 0, 0, DownloadRowBottomMargin);
+    pRowLayout->setSpacing(0);
+    SetMargins(*pRowLayout, {}, {}, {}, DownloadRowBottomMargin);
 
     auto* pTitleRow = new QWidget(pRow);
     pTitleRow->setObjectName("widget");
     pTitleRow->setFixedHeight(DownloadTitleHeight);
-    auto* pTitleLayout = TightLayout<QHBoxLayout>(pTitleRow);
+    auto* pTitleLayout = new QHBoxLayout(pTitleRow);
     pTitleLayout->setObjectName("horizontalLayout_2");
+    pTitleLayout->setSpacing(0);
+    SetMargins(*pTitleLayout, {}, 0, {}, 0);
     auto* pTitle = new QLabel(tr("Downloading…"), pTitleRow);
     pTitle->setObjectName("label");
     pTitleLayout->addStretch();
@@ -187,10 +202,10 @@ QWidget* CPlayerWnd::CreateDownloadRow()
     auto* pProgressRow = new QWidget(pRow);
     pProgressRow->setObjectName("progress");
     pProgressRow->setFixedHeight(DownloadBarRowHeight);
-    auto* pProgressLayout = TightLayout<QHBoxLayout>(pProgressRow);
+    auto* pProgressLayout = new QHBoxLayout(pProgressRow);
     pProgressLayout->setObjectName("horizontalLayout_9");
     pProgressLayout->setSpacing(DownloadBarSpacing);
-    pProgressLayout->setContentsMargins(DownloadBarLeftMargin, 1, 0, 1);
+    SetMargins(*pProgressLayout, DownloadBarLeftMargin, 1, {}, 1);
     auto* pValue = new QProgressBar(pProgressRow);
     pValue->setObjectName("progressValue");
     pValue->setFixedHeight(DownloadBarHeight);
