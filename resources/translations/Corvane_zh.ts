@@ -4826,6 +4826,10 @@
 <context>
     <name>Pages::CEventPage</name>
     <message>
+        <source>No events</source>
+        <translation>暂无事件</translation>
+    </message>
+    <message>
         <source>Snapshot</source>
         <translation>抓图</translation>
     </message>
@@ -4899,6 +4903,10 @@
 </context>
 <context>
     <name>Pages::CLocalConfigPage</name>
+    <message>
+        <source>%1 (larger than this screen)</source>
+        <translation>%1（大于当前屏幕）</translation>
+    </message>
     <message>
         <source>Window</source>
         <translation>窗口</translation>
