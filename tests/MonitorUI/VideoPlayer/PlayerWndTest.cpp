@@ -289,11 +289,12 @@ TEST_F(PlayerWndTest, ThePartsGoByThePanelsNamesAndTheBarNarrowsBelow400)
     m_pPlayer->setParent(nullptr);
 }
 
-TEST_F(PlayerWndTest, TheQuickTargetSearchControlLivesFromTheFirstBindingUntilUnInit)
+TEST_F(PlayerWndTest, TheSearchControlAndTheSnapshotHelperComeWithTheFirstBindingOnly)
 {
     {
         CPlayerWnd unbound;
         EXPECT_FALSE(unbound.GetFyndraControl());
+        EXPECT_TRUE(unbound.findChildren<Vicore::CSnapHelper*>().isEmpty());
         // The bar's buttons find nothing to start yet.
         emit unbound.GetCtrlBar()->sgnStartFyndra(SnapSource_Live, "");
         emit unbound.GetCtrlBar()->sgnExitFyndra(SnapSource_Live);
@@ -305,6 +306,7 @@ TEST_F(PlayerWndTest, TheQuickTargetSearchControlLivesFromTheFirstBindingUntilUn
     m_pPlayer->SetInterfaceSetManager(nullptr);
     m_pPlayer->SetInterfaceSetManager(Facade());
     EXPECT_EQ(m_pPlayer->GetFyndraControl(), pFirst);
+    EXPECT_EQ(m_pPlayer->findChildren<Vicore::CSnapHelper*>().size(), 1);
 
     m_pPlayer->StopAllWindows(false, false);
     m_pPlayer->UnInit();

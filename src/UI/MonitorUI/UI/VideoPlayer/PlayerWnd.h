@@ -435,7 +435,7 @@ private:
     WindowModule::CStreamStopCtrl* const m_pStreamStop;
     /// Made by the first drag on a time axis; until then no window has a drag query to forget.
     std::unique_ptr<WindowModule::CDragQueryRecordControl> m_pDragQuery;
-    Vicore::CSnapHelper* const m_pSnapHelper;
+    Vicore::CSnapHelper* m_pSnapHelper = nullptr; // from the first binding on
 
     // The bars
     QWidget* const m_pBarArea;

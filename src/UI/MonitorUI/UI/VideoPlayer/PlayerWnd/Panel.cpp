@@ -89,7 +89,6 @@ CPlayerWnd::CPlayerWnd(QWidget* pParent)
       m_pContain(new CWindowContain(this)),
       m_pManager(new CWindowManager(this)),
       m_pStreamStop(new CStreamStopCtrl(this)),
-      m_pSnapHelper(new Vicore::CSnapHelper(this)),
       m_pBarArea(new QWidget(this)),
       m_pLocalProgress(new CLocalProgress(m_pBarArea)),
       m_pProgressRow(new QWidget(m_pBarArea)),
@@ -238,7 +237,6 @@ void CPlayerWnd::ConnectArea()
     connect(m_pContain, &CWindowContain::sgnScreenFoucsChanged, this, &CPlayerWnd::OnScreenFoucsChanged);
     m_pManager->SetWindowContain(m_pContain);
 
-    connect(m_pSnapHelper, &Vicore::CSnapHelper::SignalGetThumbnailImageLocal, this, &CPlayerWnd::OnGetThumbnailImage);
     // Queued, so that the window which asked has finished with its event before it gets a new top level.
     connect(this, &CPlayerWnd::SignalWndFullScreen, this, &CPlayerWnd::OnDoFullScreen, Qt::QueuedConnection);
 }
@@ -333,7 +331,12 @@ void CPlayerWnd::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
     m_pStreamStop->SetManager(m_pManager, m_pContain);
     m_pCtrlBar->SetClipRight(m_pManager->HasMenuRight(MenuRight::VideoDownload));
     m_pManager->GetSyncPlaybackControl();
-    m_pSnapHelper->InitComponent(pFacade);
+    if (!m_pSnapHelper) {
+        m_pSnapHelper = new Vicore::CSnapHelper(this);
+        m_pSnapHelper->InitComponent(pFacade);
+        connect(m_pSnapHelper, &Vicore::CSnapHelper::SignalGetThumbnailImageLocal, this,
+                &CPlayerWnd::OnGetThumbnailImage);
+    }
     m_pCtrlBar->SetInterfaceSetManager(pFacade);
     if (!m_pFyndraControl) {
         m_pFyndraControl = new CFyndraControl(this);
@@ -371,7 +374,8 @@ void CPlayerWnd::UnInit()
         m_pFyndraControl->Reset();
         delete std::exchange(m_pFyndraControl, nullptr);
     }
-    m_pSnapHelper->DetachComponent();
+    if (m_pSnapHelper)
+        m_pSnapHelper->DetachComponent();
     if (m_pEventControl) {
         m_pEventControl->UnInit();
         delete std::exchange(m_pEventControl, nullptr);

@@ -60,7 +60,7 @@ void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, i
         return AutoPause(iWndIndex);
     case PlaybackNotice_e::LocalFileOpened:
         // Until it is started, the file shows its first picture.
-        if (iValue == ResultCode::Success && pInfo->bLocalFile)
+        if (iValue == ResultCode::Success && pInfo->bLocalFile && m_pSnapHelper)
             m_pSnapHelper->GetThumbnailImageLocal(QString::fromStdString(pInfo->strFilePath));
         StopOnError(iWndIndex, iValue);
         OnUpdateToolBarBtnStatus(iWndIndex);
