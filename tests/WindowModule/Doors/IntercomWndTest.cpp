@@ -7,6 +7,7 @@
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 #include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/Window/WndDragDrop.h"
 #include "base/GlobalDataCenter.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QDrag>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +156,12 @@ TEST_F(CIntercomWndTest, TheVideoCarriesTheCallAndUnlockButtons)
     EXPECT_FALSE(bar()->GetButton(LiveBottomBtn_Call)->isEnabled());
     EXPECT_TRUE(bar()->GetButton(LiveBottomBtn_HangUp)->isEnabled());
     ASSERT_TRUE(Eventually([&] { return Intercom().GetCallState() == CallState_Running; }));
+    // The call's sound is the device's; the video's own sound is refused while it runs.
+    QStringList videoNotices;
+    QObject::connect(pWnd->GetPreviewWnd(), &CBaseVideoWnd::sgnShowNotify,
+                     [&videoNotices](const QString& strText) { videoNotices << strText; });
+    pWnd->GetPreviewWnd()->OnSoundCommand();
+    EXPECT_TRUE(videoNotices.contains("Cannot open audio when in talk.")) << videoNotices.join("|").toStdString();
     emit bar()->SignalBtnClicked(0, LiveBottomBtn_HangUp);
     ASSERT_TRUE(Eventually([&] { return !pWnd->IsCalling(); }));
     pWnd->OnUpdateIntercomBtnState();
@@ -229,6 +237,36 @@ TEST_F(CIntercomWndTest, TheVideoIsDraggedWhenItsCellHandsOnTheMove)
     QMouseEvent move(QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     emit pWnd->GetPreviewWnd()->SignalWindowMouseEvent(SurfaceEvent_Move, &move, 0);
     EXPECT_TRUE(bDragged);
+}
+
+TEST_F(CIntercomWndTest, OnlyAnotherCellCanBeDroppedOnTheVideo)
+{
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true);
+    CVideoIntercomWnd* pWnd = Area().GetIntercomWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetPreviewWnd());
+    std::vector<std::pair<Wnd_ActiveEvent_e, QVariant>> events;
+    QObject::connect(pWnd, &CBaseWnd::SignalSingleWndEvent,
+                     [&events](int, Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2) {
+                         EXPECT_FALSE(param2.isValid());
+                         events.emplace_back(eEvent, param1);
+                     });
+    const auto drop = [pWnd](const char* szFormat, const QByteArray& payload) {
+        QMimeData data;
+        data.setData(szFormat, payload);
+        QDropEvent event({5, 5}, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        emit pWnd->GetPreviewWnd()->SignalWindowMouseEvent(SurfaceEvent_Drop, &event, 0);
+    };
+
+    drop(DragFormat::TreeNode, "channel-1");
+    drop(DragFormat::LocalFile, "/tmp/clip.dav");
+    EXPECT_TRUE(events.empty());
+
+    drop(DragFormat::Window, "3,77");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, ActiveEvent_DropWindow);
+    EXPECT_EQ(events[0].second.toByteArray(),
+              QString("3,77,%1,%2").arg(pWnd->GetWndIndex()).arg(pWnd->GetDragToken()).toLatin1());
 }
 
 TEST_F(CIntercomWndTest, TheVideoShowsItsCallButtonsOnItsBar)

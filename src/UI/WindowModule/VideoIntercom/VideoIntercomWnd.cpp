@@ -188,6 +188,8 @@ CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
         m_pPreviewControl->SetBottomBarMask(CallBackType_Intercom);
         m_pPreviewWnd->SetPreviewControl(m_pPreviewControl);
     }
+    // The video's own talk is refused while this window's call runs.
+    m_pPreviewWnd->SetIntercomControl(m_pControl);
     m_pPreviewWnd->SetWndIndexValue(GetWndIndex());
     m_pPreviewWnd->SetWindowConfig(GetWindowConfig());
     m_pPreviewWnd->InitRClickAction();
@@ -583,11 +585,13 @@ void CVideoIntercomWnd::OnWindowMouseEvent(int iType, QEvent* pEvent, int64_t /*
         ExecWndDrag(this, {GetWndIndex(), GetDragToken()},
                     QPixmap::fromImage(m_pPreviewWnd->GetCell()->GetLastFrame()));
     } else if (iType == SurfaceEvent_Drop) {
+        // Only another cell can be dropped on the call's video; tree nodes, events and files are not taken.
         const auto* pDrop = static_cast<QDropEvent*>(pEvent);
-        if (!pDrop->mimeData())
+        if (!pDrop->mimeData() || !pDrop->mimeData()->hasFormat(DragFormat::Window))
             return;
-        if (const std::optional<WndDrop_t> drop = ReadDrop(*pDrop->mimeData(), {GetWndIndex(), GetDragToken()}))
-            EmitSingleWndEvent(drop->eEvent, drop->param1, drop->param2);
+        if (const std::optional<WndDrop_t> drop = ReadDrop(*pDrop->mimeData(), {GetWndIndex(), GetDragToken()});
+            drop && drop->eEvent == ActiveEvent_DropWindow)
+            EmitSingleWndEvent(drop->eEvent, drop->param1, QVariant());
     }
 }
 

@@ -62,7 +62,7 @@ void CVideoIntercomWnd::OnCardWndBottonClicked(bool bOpen)
         if (m_bCall && !m_pTalkTime) {
             const QPoint position = m_pPreviewWnd ? QPoint(0, 20) : QPoint(width() / 2 - 50, height() / 2);
             m_pTalkTime = new CTalkTimeCover(CoverHost());
-            m_pTalkTime->move(m_pPreviewWnd ? position : position);
+            m_pTalkTime->move(position);
             Vicore::CToolWnd::Instance().AddToolWnd(m_pTalkTime, this, position);
             static_cast<CBaseWnd*>(CoverHost())->AddChildCover(m_pTalkTime);
         }
