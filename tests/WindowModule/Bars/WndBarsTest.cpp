@@ -365,6 +365,19 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
     bar.InitButtons({LiveBottomBtn_CloseDoor, LiveBottomBtn_Human, LiveBottomBtn_NonVehicle, LiveBottomBtn_Vehicle,
                      LiveBottomBtn_QuickTag});
     EXPECT_EQ((Ids{x(4), x(5), x(6), x(7), x(15)}), (Ids{0, 32 + 6, 78 + 10, 128 + 10, 178 + 6}));
+
+    // Only the target-type boxes take a check state.
+    bar.SetAllBtnChecked(true);
+    bool bOn = false;
+    EXPECT_EQ(bar.GetBtnChecked(LiveBottomBtn_Vehicle, &bOn), WndResult_Ok);
+    EXPECT_TRUE(bOn);
+    EXPECT_EQ(bar.SetBtnChecked(LiveBottomBtn_Human, false), WndResult_Ok);
+    EXPECT_EQ(bar.GetBtnChecked(LiveBottomBtn_Human, &bOn), WndResult_Ok);
+    EXPECT_FALSE(bOn);
+    for (const int iId : {int(LiveBottomBtn_QuickTag), int(LiveBottomBtn_Disarm)}) {
+        EXPECT_EQ(bar.SetBtnChecked(iId, true), WndResult_Failed) << iId;
+        EXPECT_EQ(bar.GetBtnChecked(iId, &bOn), WndResult_InvalidWnd) << iId;
+    }
 }
 
 TEST_F(WndBarsTest, BottomBarIconsAreInTheSkin)

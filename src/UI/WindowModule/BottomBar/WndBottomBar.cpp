@@ -92,8 +92,10 @@ void CWndBottomBar::ShowOnlyBtns(const std::vector<int>& ids)
 
 void CWndBottomBar::SetAllBtnChecked(bool bChecked)
 {
-    for (const auto& entry : Buttons())
-        entry.second->setChecked(bChecked);
+    for (const auto& entry : Buttons()) {
+        if (auto* pBox = qobject_cast<QCheckBox*>(entry.second))
+            pBox->setChecked(bChecked);
+    }
 }
 
 QRect CWndBottomBar::GetBtnGlobalRect(int iId) const
@@ -205,6 +207,15 @@ int CWndBottomBar::SetBtnChecked(int iId, bool bChecked)
     if (!pBox)
         return WndResult_Failed;
     pBox->setChecked(bChecked);
+    return WndResult_Ok;
+}
+
+int CWndBottomBar::GetBtnChecked(int iId, bool* pChecked) const
+{
+    const auto* pBox = qobject_cast<const QCheckBox*>(GetButton(iId));
+    if (!pBox)
+        return WndResult_InvalidWnd;
+    *pChecked = pBox->isChecked();
     return WndResult_Ok;
 }
 

@@ -44,6 +44,7 @@ public:
     /// An empty list means every button.
     void SetBtnsVisible(bool bVisible, const std::vector<int>& ids);
     void ShowOnlyBtns(const std::vector<int>& ids);
+    /// The check boxes only.
     void SetAllBtnChecked(bool bChecked);
     /// Null for an id without a button.
     QPoint GetBtnGlobalPos(int iId) const;
@@ -55,6 +56,8 @@ public:
     int SetText(const QString& strText, const QString& strTip);
     /// Only the check boxes take a check state: -1 for any other id.
     int SetBtnChecked(int iId, bool bChecked) override;
+    /// WndResult_InvalidWnd for an id without a check box.
+    int GetBtnChecked(int iId, bool* pChecked) const override;
     QFontMetrics GetTextFontMetrics() const;
     int GetTextWidth(const QString& strText) const;
     QRect GetTextRect() const;

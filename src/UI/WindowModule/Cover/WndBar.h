@@ -63,7 +63,7 @@ public:
 
     // Buttons. An id without one is ignored, or answered with WndResult_InvalidWnd.
     virtual int SetBtnChecked(int iId, bool bChecked);
-    int GetBtnChecked(int iId, bool* pChecked) const;
+    virtual int GetBtnChecked(int iId, bool* pChecked) const;
     bool IsBtnChecked(int iId) const;
     virtual void SetBtnVisible(int iId, bool bVisible);
     /// Whether the button shows when the bar does.

@@ -159,6 +159,7 @@ void CPreviewWndToolBar::HidePopOvers()
 
 void CPreviewWndToolBar::AdjustChildSize(const QSize& windowSize)
 {
+    m_windowSize = windowSize;
     const QSize size(std::max(int(PopOverWidthShare * windowSize.width()), MinPopOverWidth),
                      int(PopOverHeightShare * windowSize.height()));
     for (auto* pPopOver : findChildren<WYGUI::WyPopOver*>())

@@ -72,9 +72,17 @@ public:
 
     // The volume pop-overs. Both setters hold for the buttons that are built afterwards.
     void SetInterfaceSetManager(Vicore::CInterfaceSetManager* pManager) { m_pInterfaceSetManager = pManager; }
-    void SetTalkDeviceInfo(const std::string& strDeviceId) { m_strTalkDeviceId = strDeviceId; }
+    /// Whether the channel's talk is bound to another device, and that device's id.
+    void SetTalkDeviceInfo(bool bBound, const std::string& strDeviceId)
+    {
+        m_bTalkBound = bBound;
+        m_strTalkDeviceId = strDeviceId;
+    }
+    bool IsTalkBound() const { return m_bTalkBound; }
     void HidePopOvers();
+    /// Keeps the window's size and sizes the volume pop-overs for it.
     void AdjustChildSize(const QSize& windowSize);
+    QSize GetWindowSize() const { return m_windowSize; }
 
 protected:
     void CreateButton(int iId) override;
@@ -84,6 +92,8 @@ private:
 
     Vicore::CInterfaceSetManager* m_pInterfaceSetManager = nullptr;
     std::string m_strTalkDeviceId;
+    bool m_bTalkBound = false;
+    QSize m_windowSize;
 };
 
 } // namespace WindowModule

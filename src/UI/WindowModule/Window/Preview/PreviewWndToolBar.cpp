@@ -129,7 +129,9 @@ void CPreviewWnd::RefreshToolBarButtons()
     if (IsPanoramaSpliced())
         drop(LiveBtn_LaserRanging);
 
-    m_pToolBar->SetTalkDeviceInfo(m_pControl->GetBindTalkChannel());
+    std::string strTalkDevice;
+    const bool bTalkBound = m_pControl->IsBindChannelTalk(m_pControl->GetChannelId(), strTalkDevice);
+    m_pToolBar->SetTalkDeviceInfo(bTalkBound, strTalkDevice);
     m_pToolBar->SetSmallMode(IsSmallBar());
     m_pToolBar->InitButtons(ids);
     m_pToolBar->InitStyle();
