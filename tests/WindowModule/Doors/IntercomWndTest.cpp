@@ -137,6 +137,8 @@ TEST_F(CIntercomWndTest, TheVideoCarriesTheCallAndUnlockButtons)
     ASSERT_TRUE(pWnd->GetPreviewWnd());
     EXPECT_EQ(Area().GetPreviewControl(0), pWnd->GetPreviewControl());
     EXPECT_FALSE(pWnd->GetCard());
+    ASSERT_TRUE(pWnd->GetBackgroundColor().isValid());
+    EXPECT_EQ(pWnd->GetPreviewWnd()->GetBackgroundColor(), pWnd->GetBackgroundColor()) << "the cell's border colour";
 
     // The bar is built anew as the video's state changes.
     const auto bar = [pWnd] {

@@ -192,6 +192,7 @@ CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
     m_pPreviewWnd->SetIntercomControl(m_pControl);
     m_pPreviewWnd->SetWndIndexValue(GetWndIndex());
     m_pPreviewWnd->SetWindowConfig(GetWindowConfig());
+    m_pPreviewWnd->SetBackgroundColor(GetBackgroundColor());
     m_pPreviewWnd->InitRClickAction();
     m_pPreviewWnd->SetMouseEventForwarding(true);
     ApplyLocalIvsOverlay();
