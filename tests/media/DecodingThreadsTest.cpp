@@ -281,12 +281,12 @@ TEST(DecodingThreadsTest, APoolWhoseWorkFallsBehindTakesOnThreadsUpToItsMost)
     EXPECT_EQ(threadsUsed(fixed), 1u);
     EXPECT_EQ(fixed.Count(), 1);
 
-    CDecodingThreads growing(1, LongWait, 3);
+    CDecodingThreads growing(1, LongWait, 3, 2s);
     EXPECT_EQ(threadsUsed(growing), 3u) << "a thread more after each pause, while the work stays behind";
     EXPECT_EQ(growing.Count(), 3) << "and no more than its most";
 
     // Work that keeps its time takes on none, and lets those taken on rest again, one at a time.
-    CDecodingThreads onTime(1, LongWait, 3);
+    CDecodingThreads onTime(1, LongWait, 3, 2s);
     for (CDecodingThreads* pool : {&onTime, &growing}) {
         CLane lane(*pool);
         const Clock::time_point start = Clock::now();

@@ -32,8 +32,12 @@ CDecodingThreads& CDecodingThreads::Instance()
     return *threads;
 }
 
-CDecodingThreads::CDecodingThreads(int threads, std::chrono::milliseconds mostWait, int mostThreads)
-    : m_mostWait(mostWait), m_fewestThreads(std::max(1, threads)), m_mostThreads(std::max(m_fewestThreads, mostThreads))
+CDecodingThreads::CDecodingThreads(int threads, std::chrono::milliseconds mostWait, int mostThreads,
+                                   std::chrono::milliseconds restAfter)
+    : m_mostWait(mostWait),
+      m_fewestThreads(std::max(1, threads)),
+      m_mostThreads(std::max(m_fewestThreads, mostThreads)),
+      m_restAfter(restAfter)
 {
     const std::lock_guard lock(m_mutex);
     m_wanted = m_serving = m_fewestThreads;
@@ -66,7 +70,7 @@ void CDecodingThreads::GrowIfBehind(Clock::time_point due)
 void CDecodingThreads::ShrinkIfAhead()
 {
     const Clock::time_point now = Clock::now();
-    if (m_closing || m_wanted <= m_fewestThreads || now - m_lastChange < RestAfter)
+    if (m_closing || m_wanted <= m_fewestThreads || now - m_lastChange < m_restAfter)
         return;
     m_lastChange = now;
     --m_wanted;

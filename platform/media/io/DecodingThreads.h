@@ -43,13 +43,16 @@ public:
     static constexpr std::chrono::milliseconds UsualMostWait{20};
 
     /// Work taken this long after it fell due makes the pool take on a thread, but no more than one at a time.
-    static constexpr std::chrono::milliseconds BehindToGrow{100};
-    static constexpr std::chrono::milliseconds GrowthPause{250};
-    /// How long after the last change a thread taken on may rest again, one at a time.
-    static constexpr std::chrono::milliseconds RestAfter{2000};
+    static constexpr std::chrono::milliseconds BehindToGrow{50};
+    static constexpr std::chrono::milliseconds GrowthPause{100};
+    /// How long after the last change a thread taken on may rest again, one at a time. Cameras send a key frame
+    /// every second or two, and those of a wall often come together: the threads taken on for one such burst are
+    /// kept for those that follow.
+    static constexpr std::chrono::milliseconds UsualRestAfter{10000};
 
     /// Starts `threads` threads, and takes on more when the work falls behind, up to `mostThreads`.
-    explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait, int mostThreads = 0);
+    explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait, int mostThreads = 0,
+                              std::chrono::milliseconds restAfter = UsualRestAfter);
     CDecodingThreads(const CDecodingThreads&) = delete;
     CDecodingThreads& operator=(const CDecodingThreads&) = delete;
     /// Waits for the work that was handed over.
@@ -102,6 +105,7 @@ private:
     const std::chrono::milliseconds m_mostWait;
     const int m_fewestThreads;
     const int m_mostThreads;
+    const std::chrono::milliseconds m_restAfter;
     mutable std::mutex m_mutex;
     /// Told to a thread that has nothing to do.
     std::condition_variable m_jobAdded;
