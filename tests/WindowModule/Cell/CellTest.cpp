@@ -269,7 +269,7 @@ TEST_F(Cell, TheFirstKnownFormatOfADropCounts)
     SendDrop(wnd.Surface(), {{DragFormat::TreeNode, "node"}, {DragFormat::EventItem, "item"}});
     EXPECT_EQ(events.last()[2].toByteArray(), "item");
     SendDrop(wnd.Surface(), {{"text/plain", "node"}});
-    wnd.SetEmbedded(false);
+    wnd.SetDragEnabled(false);
     SendDrop(wnd.Surface(), {{DragFormat::Window, "1,2"}});
     EXPECT_EQ(TakeEvents(events), Events({ActiveEvent_DropEventItem}));
 }

@@ -228,7 +228,7 @@ TEST_F(WndMenuTest, SmallMenusOfferTheAlarmWindowAndADoorsOverlay)
     WithOpenMenu(wnd, ChooseLast);
     EXPECT_EQ(events.size(), 1);
 
-    wnd.SetSelected(true);
+    wnd.SetAlarmWnd(true);
     DoorMenuInfo_t door;
     door.nImgOverlayType = CaptureOverlayType;
     door.bImgOverlay = true;

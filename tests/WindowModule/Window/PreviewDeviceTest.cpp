@@ -69,7 +69,7 @@ TEST_F(CLiveTest, ARefusedTalkFormatComesWithAdvice)
     ASSERT_TRUE(pLive->Play(Sample::MainGate));
     Admin({"fail", "talk", std::to_string(ResultCode::TalkMediaRefused)});
     Control().SetTalkMediaInfo({});
-    Wnd().OpenTalk(true, TalkKind_e::Voice);
+    Wnd().StartWndTalk(true, TalkKind_e::Voice);
     EXPECT_TRUE(Told("Recommended Parameters:\nSampling Frequency: "));
     EXPECT_FALSE(Control().IsTalking());
     EXPECT_FALSE(Wnd().IsTalkFailed());
@@ -80,7 +80,7 @@ TEST_F(CLiveTest, ARefusedTalkFormatComesWithAdvice)
     Wnd().SetWndStateRecord(record);
     notices.clear();
     Control().SetTalkMediaInfo({});
-    Wnd().OpenTalk(true, TalkKind_e::Voice);
+    Wnd().StartWndTalk(true, TalkKind_e::Voice);
     EXPECT_TRUE(Told("Recommended Parameters:\nSampling Frequency: "));
     EXPECT_TRUE(Wnd().IsTalkFailed());
 }

@@ -344,7 +344,7 @@ TEST_F(LiveArea, TheToolBarKindFollowsAChangeOfChannelCategory)
     Area().SetToolBarKind26Enabled(false);
     const auto kindAfterOpening = [this](const char* szChannelId) {
         Area().OpenPreviewInWnd(0, {szChannelId});
-        return Control(0).GetToolBarKind();
+        return Control(0).GetSplitPos();
     };
     EXPECT_EQ(kindAfterOpening(Sample::Thermal), ToolBarKind_NoButtons);
     const int iRadarKind = kindAfterOpening(Sample::Radar);

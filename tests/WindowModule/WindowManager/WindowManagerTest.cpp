@@ -101,8 +101,8 @@ TEST_F(WindowManager, AnExchangeMovesTheControlsAndTheAlarmMarkOrNothing)
     Area().ExchangeWnd(0, 3);
     EXPECT_EQ(Area().GetWnd(3), pPage);
     EXPECT_EQ(Area().GetWndControl(3, ControlKind_Emap)->GetWndIndex(), 3);
-    EXPECT_TRUE(Contain().IsAlarmWnd(3) && pPage->IsSelected());
-    EXPECT_FALSE(Contain().IsAlarmWnd(0) || Area().GetWnd(0)->IsSelected());
+    EXPECT_TRUE(Contain().IsAlarmWnd(3) && pPage->IsAlarmWnd());
+    EXPECT_FALSE(Contain().IsAlarmWnd(0) || Area().GetWnd(0)->IsAlarmWnd());
 }
 
 TEST_F(WindowManager, AWindowMovedToAnotherAreaOutlivesTheFirst)

@@ -177,7 +177,7 @@ int CWindowContain::CreateWndAt(int iWndIndex)
     SetUpEmptyWnd(pWnd);
     PlaceWnd(iWndIndex, pWnd);
     connect(pWnd, &CBaseWnd::SignalWndGeneralEvent, this, &CWindowContain::OnWndGeneralEvent);
-    pWnd->SetSelected(IsAlarmWnd(iWndIndex));
+    pWnd->SetAlarmWnd(IsAlarmWnd(iWndIndex));
     return WndResult_Ok;
 }
 
@@ -202,7 +202,7 @@ void CWindowContain::SetUpEmptyWnd(CBaseWnd* pWnd) const
     if (m_pConfig)
         pWnd->SetRClickTargetTypeEnabled(m_pConfig->IsTargetTypeBtnEnabled());
     if (m_pConfig && !m_pConfig->IsKeepEmbedded())
-        pWnd->SetEmbedded(false);
+        pWnd->SetDragEnabled(false);
     if (!m_bRClickEnabled)
         pWnd->DisconnectRClickAction();
 }

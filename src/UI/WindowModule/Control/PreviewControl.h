@@ -59,9 +59,9 @@ public:
 
     // What the window and the manager set; it outlasts a close
     void SetWndHandle(Common::VideoWndId_t videoWndId) { m_videoWndId = videoWndId; }
-    /// A ToolBarKind_e.
-    void SetToolBarKind(int iKind) { m_iToolBarKind = iKind; }
-    int GetToolBarKind() const { return m_iToolBarKind; }
+    /// The split position: the ToolBarKind_e of the window's tool bar, which the area's settings give.
+    void SetSplitPos(int iKind) { m_iSplitPos = iKind; }
+    int GetSplitPos() const { return m_iSplitPos; }
     /// A PriorityMode_e.
     void SetPriorityMode(int iMode) { m_iPriorityMode = iMode; }
     int GetPriorityMode() const { return m_iPriorityMode; }
@@ -116,6 +116,8 @@ public:
     /// The first picture of a stream re-applies the split of a high-resolution picture.
     bool NeedsHighResRefresh() const { return m_bHighResRefresh; }
     bool GetMenuFlag() const { return m_bMenuFlag; }
+    /// The window's right-click menu is the short one of its device's category.
+    bool IsSimpleMenu() const { return m_bSimpleMenu; }
     bool GetToolBarFlag() const { return m_bToolBarFlag; }
     /// An intercom window shows its menu only while this is set.
     bool GetIntercomHideFlag() const { return GetVisualTrackState().bStepping; }
@@ -361,7 +363,7 @@ private:
     // The features' own steps
     void LoadSplitMode();
     QString SplitModeSection() const;
-    bool IsAlarmLinkWnd() const { return m_iToolBarKind == ToolBarKind_AlarmLink; }
+    bool IsAlarmLinkWnd() const { return m_iSplitPos == ToolBarKind_AlarmLink; }
     void ApplyAlarmOverlay();
     bool CanQueryPoint() const;
     void HandlePointValue(const IDeviceFunctionObserver::Param& param);
@@ -387,7 +389,7 @@ private:
     PreviewWndInfo_t m_info;
     std::shared_ptr<PreviewLogical::IPreview> m_pPreview;
     Common::VideoWndId_t m_videoWndId{};
-    int m_iToolBarKind = ToolBarKind_Standard;
+    int m_iSplitPos = ToolBarKind_Standard;
     int m_iPriorityMode = PriorityMode_Normal;
     int m_iLens = 0;
     bool m_bLift = false;
@@ -395,6 +397,7 @@ private:
     bool m_bOperateLogOff = false;
     const bool m_bHighResRefresh = true;
     const bool m_bMenuFlag = false;
+    const bool m_bSimpleMenu = false;
     const bool m_bToolBarFlag = true;
 
     int m_iStreamState = 0;

@@ -55,7 +55,9 @@ void CPreviewMenu::BuildMenu()
         || m_info.bNoItems)
         return;
 
-    if (m_info.bTalkSupported)
+    if (m_info.bSimpleMenu)
+        BuildDeviceCategoryMenu();
+    else if (m_info.bTalkSupported)
         m_info.nDeviceType == DeviceType::RadarCamera ? BuildMainMenu() : BuildDeviceCategoryMenu();
     else if (context.pConfig->GetAreaKind() == AreaKind_AlarmLink)
         BuildAlarmPopupMenu();

@@ -47,6 +47,7 @@ struct VideoMenuInfo_t
 struct PreviewMenuInfo_t : VideoMenuInfo_t
 {
     bool bNoItems = false;        // the menu shows nothing
+    bool bSimpleMenu = false;     // the short menu of the device's category
     bool bTalkSupported = false;  // a device of category 12, which has a menu of its own
     bool bVideoItemsOff = false;  // leaves out what acts on the picture
     bool bDeviceItems = false;    // commands to the device can reach it

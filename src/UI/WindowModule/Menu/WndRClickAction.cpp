@@ -101,7 +101,7 @@ MenuContext_t CWndRClickAction::GetMenuContext() const
 {
     const CBaseWnd* pWnd = GetWnd();
     return {m_pInterfaceSetManager ? m_pInterfaceSetManager : Vicore::CGlobalInfo::Instance().GetInterfaceSetManager(),
-            pWnd ? pWnd->GetWindowConfig() : nullptr, m_bAlarmWndEnabled, pWnd && pWnd->IsSelected(),
+            pWnd ? pWnd->GetWindowConfig() : nullptr, m_bAlarmWndEnabled, pWnd && pWnd->IsAlarmWnd(),
             m_bFavoriteHidden};
 }
 

@@ -486,11 +486,11 @@ void CVideoIntercomWnd::SetWndIndex(int iWndIndex)
     CBaseWnd::SetWndIndex(iWndIndex);
 }
 
-void CVideoIntercomWnd::SetSelected(bool bAlarmWnd)
+void CVideoIntercomWnd::SetAlarmWnd(bool bAlarmWnd)
 {
     if (m_pPreviewWnd)
-        m_pPreviewWnd->SetSelected(bAlarmWnd);
-    CBaseWnd::SetSelected(bAlarmWnd);
+        m_pPreviewWnd->SetAlarmWnd(bAlarmWnd);
+    CBaseWnd::SetAlarmWnd(bAlarmWnd);
 }
 
 // Tool bar and covers

@@ -87,7 +87,7 @@ public:
     void ReleaseWnd() override { CloseWnd(); }
     bool IsStreamStoppedByHide() const override;
     void SetWndIndex(int iWndIndex) override;
-    void SetSelected(bool bAlarmWnd) override;
+    void SetAlarmWnd(bool bAlarmWnd) override;
     void CloseWnd();
 
     // Menu commands

@@ -87,9 +87,9 @@ void CBaseVideoWnd::SetWndIndex(int iWndIndex)
         m_pOverlay->SetWndIndex(iWndIndex);
 }
 
-void CBaseVideoWnd::SetEmbedded(bool bEmbedded)
+void CBaseVideoWnd::SetDragEnabled(bool bEmbedded)
 {
-    CBaseWnd::SetEmbedded(bEmbedded);
+    CBaseWnd::SetDragEnabled(bEmbedded);
     SetCellEmbedded(bEmbedded);
 }
 

@@ -74,7 +74,7 @@ public:
     void SetWndIndex(int iWndIndex) override;
     void SetWndHidden(bool bHidden) override { SetWndShown(!bHidden); }
     /// Also the cell's, which starts the drags and takes the drops over the picture.
-    void SetEmbedded(bool bEmbedded) override;
+    void SetDragEnabled(bool bEmbedded) override;
     void SetCellEmbedded(bool bEmbedded);
 
     // IShowIvsRule

@@ -185,7 +185,7 @@ void CBaseWnd::mouseMoveEvent(QMouseEvent* pEvent)
         return;
 
     m_dragRect.setBottomRight(pEvent->pos());
-    if (!IsDragDistance(m_dragRect) || !m_bEmbedded || m_bDoubleClicked)
+    if (!IsDragDistance(m_dragRect) || !m_bDragEnabled || m_bDoubleClicked)
         return;
     pEvent->accept();
     m_dragRect = {};
@@ -219,7 +219,7 @@ void CBaseWnd::dropEvent(QDropEvent* pEvent)
         return;
     }
     const auto drop = ReadDrop(*pEvent->mimeData(), {m_iWndIndex, GetDragToken()});
-    if (drop && (drop->eEvent != ActiveEvent_DropWindow || m_bEmbedded))
+    if (drop && (drop->eEvent != ActiveEvent_DropWindow || m_bDragEnabled))
         EmitSingleWndEvent(drop->eEvent, drop->param1, drop->param2);
 }
 

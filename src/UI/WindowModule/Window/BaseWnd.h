@@ -81,18 +81,19 @@ public:
     virtual void ShowFloatWidgets(bool /*bFullScreen*/) {}
     /// The window changed places with another.
     virtual void MoveFloatWidgets() {}
-    virtual void SetSelected(bool bSelected) { m_bAlarmWnd = bSelected; }
+    /// The alarm-window flag, which the manager keeps equal to the area's alarm-window mark of the window's index
+    /// (the window's selection flag).
+    virtual void SetAlarmWnd(bool bAlarmWnd) { m_bAlarmWnd = bAlarmWnd; }
     /// Whether the window is embedded in its cell: only then may it start a window drag and take a window dropped
-    /// on it (true after construction).
-    virtual void SetEmbedded(bool bEmbedded) { m_bEmbedded = bEmbedded; }
+    /// on it (true after construction). The manager clears it where the area forbids dragging windows.
+    virtual void SetDragEnabled(bool bEnabled) { m_bDragEnabled = bEnabled; }
     virtual void SetWindowConfig(CWindowConfig* pConfig);
 
     // State
     int GetWndIndex() const { return m_iWndIndex; }
     void SetWndIndexValue(int iWndIndex) { m_iWndIndex = iWndIndex; }
-    /// The selection flag, which the manager keeps equal to the area's alarm-window mark of the window's index.
-    bool IsSelected() const { return m_bAlarmWnd; }
-    bool IsEmbedded() const { return m_bEmbedded; }
+    bool IsAlarmWnd() const { return m_bAlarmWnd; }
+    bool IsDragEnabled() const { return m_bDragEnabled; }
     CWindowConfig* GetWindowConfig() const { return m_pWindowConfig.get(); }
     /// Set on a window that the manager is about to replace.
     void SetWndReleasing(bool bReleasing) { m_bReleasing = bReleasing; }
@@ -176,7 +177,7 @@ private:
     std::map<int, qint64> m_lastClickTimes;
 
     QRect m_dragRect; // from the press point to the pointer
-    bool m_bEmbedded = true;
+    bool m_bDragEnabled = true;
     bool m_bDoubleClicked = false; // until the button is released
 
     QColor m_backgroundColor;

@@ -68,7 +68,7 @@ CFyndraWnd::CFyndraWnd(QWidget* pParent) : CBaseWnd(pParent)
     pLayout->addWidget(m_pSearch);
 
     // The frame under the search starts no drag of its own and takes no window dropped on it.
-    SetEmbedded(false);
+    SetDragEnabled(false);
     connect(this, &CFyndraWnd::SignalUpdateMatting, this, &CFyndraWnd::OnUpdateMatting, Qt::QueuedConnection);
 }
 

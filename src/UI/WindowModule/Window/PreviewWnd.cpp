@@ -89,7 +89,7 @@ void CPreviewWnd::InitRClickAction()
     if (!m_pControl || !pConfig)
         return;
     if (pConfig->GetToolBarKind() != ToolBarKind_Unset)
-        m_pControl->SetToolBarKind(pConfig->GetToolBarKind());
+        m_pControl->SetSplitPos(pConfig->GetToolBarKind());
     if (!pConfig->IsRClickMenuEnabled() || qobject_cast<CPreviewRClickAction*>(GetRClickAction()))
         return;
 

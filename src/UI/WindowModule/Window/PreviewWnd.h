@@ -239,7 +239,7 @@ public:
     // Sound and talk (Preview/PreviewWndTalk.cpp)
     void OnSoundCommand();
     void OnTalkCommand(AudioTalkLogical::TalkKind_e eKind);
-    int OpenTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
+    int StartWndTalk(bool bStart, AudioTalkLogical::TalkKind_e eKind);
     void PlayIPSpeakerAudio();
     void StopIPSpeakerAudio();
     /// Tool-bar Intercom: the talk, or the operation list of the speaker bound to the camera.

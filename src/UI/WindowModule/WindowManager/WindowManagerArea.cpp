@@ -156,7 +156,7 @@ void CWindowManager::SetAlarmWnd(int iWndIndex, bool bMarked)
 
     GetWindowContain()->SetAlarmWnd(iWndIndex, bMarked);
     if (CBaseWnd* pWnd = GetWnd(iWndIndex))
-        pWnd->SetSelected(bMarked);
+        pWnd->SetAlarmWnd(bMarked);
 }
 
 // Exchanging
@@ -219,7 +219,7 @@ void CWindowManager::ExchangeState(int iWndIndex, CWindowManager& other, int iOt
 void CWindowManager::AdoptWnd(int iWndIndex, CWindowManager& former)
 {
     CBaseWnd* pWnd = GetWnd(iWndIndex);
-    pWnd->SetSelected(GetWindowContain()->IsAlarmWnd(iWndIndex));
+    pWnd->SetAlarmWnd(GetWindowContain()->IsAlarmWnd(iWndIndex));
     if (!m_registry.count(iWndIndex))
         return;
 
@@ -258,8 +258,8 @@ void CWindowManager::HandAreaControls(CBaseWnd& wnd, const CWindowManager& forme
 void CWindowManager::ExchangeMarks(int iWndIndex, CWindowManager& other, int iOtherIndex)
 {
     // The old mark goes first, since the number of alarm windows is limited.
-    const bool bAlarmHere = GetWnd(iWndIndex)->IsSelected();
-    if (const bool bAlarmThere = other.GetWnd(iOtherIndex)->IsSelected(); bAlarmHere && !bAlarmThere) {
+    const bool bAlarmHere = GetWnd(iWndIndex)->IsAlarmWnd();
+    if (const bool bAlarmThere = other.GetWnd(iOtherIndex)->IsAlarmWnd(); bAlarmHere && !bAlarmThere) {
         other.SetAlarmWnd(iOtherIndex, false);
         SetAlarmWnd(iWndIndex, true);
     } else if (bAlarmThere && !bAlarmHere) {

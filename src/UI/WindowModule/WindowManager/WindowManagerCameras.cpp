@@ -227,7 +227,7 @@ int CWindowManager::StopCurWndSound()
 void CWindowManager::CloseType9Audio()
 {
     ForEach<CPreviewControl>([](CPreviewControl& control) {
-        if (control.GetToolBarKind() == ToolBarKind_PlayerPanel && control.IsAudioOpen())
+        if (control.GetSplitPos() == ToolBarKind_PlayerPanel && control.IsAudioOpen())
             control.OpenAudio(false);
     });
 }

@@ -174,9 +174,9 @@ void CWindowManager::ChooseToolBar(CPreviewWnd& wnd, const SiteChannelInfo_t& ch
     const bool bWasRadar = control.IsRadarDevice();
     const int iKind = ToolBarKindFor(channel, bWasRadar);
     const bool bCategoryChanged = IsCategory12Channel(channel) != bWasRadar;
-    if (iKind == control.GetToolBarKind() && !bCategoryChanged)
+    if (iKind == control.GetSplitPos() && !bCategoryChanged)
         return;
-    control.SetToolBarKind(iKind);
+    control.SetSplitPos(iKind);
     wnd.DestroyToolBar(); // the next hover builds it with the new buttons
 }
 

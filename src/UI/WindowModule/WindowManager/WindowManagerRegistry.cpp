@@ -147,10 +147,10 @@ void CWindowManager::ApplyWndSettings(CBaseWnd* pWnd)
 {
     if (!GetWindowContain())
         return;
-    pWnd->SetSelected(GetWindowContain()->IsAlarmWnd(pWnd->GetWndIndex()));
+    pWnd->SetAlarmWnd(GetWindowContain()->IsAlarmWnd(pWnd->GetWndIndex()));
     pWnd->SetWindowConfig(m_pConfig.get());
     if (!m_pConfig->IsKeepEmbedded())
-        pWnd->SetEmbedded(false);
+        pWnd->SetDragEnabled(false);
 }
 
 // Destroying
@@ -303,7 +303,7 @@ bool CWindowManager::IsAnyVideoShown() const
 bool CWindowManager::IsWndBusy(int iWndIndex, bool bAlarmWndIsBusy) const
 {
     const CBaseWnd* pWnd = GetWnd(iWndIndex);
-    return (bAlarmWndIsBusy && pWnd && pWnd->IsSelected()) || ShowsSomething(iWndIndex)
+    return (bAlarmWndIsBusy && pWnd && pWnd->IsAlarmWnd()) || ShowsSomething(iWndIndex)
            || OccupiesCell(GetWndType(iWndIndex));
 }
 

@@ -24,6 +24,7 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.bMenuBlocked = m_pControl->IsIntercomMode();
     info.bMenuAllowed = m_pControl->GetIntercomHideFlag();
     info.bNoItems = m_pControl->GetMenuFlag();
+    info.bSimpleMenu = m_pControl->IsSimpleMenu();
     info.bTalkSupported = m_pControl->IsTalkSupported();
 
     info.nPlayState = int(m_pControl->GetPlayState());

@@ -81,10 +81,10 @@ void CPreviewWnd::OnTalkCommand(TalkKind_e eKind)
         SetWndStateRecord(record);
     }
     MarkTrackItem(TrackItem_Talk, bStart);
-    OpenTalk(bStart, eKind);
+    StartWndTalk(bStart, eKind);
 }
 
-int CPreviewWnd::OpenTalk(bool bStart, TalkKind_e eKind)
+int CPreviewWnd::StartWndTalk(bool bStart, TalkKind_e eKind)
 {
     if (!m_pControl)
         return WndResult_Failed;
@@ -169,7 +169,7 @@ bool CPreviewWnd::ResumeTrackTalk()
 {
     if (m_pControl && m_pControl->GetTalkState() != TalkState_e::Idle)
         return false;
-    OpenTalk(true, TalkKind_e::Voice);
+    StartWndTalk(true, TalkKind_e::Voice);
     return true;
 }
 

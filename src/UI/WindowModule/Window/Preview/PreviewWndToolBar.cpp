@@ -99,7 +99,7 @@ void CPreviewWnd::RefreshShownBars()
 
 void CPreviewWnd::CreateToolBar()
 {
-    if (m_pToolBar || !m_pControl || m_pControl->GetToolBarKind() == ToolBarKind_NoButtons)
+    if (m_pToolBar || !m_pControl || m_pControl->GetSplitPos() == ToolBarKind_NoButtons)
         return;
 
     m_pToolBar = new CPreviewWndToolBar;
@@ -122,7 +122,7 @@ void CPreviewWnd::RefreshToolBarButtons()
     if (!m_pToolBar || !m_pControl)
         return;
 
-    std::vector<int> ids = m_pToolBar->GetBtnList(m_pControl->GetToolBarKind());
+    std::vector<int> ids = m_pToolBar->GetBtnList(m_pControl->GetSplitPos());
     const auto drop = [&ids](int iId) { ids.erase(std::remove(ids.begin(), ids.end(), iId), ids.end()); };
     if (m_pControl->IsIntercomChannel(m_stuPreviewParam))
         drop(LiveBtn_Talk);
@@ -174,7 +174,7 @@ void CPreviewWnd::UpdateToolBarStatus()
 {
     const CWindowConfig* pConfig = GetWindowConfig();
     if (!m_pControl || m_pControl->GetPriorityMode() == PriorityMode_Bare
-        || m_pControl->GetToolBarKind() == ToolBarKind_Hidden || (!m_pControl->IsInUse() && GetWndTip().isEmpty()))
+        || m_pControl->GetSplitPos() == ToolBarKind_Hidden || (!m_pControl->IsInUse() && GetWndTip().isEmpty()))
         return UpdateToolBarState(false);
 
     if (m_pToolBar && m_pToolBar->IsSmallMode() != IsSmallBar())

@@ -262,7 +262,7 @@ void CPreviewWnd::StopTalkForManager()
     if (!m_pControl)
         return;
     if (m_pControl->IsTalking())
-        OpenTalk(false, m_pControl->GetTalkKind());
+        StartWndTalk(false, m_pControl->GetTalkKind());
     EmitWndGeneralEvent(WndEvent_TalkStopped);
 }
 

@@ -567,7 +567,7 @@ void CPlayerWnd::PinWnd(int iWndIndex)
 {
     // The window's flag and its cell's.
     if (CBaseVideoWnd* pWnd = m_pManager->GetVideoWnd(iWndIndex)) {
-        pWnd->SetEmbedded(false);
+        pWnd->SetDragEnabled(false);
         pWnd->SetCellEmbedded(false);
     }
 }
