@@ -5,6 +5,7 @@
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "WindowModule/Window/BaseWnd.h"
 #include "api/access/AccessControlManager.h"
+#include "api/group/GroupObservers.h"
 
 #include <QPointer>
 
@@ -28,7 +29,12 @@ class CVideoIntercomControl;
 
 /// A cell that calls an intercom device for one channel: with its call card, or with the device's live video and
 /// the call buttons on the video's bottom bar.
-class CVideoIntercomWnd : public CBaseWnd, public AccessControlLogical::IVideoTalkCenterManagerObserver
+/// Only the call notices are listened to; the door and group notices are passed on as signals when a caller
+/// registers the window for them.
+class CVideoIntercomWnd : public CBaseWnd,
+                          public AccessControlLogical::IVideoTalkCenterManagerObserver,
+                          public AccessControlLogical::IDoorManagerObserver,
+                          public GroupLogical::IGroupObserver
 {
     Q_OBJECT
 
@@ -98,6 +104,9 @@ signals:
     void
     SignalNotifyVideoTalkCenterManagerState(AccessControlLogical::IVideoTalkCenterManagerObserver::Param struParam);
     void SignalNotifyVideoTalkStop(bool isOpen);
+    void SignalNotifyDoorManagerState(AccessControlLogical::IDoorManagerObserver::Param struParam);
+    void SignalNotifyAccessStateManagerState(AccessControlLogical::IAccessStateManagerObserver::Param struParam);
+    void SignalNotifyGroupManagerState(GroupLogical::IGroupObserver::Param struParam);
 
 public slots:
     void OnCardWndBottonClicked(bool bOpen);
@@ -131,6 +140,11 @@ protected:
 
 private:
     void OnNotify(const AccessControlLogical::IVideoTalkCenterManagerObserver::Param& param) override;
+    void OnNotify(const AccessControlLogical::IDoorManagerObserver::Param& param) override
+    {
+        emit SignalNotifyDoorManagerState(param);
+    }
+    void OnNotify(const GroupLogical::IGroupObserver::Param& param) override { emit SignalNotifyGroupManagerState(param); }
     std::shared_ptr<AccessControlLogical::IVideoTalkCenterManager> CallManager(int iSiteId) const;
     int CurrentSessionId() const;
     QWidget* CoverHost() const;
