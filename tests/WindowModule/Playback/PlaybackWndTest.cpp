@@ -172,6 +172,7 @@ TEST_F(PlaybackWndTest, ASavedClipPlaysInALocalWindow)
     ASSERT_TRUE(strClip.endsWith(".dav"));
 
     auto& wnd = AddWnd<CLocalVideoWnd>();
+    EXPECT_FALSE(wnd.styleSheet().isEmpty()) << "the window's skin file";
     auto* pOpen = wnd.findChild<QAbstractButton*>("openFileBtn", Qt::FindDirectChildrenOnly);
     ASSERT_TRUE(pOpen->isVisible());
     pOpen->click();

@@ -357,3 +357,21 @@ TEST_F(LiveArea, TheToolBarKindFollowsAChangeOfChannelCategory)
     EXPECT_EQ(kindAfterOpening(Sample::Thermal), ToolBarKind_Standard);
     EXPECT_EQ(kindAfterOpening(Sample::Thermal), ToolBarKind_NoButtons);
 }
+
+TEST_F(LiveArea, TheOnceASecondRefreshLeavesTheBarsOfALiveWindowWhereThePointerLeftThem)
+{
+    Open(0, Sample::MainGate);
+    auto* pWnd = Area().GetPreviewWnd(0);
+    const auto* pToolBar = [&] {
+        pWnd->ShowWndBars(true);
+        return pWnd->findChild<const QWidget*>("CSingleWndToolBar");
+    }();
+    ASSERT_TRUE(pToolBar && pToolBar->isVisible());
+
+    // The cell told the container the pointer came; its leave was lost (a menu or a notice took the pointer).
+    pArea->contain.OnSingleWndEvent(0, ActiveEvent_Enter, {}, {});
+    ASSERT_EQ(pArea->contain.GetHoverWndIndex(), 0);
+    pWnd->ShowWndBars(false);
+    QTest::qWait(2500);
+    EXPECT_FALSE(pToolBar->isVisible());
+}

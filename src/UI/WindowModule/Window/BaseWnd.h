@@ -66,8 +66,10 @@ public:
     virtual void ApplyImageOverlayMode(int /*iMode*/) {}
     /// For the kinds that show a page.
     virtual void ExecuteJavaScript(const QString& /*strScript*/) {}
-    /// Also runs once a second for the window under the pointer.
     virtual void UpdateToolBarStatus() {}
+    /// Runs once a second for the window under the pointer. A live window's bars follow the pointer by
+    /// themselves, so by default nothing is refreshed: a bar shown here would outlive the pointer.
+    virtual void OnHoverRefresh() {}
     virtual void UpdateBottomBarStatus() {}
     /// Runs after a window kind has refreshed its video state; bStopped when the stream went away.
     virtual void OnWndStateChanged(bool /*bStopped*/) {}

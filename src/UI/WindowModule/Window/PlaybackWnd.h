@@ -156,6 +156,8 @@ public:
     void DestroyBottomBar() override;
     void UpdateToolBarStatus() override;
     void UpdateBottomBarStatus() override;
+    /// The title and the buttons follow the play position while the pointer is over the window.
+    void OnHoverRefresh() override { UpdateToolBarStatus(); }
     /// The title of the tool bar for an area kind: a local file's name and length, or the channel.
     void SetToolBarTitle(int nKind);
     void UpdateBarsVisible(bool bVisible);

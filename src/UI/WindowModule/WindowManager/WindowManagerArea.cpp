@@ -44,7 +44,7 @@ void CWindowManager::RepaintCell(int iWndIndex)
 void CWindowManager::OnRefreshTimeOut()
 {
     if (CBaseWnd* pWnd = GetWindowContain() ? GetWnd(GetWindowContain()->GetHoverWndIndex()) : nullptr)
-        pWnd->UpdateToolBarStatus();
+        pWnd->OnHoverRefresh();
 }
 
 void CWindowManager::RefreshHoverWnd()
