@@ -12,6 +12,7 @@
 #include "widgets/Skin.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace WindowModule;
@@ -74,6 +75,26 @@ TEST_F(MonitorFyndra, TheLiveViewsBarSearchesTheFocusedLiveWindowAndLeavesItPlay
     EXPECT_FALSE(pFyndra->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager.GetPreviewControl(0)->IsPlaying(); }, TimeoutMs));
     EXPECT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Idle);
+
+    // Escape leaves the search as the exit button does, and the bar offers the search again.
+    // The window opens its stream again first; a capture asked for before its picture comes is refused.
+    QElapsedTimer sinceClick;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (pStart->isVisible() && pStart->isEnabled() && (!sinceClick.isValid() || sinceClick.elapsed() > 1000)) {
+                pStart->click();
+                sinceClick.start();
+            }
+            return pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Searching;
+        },
+        TimeoutMs));
+    pFyndra = manager.GetPreviewWnd(0)->GetFyndraWnd();
+    ASSERT_TRUE(pFyndra && pFyndra->isVisible());
+    QTest::keyClick(&m_pLive->Player(), Qt::Key_Escape);
+    EXPECT_FALSE(pFyndra->isVisible());
+    EXPECT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Idle);
+    EXPECT_FALSE(pBar->Button(MonitorUI::CFyndraBar::Btn_ExitFyndra)->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pStart->isVisible() && pStart->isEnabled(); }, TimeoutMs));
 }
 
 } // namespace

@@ -101,8 +101,11 @@ void CPlayerWnd::ExitFyndraInCurWnd()
 {
     if (m_pProgress)
         m_pProgress->setEnabled(true);
-    if (m_pFyndraControl && IsFyndraOpen())
-        m_pFyndraControl->ExitFyndra(FocusedPlayMode());
+    if (!m_pFyndraControl || !IsFyndraOpen())
+        return;
+    // As the bar's own exit button does: a live window tells the bar nothing when its search closes.
+    m_pCtrlBar->SwitchFyndraState(false);
+    m_pFyndraControl->ExitFyndra(FocusedPlayMode());
 }
 
 void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1)
