@@ -1,5 +1,6 @@
 #include "../GridTestSupport.h"
 
+#include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/Cell/PlayStatusWidget.h"
 #include "WindowModule/Cell/PtzMouse.h"
 #include "WindowModule/Cell/VideoWindow.h"
@@ -154,6 +155,21 @@ TEST_F(Cell, AnOpaqueBarStaysAsItIsWhileFramesChangeUnderneathAndATranslucentOne
     EXPECT_GE(pBar->iPaints, 1);
     EXPECT_NEAR(ShownAt(10, 10).green(), 128, 2);
     EXPECT_NEAR(ShownAt(10, 10).blue(), 128, 2);
+
+    // A live bottom bar lays its alarm veil on its own ground: the picture's texts do not show through it.
+    auto* pBottom = new CPreviewWndBottomBar(nullptr);
+    pBottom->setProperty("normalBgColor", QColor(0, 0, 255));
+    pBottom->setProperty("alarmBgColor", QColor(255, 0, 0, 128));
+    wnd.AddCover({0, 238, 480, 32}, pBottom);
+    pBottom->show();
+    pBottom->SetAlarmState(true);
+    Show(Qt::green);
+    const QColor veiled = ShownAt(10, 250);
+    EXPECT_NEAR(veiled.red(), 128, 2);
+    EXPECT_NEAR(veiled.green(), 0, 2);
+    EXPECT_NEAR(veiled.blue(), 127, 2);
+    Show(Qt::white);
+    EXPECT_EQ(ShownAt(10, 250), veiled);
 
     // Its rounded corners let the picture through.
     auto* pColumn = new CWndRightBar;

@@ -7,12 +7,31 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
+#include <QPainter>
+
 namespace WindowModule {
 
-// In alarm state the live picture still shows through the bar.
+// In alarm state the bar takes a veil of the alarm colour.
 CPreviewWndBottomBar::CPreviewWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
 {
     setProperty("alarmBgColor", WYGUI::SkinColor("bar-bg-alarm-veil"));
+}
+
+// The veil lies on the bar's own ground: through it alone the texts of the picture underneath (a camera's own name
+// and time) would run into the bar's buttons.
+bool CPreviewWndBottomBar::IsOpaque() const
+{
+    return property("normalBgColor").value<QColor>().alpha() == 255 || CWndBottomBar::IsOpaque();
+}
+
+void CPreviewWndBottomBar::paintEvent(QPaintEvent* pEvent)
+{
+    if (!IsAlarmState())
+        return CWndBottomBar::paintEvent(pEvent);
+    UpdateOpacity();
+    QPainter painter(this);
+    painter.fillRect(rect(), property("normalBgColor").value<QColor>());
+    painter.fillRect(rect(), GetBgColor());
 }
 
 namespace {

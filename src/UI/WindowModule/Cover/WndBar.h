@@ -109,11 +109,10 @@ protected:
     bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
-
-private:
     /// Opaque while its colour is.
     void UpdateOpacity();
 
+private:
     std::map<int, QAbstractButton*> m_buttons; // in layout order
     int m_iWndIndex = NoWndIndex;
     bool m_bSmallMode = false;
