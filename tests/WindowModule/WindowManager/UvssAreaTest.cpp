@@ -4,6 +4,7 @@
 #include "WindowModule/UVSS/UVSSControl.h"
 #include "WindowModule/UVSS/UVSSWnd.h"
 
+#include <QComboBox>
 #include <QCursor>
 #include <QFile>
 #include <QImage>
@@ -82,6 +83,12 @@ TEST_F(UvssArea, TheBarsShowUnderTheCursorAndHideWhenItLeaves)
     ASSERT_TRUE(Eventually([&] { return wnd.AreBarsShown(); }));
     QTest::qWait(300);
     EXPECT_TRUE(wnd.AreBarsShown());
+    // The scanner's name shows whole in its chooser, which has the room for it.
+    auto* pChooser = wnd.findChild<QComboBox*>("BTN_LINKCHANNEL");
+    ASSERT_TRUE(pChooser && pChooser->isVisible());
+    EXPECT_EQ(pChooser->currentText(), "Under-Vehicle Scanner");
+    pChooser->repaint();
+    EXPECT_TRUE(pChooser->toolTip().isEmpty()) << pChooser->width() << " px: " << pChooser->toolTip().toStdString();
 
     QCursor::setPos(Contain().mapToGlobal(QPoint(Contain().width() - 10, Contain().height() - 10)));
     EXPECT_TRUE(Eventually([&] { return !wnd.AreBarsShown(); }));

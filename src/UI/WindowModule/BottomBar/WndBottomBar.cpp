@@ -16,6 +16,7 @@ namespace WindowModule {
 namespace {
 
 constexpr int SelectorWidth = 154;
+constexpr int SelectorIconGap = 8; // the selector draws its icon with this much more room than the style gives it
 constexpr int EdgeGap = 8;
 constexpr int LabelWidth = 110;
 constexpr int LabelLeft = 3; // where the text starts in a bar laid out right to left
@@ -159,7 +160,11 @@ int CWndBottomBar::PlaceLinkChannel(int iLeft)
     if (!m_pLinkChannel)
         return width();
 
-    m_pLinkChannel->move(width() - EdgeGap - SelectorWidth, CenteredTop(m_pLinkChannel));
+    // 154 px, or as wide as its longest name needs where the bar has room for that besides one more button.
+    const int iRoom = width() - EdgeGap - (iLeft + GetSpacing() + GetBtnSize());
+    const int iWanted = m_pLinkChannel->sizeHint().width() + SelectorIconGap;
+    m_pLinkChannel->setFixedWidth(std::max(SelectorWidth, std::min(iWanted, iRoom)));
+    m_pLinkChannel->move(width() - EdgeGap - m_pLinkChannel->width(), CenteredTop(m_pLinkChannel));
     m_pLinkChannelBtn->move(width() - GetSpacing() - m_pLinkChannelBtn->width(), CenteredTop(m_pLinkChannelBtn));
 
     // The selector leaves room for one more button, behind which the soft triggers can go.
@@ -244,6 +249,7 @@ void CWndBottomBar::CreateLinkChannelCombo()
     m_pLinkChannel = new CCustomComboBox(this, IsSmallMode());
     m_pLinkChannel->setObjectName("BTN_LINKCHANNEL");
     m_pLinkChannel->setFixedWidth(SelectorWidth);
+    m_pLinkChannel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(m_pLinkChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CWndBottomBar::OnCmbLinkChannelChanged);
 
