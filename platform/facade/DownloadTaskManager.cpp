@@ -16,7 +16,7 @@ namespace Vicore {
 namespace {
 
 enum Column_e { NameColumn, TimeColumn, StateColumn, FileColumn };
-constexpr int TaskIdRole = Qt::UserRole - 1;
+constexpr int TaskIdRole = Qt::UserRole + 1; // Qt::UserRole - 1 holds an item's flags
 
 } // namespace
 

@@ -61,6 +61,8 @@ TEST_F(RecordDownloaderTest, ADownloadThatWasDoneWhenItsDownloaderWentIsShownDon
     ASSERT_TRUE(QTest::qWaitFor([&] { return !written().isEmpty(); }, 30000));
     pDownloader.reset();
     EXPECT_EQ(pTasks->index(0, 2).data().toString().toStdString(), "Completed");
+    // The name is drawn as the row's other cells are, not greyed out.
+    EXPECT_EQ(pTasks->flags(pTasks->index(0, 0)), pTasks->flags(pTasks->index(0, 1)));
     EXPECT_EQ(pTasks->index(0, 3).data().toString().toStdString(),
               QDir(folder.path()).filePath(written().at(0)).toStdString());
 }

@@ -27,6 +27,18 @@ QString StreamTypeText(StreamType_e eStream)
     }
 }
 
+namespace {
+
+/// A caption as high as its row, so that its text stands on the middle line of a taller field.
+void AddRow(QFormLayout& form, const QString& strCaption, QWidget* pField)
+{
+    form.addRow(strCaption, pField);
+    if (QWidget* pCaption = form.labelForField(pField))
+        pCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+}
+
+} // namespace
+
 CRecordRangeDlg::CRecordRangeDlg(const QString& strTitle, const TimeSpan_t& range, QWidget* pParent)
     : WyCustomDialog(OkCancel, pParent), m_pForm(new QFormLayout), m_pError(new WYGUI::WyAlterLabel)
 {
@@ -55,7 +67,7 @@ QDateTimeEdit* CRecordRangeDlg::AddTimeField(const QString& strCaption, const ch
     pEdit->setObjectName(szName);
     pEdit->setDisplayFormat(CTimeConvert::GetInstance().GetConfigTimeForamt());
     pEdit->setCalendarPopup(true);
-    m_pForm->addRow(strCaption, pEdit);
+    AddRow(*m_pForm, strCaption, pEdit);
     return pEdit;
 }
 
@@ -64,12 +76,12 @@ void CRecordRangeDlg::OfferFile()
     m_pFileName = new WYGUI::WyLineEdit;
     m_pFileName->setObjectName("edtFileName");
     m_pFileName->setPlaceholderText(tr("Channel name and time"));
-    m_pForm->addRow(tr("File Name"), m_pFileName);
+    AddRow(*m_pForm, tr("File Name"), m_pFileName);
 
     m_pFormat = new WYGUI::WyComboBox;
     m_pFormat->setObjectName("cbFormat");
     m_pFormat->addItems({"dav", "mp4", "avi", "flv", "asf"});
-    m_pForm->addRow(tr("File Format"), m_pFormat);
+    AddRow(*m_pForm, tr("File Format"), m_pFormat);
 }
 
 void CRecordRangeDlg::OfferStreams(const std::set<StreamType_e>& streams)
@@ -79,7 +91,7 @@ void CRecordRangeDlg::OfferStreams(const std::set<StreamType_e>& streams)
     m_pStream = new WYGUI::WyComboBox;
     for (const StreamType_e eStream : streams)
         m_pStream->addItem(StreamTypeText(eStream), int(eStream));
-    m_pForm->addRow(tr("Stream Type"), m_pStream);
+    AddRow(*m_pForm, tr("Stream Type"), m_pStream);
 }
 
 void CRecordRangeDlg::OfferMaskRemoval()

@@ -9,9 +9,13 @@
 #include "widgets/WyItemViews.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTreeView>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace Pages {
@@ -23,6 +27,7 @@ using namespace WindowModule;
 // Wide enough for the name of a clip that the client recorded, such as "2026-12-29-050608133_1000006$1$0$0.dav".
 constexpr int SideWidth = 352;
 constexpr int PathRole = Qt::UserRole;
+constexpr QSize FileDialogSize(880, 540);
 
 QStringList VideoPatterns()
 {
@@ -108,6 +113,23 @@ QWidget* CLocalVideoPage::CreateSide(const QString& strTitle)
     return pSide;
 }
 
+namespace {
+
+/// Where the system has no dialog of its own, Qt's is given the room for whole names, sizes and dates.
+void FitFileDialog(QFileDialog& dialog)
+{
+    auto* pDetails = dialog.findChild<QTreeView*>("treeView");
+    if (!pDetails)
+        return;
+    dialog.resize(dialog.size().expandedTo(FileDialogSize));
+    QHeaderView* pHeader = pDetails->header();
+    pHeader->setStretchLastSection(false);
+    pHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pHeader->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
+} // namespace
+
 QString CLocalVideoPage::RecordFolder() const
 {
     return QString::fromStdString(Vicore::ReadFileStorageConfig(Facade()).strRecordPath);
@@ -133,11 +155,16 @@ void CLocalVideoPage::ListFiles()
 void CLocalVideoPage::AskForFile()
 {
     const QString strFilter = tr("Videos (%1)").arg(VideoPatterns().join(' ')) + ";;" + tr("All files (*)");
-    auto* pDialog = new QFileDialog(this, tr("Open File"), RecordFolder(), strFilter);
+    // Before the first recording the record folder is not there yet: the user's home is a better start than the
+    // client's own folder.
+    const QString strFolder = QDir(RecordFolder()).exists() ? RecordFolder() : QDir::homePath();
+    auto* pDialog = new QFileDialog(this, tr("Open File"), strFolder, strFilter);
     pDialog->setAttribute(Qt::WA_DeleteOnClose);
     pDialog->setFileMode(QFileDialog::ExistingFile);
+    pDialog->setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(strFolder)});
     connect(pDialog, &QFileDialog::fileSelected, this, &CLocalVideoPage::Play);
     pDialog->open();
+    FitFileDialog(*pDialog);
 }
 
 void CLocalVideoPage::Play(const QString& strPath)
