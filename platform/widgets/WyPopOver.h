@@ -11,7 +11,7 @@ class WyPopOver : public QDialog
     Q_OBJECT
 
 public:
-    /// Above and Below line up with the parent's left edge.
+    /// Above stands centred over the parent; Below lines up with the parent's left edge.
     enum class Position_e { BelowCentered = 7, Above = 12, Below = 13 };
     /// What the parent does to open the panel; with Manual only ShowPopOver does.
     enum class Trigger_e { Manual = 0, Hover = 1, Click = 2 };

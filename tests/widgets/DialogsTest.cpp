@@ -157,6 +157,29 @@ TEST(WaitDialog, OutlastsEscapeAndItsParentUntilTheJobEnds)
     EXPECT_TRUE(finished);
 }
 
+TEST(PopOver, AboveStandsCentredOverItsAnchorAndStaysOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(screen);
+    QPushButton anchor(&window);
+    anchor.setGeometry(screen.width() / 2 - 30, screen.height() - 40, 60, 20);
+    WyPopOver popOver(&anchor);
+    popOver.setFixedSize(300, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QRect button(anchor.mapToGlobal(QPoint()), anchor.size());
+    popOver.ShowPopOver(WyPopOver::Position_e::Above, {-40, 0});
+    EXPECT_EQ(popOver.pos(), QPoint(button.center().x() - 150 - 40, button.top() - 4 - 120));
+
+    // Near the screen's edge the panel is moved in, whole.
+    anchor.move(screen.width() - 70, screen.height() - 40);
+    popOver.ShowPopOver(WyPopOver::Position_e::Above, {60, 0});
+    EXPECT_TRUE(screen.contains(popOver.geometry())) << popOver.geometry().x() << "," << popOver.geometry().y();
+    EXPECT_EQ(popOver.geometry().right(), screen.right());
+}
+
 TEST(PopOver, OpensFromItsAnchorAndClosesAtAClickElsewhere)
 {
     QWidget window;

@@ -43,10 +43,11 @@ QRect GlobalRect(const QWidget& widget)
 
 QPoint CornerFor(WyPopOver::Position_e position, const QRect& anchor, const QSize& size)
 {
+    const int centredX = anchor.center().x() - size.width() / 2;
     if (position == WyPopOver::Position_e::Above)
-        return {anchor.left(), anchor.top() - AnchorGap - size.height()};
+        return {centredX, anchor.top() - AnchorGap - size.height()};
     const bool centered = position == WyPopOver::Position_e::BelowCentered;
-    return {centered ? anchor.center().x() - size.width() / 2 : anchor.left(), anchor.bottom() + 1 + AnchorGap};
+    return {centered ? centredX : anchor.left(), anchor.bottom() + 1 + AnchorGap};
 }
 
 } // namespace

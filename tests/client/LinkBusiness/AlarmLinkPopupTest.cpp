@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -643,6 +644,17 @@ TEST_F(AlarmLinkPopup, ShowListOpensTheTableAndTheCloseHidesIt)
     auto* pList = Popup()->findChild<CAlarmInfoTableDlg*>();
     ASSERT_NE(pList, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pList->isVisible(); }, TimeoutMs));
+    // The list stands above its button, over the pop-up and wholly on the screen.
+    const QRect list = pList->frameGeometry();
+    const QRect popup = Popup()->frameGeometry();
+    auto* pButton = Find<QPushButton>("btnShowList");
+    const QRect screen = Popup()->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(list)) << list.x() << "," << list.y() << " " << list.width() << "x" << list.height();
+    if (screen.contains(popup)) {
+        EXPECT_GE(list.left(), popup.left()) << list.left() << " " << popup.left();
+        EXPECT_LE(list.right(), popup.right()) << list.right() << " " << popup.right();
+    }
+    EXPECT_LT(list.bottom(), pButton->mapToGlobal(QPoint()).y());
     Popup()->ClosePopup();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }, TimeoutMs));
 }
