@@ -1,3 +1,4 @@
+#include <QApplication>
 #include "LiveTest.h"
 
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
@@ -450,6 +451,37 @@ TEST_F(CLiveTest, ThePointerOnTheTrackingCoverCountsAsThePointerOnTheWindow)
     ASSERT_FALSE(Wnd().isActiveWindow());
     send(pCover, QEvent::Enter);
     EXPECT_TRUE(Eventually(barsShown));
+}
+
+TEST_F(CLiveTest, ANoticeThatComesUpUnderThePointerTakesItFromTheWindowAndItsBars)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    const auto* pBar = pLive->ToolBar();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Wnd()));
+    ASSERT_TRUE(pBar && pBar->isVisible());
+    const QPoint onBar = pBar->mapToGlobal(pBar->rect().center());
+    ASSERT_TRUE(Eventually([&] {
+        QCursor::setPos(onBar);
+        QTest::qWait(20);
+        return QCursor::pos() == onBar;
+    }));
+
+    // A leave while the pointer is still over the window itself (the pointer went onto one of its own covers) keeps
+    // the bars.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&Wnd(), &leave);
+    EXPECT_TRUE(pBar->isVisible());
+
+    // A notice card shown without activation over the bar: the window's leave is the last it hears.
+    pLive->ToolBar();
+    QWidget card(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
+    card.setAttribute(Qt::WA_ShowWithoutActivating);
+    card.setGeometry(QRect(onBar - QPoint(100, 20), QSize(200, 40)));
+    card.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
+    ASSERT_TRUE(Eventually([&] { return QApplication::widgetAt(onBar) == &card; }));
+    QCoreApplication::sendEvent(&Wnd(), &leave);
+    EXPECT_FALSE(pBar->isVisible());
 }
 
 TEST_F(CLiveTest, ALinkedChannelIsDrawnByItsKindOfCamera)

@@ -13,6 +13,7 @@
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -365,7 +366,7 @@ void CPreviewWnd::leaveEvent(QEvent* pEvent)
 {
     CBaseVideoWnd::leaveEvent(pEvent);
     StopEnterTimer();
-    if (IsPointerOffPicture()) {
+    if (IsPointerOffPicture() || IsPointerOnAnotherWindow()) {
         HideBarsWhenLeft();
     } else if (!CSingleWnd::CanEmbedCovers()) {
         // The pointer went onto a floating cover: the bars come back with its next move over the picture.
@@ -384,6 +385,16 @@ bool CPreviewWnd::IsPointerOffPicture() const
         return !rect().contains(pointer);
     const QRect picture = GetCell()->GetVideoRect();
     return !QRect(GetCell()->mapTo(this, picture.topLeft()), picture.size()).contains(pointer);
+}
+
+bool CPreviewWnd::IsPointerOnAnotherWindow() const
+{
+    // A window that came up under the pointer (a notice card) has taken it: this leave is the last one the window
+    // hears, however far the pointer then goes. A menu's own loop and the floating covers are seen to elsewhere.
+    if (!CSingleWnd::CanEmbedCovers() || QApplication::activePopupWidget())
+        return false;
+    const QWidget* pAt = QApplication::widgetAt(QCursor::pos());
+    return pAt && pAt->window() != window();
 }
 
 bool CPreviewWnd::eventFilter(QObject* pWatched, QEvent* pEvent)

@@ -440,6 +440,8 @@ private:
     void PlaceBars();
     void RefreshShownBars();
     void HideBarsWhenLeft();
+    /// The pointer lies over the window's place, but on another top-level window (a notice) standing over it.
+    bool IsPointerOnAnotherWindow() const;
     /// The tracking cover lies over the picture, so the pointer on it counts as the pointer on the window.
     void HandleToolBarEvent(QEvent* pEvent);
     /// Whether a button of the tool bar is held down.
