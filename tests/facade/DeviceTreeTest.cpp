@@ -115,14 +115,32 @@ TEST_F(DeviceTreeTest, ADeviceStandsForItsCameras)
     EXPECT_EQ(Dragged({Row("Door Controller")}).size(), 3u);
     EXPECT_TRUE(DecodeTreeDrag("[1, {\"channel\": 2}, ").empty());
 
-    std::string strActivated;
-    QObject::connect(&m_tree, &CTreeWnd::SignalChannelActivated,
-                     [&](const TreeChannel_t& channel) { strActivated += channel.strChannelId; });
+    // Enter or a double click opens what a drag of the row carries; an organisation opens nothing.
+    using Ids = std::vector<std::string>;
+    std::vector<Ids> activated;
+    QObject::connect(&m_tree, &CTreeWnd::SignalChannelsActivated, [&](const std::vector<TreeChannel_t>& channels) {
+        activated.emplace_back();
+        for (const TreeChannel_t& channel : channels)
+            activated.back().push_back(channel.strChannelId);
+    });
     for (const char* pszName : {"Grounds", "Warehouse Recorder", "Lobby Camera"}) {
         m_tree.setCurrentIndex(Row(pszName));
         QTest::keyClick(&m_tree, Qt::Key_Return);
     }
-    EXPECT_EQ(strActivated, Sample::Lobby);
+    const Ids recorder = Dragged({Row("Warehouse Recorder")});
+    EXPECT_EQ(recorder.size(), 4u) << "its cameras, not its alarm output";
+    EXPECT_EQ(activated, (std::vector<Ids>{recorder, {Sample::Lobby}}));
+
+    activated.clear();
+    for (const char* pszName : {"Square Camera", "Square Detail", "Grounds"}) {
+        m_tree.scrollTo(Row(pszName));
+        const QPoint point = m_tree.visualRect(Row(pszName)).center();
+        QTest::mouseClick(m_tree.viewport(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(m_tree.viewport(), Qt::LeftButton, {}, point);
+    }
+    const Ids lenses = Dragged({Row("Square Camera")});
+    EXPECT_EQ(lenses.size(), 3u);
+    EXPECT_EQ(activated, (std::vector<Ids>{lenses, Dragged({Row("Square Detail")})}));
 }
 
 TEST_F(DeviceTreeTest, DisplayDevicesCanBeChosenUnderEitherPattern)

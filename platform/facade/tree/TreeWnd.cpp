@@ -83,8 +83,8 @@ void CTreeWnd::Activate(const QModelIndex& index)
 {
     if (!m_pModel || index.data(TreeRole::Node).value<TreeNode_t>().eLevel == TreeLevel_e::Organization)
         return;
-    if (const std::vector<TreeChannel_t> vecChannels = m_pModel->ChannelsOf({index}); vecChannels.size() == 1)
-        emit SignalChannelActivated(vecChannels.front());
+    if (const std::vector<TreeChannel_t> vecChannels = m_pModel->ChannelsOf({index}); !vecChannels.empty())
+        emit SignalChannelsActivated(vecChannels);
 }
 
 void CTreeWnd::OnFilterChanged()

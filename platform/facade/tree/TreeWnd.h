@@ -24,8 +24,8 @@ public:
     std::vector<TreeChannel_t> GetSelectedChannels() const;
 
 signals:
-    /// A double click, or Enter, on a channel or on a device that stands for just one.
-    void SignalChannelActivated(const Vicore::TreeChannel_t& channel);
+    /// A double click, or Enter, on a channel, or on a device: the channels it stands for, as a drag of it carries.
+    void SignalChannelsActivated(const std::vector<Vicore::TreeChannel_t>& channels);
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;

@@ -103,8 +103,7 @@ CResourcePanel::CResourcePanel(CInterfaceSetManager* pFacade, CLiveView& live, Q
     OfferMenu(*m_pFavorites, &CResourcePanel::FillChannelMenu);
     OfferMenu(*m_pViews, &CResourcePanel::FillViewMenu);
     connect(m_pTabs, &QTabBar::currentChanged, this, &CResourcePanel::OnTabChanged);
-    connect(m_pTree, &CTreeWnd::SignalChannelActivated, this,
-            [this](const TreeChannel_t& channel) { emit SignalOpenChannels({channel}); });
+    connect(m_pTree, &CTreeWnd::SignalChannelsActivated, this, &CResourcePanel::SignalOpenChannels);
     connect(m_pFavorites, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* pItem) { emit SignalOpenChannels(ChannelsOf({pItem})); });
     connect(m_pViews, &QListWidget::itemActivated, this, &CResourcePanel::OpenViewItem);
