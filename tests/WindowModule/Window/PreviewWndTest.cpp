@@ -10,6 +10,9 @@
 #include "facade/LocalSettings.h"
 #include "facade/QCommon.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 using namespace WindowModule;
 using VideoLogical::IvsOverlay_e;
 
@@ -121,6 +124,32 @@ TEST_F(CLiveTest, ComesBackWithItsCamera)
     Admin({"device-online", GroupLogical::DeviceIdOfChannel(Sample::Corridor)});
     ASSERT_TRUE(Eventually([&] { return Wnd().GetPlayStatus() == PlayStatus_Playing; }));
     EXPECT_EQ(Wnd().GetWndTip(), "");
+}
+
+TEST_F(CLiveTest, TheToolTipOfALostChannelGoesWhenItComesBack)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Wnd()));
+    const QPoint centre = Wnd().mapToGlobal(Wnd().rect().center());
+    ASSERT_TRUE(Eventually([&] {
+        QCursor::setPos(centre);
+        QTest::qWait(20);
+        return QCursor::pos() == centre;
+    }));
+    Admin({"channel-offline", Sample::Corridor});
+    ASSERT_TRUE(Eventually([&] { return Wnd().GetPlayStatus() == PlayStatus_Failed; }));
+    ASSERT_FALSE(Wnd().toolTip().isEmpty());
+    // The pointer rests on the window, so Qt shows its tool tip.
+    QHelpEvent rest(QEvent::ToolTip, Wnd().rect().center(), centre);
+    QCoreApplication::sendEvent(&Wnd(), &rest);
+    ASSERT_TRUE(QToolTip::isVisible());
+    ASSERT_EQ(QToolTip::text(), Wnd().toolTip());
+
+    Admin({"channel-online", Sample::Corridor});
+    ASSERT_TRUE(Eventually([&] { return Wnd().GetPlayStatus() == PlayStatus_Playing; }));
+    EXPECT_EQ(Wnd().toolTip(), "");
+    // Well before Qt would let the tip go by itself.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000));
 }
 
 TEST_F(CLiveTest, StopsWhenTheViewingHoursEnd)

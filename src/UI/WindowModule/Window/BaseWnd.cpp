@@ -8,10 +8,12 @@
 #include "widgets/WyGlobal.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDropEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -260,8 +262,17 @@ void CBaseWnd::hideEvent(QHideEvent* pEvent)
 
 void CBaseWnd::SetWndTip(const QString& strTip)
 {
+    const QString strOldToolTip = toolTip();
     m_strTip = strTip;
     setToolTip(WYGUI::PlainToolTip(strTip));
+    // Qt leaves a tool tip that is up as it was; the window's own must not tell what no longer holds.
+    if (!strOldToolTip.isEmpty() && strOldToolTip != toolTip() && QToolTip::isVisible()
+        && QToolTip::text() == strOldToolTip && rect().contains(mapFromGlobal(QCursor::pos()))) {
+        if (toolTip().isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(QCursor::pos(), toolTip(), this);
+    }
     update();
 }
 
