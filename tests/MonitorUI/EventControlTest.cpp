@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -274,6 +275,26 @@ TEST_F(CEventControlTest, ADoorEventOfTheSiteShowsItsPictureOnTheDoorsCamera)
     // The person's photo is fetched first, and shown once it is there.
     Admin({"door-event", "card", "--channel", Sample::FrontDoor, "--person", "P1001"});
     EXPECT_TRUE(Eventually([&] { return ShowsPicture(Manager().GetPreviewWnd(0)); }));
+}
+
+TEST_F(CEventControlTest, AFaceTheSiteSeesReplacesTheCamerasPlaceholderWithItsPicture)
+{
+    BindControls(Feature_Face, WndOption_EventPictures);
+    ASSERT_EQ(m_pPlayer->OpenVideo(0, {Sample::Lobby, -1}, 0), 0);
+    CPreviewWnd* pLive = Manager().GetPreviewWnd(0);
+    // Until the first face the corner shows what is to come there.
+    ASSERT_TRUE(Eventually([&] {
+        return pLive->GetCaptureWidget() && pLive->GetCaptureWidget()->GetShowState() == CaptureShow_Placeholder;
+    }));
+    const auto* pPicture = pLive->GetCaptureWidget()->findChild<QLabel*>("lbPicture");
+    ASSERT_TRUE(pPicture);
+    const QImage placeholder = pPicture->pixmap(Qt::ReturnByValue).toImage();
+
+    Admin({"detect", "face", "--channel", Sample::Lobby});
+    ASSERT_TRUE(Eventually([&] { return ShowsPicture(pLive); }));
+    const QImage face = pPicture->pixmap(Qt::ReturnByValue).toImage();
+    EXPECT_FALSE(face.isNull());
+    EXPECT_NE(face, placeholder);
 }
 
 TEST_F(CEventControlTest, AVehicleAtAnEntranceShowsItsPlateOnTheEntrancesCamera)

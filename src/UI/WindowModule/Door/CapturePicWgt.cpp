@@ -313,8 +313,7 @@ int CDoorCapturePicWgt::SetPicture(const QPixmap& picture, const QVariant& descr
 
     m_pPicture->setPixmap(
         picture.isNull() ? picture : picture.scaled(m_pPicture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    const QString strType =
-        description.isValid() ? Vicore::CAlarmType::Instance().CovertAlarmNameByType(info.iEventType, -1) : QString();
+    const QString strType = Vicore::CAlarmType::Instance().CovertAlarmNameByType(info.iEventType, -1);
     const std::pair<QLabel*, QString> texts[] = {{m_pEventType, strType},
                                                  {m_pName, info.strPersonName},
                                                  {m_pPointName, info.strPointName},
