@@ -64,6 +64,7 @@ void CTimeAxisView::SetSelection(const std::optional<TimeSpan_t>& selection)
     m_selection = selection;
     m_eGrip = Grip_e::None;
     m_tDragged.reset();
+    m_tMoving.reset();
     update();
 }
 
@@ -114,8 +115,30 @@ CTimeAxisView::Grip_e CTimeAxisView::GripAt(int x) const
     const int iBegin = XOf(m_selection->tBegin);
     const int iEnd = XOf(m_selection->tEnd);
     if (std::min(std::abs(x - iBegin), std::abs(x - iEnd)) > GripReach)
-        return Grip_e::Axis;
+        return Grip_e::NewSelection;
     return 2 * x < iBegin + iEnd ? Grip_e::SelectionBegin : Grip_e::SelectionEnd;
+}
+
+qint64 CTimeAxisView::WithinRecords(qint64 tTime) const
+{
+    std::optional<TimeSpan_t> span;
+    for (const CTimeAxis* pAxis : m_axes) {
+        const TimeSpan_t recorded = pAxis->GetRecordedSpan();
+        if (recorded.Length() <= 0)
+            continue;
+        span =
+            span ? TimeSpan_t{std::min(span->tBegin, recorded.tBegin), std::max(span->tEnd, recorded.tEnd)} : recorded;
+    }
+    return span ? std::clamp(tTime, span->tBegin, span->tEnd) : tTime;
+}
+
+void CTimeAxisView::StretchSelection(int x)
+{
+    const qint64 tMoving = WithinRecords(TimeAt(x));
+    m_tMoving = tMoving;
+    // A range needs two different ends; the last one stays until the pointer has left the anchor.
+    if (tMoving != m_tAnchor)
+        m_selection = TimeSpan_t{std::min(tMoving, m_tAnchor), std::max(tMoving, m_tAnchor)};
 }
 
 void CTimeAxisView::mousePressEvent(QMouseEvent* pEvent)
@@ -125,6 +148,22 @@ void CTimeAxisView::mousePressEvent(QMouseEvent* pEvent)
     m_eGrip = GripAt(pEvent->x());
     m_iPressX = pEvent->x();
     m_tNeedleAtPress = GetNeedleTime();
+    m_tMoving.reset();
+    switch (m_eGrip) {
+    case Grip_e::SelectionBegin:
+        m_tAnchor = m_selection->tEnd;
+        m_tMoving = m_selection->tBegin;
+        break;
+    case Grip_e::SelectionEnd:
+        m_tAnchor = m_selection->tBegin;
+        m_tMoving = m_selection->tEnd;
+        break;
+    case Grip_e::NewSelection:
+        m_tAnchor = WithinRecords(TimeAt(m_iPressX));
+        break;
+    default:
+        break;
+    }
     emit SignalPressed(TimeAt(m_iPressX), m_tNeedleAtPress);
 }
 
@@ -132,24 +171,38 @@ void CTimeAxisView::mouseMoveEvent(QMouseEvent* pEvent)
 {
     const int x = pEvent->x();
     update();
+    const bool bPastStart = std::abs(x - m_iPressX) >= QApplication::startDragDistance() / 2;
     switch (m_eGrip) {
     case Grip_e::None:
         m_iHoverX = x;
-        setCursor(GripAt(x) == Grip_e::Axis ? Qt::OpenHandCursor : Qt::SplitHCursor);
+        switch (GripAt(x)) {
+        case Grip_e::Axis:
+            setCursor(Qt::OpenHandCursor);
+            break;
+        case Grip_e::NewSelection:
+            setCursor(Qt::IBeamCursor);
+            break;
+        default:
+            setCursor(Qt::SplitHCursor);
+        }
         emit SignalHovered(TimeAt(x));
         return;
     case Grip_e::Axis:
-        if (!m_tDragged && std::abs(x - m_iPressX) < QApplication::startDragDistance() / 2)
+        if (!m_tDragged && !bPastStart)
             return;
         setCursor(Qt::ClosedHandCursor);
         m_tDragged = m_tNeedleAtPress - std::llround((x - m_iPressX) * SecondsPerPixel());
         emit SignalDragged(*m_tDragged);
         return;
-    case Grip_e::SelectionBegin:
-        m_selection->tBegin = std::min(TimeAt(x), m_selection->tEnd - 1);
+    case Grip_e::NewSelection:
+        // A click does not throw the range away; a drag draws the new one.
+        if (!m_tMoving && !bPastStart)
+            return;
+        StretchSelection(x);
         return;
+    case Grip_e::SelectionBegin:
     case Grip_e::SelectionEnd:
-        m_selection->tEnd = std::max(TimeAt(x), m_selection->tBegin + 1);
+        StretchSelection(x);
         return;
     }
 }
@@ -159,8 +212,9 @@ void CTimeAxisView::mouseReleaseEvent(QMouseEvent* pEvent)
     if (pEvent->button() != Qt::LeftButton)
         return;
     m_eGrip = Grip_e::None;
+    m_tMoving.reset();
     m_iHoverX.reset();
-    setCursor(Qt::OpenHandCursor);
+    setCursor(m_selection ? Qt::IBeamCursor : Qt::OpenHandCursor);
     update();
     if (const auto tDropped = std::exchange(m_tDragged, std::nullopt))
         emit SignalDropped(*tDropped);
@@ -236,8 +290,8 @@ void CTimeAxisView::paintEvent(QPaintEvent*)
         PaintSelection(painter);
     const QColor line = SkinColor("neutral-fg-2-normal");
     const QColor plate = SkinColor("neutral-bg-3-active");
-    if (m_eGrip == Grip_e::SelectionBegin || m_eGrip == Grip_e::SelectionEnd)
-        PaintMarker(painter, m_eGrip == Grip_e::SelectionBegin ? m_selection->tBegin : m_selection->tEnd, line, plate);
+    if (m_tMoving)
+        PaintMarker(painter, *m_tMoving, line, plate);
     else if (m_iHoverX && !m_tDragged)
         PaintMarker(painter, TimeAt(*m_iHoverX), line, plate);
 }

@@ -8,8 +8,10 @@
 
 namespace Vicore {
 
-/// Paints time axes under a needle that stays in the middle, and turns the mouse into times. A drag moves the axis,
-/// the wheel changes its scale, and a selection is changed by its two handles.
+/// Paints time axes under a needle that stays in the middle, and turns the mouse into times. A drag moves the axis
+/// and the wheel changes its scale. While a range is marked a drag does not move the axis: it draws a new range
+/// from where it began, and a drag on one of the range's two handles moves that end. Either end stays within the
+/// records of the axes shown, when they have any.
 class CTimeAxisView : public QWidget
 {
     Q_OBJECT
@@ -54,11 +56,15 @@ protected:
     void leaveEvent(QEvent* pEvent) override;
 
 private:
-    enum class Grip_e { None, Axis, SelectionBegin, SelectionEnd };
+    enum class Grip_e { None, Axis, SelectionBegin, SelectionEnd, NewSelection };
 
     double SecondsPerPixel() const { return double(m_iSpan) / std::max(1, width()); }
     qint64 ZoomedSpan(int iSteps) const;
     Grip_e GripAt(int x) const;
+    /// The end of the selection under the pointer moves there; the other one stays where it is.
+    void StretchSelection(int x);
+    /// The time held between the first record and the last one of the axes shown, when they have any.
+    qint64 WithinRecords(qint64 tTime) const;
     QRect TrackRect() const;
     QRect RectOf(const TimeSpan_t& span, const QRect& lane) const;
     QString LockTipAt(int x) const;
@@ -76,6 +82,8 @@ private:
     int m_iPressX = 0;
     qint64 m_tNeedleAtPress = 0;
     std::optional<qint64> m_tDragged; // stands in for the play time until the button is released
+    qint64 m_tAnchor = 0;             // the end of the selection that stays while the other one is moved
+    std::optional<qint64> m_tMoving;  // the end that follows the pointer, once it moves
     std::optional<int> m_iHoverX;
     int m_iWheelAngle = 0; // what is left over of a notch
 };

@@ -20,7 +20,9 @@
 #include "facade/UIPluginMessage.h"
 #include "facade/VerifyPasswordDlg.h"
 #include "facade/playback/PlaybackProgressModule.h"
+#include "facade/playback/RecordRangeDlg.h"
 #include "facade/playback/TimeAxis.h"
+#include "facade/playback/TimeAxisView.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
@@ -33,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -205,6 +208,45 @@ TEST_F(PlayerWndTest, AfterALockThePlayingWindowStillOffersItsQuickTargetSearch)
     emit Progress().sgnProgressBarLockVideoCancel();
     EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Playing);
     EXPECT_TRUE(fyndra.isEnabled());
+}
+
+// The user marks the range with a drag over the time axis, confirms it, and the window's channel locks it.
+TEST_F(PlayerWndTest, ARangeDrawnOnTheTimeAxisInTheLockModeIsLocked)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    auto& axis = *Progress().findChild<Vicore::CTimeAxisView*>("timeAxis");
+    ASSERT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetSections().empty(); }));
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_LOCK, 1);
+    ASSERT_TRUE(axis.GetSelection());
+
+    // Within the records of the day, and away from the range that the mode began with
+    const int iFrom = axis.width() / 2 + axis.width() / 8;
+    const int iTo = axis.width() / 2 + axis.width() / 4;
+    const Vicore::TimeSpan_t drawn{axis.TimeAt(iFrom), axis.TimeAt(iTo)};
+    const qint64 tNeedle = axis.GetNeedleTime();
+    const auto send = [&axis](QEvent::Type eType, int x, Qt::MouseButtons buttons) {
+        const QPoint point(x, axis.height() / 2);
+        QMouseEvent event(eType, point, axis.mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(&axis, &event);
+    };
+    send(QEvent::MouseButtonPress, iFrom, Qt::LeftButton);
+    for (int i = 1; i <= 10; ++i)
+        send(QEvent::MouseMove, iFrom + (iTo - iFrom) * i / 10, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, iTo, Qt::NoButton);
+    EXPECT_EQ(axis.GetNeedleTime(), tNeedle);
+    ASSERT_TRUE(axis.GetSelection());
+    EXPECT_EQ(*axis.GetSelection(), drawn);
+
+    Progress().findChild<QAbstractButton*>("btnRangeOk")->click();
+    auto* pDialog = Progress().findChild<Vicore::CRecordRangeDlg*>();
+    ASSERT_TRUE(pDialog);
+    pDialog->findChild<QAbstractButton*>("btnDialogOk")->click();
+    ASSERT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetLocks().empty(); }));
+    const Vicore::RecordLockInfo& lock = Progress().GetTimeAxis(0)->GetLocks().front();
+    EXPECT_EQ(lock.tBegin, drawn.tBegin);
+    EXPECT_EQ(lock.tEnd, drawn.tEnd);
+    EXPECT_FALSE(axis.GetSelection()) << "the lock mode ends with the lock";
 }
 
 TEST_F(PlayerWndTest, AnotherStreamLeavesTheLocksOfTheOldOneBehind)
