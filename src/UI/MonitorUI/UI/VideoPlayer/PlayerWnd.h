@@ -259,7 +259,7 @@ public slots:
 
     // Clips.cpp
     void OnLockCurrentRecord(int iWndIndex, const QDateTime& beginTime, const QDateTime& endTime);
-    void OnLockCurrentRecords(const std::vector<Vicore::LockVideoInfo_t>& vecLocks);
+    void OnLockCurrentRecord(const std::vector<Vicore::LockVideoInfo_t>& vecLocks);
     void OnCutCurrentRecord(const Vicore::CutVideoInfo_t& struCutVideoInfo);
     void OnUserDownloadMulitVideo(const std::vector<Vicore::CutVideoInfo_t>& vecCutVideoInfo);
     void OnQuerySafePasswordFinish(bool bSuccess);

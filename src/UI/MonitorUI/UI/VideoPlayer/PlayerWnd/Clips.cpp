@@ -88,7 +88,7 @@ void CPlayerWnd::OnLockCurrentRecord(int iWndIndex, const QDateTime& beginTime, 
         pControl->LockRecord(beginTime.toSecsSinceEpoch(), endTime.toSecsSinceEpoch());
 }
 
-void CPlayerWnd::OnLockCurrentRecords(const std::vector<Vicore::LockVideoInfo_t>& vecLocks)
+void CPlayerWnd::OnLockCurrentRecord(const std::vector<Vicore::LockVideoInfo_t>& vecLocks)
 {
     std::set<RecordsKey> locked;
     for (const Vicore::LockVideoInfo_t& lock : vecLocks) {

@@ -269,8 +269,10 @@ void CPlayerWnd::CreateProgressModule()
 
     const auto wire = [this](auto signal, auto slot) { connect(m_pProgress, signal, this, slot); };
     wire(&Module::sgnProgressBarDoubleClicked, &CPlayerWnd::OnDbClickedProgressBar);
-    wire(&Module::sgnProgressBarLockVideo, &CPlayerWnd::OnLockCurrentRecord);
-    wire(&Module::sgnProgressBarLockMultiVideo, &CPlayerWnd::OnLockCurrentRecords);
+    wire(&Module::sgnProgressBarLockVideo,
+         qOverload<int, const QDateTime&, const QDateTime&>(&CPlayerWnd::OnLockCurrentRecord));
+    wire(&Module::sgnProgressBarLockMultiVideo,
+         qOverload<const std::vector<Vicore::LockVideoInfo_t>&>(&CPlayerWnd::OnLockCurrentRecord));
     qRegisterMetaType<Vicore::CutVideoInfo_t>("Vicore::CutVideoInfo");
     wire(&Module::sgnProgressBarCutVideo, &CPlayerWnd::OnCutCurrentRecord);
     wire(&Module::sgnProgressBarCutMuiltVideo, &CPlayerWnd::OnUserDownloadMulitVideo);
