@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -64,6 +66,39 @@ TEST_F(PopupDialogs, TheListButtonShowsTheEventListAndItsRowsChooseTheAlarm)
 
     Popup()->findChild<QPushButton*>("btnShowList")->click();
     EXPECT_FALSE(pTable->isVisible());
+}
+
+// The list comes up as a window of its own; a click on the pop-up makes the window system activate the pop-up.
+TEST_F(PopupDialogs, TheListButtonClosesTheListThatAnotherWindowsActivationAlsoCloses)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty() || QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs xdotool on an X display";
+    Deliver("B1", 303);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->GetAlarmModel()->rowCount() == 1; }, TimeoutMs));
+    auto* pTable = Popup()->findChild<CAlarmInfoTableDlg*>();
+    auto* pButton = Popup()->findChild<QPushButton*>("btnShowList");
+    const auto click = [](const QPoint& global) {
+        QProcess xdotool;
+        xdotool.start("xdotool", {"mousemove", QString::number(global.x()), QString::number(global.y()), "click", "1"});
+        ASSERT_TRUE(xdotool.waitForFinished(5000));
+        QTest::qWait(500);
+    };
+    const QPoint button = pButton->mapToGlobal(pButton->rect().center());
+
+    click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTable->isVisible(); }, TimeoutMs));
+    pTable->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pTable; }, TimeoutMs));
+    click(button);
+    EXPECT_FALSE(pTable->isVisible()) << "the button's second click closes the list";
+
+    // A click into the pop-up elsewhere closes it too.
+    click(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pTable->isVisible(); }, TimeoutMs));
+    pTable->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == pTable; }, TimeoutMs));
+    click(Popup()->mapToGlobal(QPoint(Popup()->width() / 2, 20)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pTable->isVisible(); }, TimeoutMs));
 }
 
 TEST_F(PopupDialogs, TheServersIntelligentAlarmsShowTheirDetails)

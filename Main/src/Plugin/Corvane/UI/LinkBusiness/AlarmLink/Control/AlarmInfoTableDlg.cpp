@@ -5,6 +5,7 @@
 #include "widgets/WyStyleConfigMgr.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -127,9 +128,17 @@ void CAlarmInfoTableDlg::SelectAdjacentRow(bool bNext)
 
 bool CAlarmInfoTableDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this)
+    // A press on the list button makes the pop-up active as well; the button's click then closes the list, and
+    // closing it here first would have that click open it again.
+    if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this && !IsPointerOnButton())
         hide();
     return WyPopOver::eventFilter(watched, event);
+}
+
+bool CAlarmInfoTableDlg::IsPointerOnButton() const
+{
+    const QWidget* pButton = parentWidget();
+    return pButton && pButton->isVisible() && pButton->rect().contains(pButton->mapFromGlobal(QCursor::pos()));
 }
 
 void CAlarmInfoTableDlg::showEvent(QShowEvent* event)

@@ -39,6 +39,7 @@ protected:
 private:
     void ApplyColumnWidths();
     void MakeCurrent(int iRow);
+    bool IsPointerOnButton() const;
 
     WYGUI::WyTableView* m_pTable;
     QStandardItemModel* m_pModel = nullptr;
