@@ -85,7 +85,10 @@ TEST_F(WndBarsTest, ToolBarLaysOutByIdFromTheRightAndDropsWhatDoesNotFit)
     bar.InitButtons({LiveBtn_Audio, 1, LiveBtn_Close, 27, LiveBtn_LocalRecord, LiveBtn_Snapshot, LiveBtn_Close});
     EXPECT_EQ(InSight(bar), (Ids{10, 5, 4, 0}));
 
+    // A button shown or hidden leaves the others where they stand until the window lays the bar out.
     bar.SetBtnVisible(LiveBtn_Snapshot, false);
+    EXPECT_EQ(bar.GetButton(LiveBtn_LocalRecord)->x(), 600 - 96);
+    bar.UpdateBtnPos();
     EXPECT_EQ(bar.GetButton(LiveBtn_LocalRecord)->x(), 600 - 64);
     bar.resize(70, 32);
     EXPECT_EQ(InSight(bar), (Ids{5, 0}));

@@ -44,6 +44,18 @@ protected:
         return *Shown<CPlaybackWndToolBar>(wnd);
     }
 
+    /// The shown buttons stand edge to edge from the bar's right end, in id order.
+    static void ExpectEdgeToEdge(const CPlaybackWndToolBar& bar)
+    {
+        int iRight = bar.width();
+        for (int iId = PlaybackBtn_Close; iId <= PlaybackBtn_TrackPrevious; ++iId) {
+            if (!bar.IsBtnVisible(iId))
+                continue;
+            iRight -= bar.GetButton(iId)->width();
+            EXPECT_EQ(bar.GetButton(iId)->x(), iRight) << "button " << iId;
+        }
+    }
+
     /// Runs the action on the next modal dialog or pop-up of that class.
     template <class Popup>
     void OnNext(std::function<void(Popup&)> action)
@@ -76,9 +88,11 @@ TEST_F(PlaybackCommandsTest, TheBarsFollowThePointerAndThePlayState)
 
     bar.GetButton(PlaybackBtn_Audio)->click();
     EXPECT_TRUE(Control(wnd).IsAudioOpen());
+    ExpectEdgeToEdge(bar);
     wnd.SetPlayDirection(true);
     wnd.UpdateToolBarStatus();
     EXPECT_FALSE(bar.IsBtnVisible(PlaybackBtn_LocalRecord));
+    ExpectEdgeToEdge(bar);
 
     PlayParam_t again = At(GoodTime(wnd));
     again.bKeepPicture = true;

@@ -23,6 +23,20 @@ QFileInfoList FilesIn(const std::string& strFolder, const QString& strPattern)
     return QDir(QString::fromStdString(strFolder)).entryInfoList({strPattern}, QDir::Files);
 }
 
+/// The shown buttons stand edge to edge from the bar's right end, in id order, and the title takes the rest.
+void ExpectEdgeToEdge(const CPreviewWndToolBar& bar, const char* szChannel)
+{
+    int iRight = bar.width();
+    for (int iId = LiveBtn_Close; iId <= LiveBtn_LaserRanging; ++iId) {
+        if (!bar.IsBtnVisible(iId))
+            continue;
+        iRight -= bar.GetButton(iId)->width();
+        EXPECT_EQ(bar.GetButton(iId)->x(), iRight) << szChannel << ", button " << iId;
+    }
+    EXPECT_LT(iRight, bar.width() - 2 * 32) << szChannel << ": the bar shows more than Close";
+    EXPECT_EQ(bar.GetTextRect().width(), iRight - 12) << szChannel;
+}
+
 } // namespace
 
 TEST_F(CLiveTest, PlaysCountsLogsAndCloses)
@@ -218,9 +232,22 @@ TEST_F(CLiveTest, ARightPressBringsTheShownToolBarUpToDate)
     CPreviewWndToolBar* pBar = pLive->ToolBar();
     ASSERT_TRUE(pBar && pBar->isVisible() && pBar->IsBtnVisible(LiveBtn_Close));
     pBar->SetBtnVisible(LiveBtn_Close, false);
+    pBar->UpdateBtnPos();
 
     emit Wnd().GetCell()->SignalSingleWndEvent(0, ActiveEvent_RightPress, QPoint(40, 40), {});
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBtn_Close));
+    ExpectEdgeToEdge(*pBar, Sample::MainGate);
+}
+
+TEST_F(CLiveTest, TheShownToolBarStandsEdgeToEdgeFromTheRight)
+{
+    // The bar is built with every button of its kind; the window hides those the channel does not offer.
+    for (const char* szChannel : {Sample::Corridor, Sample::YardPtz, Sample::MainGate}) {
+        ASSERT_TRUE(pLive->Play(szChannel)) << szChannel;
+        const CPreviewWndToolBar* pBar = pLive->ToolBar();
+        ASSERT_TRUE(pBar && pBar->isVisible());
+        ExpectEdgeToEdge(*pBar, szChannel);
+    }
 }
 
 TEST_F(CLiveTest, Tags)

@@ -68,20 +68,24 @@ void CWndBottomBar::InitButtons(const std::vector<int>& ids)
     UpdateBtnPos();
 }
 
+// Unlike a tool bar's, a bottom bar's button takes its place at once.
 void CWndBottomBar::SetBtnVisible(int iId, bool bVisible)
 {
-    if (iId == LinkChannelBtn)
+    if (iId == LinkChannelBtn) {
         SetLinkChannelComboVisible(bVisible);
-    else
+    } else if (GetButton(iId)) {
         CWndBar::SetBtnVisible(iId, bVisible);
+        UpdateBtnPos();
+    }
 }
 
 void CWndBottomBar::SetBtnsVisible(bool bVisible, const std::vector<int>& ids)
 {
     if (ids.empty())
-        return SetAllBtnVisible(bVisible);
+        SetAllBtnVisible(bVisible);
     for (const int iId : ids)
         CWndBar::SetBtnVisible(iId, bVisible);
+    UpdateBtnPos();
 }
 
 void CWndBottomBar::ShowOnlyBtns(const std::vector<int>& ids)
@@ -89,6 +93,7 @@ void CWndBottomBar::ShowOnlyBtns(const std::vector<int>& ids)
     SetBtnsVisibleExcept(false, ids);
     for (const int iId : ids)
         CWndBar::SetBtnVisible(iId, true);
+    UpdateBtnPos();
 }
 
 void CWndBottomBar::SetAllBtnChecked(bool bChecked)

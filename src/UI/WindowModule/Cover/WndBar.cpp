@@ -147,10 +147,8 @@ bool CWndBar::IsBtnChecked(int iId) const
 
 void CWndBar::SetBtnVisible(int iId, bool bVisible)
 {
-    if (!GetButton(iId) || IsBtnVisible(iId) == bVisible)
-        return;
-    GetButton(iId)->setVisible(bVisible);
-    UpdateBtnPos();
+    if (QAbstractButton* pButton = GetButton(iId))
+        pButton->setVisible(bVisible);
 }
 
 bool CWndBar::IsBtnVisible(int iId) const
@@ -176,7 +174,6 @@ void CWndBar::SetBtnsVisibleExcept(bool bVisible, const std::vector<int>& except
         if (!Contains(except, iId))
             pButton->setVisible(bVisible);
     }
-    UpdateBtnPos();
 }
 
 void CWndBar::SetAllBtnEnabled(bool bEnabled)

@@ -65,6 +65,7 @@ public:
     virtual int SetBtnChecked(int iId, bool bChecked);
     virtual int GetBtnChecked(int iId, bool* pChecked) const;
     bool IsBtnChecked(int iId) const;
+    /// Shows or hides the button where it stands; the bar is laid out by UpdateBtnPos.
     virtual void SetBtnVisible(int iId, bool bVisible);
     /// Whether the button shows when the bar does.
     bool IsBtnVisible(int iId) const;
@@ -77,7 +78,8 @@ public:
     int GetBtnCount() const { return int(m_buttons.size()); }
     QAbstractButton* GetButton(int iId) const;
 
-    /// Runs by itself whenever the bar is resized or a button comes or goes.
+    /// Runs by itself whenever the bar is resized or its buttons are built; whoever shows or hides buttons calls it
+    /// when done.
     virtual void UpdateBtnPos() = 0;
 
 signals:

@@ -145,6 +145,7 @@ void CPlaybackWnd::UpdateToolBarStatus()
     m_pToolBar->SetBtnVisible(PlaybackBtn_Close, !bShowsHits);
     UpdateVideoButtons(bVideo);
     UpdateTrackButtons();
+    m_pToolBar->UpdateBtnPos();
     ShowToolBar(true);
 }
 

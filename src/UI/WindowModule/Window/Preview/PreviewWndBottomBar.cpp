@@ -114,6 +114,7 @@ void CPreviewWnd::UpdateBottomBarStatus()
         if (track.iTrackMode == TrackMode_Origin)
             kept.push_back(LiveBottomBtn_MapLocation);
         pBar->SetBtnsVisibleExcept(false, kept);
+        pBar->UpdateBtnPos();
     }
     if (!bAlarm)
         emit sgnOnUpdateIntercomBtnState();

@@ -199,6 +199,7 @@ void CPreviewWnd::UpdateToolBarStatus()
         m_pToolBar->SetBtnVisible(LiveBtn_Close, false);
         m_pToolBar->SetBtnVisible(LiveBtn_InstantPlayback, false);
     }
+    m_pToolBar->UpdateBtnPos();
     UpdateToolBarState(true);
 }
 
