@@ -325,6 +325,13 @@ TEST_F(CIntercomWndTest, TheMenuOffersTheAlarmWindowWhereLiveWindowsDo)
     EXPECT_FALSE(Area().GetIntercomWnd(0)->GetRClickAction()->IsAlarmWndEnabled());
     Area().GetWindowConfig()->SetTargetTypeBtnEnabled(true);
     EXPECT_TRUE(OpenCard(SampleDoors::TowerStation)->GetRClickAction()->IsAlarmWndEnabled());
+
+    // So does the menu of a call's video, which is the live window's own.
+    const SiteChannelInfo_t call{SampleDoors::TowerStation, -1};
+    ASSERT_EQ(Area().OpenIntercomVideoInWnd(0, call, SampleDoors::TowerStation, SampleDoors::TowerStation, true), 0);
+    const CPreviewWnd* pLive = Area().GetIntercomWnd(0)->GetPreviewWnd();
+    ASSERT_TRUE(pLive && pLive->GetRClickAction());
+    EXPECT_TRUE(pLive->GetRClickAction()->IsAlarmWndEnabled());
 }
 
 TEST_F(CIntercomWndTest, TheOverlayFollowsTheChannelsSwitchOnlyWhereTheTypeLeavesItToTheChannel)

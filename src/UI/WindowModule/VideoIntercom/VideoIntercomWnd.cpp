@@ -195,6 +195,9 @@ CPreviewWnd* CVideoIntercomWnd::CreatePreviewWnd(const PreviewParam_t& info)
     m_pPreviewWnd->SetBackgroundColor(GetBackgroundColor());
     m_pPreviewWnd->InitRClickAction();
     m_pPreviewWnd->SetMouseEventForwarding(true);
+    // The video's own menu offers what the area's other live windows offer.
+    if (const CWindowConfig* pConfig = GetWindowConfig())
+        m_pPreviewWnd->SetRClickTargetTypeEnabled(pConfig->IsTargetTypeBtnEnabled());
     ApplyLocalIvsOverlay();
     return m_pPreviewWnd;
 }
