@@ -3,6 +3,9 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 #include "WebBusinessModule/AccessMainControl/PortraLinkageElevatorWidget.h"
+#include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/Window/PreviewWnd.h"
+#include "WindowModule/WindowManager/WindowManager.h"
 #include "api/access/AccessControlManager.h"
 #include "api/config/RemoteConfigManager.h"
 #include "api/user/UserManager.h"
@@ -13,6 +16,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -272,6 +276,41 @@ TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCover->isVisible(); }, NoticeTimeoutMs));
     EXPECT_FALSE(pCover->isWindow());
     EXPECT_EQ(pCover->pos(), QPoint(4, 32));
+}
+
+TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)
+{
+    Ring({TowerNumber});
+    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
+    m_pDialog->show();
+    Find<QPushButton>("btnAcceptInvite")->click();
+    ASSERT_TRUE(WaitForState(State::Answered));
+    ASSERT_TRUE(m_pDialog->GetTalkTimeCover()->isVisible());
+
+    // The talk time's plate stands under the tool bar of the station's video, not over its lower edge.
+    QMetaObject::invokeMethod(m_pDialog.get(), "OnOpenVideo");
+    // As the pointer over the video shows them, once the video plays.
+    WindowModule::CWindowManager* pManager = m_pDialog->GetPlayerWnd()->GetWindowManager();
+    const QWidget* pBar = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            WindowModule::CPreviewWnd* pLive = pManager->GetPreviewWnd(0);
+            if (!pLive || !pLive->GetPreviewControl() || !pLive->GetPreviewControl()->IsPlaying())
+                return false;
+            pLive->ShowWndBars(true);
+            pBar = pLive->findChild<const QWidget*>("CSingleWndToolBar");
+            return pBar && pBar->isVisible();
+        },
+        NoticeTimeoutMs));
+    CTalkTimeCover* pCover = m_pDialog->GetTalkTimeCover();
+    QImage drawn(pCover->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    pCover->render(&drawn, {}, {}, QWidget::DrawChildren);
+    int iPlateTop = 0;
+    while (iPlateTop < drawn.height() && qAlpha(drawn.pixel(drawn.width() - 4, iPlateTop)) == 0)
+        ++iPlateTop;
+    ASSERT_LT(iPlateTop, drawn.height()) << "the cover draws no plate";
+    EXPECT_GE(pCover->mapToGlobal(QPoint(0, iPlateTop)).y(), pBar->mapToGlobal(QPoint(0, pBar->height())).y());
 }
 
 TEST_F(VTCallDialog, ADeletedDeviceEndsTheCall)
