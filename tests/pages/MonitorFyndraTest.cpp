@@ -12,7 +12,6 @@
 #include "widgets/Skin.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QTest>
 
 using namespace WindowModule;
@@ -73,27 +72,24 @@ TEST_F(MonitorFyndra, TheLiveViewsBarSearchesTheFocusedLiveWindowAndLeavesItPlay
 
     pBar->Button(MonitorUI::CFyndraBar::Btn_ExitFyndra)->click();
     EXPECT_FALSE(pFyndra->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.GetPreviewControl(0)->IsPlaying(); }, TimeoutMs));
     EXPECT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Idle);
+    // The window opens its stream again, and a capture asked for before its picture comes would fail: the bar
+    // offers the search once the picture is back, and then the first click searches.
+    EXPECT_FALSE(pStart->isEnabled()) << "offered before the stream is back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStart->isVisible() && pStart->isEnabled(); }, TimeoutMs));
+    EXPECT_TRUE(manager.GetPreviewControl(0)->IsPlaying());
+    pStart->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Searching; }, TimeoutMs));
 
     // Escape leaves the search as the exit button does, and the bar offers the search again.
-    // The window opens its stream again first; a capture asked for before its picture comes is refused.
-    QElapsedTimer sinceClick;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (pStart->isVisible() && pStart->isEnabled() && (!sinceClick.isValid() || sinceClick.elapsed() > 1000)) {
-                pStart->click();
-                sinceClick.start();
-            }
-            return pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Searching;
-        },
-        TimeoutMs));
     pFyndra = manager.GetPreviewWnd(0)->GetFyndraWnd();
     ASSERT_TRUE(pFyndra && pFyndra->isVisible());
     QTest::keyClick(&m_pLive->Player(), Qt::Key_Escape);
     EXPECT_FALSE(pFyndra->isVisible());
     EXPECT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Idle);
     EXPECT_FALSE(pBar->Button(MonitorUI::CFyndraBar::Btn_ExitFyndra)->isVisible());
+    EXPECT_FALSE(pStart->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pStart->isVisible() && pStart->isEnabled(); }, TimeoutMs));
 }
 

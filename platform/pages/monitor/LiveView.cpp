@@ -16,6 +16,7 @@
 #include "facade/TimeConvert.h"
 
 #include <QAbstractButton>
+#include <QTimer>
 
 namespace Pages {
 
@@ -229,25 +230,63 @@ void CLiveView::OnWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVari
     }
 }
 
-// Quick target search on the live picture: the bar speaks for live windows here, and offers itself while one plays.
+// Quick target search on the live picture: the bar speaks for live windows here, and offers itself while one shows
+// its picture.
 void CLiveView::ShowFyndraBar()
 {
     MonitorUI::CFyndraBar* pBar = Player().GetCtrlBar()->GetFyndraBar();
     pBar->SetPlayMode(WindowModule::SnapSource_Live);
     Player().GetCtrlBar()->SetFyndraBarVisible(true);
     const auto update = [this, pBar] {
-        const CPreviewControl* pLive = Player().GetPreviewControl(Grid().GetCurWndIndex());
         if (pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Idle
             || pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Drawing)
             pBar->SwitchFyndraState(false);
-        pBar->UpdateBtnState(pLive && pLive->IsPlaying() ? 1 : 0);
+        pBar->UpdateBtnState(FocusedShowsPicture() ? 1 : 0);
     };
     connect(&Player(), &CPlayerWnd::SignalPlayerWndEvent, pBar, [update](PlayerWnd_Event_e eEvent) {
         if (eEvent == PlayerEvent_FocusChanged || eEvent == PlayerEvent_LiveStarted
             || eEvent == PlayerEvent_LiveStopped)
             update();
     });
+
+    // A window that a search or a drawing leaves opens its stream again, and has no picture to search until the
+    // stream shows one: a capture asked for meanwhile would fail.
+    connect(&Manager(), &CWindowManager::SignalWndGeneralEvent, pBar,
+            [this, pBar](int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1) {
+                const CPreviewControl* pLive = Player().GetPreviewControl(iWndIndex);
+                switch (eEvent) {
+                case WndEvent_StreamResult:
+                case WndEvent_StreamStopped:
+                case WndEvent_StreamClosed:
+                    m_pictured.remove(pLive);
+                    break;
+                case WndEvent_FirstFrame:
+                    if (pLive && param1.toInt() == WndResult_Ok)
+                        m_pictured.insert(pLive);
+                    break;
+                case WndEvent_Selected:
+                    // Also once the panel is done with it: it enables the bar again when a drawing ends.
+                    QTimer::singleShot(0, pBar, [this] { FollowFocusedPicture(); });
+                    break;
+                default:
+                    return;
+                }
+                FollowFocusedPicture();
+            });
     update();
+}
+
+bool CLiveView::FocusedShowsPicture() const
+{
+    const CPreviewControl* pLive = Player().GetPreviewControl(Grid().GetCurWndIndex());
+    return pLive && pLive->IsPlaying() && m_pictured.contains(pLive);
+}
+
+void CLiveView::FollowFocusedPicture()
+{
+    MonitorUI::CFyndraBar* pBar = Player().GetCtrlBar()->GetFyndraBar();
+    if (pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Idle)
+        pBar->UpdateBtnState(FocusedShowsPicture() ? 1 : 0);
 }
 
 // The camera's tracking points over its picture; a click on one reaches the host as WndEvent_VisualTrackPoint.

@@ -5,11 +5,14 @@
 #include "facade/AlarmFrame.h"
 #include "pages/monitor/PlayerView.h"
 
+#include <QSet>
+
 class QLabel;
 
 namespace WindowModule {
+class CPreviewControl;
 class CPreviewTourControl;
-}
+} // namespace WindowModule
 
 namespace Pages {
 
@@ -60,6 +63,10 @@ private:
     void OpenWebPages(int iWndIndex, const QString& strUrls);
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
     void ShowFyndraBar();
+    /// Whether the focused window's live stream shows its picture, which is what a quick target search takes.
+    bool FocusedShowsPicture() const;
+    /// Offers the search on the idle bar exactly while the focused window shows its picture.
+    void FollowFocusedPicture();
     void ToggleTrackingPoints(int iWndIndex);
     void StartInstantPlayback(int iWndIndex);
     void EndInstantPlayback(int iWndIndex);
@@ -84,6 +91,8 @@ private:
     QLabel* m_pTourLabel = nullptr;
     QAbstractButton* m_pPauseTour = nullptr;
     QString m_strTourName;
+    /// The live controls whose stream has shown a picture since it last opened.
+    QSet<const WindowModule::CPreviewControl*> m_pictured;
 };
 
 } // namespace Pages
