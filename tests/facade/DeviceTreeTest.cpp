@@ -132,12 +132,19 @@ TEST_F(DeviceTreeTest, ADeviceStandsForItsCameras)
     EXPECT_EQ(activated, (std::vector<Ids>{recorder, {Sample::Lobby}}));
 
     activated.clear();
-    for (const char* pszName : {"Square Camera", "Square Detail", "Grounds"}) {
+    const auto doubleClick = [this](const char* pszName) {
         m_tree.scrollTo(Row(pszName));
         const QPoint point = m_tree.visualRect(Row(pszName)).center();
         QTest::mouseClick(m_tree.viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(m_tree.viewport(), Qt::LeftButton, {}, point);
-    }
+    };
+    const bool bSquareOpen = m_tree.isExpanded(Row("Square Camera"));
+    doubleClick("Square Camera");
+    EXPECT_EQ(m_tree.isExpanded(Row("Square Camera")), bSquareOpen) << "a row that opens neither folds nor unfolds";
+    doubleClick("Square Detail");
+    const bool bGroundsOpen = m_tree.isExpanded(Row("Grounds"));
+    doubleClick("Grounds");
+    EXPECT_NE(m_tree.isExpanded(Row("Grounds")), bGroundsOpen);
     const Ids lenses = Dragged({Row("Square Camera")});
     EXPECT_EQ(lenses.size(), 3u);
     EXPECT_EQ(activated, (std::vector<Ids>{lenses, Dragged({Row("Square Detail")})}));

@@ -25,7 +25,12 @@ CTreeWnd::CTreeWnd(QWidget* pParent) : WyBaseView(pParent)
     setSelectionMode(ExtendedSelection);
     setDragDropMode(DragOnly);
     setDefaultDropAction(Qt::CopyAction);
-    connect(this, &QTreeView::doubleClicked, this, &CTreeWnd::Activate);
+    // A double click opens what the row stands for; only a row that opens nothing folds or unfolds.
+    setExpandsOnDoubleClick(false);
+    connect(this, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (!Activate(index))
+            setExpanded(index, !isExpanded(index));
+    });
 }
 
 void CTreeWnd::CreateTreeWnd(CGroupSortFilterProxyModel* pModel)
@@ -79,12 +84,15 @@ void CTreeWnd::rowsInserted(const QModelIndex& parent, int iFirst, int iLast)
     }
 }
 
-void CTreeWnd::Activate(const QModelIndex& index)
+bool CTreeWnd::Activate(const QModelIndex& index)
 {
     if (!m_pModel || index.data(TreeRole::Node).value<TreeNode_t>().eLevel == TreeLevel_e::Organization)
-        return;
-    if (const std::vector<TreeChannel_t> vecChannels = m_pModel->ChannelsOf({index}); !vecChannels.empty())
-        emit SignalChannelsActivated(vecChannels);
+        return false;
+    const std::vector<TreeChannel_t> vecChannels = m_pModel->ChannelsOf({index});
+    if (vecChannels.empty())
+        return false;
+    emit SignalChannelsActivated(vecChannels);
+    return true;
 }
 
 void CTreeWnd::OnFilterChanged()

@@ -33,7 +33,8 @@ protected:
     void rowsInserted(const QModelIndex& parent, int iFirst, int iLast) override;
 
 private:
-    void Activate(const QModelIndex& index);
+    /// False when the row opens nothing.
+    bool Activate(const QModelIndex& index);
     void OnFilterChanged();
     void OpenSite(const QModelIndex& site);
 
