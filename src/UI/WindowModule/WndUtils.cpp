@@ -3,9 +3,12 @@
 #include "facade/QCommon.h"
 #include "widgets/WyGlobal.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace WindowModule {
 
@@ -20,6 +23,14 @@ QString HostOf(const QString& strUrl)
 }
 
 } // namespace
+
+bool IsPointerOnAnotherWindow(const QWidget& wnd)
+{
+    if (QApplication::activePopupWidget())
+        return false;
+    const QWidget* pAt = QApplication::widgetAt(QCursor::pos());
+    return pAt && pAt->window() != wnd.window();
+}
 
 QStringList FiveFieldToList(const FiveFieldInfo_t& info)
 {

@@ -6,6 +6,7 @@
 
 class QFontMetrics;
 class QRect;
+class QWidget;
 
 namespace WindowModule {
 
@@ -22,6 +23,13 @@ struct FiveFieldInfo_t
 QStringList FiveFieldToList(const FiveFieldInfo_t& info);
 /// A list of any other length leaves the record as it is.
 void FiveFieldFromList(const QStringList& list, FiveFieldInfo_t& info);
+
+// The pointer
+
+/// The pointer stands on another top-level window (a notice card) that came up over the window's place: the
+/// window's leave is then the last one it hears, however far the pointer goes. Never while a menu runs, which
+/// gives the pointer back itself when it closes.
+bool IsPointerOnAnotherWindow(const QWidget& wnd);
 
 // Texts
 

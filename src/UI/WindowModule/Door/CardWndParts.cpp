@@ -2,6 +2,7 @@
 
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/WindowConfig.h"
+#include "WindowModule/WndUtils.h"
 #include "base/GlobalDataCenter.h"
 #include "facade/LocalIniFile.h"
 #include "facade/LocalSettings.h"
@@ -39,6 +40,11 @@ bool IsCursorInside(const QWidget* pWnd)
 {
     const QPoint point = pWnd->mapFromGlobal(QCursor::pos());
     return point.x() > 0 && point.x() < pWnd->width() && point.y() > 0 && point.y() <= pWnd->height();
+}
+
+bool IsPointerGone(const QWidget* pWnd)
+{
+    return !IsCursorInside(pWnd) || IsPointerOnAnotherWindow(*pWnd);
 }
 
 QString ElideTitle(const QString& strName, int iWidth, const QFontMetrics& metrics)

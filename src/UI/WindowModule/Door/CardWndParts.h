@@ -21,6 +21,8 @@ CPreviewWndToolBar* CreateCloseToolBar(QWidget* pWnd, Vicore::CInterfaceSetManag
 void LayoutCloseToolBar(CPreviewWndToolBar* pBar, const QWidget* pWnd);
 /// The pointer lies inside the window, not on its top or left edge.
 bool IsCursorInside(const QWidget* pWnd);
+/// What hides the bar at a leave: the pointer outside the window, or on a notice card that came up over it.
+bool IsPointerGone(const QWidget* pWnd);
 
 /// The name of a window's title, elided to the width: whole when it fits, else the first n - 4 characters and "...",
 /// n being the length of the shortest part that no longer fits.

@@ -250,14 +250,14 @@ void CDoorWnd::enterEvent(QEvent* pEvent)
 
 void CDoorWnd::leaveEvent(QEvent* pEvent)
 {
-    if (m_pToolBar && !IsCursorInside(this))
+    if (m_pToolBar && IsPointerGone(this))
         m_pToolBar->hide();
     CBaseWnd::leaveEvent(pEvent);
 }
 
 bool CDoorWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pToolBar && pEvent->type() == QEvent::Leave && m_pToolBar->isVisible() && !IsCursorInside(this))
+    if (pWatched == m_pToolBar && pEvent->type() == QEvent::Leave && m_pToolBar->isVisible() && IsPointerGone(this))
         m_pToolBar->hide();
     return CBaseWnd::eventFilter(pWatched, pEvent);
 }

@@ -124,7 +124,7 @@ void CIPSpeakerWnd::enterEvent(QEvent* pEvent)
 
 void CIPSpeakerWnd::leaveEvent(QEvent* pEvent)
 {
-    if (m_pToolBar && !IsCursorInside(this))
+    if (m_pToolBar && IsPointerGone(this))
         m_pToolBar->hide();
     CBaseWnd::leaveEvent(pEvent);
 }
@@ -150,7 +150,7 @@ void CIPSpeakerWnd::resizeEvent(QResizeEvent* pEvent)
 
 bool CIPSpeakerWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pWatched == m_pToolBar && pEvent->type() == QEvent::Leave && m_pToolBar->isVisible() && !IsCursorInside(this))
+    if (pWatched == m_pToolBar && pEvent->type() == QEvent::Leave && m_pToolBar->isVisible() && IsPointerGone(this))
         m_pToolBar->hide();
     return CBaseWnd::eventFilter(pWatched, pEvent);
 }

@@ -3,6 +3,7 @@
 #include "WindowModule/BottomBar/PreviewWndBottomBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/UVSS/UVSSControl.h"
+#include "WindowModule/WndUtils.h"
 #include "base/Log.h"
 #include "base/Picture.h"
 #include "facade/LocalSettings.h"
@@ -173,7 +174,8 @@ bool CUVSSWnd::IsCursorInside() const
 
 void CUVSSWnd::HideBarsUnlessInside(QWidget* pOnly)
 {
-    if (IsCursorInside() || (m_pBottomBar && m_pBottomBar->IsPopupVisible()))
+    // A notice card that came up under the pointer has taken it: no later leave would hide the bars.
+    if ((IsCursorInside() && !IsPointerOnAnotherWindow(*this)) || (m_pBottomBar && m_pBottomBar->IsPopupVisible()))
         return;
     for (QWidget* pBar : {static_cast<QWidget*>(m_pToolBar), static_cast<QWidget*>(m_pBottomBar)}) {
         if (pBar && (!pOnly || pBar == pOnly))

@@ -27,6 +27,17 @@ constexpr int LongTipLine = 40;
 constexpr int MaxTipPointSize = 13; // in a large window the tip would otherwise shout
 constexpr QRgb TipColor = 0x80FFFFFF;
 
+/// A menu that came up under the pointer took it while the pointer stood over the window, so the window's leave
+/// found it still there and kept the bars; no leave follows when the menu gives the pointer back over another
+/// window. The window hears that leave here, once the pointer is outside it.
+void LeaveIfPointerGone(QWidget& wnd)
+{
+    if (!wnd.isVisible() || wnd.rect().contains(wnd.mapFromGlobal(QCursor::pos())))
+        return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&wnd, &leave);
+}
+
 QSize Scaled(const QSize& size, double scale)
 {
     return {int(size.width() * scale), int(size.height() * scale)};
@@ -134,8 +145,14 @@ void CBaseWnd::SetRClickTargetTypeEnabled(bool bEnabled)
 void CBaseWnd::OnRightClick(int nWndNum, int nPointX, int nPointY)
 {
     const bool bAllowed = !m_bRClickDisconnected && (!m_pWindowConfig || m_pWindowConfig->IsRClickMenuEnabled());
-    if (bAllowed && m_pRClickAction)
-        m_pRClickAction->DoAction(nWndNum, nPointX, nPointY);
+    if (!bAllowed || !m_pRClickAction)
+        return;
+    // The menu runs its own event loop, and the window may be closed meanwhile.
+    const QPointer<CBaseWnd> self(this);
+    m_pRClickAction->DoAction(nWndNum, nPointX, nPointY);
+    // An entry chosen over a neighbouring window leaves the pointer there.
+    if (self)
+        LeaveIfPointerGone(*this);
 }
 
 void CBaseWnd::OnAlarmWindowCommand()

@@ -9,11 +9,11 @@
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
+#include "WindowModule/WndUtils.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -389,12 +389,8 @@ bool CPreviewWnd::IsPointerOffPicture() const
 
 bool CPreviewWnd::IsPointerOnAnotherWindow() const
 {
-    // A window that came up under the pointer (a notice card) has taken it: this leave is the last one the window
-    // hears, however far the pointer then goes. A menu's own loop and the floating covers are seen to elsewhere.
-    if (!CSingleWnd::CanEmbedCovers() || QApplication::activePopupWidget())
-        return false;
-    const QWidget* pAt = QApplication::widgetAt(QCursor::pos());
-    return pAt && pAt->window() != window();
+    // The floating covers are windows of their own, seen to by the leave itself.
+    return CSingleWnd::CanEmbedCovers() && WindowModule::IsPointerOnAnotherWindow(*this);
 }
 
 bool CPreviewWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
