@@ -1,3 +1,4 @@
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
 #include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
@@ -91,6 +92,32 @@ TEST_F(MonitorFyndra, TheLiveViewsBarSearchesTheFocusedLiveWindowAndLeavesItPlay
     EXPECT_FALSE(pBar->Button(MonitorUI::CFyndraBar::Btn_ExitFyndra)->isVisible());
     EXPECT_FALSE(pStart->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([&] { return pStart->isVisible() && pStart->isEnabled(); }, TimeoutMs));
+}
+
+TEST_F(MonitorFyndra, LeavingADrawingOnTheLivePictureOffersTheSearchOnceThePictureIsBack)
+{
+    m_pLive->OpenChannels({{-1, "1000017$1$0$0"}}, 0);
+    CWindowManager& manager = m_pLive->Manager();
+    MonitorUI::CFyndraBar* pBar = m_pLive->Player().GetCtrlBar()->GetFyndraBar();
+    QAbstractButton* pStart = pBar->Button(MonitorUI::CFyndraBar::Btn_Fyndra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStart->isVisible() && pStart->isEnabled(); }, TimeoutMs));
+
+    // The drawing freezes the picture, and its capture closes the stream.
+    pBar->Button(MonitorUI::CFyndraBar::Btn_Manual)->click();
+    ASSERT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Drawing);
+    CPreviewWnd* pWnd = manager.GetPreviewWnd(0);
+    ASSERT_TRUE(pWnd && pWnd->GetFrameMatting());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !manager.GetPreviewControl(0)->IsPlaying(); }, TimeoutMs));
+
+    // Leaving it, as a right click on the picture does, opens the stream again.
+    pWnd->GetFrameMatting()->ExitMatting();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Idle);
+    EXPECT_FALSE(pStart->isEnabled()) << "offered before the stream is back";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStart->isEnabled(); }, TimeoutMs));
+    pStart->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Searching; }, TimeoutMs));
 }
 
 } // namespace

@@ -252,21 +252,21 @@ void CLiveView::ShowFyndraBar()
     // A window that a search or a drawing leaves opens its stream again, and has no picture to search until the
     // stream shows one: a capture asked for meanwhile would fail.
     connect(&Manager(), &CWindowManager::SignalWndGeneralEvent, pBar,
-            [this, pBar](int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1) {
+            [this](int iWndIndex, Wnd_GeneralEvent_e eEvent, const QVariant& param1, const QVariant& param2) {
                 const CPreviewControl* pLive = Player().GetPreviewControl(iWndIndex);
                 switch (eEvent) {
-                case WndEvent_StreamResult:
-                case WndEvent_StreamStopped:
-                case WndEvent_StreamClosed:
-                    m_pictured.remove(pLive);
-                    break;
                 case WndEvent_FirstFrame:
                     if (pLive && param1.toInt() == WndResult_Ok)
-                        m_pictured.insert(pLive);
+                        m_picturedStreams[pLive] = param2.toInt();
+                    break;
+                case WndEvent_StreamClosed:
+                    m_picturedStreams.remove(pLive);
                     break;
                 case WndEvent_Selected:
                     // Also once the panel is done with it: it enables the bar again when a drawing ends.
-                    QTimer::singleShot(0, pBar, [this] { FollowFocusedPicture(); });
+                    QMetaObject::invokeMethod(this, [this] { FollowFocusedPicture(); }, Qt::QueuedConnection);
+                    break;
+                case WndEvent_StreamResult:
                     break;
                 default:
                     return;
@@ -279,7 +279,9 @@ void CLiveView::ShowFyndraBar()
 bool CLiveView::FocusedShowsPicture() const
 {
     const CPreviewControl* pLive = Player().GetPreviewControl(Grid().GetCurWndIndex());
-    return pLive && pLive->IsPlaying() && m_pictured.contains(pLive);
+    // Each opening of a stream has a play object of its own.
+    return pLive && pLive->IsPlaying() && pLive->GetPlayHandle() != 0
+           && m_picturedStreams.value(pLive, 0) == pLive->GetPlayHandle();
 }
 
 void CLiveView::FollowFocusedPicture()

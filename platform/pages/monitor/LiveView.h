@@ -5,7 +5,7 @@
 #include "facade/AlarmFrame.h"
 #include "pages/monitor/PlayerView.h"
 
-#include <QSet>
+#include <QHash>
 
 class QLabel;
 
@@ -91,8 +91,8 @@ private:
     QLabel* m_pTourLabel = nullptr;
     QAbstractButton* m_pPauseTour = nullptr;
     QString m_strTourName;
-    /// The live controls whose stream has shown a picture since it last opened.
-    QSet<const WindowModule::CPreviewControl*> m_pictured;
+    /// For each live control, the play object of its stream that last showed a picture.
+    QHash<const WindowModule::CPreviewControl*, int> m_picturedStreams;
 };
 
 } // namespace Pages
