@@ -108,12 +108,38 @@ TEST_F(PlaybackArea, ALocalFileGetsAWindowOfItsOwnKindAndKeepsIt)
     EXPECT_EQ(Area().StartLocalFileInWnd(0), WndResult_Ok);
 }
 
-TEST_F(PlaybackArea, ADoorPlaysBackItsLinkedCamera)
+TEST_F(PlaybackArea, DoorsLiftsAndTillsPlayBackTheirLinkedCamera)
 {
-    auto request = Request("");
-    EXPECT_EQ(Area().QueryDoorLinkedRecord(0, {Sample::FireExit}, request, 0), WndResult_DoorNotLinked);
-    ASSERT_EQ(Area().QueryDoorLinkedRecord(0, {Sample::FrontDoor}, request, 0), 0);
-    EXPECT_EQ(Area().GetPlaybackControl(0)->GetChannelId(), Sample::Lobby);
+    using Query = int (CWindowManager::*)(int, SiteChannelInfo_t&, PlaybackLogical::RecordQueryParam_t&, int64_t);
+    const struct
+    {
+        Query query;
+        const char* szDevice;
+        int iResult;
+        const char* szCamera; // the channel played back; nullptr: no window is made
+    } cases[] = {
+        {&CWindowManager::QueryDoorLinkedRecord, Sample::FireExit, WndResult_DoorNotLinked, nullptr},
+        {&CWindowManager::QueryPosLinkedRecord, Sample::UnlinkedPos, WndResult_PosNotLinked, nullptr},
+        {&CWindowManager::QueryDoorLinkedRecord, Sample::FrontDoor, 0, Sample::Lobby},
+        {&CWindowManager::QueryLiftLinkedRecord, Sample::Lift, 0, Sample::Corridor},
+        {&CWindowManager::QueryPosLinkedRecord, Sample::Pos, 0, Sample::ShopTill},
+    };
+    const int iCurrent = Facade()->GetUserManager()->GetSessionId();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.szDevice);
+        SiteChannelInfo_t device{test.szDevice, 0};
+        auto request = Request("");
+        EXPECT_EQ((Area().*test.query)(1, device, request, 0), test.iResult);
+        // A device named without its site is looked for in the current one, and the caller learns which.
+        EXPECT_EQ(device.iSessionID, iCurrent);
+        if (test.szCamera) {
+            ASSERT_NE(Area().GetPlaybackControl(1), nullptr);
+            EXPECT_EQ(Area().GetPlaybackControl(1)->GetChannelId(), test.szCamera);
+            EXPECT_EQ(request.iSessionId, iCurrent);
+        } else {
+            EXPECT_EQ(Area().GetPlaybackControl(1), nullptr);
+        }
+    }
 }
 
 TEST_F(PlaybackArea, AWallOutputShowsOneWindowOfTheAreaAtATime)

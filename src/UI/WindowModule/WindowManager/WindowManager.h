@@ -460,11 +460,11 @@ public:
     /// Hands the speed option to the playback window's control.
     void SetPlaybackWndOption(int iWndIndex, int iValue);
     int QueryRecord(int iWndIndex, RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
-    int QueryDoorLinkedRecord(int iWndIndex, const SiteChannelInfo_t& door, RecordQueryParam_t& param,
+    int QueryDoorLinkedRecord(int iWndIndex, SiteChannelInfo_t& door, RecordQueryParam_t& param,
                               int64_t tPlayTime);
-    int QueryLiftLinkedRecord(int iWndIndex, const SiteChannelInfo_t& lift, RecordQueryParam_t& param,
+    int QueryLiftLinkedRecord(int iWndIndex, SiteChannelInfo_t& lift, RecordQueryParam_t& param,
                               int64_t tPlayTime);
-    int QueryPosLinkedRecord(int iWndIndex, const SiteChannelInfo_t& terminal, RecordQueryParam_t& param,
+    int QueryPosLinkedRecord(int iWndIndex, SiteChannelInfo_t& terminal, RecordQueryParam_t& param,
                              int64_t tPlayTime);
     int QueryIntercomLinkedRecord(int iWndIndex, const QString& strChannelId, RecordQueryParam_t& param,
                                   int64_t tPlayTime);
@@ -722,8 +722,13 @@ private:
     static constexpr int ConfiguredPlayMode = -1;
     CPlaybackWnd* CreatePlaybackWnd(int iWndIndex, int& iSessionId);
     int WithPlaybackWnd(int iWndIndex, const std::function<int(CPlaybackWnd&)>& action) const;
-    int QueryLinkedRecord(int iWndIndex, SiteChannelInfo_t device, RecordQueryParam_t& param, int64_t tPlayTime,
-                          WndResult_e eNotLinked);
+    /// The channels linked to a door, lift or till; empty while the area has no control for its kind.
+    using LinkLookup = std::function<std::vector<std::string>(const SiteChannelInfo_t&)>;
+    template <class Control>
+    static LinkLookup LinksOf(Control* pControl);
+    bool HasUserManager() const;
+    int QueryLinkedRecord(int iWndIndex, SiteChannelInfo_t& device, RecordQueryParam_t& param, int64_t tPlayTime,
+                          const LinkLookup& linkedTo, WndResult_e eNotLinked);
     int SetWndSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream);
     int SetGroupSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream);
     void SwitchPlaybackStream(int iWndIndex, int iTarget);

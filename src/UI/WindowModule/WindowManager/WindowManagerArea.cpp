@@ -166,10 +166,17 @@ int CWindowManager::ExchangeWnd(int iFirst, int iSecond)
     CWindowContain* pContain = GetWindowContain();
     if (!pContain || pContain->ExchangeWnd(iFirst, iSecond) != WndResult_Ok)
         return WndResult_Failed;
-    if (!pContain->IsExchangeEnabled() || iFirst == iSecond)
+    // A container that keeps its windows in their cells moved nothing, so nothing kept by index may move either.
+    if (!pContain->IsExchangeEnabled())
         return WndResult_Ok;
 
-    ExchangeState(iFirst, *this, iSecond);
+    if (iFirst == iSecond) {
+        pContain->SetCurWndIndex(iSecond);
+        RepaintCell(iFirst);
+        ExchangeMarks(iFirst, *this, iSecond);
+    } else {
+        ExchangeState(iFirst, *this, iSecond);
+    }
     if (GetVideoWnd(iFirst) && GetVideoWnd(iSecond))
         GetWnd(iSecond)->EmitWndGeneralEvent(WndEvent_Selected);
     return WndResult_Ok;
@@ -189,6 +196,20 @@ int CWindowManager::ExchangeWndWithManager(int iWndIndex, int iOtherIndex, CWind
 // The windows have changed cells already; everything that is kept by window index follows them.
 void CWindowManager::ExchangeState(int iWndIndex, CWindowManager& other, int iOtherIndex)
 {
+    other.GetWindowContain()->SetCurWndIndex(iOtherIndex);
+    RepaintCell(iWndIndex);
+
+    // Each window's state goes with it, whichever of the two areas has the control that keeps it.
+    for (const AreaControl_t& control : std::vector(other.m_areaControls)) {
+        if (control.pControl->KeepsWndState())
+            control.getInArea(*this);
+    }
+    for (const AreaControl_t& control : std::vector(m_areaControls)) {
+        CWndControl* pOtherControl = control.pControl->KeepsWndState() ? control.getInArea(other) : nullptr;
+        if (pOtherControl)
+            control.pControl->ExchangeWndState(iWndIndex, *pOtherControl, iOtherIndex);
+    }
+
     const auto file = [](WndRegistry::node_type entry, WndRegistry& registry, int iNewIndex) {
         if (entry)
             registry.emplace(iNewIndex, entry.mapped());
@@ -201,17 +222,6 @@ void CWindowManager::ExchangeState(int iWndIndex, CWindowManager& other, int iOt
     AdoptWnd(iWndIndex, other);
     other.AdoptWnd(iOtherIndex, *this);
 
-    for (const AreaControl_t& control : std::vector(other.m_areaControls)) {
-        if (control.pControl->KeepsWndState())
-            control.getInArea(*this);
-    }
-    for (const AreaControl_t& control : std::vector(m_areaControls)) {
-        if (control.pControl->KeepsWndState())
-            control.pControl->ExchangeWndState(iWndIndex, *control.getInArea(other), iOtherIndex);
-    }
-
-    other.GetWindowContain()->SetCurWndIndex(iOtherIndex);
-    RepaintCell(iWndIndex);
     SetAreaVideoState(false, true);
     other.SetAreaVideoState(false, true);
 }

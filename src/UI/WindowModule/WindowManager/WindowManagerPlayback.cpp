@@ -4,8 +4,11 @@
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Control/SyncPlaybackControl.h"
+#include "WindowModule/Door/DoorControl.h"
 #include "WindowModule/Factory/LocalVideoWindowFactory.h"
 #include "WindowModule/Factory/PlaybackWindowFactory.h"
+#include "WindowModule/POS/POSControl.h"
+#include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "WindowModule/Window/LocalVideoWnd.h"
 #include "base/Log.h"
 #include "facade/AlarmFrame.h"
@@ -99,16 +102,30 @@ int CWindowManager::QueryRecord(int iWndIndex, RecordQueryParam_t& param, bool b
 {
     if (iWndIndex < 0)
         return WndResult_InvalidWnd;
+    if (!HasUserManager()) {
+        if (param.iSessionId < 1)
+            KLOG_ERROR("struQueryParam iSessionID:%d", param.iSessionId);
+        return WndResult_Failed;
+    }
     CPlaybackWnd* pWnd = CreatePlaybackWnd(iWndIndex, param.iSessionId);
     return pWnd ? NoteOpened(iWndIndex, pWnd->QueryRecord(param, bQueryTagLock, tPlayTime)) : WndResult_Failed;
 }
 
-int CWindowManager::QueryLinkedRecord(int iWndIndex, SiteChannelInfo_t device, RecordQueryParam_t& param,
-                                      int64_t tPlayTime, WndResult_e eNotLinked)
+bool CWindowManager::HasUserManager() const
 {
-    if (!ResolveSession(device.iSessionID))
+    return m_pFacade && m_pFacade->GetUserManager();
+}
+
+int CWindowManager::QueryLinkedRecord(int iWndIndex, SiteChannelInfo_t& device, RecordQueryParam_t& param,
+                                      int64_t tPlayTime, const LinkLookup& linkedTo, WndResult_e eNotLinked)
+{
+    if (!HasUserManager())
         return WndResult_Failed;
-    const std::vector<std::string> links = GetLinkedChannels(device);
+    if (device.iSessionID < 1)
+        device.iSessionID = CurrentSession();
+    if (!linkedTo)
+        return WndResult_Failed;
+    const std::vector<std::string> links = linkedTo(device);
     if (links.empty())
         return eNotLinked;
     param.strChannelId = links.front();
@@ -116,35 +133,71 @@ int CWindowManager::QueryLinkedRecord(int iWndIndex, SiteChannelInfo_t device, R
     return QueryRecord(iWndIndex, param, false, tPlayTime);
 }
 
-int CWindowManager::QueryDoorLinkedRecord(int iWndIndex, const SiteChannelInfo_t& door, RecordQueryParam_t& param,
-                                          int64_t tPlayTime)
+template <class Control>
+CWindowManager::LinkLookup CWindowManager::LinksOf(Control* pControl)
 {
-    return QueryLinkedRecord(iWndIndex, door, param, tPlayTime, WndResult_DoorNotLinked);
+    if (!pControl)
+        return {};
+    return [pControl](const SiteChannelInfo_t& device) {
+        std::vector<std::string> ids;
+        pControl->GetLinkedChannels(device, ids);
+        return ids;
+    };
 }
 
-int CWindowManager::QueryLiftLinkedRecord(int iWndIndex, const SiteChannelInfo_t& lift, RecordQueryParam_t& param,
+int CWindowManager::QueryDoorLinkedRecord(int iWndIndex, SiteChannelInfo_t& door, RecordQueryParam_t& param,
                                           int64_t tPlayTime)
 {
-    return QueryLinkedRecord(iWndIndex, lift, param, tPlayTime, WndResult_DoorNotLinked);
+    return QueryLinkedRecord(iWndIndex, door, param, tPlayTime, LinksOf(GetDoorControl()), WndResult_DoorNotLinked);
 }
 
-int CWindowManager::QueryPosLinkedRecord(int iWndIndex, const SiteChannelInfo_t& terminal, RecordQueryParam_t& param,
+int CWindowManager::QueryLiftLinkedRecord(int iWndIndex, SiteChannelInfo_t& lift, RecordQueryParam_t& param,
+                                          int64_t tPlayTime)
+{
+    return QueryLinkedRecord(iWndIndex, lift, param, tPlayTime, LinksOf(GetLiftControl()), WndResult_DoorNotLinked);
+}
+
+int CWindowManager::QueryPosLinkedRecord(int iWndIndex, SiteChannelInfo_t& terminal, RecordQueryParam_t& param,
                                          int64_t tPlayTime)
 {
-    return QueryLinkedRecord(iWndIndex, terminal, param, tPlayTime, WndResult_PosNotLinked);
+    CPOSControl* pPos = GetPOSControl();
+    LinkLookup linkedTo;
+    if (pPos) {
+        linkedTo = [pPos](const SiteChannelInfo_t& device) {
+            return pPos->GetPosLinkChannels(device.strChannelId.toStdString(), device.iSessionID);
+        };
+    }
+    return QueryLinkedRecord(iWndIndex, terminal, param, tPlayTime, linkedTo, WndResult_PosNotLinked);
 }
 
 int CWindowManager::QueryIntercomLinkedRecord(int iWndIndex, const QString& strChannelId, RecordQueryParam_t& param,
                                               int64_t tPlayTime)
 {
-    return QueryLinkedRecord(iWndIndex, {strChannelId, GetWndSessionId(iWndIndex)}, param, tPlayTime,
-                             WndResult_IntercomNotLinked);
+    CVideoIntercomControl* pIntercom = GetIntercomControl();
+    if (!pIntercom)
+        return WndResult_Failed;
+    // A door or intercom window keeps the site it was opened on; any other window looks in the current one.
+    const SiteChannelInfo_t channel{strChannelId, GetWndSessionId(iWndIndex)};
+    std::vector<std::string> links;
+    pIntercom->GetLinkedChannels(channel, links);
+    if (links.empty())
+        return WndResult_IntercomNotLinked;
+    param.strChannelId = links.front();
+    // The linked camera belongs to the site in which it was found, and is looked for there.
+    if (channel.iSessionID > 0)
+        param.iSessionId = channel.iSessionID;
+    return QueryRecord(iWndIndex, param, false, tPlayTime);
 }
 
 int CWindowManager::QueryOssFileExist(int iWndIndex, SyncPlaybackItem file)
 {
     if (iWndIndex < 0)
         return WndResult_InvalidWnd;
+    if (!HasUserManager()) {
+        if (file.iSessionId < 1)
+            KLOG_ERROR("struQueryParam iSessionID:%d", file.iSessionId);
+        return WndResult_Failed;
+    }
     CPlaybackWnd* pWnd = CreatePlaybackWnd(iWndIndex, file.iSessionId);
     return pWnd ? NoteOpened(iWndIndex, pWnd->QueryOssFileExist(file)) : WndResult_Failed;
 }
@@ -156,7 +209,7 @@ int CWindowManager::SetOSSFilePlaybackInfo(int iWndIndex, SyncPlaybackItem file)
         return WndResult_InvalidWnd;
     if (file.iSessionId < 1)
         KLOG_ERROR("struParam iSessionID:%d", file.iSessionId);
-    if (!ResolveSession(file.iSessionId))
+    if (!HasUserManager() || !ResolveSession(file.iSessionId))
         return WndResult_Failed;
     CPlaybackWnd* pWnd = CreatePlaybackWnd(iWndIndex, file.iSessionId);
     return pWnd ? NoteOpened(iWndIndex, pWnd->SetOSSFilePlaybackInfo(file)) : WndResult_InvalidWnd;

@@ -73,7 +73,7 @@ int CWindowManager::PrepareStreamTypeFor(const SiteChannelInfo_t& channel, int& 
 
 bool CWindowManager::CheckStreamSupport(const SiteChannelInfo_t& channel, int iStreamType, bool bNotify)
 {
-    if (!Group(channel.iSessionID))
+    if (!m_pFacade || !m_pFacade->GetUserManager() || !Group(channel.iSessionID))
         return false;
     GroupLogical::ChannelInfo_t info;
     if (!GetChannelRecord(channel.strChannelId, info, channel.iSessionID)
@@ -101,13 +101,15 @@ void CWindowManager::ApplyStreamBySplit()
         return;
 
     const int iTarget = WndCount() > m_iAutoStreamThreshold ? SubStream : MainStream;
+    const bool bGroups = m_pFacade && m_pFacade->GetGroupManager();
     for (const int iWndIndex : GetWndIndexes()) {
         CPreviewWnd* pLive = GetLivePart(iWndIndex);
         if (pLive && !m_bAutoStream && iWndIndex < WndCount())
             SwitchLiveStream(*pLive, MainStream);
-        else if (pLive && m_bAutoStream && (m_iAutoStreamKinds & AutoStream_Live))
+        else if (pLive && m_bAutoStream && bGroups && (m_iAutoStreamKinds & AutoStream_Live))
             SwitchLiveStream(*pLive, iTarget);
-        else if (GetPlaybackControl(iWndIndex) && m_bAutoStream && (m_iAutoStreamKinds & AutoStream_Playback))
+        else if (GetPlaybackControl(iWndIndex) && m_bAutoStream && bGroups
+                 && (m_iAutoStreamKinds & AutoStream_Playback))
             SwitchPlaybackStream(iWndIndex, iTarget);
     }
 }
@@ -118,6 +120,8 @@ void CWindowManager::SwitchLiveStream(CPreviewWnd& wnd, int iTarget)
     if (!pControl || !pControl->IsPlaying() || wnd.GetWndStateRecord().bTracking)
         return;
 
+    // A window is not switched to the stream it plays already: the switch would interrupt its picture and end
+    // its local recording for nothing.
     const int iCurrent = std::max(pControl->GetStreamType(), MainStream);
     if (iCurrent == iTarget)
         return;
@@ -125,7 +129,9 @@ void CWindowManager::SwitchLiveStream(CPreviewWnd& wnd, int iTarget)
     const int iRequested = pControl->GetWndInfo()->iKeptStreamType;
     if (iTarget == SubStream && iCurrent != MainStream && iRequested < SubStream)
         return;
-    if (CheckStreamSupport({QString::fromStdString(pControl->GetChannelId()), pControl->GetSessionId()}, iTarget, true))
+    // The main stream is always there; only the way back to it with the rule off asks for the channel's access.
+    const SiteChannelInfo_t channel{QString::fromStdString(pControl->GetChannelId()), pControl->GetSessionId()};
+    if ((m_bAutoStream && iTarget == MainStream) || CheckStreamSupport(channel, iTarget, true))
         wnd.ShowExchangeStream(iTarget, !m_bAutoStream);
 }
 
@@ -133,6 +139,7 @@ void CWindowManager::SwitchPlaybackStream(int iWndIndex, int iTarget)
 {
     const CPlaybackControl& control = *GetPlaybackControl(iWndIndex);
     const int iCurrent = int(control.GetStreamType());
+    // A window without a channel has no stream to change; its host would look for records of no channel.
     if (!control.IsInUse() || iCurrent == iTarget)
         return;
     const SiteChannelInfo_t channel{QString::fromStdString(control.GetChannelId()), control.GetSessionId()};
