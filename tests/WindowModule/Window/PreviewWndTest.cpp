@@ -423,11 +423,11 @@ TEST_F(CLiveTest, TheWindowsSwitchesTurnOffWheelZoomAndPointQueriesAndReportItsS
     Wnd().SetPointQueryEnabled(false);
     QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
     QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
-    EXPECT_FALSE(Control().GetPointInfo());
+    EXPECT_FALSE(Control().GetPointInfo(nullptr, nullptr));
     Wnd().SetPointQueryEnabled(true);
     QTest::mousePress(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
     QTest::mouseRelease(pLive->Surface(), Qt::LeftButton, {}, {100, 100});
-    EXPECT_TRUE(Control().GetPointInfo());
+    EXPECT_TRUE(Control().GetPointInfo(nullptr, nullptr));
     // The camera's answer is kept with the point it was asked for.
     const auto answered = [this] {
         const auto& point = Control().GetWndInfo()->point;
@@ -448,6 +448,18 @@ TEST_F(CLiveTest, TheWindowsSwitchesTurnOffWheelZoomAndPointQueriesAndReportItsS
     Wnd().SetSizeReportEnabled(true);
     Wnd().resize(320, 200);
     EXPECT_EQ(sizes(), QList<QSize>{QSize(320, 200)});
+}
+
+TEST_F(CLiveTest, TheImageColourGoesThroughTheControlOnlyWhileTheVideoPlays)
+{
+    int iValues[4] = {};
+    EXPECT_EQ(Control().GetColor(&iValues[0], &iValues[1], &iValues[2], &iValues[3]), WndResult_Failed);
+    EXPECT_EQ(Control().SetColor(10, 20, 30, 40), WndResult_Failed);
+
+    ASSERT_TRUE(pLive->Play(Sample::Lobby));
+    ASSERT_EQ(Control().SetColor(10, 20, 30, 40), 0);
+    ASSERT_EQ(Control().GetColor(&iValues[0], &iValues[1], &iValues[2], &iValues[3]), 0);
+    EXPECT_EQ(std::vector<int>(iValues, iValues + 4), (std::vector<int>{10, 20, 30, 40}));
 }
 
 TEST_F(CLiveTest, ThePointerOnTheTrackingCoverCountsAsThePointerOnTheWindow)

@@ -89,6 +89,34 @@ TEST_F(LiveArea, VideoFollowsItsWindowThroughAnExchangeAndClosingAllIsReportedOn
     EXPECT_EQ(pArea->Heard(ManagerEvent_AllVideoClosed).size(), 1);
 }
 
+TEST_F(LiveArea, AWindowDroppedOnItsOwnCellBecomesTheSelectedOne)
+{
+    Open(2, Sample::Lobby);
+    pArea->wndEvents.clear();
+    ASSERT_EQ(Area().ExchangeWnd(2, 2), 0);
+    EXPECT_EQ(Contain().GetCurWndIndex(), 2);
+    EXPECT_EQ(ChannelIn(2), Sample::Lobby);
+    EXPECT_TRUE(Eventually([&] {
+        for (const QVariantList& event : pArea->wndEvents) {
+            if (event[0].toInt() == 2 && event[1].toInt() == WndEvent_Selected)
+                return true;
+        }
+        return false;
+    }));
+}
+
+TEST_F(LiveArea, AStreamChosenBeforeTheLastChoiceIsAnsweredIsTaken)
+{
+    Open(0, Sample::MainGate);
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(0);
+    ASSERT_EQ(wnd.ShowExchangeStream(CWindowManager::SubStream, false), 0);
+    EXPECT_EQ(wnd.ShowExchangeStream(3, false), 0);
+    EXPECT_TRUE(OnStream(0, 3));
+    QTest::qWait(300);
+    EXPECT_EQ(Control(0).GetStreamType(), 3);
+    EXPECT_FALSE(Control(0).IsStreamSwitching());
+}
+
 TEST_F(LiveArea, StreamsFollowTheSplitWhereTheCameraHasThem)
 {
     Area().SetAutoStreamEnabled(true);

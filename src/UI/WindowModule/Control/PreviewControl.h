@@ -164,6 +164,10 @@ public:
     int SetPlayPriority(VideoLogical::PlayPriority_e ePriority);
     VideoLogical::PlayPriority_e GetPlayPriority() const;
     int SetColor(const VideoLogical::VideoColor_t& color) override;
+    /// The image colour in the order brightness, contrast, saturation, hue; -1 while the video does not play.
+    int SetColor(int iBrightness, int iContrast, int iSaturation, int iHue);
+    /// -1 without a play object.
+    int GetColor(int* pBrightness, int* pContrast, int* pSaturation, int* pHue) const;
     /// Forgets the colours and the priority, which otherwise come back with the next stream.
     void ResetImageSettings();
     void SetRenderSize(const QSize& size);
@@ -208,9 +212,12 @@ public:
     const PreviewAlarmInfo_t* GetAlarmInfo() const { return &m_alarm; }
     void SetPosOverlay(bool bOn) { m_bPosOverlay = bOn; }
     bool IsPosOverlay() const { return m_bPosOverlay; }
-    /// Has a thermal camera measure at a point of the picture.
-    void QueryPointInfo(const QPoint& point, const QSize& picture);
-    std::optional<QPoint> GetPointInfo() const;
+    /// The POS channel whose receipts the play object draws; an empty text changes nothing.
+    void SetSourceId(const QString& strSourceId);
+    /// Has a thermal camera measure at a point (window pixels) of the picture rectangle.
+    void QueryPointInfo(int x, int y, const QRect& rcPicture);
+    /// The point of the last query, while a query could be made; false without one.
+    bool GetPointInfo(int* pX, int* pY) const;
 
     // Recordings, snapshots and tags (Preview/PreviewControlCapture.cpp)
     /// iRecordType is the caller's mark, which comes back with each finished file.
@@ -348,9 +355,8 @@ private:
     int StartStream(const QRect& rcVideo);
     bool CreatePlayObject();
     void ReleasePlayObject();
-    void AdaptToArea();
-    void ResetAfterClose();
-    void ApplyPosSource();
+    /// bKeepAnprPictures: a closed window that showed plate pictures keeps their events (not after a failed open).
+    void ResetAfterClose(bool bKeepAnprPictures);
     void HandleStreamNotice(const IPreviewObserver::Param& param);
     void NotifyGetStreamResult(int iResult);
     void NotifyFirstStreamParse(int iResult);

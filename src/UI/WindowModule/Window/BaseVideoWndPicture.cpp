@@ -3,6 +3,7 @@
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/BaseVideoControl.h"
+#include "WindowModule/Control/PreviewControl.h"
 #include "base/Log.h"
 #include "facade/VideoColorAdjustCtrl.h"
 
@@ -51,7 +52,12 @@ void CBaseVideoWnd::OnMenuAdjust()
     if (!pControl || !pControl->GetPlayer())
         return;
 
-    auto* pDialog = new Vicore::CVideoColorAdjustCtrl(pControl->GetPlayer()->GetColor(), this);
+    VideoLogical::VideoColor_t color = pControl->GetPlayer()->GetColor();
+    // A live window reads the colour through its control.
+    if (const auto* pLive = qobject_cast<const CPreviewControl*>(pControl);
+        pLive && pLive->GetColor(&color.iBrightness, &color.iContrast, &color.iSaturation, &color.iHue) != 0)
+        return;
+    auto* pDialog = new Vicore::CVideoColorAdjustCtrl(color, this);
     pDialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(pDialog, &Vicore::CVideoColorAdjustCtrl::SignalColorValueChange, this, &CBaseVideoWnd::OnColorValueChange);
     pDialog->exec();

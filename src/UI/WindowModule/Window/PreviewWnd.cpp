@@ -439,9 +439,9 @@ void CPreviewWnd::resizeEvent(QResizeEvent* pEvent)
     if (m_pControl) {
         m_pControl->UpdateRenderSize(GetCell()->size());
         const QSize old = pEvent->oldSize();
-        if (const auto point = m_pControl->GetPointInfo(); point && !old.isEmpty()) {
-            m_pControl->QueryPointInfo({point->x() * width() / old.width(), point->y() * height() / old.height()},
-                                       GetCell()->GetVideoSize());
+        if (int x = 0, y = 0; !old.isEmpty() && m_pControl->GetPointInfo(&x, &y)) {
+            m_pControl->QueryPointInfo(x * width() / old.width(), y * height() / old.height(),
+                                       GetCell()->GetVideoSizeRect());
         }
     }
 

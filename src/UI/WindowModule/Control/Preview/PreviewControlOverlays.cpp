@@ -74,26 +74,33 @@ bool CPreviewControl::CanQueryPoint() const
            && HasChannelCapability(GroupLogical::ChannelCapability::PointQuery) && FindDevice();
 }
 
-void CPreviewControl::QueryPointInfo(const QPoint& point, const QSize& picture)
+void CPreviewControl::QueryPointInfo(int x, int y, const QRect& rcPicture)
 {
     const auto pDevice = DeviceFunction();
-    if (!pDevice || picture.isEmpty() || !CanQueryPoint())
+    if (!pDevice || rcPicture.width() <= 0 || rcPicture.height() <= 0 || !CanQueryPoint())
         return;
 
-    const int iSequence = pDevice->QueryPointValue(m_info.strChannelId, point.x() * PictureUnits / picture.width(),
-                                                   point.y() * PictureUnits / picture.height());
+    const int iSequence =
+        pDevice->QueryPointValue(m_info.strChannelId, x * PictureUnits / rcPicture.width(),
+                                 y * PictureUnits / rcPicture.height());
     if (iSequence <= 0)
         return;
     // A later click replaces the request, so that a late answer to the earlier one is ignored.
     if (!m_info.point)
         m_info.point.emplace();
     m_info.point->iSequence = iSequence;
-    m_info.point->point = point;
+    m_info.point->point = {x, y};
 }
 
-std::optional<QPoint> CPreviewControl::GetPointInfo() const
+bool CPreviewControl::GetPointInfo(int* pX, int* pY) const
 {
-    return m_info.point && CanQueryPoint() ? std::optional(m_info.point->point) : std::nullopt;
+    if (!m_info.point || !DeviceFunction() || !CanQueryPoint())
+        return false;
+    if (pX)
+        *pX = m_info.point->point.x();
+    if (pY)
+        *pY = m_info.point->point.y();
+    return true;
 }
 
 void CPreviewControl::HandlePointValue(const IDeviceFunctionObserver::Param& param)

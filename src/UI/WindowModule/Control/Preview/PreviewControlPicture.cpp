@@ -23,7 +23,11 @@ constexpr auto AlarmLinkOverlayFile = "IvsOverlayAlarmLink_rel.ini";
 
 int CPreviewControl::SetPlayPriority(PlayPriority_e ePriority)
 {
-    if (!m_pPreview || (m_pPreview->GetPlayPriority() != ePriority && !m_pPreview->SetPlayPriority(ePriority, 0)))
+    if (!m_pPreview)
+        return VideoResult_Refused;
+    if (m_pPreview->GetPlayPriority() == ePriority)
+        return WndResult_Ok;
+    if (!m_pPreview->SetPlayPriority(ePriority, 0))
         return VideoResult_Refused;
     m_ePriority = ePriority;
     return WndResult_Ok;
@@ -40,6 +44,24 @@ int CPreviewControl::SetColor(const VideoColor_t& color)
     if (iResult == WndResult_Ok)
         m_color = color;
     return iResult;
+}
+
+int CPreviewControl::SetColor(int iBrightness, int iContrast, int iSaturation, int iHue)
+{
+    return SetColor(VideoColor_t{iBrightness, iContrast, iSaturation, iHue});
+}
+
+int CPreviewControl::GetColor(int* pBrightness, int* pContrast, int* pSaturation, int* pHue) const
+{
+    if (!m_pPreview)
+        return WndResult_Failed;
+    const VideoColor_t color = m_pPreview->GetColor();
+    for (const auto& [pOut, iValue] : {std::pair{pBrightness, color.iBrightness}, std::pair{pContrast, color.iContrast},
+                                       std::pair{pSaturation, color.iSaturation}, std::pair{pHue, color.iHue}}) {
+        if (pOut)
+            *pOut = iValue;
+    }
+    return WndResult_Ok;
 }
 
 void CPreviewControl::ResetImageSettings()

@@ -239,7 +239,7 @@ void CPreviewControl::SendTrackCommand(TrackCommand_t command)
 
 bool CPreviewControl::ScaleRect(const QString&, int iLens, int, int iTargetId)
 {
-    if (!IsPlaying() || iLens != m_iLens || m_iPriorityMode != PriorityMode_Partner)
+    if (!IsPlaying() || iLens != m_iLens || m_info.strChannelId.empty() || m_iPriorityMode != PriorityMode_Partner)
         return false;
     m_pPreview->SelectTrackTarget(PreviewLogical::TrackObject_e::Linked, iTargetId);
     return true;

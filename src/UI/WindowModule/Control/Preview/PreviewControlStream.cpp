@@ -34,19 +34,26 @@ int CPreviewControl::OpenVideo(const PreviewOpenReq_t& request, const QRect& rcV
     RegisterSessionObservers();
 
     if (const int iResult = StartStream(rcVideo); iResult != WndResult_Ok) {
-        ResetAfterClose();
+        // A failed open leaves nothing of the window's former events.
+        ResetAfterClose(false);
         return iResult;
     }
-    ApplyPosSource();
-    AdaptToArea();
+    SetSourceId(m_info.request.strCallbackId10);
+    const CWindowConfig* pConfig = GetWindowConfig();
+    const quint64 uCapabilities = FindChannel().value_or(GroupLogical::ChannelInfo_t()).ullCapabilities;
+    if (pConfig)
+        m_iStreamState = m_info.DeriveStreamState(*pConfig, uCapabilities);
     if (m_alarm.bActive)
         ApplyAlarmOverlay();
+    if (pConfig && m_iBottomBarMask != CallBackType_None && pConfig->HasWndOption(WndOption_AlarmLinkData))
+        m_iBottomBarMask = m_info.DeriveBottomBarMask(uCapabilities, GetStreamFlag());
     return WndResult_Ok;
 }
 
 int CPreviewControl::PrepareOpen(int iSessionId)
 {
-    if (!Vicore::GetGroup(GetInterfaceSetManager(), iSessionId))
+    const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetUserManager() || !Vicore::GetGroup(pFacade, iSessionId))
         return WndResult_InvalidWnd;
     if (Vicore::CProcessMemoryMonitor::Instance().IsMemoryExceedLimit())
         return VideoResult_OutOfMemory;
@@ -68,7 +75,7 @@ int CPreviewControl::StartStream(const QRect& rcVideo)
     m_pPreview->SetPlayParam(m_info.strChannelId, StreamType_e(m_info.iStreamType), m_videoWndId);
     m_pPreview->SetDeviceType(m_info.iDeviceType);
     m_pPreview->SetRenderSize(rcVideo.width(), rcVideo.height());
-    m_pPreview->SetPrivacyMaskRemoved(false);
+    m_pPreview->SetPrivacyMaskRemoved(IsPrivacyMaskRemoved());
     m_pPreview->SetVideoCallbackFlag(m_info.request.bCtrlState);
     const bool bStarted = m_pPreview->StartPlay() >= 0;
     if (!m_info.request.strParam1.isEmpty())
@@ -96,8 +103,9 @@ int CPreviewControl::ReopenVideo(const SiteChannelInfo_t& key, int iStreamType, 
         m_pPreview->SetPlayParamEx(device.strId, m_videoWndId, iChannelNumber, StreamType_e(iStreamType));
         iResult = m_pPreview->StartPlay() >= 0 ? WndResult_Ok : WndResult_Failed;
     }
+    // Nothing of the channel that could not be opened stays.
     if (iResult != WndResult_Ok)
-        ResetAfterClose();
+        ResetAfterClose(true);
     return iResult;
 }
 
@@ -113,24 +121,15 @@ bool CPreviewControl::CreatePlayObject()
     return true;
 }
 
-void CPreviewControl::ApplyPosSource()
+void CPreviewControl::SetSourceId(const QString& strSourceId)
 {
-    if (!m_info.HasPosSource())
+    if (strSourceId.isEmpty())
         return;
-    m_pPreview->SetSourceId(m_info.request.strCallbackId10.toStdString());
+    m_info.request.strCallbackId10 = strSourceId;
+    if (!m_pPreview)
+        return;
+    m_pPreview->SetSourceId(strSourceId.toStdString());
     EnableIvsData();
-}
-
-void CPreviewControl::AdaptToArea()
-{
-    const CWindowConfig* pConfig = GetWindowConfig();
-    if (!pConfig)
-        return;
-
-    const quint64 uCapabilities = FindChannel().value_or(GroupLogical::ChannelInfo_t()).ullCapabilities;
-    m_iStreamState = m_info.DeriveStreamState(*pConfig, uCapabilities);
-    if (m_iBottomBarMask != CallBackType_None && pConfig->HasWndOption(WndOption_AlarmLinkData))
-        m_iBottomBarMask = m_info.DeriveBottomBarMask(uCapabilities, GetStreamFlag());
 }
 
 // Closing
@@ -155,8 +154,9 @@ int CPreviewControl::CloseVideo()
         WritePreviewLog(false, m_pPreview->StopPlay() >= 0);
     }
 
+    // Announced once the control is closed, so that a listener may open the window again at once.
     const QStringList channel = ChannelInfoToList({m_info.request.strChannelId, GetSessionId()});
-    ResetAfterClose();
+    ResetAfterClose(true);
     EmitControlEvent(GetWndIndex(), CtrlEvent_SourceClosed, channel, 1);
     return WndResult_Ok;
 }
@@ -169,7 +169,7 @@ void CPreviewControl::ReleasePlayObject()
     GetInterfaceSetManager()->GetPreviewManager()->ReleasePreview(m_pPreview);
 }
 
-void CPreviewControl::ResetAfterClose()
+void CPreviewControl::ResetAfterClose(bool bKeepAnprPictures)
 {
     ReleasePlayObject();
     UnregisterSessionObservers();
@@ -183,7 +183,7 @@ void CPreviewControl::ResetAfterClose()
     m_iBottomBarMask = CallBackType_Camera;
     m_iRightMask = 0;
     // The picture stream takes the video's place, and its events stay.
-    if (m_eAnprMode != AnprMode_Pictures || !HasStreamState(StreamState_Anpr)) {
+    if (!bKeepAnprPictures || m_eAnprMode != AnprMode_Pictures || !HasStreamState(StreamState_Anpr)) {
         m_iStreamState = 0;
         m_eAnprMode = AnprMode_None;
     }
@@ -205,8 +205,7 @@ void CPreviewControl::ReleasePreviewCount()
 
 int CPreviewControl::SwitchStream(int iStreamType, bool bKeepType)
 {
-    // A second switch before the first is answered would lose the stream type to return to.
-    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetGroupManager() || !m_pPreview || IsStreamSwitching())
+    if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetGroupManager() || !m_pPreview)
         return WndResult_InvalidWnd;
     if (!IsPlaying() || m_pPreview->SwitchStreamType(StreamType_e(iStreamType)) < 0)
         return VideoResult_Refused;
@@ -286,7 +285,7 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
     case PreviewNotice_e::DataTimeout:
         return NotifyDataTimeout();
     case PreviewNotice_e::Reconnecting:
-        ApplyPosSource();
+        SetSourceId(m_info.request.strCallbackId10);
         return emit sgnGeneralPreviewEvent(PreviewEvent_StreamRequested);
     case PreviewNotice_e::StreamStopped:
         if (m_info.bTalking)
@@ -329,18 +328,24 @@ void CPreviewControl::NotifyGetStreamResult(int iResult)
     const int iHandle = m_info.iObjectHandle;
     if (iResult == WndResult_Ok) {
         KLOG_INFO("NotifyGetStreamResult VideoState:OpenVideo_Result_Succeed,iObjectHandle:%d", iHandle);
-        UpdateVideoState();
+        // Counted once per stream, so that the one release at its end balances it.
         if (!std::exchange(m_bCounted, true)) {
             CGlobalPlayInfo::Instance().IncreasePreviewCount(m_info.GetCountId(), GetSessionId());
             EmitControlEvent(GetWndIndex(), CtrlEvent_PreviewCount, QString::fromStdString(m_info.GetCountId()), true);
         }
+        UpdateVideoState();
     } else {
         KLOG_ERROR("NotifyGetStreamResult VideoState OpenVideo_Result_Failed,iObjectHandle:%d, iResult: %d", iHandle,
                    iResult);
         m_info.eVideoState = VideoState_None;
+        // A stream that was counted and then failed would otherwise stay counted for good.
         if (m_bCounted)
             ReleasePreviewCount();
     }
+    // Without the managers of the session nobody could act on the answer.
+    const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
+    if (!pFacade || !pFacade->GetUserManager() || !pFacade->GetGroupManager())
+        return;
     WritePreviewLog(true, iResult == WndResult_Ok);
     emit sgnGeneralPreviewEvent(PreviewEvent_StreamResult, iResult, iHandle);
 }
@@ -390,7 +395,8 @@ void CPreviewControl::NotifyDataTimeout()
 
 void CPreviewControl::WritePreviewLog(bool bStarted, bool bSuccess) const
 {
-    if (m_bOperateLogOff)
+    const Vicore::CInterfaceSetManager* pFacade = GetInterfaceSetManager();
+    if (m_bOperateLogOff || !pFacade || !pFacade->GetUserManager() || !pFacade->GetGroupManager())
         return;
 
     QString strText = tr("Started Preview: Device Name[%1]; Device IP[%2]; Channel Name[%3]; Channel No.[%4]");

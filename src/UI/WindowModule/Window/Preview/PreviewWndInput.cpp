@@ -29,7 +29,7 @@ void CPreviewWnd::OnWndEvent(int, Wnd_ActiveEvent_e eEvent, const QVariant& para
     switch (eEvent) {
     case ActiveEvent_LeftPress:
         if (m_bPointQuery && !IsCellZoomMode())
-            m_pControl->QueryPointInfo(point, GetCell()->GetVideoSize());
+            m_pControl->QueryPointInfo(point.x(), point.y(), GetCell()->GetVideoSizeRect());
         return EmitWndGeneralEvent(WndEvent_MousePress, point.x(), point.y());
     case ActiveEvent_LeftRelease:
         return OnPictureRelease(point);
