@@ -142,7 +142,7 @@ int CPreviewControl::CloseVideo()
     if (m_ePtzDirection != DeviceFuncLogical::PtzDirection_e::None)
         PtzMove(m_ePtzDirection, false, m_iPtzSpeed);
     if (IsFisheyeEnabled())
-        m_iPriorityMode = PriorityMode_Normal;
+        ResetFisheyeDisplay();
 
     if (m_pPreview) {
         // An ONVIF fisheye gets its entry in the fisheye file here, which keeps its centre calibration; a stored
