@@ -9,6 +9,7 @@
 #include "facade/UIPluginMessage.h"
 #include "facade/web/WebView.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QTimer>
@@ -207,6 +208,19 @@ TEST_F(EmapArea, TheHoverBarShowsUnderTheCursorButNotUnderAPopUp)
     });
     dialog.exec();
     EXPECT_FALSE(bShownUnderDialog);
+    wnd.onTimeOut();
+    EXPECT_TRUE(wnd.IsToolBarShown());
+
+    // Nor under a window of its own that lies over the map and holds the pointer, as the alarm pop-up lies over the
+    // event centre's map, though it is no dialog that blocks the map.
+    QDialog over(&Contain());
+    over.setGeometry({wnd.mapToGlobal(wnd.rect().center()) - QPoint(40, 40), QSize(80, 80)});
+    over.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+    ASSERT_EQ(QApplication::widgetAt(QCursor::pos()), &over);
+    wnd.onTimeOut();
+    EXPECT_FALSE(wnd.IsToolBarShown());
+    over.hide();
     wnd.onTimeOut();
     EXPECT_TRUE(wnd.IsToolBarShown());
 

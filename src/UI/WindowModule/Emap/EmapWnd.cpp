@@ -393,10 +393,18 @@ bool CEmapWnd::IsCursorInside() const
     return pos.x() > 0 && pos.x() < width() && pos.y() > 0 && pos.y() <= height();
 }
 
+bool CEmapWnd::IsPointerOnMap() const
+{
+    // Inside the window's rectangle the pointer may still be on another window lying over the map, such as the
+    // alarm pop-up over the event centre's map.
+    const QWidget* pAt = QApplication::widgetAt(QCursor::pos());
+    return pAt && (pAt == this || isAncestorOf(pAt));
+}
+
 void CEmapWnd::onTimeOut()
 {
     const Vicore::CGlobalInfo& global = Vicore::CGlobalInfo::Instance();
-    if (!m_bShown || !rect().contains(mapFromGlobal(QCursor::pos())) || IsPopUpOpen())
+    if (!m_bShown || !rect().contains(mapFromGlobal(QCursor::pos())) || !IsPointerOnMap() || IsPopUpOpen())
         return HideToolBar();
     if (global.IsShowToolBar())
         ShowToolBar();

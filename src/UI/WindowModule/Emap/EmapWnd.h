@@ -105,6 +105,7 @@ private:
     void PlaceToolBar();
     void DeleteToolBar();
     bool IsCursorInside() const;
+    bool IsPointerOnMap() const;
 
     // Talk (EmapWndTalk.cpp)
     AudioTalkLogical::IAudioTalkManager* Talk() const;
