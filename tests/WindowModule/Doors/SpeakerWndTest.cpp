@@ -14,6 +14,7 @@
 #include "widgets/Skin.h"
 
 #include <QAbstractButton>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -281,4 +282,42 @@ TEST_F(CSpeakerWndTest, TheSpeakerListGoesWithTheBars)
     ASSERT_TRUE(pList->isVisible());
     leave();
     EXPECT_FALSE(pList->isVisible());
+}
+
+// A press anywhere outside the list closes it, as a drop-down list closes; its own button still opens and closes it.
+TEST_F(CSpeakerWndTest, APressOutsideTheSpeakerListClosesIt)
+{
+    ASSERT_EQ(Area().OpenPreviewInWnd(0, {Sample::Lobby}), 0);
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(0) && Area().GetPreviewControl(0)->IsPlaying(); }));
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.window()));
+    // The first picture builds the bars anew.
+    ASSERT_TRUE(Eventually([&] { return wnd.GetPlayStatus() == PlayStatus_Playing; }));
+    QCursor::setPos(wnd.mapToGlobal(QPoint(10, wnd.height() / 2))); // the bars stay while the pointer is in
+    wnd.ShowWndBars(true);
+    // The bar builds its buttons anew on a click.
+    const auto clickIntercom = [&wnd] {
+        const auto* pToolBar = wnd.findChild<CPreviewWndToolBar*>();
+        QAbstractButton* pIntercom = pToolBar ? pToolBar->GetButton(LiveBtn_Talk) : nullptr;
+        ASSERT_TRUE(pIntercom && pIntercom->isVisible());
+        QTest::mouseClick(pIntercom, Qt::LeftButton);
+    };
+
+    clickIntercom();
+    CIPSpeakerOperationWgt* pList = wnd.GetIPSpeakerOperationWgt();
+    ASSERT_TRUE(pList && pList->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pList));
+
+    // A press on its button is the button's: it closes the list, and does not open it again.
+    QTest::qWait(150); // past the guard against a double click
+    clickIntercom();
+    EXPECT_FALSE(pList->isVisible());
+
+    // A press elsewhere in the window, as on its bottom bar's Temporarily Disarm, closes the list.
+    QTest::qWait(150);
+    clickIntercom();
+    ASSERT_TRUE(pList->isVisible());
+    QTest::mousePress(&wnd, Qt::LeftButton, {}, {10, wnd.height() - 10});
+    EXPECT_FALSE(pList->isVisible());
+    QTest::mouseRelease(&wnd, Qt::LeftButton, {}, {10, wnd.height() - 10});
 }

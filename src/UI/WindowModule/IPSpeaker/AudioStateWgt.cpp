@@ -7,12 +7,14 @@
 #include "widgets/WyItemViews.h"
 #include "widgets/WyPopOver.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -32,6 +34,32 @@ constexpr QSize VolumeSize(264, 96);
 Qt::WindowFlags CoverFlags()
 {
     return CWndCoverControl::CanEmbedCovers() ? Qt::FramelessWindowHint : Qt::FramelessWindowHint | Qt::Tool;
+}
+
+/// Hands on each mouse press of the application, where a pop-up such as a menu does not take it.
+class CPressWatcher : public QObject
+{
+public:
+    CPressWatcher(QObject* pParent, std::function<void(const QPoint&)> onPress)
+        : QObject(pParent), m_onPress(std::move(onPress))
+    {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseButtonPress && pWatched->isWidgetType()
+            && !QApplication::activePopupWidget())
+            m_onPress(static_cast<QMouseEvent*>(pEvent)->globalPos());
+        return false;
+    }
+
+private:
+    std::function<void(const QPoint&)> m_onPress;
+};
+
+bool IsShownAt(const QWidget* pWidget, const QPoint& global)
+{
+    return pWidget && pWidget->isVisible() && QRect(pWidget->mapToGlobal(QPoint()), pWidget->size()).contains(global);
 }
 
 QWidget* AddRoot(QWidget* pCover)
@@ -135,6 +163,7 @@ CIPSpeakerOperationWgt::CIPSpeakerOperationWgt(QWidget* pParent) : CWndCover(pPa
     connect(m_pList, &QListView::pressed, this, &CIPSpeakerOperationWgt::OnItemPress);
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
+    m_pPressWatcher = new CPressWatcher(this, [this](const QPoint& global) { OnPressSomewhere(global); });
     RMX::ApplyStyleSheet(this, "WindowModule");
 }
 
@@ -234,8 +263,23 @@ bool CIPSpeakerOperationWgt::eventFilter(QObject* pWatched, QEvent* pEvent)
     return CWndCover::eventFilter(pWatched, pEvent);
 }
 
+void CIPSpeakerOperationWgt::OnPressSomewhere(const QPoint& global)
+{
+    // Left open, the list would stand on over the dialog that such a press opens, and over whatever comes next.
+    if (!IsShownAt(this, global) && !IsShownAt(m_pVolume, global)
+        && !(m_findAnchor && IsShownAt(m_findAnchor(), global)))
+        hide();
+}
+
+void CIPSpeakerOperationWgt::showEvent(QShowEvent* pEvent)
+{
+    qApp->installEventFilter(m_pPressWatcher);
+    CWndCover::showEvent(pEvent);
+}
+
 void CIPSpeakerOperationWgt::hideEvent(QHideEvent* pEvent)
 {
+    qApp->removeEventFilter(m_pPressWatcher);
     if (m_pVolume && m_pVolume->isVisible())
         m_pVolume->hide();
     CWndCover::hideEvent(pEvent);

@@ -4,6 +4,8 @@
 
 #include <QStandardItemModel>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class QListView;
@@ -61,6 +63,10 @@ public:
     CVolumeSettingDialog* GetVolumePopOver() const { return m_pVolume; }
     /// While the pointer is over the list, or its volume pop-over is open.
     bool IsInUse() const;
+    /// Finds the button that opens and closes the list (a bar may build its buttons anew): a press on it is left to
+    /// that button, while a press anywhere else outside the list and its volume pop-over closes the list, as a
+    /// drop-down list closes.
+    void SetAnchor(std::function<const QWidget*()> findAnchor) { m_findAnchor = std::move(findAnchor); }
 
 signals:
     void sgnIPSpeakerOperation(int Oper);
@@ -72,15 +78,19 @@ public slots:
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
 
 private:
     void MarkRows();
     void ShowVolume();
+    void OnPressSomewhere(const QPoint& global);
 
     QListView* m_pList = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     CVolumeSettingDialog* m_pVolume = nullptr;
+    QObject* m_pPressWatcher = nullptr;
+    std::function<const QWidget*()> m_findAnchor;
     Vicore::CInterfaceSetManager* m_pFacade = nullptr;
     std::string m_strChannelId;
     bool m_bTalk = false;

@@ -11,6 +11,7 @@
 
 #include <QCursor>
 #include <QJsonArray>
+#include <QPointer>
 
 namespace WindowModule {
 
@@ -214,6 +215,9 @@ void CPreviewWnd::OnIntercomButton()
         connect(m_pSpeakerOperations, &CIPSpeakerOperationWgt::sgnVolumeHidden, this, [this] {
             if (!rect().contains(mapFromGlobal(QCursor::pos())))
                 HideBarsWhenLeft();
+        });
+        m_pSpeakerOperations->SetAnchor([pWnd = QPointer<CPreviewWnd>(this)]() -> const QWidget* {
+            return pWnd && pWnd->m_pToolBar ? pWnd->m_pToolBar->GetButton(LiveBtn_Talk) : nullptr;
         });
         m_pSpeakerOperations->hide();
         AddCover({}, m_pSpeakerOperations);
