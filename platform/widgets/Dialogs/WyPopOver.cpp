@@ -1,6 +1,7 @@
 #include "widgets/WyPopOver.h"
 
 #include "widgets/WyGlobal.h"
+#include "widgets/WyPressWatcher.h"
 #include "widgets/WyStyleConfigMgr.h"
 
 #include <QApplication>
@@ -15,26 +16,6 @@ namespace {
 constexpr int AnchorGap = 4;
 constexpr int DefaultMargin = 12;
 constexpr int LeavePollMs = 300;
-
-/// Reports every mouse press in the application, apart from those in a pop-up such as a combo box's list.
-class CPressWatcher : public QObject
-{
-public:
-    CPressWatcher(QObject* parent, std::function<void(const QPoint&)> onPress)
-        : QObject(parent), m_onPress(std::move(onPress))
-    {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && !QApplication::activePopupWidget())
-            m_onPress(static_cast<QMouseEvent*>(event)->globalPos());
-        return false;
-    }
-
-private:
-    std::function<void(const QPoint&)> m_onPress;
-};
 
 QRect GlobalRect(const QWidget& widget)
 {
@@ -61,7 +42,7 @@ WyPopOver::WyPopOver(QWidget* parent)
     (new QVBoxLayout(this))->addWidget(m_pCentral);
     SetMargin(DefaultMargin);
 
-    m_pOutsideClicks = new CPressWatcher(this, [this](const QPoint& point) {
+    m_pOutsideClicks = new WyPressWatcher(this, [this](const QPoint& point) {
         if (!IsOverPanelOrAnchor(point))
             hide();
     });

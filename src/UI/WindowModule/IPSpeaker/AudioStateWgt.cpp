@@ -6,6 +6,7 @@
 #include "widgets/WyButtons.h"
 #include "widgets/WyItemViews.h"
 #include "widgets/WyPopOver.h"
+#include "widgets/WyPressWatcher.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -35,27 +36,6 @@ Qt::WindowFlags CoverFlags()
 {
     return CWndCoverControl::CanEmbedCovers() ? Qt::FramelessWindowHint : Qt::FramelessWindowHint | Qt::Tool;
 }
-
-/// Hands on each mouse press of the application, where a pop-up such as a menu does not take it.
-class CPressWatcher : public QObject
-{
-public:
-    CPressWatcher(QObject* pParent, std::function<void(const QPoint&)> onPress)
-        : QObject(pParent), m_onPress(std::move(onPress))
-    {}
-
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
-    {
-        if (pEvent->type() == QEvent::MouseButtonPress && pWatched->isWidgetType()
-            && !QApplication::activePopupWidget())
-            m_onPress(static_cast<QMouseEvent*>(pEvent)->globalPos());
-        return false;
-    }
-
-private:
-    std::function<void(const QPoint&)> m_onPress;
-};
 
 bool IsShownAt(const QWidget* pWidget, const QPoint& global)
 {
@@ -163,7 +143,7 @@ CIPSpeakerOperationWgt::CIPSpeakerOperationWgt(QWidget* pParent) : CWndCover(pPa
     connect(m_pList, &QListView::pressed, this, &CIPSpeakerOperationWgt::OnItemPress);
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
-    m_pPressWatcher = new CPressWatcher(this, [this](const QPoint& global) { OnPressSomewhere(global); });
+    m_pPressWatcher = new WYGUI::WyPressWatcher(this, [this](const QPoint& global) { OnPressSomewhere(global); });
     RMX::ApplyStyleSheet(this, "WindowModule");
 }
 
