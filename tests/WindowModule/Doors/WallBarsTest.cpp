@@ -3,6 +3,7 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Cover/WndBar.h"
 #include "WindowModule/Window/PreviewWnd.h"
+#include "support/NoticeCard.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -135,12 +136,9 @@ TEST_F(CWallBarsTest, ANoticeThatComesUpUnderThePointerTakesItFromTheWindowAndIt
         EXPECT_TRUE(BarsShown(iWnd));
 
         // A notice card shown without activation under the pointer: the window's leave is the last it hears.
-        QWidget card(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-        card.setAttribute(Qt::WA_ShowWithoutActivating);
-        card.setGeometry(QRect(pointer - QPoint(100, 20), QSize(200, 40)));
-        card.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
-        ASSERT_TRUE(Eventually([&] { return QApplication::widgetAt(pointer) == &card; }));
+        const std::unique_ptr<QWidget> card = ShowNoticeCardOver(pointer);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(card.get()));
+        ASSERT_TRUE(Eventually([&] { return QApplication::widgetAt(pointer) == card.get(); }));
         QCoreApplication::sendEvent(&Wnd(iWnd), &leave);
         EXPECT_FALSE(BarsShown(iWnd));
     }

@@ -9,6 +9,7 @@
 #include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
 #include "facade/QCommon.h"
+#include "support/NoticeCard.h"
 
 #include <QHelpEvent>
 #include <QToolTip>
@@ -542,12 +543,9 @@ TEST_F(CLiveTest, ANoticeThatComesUpUnderThePointerTakesItFromTheWindowAndItsBar
 
     // A notice card shown without activation over the bar: the window's leave is the last it hears.
     pLive->ToolBar();
-    QWidget card(nullptr, Qt::ToolTip | Qt::FramelessWindowHint);
-    card.setAttribute(Qt::WA_ShowWithoutActivating);
-    card.setGeometry(QRect(onBar - QPoint(100, 20), QSize(200, 40)));
-    card.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&card));
-    ASSERT_TRUE(Eventually([&] { return QApplication::widgetAt(onBar) == &card; }));
+    const std::unique_ptr<QWidget> card = ShowNoticeCardOver(onBar);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(card.get()));
+    ASSERT_TRUE(Eventually([&] { return QApplication::widgetAt(onBar) == card.get(); }));
     QCoreApplication::sendEvent(&Wnd(), &leave);
     EXPECT_FALSE(pBar->isVisible());
 }
