@@ -57,6 +57,17 @@ protected:
         return m_pDialog->findChild<Widget*>(pName);
     }
 
+    /// The tower's station rings, the dialog shows the call and the user answers it.
+    bool AnswerTheTower()
+    {
+        Ring({TowerNumber});
+        if (!m_pDialog->SetCallInfo(TowerNumber, ""))
+            return false;
+        m_pDialog->show();
+        Find<QPushButton>("btnAcceptInvite")->click();
+        return WaitForState(State::Answered);
+    }
+
     QString CallStateText() const { return m_pDialog->windowTitle(); }
 };
 
@@ -253,11 +264,7 @@ TEST_F(VTCallDialog, BusyAsksToRedialAndRedialCallsTheSameNumber)
 
 TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
 {
-    Ring({TowerNumber});
-    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
-    m_pDialog->show();
-    Find<QPushButton>("btnAcceptInvite")->click();
-    ASSERT_TRUE(WaitForState(State::Answered));
+    ASSERT_TRUE(AnswerTheTower());
 
     Admin({"hang-up", "--busy"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDialog->GetNoResponseDialog(); }, NoticeTimeoutMs));
@@ -280,11 +287,7 @@ TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
 
 TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)
 {
-    Ring({TowerNumber});
-    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
-    m_pDialog->show();
-    Find<QPushButton>("btnAcceptInvite")->click();
-    ASSERT_TRUE(WaitForState(State::Answered));
+    ASSERT_TRUE(AnswerTheTower());
     ASSERT_TRUE(m_pDialog->GetTalkTimeCover()->isVisible());
 
     // The talk time's plate stands under the tool bar of the station's video, not over its lower edge.
@@ -315,11 +318,7 @@ TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)
 
 TEST_F(VTCallDialog, ADeletedDeviceEndsTheCall)
 {
-    Ring({TowerNumber});
-    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
-    m_pDialog->show();
-    Find<QPushButton>("btnAcceptInvite")->click();
-    ASSERT_TRUE(WaitForState(State::Answered));
+    ASSERT_TRUE(AnswerTheTower());
     const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
     Admin({"remove-device", "1000050"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !notices.isEmpty(); }, NoticeTimeoutMs));
