@@ -125,8 +125,14 @@ TEST_F(CWallBarsTest, AMenuThatGivesThePointerBackOverANeighbourTakesTheWindowsB
 
 TEST_F(CWallBarsTest, ANoticeThatComesUpUnderThePointerTakesItFromTheWindowAndItsBars)
 {
-    for (const int iWnd : {Door, Scanner, Speaker}) {
-        SCOPED_TRACE(iWnd);
+    // Last, an intercom card call takes the speaker's cell.
+    for (const auto& [iWnd, bIntercom] : {std::pair{Door, false}, {Scanner, false}, {Speaker, false}, {Speaker, true}}) {
+        SCOPED_TRACE(testing::Message() << iWnd << (bIntercom ? " intercom" : ""));
+        if (bIntercom) {
+            ASSERT_TRUE(PointerTo(Middle(Door))); // so that the new window hears the pointer come in
+            ASSERT_EQ(Area().OpenIntercomCallInWnd(iWnd, {{}, -1}, SampleDoors::TowerStation, false), 0);
+            ASSERT_TRUE(Area().GetIntercomWnd(iWnd));
+        }
         ASSERT_TRUE(Hover(iWnd));
         const QPoint pointer = QCursor::pos();
 

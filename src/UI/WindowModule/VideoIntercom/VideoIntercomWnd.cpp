@@ -511,7 +511,8 @@ void CVideoIntercomWnd::LayoutToolBar()
 
 void CVideoIntercomWnd::HideBarsUnlessInside(bool bOwnBarToo)
 {
-    if (IsCursorInside(this))
+    // A notice card that came up under the pointer counts as gone: no later leave would hide the bars.
+    if (!IsPointerGone(this))
         return;
     if (m_pPreviewWnd)
         m_pPreviewWnd->UpdateToolBarState(false);
