@@ -221,8 +221,11 @@ TEST_F(EmapArea, TheHoverBarShowsUnderTheCursorButNotUnderAPopUp)
     wnd.onTimeOut();
     EXPECT_FALSE(wnd.IsToolBarShown());
     over.hide();
-    wnd.onTimeOut();
-    EXPECT_TRUE(wnd.IsToolBarShown());
+    // The display server gives the place back once it has taken the window away.
+    EXPECT_TRUE(Eventually([&] {
+        wnd.onTimeOut();
+        return wnd.IsToolBarShown();
+    }));
 
     QCursor::setPos(Contain().mapToGlobal(QPoint(Contain().width() - 5, Contain().height() - 5)));
     EXPECT_TRUE(Eventually([&] { return !wnd.IsToolBarShown(); }));
