@@ -153,7 +153,7 @@ enum Wnd_GeneralEvent_e : int {
     WndEvent_LocalReplay = 4012,          // (play status)
     WndEvent_PlaybackLinkSwitched = 4013, // (RecordQueryParam_t)
     WndEvent_PlaybackChannel = 4014,
-    WndEvent_PlaybackStreamChange = 4015, // (stream type, keep the position)
+    WndEvent_PlaybackStreamChange = 4015, // (stream type)
     WndEvent_SmartSearchPanel = 4016,     // (show, position)
     WndEvent_PlaybackMessage = 4017,
     WndEvent_MovixSearch = 4018,

@@ -439,3 +439,27 @@ TEST_F(PlaybackCommandsTest, ClosingTheWindowWhereATrackBeganEndsTheTrack)
     EXPECT_FALSE(other.ShowSleepDeviceMask(false));
     EXPECT_FALSE(other.GetPlaybackControl());
 }
+
+TEST_F(PlaybackCommandsTest, AnotherStreamIsAskedOfTheHostAndTheStreamLeftIsKept)
+{
+    using VideoLogical::StreamType_e;
+    Wnd& wnd = Play(Sample::MainGate);
+    ASSERT_EQ(wnd.PausePlayback(true), 0);
+    Control(wnd).SetRecordQueryOption(StreamType_e::Third);
+    const PlayState_e eSaved = Info(wnd).eSavedPlayState;
+
+    wnd.OnMenuStreamType(int(StreamType_e::Sub));
+    EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Third);
+    // How the video stood is the control's to keep when the host restarts it.
+    EXPECT_EQ(Info(wnd).eSavedPlayState, eSaved);
+    EXPECT_EQ(Reported(WndEvent_PlaybackStreamChange), (QList<QVariantList>{{int(StreamType_e::Sub), QVariant()}}));
+
+    // Without the flag only the host hears of it.
+    Control(wnd).SetRecordQueryOption(StreamType_e::Sub);
+    wnd.UpdateWndInfo(int(StreamType_e::Main), false);
+    EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Third);
+    EXPECT_EQ(Reported(WndEvent_PlaybackStreamChange).size(), 2);
+
+    wnd.UpdatePlayState(true);
+    EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Main);
+}

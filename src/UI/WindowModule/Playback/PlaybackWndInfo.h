@@ -136,6 +136,8 @@ struct PlaybackWndInfo_t
     bool bHasAudio = true;
     int iPlayHandle = 0;
     VideoLogical::StreamType_e ePlayedStream = VideoLogical::StreamType_e::Main;
+    // The stream the window played before it last asked its host for another one
+    VideoLogical::StreamType_e ePreviousStreamType = VideoLogical::StreamType_e::Main;
     int64_t tPlayBegin = 0;
     int64_t tPlayEnd = 0;
     int64_t tCurrentTime = 0; // as the host last noted it

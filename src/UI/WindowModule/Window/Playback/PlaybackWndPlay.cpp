@@ -456,9 +456,10 @@ void CPlaybackWnd::SetInstantPlayback()
 
 void CPlaybackWnd::UpdateWndInfo(int iStreamType, bool bKeepPrevious)
 {
+    // The host restarts on the new stream; the control itself keeps how the stream stood before the restart.
     if (m_pControl && bKeepPrevious)
-        m_pControl->GetWndInfo()->eSavedPlayState = m_pControl->GetPlayState();
-    EmitWndGeneralEvent(WndEvent_PlaybackStreamChange, iStreamType, bKeepPrevious);
+        m_pControl->GetWndInfo()->ePreviousStreamType = m_pControl->GetStreamType();
+    EmitWndGeneralEvent(WndEvent_PlaybackStreamChange, iStreamType);
 }
 
 } // namespace WindowModule
