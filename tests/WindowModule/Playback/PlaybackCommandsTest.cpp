@@ -462,4 +462,9 @@ TEST_F(PlaybackCommandsTest, AnotherStreamIsAskedOfTheHostAndTheStreamLeftIsKept
 
     wnd.UpdatePlayState(true);
     EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Main);
+
+    // Once the window is released, its menu asks the host for nothing.
+    wnd.ReleaseWnd();
+    wnd.OnMenuStreamType(int(StreamType_e::Third));
+    EXPECT_EQ(Reported(WndEvent_PlaybackStreamChange).size(), 2);
 }

@@ -191,7 +191,7 @@ public:
 
     void OnMenuConCapturePic() override;
     void OnMenuTag() override;
-    void OnMenuStreamType(int iStreamType) override { UpdateWndInfo(iStreamType, true); }
+    void OnMenuStreamType(int iStreamType) override;
     void OnMenuPlaybackMatrix() override;
     void OnMenuIvsOverlay(int iOverlayKind, bool bOn) override;
     void OnMenuPrivacyRecover() override;

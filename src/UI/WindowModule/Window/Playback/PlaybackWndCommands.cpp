@@ -134,6 +134,13 @@ void CPlaybackWnd::OnCloseBtnClicked()
 
 // Snapshots, clips and sound
 
+// A released window has no stream left to change.
+void CPlaybackWnd::OnMenuStreamType(int iStreamType)
+{
+    if (m_pControl)
+        UpdateWndInfo(iStreamType, true);
+}
+
 int CPlaybackWnd::SnapPicture(bool bNotify)
 {
     return m_pControl ? m_pControl->SnapPic(false, bNotify) : WndResult_InvalidWnd;
