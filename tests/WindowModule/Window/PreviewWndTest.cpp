@@ -11,6 +11,7 @@
 #include "facade/QCommon.h"
 #include "support/NoticeCard.h"
 
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -392,6 +393,53 @@ TEST_F(CLiveTest, ALinkedChannelTakesTheWindow)
     ASSERT_TRUE(pLive->Hears(WndEvent_LinkChannelSwitched));
     EXPECT_EQ(Control().GetChannelId(), Sample::Corridor);
     EXPECT_EQ(Wnd().GetPreviewParam()->iCurSelectLinkChannel, 1);
+}
+
+// The pointer goes from the window onto the selector's own list, which takes the leave; a notice card does not.
+TEST_F(CLiveTest, TheLinkedChannelSelectorTakesTheLeaveWhileItsListIsOpen)
+{
+    // The selector offers the shown camera and the scanner under the vehicle.
+    PreviewParam_t param(PreviewOpenReq_t({Sample::Lobby}, 1));
+    param.strAccessChannelId = Sample::FrontDoor;
+    param.strCallbackId800 = Sample::Scanner;
+    Wnd().SetPreviewParam(param);
+    ASSERT_EQ(Wnd().StartVideo(), 0);
+    Wnd().SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
+    ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
+    Wnd().ShowWndBars(true);
+    const CPreviewWndBottomBar* pBar = Wnd().GetPreviewBottomBar();
+    auto* pSelector = Wnd().findChild<QComboBox*>("BTN_LINKCHANNEL");
+    ASSERT_TRUE(pBar && pSelector && pSelector->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Wnd()));
+    const QPoint onSelector = pSelector->mapToGlobal(pSelector->rect().center());
+    ASSERT_TRUE(Eventually([&] {
+        QCursor::setPos(onSelector);
+        QTest::qWait(20);
+        return QCursor::pos() == onSelector;
+    }));
+    const auto leaves = [&] {
+        return std::count_if(pLive->events.begin(), pLive->events.end(),
+                             [](const QVariantList& event) { return event[1].toInt() == WndEvent_MouseLeave; });
+    };
+
+    QEvent leave(QEvent::Leave);
+    pSelector->showPopup();
+    ASSERT_TRUE(Eventually([&] { return pBar->IsLinkChannelPopupVisible(); }));
+    pLive->events.clear();
+    QCoreApplication::sendEvent(&Wnd(), &leave);
+    EXPECT_EQ(leaves(), 0);
+    EXPECT_TRUE(pBar->isVisible());
+    pSelector->hidePopup();
+    ASSERT_TRUE(Eventually([&] { return !pBar->IsLinkChannelPopupVisible(); }));
+
+    Wnd().ShowWndBars(true);
+    const std::unique_ptr<QWidget> card = ShowNoticeCardOver(onSelector);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(card.get()));
+    ASSERT_TRUE(Eventually([&] { return QApplication::widgetAt(onSelector) == card.get(); }));
+    pLive->events.clear();
+    QCoreApplication::sendEvent(&Wnd(), &leave);
+    EXPECT_EQ(leaves(), 1);
+    EXPECT_FALSE(pBar->isVisible());
 }
 
 TEST_F(CLiveTest, ALinkedChannelOfARequestWithoutASourceIsNotOpened)

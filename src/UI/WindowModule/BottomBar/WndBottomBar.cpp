@@ -9,7 +9,9 @@
 #include "widgets/WyLabels.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 
 namespace WindowModule {
 
@@ -347,6 +349,16 @@ bool CWndBottomBar::IsCursorOnLinkChannel() const
 {
     return m_pLinkChannel && m_pLinkChannel->isVisible()
            && m_pLinkChannel->geometry().contains(mapFromGlobal(QCursor::pos()));
+}
+
+bool CWndBottomBar::ClaimsLeave() const
+{
+    if (!IsCursorOnLinkChannel())
+        return false;
+    if (IsLinkChannelPopupVisible())
+        return true;
+    const QWidget* pAt = QApplication::widgetAt(QCursor::pos());
+    return pAt && (pAt == this || isAncestorOf(pAt));
 }
 
 void CWndBottomBar::OnCmbLinkChannelChanged(int iCmbIndex)

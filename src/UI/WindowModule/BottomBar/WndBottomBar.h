@@ -78,6 +78,9 @@ public:
     int GetLinkChannelPopupHeight() const;
     int GetLinkChannelPopupWidth() const;
     bool IsCursorOnLinkChannel() const;
+    /// A leave of the window that the bar takes for its own: the pointer is on the linked-channel selector, whose
+    /// open list or floating bar took it from the window. A notice card lying over the selector takes no leave.
+    bool ClaimsLeave() const;
     /// True while a pop-up of the bar is open; the pointer has then left the window, but the bar must stay.
     virtual bool IsPopupVisible() const { return IsLinkChannelPopupVisible(); }
 

@@ -364,6 +364,8 @@ void CPreviewWnd::OnEnterDelayed()
 
 void CPreviewWnd::leaveEvent(QEvent* pEvent)
 {
+    if (const CPreviewWndBottomBar* pBar = GetPreviewBottomBar(); pBar && pBar->ClaimsLeave())
+        return;
     CBaseVideoWnd::leaveEvent(pEvent);
     StopEnterTimer();
     if (IsPointerOffPicture() || IsPointerOnAnotherWindow()) {

@@ -305,6 +305,8 @@ void CPlaybackWnd::OnEnterDelayed()
 
 void CPlaybackWnd::leaveEvent(QEvent* pEvent)
 {
+    if (BottomBar() && BottomBar()->ClaimsLeave())
+        return;
     CBaseVideoWnd::leaveEvent(pEvent);
     StopEnterTimer();
 
