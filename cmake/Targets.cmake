@@ -105,8 +105,9 @@ function(corvane_add_program target)
 endfunction()
 
 # corvane_add_tests(<module> [TIMEOUT <seconds>] [LABEL <label>] ...): the executable test_<module>. Each *Test.cpp
-# file is one CTest test, "<module>/<file>", with a display and a data folder of its own. The label "threads" marks the
-# tests that the thread sanitizer runs (ctest -L threads).
+# file is one CTest test, "<module>/<file>", with a display, a loopback network and a data folder of its own, so that
+# tests run side by side do not meet. The label "threads" marks the tests that the thread sanitizer runs
+# (ctest -L threads).
 function(corvane_add_tests module)
     cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "" ${ARGN})
     if(NOT ARG_TIMEOUT)
@@ -122,7 +123,8 @@ function(corvane_add_tests module)
     foreach(source IN LISTS sources)
         get_filename_component(name ${source} NAME_WE)
         add_test(NAME ${module}/${name}
-            COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:${target}> --source=${name}.cpp)
+            COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display ${PROJECT_SOURCE_DIR}/scripts/own-loopback
+                $<TARGET_FILE:${target}> --source=${name}.cpp)
         set_tests_properties(${module}/${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
         if(ARG_LABEL)
             set_tests_properties(${module}/${name} PROPERTIES LABELS ${ARG_LABEL})

@@ -35,10 +35,14 @@ int main(int argc, char** argv)
     Common::SetUpAllocator();
     testing::InitGoogleTest(&argc, argv);
 
-    // Nothing a test does may reach the developer's own settings.
+    // Nothing a test does may reach the developer's own settings, nor the folders of a test run beside it: the
+    // folders that the environment may name are replaced too, not only the home that the others default to.
     const QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", home.filePath("share").toUtf8());
+    qputenv("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    qputenv("XDG_STATE_HOME", home.filePath("state").toUtf8());
     qputenv("CORVANE_DATA_DIR", home.filePath("data").toUtf8());
 
     IgnoreQtOwnThreads();
