@@ -3,6 +3,7 @@
 #include "WindowModule/BottomBar/LinkChannelWgt.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/BottomBar/SearchListWidget.h"
+#include "WindowModule/Cell/Window.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 using namespace WindowModule;
 using namespace PlaybackLogical;
@@ -287,6 +289,39 @@ TEST_F(PlaybackCommandsTest, AUserWithTheShortMenuGetsNoneWhileNothingPlays)
     Wnd& full = Play(Sample::Fisheye, 1);
     EXPECT_FALSE(Control(full).GetRightFlag());
     EXPECT_TRUE(items(full).contains("Installation Mode"));
+}
+
+TEST_F(PlaybackCommandsTest, ADewarpedPaneIsDraggedThroughTheSurfaceAndTheCellKeepsItsTracking)
+{
+    Wnd& wnd = Play(Sample::Fisheye);
+    wnd.GetCell()->setMouseTracking(false);
+    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
+    wnd.OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
+    wnd.OnMenuFishShowModel(int(Common::FISH_SHOWMODES_BASE::FourViews), 0);
+    ASSERT_TRUE(Eventually([&] {
+        return std::any_of(events.begin(), events.end(),
+                           [](const QVariantList& event) { return event[0].toInt() == PlaybackEvent_FisheyeSurface; });
+    }));
+    ASSERT_TRUE(wnd.GetCell()->IsFisheyeMode());
+    EXPECT_FALSE(wnd.GetCell()->hasMouseTracking());
+
+    const auto pan = [&] {
+        std::vector<VideoLogical::FisheyeEptz_t> panes;
+        EXPECT_TRUE(Control(wnd).GetPlayer()->GetFisheyeEptzUpdateParams(panes));
+        return panes.empty() ? -1 : panes.front().iArg1;
+    };
+    const int iBefore = pan();
+    QWidget* pSurface = wnd.findChild<CWindow*>();
+    ASSERT_NE(pSurface, nullptr);
+    const auto send = [&](QEvent::Type eType, const QPoint& point, Qt::MouseButtons buttons) {
+        QMouseEvent event(eType, point, eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, {});
+        QCoreApplication::sendEvent(pSurface, &event);
+    };
+    send(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
+    send(QEvent::MouseMove, {160, 100}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {160, 100}, Qt::NoButton);
+    EXPECT_NE(pan(), iBefore);
+    EXPECT_FALSE(wnd.GetCell()->hasMouseTracking());
 }
 
 TEST_F(PlaybackCommandsTest, DewarpingAndZoomComeBackAfterARestart)

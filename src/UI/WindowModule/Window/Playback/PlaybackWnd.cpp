@@ -409,7 +409,9 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_FisheyeInfo:
         return HandleFisheyeEvent(FisheyeEvent_e::Info, param1);
     case PlaybackEvent_FisheyeSurface:
-        return HandleFisheyeEvent(FisheyeEvent_e::Surface, param1);
+        // The video surface hands the pointer to the cell itself, held button or not, so the cell's own
+        // tracking stays as it is.
+        return;
     case PlaybackEvent_FisheyeSize:
         return ResizeFisheyeView(param1.toInt(), param2.toInt());
     case PlaybackEvent_FisheyeEnabled:
