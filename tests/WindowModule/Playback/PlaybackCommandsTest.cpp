@@ -495,6 +495,12 @@ TEST_F(PlaybackCommandsTest, AnotherStreamIsAskedOfTheHostAndTheStreamLeftIsKept
     EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Third);
     EXPECT_EQ(Reported(WndEvent_PlaybackStreamChange).size(), 2);
 
+    // A restart on the new stream keeps it; a fresh start forgets it.
+    wnd.StartPlayback(At(GoodTime(wnd)), true);
+    EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Third);
+    wnd.StartPlayback(At(GoodTime(wnd)));
+    EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Any);
+
     wnd.UpdatePlayState(true);
     EXPECT_EQ(Info(wnd).ePreviousStreamType, StreamType_e::Main);
 

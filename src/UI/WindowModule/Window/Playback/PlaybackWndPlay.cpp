@@ -186,6 +186,9 @@ int CPlaybackWnd::StartPlayback(const PlayParam_t& param, bool bRestart, bool bS
             Vicore::CErrorCode::GetErroCodeInfor({}, ResultCode::NoPermission, true, GetSessionId())));
         return WndResult_InvalidWnd;
     }
+    // Only a restart for a change of stream still needs to know the stream it left.
+    if (!bRestart)
+        m_pControl->GetWndInfo()->ePreviousStreamType = VideoLogical::StreamType_e::Any;
     if (!m_pControl->HasRecordAtTime(param.tPlayTime, param.bBackward)) {
         if (m_pControl->IsPlaying())
             StopPlayback(false);
