@@ -461,6 +461,7 @@ TEST_F(PlaybackCommandsTest, ClosingTheWindowWhereATrackBeganEndsTheTrack)
     track.bTracking = true;
     track.iTrackMode = TrackMode_Origin;
     wnd.SetWndStateRecord(track);
+    ASSERT_TRUE(wnd.ShowVisualTrackCover());
 
     Area().DestroyWnd(0, false);
     EXPECT_EQ(Reported(WndEvent_VisualTrackClosed).size(), 1);

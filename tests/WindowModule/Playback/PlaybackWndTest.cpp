@@ -109,6 +109,30 @@ TEST_F(PlaybackWndTest, PlaysPausesStepsSeeksAndReverses)
     EXPECT_EQ(Wnd().InvokePlayObjectCommand(), WndResult_InvalidWnd);
 }
 
+TEST_F(PlaybackWndTest, AStartMayAskForAnotherTimeThanItsParameters)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    const int64_t tStart = GoodTime(wnd);
+    wnd.StopPlayback(false);
+
+    EXPECT_EQ(wnd.StartPlayback(At(tStart), false, false, tStart + 600), 0);
+    ASSERT_TRUE(Shows(wnd));
+    EXPECT_TRUE(Reaches(wnd, tStart + 600, tStart + 660));
+    // Within the range that plays, the time asked for is sought.
+    const int iHandle = Control(wnd).GetPlayHandle();
+    EXPECT_EQ(wnd.StartPlayback(At(tStart + 600), false, false, tStart + 60), 0);
+    EXPECT_EQ(Control(wnd).GetPlayHandle(), iHandle);
+    EXPECT_TRUE(Reaches(wnd, tStart + 60, tStart + 120));
+}
+
+TEST_F(PlaybackWndTest, AWindowThatTheAreaFocusesIsClickedOnItsPicture)
+{
+    Play(Sample::MainGate);
+    pArea->wndEvents.clear();
+    Area().FocusWnd(0);
+    EXPECT_TRUE(Reported(WndEvent_MouseRelease).contains(QVariantList({0, 0})));
+}
+
 TEST_F(PlaybackWndTest, EveryStartAndStopIsLoggedOnce)
 {
     Wnd& wnd = Play(Sample::MainGate);
@@ -143,7 +167,7 @@ TEST_F(PlaybackWndTest, ARestrictedUserMayNotPlayFromADevice)
     Query(wnd, Request(Sample::LoadingDock, 6, Source::Device));
 
     EXPECT_EQ(wnd.StartPlayback(At(GoodTime(wnd))), WndResult_InvalidWnd);
-    EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Loading Dock\nNo permissions.");
+    EXPECT_EQ(wnd.GetWndTip(), "Loading Dock\nNo permissions.");
     Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::bRestrictPlayback, false);
 }
 

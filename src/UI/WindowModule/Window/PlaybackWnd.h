@@ -97,8 +97,11 @@ public:
     void SwitchLinkChannelByCode(const std::string& strChannelId, PlaybackLogical::RecordQueryParam_t param,
                                  int64_t tPlayTime);
 
-    /// Seeks instead where the running stream holds the time. bRestart is for a change of stream.
-    int StartPlayback(const PlayParam_t& param, bool bRestart = false, bool bSilent = false);
+    /// Seeks instead where the running stream holds the time. bSync is a restart for a change of stream, which keeps
+    /// the stream that the window left, never seeks and leaves the sound alone. bKeep goes to the control with the
+    /// start, whose report to the host carries its negation. A tPlayTime other than 0 is asked for in place of the
+    /// parameters' own.
+    int StartPlayback(const PlayParam_t& param, bool bSync = false, bool bKeep = false, int64_t tPlayTime = 0);
     int OpenPlayback(const SyncPlaybackItem& file);
     int OpenLocalFile(const QString& strPath);
     int StopPlayback(bool bKeepPicture, bool bResetSleep = false, bool bKeepData = false);
@@ -251,6 +254,7 @@ private:
     bool FollowDeviceSleep(PlaybackLogical::RecordSource_e eSource);
     void ShowOpening();
     void EndSearchOnFrame();
+    int SeekWithin(const PlayParam_t& param);
     int FinishStart(int iResult);
     int ShowVideoIfDone(int iResult);
 

@@ -1,10 +1,12 @@
 #include "WindowModule/Window/PlaybackWnd.h"
 
+#include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
+#include "WindowModule/Window/FyndraWnd.h"
 #include "api/preview/PreviewManager.h"
 #include "base/Log.h"
 
@@ -18,7 +20,11 @@ namespace {
 constexpr unsigned long FisheyeSettleMs = 500;
 } // namespace
 
-CPlaybackWnd::CPlaybackWnd(QWidget* pParent) : CBaseVideoWnd(pParent) {}
+CPlaybackWnd::CPlaybackWnd(QWidget* pParent) : CBaseVideoWnd(pParent)
+{
+    // A click that comes from elsewhere, such as the area's own, is handled as one on the picture.
+    connect(this, &CBaseWnd::sgnClick, this, &CPlaybackWnd::OnVideoWndClick);
+}
 
 CPlaybackWnd::~CPlaybackWnd()
 {
@@ -39,10 +45,12 @@ int CPlaybackWnd::SetPlaybackControl(CPlaybackControl* pControl)
     if (!pControl)
         return WndResult_Ok;
 
-    BindControl(pControl);
+    GetCell()->SetWndIndex(pControl->GetWndIndex());
     pControl->SetNativeWindowId(GetCell()->GetVideoWndId());
     pControl->SetRightsGranted(m_bLocalFile);
+    pControl->SetShowIvsRule(this);
     connect(pControl, &CPlaybackControl::SignalGeneralPlaybackEvent, this, &CPlaybackWnd::OnGeneralPlaybackEvent);
+    GetSleepDeviceControl()->SetInterfaceSetManager(pControl->GetInterfaceSetManager());
     return WndResult_Ok;
 }
 
@@ -63,11 +71,17 @@ int CPlaybackWnd::GetSessionId() const
 
 void CPlaybackWnd::SetWndIndex(int iWndIndex)
 {
-    CBaseVideoWnd::SetWndIndex(iWndIndex);
     if (m_pControl)
         m_pControl->SetWndIndex(iWndIndex);
     for (CWndBar* pBar : Bars())
         pBar->SetWndIndex(iWndIndex);
+    // What the search and the tracking report must name the cell the window has moved to.
+    if (CFyndraWnd* pFyndraWnd = GetFyndraWnd())
+        pFyndraWnd->SetWndIndex(iWndIndex);
+    if (MonitorUI::CVisualTrackCover* pTrackCover = GetVisualTrackCover())
+        pTrackCover->SetWndIndex(iWndIndex);
+    // The overlay, the cell and the window itself.
+    CBaseVideoWnd::SetWndIndex(iWndIndex);
 }
 
 void CPlaybackWnd::ReleaseWnd()
@@ -75,7 +89,7 @@ void CPlaybackWnd::ReleaseWnd()
     HideSleepDeviceMask();
     HideWillSleepMask();
     // The host ends a visual track that began in this window.
-    if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
+    if (GetVisualTrackCover() && GetWndStateRecord().iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
     StopPlayback(false);
     // The stop tells the host that a search on the picture ended, which it cannot once the search window is gone.

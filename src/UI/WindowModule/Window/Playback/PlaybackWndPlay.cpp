@@ -173,7 +173,7 @@ void CPlaybackWnd::SwitchLinkChannelByCode(const std::string& strChannelId, Reco
 
 // Starting
 
-int CPlaybackWnd::StartPlayback(const PlayParam_t& param, bool bRestart, bool bSilent)
+int CPlaybackWnd::StartPlayback(const PlayParam_t& requested, bool bSync, bool bKeep, int64_t tPlayTime)
 {
     if (!m_pControl)
         return WndResult_InvalidWnd;
@@ -182,34 +182,52 @@ int CPlaybackWnd::StartPlayback(const PlayParam_t& param, bool bRestart, bool bS
         return WndResult_Failed;
     }
     if (m_pControl->GetRecordSource() == RecordSource_e::Device && m_pControl->IsPlaybackRestricted()) {
-        ShowFailure(m_pControl->UnderChannelName(
-            Vicore::CErrorCode::GetErroCodeInfor({}, ResultCode::NoPermission, true, GetSessionId())));
+        ShowFailure(QString::fromStdString(m_pControl->GetWndInfo()->strChannelName) + '\n'
+                    + Vicore::CErrorCode::GetErroCodeInfor({}, ResultCode::NoPermission, true, GetSessionId()));
         return WndResult_InvalidWnd;
     }
+    PlayParam_t param = requested;
+    if (tPlayTime != 0)
+        param.tPlayTime = tPlayTime;
+
     // Only a restart for a change of stream still needs to know the stream it left.
-    if (!bRestart)
+    if (!bSync)
         m_pControl->GetWndInfo()->ePreviousStreamType = VideoLogical::StreamType_e::Any;
     if (!m_pControl->HasRecordAtTime(param.tPlayTime, param.bBackward)) {
         if (m_pControl->IsPlaying())
             StopPlayback(false);
         return ResultCode::NoRecords;
     }
-    if (!bRestart && m_pControl->CanSeekTo(param))
-        return SeekTo(param.tPlayTime, param.bBackward);
+    if (!bSync && m_pControl->CanSeekTo(param))
+        return SeekWithin(param);
 
     if (!param.bKeepPicture)
         ShowOpening();
-    const int iResult = m_pControl->StartPlayback(param, GetCell()->GetSurfaceRect(), bRestart, bSilent);
-    if (iResult == WndResult_Ok && !bRestart && GetWndStateRecord().bAudioOpen)
+    const int iResult = m_pControl->StartPlayback(param, GetCell()->GetSurfaceRect(), bSync, bKeep);
+    FinishStart(iResult);
+    if (!bSync && GetWndStateRecord().bAudioOpen)
         m_pControl->SetAudioRestore(true);
-    return FinishStart(iResult);
+    return iResult;
+}
+
+// A stepped picture goes on before it is moved backward.
+int CPlaybackWnd::SeekWithin(const PlayParam_t& param)
+{
+    const PlaybackWndInfo_t& info = *m_pControl->GetWndInfo();
+    if (info.eSource == RecordSource_e::Centre && !info.bBackward && param.bBackward
+        && info.ePlayState == PlayState_FrameStep) {
+        SetPlayStatus(m_bStreamShown ? PlayStatus_Playing : PlayStatus_Opening);
+        m_pControl->ResumePlayback();
+    }
+    return SeekTo(param.tPlayTime, param.bBackward);
 }
 
 int CPlaybackWnd::OpenPlayback(const SyncPlaybackItem& file)
 {
     if (!m_pControl)
         return WndResult_InvalidWnd;
-    ShowOpening();
+    ClearWndTip();
+    SetPlayStatus(PlayStatus_Opening);
     return FinishStart(m_pControl->StartFilePlayback(GetCell()->GetSurfaceRect(), file));
 }
 
@@ -217,15 +235,18 @@ int CPlaybackWnd::OpenLocalFile(const QString& strPath)
 {
     if (!m_pControl)
         return WndResult_InvalidWnd;
+    // Nothing that the cell showed of the last video, nor its records, belongs to the file.
     GetCell()->SetPlayStatusLocalFileFlag();
+    GetCell()->SetPlayStatusFirstFrame({});
+    m_pControl->ClearQueryInfo();
 
     if (const QFileInfo file(strPath); !file.isFile() || file.size() == 0) {
+        // What played before would go on unseen behind the failure.
         UpdatePlayState(true);
         ShowFailure(tr("Invalid file"));
         UpdateToolBarStatus();
         return WndResult_NoChannelDetail;
     }
-    m_pControl->ClearQueryInfo();
     ShowOpening();
     return FinishStart(m_pControl->OpenLocalFile(GetCell()->GetSurfaceRect(), strPath));
 }
@@ -296,15 +317,18 @@ void CPlaybackWnd::EndSearchOnFrame()
 
 int CPlaybackWnd::UpdatePlayState(bool bReset)
 {
+    if (bReset && m_pControl)
+        m_pControl->ClearQueryInfo();
     StopPlayback(false, bReset);
     m_bNoRecordPicture = false;
+    UpdateBarsVisible(false);
+    SetOverlayVisible(false);
     SetPlayStatus(PlayStatus_None);
     if (bReset && m_pControl) {
         m_pControl->ResetWndInfo();
         GetCell()->SetPlayStatusFirstFrame({});
         SetWndVideoRecord({});
     }
-    UpdateBarsVisible(false);
     return WndResult_Ok;
 }
 
@@ -315,17 +339,18 @@ int CPlaybackWnd::PausePlayback(bool bShowStill)
     if (!m_pControl)
         return WndResult_InvalidWnd;
 
-    const int iResult = m_pControl->PausePlayback();
     if (IsMattingActive() || IsFyndraSearchEnabled()) {
+        // The search marks the live picture.
         if (m_bStreamShown)
             SetPlayStatus(PlayStatus_Playing);
     } else if (bShowStill && m_pControl->IsPlaying()) {
+        // A stopped window has no picture to hold.
         GetCell()->SetPlayStatusZoomRect(GetZoomManager().GetZoomRect(GetCell()->GetVideoWndId()));
         SetPlayStatus(PlayStatus_Paused);
         if (m_pControl->GetSmartSearchState() == SmartSearch_Selecting)
             CapturePausedFrame();
     }
-    return iResult;
+    return m_pControl->PausePlayback();
 }
 
 int CPlaybackWnd::ResumePlayback()
