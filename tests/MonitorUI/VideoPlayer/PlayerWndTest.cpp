@@ -267,6 +267,81 @@ TEST_F(PlayerWndTest, AnotherStreamLeavesTheLocksOfTheOldOneBehind)
     EXPECT_FALSE(Progress().GetTimeAxis(0)->GetSections().empty());
 }
 
+TEST_F(PlayerWndTest, OnAnotherStreamAWindowPlaysOrStandsStillAsTheUserLastAsked)
+{
+    using VideoLogical::StreamType_e;
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Query(1, Sample::Corridor);
+    int iWnd = 0;
+    const auto state = [&] { return Control(iWnd)->GetPlayState(); };
+    const auto isStill = [&] { return state() == PlayState_Paused || state() == PlayState_FrameStep; };
+    const auto click = [&](int iButton) {
+        Grid().SetCurWndIndex(iWnd);
+        m_pPlayer->OnPlayerCtrlBarClicked(iButton, 0);
+    };
+    const auto changeStream = [&](StreamType_e eStream) { m_pPlayer->OnPlaybackStreamChange(iWnd, int(eStream)); };
+    // Until its first picture has come, a restarted window has not yet done what it was started for.
+    const auto shows = [&](StreamType_e eStream) {
+        return Eventually([&] {
+            const PlaybackWndInfo_t& info = *Control(iWnd)->GetWndInfo();
+            return info.ePlayedStream == eStream && info.bStreamStarted;
+        });
+    };
+    const auto playsOn = [&] {
+        const int64_t tShown = Control(iWnd)->GetPlayTime();
+        QTest::qWait(1500);
+        return state() == PlayState_Playing && Control(iWnd)->GetPlayTime() > tShown;
+    };
+    const auto pauseAndChangeTo = [&](StreamType_e eStream) {
+        click(BTN_PLAY);
+        ASSERT_TRUE(Eventually([&] { return state() == PlayState_Paused; }));
+        changeStream(eStream);
+        ASSERT_TRUE(shows(eStream));
+        ASSERT_TRUE(Eventually(isStill));
+        QTest::qWait(1500);
+        ASSERT_TRUE(isStill()) << "a paused window comes up still on its new stream, and stays so: " << int(state());
+        click(BTN_PLAY);
+        ASSERT_TRUE(Eventually([&] { return state() == PlayState_Playing; }));
+    };
+
+    for (iWnd = 0; iWnd < 2; ++iWnd) {
+        Play(iWnd);
+        ASSERT_TRUE(Eventually([&] { return Control(iWnd)->GetPlayTime() >= Yesterday() + 60; }));
+        ASSERT_NO_FATAL_FAILURE(pauseAndChangeTo(StreamType_e::Sub));
+    }
+
+    // Resumed, it plays on the next stream: the pause it came up with is spent. The third stream's records are
+    // asked for anew, and the window is started again on their answer.
+    iWnd = 0;
+    changeStream(StreamType_e::Third);
+    ASSERT_TRUE(shows(StreamType_e::Third));
+    EXPECT_TRUE(playsOn()) << int(state());
+
+    // Stopped, it shows the first picture of the new stream and stands still, as any window that was not asked to
+    // play, but is not stepped on.
+    iWnd = 1;
+    click(BTN_STOP);
+    changeStream(StreamType_e::Main);
+    ASSERT_TRUE(shows(StreamType_e::Main));
+    QTest::qWait(1500);
+    EXPECT_EQ(state(), PlayState_Paused);
+    click(BTN_PLAY);
+    changeStream(StreamType_e::Sub);
+    ASSERT_TRUE(shows(StreamType_e::Sub));
+    EXPECT_TRUE(playsOn()) << int(state());
+
+    // Also when it is stopped before the new stream showed how it stood.
+    click(BTN_PLAY);
+    ASSERT_TRUE(Eventually([&] { return state() == PlayState_Paused; }));
+    changeStream(StreamType_e::Main);
+    click(BTN_STOP);
+    changeStream(StreamType_e::Sub);
+    ASSERT_TRUE(shows(StreamType_e::Sub));
+    QTest::qWait(1500);
+    EXPECT_EQ(state(), PlayState_Paused);
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

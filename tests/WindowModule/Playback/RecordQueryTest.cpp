@@ -57,6 +57,20 @@ TEST_F(RecordQueryTest, TheWindowSaysWhyThereIsNothingToPlay)
     EXPECT_EQ(wnd.GetWndTip(), "");
 }
 
+TEST_F(RecordQueryTest, AQueryThatKeepsThePlayStateSavesItThroughEveryFailedAnswer)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    ASSERT_EQ(Control(wnd).PausePlayback(), 0);
+    RecordQueryParam_t request = Request(Sample::MainGate);
+    request.bKeepPlayState = true;
+    // A day is asked for in two halves, and each half fails; the second finds the window stopped by the first.
+    Admin({"fail", "record-query", "4711"});
+    Query(wnd, request);
+    Admin({"fail", "record-query", "0"});
+    EXPECT_EQ(Control(wnd).GetPlayState(), PlayState_Stopped);
+    EXPECT_EQ(Info(wnd).eSavedPlayState, PlayState_Paused);
+}
+
 TEST_F(RecordQueryTest, AnswersForAChannelThatWasReplacedOrClosedAreDropped)
 {
     Wnd& wnd = AddWnd();

@@ -8,6 +8,8 @@
 #include "facade/ErrorCode.h"
 #include "facade/SnapHelper.h"
 
+#include <utility>
+
 // What the panel does when a playback reports on itself.
 
 namespace MonitorUI {
@@ -22,7 +24,7 @@ constexpr auto AutoPauseDelay = 500ms;
 
 void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, int iValue)
 {
-    const WndInfo* pInfo = InfoAt(iWndIndex);
+    WndInfo* pInfo = InfoAt(iWndIndex);
     if (!pInfo)
         return;
     const QString strChannelId = QString::fromStdString(pInfo->strChannelId);
@@ -52,8 +54,10 @@ void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, i
         UpdatePlayCtrlBar();
         return ShowErrorText(iWndIndex, iValue);
     case PlaybackNotice_e::FirstFrame:
-        // It stood still before its stream was changed.
-        if (pInfo->eSavedPlayState == PlayState_Paused || pInfo->eSavedPlayState == PlayState_FrameStep)
+        // It stood still before its stream was changed. That state is spent once the new stream shows: the next
+        // restart of a stopped window would otherwise find it and step the window again.
+        if (const PlayState_e eBefore = std::exchange(pInfo->eSavedPlayState, PlayState_Stopped);
+            eBefore == PlayState_Paused || eBefore == PlayState_FrameStep)
             m_pManager->StepFrameInWnd(iWndIndex);
         return UpdatePlayCtrlBar();
     case PlaybackNotice_e::FirstPicture:

@@ -331,6 +331,9 @@ void CPlayerWnd::StopPlayback()
 
     WndInfo& info = *pControl->GetWndInfo();
     info.eAfterQueryPlayState = PlayState_Stopped;
+    // How it played before a change of stream is kept for that stream's first picture; after a stop the user has
+    // asked for nothing more.
+    info.eSavedPlayState = PlayState_Stopped;
     ForgetDragQuery(iWndIndex);
     OnUpdateTimeProgress(iWndIndex, info.tRangeBegin);
     m_pLocalProgress->UpdatePos(iWndIndex, 0);
