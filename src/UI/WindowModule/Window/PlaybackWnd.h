@@ -31,6 +31,7 @@ public:
     // Set-up, and what the cell shows (PlaybackWnd.cpp)
     WndType_e GetWndType() const override { return WndType_Playback; }
     bool IsPlaybackWnd() const override { return true; }
+    CBaseWindowFactory* GetWindowFactory() const override;
     int SetPlaybackControl(CPlaybackControl* pControl);
     CPlaybackControl* GetPlaybackControl() const;
     CBaseVideoControl* GetVideoControl() const override;
@@ -55,7 +56,8 @@ public:
     /// Resets the window and says so when its channel is gone or no longer permitted.
     bool CheckResourceAccess();
     bool CheckChannelRight() override { return CheckResourceAccess(); }
-    void OnWndInfoChanged(const PtzMarks_t& marks);
+    /// True.
+    bool OnWndInfoChanged(const PtzMarks_t& marks);
     /// A channel or a device was changed: ends dewarping if this window's is no fisheye any more.
     void ApplyChannelAndFisheye(const QString& strId);
     void OnSleepMessage(SleepMessage_e eMessage) override;

@@ -4,6 +4,7 @@
 #include "WindowModule/BottomBar/PlaybackWndBottomBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Control/PlaybackControl.h"
+#include "WindowModule/Factory/PlaybackWindowFactory.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
 #include "WindowModule/Window/FyndraWnd.h"
@@ -64,6 +65,11 @@ CBaseVideoControl* CPlaybackWnd::GetVideoControl() const
     return m_pControl;
 }
 
+CBaseWindowFactory* CPlaybackWnd::GetWindowFactory() const
+{
+    return &CPlaybackWindowFactory::Instance();
+}
+
 int CPlaybackWnd::GetSessionId() const
 {
     return m_pControl ? m_pControl->GetSessionId() : -1;
@@ -110,12 +116,13 @@ bool CPlaybackWnd::CheckResourceAccess()
     return true;
 }
 
-void CPlaybackWnd::OnWndInfoChanged(const PtzMarks_t& marks)
+bool CPlaybackWnd::OnWndInfoChanged(const PtzMarks_t& marks)
 {
     if (marks.bPositioningCleared)
         SetSelectMode(false, SelectKind_PtzPosition);
     if (marks.bChannelMatched && m_pControl)
         m_pControl->RefreshChannelInfo();
+    return true;
 }
 
 void CPlaybackWnd::ApplyChannelAndFisheye(const QString& strId)
