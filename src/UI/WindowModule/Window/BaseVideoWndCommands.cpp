@@ -137,6 +137,15 @@ void CBaseVideoWnd::ToggleLocalRecord()
 
 void CBaseVideoWnd::OnRecordFinished(const QVariant& value)
 {
+    const VideoLogical::RecordInfo_t record = TrackedRecord(value);
+    if (record.iRecordType != 0)
+        EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);
+    else
+        emit sgnShowRecordNotify(tr("Successfully saved video."), QString::fromStdString(record.strFile));
+}
+
+VideoLogical::RecordInfo_t CBaseVideoWnd::TrackedRecord(const QVariant& value)
+{
     // The files of a visual track are put together by the host, which reports them itself.
     auto record = value.value<VideoLogical::RecordInfo_t>();
     if (record.iRecordType == 0 && m_stateRecord.bTracking && m_stateRecord.bLocalRecording) {
@@ -149,11 +158,7 @@ void CBaseVideoWnd::OnRecordFinished(const QVariant& value)
                 pControl->SetLocalRecordParam(record.iRecordType, pControl->GetPlayHandle());
         }
     }
-
-    if (record.iRecordType != 0)
-        EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);
-    else
-        emit sgnShowRecordNotify(tr("Successfully saved video."), QString::fromStdString(record.strFile));
+    return record;
 }
 
 // Tags

@@ -244,6 +244,8 @@ protected:
 private:
     void OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     void OnFirstPicture();
+    void OnRecordSaved(const QString& strText, const QVariant& record);
+    void ApplyPlaybackWatermark();
     void OnStatus(int iStatus, const QString& strMessage);
     void OnPauseFrameCaptured(int iResult, const QString& strPath);
     void ShowFailure(const QString& strTip, int iStatus = PlayStatus_Failed);
@@ -265,6 +267,9 @@ private:
     void AddBar(CWndBar* pBar);
     void PlaceBars();
     bool MayShowBars() const;
+    /// The top row and the left column count as outside, and so does the first column right of the window; the
+    /// first row below the window does not.
+    bool IsPointerOutside() const;
     void ShowToolBar(bool bShow);
     void ShowBottomBar(bool bShow);
     QString ToolBarTitle(bool bLocalFile) const;

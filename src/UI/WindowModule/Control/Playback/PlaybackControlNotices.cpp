@@ -3,7 +3,6 @@
 #include "api/ResultCode.h"
 #include "api/preview/PreviewManager.h"
 #include "base/Log.h"
-#include "facade/WatermarkInfo.h"
 
 #include <QPointer>
 
@@ -174,11 +173,6 @@ void CPlaybackControl::OnPlaying()
         m_pPlayback->SetPlaySpeed(SpeedFactor(m_info.iSpeed));
     if (m_bAudioRestore && !IsAudioWanted())
         OpenAudio(true);
-    const VideoLogical::Watermark_t watermark =
-        Vicore::CWatermarkInfo::Instance().GetPlaybackWatermarkInfo(m_info.iSessionId);
-    if (watermark.bEnabled && watermark.bTiled)
-        m_pPlayback->SetWatermark(watermark);
-
     emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
 }
 

@@ -10,6 +10,7 @@
 #include "WindowModule/Window/FyndraWnd.h"
 #include "api/preview/PreviewManager.h"
 #include "base/Log.h"
+#include "facade/WatermarkInfo.h"
 
 #include <QFile>
 #include <QThread>
@@ -294,9 +295,8 @@ void CPlaybackWnd::ShowWndTip(const QString& strTip)
     if (!strTip.isEmpty() && GetSleepDeviceControl()->IsSleepMaskActive())
         return;
 
-    const bool bAsNotice = !strTip.isEmpty() && m_pControl
-                           && m_pControl->GetWndInfo()->iAccessType == GroupLogical::AccessType::NationalStandard;
-    if (bAsNotice)
+    const auto device = !strTip.isEmpty() && m_pControl ? m_pControl->FindDevice() : std::nullopt;
+    if (device && device->iAccessType == GroupLogical::AccessType::NationalStandard)
         return emit sgnShowNotify(strTip);
 
     SetWndTip(strTip);
@@ -366,7 +366,8 @@ void CPlaybackWnd::SetThumbnail(const QPixmap& picture)
     const bool bOwnProportion =
         GetCell()->GetProportionMode() == Proportion_Original && !m_pControl->IsFisheyeChannel();
     GetCell()->ApplyVideoResolution(bOwnProportion ? picture.width() : 0, bOwnProportion ? picture.height() : 0);
-    ShowCenterPicture(!m_pControl->IsPlaying());
+    ClearCenterPixmap();
+    SetCenterPixmap();
 }
 
 // The control's events
@@ -378,7 +379,6 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_FirstPicture:
         return OnFirstPicture();
     case PlaybackEvent_Resolution:
-        m_pControl->SetVideoSize(param1.toInt(), param2.toInt());
         if (GetCell()->GetProportionMode() == Proportion_Original)
             GetCell()->ApplyVideoResolution(param1.toInt(), param2.toInt());
         return;
@@ -391,6 +391,8 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
     case PlaybackEvent_InvalidFile:
         return ShowFailure(tr("Invalid file"));
     case PlaybackEvent_StateChanged:
+        // A pause ended or the stream was lost: neither changes what the bars offer.
+        return;
     case PlaybackEvent_Stopped:
         if (!IsWndReleasing())
             UpdateToolBarStatus();
@@ -416,9 +418,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
                   qUtf8Printable(param2.toString()));
         return emit sgnShowPictureNotify(param1.toString(), param2.toString());
     case PlaybackEvent_RecordSaved:
-        KLOG_INFO("Record Notification: param1=%s, param2=%s", qUtf8Printable(param1.toString()),
-                  param2.value<VideoLogical::RecordInfo_t>().strFile.c_str());
-        return OnRecordFinished(param2);
+        return OnRecordSaved(param1.toString(), param2);
     case PlaybackEvent_PauseFrameCaptured:
         return OnPauseFrameCaptured(param1.toInt(), param2.toString());
     case PlaybackEvent_SearchCaptured:
@@ -452,7 +452,7 @@ void CPlaybackWnd::OnGeneralPlaybackEvent(GeneralPlaybackEvent_e eEvent, const Q
         return ShowTagDialog();
     case PlaybackEvent_VisualTrackAvailable:
         m_bVisualTrackAvailable = param1.toBool();
-        return UpdateToolBarStatus();
+        return;
     default:
         return;
     }
@@ -463,11 +463,32 @@ void CPlaybackWnd::OnFirstPicture()
     if (!m_pControl->HasRecord())
         return;
     m_pControl->GetWndInfo()->bProportionReset = false;
+    UpdateToolBarStatus();
+    m_bStreamShown = true;
     ClearCenterPixmap();
     SetPlayStatus(PlayStatus_Playing);
-    if (!std::exchange(m_bStreamShown, true))
-        RestoreDisplayRect();
-    UpdateToolBarStatus();
+    RestoreDisplayRect();
+    ApplyPlaybackWatermark();
+}
+
+void CPlaybackWnd::ApplyPlaybackWatermark()
+{
+    const std::shared_ptr<VideoLogical::IVideoPlayer> pPlayer = m_pControl->GetPlayer();
+    if (!pPlayer)
+        return;
+    const VideoLogical::Watermark_t watermark =
+        Vicore::CWatermarkInfo::Instance().GetPlaybackWatermarkInfo(m_pControl->GetSessionId());
+    if (watermark.bEnabled && watermark.bTiled)
+        pPlayer->SetWatermark(watermark);
+}
+
+void CPlaybackWnd::OnRecordSaved(const QString& strText, const QVariant& value)
+{
+    const VideoLogical::RecordInfo_t record = TrackedRecord(value);
+    if (record.iRecordType != 0)
+        return EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record));
+    KLOG_INFO("Record Notification: param1=%s, param2=%s", qUtf8Printable(strText), record.strFile.c_str());
+    emit sgnShowRecordNotify(strText, QString::fromStdString(record.strFile));
 }
 
 void CPlaybackWnd::OnStatus(int iStatus, const QString& strMessage)

@@ -39,9 +39,11 @@ int CPlaybackWnd::QueryRecord(RecordQueryParam_t& param, bool bQueryTagLock, int
         return WndResult_Ok;
 
     if (iResult == PlaybackResult_NoDeviceRecords) {
-        const auto device = m_pControl->FindDevice();
-        ShowWndTip(device && device->IsSleepDevice() ? DrainedDeviceText()
-                                                     : m_pControl->UnderChannelName(tr("Offline")));
+        const bool bSleeps = GetSleepDeviceControl()->CheckSleepDevice(
+            QString::fromStdString(m_pControl->GetChannelId()), GetSessionId());
+        ShowWndTip(bSleeps ? DrainedDeviceText()
+                           : tr("Channel Name:") + QString::fromStdString(m_pControl->GetWndInfo()->strChannelName)
+                                 + '\n' + tr("Offline"));
     } else if (iResult == WndResult_Ok && bNewQuery && !param.bKeepPlayback) {
         m_bOnMap = m_bVisualTrackAvailable = false;
         m_pControl->RequestChannelLocation();
@@ -61,6 +63,7 @@ void CPlaybackWnd::PrepareQuery(const RecordQueryParam_t& param)
         SetThumbnail({});
     }
 
+    // After the empty thumbnail, which would put the default picture in its place.
     SetNoRecordPictureFlag(m_pControl->IsRadarChannel(param.strChannelId));
     if (m_bNoRecordPicture) {
         SetCenterPixmap(WYGUI::SkinPixmap(RMX::GetSkinPath("WindowModule", "RadarChannel-default.png")));
@@ -147,10 +150,9 @@ void CPlaybackWnd::OnLinkChannelSelect(const QString& strChannelId)
 {
     if (!m_pControl || strChannelId.toStdString() == m_pControl->GetChannelId())
         return;
-    const int64_t tShown = m_pControl->GetPlayTime();
-    const int64_t tRequested = m_pControl->GetWndInfo()->tRequestedPlayTime;
+    // A switch of channel asks for the time last asked for, or else the time the host last showed.
     SwitchLinkChannelByCode(strChannelId.toStdString(), m_pControl->GetRecordQueryParam(),
-                            tShown > 0 ? tShown : tRequested);
+                            m_pControl->GetWndInfo()->tRequestedPlayTime);
 }
 
 void CPlaybackWnd::SwitchLinkChannelByCode(const std::string& strChannelId, RecordQueryParam_t param, int64_t tPlayTime)
