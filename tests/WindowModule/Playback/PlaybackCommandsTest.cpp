@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -157,6 +158,8 @@ TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedAtTheSameTime)
 {
     Wnd& wnd = Play(Sample::MainGate);
     const int64_t tShown = Control(wnd).GetPlayTime();
+    // The host notes the time it shows.
+    Control(wnd).GetWndInfo()->tCurrentTime = tShown;
     wnd.SetLinkChannels({Sample::MainGate, Sample::Lobby}, 0);
     Hover(wnd);
     emit Shown<CPlaybackWndBottomBar>(wnd)->sgnChnlSelectChange(Sample::Lobby);
@@ -166,6 +169,42 @@ TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedAtTheSameTime)
     ASSERT_EQ(Reported(WndEvent_PlaybackLinkSwitched).size(), 1);
     EXPECT_EQ(Reported(WndEvent_PlaybackLinkSwitched)[0][0].value<RecordQueryParam_t>().tRangeEnd,
               TwoDaysAgo() + 24 * Hour);
+}
+
+TEST_F(PlaybackCommandsTest, ALeaveWithThePointerStillOverThePictureKeepsTheBars)
+{
+    ASSERT_TRUE(CSingleWnd::CanEmbedCovers());
+    Wnd& wnd = Play(Sample::MainGate);
+    CPlaybackWndToolBar& bar = Hover(wnd);
+    ASSERT_TRUE(Eventually([&] { return Shown<CPlaybackWndBottomBar>(wnd); }));
+    CPlaybackWndBottomBar* pBottom = Shown<CPlaybackWndBottomBar>(wnd);
+    const auto leave = [&](QPoint at) {
+        QCursor::setPos(wnd.mapToGlobal(at));
+        const int iBefore = Reported(WndEvent_MouseLeave).size();
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&wnd, &event);
+        EXPECT_EQ(Reported(WndEvent_MouseLeave).size(), iBefore + 1);
+    };
+
+    // Something of this program came over the pointer, which is still on the picture.
+    ASSERT_TRUE(pBottom->isVisible());
+    leave(wnd.rect().center());
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_TRUE(pBottom->isVisible());
+
+    // A bar that is a window of its own has taken the pointer from the picture.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, true);
+    bar.setAttribute(Qt::WA_DontCreateNativeAncestors);
+    bar.winId();
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings, false);
+    ASSERT_FALSE(pBottom->internalWinId());
+    leave({wnd.width() / 2, 5});
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_TRUE(pBottom->isVisible());
+
+    // The top row of the window is outside it already.
+    leave({wnd.width() / 2, 0});
+    EXPECT_FALSE(pBottom->isVisible());
 }
 
 TEST_F(PlaybackCommandsTest, TheSearchIdsOfTheBottomBarAskForASearchOnlyWhilePlaying)
@@ -214,6 +253,17 @@ TEST_F(PlaybackCommandsTest, TheLinkedChannelListIsKeptAndRefilled)
     wnd.SetLinkChannels({Sample::Lobby, Sample::Corridor}, 0);
     EXPECT_EQ(run(readRows), pFirst) << "one list, made once";
     EXPECT_EQ(rows.size(), 2) << "refilled, without the old rows";
+
+    // The bar's selector puts the shown channel at its head.
+    wnd.SetLinkChannels({Sample::Corridor, Sample::Lobby, Sample::MainGate}, 1);
+    const auto* pSelector = pBar->findChild<QComboBox*>("BTN_LINKCHANNEL");
+    ASSERT_TRUE(pSelector);
+    QStringList codes;
+    for (int i = 0; i < pSelector->count(); ++i)
+        codes << pSelector->itemData(i).toString();
+    EXPECT_EQ(codes, QStringList({QString(Sample::Lobby), QString(Sample::Corridor),
+                                  QString(Sample::MainGate)}));
+    EXPECT_EQ(pSelector->currentIndex(), 0);
 }
 
 TEST_F(PlaybackCommandsTest, ReapplyingTheStreamChoiceClosesTheListsOpenOverAPlaybackWindow)

@@ -103,9 +103,16 @@ void CBaseVideoWnd::FillLinkChannels(CWndBottomBar* pBar, const std::vector<std:
 
     pBar->ClearLinkChannel();
     if (bOffered) {
-        for (const std::string& strId : vecChannelIds)
+        // The shown channel heads the list.
+        const auto add = [&](const std::string& strId) {
             pBar->AddLinkChannel(pControl->GetInterfaceSetManager(), pControl->GetSessionId(),
                                  QString::fromStdString(strId));
+        };
+        add(vecChannelIds[iShown]);
+        for (int i = 0; i < iCount; ++i) {
+            if (i != iShown)
+                add(vecChannelIds[i]);
+        }
         pBar->SetCurrentLinkChannel(QString::fromStdString(vecChannelIds[iShown]));
     }
     if (!bOffered)

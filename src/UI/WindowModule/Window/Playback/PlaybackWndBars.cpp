@@ -7,6 +7,7 @@
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
 #include "WindowModule/WindowConfig.h"
+#include "WindowModule/WndUtils.h"
 #include "facade/LocalSettings.h"
 
 namespace WindowModule {
@@ -310,14 +311,23 @@ void CPlaybackWnd::leaveEvent(QEvent* pEvent)
     CBaseVideoWnd::leaveEvent(pEvent);
     StopEnterTimer();
 
-    // A pop-up of the bottom bar, or a bar that floats, takes the pointer without it leaving the window.
-    const bool bPopup = (BottomBar() && BottomBar()->IsPopupVisible()) || (m_pSearchList && m_pSearchList->isVisible());
-    const bool bOnFloatingBar = !CSingleWnd::CanEmbedCovers() && rect().contains(mapFromGlobal(QCursor::pos()));
-    if (bPopup || bOnFloatingBar)
-        return;
-    m_bHovered = false;
-    UpdateBarsVisible(false);
+    if (IsPointerOutside() || (CSingleWnd::CanEmbedCovers() && IsPointerOnAnotherWindow(*this))) {
+        m_bHovered = false;
+        UpdateBarsVisible(false);
+    } else if (CSingleWnd::CanEmbedCovers()) {
+        // The pointer went onto a bar that is a window of its own, which takes it from the picture.
+        if (m_pToolBar && m_pToolBar->internalWinId())
+            ShowToolBar(false);
+        if (BottomBar() && BottomBar()->internalWinId())
+            ShowBottomBar(false);
+    }
     EmitWndGeneralEvent(WndEvent_MouseLeave);
+}
+
+bool CPlaybackWnd::IsPointerOutside() const
+{
+    const QPoint pointer = mapFromGlobal(QCursor::pos());
+    return pointer.y() < 1 || pointer.y() > height() || pointer.x() < 1 || pointer.x() > width() - 1;
 }
 
 void CPlaybackWnd::resizeEvent(QResizeEvent* pEvent)
