@@ -25,15 +25,9 @@ CBaseWnd* CPlaybackWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pM
         pWnd->SetProportionMode(pManager->GetWndParam()->iDisplayScale);
         return pWnd;
     }
-    // A window of the session that lost its control keeps its widget.
-    if (!pWnd || pWnd->GetSessionId() != iSessionId) {
-        pManager->DestroyWnd(iWndIndex, false);
-        pWnd = nullptr;
-    }
-
+    pManager->DestroyWnd(iWndIndex, false);
     auto* pControl = static_cast<CPlaybackControl*>(CreateControl(iWndIndex, pManager, iSessionId));
-    if (!pWnd)
-        pWnd = static_cast<CPlaybackWnd*>(CreateEmptyWnd(iWndIndex, pContain));
+    pWnd = static_cast<CPlaybackWnd*>(CreateEmptyWnd(iWndIndex, pContain));
     pWnd->SetPlaybackControl(pControl);
     pManager->InstallWnd(iWndIndex, pWnd, ControlKind_Playback, pControl);
     pWnd->InitRClickAction();
