@@ -342,6 +342,34 @@ TEST_F(PlayerWndTest, OnAnotherStreamAWindowPlaysOrStandsStillAsTheUserLastAsked
     EXPECT_EQ(state(), PlayState_Paused);
 }
 
+TEST_F(PlayerWndTest, TheConfiguredPlaybackStreamDecidesWhetherAnotherStreamIsAskedForAnew)
+{
+    using VideoLogical::StreamType_e;
+    struct Case {
+        int iMode;
+        StreamType_e eNew;
+        bool bQueried;
+    };
+    // The records that are known came of the configured stream; a mode the client does not know never asks again.
+    const Case cases[] = {
+        {0, StreamType_e::Third, true}, {0, StreamType_e::Sub, false},  {1, StreamType_e::Sub, true},
+        {1, StreamType_e::Main, false}, {2, StreamType_e::Third, true}, {2, StreamType_e::Sub, false},
+        {3, StreamType_e::Main, true},  {3, StreamType_e::Third, false}, {4, StreamType_e::Sub, false},
+        {4, StreamType_e::Third, false},
+    };
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    for (const Case& c : cases) {
+        Query(0, Sample::Lobby);
+        ASSERT_FALSE(Control(0)->GetWndInfo()->bStreamSwitch);
+        Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::ePlaybackStream,
+                                                          StreamType_e(c.iMode));
+        m_pPlayer->OnPlaybackStreamChange(0, int(c.eNew));
+        EXPECT_EQ(Control(0)->GetWndInfo()->bStreamSwitch, c.bQueried) << c.iMode << " " << int(c.eNew);
+        Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::ePlaybackStream,
+                                                          StreamType_e::Any);
+    }
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

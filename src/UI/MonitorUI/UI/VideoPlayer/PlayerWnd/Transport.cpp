@@ -509,10 +509,20 @@ void CPlayerWnd::OnPlaybackStreamChange(int nIndex, int iStreamType)
 /// Whether the records that are known may lack the window's new stream.
 bool CPlayerWnd::NeedsNewQuery(const WndInfo& info) const
 {
-    const StreamType_e eQueried = Vicore::ReadVideoConfig(m_pFacade).ePlaybackStream;
     if (info.bStreamSwitch)
         return true;
-    return eQueried == StreamType_e::Any ? info.eStreamType == StreamType_e::Third : info.eStreamType != eQueried;
+    const StreamType_e eNew = info.eStreamType;
+    switch (Vicore::ReadVideoConfig(m_pFacade).ePlaybackStream) {
+    case StreamType_e::Any:
+        return eNew == StreamType_e::Third;
+    case StreamType_e::Main:
+        return eNew == StreamType_e::Sub || eNew == StreamType_e::Third;
+    case StreamType_e::Sub:
+        return eNew == StreamType_e::Main || eNew == StreamType_e::Third;
+    case StreamType_e::Third:
+        return eNew == StreamType_e::Main || eNew == StreamType_e::Sub;
+    }
+    return false; // a mode that this client does not know
 }
 
 void CPlayerWnd::RestartOnStream(Control& control)
