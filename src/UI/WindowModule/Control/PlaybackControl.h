@@ -90,6 +90,9 @@ public:
     {
         return m_pPlayback && m_pPlayback->GetPlayFlag(iFlag, iParam1, iParam2);
     }
+    /// The area's playback mode, which picks the buttons of the window's tool bar (a PlaybackBarKind_e).
+    void SetToolBarKind(int iKind) { m_iToolBarKind = iKind; }
+    int GetToolBarKind() const { return m_iToolBarKind; }
     /// For a file, which belongs to no channel whose rights could be asked.
     void SetRightsGranted(bool bGranted) { m_bRightsGranted = bGranted; }
     bool IsRightsGranted() const { return m_bRightsGranted; }
@@ -450,6 +453,7 @@ private:
     std::optional<int64_t> m_tUnloggedStart; // until the start's outcome is known
     bool m_bAudioRestore = false;
     int m_iQuarterTurns = 0;
+    int m_iToolBarKind = 0;
     std::optional<VideoLogical::PlayPriority_e> m_ePlayPriority;
     qint64 m_iStopTime = 0;
     QSize m_videoSize;

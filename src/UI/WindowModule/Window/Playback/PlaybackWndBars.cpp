@@ -99,7 +99,7 @@ void CPlaybackWnd::CreateToolBar()
         return;
     m_pToolBar = new CPlaybackWndToolBar;
     AddBar(m_pToolBar);
-    m_pToolBar->InitButtons(m_pToolBar->GetBtnList(GetWindowConfig() ? GetWindowConfig()->GetPlaybackMode() : 0));
+    m_pToolBar->InitButtons(m_pToolBar->GetBtnList(m_pControl->GetToolBarKind()));
     m_pToolBar->InitStyle();
     connect(m_pToolBar, &CWndBar::SignalBtnClicked, this, &CPlaybackWnd::OnWndToolBarBtnClicked);
 }

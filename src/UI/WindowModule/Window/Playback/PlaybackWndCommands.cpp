@@ -233,6 +233,7 @@ void CPlaybackWnd::InitRClickAction()
     const CWindowConfig* pConfig = GetWindowConfig();
     if (!m_pControl || !pConfig)
         return;
+    m_pControl->SetToolBarKind(pConfig->GetPlaybackMode());
     if (!pConfig->IsRClickMenuEnabled() || qobject_cast<CPlaybackRClickAction*>(GetRClickAction()))
         return;
     auto* pAction = new CPlaybackRClickAction(this, [this] { return GetMenuInfo(); });
