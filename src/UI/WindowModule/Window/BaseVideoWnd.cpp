@@ -56,7 +56,7 @@ CBaseVideoWnd::~CBaseVideoWnd()
 {
     // The cell outlives this part of the object, and may still raise a leave event.
     m_pCell->disconnect(this);
-    DestroySleepDeviceControl(std::exchange(m_pSleepDeviceControl, nullptr));
+    ReleaseSleepDeviceControl();
     HideSleepDeviceMask();
     HideWillSleepMask();
     ReleaseSearchViews();

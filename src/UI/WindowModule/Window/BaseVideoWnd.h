@@ -205,6 +205,10 @@ public:
     /// A new control without parent, which the caller deletes with DestroySleepDeviceControl.
     CSleepDeviceControll* CreateSleepDeviceControl();
     void DestroySleepDeviceControl(CSleepDeviceControll* pControl);
+    /// Deletes the window's own control, as the window is taken down.
+    void ReleaseSleepDeviceControl();
+    /// Takes the matting and rule covers out of the tool-window list; the window still releases them.
+    void RemoveSearchCoversFromToolList();
     /// Creates the mask only when bShow is set and there is none yet; *pCreated tells whether this call did.
     CSleepDeviceMask* ShowSleepDeviceMask(bool bShow, int* pCreated = nullptr);
     CWillSleepMask* ShowWillSleepMask(bool bShow, int* pCreated = nullptr);

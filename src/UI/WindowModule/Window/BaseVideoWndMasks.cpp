@@ -41,6 +41,11 @@ void CBaseVideoWnd::DestroySleepDeviceControl(CSleepDeviceControll* pControl)
     delete pControl;
 }
 
+void CBaseVideoWnd::ReleaseSleepDeviceControl()
+{
+    DestroySleepDeviceControl(std::exchange(m_pSleepDeviceControl, nullptr));
+}
+
 std::vector<CSleepMask*> CBaseVideoWnd::SleepMasks() const
 {
     std::vector<CSleepMask*> masks;

@@ -105,6 +105,11 @@ void CBaseVideoWnd::ReleaseSearchViews()
     if (m_pFyndraWnd)
         m_pFyndraWnd->ReleaseViews();
     DestroyVisualTrackCover();
+    RemoveSearchCoversFromToolList();
+}
+
+void CBaseVideoWnd::RemoveSearchCoversFromToolList()
+{
     for (QWidget* pCover :
          {static_cast<QWidget*>(m_pFrameMatting.data()), static_cast<QWidget*>(m_pMixLineCover.data())}) {
         if (pCover)

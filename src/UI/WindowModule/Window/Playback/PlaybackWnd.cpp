@@ -34,6 +34,8 @@ CPlaybackWnd::~CPlaybackWnd()
     // The bars are the cell's covers, and the cell outlives this part of the window.
     DestroyToolBar();
     DestroyBottomBar();
+    RemoveSearchCoversFromToolList();
+    ReleaseSleepDeviceControl();
     if (m_pControl)
         m_pControl->SetShowIvsRule(nullptr);
 }
