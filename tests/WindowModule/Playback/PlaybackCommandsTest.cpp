@@ -9,6 +9,7 @@
 #include "WindowModule/ToolBar/PlaybackWndToolBar.h"
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/Utils/TagDialog.h"
+#include "api/preview/PreviewManager.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -169,6 +170,35 @@ TEST_F(PlaybackCommandsTest, ALinkedChannelIsQueriedAtTheSameTime)
     ASSERT_EQ(Reported(WndEvent_PlaybackLinkSwitched).size(), 1);
     EXPECT_EQ(Reported(WndEvent_PlaybackLinkSwitched)[0][0].value<RecordQueryParam_t>().tRangeEnd,
               TwoDaysAgo() + 24 * Hour);
+}
+
+TEST_F(PlaybackCommandsTest, AClipSavedDuringAVisualTrackGoesToTheTracksSequence)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    WndStateRecord track = wnd.GetWndStateRecord();
+    track.bTracking = true;
+    track.iTrackMode = TrackMode_Follow;
+    track.iRecordSequence = 7;
+    wnd.SetWndStateRecord(track);
+
+    VideoLogical::RecordInfo_t clip;
+    clip.strFile = "/tmp/clip.mp4";
+    emit Control(wnd).SignalGeneralPlaybackEvent(PlaybackEvent_RecordSaved, "Successfully saved video.",
+                                                 QVariant::fromValue(clip));
+    ASSERT_EQ(Reported(WndEvent_TrackRecordSaved).size(), 1);
+    EXPECT_EQ(Reported(WndEvent_TrackRecordSaved)[0][0].value<VideoLogical::RecordInfo_t>().iRecordType, 7);
+    int iType = 0;
+    int iHandle = 0;
+    Control(wnd).GetLocalRecordParam(iType, iHandle);
+    EXPECT_EQ(iType, 7);
+    EXPECT_EQ(iHandle, Control(wnd).GetPlayHandle());
+
+    // Without a track the clip is announced.
+    track.bTracking = false;
+    wnd.SetWndStateRecord(track);
+    emit Control(wnd).SignalGeneralPlaybackEvent(PlaybackEvent_RecordSaved, "Successfully saved video.",
+                                                 QVariant::fromValue(clip));
+    EXPECT_EQ(Reported(WndEvent_TrackRecordSaved).size(), 1);
 }
 
 TEST_F(PlaybackCommandsTest, ALeaveWithThePointerStillOverThePictureKeepsTheBars)

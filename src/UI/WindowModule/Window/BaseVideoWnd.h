@@ -351,8 +351,6 @@ protected:
     /// Notes that something starts or ends which is to go on in the next camera of a visual track.
     void MarkTrackItem(TrackItem_e eItem, bool bStarting);
     void OnRecordFinished(const QVariant& record);
-    /// The finished file with the sequence of the visual track it belongs to, 0 when it belongs to none.
-    VideoLogical::RecordInfo_t TrackedRecord(const QVariant& record);
     static QString SearchCachePath(const QString& strPrefix);
     // These need a control.
     void FillMenuInfo(VideoMenuInfo_t& info) const;

@@ -137,15 +137,6 @@ void CBaseVideoWnd::ToggleLocalRecord()
 
 void CBaseVideoWnd::OnRecordFinished(const QVariant& value)
 {
-    const VideoLogical::RecordInfo_t record = TrackedRecord(value);
-    if (record.iRecordType != 0)
-        EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);
-    else
-        emit sgnShowRecordNotify(tr("Successfully saved video."), QString::fromStdString(record.strFile));
-}
-
-VideoLogical::RecordInfo_t CBaseVideoWnd::TrackedRecord(const QVariant& value)
-{
     // The files of a visual track are put together by the host, which reports them itself.
     auto record = value.value<VideoLogical::RecordInfo_t>();
     if (record.iRecordType == 0 && m_stateRecord.bTracking && m_stateRecord.bLocalRecording) {
@@ -158,7 +149,11 @@ VideoLogical::RecordInfo_t CBaseVideoWnd::TrackedRecord(const QVariant& value)
                 pControl->SetLocalRecordParam(record.iRecordType, pControl->GetPlayHandle());
         }
     }
-    return record;
+
+    if (record.iRecordType != 0)
+        EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record), 0);
+    else
+        emit sgnShowRecordNotify(tr("Successfully saved video."), QString::fromStdString(record.strFile));
 }
 
 // Tags

@@ -486,7 +486,17 @@ void CPlaybackWnd::ApplyPlaybackWatermark()
 
 void CPlaybackWnd::OnRecordSaved(const QString& strText, const QVariant& value)
 {
-    const VideoLogical::RecordInfo_t record = TrackedRecord(value);
+    // A clip made while a visual track runs belongs to the track's sequence.
+    auto record = value.value<VideoLogical::RecordInfo_t>();
+    const WndStateRecord track = GetWndStateRecord();
+    if (record.iRecordType == 0 && track.bTracking) {
+        record.iRecordType = track.iRecordSequence;
+        int iKnownType = 0;
+        int iHandle = 0;
+        m_pControl->GetLocalRecordParam(iKnownType, iHandle);
+        if (track.iTrackMode == TrackMode_Follow && record.iRecordType != 0 && iKnownType == 0)
+            m_pControl->SetLocalRecordParam(record.iRecordType, m_pControl->GetPlayHandle());
+    }
     if (record.iRecordType != 0)
         return EmitWndGeneralEvent(WndEvent_TrackRecordSaved, QVariant::fromValue(record));
     KLOG_INFO("Record Notification: param1=%s, param2=%s", qUtf8Printable(strText), record.strFile.c_str());
