@@ -342,6 +342,30 @@ TEST_F(PlayerWndTest, OnAnotherStreamAWindowPlaysOrStandsStillAsTheUserLastAsked
     EXPECT_EQ(state(), PlayState_Paused);
 }
 
+TEST_F(PlayerWndTest, AWindowPausedBackwardComesUpOnAnotherStreamPausedAndTurnedForward)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    Play(0);
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetPlayTime() >= Yesterday() + 60; }));
+    const PlaybackWndInfo_t& info = *Control(0)->GetWndInfo();
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_BACK, 0);
+    ASSERT_TRUE(
+        Eventually([&] { return info.bBackward && info.bStreamStarted && info.ePlayState == PlayState_Playing; }));
+    ASSERT_TRUE(Eventually([&] { return info.tCurrentTime > 0; })) << "the progress keeps where it plays";
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_BACK, 0);
+    ASSERT_EQ(info.ePlayState, PlayState_Paused);
+
+    // Its records are asked for anew, and their answer starts it backward again; on its first picture it is
+    // paused and turned forward, as a Play turns a window that plays backward.
+    m_pPlayer->OnPlaybackStreamChange(0, int(VideoLogical::StreamType_e::Third));
+    ASSERT_TRUE(
+        Eventually([&] { return info.ePlayedStream == VideoLogical::StreamType_e::Third && info.bStreamStarted; }));
+    QTest::qWait(1500);
+    EXPECT_EQ(info.ePlayState, PlayState_Paused);
+    EXPECT_FALSE(info.bBackward);
+}
+
 TEST_F(PlayerWndTest, TheConfiguredPlaybackStreamDecidesWhetherAnotherStreamIsAskedForAnew)
 {
     using VideoLogical::StreamType_e;

@@ -147,10 +147,11 @@ void CPlayerWnd::AutoPause(int iWndIndex)
     if (!isOnlyShowing(pControl))
         return;
 
-    // By then the user may have pressed Play or Stop, or moved the window.
+    // By then the user may have pressed Play or Stop, or moved the window. A window that plays backward is
+    // turned forward as it is paused, as a Play would turn it.
     QTimer::singleShot(AutoPauseDelay, this, [this, pControl, isOnlyShowing] {
-        if (isOnlyShowing(pControl) && pControl->GetPlayState() == PlayState_Playing)
-            PausePlayBack(pControl->GetWndIndex());
+        if (isOnlyShowing(pControl) && pControl->IsPlaying())
+            PausePlayRecord(pControl->GetWndIndex());
     });
 }
 
