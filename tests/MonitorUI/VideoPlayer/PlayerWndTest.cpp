@@ -376,10 +376,10 @@ TEST_F(PlayerWndTest, TheConfiguredPlaybackStreamDecidesWhetherAnotherStreamIsAs
     };
     // The records that are known came of the configured stream; a mode the client does not know never asks again.
     const Case cases[] = {
-        {0, StreamType_e::Third, true}, {0, StreamType_e::Sub, false},  {1, StreamType_e::Sub, true},
-        {1, StreamType_e::Main, false}, {2, StreamType_e::Third, true}, {2, StreamType_e::Sub, false},
-        {3, StreamType_e::Main, true},  {3, StreamType_e::Third, false}, {4, StreamType_e::Sub, false},
-        {4, StreamType_e::Third, false},
+        {0, StreamType_e::Third, true}, {0, StreamType_e::Sub, false},   {1, StreamType_e::Sub, true},
+        {1, StreamType_e::Main, false}, {2, StreamType_e::Third, true},  {2, StreamType_e::Sub, false},
+        {3, StreamType_e::Main, true},  {3, StreamType_e::Any, true},    {3, StreamType_e::Third, false},
+        {4, StreamType_e::Sub, false},  {4, StreamType_e::Third, false},
     };
     MakePanel(PanelMode_Playback, WndType_Playback);
     for (const Case& c : cases) {

@@ -516,11 +516,11 @@ bool CPlayerWnd::NeedsNewQuery(const WndInfo& info) const
     case StreamType_e::Any:
         return eNew == StreamType_e::Third;
     case StreamType_e::Main:
-        return eNew == StreamType_e::Sub || eNew == StreamType_e::Third;
+        return int(eNew) > int(StreamType_e::Main);
     case StreamType_e::Sub:
         return eNew == StreamType_e::Main || eNew == StreamType_e::Third;
     case StreamType_e::Third:
-        return eNew == StreamType_e::Main || eNew == StreamType_e::Sub;
+        return int(eNew) < int(StreamType_e::Third);
     }
     return false; // a mode that this client does not know
 }
