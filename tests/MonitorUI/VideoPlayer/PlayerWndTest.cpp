@@ -340,6 +340,17 @@ TEST_F(PlayerWndTest, OnAnotherStreamAWindowPlaysOrStandsStillAsTheUserLastAsked
     ASSERT_TRUE(shows(StreamType_e::Sub));
     QTest::qWait(1500);
     EXPECT_EQ(state(), PlayState_Paused);
+
+    // Stopped at once again, and its records asked for anew on the third stream while it stands: the Play that
+    // follows plays, though it starts the window as on a changed stream.
+    changeStream(StreamType_e::Main);
+    click(BTN_STOP);
+    changeStream(StreamType_e::Third);
+    ASSERT_TRUE(Control(iWnd)->GetWndInfo()->bStreamSwitch);
+    ASSERT_TRUE(Eventually([&] { return !Control(iWnd)->IsQueryRunning() && Control(iWnd)->HasRecord(); }));
+    click(BTN_PLAY);
+    ASSERT_TRUE(Eventually([&] { return Control(iWnd)->GetWndInfo()->bStreamStarted; }));
+    EXPECT_TRUE(playsOn()) << int(state());
 }
 
 TEST_F(PlayerWndTest, AWindowPausedBackwardComesUpOnAnotherStreamPausedAndTurnedForward)
