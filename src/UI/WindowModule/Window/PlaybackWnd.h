@@ -38,7 +38,7 @@ public:
     int GetSessionId() const override;
     void SetWndIndex(int iWndIndex) override;
     void ReleaseWnd() override;
-    /// A change ends a frame matting, which was marked on the picture as it was laid out.
+    /// A change ends a frame matting, which was marked on the picture as it was laid out. Nothing without a control.
     void SetProportionMode(int iMode);
     /// Hands the area's playback type to the control, which keeps it as its video mode.
     void SetControlConfigValue(int iValue);

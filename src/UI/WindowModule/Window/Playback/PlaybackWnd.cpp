@@ -316,9 +316,11 @@ void CPlaybackWnd::ShowFailure(const QString& strTip, int iStatus)
 
 void CPlaybackWnd::SetProportionMode(int iMode)
 {
+    // Without a control there is no picture whose proportion could be kept.
+    if (!m_pControl)
+        return;
     const int iBefore = GetCell()->GetProportionMode();
-    if (iMode == Proportion_Original)
-        StorePictureSize();
+    // In the original proportion the cell first takes the control's picture size.
     SetDisplayScale(iMode);
     if (iBefore != iMode && IsMattingActive())
         ExitFrameMatting();
