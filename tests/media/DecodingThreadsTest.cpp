@@ -309,3 +309,49 @@ TEST(DecodingThreadsTest, APoolWhoseWorkFallsBehindTakesOnThreadsUpToItsMost)
     EXPECT_EQ(threadsUsed(growing), 3u);
     EXPECT_EQ(growing.Count(), 3);
 }
+
+TEST(DecodingThreadsTest, WorkThatFallsDueTogetherStaysOnTheFewestThreadsThatTakeItUpInTime)
+{
+    using Clock = CDecodingThreads::Clock;
+    CDecodingThreads pool(6, LongWait);
+    std::vector<std::unique_ptr<CLane>> lanes;
+    for (int i = 0; i < 12; ++i)
+        lanes.push_back(std::make_unique<CLane>(pool));
+
+    // Twelve streams whose pictures fall due together, a round at a time; returns the threads that took the last
+    // rounds and the latest start after a piece's time.
+    const auto play = [&](std::chrono::milliseconds cost) {
+        std::mutex mutex;
+        std::set<std::thread::id> used;
+        Clock::duration latest{};
+        const Clock::time_point start = Clock::now() + 50ms;
+        constexpr int Rounds = 12;
+        for (int round = 0; round < Rounds; ++round) {
+            const Clock::time_point due = start + round * 100ms;
+            for (const auto& lane : lanes)
+                lane->Post(due, [&, due, round, cost] {
+                    {
+                        const std::lock_guard lock(mutex);
+                        latest = std::max(latest, Clock::now() - due);
+                        // The first rounds teach the pool what a piece costs.
+                        if (round >= Rounds / 2)
+                            used.insert(std::this_thread::get_id());
+                    }
+                    std::this_thread::sleep_for(cost);
+                });
+        }
+        for (const auto& lane : lanes)
+            EXPECT_TRUE(lane->WaitForAtMost(0, Clock::now() + 20s));
+        return std::make_pair(used.size(), latest);
+    };
+
+    // A round that one thread does within the most delay to share is left to it.
+    const auto [fewUsed, fewLatest] = play(1ms);
+    EXPECT_LE(fewUsed, 2u) << "six threads serve, and most sleep on";
+    EXPECT_LT(fewLatest, CDecodingThreads::MostDelayToShare + 100ms);
+
+    // A round that costs more is shared.
+    const auto [manyUsed, manyLatest] = play(20ms);
+    EXPECT_GE(manyUsed, 4u);
+    EXPECT_LT(manyLatest, 12 * 20ms) << "the round does not wait for one thread";
+}

@@ -81,8 +81,8 @@ CDecodingThreads::~CDecodingThreads()
     {
         const std::lock_guard lock(m_mutex);
         m_closing = true;
+        WakeAll();
     }
-    m_jobAdded.notify_all();
     m_firstChanged.notify_all();
     m_restEnded.notify_all();
     for (std::thread& thread : m_threads)
@@ -135,9 +135,51 @@ void CDecodingThreads::Enqueue(Entry_t entry)
         return;
     // The thread that watches the clock must look again if this comes first; without one, an idle thread becomes it.
     if (!m_watchingClock)
-        m_jobAdded.notify_one();
+        WakeOne();
     else if (due < m_watchedDue)
         m_firstChanged.notify_one();
+}
+
+bool CDecodingThreads::LeftToThoseAtWork(Queue::iterator first, Clock::time_point now) const
+{
+    return m_working > 0 && now < first->due + MostDelayToShare && !NeedsAnotherThread(first, now);
+}
+
+bool CDecodingThreads::NeedsAnotherThread(Queue::iterator next, Clock::time_point now) const
+{
+    int due = 0;
+    for (auto entry = next; entry != m_queue.end() && entry->due <= now; ++entry) {
+        // A caller that waits for its work has it done at once.
+        if (entry->job)
+            return true;
+        due += !entry->lane->m_busy;
+    }
+    return due * m_usualCost > m_working * MostDelayToShare;
+}
+
+void CDecodingThreads::WaitForWork(std::unique_lock<std::mutex>& lock)
+{
+    Idle_t idle;
+    m_idle.push_back(&idle);
+    idle.woken.wait(lock, [&] { return idle.told || m_closing; });
+    if (!idle.told)
+        m_idle.erase(std::find(m_idle.begin(), m_idle.end(), &idle));
+}
+
+void CDecodingThreads::WakeOne()
+{
+    if (m_idle.empty())
+        return;
+    Idle_t* const idle = m_idle.back();
+    m_idle.pop_back();
+    idle->told = true;
+    idle->woken.notify_one();
+}
+
+void CDecodingThreads::WakeAll()
+{
+    while (!m_idle.empty())
+        WakeOne();
 }
 
 CDecodingThreads::Queue::iterator CDecodingThreads::FirstFree()
@@ -145,32 +187,39 @@ CDecodingThreads::Queue::iterator CDecodingThreads::FirstFree()
     return std::find_if(m_queue.begin(), m_queue.end(), [](const Entry_t& e) { return !e.lane || !e.lane->m_busy; });
 }
 
-CDecodingThreads::Queue::iterator CDecodingThreads::WaitForDueEntry(std::unique_lock<std::mutex>& lock)
+CDecodingThreads::Queue::iterator CDecodingThreads::WaitForDueEntry(std::unique_lock<std::mutex>& lock,
+                                                                    bool backFromWork)
 {
     const auto first = FirstFree();
-    // Once closing, what is left is done at once, so that nobody waits on a pool that is going.
-    if (first != m_queue.end() && (m_closing || first->due <= Clock::now()))
-        return first;
-    // Nothing is due: a thread more than needed may rest.
-    ShrinkIfAhead();
+    const Clock::time_point now = Clock::now();
+    if (first != m_queue.end() && (m_closing || first->due <= now)) {
+        // Once closing, what is left is done at once, so that nobody waits on a pool that is going. A thread back
+        // from work goes on with what is due; one that was woken leaves it to those at work while they take it up
+        // in time, and watches that they do.
+        if (m_closing || backFromWork || !LeftToThoseAtWork(first, now))
+            return first;
+    } else {
+        // Nothing is due: a thread more than needed may rest.
+        ShrinkIfAhead();
+    }
     if (m_serving > m_wanted)
         return m_queue.end();
     if (first == m_queue.end()) {
-        m_jobAdded.wait(lock);
-        return m_queue.end();
-    }
-    if (m_watchingClock) {
-        // The watcher may be waiting for later work, if this became free only now.
-        if (first->due < m_watchedDue)
-            m_firstChanged.notify_one();
-        m_jobAdded.wait(lock);
+        WaitForWork(lock);
         return m_queue.end();
     }
     // A copy: the entry may be taken or dropped while this thread waits.
-    const Clock::time_point due = first->due;
+    const Clock::time_point time = first->due <= now ? first->due + MostDelayToShare : first->due;
+    if (m_watchingClock) {
+        // The watcher may be waiting for later work, if this became free only now.
+        if (time < m_watchedDue)
+            m_firstChanged.notify_one();
+        WaitForWork(lock);
+        return m_queue.end();
+    }
     m_watchingClock = true;
-    m_watchedDue = due;
-    m_firstChanged.wait_until(lock, due);
+    m_watchedDue = time;
+    m_firstChanged.wait_until(lock, time);
     m_watchingClock = false;
     return m_queue.end();
 }
@@ -180,16 +229,17 @@ void CDecodingThreads::Serve()
     pthread_setname_np(pthread_self(), "decoding");
     t_servedThreads = this;
     std::unique_lock lock(m_mutex);
+    bool backFromWork = false;
     while (!m_closing || !m_queue.empty()) {
         if (m_serving > m_wanted && !m_closing) {
             // It may have been about to watch the clock: another looks at the queue instead.
             --m_serving;
-            m_jobAdded.notify_one();
+            WakeOne();
             m_restEnded.wait(lock, [this] { return m_closing || m_serving < m_wanted; });
             ++m_serving;
             continue;
         }
-        const auto place = WaitForDueEntry(lock);
+        const auto place = WaitForDueEntry(lock, std::exchange(backFromWork, false));
         if (place == m_queue.end())
             continue;
         Entry_t entry = std::move(*place);
@@ -199,11 +249,14 @@ void CDecodingThreads::Serve()
         if (entry.lane)
             entry.lane->m_busy = true;
         GrowIfBehind(entry.due);
-        // Work that is due already would wait for this one: another thread takes it up. Otherwise one that is idle
-        // watches the clock for the next, unless this one is back before it falls due.
+        ++m_working;
+        // Work that is due already and more than the threads at work take up soon, or that a caller waits for, is
+        // taken up by another thread. Otherwise one watches the clock: for work not due yet, and for work that the
+        // threads at work should take up in time.
+        const Clock::time_point now = Clock::now();
         const auto next = FirstFree();
-        if (next != m_queue.end() && (next->due <= Clock::now() || !m_watchingClock))
-            m_jobAdded.notify_one();
+        if (next != m_queue.end() && (!m_watchingClock || (next->due <= now && NeedsAnotherThread(next, now))))
+            WakeOne();
         lock.unlock();
         if (entry.job)
             (*entry.job->work)();
@@ -211,7 +264,11 @@ void CDecodingThreads::Serve()
             entry.posted();
         // A lane's work is gone before the lane hears of it: it may refer to what the lane's owner destroys next.
         entry.posted = nullptr;
+        const Clock::duration cost = Clock::now() - now;
         lock.lock();
+        --m_working;
+        m_usualCost += (cost - m_usualCost) / 16;
+        backFromWork = true;
         // Told while the lock is held: once it sees `done`, the caller's job is gone.
         if (entry.job) {
             entry.job->done = true;
@@ -223,7 +280,7 @@ void CDecodingThreads::Serve()
             entry.lane->m_progressed.notify_all();
         }
         if (m_closing && m_queue.empty())
-            m_jobAdded.notify_all();
+            WakeAll();
     }
 }
 
@@ -252,7 +309,7 @@ void CLane::Cancel()
     }
     m_progressed.wait(lock, [this] { return !m_busy; });
     if (m_threads.m_closing && queue.empty())
-        m_threads.m_jobAdded.notify_all();
+        m_threads.WakeAll();
     lock.unlock();
     // What the work holds is let go outside the lock.
     dropped.clear();

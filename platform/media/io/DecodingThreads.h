@@ -23,8 +23,14 @@ namespace Media {
 /// A live player does not wait for its pictures: it posts each packet to a lane of its own before the packet falls
 /// due, a few at a time, and goes on reading. The threads take the posted work of all lanes from one queue in the
 /// order in which it falls due, one piece of a lane at a time and in the order posted, so a thread that finds more
-/// work due goes on with it, and wakes another only when work has been due since before it took its own. A key frame
-/// that falls due late is decoded by a thread that is already warm, never by the player.
+/// work due goes on with it. A key frame that falls due late is decoded by a thread that is already warm, never by
+/// the player.
+///
+/// The work is kept on as few threads as keep its time: the pictures of a wall often fall due together, and a
+/// thread that takes one wakes another only when the threads at work would take up the rest more than the most delay
+/// to share late, by what pieces have cost of late. One more thread watches that they do. The thread woken is the
+/// one that stopped last, so the same few stay busy on warm cores and those not needed sleep on. The same work spread
+/// thinly over more threads, each waking for a picture or two, costs more processor time.
 ///
 /// When the processors have other work, the threads get less of them and the posted work falls behind. Once work
 /// is taken long after it fell due, the pool takes on another thread, up to the most it was given, so that the
@@ -49,6 +55,9 @@ public:
     /// every second or two, and those of a wall often come together: the threads taken on for one such burst are
     /// kept for those that follow.
     static constexpr std::chrono::milliseconds UsualRestAfter{10000};
+    /// How much later than its time work that falls due together may be taken, for the threads at work to take it
+    /// up rather than wake another. Work that a caller waits for wakes another at once.
+    static constexpr std::chrono::milliseconds MostDelayToShare{30};
 
     /// Starts `threads` threads, and takes on more when the work falls behind, up to `mostThreads`.
     explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait, int mostThreads = 0,
@@ -90,13 +99,23 @@ private:
     using Queue = std::deque<Entry_t>;
 
     void Serve();
-    /// Returns the first entry that may be taken if it is due; else waits a while, for it or for other work, and
-    /// returns the end.
-    Queue::iterator WaitForDueEntry(std::unique_lock<std::mutex>& lock);
+    /// Returns the first entry that may be taken if it is due and this thread should take it; else waits a while,
+    /// for it or for other work, and returns the end.
+    Queue::iterator WaitForDueEntry(std::unique_lock<std::mutex>& lock, bool backFromWork);
+    /// Whether the threads at work may be left to take up the work due from `first` on.
+    bool LeftToThoseAtWork(Queue::iterator first, Clock::time_point now) const;
     /// The first entry that no thread holds back: a lane's work waits while another piece of it is being done.
     Queue::iterator FirstFree();
     /// Puts an entry in its place and wakes whoever must look at it.
     void Enqueue(Entry_t entry);
+    /// Whether the work due now that no thread holds back, from `next` on, is more than the threads at work take up
+    /// within the most delay to share, or holds work that a caller waits for.
+    bool NeedsAnotherThread(Queue::iterator next, Clock::time_point now) const;
+    /// Waits until woken by WakeOne or WakeAll, or until closing.
+    void WaitForWork(std::unique_lock<std::mutex>& lock);
+    /// Wakes the thread that waited last.
+    void WakeOne();
+    void WakeAll();
     /// Takes on a thread if work that fell due at `due` is only being taken now and the pool may still grow.
     void GrowIfBehind(Clock::time_point due);
     /// Lets a thread taken on rest, when one that has nothing due asks and the pool has kept its time for a while.
@@ -106,9 +125,16 @@ private:
     const int m_fewestThreads;
     const int m_mostThreads;
     const std::chrono::milliseconds m_restAfter;
+    /// A thread that has nothing to do.
+    struct Idle_t
+    {
+        std::condition_variable woken;
+        bool told = false;
+    };
+
     mutable std::mutex m_mutex;
-    /// Told to a thread that has nothing to do.
-    std::condition_variable m_jobAdded;
+    /// The threads that have nothing to do, the one that stopped last at the end.
+    std::vector<Idle_t*> m_idle;
     /// Told to the thread that waits for the first entry to fall due, when another comes before it.
     std::condition_variable m_firstChanged;
     Queue m_queue; ///< by due time, and by the order of asking
@@ -118,6 +144,9 @@ private:
     Clock::time_point m_lastChange; ///< when a thread was last taken on or let rest
     int m_serving = 0;              ///< threads that are not resting
     int m_wanted = 0;               ///< threads that should serve
+    int m_working = 0;              ///< threads doing a piece of work now
+    /// What a piece of work has cost of late, on the average.
+    Clock::duration m_usualCost = std::chrono::milliseconds(5);
     std::condition_variable m_restEnded;
     std::vector<std::thread> m_threads; ///< grows under the mutex, and not once closing
 };
