@@ -557,11 +557,16 @@ TEST_F(PlayerWndTest, AFailureNamesTheChannelOfItsOwnWindow)
     Play(0);
     Play(1);
 
+    // Both are cameras, whose windows tell it in a notice.
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
     m_pPlayer->OnHandlePlaybackState(1, PlaybackNotice_e::Opened, ResultCode::ChannelOffline);
     m_pPlayer->OnHandlePlaybackState(0, PlaybackNotice_e::Opened, ResultCode::DeviceOffline);
-    const auto tip = [this](int iWndIndex) { return Manager().GetPlaybackWnd(iWndIndex)->GetWndTip(); };
-    EXPECT_EQ(tip(1), CPlayerWnd::tr("Channel %1 is offline").arg("Corridor"));
-    EXPECT_EQ(tip(0), CPlayerWnd::tr("Channel %1 is offline").arg("Lobby"));
+    QStringList texts;
+    for (const QList<QVariant>& notice : notices)
+        texts << notice.at(0).value<WYGUI::Notice_t>().strText;
+    EXPECT_EQ(texts, QStringList({CPlayerWnd::tr("Channel %1 is offline").arg("Corridor"),
+                                  CPlayerWnd::tr("Channel %1 is offline").arg("Lobby")}));
+    EXPECT_EQ(Manager().GetPlaybackWnd(0)->GetWndTip(), "");
     EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Stopped);
 }
 
@@ -687,7 +692,7 @@ TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);
     PlaybackLogical::RecordQueryParam_t param;
-    param.strChannelId = Sample::Lobby;
+    param.strChannelId = Sample::LoadingDock; // a recorder's channel: a camera would tell it in a notice
     param.eSource = PlaybackLogical::RecordSource_e::Centre;
     param.tRangeBegin = QDate(2001, 1, 1).startOfDay().toSecsSinceEpoch(); // long before the sample's records
     param.tRangeEnd = param.tRangeBegin + 24 * 3600 - 1;

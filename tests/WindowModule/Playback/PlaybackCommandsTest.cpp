@@ -119,7 +119,10 @@ TEST_F(PlaybackCommandsTest, ARadarCameraShowsItsAudioButtonDisabled)
 TEST_F(PlaybackCommandsTest, AWindowWithoutRecordsCanOnlyBeClosed)
 {
     Wnd& wnd = AddWnd();
-    Query(wnd, Request(Sample::SideStreet));
+    PlaybackLogical::RecordQueryParam_t request = Request(Sample::LoadingDock);
+    request.tRangeBegin = QDate(2001, 1, 1).startOfDay().toSecsSinceEpoch(); // long before the recorder's records
+    request.tRangeEnd = request.tRangeBegin + 24 * Hour - 1;
+    Query(wnd, request);
     CPlaybackWndToolBar& bar = Hover(wnd);
     EXPECT_FALSE(bar.IsBtnVisible(PlaybackBtn_Snapshot));
     EXPECT_FALSE(Shown<CPlaybackWndBottomBar>(wnd));
@@ -127,6 +130,26 @@ TEST_F(PlaybackCommandsTest, AWindowWithoutRecordsCanOnlyBeClosed)
     bar.GetButton(PlaybackBtn_Close)->click();
     EXPECT_FALSE(Control(wnd).IsInUse());
     EXPECT_EQ(wnd.GetWndTip(), "");
+}
+
+TEST_F(PlaybackCommandsTest, ACameraTellsWhyInANoticeAndARecorderInItsWindow)
+{
+    Wnd& camera = AddWnd(0);
+    Query(camera, Request(Sample::SideStreet));
+    const QString strNoVideos = '\n' + Wnd::tr("No videos");
+    ASSERT_TRUE(Eventually([&] {
+        return std::any_of(notices.begin(), notices.end(), [&](const QString& s) { return s.endsWith(strNoVideos); });
+    }));
+    EXPECT_EQ(camera.GetWndTip(), "");
+
+    notices.clear();
+    Wnd& recorder = AddWnd(1);
+    PlaybackLogical::RecordQueryParam_t request = Request(Sample::LoadingDock);
+    request.tRangeBegin = QDate(2001, 1, 1).startOfDay().toSecsSinceEpoch();
+    request.tRangeEnd = request.tRangeBegin + 24 * Hour - 1;
+    Query(recorder, request);
+    EXPECT_TRUE(Eventually([&] { return recorder.GetWndTip().endsWith(strNoVideos); }));
+    EXPECT_TRUE(notices.filter(Wnd::tr("No videos")).isEmpty());
 }
 
 TEST_F(PlaybackCommandsTest, ADetailedTagPausesAsksAndPlaysOn)
@@ -456,9 +479,11 @@ TEST_F(PlaybackCommandsTest, ASleepingCameraIsMaskedOnlyForItsOwnRecords)
     EXPECT_TRUE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
     EXPECT_EQ(wnd.GetWndTip(), "");
 
+    // A camera tells it in a notice rather than in its window.
     Admin({"sleep", "wake", "--channel", Sample::SleepingCamera});
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return wnd.GetWndTip() == "The device woke up. You can search for videos again."; }, NoticeTimeoutMs));
+        [&] { return notices.contains("The device woke up. You can search for videos again."); }, NoticeTimeoutMs));
+    EXPECT_EQ(wnd.GetWndTip(), "");
     EXPECT_FALSE(wnd.GetSleepDeviceControl()->IsSleepMaskActive());
 
     Query(wnd, Request(Sample::SleepingCamera));

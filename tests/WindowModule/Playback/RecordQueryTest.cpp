@@ -35,25 +35,35 @@ TEST_F(RecordQueryTest, ALongRangeComesInSegmentsAndShowsAThumbnail)
 
 TEST_F(RecordQueryTest, TheWindowSaysWhyThereIsNothingToPlay)
 {
+    // Cameras say it in a notice, other devices in the window.
+    const auto said = [this] { return notices.isEmpty() ? QString() : notices.last(); };
     Wnd& wnd = AddWnd();
     EXPECT_EQ(Query(wnd, Request(Sample::SideStreet)), 0);
-    EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Side Street\nNo videos");
+    EXPECT_TRUE(Eventually([&] { return said() == "Channel Name:Side Street\nNo videos"; }));
+    EXPECT_EQ(wnd.GetWndTip(), "");
     EXPECT_EQ(wnd.StartPlayback(At(TwoDaysAgo() + Hour)), ResultCode::NoRecords);
 
     EXPECT_EQ(Query(wnd, Request(Sample::Corridor, 24, Source::Device)), PlaybackResult_NoDeviceRecords);
-    EXPECT_TRUE(wnd.GetWndTip().endsWith("\nOffline"));
+    EXPECT_TRUE(said().endsWith("\nOffline"));
 
     RecordQueryParam_t request = Request(Sample::BodyCamera);
     EXPECT_EQ(wnd.QueryRecord(request, false, 0), WndResult_Failed);
-    EXPECT_TRUE(wnd.GetWndTip().startsWith("Failed to search for Bodra videos."));
+    EXPECT_TRUE(said().startsWith("Failed to search for Bodra videos."));
 
     // A code without a text of its own is not shown as a number.
     Admin({"fail", "record-query", "4711"});
     Query(wnd, Request(Sample::MainGate));
-    EXPECT_EQ(wnd.GetWndTip(), "Channel Name:Main Gate\nOperation failed");
+    EXPECT_TRUE(Eventually([&] { return said() == "Channel Name:Main Gate\nOperation failed"; }));
     Admin({"fail", "record-query", "0"});
+    EXPECT_EQ(wnd.GetWndTip(), "");
 
-    EXPECT_EQ(Query(wnd, Request(Sample::MainGate)), 0);
+    RecordQueryParam_t old = Request(Sample::LoadingDock);
+    old.tRangeBegin = QDate(2001, 1, 1).startOfDay().toSecsSinceEpoch(); // long before the recorder's records
+    old.tRangeEnd = old.tRangeBegin + 24 * Hour - 1;
+    EXPECT_EQ(Query(wnd, old), 0);
+    EXPECT_TRUE(Eventually([&] { return wnd.GetWndTip().endsWith("\nNo videos"); }));
+
+    EXPECT_EQ(Query(wnd, Request(Sample::LoadingDock)), 0);
     EXPECT_EQ(wnd.GetWndTip(), "");
 }
 

@@ -298,7 +298,7 @@ void CPlaybackWnd::ShowWndTip(const QString& strTip)
         return;
 
     const auto device = !strTip.isEmpty() && m_pControl ? m_pControl->FindDevice() : std::nullopt;
-    if (device && device->iAccessType == GroupLogical::AccessType::NationalStandard)
+    if (device && device->iType == GroupLogical::DeviceType::Camera)
         return emit sgnShowNotify(strTip);
 
     SetWndTip(strTip);
