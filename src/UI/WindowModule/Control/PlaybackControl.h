@@ -145,6 +145,9 @@ public:
     void SetRecordSource(PlaybackLogical::RecordSource_e eSource) { m_info.eSource = eSource; }
     /// All five analysis overlays at once; neither stored nor applied.
     void SetIvsOverlayFlags(bool bOn) { SetAllIvsOverlay(bOn); }
+    /// The size that the window last gave its picture.
+    void SetVideoSize(int iWidth, int iHeight) { m_videoSize = QSize(iWidth, iHeight); }
+    QSize GetVideoSize() const { return m_videoSize; }
     /// Marks the window info; cleared with it. Returns 0.
     int MarkWndFlag();
     bool IsWndFlagMarked() const { return m_info.bMarked; }
@@ -453,6 +456,7 @@ private:
     int m_iToolBarKind = 0;
     std::optional<VideoLogical::PlayPriority_e> m_ePlayPriority;
     qint64 m_iStopTime = 0;
+    QSize m_videoSize;
     int m_iWndValue = 0;
     WndDisplayRecord m_displaySettings;
     std::string m_strFileKey;
