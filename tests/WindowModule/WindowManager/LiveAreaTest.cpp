@@ -351,6 +351,17 @@ TEST_F(LiveArea, AChannelTourPagesThroughTheSplit)
     EXPECT_FALSE(tour.IsTourActive());
     tour.ResumeTour();
     EXPECT_TRUE(tour.IsTourActive());
+
+    // Out of sight the tour waits with the streams, and goes on when the area is seen again.
+    Vicore::CLocalIniFile::WriteValue("time", "StopVideoStreamTime", 10);
+    CStreamStopCtrl stopper;
+    stopper.SetManager(&Area(), &Contain());
+    Open(0, Sample::MainGate);
+    stopper.StartHideStopTimer();
+    EXPECT_TRUE(Eventually([&] { return !tour.IsTourActive() && !Control(0).IsInUse(); }));
+    stopper.RestoreHiddenStreams();
+    EXPECT_TRUE(tour.IsTourActive());
+    EXPECT_TRUE(Plays(0));
     tour.StopTour();
     EXPECT_FALSE(Area().IsTouring());
 }

@@ -124,10 +124,7 @@ void CStreamStopCtrl::OnHandleWndHideStopStream()
     }
 
     // The tour would go on opening what nobody sees; playback windows are not its business.
-    if (m_pManager->GetTourControl()->IsTourActive()) {
-        m_pManager->GetTourControl()->PauseTour();
-        m_bTourPaused = true;
-    }
+    m_pManager->GetTourControl()->PauseTour();
     for (const int iWndIndex : Indexes())
         m_bStopped |= StopLive(iWndIndex);
 }
@@ -145,7 +142,7 @@ void CStreamStopCtrl::RestoreHiddenStreams()
     }
     // A playback window paused beyond the split is resumed too: nothing else would ever resume it.
     ResumeAllPlayback();
-    if (std::exchange(m_bTourPaused, false)) {
+    if (m_pManager->IsTouring()) {
         m_pManager->GetTourControl()->ResumeTour();
         m_bStopped = true;
     }
@@ -240,11 +237,11 @@ bool CStreamStopCtrl::RestartLive(int iWndIndex, bool bAnprView)
         pWnd->SetStreamStoppedByHide(false);
         return true;
     }
-    // The reopen record outlives a later plain start, so the way the window last opened decides.
-    const ReopenInfo_t& info = pWnd->GetStreamStopInfo();
-    const int iResult = pWnd->GetOpenMode() == OpenMode_Reopened
-                            ? pWnd->ReopenVideo(info, info.iStreamType, info.iChannelNumber)
-                            : pWnd->StartVideo(true);
+    // Only a window that was opened again by its record has one; any other open empties it.
+    const ReopenInfo_t info = pWnd->GetStreamStopInfo();
+    const bool bReopen = !info.strChannelId.isEmpty() && info.iStreamType != -1 && info.iChannelNumber != -1;
+    const int iResult =
+        bReopen ? pWnd->ReopenVideo(info, info.iStreamType, info.iChannelNumber) : pWnd->StartVideo(true, false);
     if (iResult == WndResult_DeviceOffline)
         pWnd->SetVideoState(PlayStatus_Failed);
     pWnd->SetStreamStoppedByHide(false);

@@ -68,8 +68,7 @@ private:
     QTimer m_hideTimer;
     QTimer m_splitTimer;
     QTimer m_singleWndTimer;
-    bool m_bTourPaused = false; // by this control; a tour that the user paused stays paused
-    bool m_bStopped = false;    // something may be stopped by this control; a show restores only then
+    bool m_bStopped = false; // something may be stopped by this control; a show restores only then
 };
 
 } // namespace WindowModule

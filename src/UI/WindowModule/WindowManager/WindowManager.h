@@ -709,7 +709,7 @@ private:
     static bool GetPtzFlagA(int iSessionId, const std::string& strChannelId);
     static bool GetPtzFlagB(int iSessionId, const std::string& strChannelId);
     void RefreshPtzState(int iWndIndex);
-    int ClearPtzMarksOfDevice(const std::string& strDeviceId, int iSessionId);
+    int ClearPtzMarksOfDevice(EmapChange_e eChange, const std::string& strDeviceId, int iSessionId);
     void ForwardTrackingPoint(const DeviceFuncLogical::IDeviceFunctionObserver::Param& param);
     bool CheckRemoteRecordSupport(int iSessionId, const std::string& strChannelId) const;
     void RefreshRemoteRecordCallback();

@@ -87,8 +87,11 @@ void CWindowManager::SetToolBarModeByChannel(bool bOn, int iSessionId, const std
     ForEachWndOfChannel(iSessionId, strChannelId, [bOn](CPreviewWnd& wnd) { wnd.SetToolBarMode(bOn); });
 }
 
-int CWindowManager::ClearPtzMarksOfDevice(const std::string& strDeviceId, int iSessionId)
+int CWindowManager::ClearPtzMarksOfDevice(EmapChange_e eChange, const std::string& strDeviceId, int iSessionId)
 {
+    // Only a device whose record changed can have lost the PTZ modes of its channels.
+    if (eChange != EmapChange_Modified)
+        return WndResult_Ok;
     GroupLogical::DeviceChannels_t device;
     if (const auto pGroup = Group(iSessionId); !pGroup || !pGroup->QueryDeviceInfo(strDeviceId, device))
         return WndResult_Failed;

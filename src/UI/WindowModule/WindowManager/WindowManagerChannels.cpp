@@ -218,7 +218,7 @@ void CWindowManager::RefreshWndsOfDevice(const std::string& strDeviceId, int iSe
         else if (RefreshLiveWnd(iWndIndex, strDeviceId) && iWndIndex == FocusedIndex())
             bFocusedWndMeant = true;
     }
-    ClearPtzMarksOfDevice(strDeviceId, iSessionId);
+    ClearPtzMarksOfDevice(EmapChange_Modified, strDeviceId, iSessionId);
     if (bFocusedWndMeant)
         emit sgnManagerEvent(ManagerEvent_FocusedWndReopened, FocusedIndex());
 }

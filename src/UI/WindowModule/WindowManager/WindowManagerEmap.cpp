@@ -256,7 +256,7 @@ void CWindowManager::HandleEmapMapChange(const QString& strOldMapId, const QStri
             if (LookupMapText(iWndIndex, strNewMapId, strText, iSessionId) == WndResult_Ok)
                 bChanged |= wnd.OpenEMap(strNewMapId, strText, false, iSessionId) == WndResult_Ok;
         } else if (control.GetMapId() == strOldMapId) {
-            wnd.ClosePage();
+            wnd.StopVoiceTalk();
             closed.push_back(iWndIndex);
             bChanged = true;
         }

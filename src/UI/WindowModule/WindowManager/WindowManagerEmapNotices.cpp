@@ -75,10 +75,15 @@ int CWindowManager::NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString
         GroupLogical::DeviceInfo_t device;
         if (const auto pGroup = Group(); !pGroup || !pGroup->GetDevInfoByCode(state.strId, device))
             return WndResult_Failed;
-        if (device.iType >= DeviceType::AlarmHost && device.iType <= LastAlarmHostType)
-            return NotifyEmapDevChannelsState(state.strId);
-        if (IsSpecialKind(device.iType))
-            return NotifyEmapChannelStates(state.strId, ChannelKind_e::Video);
+        // The channels' states are the answer; the caller is not told whether they could be sent.
+        if (device.iType >= DeviceType::AlarmHost && device.iType <= LastAlarmHostType) {
+            NotifyEmapDevChannelsState(state.strId);
+            return WndResult_Ok;
+        }
+        if (IsSpecialKind(device.iType)) {
+            NotifyEmapChannelStates(state.strId, ChannelKind_e::Video);
+            return WndResult_Ok;
+        }
         if (device.iType >= FirstUnmappedType && device.iType <= LastUnmappedType)
             return WndResult_Ok;
         // The speaker windows of the area hear of their device before the pages do.

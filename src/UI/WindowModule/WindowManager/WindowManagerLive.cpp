@@ -273,6 +273,7 @@ int CWindowManager::OpenPosVideoInWnd(int iWndIndex, SiteChannelInfo_t terminal)
             continue;
 
         const int iResult = OpenPreviewInWndFocusMain(iWndIndex, channel, iStreamType, terminal.strChannelId);
+        // The window's list marks the channel it shows, which need not be the first.
         if (CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex); pWnd && iResult == WndResult_Ok)
             pWnd->SetLinkChannels(links, int(i));
         return iResult;
@@ -283,8 +284,7 @@ int CWindowManager::OpenPosVideoInWnd(int iWndIndex, SiteChannelInfo_t terminal)
 void CWindowManager::ShowMissingChannel(int iWndIndex)
 {
     if (CPreviewWnd* pWnd = CreatePreviewWnd(iWndIndex)) {
-        pWnd->CloseWnd();
-        pWnd->ClearCenterPixmap();
+        pWnd->SetSurfaceVisible(false);
         pWnd->SetWndTip(tr("No video channel information."));
     }
 }
@@ -298,14 +298,16 @@ void CWindowManager::OpenPreviewWithPriority(int iWndIndex, const SiteChannelInf
 
 void CWindowManager::OpenCallbackPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iLens)
 {
-    OpenPreviewWithPriority(iWndIndex, channel);
+    OpenPreviewInWnd(iWndIndex, channel, MainStream);
     CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex);
-    if (!pWnd || !pWnd->GetPreviewControl())
+    if (!pWnd)
         return;
     pWnd->SetCellOption(true);
-    pWnd->SetSelectMode(true, SelectKind_PtzPosition);
-    pWnd->GetPreviewControl()->EnableIvsData();
-    pWnd->GetPreviewControl()->SetPlayMode(iLens);
+    pWnd->SetVideoCallBackEnable(true);
+    if (CPreviewControl* pControl = pWnd->GetPreviewControl()) {
+        pControl->SetPriorityMode(PriorityMode_Partner);
+        pControl->SetPlayMode(iLens);
+    }
 }
 
 void CWindowManager::OpenChannelPair(const SiteChannelInfo_t& overview, const QString& strDetailChannelId)

@@ -66,6 +66,8 @@ int CWindowManager::StartTour(const std::function<int(CPreviewTourControl&)>& st
 // A tour would flood the operation log with its opens and closes.
 void CWindowManager::SyncTourStateToControls()
 {
+    if (!FindAreaControl<CPreviewTourControl>())
+        return;
     ForEach<CPreviewControl>([this](CPreviewControl& control) { control.SetOperateLogOff(IsTouring()); });
 }
 
