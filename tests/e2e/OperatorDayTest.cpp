@@ -19,6 +19,9 @@ constexpr auto AlarmPopup = "Corvane::QAlarmLinkVideoContent";
 constexpr auto CallDialog = "WebBusinessModule::CVTCallDialog";
 constexpr auto Map = "WindowModule::CEmapWnd";
 constexpr auto LockScreen = "CLockDlg";
+constexpr auto TargetSearch = "MonitorUI::CFyndraSearch";
+/// Longer than the delay after which the streams of windows out of sight stop.
+constexpr int LongerThanStopDelayMs = 8000;
 const QStringList Cameras = {"Lobby Camera", "Corridor Camera", "Main Gate Camera", "Yard PTZ Camera"};
 const QStringList Answers = {"Biscuit", "Lisbon", "Pancakes"};
 
@@ -168,6 +171,26 @@ protected:
         EXPECT_TRUE(client.SiteCommand({"users"}).contains("system\tactive"));
     }
 
+    /// Moves the pointer over the picture of a quick target search until a target offers its search button.
+    CClientDriver::Result HoverOverATarget() const
+    {
+        constexpr int Steps = 8;
+        const QRect picture = client.Find(TargetSearch).value_or(ShownWidget_t()).screenRect;
+        const auto offered = [&] {
+            for (int iRow = 1; iRow < Steps; ++iRow) {
+                for (int iColumn = 1; iColumn < Steps; ++iColumn) {
+                    MoveTo(picture.topLeft()
+                           + QPoint(picture.width() * iColumn / Steps, picture.height() * iRow / Steps));
+                    QTest::qWait(100);
+                    if (client.Find("btnSearch"))
+                        return true;
+                }
+            }
+            return false;
+        };
+        return client.WaitUntil(offered, "a target to search");
+    }
+
     CClientDriver client;
     QTemporaryDir m_scratch;
 };
@@ -291,4 +314,37 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
     ASSERT_TRUE(client.WaitFor("Are you sure you want to exit the system now?"));
     ASSERT_TRUE(client.Click("MsgBtnOk"));
     EXPECT_EQ(client.WaitForExit(), 0);
+}
+
+// A quick target search enlarges the searched window, and its search takes the operator to the search centre, so the
+// other windows are out of sight twice over; each time their streams stop. Back in the monitor centre, and out of the
+// search, every window plays again.
+TEST_F(OperatorDay, EveryLiveCellPlaysOnAfterAQuickTargetSearch)
+{
+    ASSERT_TRUE(client.StartLoggedIn());
+    ASSERT_TRUE(client.Click("Monitoring Center"));
+    ASSERT_TRUE(client.WaitFor("liveView"));
+    const QStringList cameras = {Cameras[0], Cameras[2], Cameras[3]};
+    for (int iCamera = 0; iCamera < cameras.size(); ++iCamera) {
+        ASSERT_TRUE(client.Click(cameras[iCamera], 1, 2));
+        const auto opened = [&] { return Cells(LiveCell).size() == size_t(iCamera + 1); };
+        ASSERT_TRUE(client.WaitUntil(opened, cameras[iCamera] + " in a cell"));
+    }
+    ASSERT_TRUE(CellsMove(LiveCell, cameras.size()));
+
+    const QPoint first = Cells(LiveCell).at(0).center();
+    client.Xdotool({"mousemove", QString::number(first.x()), QString::number(first.y()), "click", "1"});
+    ASSERT_TRUE(client.Click("BTN_FYNDRA"));
+    ASSERT_TRUE(client.WaitFor(TargetSearch));
+    ASSERT_TRUE(HoverOverATarget());
+    ASSERT_TRUE(client.Click("btnSearch"));
+    ASSERT_TRUE(client.WaitUntilGone(TargetSearch));
+    QTest::qWait(LongerThanStopDelayMs);
+
+    ASSERT_TRUE(client.Click("Monitoring Center"));
+    ASSERT_TRUE(client.WaitFor(TargetSearch));
+    QTest::qWait(LongerThanStopDelayMs);
+    ASSERT_TRUE(client.Click("BTN_EXITFYNDRA"));
+    ASSERT_TRUE(client.WaitUntilGone(TargetSearch));
+    EXPECT_TRUE(CellsMove(LiveCell, cameras.size()));
 }

@@ -5,9 +5,9 @@
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
 #include "WindowModule/Container/WindowContain.h"
-#include "WindowModule/CtrlBar/BasePlaybackCtrlBar.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
+#include "WindowModule/CtrlBar/BasePlaybackCtrlBar.h"
 #include "WindowModule/SnapSearchInfo.h"
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/Window/PlaybackWnd.h"
@@ -15,6 +15,7 @@
 #include "WindowModule/WindowConfig.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/ResultCode.h"
+#include "facade/LocalIniFile.h"
 #include "facade/LocalSettings.h"
 #include "facade/SnapHelper.h"
 #include "facade/UIPluginMessage.h"
@@ -380,7 +381,8 @@ TEST_F(PlayerWndTest, AWindowPausedBackwardComesUpOnAnotherStreamPausedAndTurned
 TEST_F(PlayerWndTest, TheConfiguredPlaybackStreamDecidesWhetherAnotherStreamIsAskedForAnew)
 {
     using VideoLogical::StreamType_e;
-    struct Case {
+    struct Case
+    {
         int iMode;
         StreamType_e eNew;
         bool bQueried;
@@ -434,6 +436,33 @@ TEST_F(PlayerWndTest, APlaybackWindowLearnsWhetherItsAreaShowsItAlone)
         m_pPlayer->OnWndGeneralEvent(0, WndEvent_DoubleClick);
         EXPECT_EQ(wnd.IsShowAllWnd(), eMode == ShowMode_All);
     }
+}
+
+// A quick target search enlarges the window it searches, and its search hides the panel; the windows beside it stop.
+// Whoever gives the others back, they play again.
+TEST_F(PlayerWndTest, TheWindowsBesideAnEnlargedOnePlayAgainWhenTheyAreShown)
+{
+    Vicore::CLocalIniFile::WriteValue("time", "StopVideoStreamTime", 10);
+    MakePanel(PanelMode_Live, WndType_Preview, PanelBar_NoRecordProgress);
+    for (const auto& [iWndIndex, szChannel] : {std::pair{0, Sample::Lobby}, {1, Sample::Corridor}})
+        ASSERT_EQ(m_pPlayer->OpenVideo(iWndIndex, {szChannel, -1}, CWindowManager::MainStream), 0);
+    const auto plays = [this](int iWndIndex) {
+        const CPreviewControl* pControl = Manager().GetPreviewControl(iWndIndex);
+        return pControl && pControl->IsPlaying();
+    };
+    const auto stopped = [this] { return !Manager().GetPreviewControl(1)->IsInUse(); };
+    ASSERT_TRUE(Eventually([&] { return plays(0) && plays(1); }));
+
+    Grid().SetCurWndIndex(0);
+    Grid().SetShowMode(ShowMode_Single);
+    EXPECT_TRUE(Eventually(stopped));
+    m_pPlayer->hide();
+    QTest::qWait(100);
+    m_pPlayer->show();
+    // Shown again, the area still shows the searched window alone.
+    EXPECT_TRUE(Eventually(stopped));
+    Grid().SetShowMode(ShowMode_All);
+    EXPECT_TRUE(Eventually([&] { return plays(0) && plays(1); }));
 }
 
 TEST_F(PlayerWndTest, ThePartsGoByThePanelsNamesAndTheBarNarrowsBelow400)

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
+#include <QScreen>
 #include <QSlider>
 
 using namespace WindowModule;
@@ -220,7 +221,8 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
     ASSERT_TRUE(pList);
     EXPECT_TRUE(pList->isVisible());
     EXPECT_EQ(pList->GetModel()->rowCount(), 5);
-    EXPECT_LE(pList->geometry().right(), wnd.width() - 96);
+    const auto place = [&] { return QRect(wnd.mapFromGlobal(pList->mapToGlobal(QPoint())), pList->size()); };
+    EXPECT_LE(place().right(), wnd.width() - 96);
 
     // Under the tool bar's strip, also while the bar is hidden.
     wnd.ShowWndBars(true);
@@ -232,7 +234,7 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
         wnd.OnIntercomButton();
     wnd.OnIntercomButton();
     ASSERT_TRUE(pList->isVisible());
-    EXPECT_EQ(pList->geometry().top(), 2 + pToolBar->height());
+    EXPECT_EQ(place().top(), 2 + pToolBar->height());
 
     // The Talk row talks through the speaker, and the window shows it.
     pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));
@@ -252,6 +254,31 @@ TEST_F(CSpeakerWndTest, ALiveWindowWithASpeakerOffersItsOperationsAndShowsTheTal
     QTest::qWait(150); // past the guard against a double click
     pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Talk, 0));
     EXPECT_TRUE(Eventually([&] { return Talks()->GetTalkState() == AudioTalkLogical::TalkState_e::Idle; }));
+}
+
+// A cell of a small screen's 16 is narrower than the list, which opens beyond it as a drop-down list does.
+TEST_F(CSpeakerWndTest, InASmallCellTheSpeakerListOpensWholeBeyondTheCell)
+{
+    Contain().resize(1004, 654); // the area of a 1280 x 800 screen
+    Area().SetSplitByCount(16);
+    ASSERT_EQ(Area().OpenPreviewInWnd(5, {Sample::Lobby}), 0);
+    ASSERT_TRUE(Eventually([&] { return Area().GetPreviewControl(5) && Area().GetPreviewControl(5)->IsPlaying(); }));
+    CPreviewWnd& wnd = *Area().GetPreviewWnd(5);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.window()));
+    ASSERT_LT(wnd.width(), 300);
+
+    wnd.OnIntercomButton();
+    CIPSpeakerOperationWgt* pList = wnd.GetIPSpeakerOperationWgt();
+    ASSERT_TRUE(pList && pList->isVisible());
+    EXPECT_TRUE(pList->isWindow());
+    // Under the cell's top edge, and not within the cell.
+    const QRect cell(wnd.mapToGlobal(QPoint()), wnd.size());
+    const QRect list(pList->mapToGlobal(QPoint()), pList->size());
+    EXPECT_GT(list.top(), cell.top());
+    EXPECT_FALSE(cell.contains(list));
+    EXPECT_TRUE(pList->screen()->availableGeometry().contains(list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pList));
+    EXPECT_EQ(pList->visibleRegion().boundingRect(), pList->rect());
 }
 
 // The list hangs under the tool bar's Intercom button, and goes with the bar, unless its volume is being set.

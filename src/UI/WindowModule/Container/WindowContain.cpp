@@ -102,6 +102,7 @@ void CWindowContain::GetSplitThumbnail(QPixmap& thumbnail)
 
 void CWindowContain::ApplyWndCount(int iWndCount, bool bRelayout)
 {
+    const ShowMode_e eShownBefore = m_eShowMode;
     m_iWndCount = iWndCount;
     if (m_iFocusIndex != NoWndIndex && m_iFocusIndex < m_cells.size())
         m_eShowMode = ShowMode_All;
@@ -114,6 +115,8 @@ void CWindowContain::ApplyWndCount(int iWndCount, bool bRelayout)
     update();
     if (bRelayout)
         LayoutWnds();
+    if (m_eShowMode != eShownBefore)
+        emit sgnShowModeChanged(m_eShowMode);
 }
 
 // Layout
@@ -410,6 +413,7 @@ int CWindowContain::SetShowMode(ShowMode_e eMode)
         return WndResult_Failed;
     m_eShowMode = eMode;
     LayoutWnds();
+    emit sgnShowModeChanged(m_eShowMode);
     return WndResult_Ok;
 }
 
@@ -422,6 +426,7 @@ int CWindowContain::SetShowModeAt(int iWndIndex, ShowMode_e eMode, bool bUpdate)
         m_eShowMode = eMode;
         if (bUpdate)
             LayoutWnds();
+        emit sgnShowModeChanged(m_eShowMode);
     }
     return WndResult_Ok;
 }

@@ -146,6 +146,8 @@ signals:
     void SignalWndGeneralEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1,
                                const QVariant& param2);
     void sgnScreenFoucsChanged(int nOldWnd, int nNewWnd);
+    /// Every change between all windows of the split and the focused one alone, whoever asked for it.
+    void sgnShowModeChanged(WindowModule::ShowMode_e eMode);
     void sgnWndReSize();
     void sgnKeyPressed(QKeyEvent* event);
     void sgnKeyReleased(QKeyEvent* event);

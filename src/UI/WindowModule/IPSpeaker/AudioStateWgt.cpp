@@ -4,6 +4,7 @@
 #include "WindowModule/Cover/WndCoverControl.h"
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyGlobal.h"
 #include "widgets/WyItemViews.h"
 #include "widgets/WyPopOver.h"
 #include "widgets/WyPressWatcher.h"
@@ -122,7 +123,8 @@ void CAudioStateWgt::paintEvent(QPaintEvent* pEvent)
 
 CIPSpeakerOperationWgt::CIPSpeakerOperationWgt(QWidget* pParent) : CWndCover(pParent)
 {
-    setWindowFlags(CoverFlags());
+    // A window of its own, as a drop-down list is: a child of the video would be cut off at a small cell's edges.
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_TranslucentBackground);
     setObjectName("CIPSpeakerOperationWgt");
     setMinimumHeight(24);
@@ -215,6 +217,13 @@ void CIPSpeakerOperationWgt::OnItemPress(const QModelIndex& index)
         ShowVolume();
 }
 
+void CIPSpeakerOperationWgt::ShowAt(const QPoint& global)
+{
+    move(WYGUI::WyPoint::FitOnScreen({global, size()}));
+    show();
+    raise();
+}
+
 bool CIPSpeakerOperationWgt::IsInUse() const
 {
     return isVisible() && ((m_pVolume && m_pVolume->isVisible()) || rect().contains(mapFromGlobal(QCursor::pos())));
@@ -255,6 +264,14 @@ void CIPSpeakerOperationWgt::showEvent(QShowEvent* pEvent)
 {
     qApp->installEventFilter(m_pPressWatcher);
     CWndCover::showEvent(pEvent);
+}
+
+void CIPSpeakerOperationWgt::leaveEvent(QEvent* pEvent)
+{
+    CWndCover::leaveEvent(pEvent);
+    // The list reaches beyond its window, so the pointer may leave both from the list.
+    if (!IsInUse())
+        emit sgnVolumeHidden();
 }
 
 void CIPSpeakerOperationWgt::hideEvent(QHideEvent* pEvent)

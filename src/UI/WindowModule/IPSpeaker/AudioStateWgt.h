@@ -61,6 +61,9 @@ public:
     QListView* GetListView() const { return m_pList; }
     QStandardItemModel* GetModel() const { return m_pModel; }
     CVolumeSettingDialog* GetVolumePopOver() const { return m_pVolume; }
+    /// Opens the list as a pop-up with its top-left corner at the global point, or as near as the screen allows: it
+    /// may reach beyond the small cell it belongs to.
+    void ShowAt(const QPoint& global);
     /// While the pointer is over the list, or its volume pop-over is open.
     bool IsInUse() const;
     /// Finds the button that opens and closes the list (a bar may build its buttons anew): a press on it is left to
@@ -70,7 +73,7 @@ public:
 
 signals:
     void sgnIPSpeakerOperation(int Oper);
-    /// The pointer may have left the window while it was over the pop-over.
+    /// The pointer may have left the window while it was over the list or its pop-over.
     void sgnVolumeHidden();
 
 public slots:
@@ -80,6 +83,7 @@ protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    void leaveEvent(QEvent* pEvent) override;
 
 private:
     void MarkRows();

@@ -335,6 +335,7 @@ private:
                         const QVariant& param2);
     void HandleCloseRequest(int iWndIndex, const QString& strClosedChannelId);
     void HandleShowModeChange(int iWndIndex);
+    void OnShowModeChanged(WindowModule::ShowMode_e eMode);
     void ExchangeWnds(int iFrom, int iTo);
     void ReportLiveChannel(WindowModule::PlayerWnd_Event_e eEvent, int iWndIndex);
     void PauseForSearch();
@@ -455,7 +456,7 @@ private:
     std::unique_ptr<Vicore::COperSequence> m_pOperSequence;
 
     bool m_bServerOnline = true;
-    bool m_bShown = false; // between showEvent and hideEvent
+    bool m_bShown = false;     // between showEvent and hideEvent
     bool m_bCtrlArmed = false; // until the next P, F or R
 
     // Playback

@@ -8,6 +8,7 @@
 #include "WindowModule/Cover/FishLinkCover.h"
 #include "WindowModule/Cover/SwitchVideoWgt.h"
 #include "WindowModule/Door/CapturePicWgt.h"
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/Sleep/SleepDeviceControll.h"
 #include "WindowModule/Utils/OnvifFisheyeConfigPop.h"
@@ -238,6 +239,9 @@ void CPreviewWnd::SetWndHidden(bool bHidden)
     CBaseVideoWnd::SetWndHidden(bHidden);
     if (bHidden)
         HideFishLinkCover();
+    // A window of its own, which would otherwise stay over whatever takes the window's place.
+    if (bHidden && m_pSpeakerOperations)
+        m_pSpeakerOperations->hide();
     if (m_pSwitchVideo)
         m_pSwitchVideo->SetShowAllowed(!bHidden);
 }

@@ -208,7 +208,7 @@ void CPreviewWnd::OnIntercomButton()
 
     const std::optional<GroupLogical::DeviceInfo_t> speaker = m_pControl->FindDevice(strSpeakerId);
     if (!m_pSpeakerOperations) {
-        m_pSpeakerOperations = new CIPSpeakerOperationWgt;
+        m_pSpeakerOperations = new CIPSpeakerOperationWgt(this);
         m_pSpeakerOperations->SetInterfaceSetManager(m_pControl->GetInterfaceSetManager());
         connect(m_pSpeakerOperations, &CIPSpeakerOperationWgt::sgnIPSpeakerOperation, this,
                 &CPreviewWnd::OnIPSpeakerOperation);
@@ -219,26 +219,22 @@ void CPreviewWnd::OnIntercomButton()
         m_pSpeakerOperations->SetAnchor([pWnd = QPointer<CPreviewWnd>(this)]() -> const QWidget* {
             return pWnd && pWnd->m_pToolBar ? pWnd->m_pToolBar->GetButton(LiveBtn_Talk) : nullptr;
         });
-        m_pSpeakerOperations->hide();
-        AddCover({}, m_pSpeakerOperations);
     }
     m_pSpeakerOperations->SetChannel(strSpeakerId, m_pControl->GetSessionId());
     m_pSpeakerOperations->FillItems(speaker ? speaker->iAccessType : 0);
-    // The list keeps the tool bar's strip clear, whether the bar shows now or comes with the pointer.
-    const int iBarHeight = m_pToolBar ? m_pToolBar->height() : 0;
-    const QSize size = m_pSpeakerOperations->size();
-    m_pSpeakerOperations->SetCoverGeometry(
-        {QPoint(width() - size.width() - SpeakerListRightGap, SpeakerListTopGap + iBarHeight), size});
-
     const bool bTalking = m_pControl->IsTalking();
     const bool bBroadcast = bTalking && m_pControl->GetTalkKind() == TalkKind_e::Broadcast;
     m_pSpeakerOperations->SetOperationState(bTalking && !bBroadcast, bBroadcast);
     if (bTalking && m_pAudioState)
         m_pAudioState->SetAudioState(bBroadcast ? AudioState_Broadcasting : AudioState_Talking);
 
-    m_pSpeakerOperations->setVisible(m_pSpeakerOperations->isHidden());
     if (m_pSpeakerOperations->isVisible())
-        m_pSpeakerOperations->raise();
+        return m_pSpeakerOperations->hide();
+    // The list keeps the tool bar's strip clear, whether the bar shows now or comes with the pointer.
+    const int iBarHeight = m_pToolBar ? m_pToolBar->height() : 0;
+    const int iListWidth = m_pSpeakerOperations->width();
+    m_pSpeakerOperations->ShowAt(
+        mapToGlobal(QPoint(width() - iListWidth - SpeakerListRightGap, SpeakerListTopGap + iBarHeight)));
 }
 
 void CPreviewWnd::OnIPSpeakerOperation(int nOperationType)

@@ -141,12 +141,16 @@ void CPlayerWnd::HandleCloseRequest(int iWndIndex, const QString& strClosedChann
 
 void CPlayerWnd::HandleShowModeChange(int iWndIndex)
 {
-    const bool bShowAll = m_pContain->GetShowModeValue() == ShowMode_All;
-    if (bShowAll)
+    m_pManager->SetShowAllWnd(iWndIndex, m_pContain->GetShowModeValue() == ShowMode_All);
+}
+
+void CPlayerWnd::OnShowModeChanged(ShowMode_e eMode)
+{
+    // The windows beside an enlarged one are out of sight; those that stopped play again when they are shown.
+    if (eMode == ShowMode_All)
         m_pStreamStop->RestoreSingleWndHide();
     else
         m_pStreamStop->StartSingleWndHideTimer();
-    m_pManager->SetShowAllWnd(iWndIndex, bShowAll);
 }
 
 void CPlayerWnd::ExchangeWnds(int iFrom, int iTo)

@@ -235,6 +235,8 @@ void CPlayerWnd::ConnectArea()
     connect(m_pContain, &CWindowContain::SignalWndGeneralEvent, this, &CPlayerWnd::OnWndGeneralEvent);
     connect(m_pContain, &CWindowContain::sgnKeyPressed, this, &CPlayerWnd::OnkeyPress);
     connect(m_pContain, &CWindowContain::sgnScreenFoucsChanged, this, &CPlayerWnd::OnScreenFoucsChanged);
+    // A double click, a quick target search and a tour all enlarge a window, or give the others back.
+    connect(m_pContain, &CWindowContain::sgnShowModeChanged, this, &CPlayerWnd::OnShowModeChanged);
     m_pManager->SetWindowContain(m_pContain);
 
     // Queued, so that the window which asked has finished with its event before it gets a new top level.
@@ -685,7 +687,8 @@ void CPlayerWnd::ClosePlaybackInWnd(int iWndIndex, const QString& strClosedChann
         return;
     pControl->SetRecordQueryOption(VideoLogical::StreamType_e::Any);
     const WndInfo info = *pControl->GetWndInfo();
-    const QString strChannelId = info.strChannelId.empty() ? strClosedChannelId : QString::fromStdString(info.strChannelId);
+    const QString strChannelId =
+        info.strChannelId.empty() ? strClosedChannelId : QString::fromStdString(info.strChannelId);
     emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, strChannelId);
     m_pManager->LeaveSyncGroup(iWndIndex, true);
     ForgetDragQuery(iWndIndex);
