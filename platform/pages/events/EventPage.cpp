@@ -151,7 +151,8 @@ QWidget* CEventPage::BuildDetailPanes()
 
     m_pPanes = new QWidget;
     m_pPanes->setObjectName("wgtAlarmPanes");
-    QBoxLayout* pLayout = MakeColumn(0, m_pPanes);
+    // A gap keeps the tabs apart from the card, whose lines scroll under its own lower edge.
+    QBoxLayout* pLayout = MakeColumn(PaneSpacing, m_pPanes);
     pLayout->addWidget(m_pDetail);
     pLayout->addWidget(m_pTabs, 1);
     return m_pPanes;
