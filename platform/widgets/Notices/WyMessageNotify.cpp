@@ -20,8 +20,8 @@ constexpr int MaxCards = 4;
 constexpr int MaxWaiting = 20;
 constexpr int MaxCenterNotices = 100;
 /// Keeps the cards clear of the window's title bar.
-/// Clear of the bar that pages keep at their foot.
-constexpr int CardsBottomMargin = 56;
+/// Clear of the buttons that pages keep at their foot.
+constexpr int CardsBottomMargin = 72;
 constexpr int CardsSideMargin = 16;
 constexpr int CardGap = 8;
 constexpr QSize DetailDialogSize(520, 360);
