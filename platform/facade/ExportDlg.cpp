@@ -3,10 +3,12 @@
 #include "facade/LocalSettings.h"
 #include "facade/VerifyPasswordDlg.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyFolderDialog.h"
 #include "widgets/WyLabels.h"
 #include "widgets/WyLineEdit.h"
 
-#include <QFileDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 
 namespace Vicore {
@@ -68,11 +70,8 @@ ExportParam_t CExportDlg::GetExportParam() const
 
 void CExportDlg::Browse()
 {
-    auto* pDialog = new QFileDialog(this, tr("Save to"), m_pFolder->text());
-    pDialog->setAttribute(Qt::WA_DeleteOnClose);
-    pDialog->setFileMode(QFileDialog::Directory);
-    connect(pDialog, &QFileDialog::fileSelected, m_pFolder, &QLineEdit::setText);
-    pDialog->open();
+    WYGUI::WyFolderDialog::Choose(this, tr("Save to"), m_pFolder->text(),
+                                  [this](const QString& strFolder) { m_pFolder->setText(strFolder); });
 }
 
 void CExportDlg::OnOkClicked()

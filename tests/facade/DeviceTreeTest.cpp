@@ -90,6 +90,24 @@ TEST_F(DeviceTreeTest, ReadsALargeSiteOnlyWhereItIsSearched)
     EXPECT_EQ(Dragged({Row("District 2")}).size(), MaxDraggedChannels);
 }
 
+// The end of a search gives back the tree as the user had opened it, with the row chosen in the search in sight.
+TEST_F(DeviceTreeTest, ClearingTheSearchReopensWhatWasOpenAndShowsTheChosenRow)
+{
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Row("Lobby").isValid(); }));
+    m_tree.expand(Row("Lobby Camera"));
+    m_tree.collapse(Row("Grounds"));
+
+    m_filter.SetFilterText("yard ptz");
+    m_tree.setCurrentIndex(Row("Yard PTZ"));
+    m_filter.SetFilterText({});
+
+    EXPECT_TRUE(m_tree.isExpanded(Row("Lobby Camera")));
+    EXPECT_TRUE(m_tree.isExpanded(Row("Main Building")));
+    EXPECT_EQ(m_tree.currentIndex(), Row("Yard PTZ"));
+    EXPECT_TRUE(m_tree.isExpanded(Row("Yard PTZ").parent())) << "the chosen row is folded away";
+    EXPECT_TRUE(m_tree.viewport()->rect().intersects(m_tree.visualRect(Row("Yard PTZ"))));
+}
+
 TEST_F(DeviceTreeTest, ARemoteSiteJoinsAndLeaves)
 {
     const auto pRemote = AddSite("Depot");

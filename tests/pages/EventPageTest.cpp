@@ -54,7 +54,7 @@ protected:
     std::unique_ptr<CEventPage> m_pPage;
 };
 
-TEST(EventPageLayout, TheListGivesUpWidthAndTheCardTakesTheHeightItNeeds)
+TEST(EventPageLayout, TheListGivesUpWidthAndTheCardTakesTheHeightItAllowsItsLines)
 {
     EXPECT_EQ(CEventPage::ListWidthFor(1856), 560);
     EXPECT_EQ(CEventPage::ListWidthFor(1216), 486);
@@ -62,15 +62,15 @@ TEST(EventPageLayout, TheListGivesUpWidthAndTheCardTakesTheHeightItNeeds)
 
     const struct
     {
-        int panes, needs, card;
+        int panes, most, card;
     } cases[] = {
         {936, 556, 556}, // room for the whole card and a picture below it
         {656, 556, 356}, // the snapshot pane keeps its least height
-        {936, 120, 374}, // a short card still takes two fifths
+        {936, 120, 374}, // a low card still takes two fifths
         {500, 556, 200}, // panes too low for both: two fifths
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CEventPage::CardHeightFor(c.panes, c.needs), c.card) << c.panes << " " << c.needs;
+        EXPECT_EQ(CEventPage::CardHeightFor(c.panes, c.most), c.card) << c.panes << " " << c.most;
 }
 
 TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
@@ -112,6 +112,30 @@ TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
     EXPECT_EQ(pList->width(), 560);
     EXPECT_EQ(Find("wgtAlarmInfo")->height(), Find("wgtAlarmInfo")->maximumHeight());
     EXPECT_GE(Find("EventInfoCaptureWnd")->height(), 400);
+}
+
+// A short card and a long one have the same height, so that the tabs and the map do not jump between alarms.
+TEST_F(EventPage, TheCardTheTabsAndTheMapStayInPlaceFromOneAlarmToTheNext)
+{
+    m_pPage->resize(1920, 1032);
+    m_pPage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPage.get()));
+    Admin({"alarm", "motion"});
+    Admin({"alarm", "face"});
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 2; }));
+
+    const auto* pTabs = m_pPage->findChild<QTabWidget*>();
+    std::vector<QRect> places;
+    for (int iRow : {0, 1, 0}) {
+        pList->setCurrentIndex(pList->model()->index(iRow, 0));
+        QTest::qWait(300);
+        places.push_back(QRect(pTabs->mapTo(m_pPage.get(), QPoint()), pTabs->size()));
+        places.push_back(Find("wgtAlarmMap")->geometry());
+    }
+    EXPECT_EQ(places[0], places[2]) << "the tabs move";
+    EXPECT_EQ(places[1], places[3]) << "the map moves";
+    EXPECT_EQ(places[0], places[4]);
 }
 
 TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)

@@ -45,6 +45,30 @@ TEST(LineEdit, ShowsTheBrokenRuleWhileTheFieldIsVisible)
     EXPECT_FALSE(window.findChild<QLabel*>("errorHint")->isVisible());
 }
 
+// A long message wraps under its field instead of running past the field's right edge.
+TEST(LineEdit, ALongHintStaysUnderItsField)
+{
+    QWidget window;
+    window.resize(700, 300);
+    WyLineEdit wide(&window);
+    wide.setGeometry(20, 20, 380, 32);
+    WyLineEdit narrow(&window);
+    narrow.setGeometry(20, 150, 100, 32);
+    window.show();
+    const QString message = "Incorrect email format. The email must be in this format: name@example.com.";
+
+    for (WyLineEdit* field : {&wide, &narrow}) {
+        field->showErrorHint(message);
+        const auto* label = window.findChild<QLabel*>("errorHint");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), message);
+        EXPECT_GE(label->y(), field->geometry().bottom());
+        EXPECT_LE(label->geometry().right(), std::max(field->geometry().right(), field->x() + 240));
+        EXPECT_GT(label->height(), label->fontMetrics().height()) << "the message wraps";
+        field->hideErrorHint();
+    }
+}
+
 TEST(LineEdit, ANumberFollowsItsRange)
 {
     WyNumberLineEdit field;

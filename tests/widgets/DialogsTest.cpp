@@ -1,5 +1,6 @@
 #include "widgets/Skin.h"
 #include "widgets/WyCustomDialog.h"
+#include "widgets/WyFolderDialog.h"
 #include "widgets/WyGlobal.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyPopOver.h"
@@ -7,14 +8,19 @@
 #include "widgets/WyWaterMarkManager.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -136,6 +142,44 @@ TEST(Dialog, AFramelessDialogKnowsWhereTheWindowSystemHasIt)
     const QRect area = maximised.screen()->availableGeometry();
     EXPECT_TRUE(QTest::qWaitFor([&] { return maximised.geometry() == area; }, 3000))
         << maximised.geometry().x() << ',' << maximised.geometry().y();
+}
+
+// The folder chooser wears the client's frame, not the window manager's, and shows its columns whole.
+TEST(FolderDialog, HasTheClientsFrameShowsWholeColumnsAndHandsOnTheChosenFolder)
+{
+    ApplySkinToApplication();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Recordings"));
+    QWidget owner;
+    QString chosen;
+    WyFolderDialog::Choose(&owner, "Folder", folder.path(), [&](const QString& path) { chosen = path; });
+    auto* dialog = owner.findChild<WyFolderDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(dialog->windowTitle(), "Folder");
+
+    auto* view = dialog->findChild<QTreeView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->window(), dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 1; }));
+    QTest::qWait(100);
+    const QHeaderView* header = view->header();
+    for (int column = 1; column < header->count(); ++column) {
+        const QString title = view->model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_GE(header->sectionSize(column), header->fontMetrics().horizontalAdvance(title)) << title.toStdString();
+        const QModelIndex cell = view->model()->index(0, column, view->rootIndex());
+        EXPECT_GE(header->sectionSize(column), view->sizeHintForIndex(cell).width()) << title.toStdString();
+    }
+    EXPECT_GE(header->sectionViewportPosition(header->count() - 1) + header->sectionSize(header->count() - 1),
+              view->viewport()->width() - 1);
+
+    auto* chooser = dialog->findChild<QFileDialog*>();
+    chooser->setDirectory(QDir(folder.path()).filePath("Recordings"));
+    QMetaObject::invokeMethod(chooser, "accept");
+    EXPECT_EQ(chosen, QDir(folder.path()).filePath("Recordings"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !owner.findChild<WyFolderDialog*>(); }));
 }
 
 TEST(WaitDialog, OutlastsEscapeAndItsParentUntilTheJobEnds)

@@ -51,6 +51,28 @@ TEST_F(Notices, TheNewestStayAndAKeyReplacesItsForerunner)
     EXPECT_EQ(notifier.GetCenterNotices().first().strText, "load 90");
 }
 
+// Cards at the top would cover the page's tools under the title bar and the bars of its upper cells.
+TEST_F(Notices, CardsStandInTheWindowsLowerRightCornerTheNewestLowest)
+{
+    QWidget window;
+    window.setGeometry(40, 40, 1200, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    notifier.SetParent(&window);
+    notifier.AddTextNotification("older");
+    notifier.AddTextNotification("newer");
+    ASSERT_EQ(Shown(), "newer,older");
+
+    const QRect area = window.geometry();
+    const QRect older = Cards()["older"]->geometry();
+    const QRect newer = Cards()["newer"]->geometry();
+    EXPECT_TRUE(area.contains(older) && area.contains(newer));
+    EXPECT_GT(older.top(), area.center().y());
+    EXPECT_GT(newer.top(), older.bottom());
+    EXPECT_GT(newer.left(), area.center().x());
+    EXPECT_EQ(newer.right(), older.right());
+}
+
 TEST_F(Notices, WaitWhileMinimisedAndComeFromAnyThread)
 {
     QSignalSpy added(&notifier, &WyMessageNotify::SgnNoticeAdded);

@@ -31,12 +31,15 @@ CTreeWnd::CTreeWnd(QWidget* pParent) : WyBaseView(pParent)
         if (!Activate(index))
             setExpanded(index, !isExpanded(index));
     });
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { RememberOpened(index, true); });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { RememberOpened(index, false); });
 }
 
 void CTreeWnd::CreateTreeWnd(CGroupSortFilterProxyModel* pModel)
 {
     DestroyTreeWnd();
     m_pModel = pModel;
+    m_opened.clear();
     setModel(pModel);
     connect(pModel, &CGroupSortFilterProxyModel::SignalFilterChanged, this, &CTreeWnd::OnFilterChanged);
     OnFilterChanged();
@@ -47,6 +50,7 @@ void CTreeWnd::DestroyTreeWnd()
     if (m_pModel)
         disconnect(m_pModel, &CGroupSortFilterProxyModel::SignalFilterChanged, this, nullptr);
     m_pModel = nullptr;
+    m_opened.clear();
     setModel(nullptr);
 }
 
@@ -102,6 +106,38 @@ void CTreeWnd::OnFilterChanged()
     collapseAll();
     for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
         OpenSite(m_pModel->index(iRow, 0));
+    ReopenRemembered();
+}
+
+void CTreeWnd::RememberOpened(const QModelIndex& index, bool bOpened)
+{
+    if (!m_pModel || m_pModel->IsSearching() || index.model() != m_pModel)
+        return;
+    const QPersistentModelIndex row(m_pModel->mapToSource(index));
+    if (bOpened)
+        m_opened.insert(row);
+    else
+        m_opened.erase(row);
+}
+
+/// The rows open before the search open again, and the row chosen in the search stays in sight.
+void CTreeWnd::ReopenRemembered()
+{
+    for (auto row = m_opened.begin(); row != m_opened.end();) {
+        const QModelIndex shown = row->isValid() ? m_pModel->mapFromSource(*row) : QModelIndex();
+        if (!row->isValid())
+            row = m_opened.erase(row);
+        else
+            ++row;
+        if (shown.isValid())
+            expand(shown);
+    }
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    for (QModelIndex above = current.parent(); above.isValid(); above = above.parent())
+        expand(above);
+    scrollTo(current);
 }
 
 void CTreeWnd::OpenSite(const QModelIndex& site)

@@ -3,7 +3,10 @@
 #include "facade/tree/TreeNode.h"
 #include "widgets/WyItemViews.h"
 
+#include <QPersistentModelIndex>
 #include <QPointer>
+
+#include <set>
 
 namespace Vicore {
 
@@ -37,8 +40,12 @@ private:
     bool Activate(const QModelIndex& index);
     void OnFilterChanged();
     void OpenSite(const QModelIndex& site);
+    /// What the user opened and closed outside a search, so that the end of a search brings it back.
+    void RememberOpened(const QModelIndex& index, bool bOpened);
+    void ReopenRemembered();
 
     QPointer<CGroupSortFilterProxyModel> m_pModel;
+    std::set<QPersistentModelIndex> m_opened; ///< rows of the model below the filter
 };
 
 } // namespace Vicore

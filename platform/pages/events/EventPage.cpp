@@ -61,10 +61,10 @@ int CEventPage::ListWidthFor(int iBodyWidth)
     return std::clamp(iBodyWidth * 2 / 5, NarrowestList, WidestList);
 }
 
-int CEventPage::CardHeightFor(int iPanesHeight, int iCardNeeds)
+int CEventPage::CardHeightFor(int iPanesHeight, int iCardMost)
 {
     const int iLeast = iPanesHeight * 2 / 5;
-    return std::clamp(iCardNeeds, iLeast, std::max(iLeast, iPanesHeight - LeastTabsHeight));
+    return std::clamp(iCardMost, iLeast, std::max(iLeast, iPanesHeight - LeastTabsHeight));
 }
 
 MODULE_PAGE(CEventPage, "EventCenter")
@@ -98,10 +98,6 @@ CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
     LayOutWithHeading(m_pBody);
     m_pBody->installEventFilter(this);
     m_pPanes->installEventFilter(this);
-    if (auto* pCardArea = m_pDetail->findChild<QScrollArea*>("scrollArea"); pCardArea && pCardArea->widget()) {
-        m_pCardContents = pCardArea->widget();
-        m_pCardContents->installEventFilter(this);
-    }
     ShowCurrentAlarm();
 
     Vicore::CAlarmCenterForUI& alarms = Vicore::CAlarmCenterForUI::Instance();
@@ -155,7 +151,8 @@ QWidget* CEventPage::BuildDetailPanes()
 
     m_pPanes = new QWidget;
     m_pPanes->setObjectName("wgtAlarmPanes");
-    QBoxLayout* pLayout = MakeColumn(0, m_pPanes);
+    // A gap keeps the tabs apart from the card, whose lines scroll under its own lower edge.
+    QBoxLayout* pLayout = MakeColumn(PaneSpacing, m_pPanes);
     pLayout->addWidget(m_pDetail);
     pLayout->addWidget(m_pTabs, 1);
     return m_pPanes;
@@ -163,17 +160,15 @@ QWidget* CEventPage::BuildDetailPanes()
 
 bool CEventPage::eventFilter(QObject* watched, QEvent* event)
 {
-    // The card's contents grow as the answers about the alarm come in; the scroll area then resizes them.
-    const bool bContents = watched == m_pCardContents &&
-                           (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize);
-    if (bContents || (event->type() == QEvent::Resize && (watched == m_pBody || watched == m_pPanes)))
+    if (event->type() == QEvent::Resize && (watched == m_pBody || watched == m_pPanes))
         LayOutPanes();
     return CPage::eventFilter(watched, event);
 }
 
 /// On a narrow page the list gives up width to the card and its map, down to a width that still shows the four
-/// columns; the card takes the height its lines and pictures need, as far as it allows, while the snapshot pane
-/// keeps enough for a picture, and never less than two fifths of the height.
+/// columns. Every alarm's card is as high as the card allows its lines, while the snapshot pane keeps enough for a
+/// picture, and never less than two fifths of the height: so the tabs and the map stay in place from one alarm to the
+/// next, and a card with more lines scrolls them.
 void CEventPage::LayOutPanes()
 {
     const int iListWidth = ListWidthFor(m_pBody->width());
@@ -182,11 +177,8 @@ void CEventPage::LayOutPanes()
     const int iShared = iListWidth - m_pTable->columnWidth(CAlarmListModel::TimeColumn) - LevelWidth;
     m_pTable->setColumnWidth(CAlarmListModel::TypeColumn, iShared * TypeShare / (TypeShare + SourceShare));
 
-    // The card scrolls what does not fit the height it allows its lines.
-    int iNeeds = m_pCardContents ? m_pCardContents->sizeHint().height() : 0;
-    if (const QWidget* pLines = m_pDetail->findChild<QWidget*>("wgtAlarmInfo"))
-        iNeeds = std::min(iNeeds, pLines->maximumHeight());
-    const int iHeight = CardHeightFor(m_pPanes->height(), iNeeds);
+    const QWidget* pLines = m_pDetail->findChild<QWidget*>("wgtAlarmInfo");
+    const int iHeight = CardHeightFor(m_pPanes->height(), pLines ? pLines->maximumHeight() : m_pDetail->height());
     if (m_pDetail->maximumHeight() != iHeight)
         m_pDetail->setFixedHeight(iHeight);
 }

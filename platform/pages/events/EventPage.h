@@ -41,8 +41,8 @@ public:
 
     /// The alarm list's width on a page body of this width.
     static int ListWidthFor(int iBodyWidth);
-    /// The alarm card's height in detail panes of this height, for a card whose lines and pictures need iCardNeeds.
-    static int CardHeightFor(int iPanesHeight, int iCardNeeds);
+    /// The alarm card's height in detail panes of this height, for a card that allows its lines iCardMost.
+    static int CardHeightFor(int iPanesHeight, int iCardMost);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,7 +58,6 @@ private:
     QWidget* m_pBody = nullptr;
     QWidget* m_pPanes = nullptr;
     WYGUI::WyEmptyPage* m_pNoEvents = nullptr; ///< in the panes' place while no alarm is shown
-    QWidget* m_pCardContents = nullptr; ///< what the alarm card scrolls
     CAlarmListModel* m_pAlarms;
     WYGUI::WyTableView* m_pTable;
     QTabWidget* m_pTabs;

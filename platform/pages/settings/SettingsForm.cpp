@@ -3,12 +3,13 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyComboBox.h"
+#include "widgets/WyFolderDialog.h"
 #include "widgets/WyLabels.h"
 #include "widgets/WyMessageNotify.h"
 #include "widgets/WySpinBox.h"
 
 #include <QBoxLayout>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace Pages {
@@ -122,14 +123,9 @@ void CSettingsForm::AddFolder(const char* pszName, const QString& strLabel, cons
     AddRow(pszName, strLabel, pControl, [=] { pPath->setText(QString::fromStdString(setting.get())); });
 
     connect(pBrowse, &QPushButton::clicked, this, [=] {
-        auto* pDialog = new QFileDialog(this, strLabel, pPath->text());
-        pDialog->setAttribute(Qt::WA_DeleteOnClose);
-        pDialog->setFileMode(QFileDialog::Directory);
-        pDialog->setOption(QFileDialog::ShowDirsOnly);
-        connect(pDialog, &QFileDialog::fileSelected, this, [=](const QString& strFolder) {
+        WYGUI::WyFolderDialog::Choose(this, strLabel, pPath->text(), [=](const QString& strFolder) {
             OnChanged(QFileInfo(strFolder).isWritable() && setting.set(strFolder.toStdString()));
         });
-        pDialog->open();
     });
 }
 

@@ -22,8 +22,11 @@ void CDoors::AddCommands(CCommands& commands)
         const int type = Types[arguments.Choice("EVENT", {"card", "invalid-card", "forced", "duress", "verify"})];
         const Documents persons = All("person");
         const bool isAnonymous = type == DoorForcedOpen || persons.empty();
-        RaiseEvent(ChannelOption(arguments, OfKind(ChannelKind_e::Door)).strId, type,
-                   arguments.Text("--person", isAnonymous ? "" : persons.front().first));
+        const std::string channelId = ChannelOption(arguments, OfKind(ChannelKind_e::Door)).strId;
+        // A door that was forced stands open until it is closed.
+        if (type == DoorForcedOpen)
+            SetOpen(channelId, true);
+        RaiseEvent(channelId, type, arguments.Text("--person", isAnonymous ? "" : persons.front().first));
         return std::string();
     };
     commands.Add({"door-event EVENT [--channel CHANNEL] [--person ID]",

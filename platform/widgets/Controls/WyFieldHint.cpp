@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace WYGUI {
 
 /// The message. It is a child of the field's window, so that no small container clips it.
@@ -19,7 +21,8 @@ public:
         setTextFormat(Qt::PlainText);
         setText(text);
         setAttribute(Qt::WA_TransparentForMouseEvents);
-        for (QWidget* widget = field; widget && widget != m_pHost && !widget->isWindow(); widget = widget->parentWidget())
+        for (QWidget* widget = field; widget && widget != m_pHost && !widget->isWindow();
+             widget = widget->parentWidget())
             widget->installEventFilter(this);
         Follow();
     }
@@ -40,6 +43,9 @@ private:
     {
         constexpr int Gap = 1;
         constexpr int WindowMargin = 8;
+        // A message wraps at the field's edge, so that it stays under the field it speaks of; beside a narrow field
+        // it may reach this far, so as not to become a column of single words.
+        constexpr int LeastWrapWidth = 240;
         // A parent that does not hold the field could not place the message beside it.
         QWidget* host = m_pHost && m_pHost->isAncestorOf(m_pField) ? m_pHost.data() : m_pField->window();
         if (host == m_pField)
@@ -49,7 +55,8 @@ private:
 
         const QRect field(m_pField->mapTo(host, QPoint()), m_pField->size());
         setWordWrap(false);
-        const int width = std::min(sizeHint().width(), host->width() - 2 * WindowMargin);
+        const int width =
+            std::min({sizeHint().width(), std::max(field.width(), LeastWrapWidth), host->width() - 2 * WindowMargin});
         setWordWrap(width < sizeHint().width());
         const int height = wordWrap() ? heightForWidth(width) : sizeHint().height();
         const bool below = m_ePosition == HintPosition_e::Below && field.bottom() + Gap + height < host->height();

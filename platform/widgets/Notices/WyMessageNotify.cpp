@@ -20,7 +20,9 @@ constexpr int MaxCards = 4;
 constexpr int MaxWaiting = 20;
 constexpr int MaxCenterNotices = 100;
 /// Keeps the cards clear of the window's title bar.
-constexpr int CardsTopMargin = 56;
+/// Clear of the buttons that pages keep at their foot.
+constexpr int CardsBottomMargin = 72;
+constexpr int CardsSideMargin = 16;
 constexpr int CardGap = 8;
 constexpr QSize DetailDialogSize(520, 360);
 
@@ -278,14 +280,18 @@ void WyMessageNotify::RaiseCards()
         card->raise();
 }
 
+/// The cards stand in the lower right corner, the newest lowest: at the top they would cover the tools of the page
+/// below the title bar and the bars of its upper cells.
 void WyMessageNotify::PlaceCards()
 {
     m_cards.removeAll(nullptr);
     const QRect area = CardArea();
-    int top = area.top() + CardsTopMargin;
-    for (WyNoticeCard* card : std::as_const(m_cards)) {
-        card->move(WyPoint::FitOnScreen({QPoint(area.center().x() - card->width() / 2, top), card->size()}));
-        top += card->height() + CardGap;
+    int bottom = area.bottom() - CardsBottomMargin;
+    for (auto card = m_cards.crbegin(); card != m_cards.crend(); ++card) {
+        const QSize size = (*card)->size();
+        const QPoint corner(area.right() - CardsSideMargin - size.width(), bottom - size.height());
+        (*card)->move(WyPoint::FitOnScreen({corner, size}));
+        bottom = corner.y() - CardGap;
     }
 }
 

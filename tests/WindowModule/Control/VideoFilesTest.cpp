@@ -6,6 +6,7 @@
 #include "base/File.h"
 #include "facade/QCommon.h"
 
+#include <QDateTime>
 #include <gmock/gmock.h>
 
 using namespace WindowModule;
@@ -100,6 +101,50 @@ TEST(PosReceipt, KeepsTheLatestLinesAndCutsLongColumns)
     ASSERT_EQ(lines.size(), 28);
     EXPECT_EQ(lines.first().simplified().section(' ', 0, 2), "Coupon item2 (A)");
     EXPECT_TRUE(lines.last().contains(QString("W") + QChar(0x2026)));
+}
+
+// The columns are padded with spaces, and line up when a column is empty too.
+TEST(PosReceipt, LinesUpTheColumnsOfASaleWithEmptyColumns)
+{
+    using DeviceFuncLogical::PosEventRecord_t;
+    CPosReceipt receipt;
+    receipt.SetEventNames({{1, "Start"}, {2, "Item"}, {6, "End"}, {35, "Discount"}});
+    const auto make = [](const char* szCode, const char* szItem, const char* szQuantity, const char* szPrice,
+                         const char* szAmount) {
+        PosEventRecord_t record;
+        record.strEventCode = szCode;
+        record.strItemName = szItem;
+        record.strQuantity = szQuantity;
+        record.strUnitPrice = szPrice;
+        record.strAmount = szAmount;
+        record.strEventTime = "1798630000";
+        return record;
+    };
+    PosEventRecord_t discount = make("35", "", "", "", "");
+    discount.strDiscount = "-2.00";
+    PosEventRecord_t end = make("6", "", "", "", "");
+    end.strReceiptNumber = "10482";
+
+    receipt.BuildPosText({make("1", "", "", "", "")});
+    receipt.BuildPosText({make("2", "Coffee", "2", "12.50", "25.00")});
+    receipt.BuildPosText({discount});
+    const QStringList lines = receipt.BuildPosText({end}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    const QString strTime = QDateTime::fromSecsSinceEpoch(1798630000).toString("hh:mm:ss");
+    QFont font;
+    font.setPointSize(9);
+    const QFontMetrics metrics(font);
+    // The padding rounds to whole spaces in each column.
+    const int iSlack = 2 * metrics.horizontalAdvance(' ');
+    const auto startOf = [&](const QString& strLine, const QString& strText) {
+        const int iAt = strLine.lastIndexOf(strText);
+        EXPECT_GE(iAt, 0) << strLine.toStdString() << " lacks " << strText.toStdString();
+        return metrics.horizontalAdvance(strLine.left(iAt));
+    };
+    EXPECT_NEAR(startOf(lines[1], "25.00"), startOf(lines[2], "-2.00"), iSlack);
+    EXPECT_NEAR(startOf(lines[1], "25.00"), startOf(lines[3], "10482"), iSlack);
+    for (const QString& strLine : lines)
+        EXPECT_NEAR(startOf(strLine, strTime), startOf(lines[0], strTime), iSlack) << strLine.toStdString();
 }
 
 TEST(PreviewWndInfo, DerivesEventsAndBarFromTheDevice)

@@ -26,6 +26,20 @@ TEST_F(DoorServices, OpensADoorForAResidentAndLocksItAgain)
     EXPECT_EQ(states.Take(AccessStateNotice_e::DoorStatus).eStatus, DoorStatus_e::Closed);
 }
 
+TEST_F(DoorServices, AForcedDoorStandsOpenUntilItIsClosed)
+{
+    CNoticeRecorder doors(Access().GetDoorManager(-1));
+    CNoticeRecorder states(Access().GetAccessStateManager(-1));
+    Admin({"door-event", "forced", "--channel", Sample::FrontDoor});
+    EXPECT_EQ(states.Take(AccessStateNotice_e::DoorStatus).eStatus, DoorStatus_e::Open);
+    EXPECT_EQ(doors.Take(DoorNotice_e::DoorEvent).stuEvent.iEventType, AlarmLogical::AlarmType::DoorForcedOpen);
+    EXPECT_TRUE(GetSite().Module<Site::CDoors>().IsOpen(Sample::FrontDoor));
+
+    int sequence = 0;
+    Access().GetDoorManager(-1)->ControlDoor(Sample::FrontDoor, DoorCommand_e::Close, &sequence);
+    EXPECT_EQ(states.Take(AccessStateNotice_e::DoorStatus).eStatus, DoorStatus_e::Closed);
+}
+
 TEST_F(DoorServices, RefusesWhatADoorOrTheUserMayNotDo)
 {
     const auto pDoors = Access().GetDoorManager(-1);

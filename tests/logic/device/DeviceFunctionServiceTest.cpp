@@ -106,6 +106,8 @@ TEST_F(DeviceFunctionService, PassesOnReceiptsAndTrackingPoints)
 {
     CNoticeRecorder receipts(Functions().GetPosAccess(-1));
     Admin({"receipt"});
+    // A receipt opens with the till's start line.
+    EXPECT_EQ(receipts.Take(PosNotice_e::Receipt).vecRecords.at(0).strEventCode, "1");
     const PosEventRecord_t line = receipts.Take(PosNotice_e::Receipt).vecRecords.at(0);
     EXPECT_EQ(std::tie(line.strPosChannelId, line.strItemName), std::tuple(Sample::Pos, "Coffee"));
     EXPECT_EQ(Functions().GetPosAccess(-1)->GetPosEventNames()[std::stoi(line.strEventCode)], "Item");

@@ -114,9 +114,9 @@ QString CPosReceipt::FitPosColumn(const QString& strText, int iWidth)
         return strKept + Ellipsis + gap;
     }
 
+    // An empty column takes as much room as a filled one, so that the columns after it stay in line.
     const int iSpace = std::max(metrics.horizontalAdvance(' '), 1);
-    const int iRoom =
-        strText.isEmpty() ? iWidth - 1 + iSpace - metrics.horizontalAdvance("...") : iWidth - iTextWidth + 2;
+    const int iRoom = iWidth - iTextWidth + 2;
     return strText + QString(std::max(iRoom / iSpace, 0), ' ') + gap;
 }
 
