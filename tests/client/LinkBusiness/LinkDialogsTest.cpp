@@ -191,7 +191,7 @@ TEST(AlarmInfoTable, StepsThroughItsRowsAndReportsThem)
     table.SetColumnWidth(true);
     table.SetModel(&model);
     EXPECT_EQ(table.GetTable()->columnWidth(1), 250);
-    EXPECT_GE(table.GetTable()->columnWidth(4), 120) << "the event type takes what the other columns leave";
+    EXPECT_EQ(table.GetTable()->columnWidth(4), 120);
     table.SetColumnWidth(false);
     EXPECT_EQ(table.GetTable()->columnWidth(1), 150);
 

@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -66,24 +66,6 @@ TEST_F(PopupDialogs, TheListButtonShowsTheEventListAndItsRowsChooseTheAlarm)
 
     Popup()->findChild<QPushButton*>("btnShowList")->click();
     EXPECT_FALSE(pTable->isVisible());
-}
-
-// The event type takes the room that the fixed columns leave, so that the last column does not stand half empty
-// beside a cut type.
-TEST_F(PopupDialogs, TheEventListGivesTheEventTypeTheRoomTheOtherColumnsLeave)
-{
-    Deliver("A1", 303);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Popup()->GetAlarmModel()->rowCount() == 1; }, TimeoutMs));
-    auto* pTable = Popup()->findChild<CAlarmInfoTableDlg*>();
-    Popup()->findChild<QPushButton*>("btnShowList")->click();
-    ASSERT_TRUE(pTable->isVisible());
-
-    const WYGUI::WyTableView* pView = pTable->GetTable();
-    constexpr int TypeColumn = 4;
-    constexpr int LastColumn = 5;
-    EXPECT_GE(pView->columnWidth(TypeColumn), pView->ColumnWidthFor("Vehicle on Watch List"));
-    EXPECT_LE(pView->columnWidth(LastColumn), 200 + 16);
-    pTable->HidePopOver();
 }
 
 // The list comes up as a window of its own; a click on the pop-up makes the window system activate the pop-up.

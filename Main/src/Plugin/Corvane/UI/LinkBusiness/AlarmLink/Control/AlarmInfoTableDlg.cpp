@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,8 +19,6 @@ namespace {
 constexpr int ColumnWidths[] = {50, 150, 120, 120, 120, 200};
 constexpr int ZoneTimeWidth = 250;
 constexpr int TimeColumn = 1;
-/// Its texts are the longest, so it takes the room that the other columns leave.
-constexpr int TypeColumn = 4;
 /// As wide as any alarm time without its zone: digits have one width in every font the client uses.
 constexpr auto TimeSample = "0000-00-00 00:00:00";
 constexpr QColor Background(21, 26, 36, 255);
@@ -86,19 +83,12 @@ void CAlarmInfoTableDlg::SetColumnWidth(bool bShowZoneTime)
 
 void CAlarmInfoTableDlg::ApplyColumnWidths()
 {
-    int iOthers = 0;
     for (int iColumn = 0; iColumn < int(std::size(ColumnWidths)); ++iColumn) {
         int iWidth = ColumnWidths[iColumn];
         if (iColumn == TimeColumn)
             iWidth = m_bShowZoneTime ? ZoneTimeWidth : std::max(iWidth, m_pTable->ColumnWidthFor(TimeSample));
         m_pTable->setColumnWidth(iColumn, iWidth);
-        if (iColumn != TypeColumn)
-            iOthers += iWidth;
     }
-    // The last column would otherwise stretch into the room, half empty beside a cut event type.
-    const int iRoom =
-        m_pTable->width() - 2 * m_pTable->frameWidth() - m_pTable->verticalScrollBar()->sizeHint().width();
-    m_pTable->setColumnWidth(TypeColumn, std::max(ColumnWidths[TypeColumn], iRoom - iOthers));
 }
 
 void CAlarmInfoTableDlg::SetModel(QStandardItemModel* pModel)
