@@ -207,6 +207,19 @@ TEST_F(LiveArea, AWindowOpenedByItsDeviceIsNoViewItemAlsoWhileItsStreamIsStopped
     EXPECT_EQ(view.items.size(), 1u);
 }
 
+TEST_F(LiveArea, AWindowWhoseStreamWasStoppedByHidingIsBusyAlsoWithoutARecord)
+{
+    CPreviewWnd* pEmpty = Area().GetPreviewWnd(2);
+    ASSERT_TRUE(pEmpty && !Area().GetWndRegistry()->count(2));
+    pEmpty->SetStreamStoppedByHide(true);
+
+    EXPECT_TRUE(Area().IsWndBusy(2, false));
+    int iFound = NoWndIndex;
+    ASSERT_EQ(Area().FindFreeWnd(2, iFound), 0);
+    EXPECT_EQ(iFound, 3);
+    EXPECT_EQ(Area().GetFreeWndCount(), 3);
+}
+
 TEST_F(LiveArea, RemoteRecordingStartsStopsAndIsRefusedForAMobileDevice)
 {
     Open(0, Sample::MainGate);
