@@ -318,6 +318,26 @@ TEST_F(LiveArea, ATillShowsItsCameraUntilTheRightIsWithdrawn)
     EXPECT_TRUE(Control(1).IsPlaying());
 }
 
+TEST_F(LiveArea, ATillsWindowsCloseWhenTheirCameraIsNoLongerLinkedAndTheyOverlayItsReceipts)
+{
+    ASSERT_EQ(Area().OpenPosVideoInWnd(0, {Sample::Pos}), 0);
+    for (const int iWndIndex : {1, 2})
+        ASSERT_EQ(Area().OpenPreviewInWndFocusMain(iWndIndex, {Sample::Lobby}, CWindowManager::MainStream, Sample::Pos),
+                  0);
+    for (const int iWndIndex : {0, 1, 2})
+        ASSERT_TRUE(Plays(iWndIndex));
+    Control(0).SetPosOverlay(true);
+    Control(1).SetPosOverlay(true);
+
+    // The till's cameras are only the shop's: the lobby window that overlays the receipts goes, the other stays.
+    Area().OnControlGeneralEvent(NoWndIndex, CtrlEvent_PosLinkChanged, Sample::Pos, Area().CurrentSession());
+    EXPECT_TRUE(Control(0).IsOpened());
+    EXPECT_FALSE(Control(1).IsOpened());
+    EXPECT_TRUE(Control(2).IsOpened());
+    for (const QVariantList& event : pArea->controlEvents)
+        EXPECT_NE(event[1].toInt(), CtrlEvent_PosLinkChanged);
+}
+
 TEST_F(LiveArea, CamerasThatBelongTogetherOpenSideBySide)
 {
     EXPECT_EQ(Area().OpenFishDomePair(99), WndResult_NoFishDomeLink);

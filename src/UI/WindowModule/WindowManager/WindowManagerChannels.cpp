@@ -247,7 +247,8 @@ void CWindowManager::HandlePosLinkChange(const SiteChannelInfo_t& terminal)
     const std::vector<std::string> links =
         pPos->GetPosLinkChannels(terminal.strChannelId.toStdString(), terminal.iSessionID);
     ForEach<CPreviewControl>([&](const CPreviewControl& control) {
-        const bool bShowsTerminal = control.IsOpened() && control.GetWndInfo()->HasPosSource()
+        // Only a window that overlays the till's receipts is its till's window.
+        const bool bShowsTerminal = control.IsOpened() && control.IsPosOverlay()
                                     && control.GetWndInfo()->request.strCallbackId10 == terminal.strChannelId;
         if (bShowsTerminal && std::find(links.begin(), links.end(), control.GetChannelId()) == links.end())
             CloseVideoInWnd(control.GetWndIndex());
