@@ -192,6 +192,32 @@ TEST_F(PlaybackArea, RecordsHandedToAWindowPlayWithoutAQueryAndNoneAreRefused)
     EXPECT_TRUE(Shows(wnd));
 }
 
+TEST_F(PlaybackArea, TheWindowsTakeAChosenPlayModeAndTheModeByWindowCountOnlyWhileItIsChosen)
+{
+    using LocalConfigLogical::VideoChange_e;
+    using LocalConfigLogical::VideoConfig_t;
+    using VideoLogical::PlayPriority_e;
+    LocalConfigLogical::IVideoConfig& config = *Facade()->GetLocalConfig()->GetVideoConfig();
+    const Wnd& wnd = Find(0, Sample::MainGate);
+    ASSERT_EQ(Area().StartPlaybackInWnd(0, At(GoodTime(wnd))), 0);
+    ASSERT_TRUE(Shows(wnd));
+    const auto decodesIn = [&](PlayPriority_e eMode) {
+        return Eventually([&] { return Control(wnd).GetPlayConfigMode() == eMode; });
+    };
+
+    config.Set(&VideoConfig_t::ePlayMode, PlayPriority_e::Balance);
+    EXPECT_TRUE(decodesIn(PlayPriority_e::Balance));
+    // Under another mode a change of the window count of the mode by window count leaves the windows alone.
+    ASSERT_EQ(Area().PlaybackRequestInWnd(0, int(PlayPriority_e::Fluency)), 0);
+    Area().OnUpdateVideoConfigState({VideoChange_e::PlayModeWndCount});
+    EXPECT_EQ(Control(wnd).GetPlayConfigMode(), PlayPriority_e::Fluency);
+
+    // Four windows are not more than nine.
+    config.Set(&VideoConfig_t::ePlayMode, PlayPriority_e::Custom);
+    EXPECT_TRUE(decodesIn(PlayPriority_e::RealTime));
+    config.Set(&VideoConfig_t::ePlayMode, PlayPriority_e::RealTime);
+}
+
 TEST_F(PlaybackArea, TheSmallPlaybackRequestsReachOnlyAPlaybackWindow)
 {
     ASSERT_EQ(Area().OpenPreviewInWnd(1, {Sample::Lobby}), 0);

@@ -104,7 +104,8 @@ int CWindowManager::Init(bool bObservePtz)
         m_ptzObserver.AttachObserver(m_pFacade->GetDeviceFunctionManager()->GetPtzFunction(CurrentSession()), this);
 
     using LocalConfigLogical::VideoChange_e;
-    for (const auto eChange : {VideoChange_e::DisplayScale, VideoChange_e::PlayMode, VideoChange_e::ExternalPlay})
+    for (const auto eChange :
+         {VideoChange_e::DisplayScale, VideoChange_e::PlayModeWndCount, VideoChange_e::ExternalPlay})
         OnUpdateVideoConfigState({eChange});
     if (UserLogical::CurrentLoginInfo_t login; LoginManager() && LoginManager()->GetCurrentLoginInfo(login) == 0)
         m_wndParam.strClientText = QString::fromStdString(login.strClientAddress);
