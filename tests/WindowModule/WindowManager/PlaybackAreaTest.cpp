@@ -2,6 +2,7 @@
 
 #include "WindowModule/Control/SyncPlaybackControl.h"
 #include "WindowModule/Window/LocalVideoWnd.h"
+#include "WindowModule/WindowManager/AreaViewInfo.h"
 #include "WindowModule/WindowManager/StreamStopCtrl.h"
 #include "facade/LocalIniFile.h"
 
@@ -190,6 +191,23 @@ TEST_F(PlaybackArea, RecordsHandedToAWindowPlayWithoutAQueryAndNoneAreRefused)
     EXPECT_EQ(Control(wnd).GetChannelId(), Sample::MainGate);
     ASSERT_EQ(Area().StartPlaybackInWnd(1, At(GoodTime(wnd))), 0);
     EXPECT_TRUE(Shows(wnd));
+}
+
+TEST_F(PlaybackArea, AStoredViewNamesPlaybackOfAnyStreamAsTheMainStream)
+{
+    using VideoLogical::StreamType_e;
+    auto records = Control(Find(0, Sample::MainGate)).GetRecordList();
+    ASSERT_FALSE(records.empty());
+    const std::pair<int, int> streams[] = {{0, 1}, {9, 1}, {2, 2}, {3, 3}};
+    for (const auto& [iRecorded, iStored] : streams) {
+        for (auto& record : records)
+            record.eStreamType = StreamType_e(iRecorded);
+        ASSERT_EQ(Area().SetRecordListInWnd(1, Sample::MainGate, records), 0);
+        AreaViewInfo_t view;
+        ASSERT_EQ(Area().GetAreaViewInfo(view), 0);
+        ASSERT_EQ(view.items.count(1), 1u);
+        EXPECT_EQ(view.items[1].at(0).iStreamType, iStored) << iRecorded;
+    }
 }
 
 TEST_F(PlaybackArea, TheWindowsTakeAChosenPlayModeAndTheModeByWindowCountOnlyWhileItIsChosen)
