@@ -206,7 +206,6 @@ void CWindowManager::ReleaseWindows()
     while (!m_areaControls.empty())
         DeleteAreaControl(m_areaControls.front().pControl);
     DeleteSyncPlaybackControl();
-    DeleteDialogs();
 }
 
 // Area-wide controls
