@@ -84,7 +84,8 @@ enum class VideoChange_e {
     Other = 0,
     DisplayScale = 6,
     SubStreamWndCount = 11,
-    PlayMode = 30,
+    PlayMode = 29,         ///< the play mode of playback windows
+    PlayModeWndCount = 30, ///< the play mode or the window count of the play mode by window count
     SmallBar = 35,
     StatusButton = 36,
     SyncSpeedLimit = 37,

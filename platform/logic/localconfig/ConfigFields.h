@@ -43,8 +43,10 @@ void VisitFields(const VideoConfig_t& /*record*/, Visitor field)
     field("playbackStream", &Record::ePlaybackStream, Change::Other);
     field("playbackStreamBySplit", &Record::bPlaybackStreamBySplit, Change::Other);
     field("playbackSubStreamWindows", &Record::iPlaybackSubStreamWndCount, Change::Other);
+    // A new mode is told twice: the windows take it, and by the window count when that is the mode.
     field("playMode", &Record::ePlayMode, Change::PlayMode);
-    field("playModeWindows", &Record::iPlayModeWndCount, Change::PlayMode);
+    field("playMode", &Record::ePlayMode, Change::PlayModeWndCount);
+    field("playModeWindows", &Record::iPlayModeWndCount, Change::PlayModeWndCount);
     field("limitSyncSpeed", &Record::bLimitSyncSpeed, Change::SyncSpeedLimit);
     field("externalPlay", &Record::bExternalPlay, Change::ExternalPlay);
     field("restrictPlayback", &Record::bRestrictPlayback, Change::Other);

@@ -207,6 +207,19 @@ TEST_F(LiveArea, AWindowOpenedByItsDeviceIsNoViewItemAlsoWhileItsStreamIsStopped
     EXPECT_EQ(view.items.size(), 1u);
 }
 
+TEST_F(LiveArea, AWindowWhoseStreamWasStoppedByHidingIsBusyAlsoWithoutARecord)
+{
+    CPreviewWnd* pEmpty = Area().GetPreviewWnd(2);
+    ASSERT_TRUE(pEmpty && !Area().GetWndRegistry()->count(2));
+    pEmpty->SetStreamStoppedByHide(true);
+
+    EXPECT_TRUE(Area().IsWndBusy(2, false));
+    int iFound = NoWndIndex;
+    ASSERT_EQ(Area().FindFreeWnd(2, iFound), 0);
+    EXPECT_EQ(iFound, 3);
+    EXPECT_EQ(Area().GetFreeWndCount(), 3);
+}
+
 TEST_F(LiveArea, RemoteRecordingStartsStopsAndIsRefusedForAMobileDevice)
 {
     Open(0, Sample::MainGate);
@@ -303,6 +316,26 @@ TEST_F(LiveArea, ATillShowsItsCameraUntilTheRightIsWithdrawn)
     Admin({"deny-channel", Administrator, "Shop Till"});
     EXPECT_TRUE(Eventually([&] { return !Control(0).IsInUse(); }));
     EXPECT_TRUE(Control(1).IsPlaying());
+}
+
+TEST_F(LiveArea, ATillsWindowsCloseWhenTheirCameraIsNoLongerLinkedAndTheyOverlayItsReceipts)
+{
+    ASSERT_EQ(Area().OpenPosVideoInWnd(0, {Sample::Pos}), 0);
+    for (const int iWndIndex : {1, 2})
+        ASSERT_EQ(Area().OpenPreviewInWndFocusMain(iWndIndex, {Sample::Lobby}, CWindowManager::MainStream, Sample::Pos),
+                  0);
+    for (const int iWndIndex : {0, 1, 2})
+        ASSERT_TRUE(Plays(iWndIndex));
+    Control(0).SetPosOverlay(true);
+    Control(1).SetPosOverlay(true);
+
+    // The till's cameras are only the shop's: the lobby window that overlays the receipts goes, the other stays.
+    Area().OnControlGeneralEvent(NoWndIndex, CtrlEvent_PosLinkChanged, Sample::Pos, Area().CurrentSession());
+    EXPECT_TRUE(Control(0).IsOpened());
+    EXPECT_FALSE(Control(1).IsOpened());
+    EXPECT_TRUE(Control(2).IsOpened());
+    for (const QVariantList& event : pArea->controlEvents)
+        EXPECT_NE(event[1].toInt(), CtrlEvent_PosLinkChanged);
 }
 
 TEST_F(LiveArea, CamerasThatBelongTogetherOpenSideBySide)

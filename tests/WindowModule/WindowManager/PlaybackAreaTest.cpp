@@ -2,6 +2,7 @@
 
 #include "WindowModule/Control/SyncPlaybackControl.h"
 #include "WindowModule/Window/LocalVideoWnd.h"
+#include "WindowModule/WindowManager/AreaViewInfo.h"
 #include "WindowModule/WindowManager/StreamStopCtrl.h"
 #include "facade/LocalIniFile.h"
 
@@ -190,6 +191,49 @@ TEST_F(PlaybackArea, RecordsHandedToAWindowPlayWithoutAQueryAndNoneAreRefused)
     EXPECT_EQ(Control(wnd).GetChannelId(), Sample::MainGate);
     ASSERT_EQ(Area().StartPlaybackInWnd(1, At(GoodTime(wnd))), 0);
     EXPECT_TRUE(Shows(wnd));
+}
+
+TEST_F(PlaybackArea, AStoredViewNamesPlaybackOfAnyStreamAsTheMainStream)
+{
+    using VideoLogical::StreamType_e;
+    auto records = Control(Find(0, Sample::MainGate)).GetRecordList();
+    ASSERT_FALSE(records.empty());
+    const std::pair<int, int> streams[] = {{0, 1}, {9, 1}, {2, 2}, {3, 3}};
+    for (const auto& [iRecorded, iStored] : streams) {
+        for (auto& record : records)
+            record.eStreamType = StreamType_e(iRecorded);
+        ASSERT_EQ(Area().SetRecordListInWnd(1, Sample::MainGate, records), 0);
+        AreaViewInfo_t view;
+        ASSERT_EQ(Area().GetAreaViewInfo(view), 0);
+        ASSERT_EQ(view.items.count(1), 1u);
+        EXPECT_EQ(view.items[1].at(0).iStreamType, iStored) << iRecorded;
+    }
+}
+
+TEST_F(PlaybackArea, TheWindowsTakeAChosenPlayModeAndTheModeByWindowCountOnlyWhileItIsChosen)
+{
+    using LocalConfigLogical::VideoChange_e;
+    using LocalConfigLogical::VideoConfig_t;
+    using VideoLogical::PlayPriority_e;
+    LocalConfigLogical::IVideoConfig& config = *Facade()->GetLocalConfig()->GetVideoConfig();
+    const Wnd& wnd = Find(0, Sample::MainGate);
+    ASSERT_EQ(Area().StartPlaybackInWnd(0, At(GoodTime(wnd))), 0);
+    ASSERT_TRUE(Shows(wnd));
+    const auto decodesIn = [&](PlayPriority_e eMode) {
+        return Eventually([&] { return Control(wnd).GetPlayConfigMode() == eMode; });
+    };
+
+    config.Set(&VideoConfig_t::ePlayMode, PlayPriority_e::Balance);
+    EXPECT_TRUE(decodesIn(PlayPriority_e::Balance));
+    // Under another mode a change of the window count of the mode by window count leaves the windows alone.
+    ASSERT_EQ(Area().PlaybackRequestInWnd(0, int(PlayPriority_e::Fluency)), 0);
+    Area().OnUpdateVideoConfigState({VideoChange_e::PlayModeWndCount});
+    EXPECT_EQ(Control(wnd).GetPlayConfigMode(), PlayPriority_e::Fluency);
+
+    // Four windows are not more than nine.
+    config.Set(&VideoConfig_t::ePlayMode, PlayPriority_e::Custom);
+    EXPECT_TRUE(decodesIn(PlayPriority_e::RealTime));
+    config.Set(&VideoConfig_t::ePlayMode, PlayPriority_e::RealTime);
 }
 
 TEST_F(PlaybackArea, TheSmallPlaybackRequestsReachOnlyAPlaybackWindow)

@@ -232,6 +232,8 @@ public:
     int GetPlayMode() const { return m_iQuarterTurns; }
     /// iMode is a PlayPriority_e, or -1 for the configured one.
     int ApplyPlayConfigMode(int iMode);
+    /// The mode that the play object decodes in; none before the first is applied.
+    std::optional<VideoLogical::PlayPriority_e> GetPlayConfigMode() const { return m_ePlayPriority; }
     /// Acts only while the configured mode is Custom.
     int ApplyAutoPlayConfigMode(bool bUseKept);
     /// The group's handle belongs to the caller; only Open writes it.

@@ -72,6 +72,7 @@ CWindowManager::~CWindowManager()
     UnInit();
     // Also unbound: the windows keep pointers to controls that go with the manager.
     ReleaseWindows();
+    DeleteDialogs();
 }
 
 int CWindowManager::SetInterfaceSetManager(Vicore::CInterfaceSetManager* pFacade)
@@ -97,21 +98,25 @@ int CWindowManager::Init(bool bObservePtz)
     if (!HasAllManagers())
         return WndResult_Failed;
 
-    ObserveSession(m_observers, CurrentSession());
-    m_observers.AttachObserver(LoginManager(), this);
+    const int iSessionId = CurrentSession();
+    m_observers.AttachObserver(Group(iSessionId), this);
     m_observers.AttachObserver(m_pFacade->GetLocalConfig()->GetVideoConfig(), this);
-    if (bObservePtz)
-        m_ptzObserver.AttachObserver(m_pFacade->GetDeviceFunctionManager()->GetPtzFunction(CurrentSession()), this);
-
     using LocalConfigLogical::VideoChange_e;
-    for (const auto eChange : {VideoChange_e::DisplayScale, VideoChange_e::PlayMode, VideoChange_e::ExternalPlay})
+    for (const auto eChange :
+         {VideoChange_e::DisplayScale, VideoChange_e::PlayModeWndCount, VideoChange_e::ExternalPlay})
         OnUpdateVideoConfigState({eChange});
+    m_observers.AttachObserver(FishDome(iSessionId), this);
+    m_observers.AttachObserver(AlarmFunction(iSessionId), this);
+    m_observers.AttachObserver(LoginManager(), this);
     if (UserLogical::CurrentLoginInfo_t login; LoginManager() && LoginManager()->GetCurrentLoginInfo(login) == 0)
         m_wndParam.strClientText = QString::fromStdString(login.strClientAddress);
+    m_observers.AttachObserver(DeviceFunction(iSessionId), this);
+    if (bObservePtz)
+        m_ptzObserver.AttachObserver(m_pFacade->GetDeviceFunctionManager()->GetPtzFunction(iSessionId), this);
 
     if (m_pConfig->HasFeatureFlag(Feature_Sites)) {
-        m_observers.AttachObserver(SiteManager(), this);
         AttachConnectedSites();
+        m_observers.AttachObserver(SiteManager(), this);
     }
     CreateDoorControls();
     CreateEventControls();
@@ -128,16 +133,21 @@ void CWindowManager::UnInit()
     if (!m_pFacade || !m_pFacade->GetUserManager())
         return;
 
-    m_observers.DetachObservers();
-    m_ptzObserver.DetachObservers();
-    if (m_pAudioLightDlg)
-        m_pAudioLightDlg->DetachObserver();
+    m_observers.DetachObserver(SiteManager());
     for (const auto& [iSessionId, observers] : m_siteObservers) {
         if (observers.bAttached)
             DetachSession(iSessionId);
     }
-
+    // The windows and their controls close while the area still follows the logic layer.
     ReleaseWindows();
+    // The registrations end with the manager in any case.
+    if (!HasAllManagers())
+        return;
+    m_observers.DetachObservers();
+    m_ptzObserver.DetachObservers();
+    if (m_pAudioLightDlg)
+        m_pAudioLightDlg->DetachObserver();
+    DeleteDialogs();
     m_pFacade = nullptr;
 }
 

@@ -41,6 +41,16 @@ ViewItem_t LiveViewItem(const PreviewParam_t& param)
     return item;
 }
 
+/// A view stores playback of whichever stream, which records also name 9, as playback of the main stream.
+int ViewStreamOf(VideoLogical::StreamType_e eStreamType)
+{
+    constexpr int AnyRecordedStream = 9;
+    const int iStreamType = int(eStreamType);
+    return iStreamType == int(VideoLogical::StreamType_e::Any) || iStreamType == AnyRecordedStream
+               ? int(VideoLogical::StreamType_e::Main)
+               : iStreamType;
+}
+
 } // namespace
 
 // Finding windows by channel
@@ -167,7 +177,7 @@ int CWindowManager::CollectViewItems(AreaViewInfo_t& view, bool bStrict) const
         ViewItem_t item = pLive ? LiveViewItem(*pLive->GetPreviewParam()) : GetWnd(iWndIndex)->GetViewItem();
         if (const PlaybackWndInfo_t* pInfo = GetPlaybackWndInfo(iWndIndex)) {
             item.strId = pInfo->strChannelId;
-            item.iStreamType = std::max(int(pInfo->eStreamType), MainStream);
+            item.iStreamType = ViewStreamOf(pInfo->eStreamType);
         }
         item.strSiteName = GetSiteNameOf(GetWndSessionId(iWndIndex));
         if (!item.strId.empty())
@@ -247,7 +257,8 @@ void CWindowManager::HandlePosLinkChange(const SiteChannelInfo_t& terminal)
     const std::vector<std::string> links =
         pPos->GetPosLinkChannels(terminal.strChannelId.toStdString(), terminal.iSessionID);
     ForEach<CPreviewControl>([&](const CPreviewControl& control) {
-        const bool bShowsTerminal = control.IsOpened() && control.GetWndInfo()->HasPosSource()
+        // Only a window that overlays the till's receipts is its till's window.
+        const bool bShowsTerminal = control.IsOpened() && control.IsPosOverlay()
                                     && control.GetWndInfo()->request.strCallbackId10 == terminal.strChannelId;
         if (bShowsTerminal && std::find(links.begin(), links.end(), control.GetChannelId()) == links.end())
             CloseVideoInWnd(control.GetWndIndex());

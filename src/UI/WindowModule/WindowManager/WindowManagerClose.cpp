@@ -2,6 +2,7 @@
 
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Emap/EmapWnd.h"
+#include "WindowModule/VideoIntercom/VideoIntercomWnd.h"
 #include "WindowModule/Window/PlaybackWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
 #include "base/Log.h"
@@ -28,7 +29,8 @@ bool LeavesCell(WndType_e eType)
 
 QString CWindowManager::ClosingChannelId(int iWndIndex) const
 {
-    const PlaybackWndInfo_t* pInfo = GetWndType(iWndIndex) == WndType_Playback ? GetPlaybackWndInfo(iWndIndex) : nullptr;
+    const PlaybackWndInfo_t* pInfo =
+        GetWndType(iWndIndex) == WndType_Playback ? GetPlaybackWndInfo(iWndIndex) : nullptr;
     return pInfo ? QString::fromStdString(pInfo->strChannelId) : QString();
 }
 
@@ -144,10 +146,16 @@ void CWindowManager::CloseLiveWnds(bool bRemoveLiveWnds)
 {
     CloseWnds([bRemoveLiveWnds](int, CBaseWnd& wnd) {
         const WndType_e eType = wnd.GetWndType();
-        if (eType != WndType_Preview && eType != WndType_VideoIntercom)
+        if (eType == WndType_VideoIntercom) {
+            // The call card goes with the window's removal.
+            if (auto* pIntercom = qobject_cast<CVideoIntercomWnd*>(&wnd))
+                pIntercom->CloseCall(true);
+            return true;
+        }
+        if (eType != WndType_Preview)
             return false;
         wnd.OnCloseWnd();
-        return eType == WndType_VideoIntercom || bRemoveLiveWnds;
+        return bRemoveLiveWnds;
     });
 }
 

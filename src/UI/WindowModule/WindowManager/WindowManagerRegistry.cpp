@@ -206,7 +206,6 @@ void CWindowManager::ReleaseWindows()
     while (!m_areaControls.empty())
         DeleteAreaControl(m_areaControls.front().pControl);
     DeleteSyncPlaybackControl();
-    DeleteDialogs();
 }
 
 // Area-wide controls
@@ -303,8 +302,13 @@ bool CWindowManager::IsAnyVideoShown() const
 bool CWindowManager::IsWndBusy(int iWndIndex, bool bAlarmWndIsBusy) const
 {
     const CBaseWnd* pWnd = GetWnd(iWndIndex);
-    return (bAlarmWndIsBusy && pWnd && pWnd->IsAlarmWnd()) || ShowsSomething(iWndIndex)
-           || OccupiesCell(GetWndType(iWndIndex));
+    if (bAlarmWndIsBusy && pWnd && pWnd->IsAlarmWnd())
+        return true;
+    // A live window stopped by hiding plays again once it is shown, whether or not it has a record.
+    if (pWnd && pWnd->GetWndType() == WndType_Preview && pWnd->IsStreamStoppedByHide())
+        return true;
+    const auto entry = m_registry.find(iWndIndex);
+    return entry != m_registry.end() && (ShowsSomething(iWndIndex) || OccupiesCell(entry->second.GetWndType()));
 }
 
 int CWindowManager::FindFreeWnd(int iStart, int& iFound) const

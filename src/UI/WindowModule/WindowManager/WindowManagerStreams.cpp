@@ -205,10 +205,10 @@ void CWindowManager::OnUpdateVideoConfigState(const LocalConfigLogical::IVideoCo
     const auto config = Vicore::ReadVideoConfig(m_pFacade);
     if (param.eKind == Change::DisplayScale && !m_pConfig->GetAreaState()->bIgnoreDisplayScale)
         SetDisplayScale(config.iDisplayScale);
-    else if (param.eKind == Change::PlayMode && config.ePlayMode == PlayPriority_e::Custom)
-        ApplyPlayModeByWndCount(config.iPlayModeWndCount);
     else if (param.eKind == Change::PlayMode)
         ApplyPlayConfigModeAll();
+    else if (param.eKind == Change::PlayModeWndCount && config.ePlayMode == PlayPriority_e::Custom)
+        ApplyPlayModeByWndCount(config.iPlayModeWndCount);
     else if (param.eKind == Change::SyncSpeedLimit)
         ApplySyncDecodingLimits();
     else if (param.eKind == Change::ExternalPlay)
