@@ -436,6 +436,8 @@ private:
     void HandleFisheyeInput(Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated = false);
     void ShowZoomLevel(int iLevel);
+    /// What the control does at a zoom level: a zoomed picture stops the stream switches and redraws its rules.
+    void TellControlOfZoom(int iLevel);
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>
     Mask* CreateMask();

@@ -120,7 +120,11 @@ void CBaseVideoWnd::ShowZoomLevel(int iLevel)
     SetCellZoomMode(iLevel > 0);
     if (m_bZoomSelect)
         SetSelectMode(iLevel == 0, SelectKind_DigitalZoom);
+    TellControlOfZoom(iLevel);
+}
 
+void CBaseVideoWnd::TellControlOfZoom(int iLevel)
+{
     CBaseVideoControl* pControl = GetVideoControl();
     if (!pControl)
         return;
