@@ -77,10 +77,10 @@ public:
     void SetDragEnabled(bool bEmbedded) override;
     void SetCellEmbedded(bool bEmbedded);
 
-    // IShowIvsRule
-    bool CanShowIvsRule() const override;
+    // IShowIvsRule. Each window kind answers for itself.
+    bool CanShowIvsRule() const override { return true; }
     bool IsIvsRuleForced() const override { return false; }
-    bool CanShowIvsTarget() const override;
+    bool CanShowIvsTarget() const override { return true; }
 
     // The cell. It exists as long as the window does.
     CSingleWnd* GetCell() const { return m_pCell; }
@@ -300,6 +300,9 @@ protected:
     virtual void OnMaskMouseRelease(int /*x*/, int /*y*/) {}
     virtual void UpdateVisualTrackCover() {}
     virtual QSize AdjustMattingSize(QSize size) { return size; }
+
+    /// Rules can be drawn over the picture as the stream shows it: not zoomed, not dewarped, no zoom rectangle pending.
+    bool IsPictureAsStreamed() const;
 
     // Digital zoom. The store's key is the cell's video window id; a window registers it while its video runs.
     virtual int ZoomByWheel(int iSteps);

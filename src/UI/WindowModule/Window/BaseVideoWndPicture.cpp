@@ -21,14 +21,9 @@ constexpr auto PaneRetryDelay = 500ms;
 
 // Overlays
 
-bool CBaseVideoWnd::CanShowIvsRule() const
+bool CBaseVideoWnd::IsPictureAsStreamed() const
 {
     return !m_pCell->IsZoomMode() && !m_pCell->IsFisheyeMode() && !m_bZoomSelect;
-}
-
-bool CBaseVideoWnd::CanShowIvsTarget() const
-{
-    return !m_pCell->IsZoomMode();
 }
 
 void CBaseVideoWnd::OnMenuCrowdMap()
