@@ -192,7 +192,7 @@ TEST_F(Split, TheChooserDeletesCustomLayoutsAndKeepsToItsLimit)
 {
     SaveCustoms({WndSplitLayout_t::Make(1, 2), WndSplitLayout_t::Make(7, 7), WndSplitLayout_t::Make(1, 3)});
     QWidget host;
-    QCustomSplitWidget chooser({500, 100}, &host, true);
+    QCustomSplitWidget chooser({500, 100}, &host, SplitLimit_Chooser);
     const auto closeMarks = chooser.findChildren<QPushButton*>("BTN_CLOSE_ON");
 
     EXPECT_EQ(chooser.pos(), QPoint(230, 130));

@@ -56,15 +56,19 @@ TEST_F(FactoryArea, AWindowOfTheRightKindIsReusedAndAnyOtherReplaced)
     CPreviewWindowFactory::Instance().DestroyControl(nullptr);
 }
 
-TEST_F(FactoryArea, OnlyALocalFileWindowServesALocalFile)
+TEST_F(FactoryArea, ALocalFilePlaysInThePlaybackWindowThatIsThere)
 {
-    // The local-file window's own operations are called on what this factory returns.
     CBaseWnd* pPlayback = Playback(2, Area().CurrentSession());
-    CBaseWnd* pLocal = LocalFile(2);
+    CPlaybackControl* pControl = Area().GetPlaybackControl(2);
+    EXPECT_EQ(LocalFile(2), pPlayback);
+    EXPECT_EQ(Area().GetPlaybackControl(2), pControl);
+
+    CBaseWnd* pLocal = LocalFile(3);
     ASSERT_TRUE(qobject_cast<CLocalVideoWnd*>(pLocal));
-    EXPECT_NE(pLocal, pPlayback);
-    EXPECT_TRUE(Area().GetPlaybackControl(2));
-    EXPECT_EQ(LocalFile(2), pLocal);
+    EXPECT_EQ(LocalFile(3), pLocal);
+    EXPECT_EQ(Playback(3, Area().CurrentSession()), pLocal);
+    Live(3);
+    EXPECT_NE(LocalFile(3), pLocal);
 }
 
 TEST_F(FactoryArea, ALiveOpenLeavesTheWindowsKeepDisplaySwitch)

@@ -96,14 +96,17 @@ TEST_F(PlaybackArea, MoreThanFourWindowsInStepFallBackToNormalSpeed)
     EXPECT_TRUE(Area().GetPlaybackControl(0)->IsPlaying());
 }
 
-TEST_F(PlaybackArea, ALocalFileGetsAWindowOfItsOwnKindAndKeepsIt)
+TEST_F(PlaybackArea, ALocalFilePlaysInThePlaybackWindowThereOrGetsAWindowOfItsOwn)
 {
-    Find(0, Sample::MainGate);
+    const Wnd* pPlayback = &Find(0, Sample::MainGate);
     Area().OpenLocalVideo(0, "missing.mp4");
-    const auto* pWnd = qobject_cast<CLocalVideoWnd*>(Area().GetWnd(0));
+    EXPECT_EQ(Area().GetWnd(0), pPlayback);
+
+    Area().OpenLocalVideo(2, "missing.mp4");
+    const auto* pWnd = qobject_cast<CLocalVideoWnd*>(Area().GetWnd(2));
     ASSERT_NE(pWnd, nullptr);
-    Area().OpenLocalVideo(0, "missing.mp4");
-    EXPECT_EQ(Area().GetWnd(0), pWnd);
+    Area().OpenLocalVideo(2, "missing.mp4");
+    EXPECT_EQ(Area().GetWnd(2), pWnd);
 
     EXPECT_EQ(Area().StartLocalFileInWnd(1), WndResult_InvalidWnd);
     EXPECT_EQ(Area().StartLocalFileInWnd(0), WndResult_Ok);

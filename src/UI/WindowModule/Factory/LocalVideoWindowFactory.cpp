@@ -11,13 +11,13 @@ CBaseWnd* CLocalVideoWindowFactory::CreateWindow(int iWndIndex, CWindowManager* 
 {
     if (!CanCreateWindow(iWndIndex, pManager, pContain))
         return nullptr;
-    auto* pWnd = qobject_cast<CLocalVideoWnd*>(pManager->GetWnd(iWndIndex));
-    if (pWnd && pWnd->GetPlaybackControl())
-        return pWnd;
+    // A playback window plays a local file as well as a local-file window does.
+    if (CPlaybackWnd* pPlayback = pManager->GetPlaybackWnd(iWndIndex); pPlayback && pPlayback->GetPlaybackControl())
+        return pPlayback;
 
     pManager->DestroyWnd(iWndIndex, false);
     auto* pControl = static_cast<CPlaybackControl*>(CreateControl(iWndIndex, pManager));
-    pWnd = static_cast<CLocalVideoWnd*>(CreateEmptyWnd(iWndIndex, pContain));
+    auto* pWnd = static_cast<CLocalVideoWnd*>(CreateEmptyWnd(iWndIndex, pContain));
     pWnd->SetPlaybackControl(pControl);
     pManager->InstallWnd(iWndIndex, pWnd, ControlKind_Playback, pControl);
     pWnd->InitRClickAction();

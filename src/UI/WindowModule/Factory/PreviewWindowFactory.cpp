@@ -20,28 +20,39 @@ CBaseWnd* CPreviewWindowFactory::CreateWindow(int iWndIndex, CWindowManager* pMa
 }
 
 CBaseWnd* CPreviewWindowFactory::MakeWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain,
-                                            bool bActivate, bool bKeepDisplayFromArea)
+                                            bool bActivate, bool bFirstForm)
 {
     if (!CanCreateWindow(iWndIndex, pManager, pContain))
         return nullptr;
 
     CPreviewWnd* pWnd = pManager->GetPreviewWnd(iWndIndex);
-    if (!pWnd) {
+    if (pWnd) {
+        pWnd->SetActivateParent(bActivate);
+        if (!bFirstForm)
+            pWnd->SetStartConfigFlag(pManager->GetWindowConfig()->IsStartConfigEnabled());
+        if (pManager->GetPreviewControl(iWndIndex)) {
+            if (bFirstForm)
+                ApplyAreaSettings(*pWnd, *pManager);
+            return pWnd;
+        }
+    } else {
         pManager->DestroyWnd(iWndIndex, false);
-        pWnd = static_cast<CPreviewWnd*>(CreateEmptyWnd(iWndIndex, pContain));
     }
-    pWnd->SetActivateParent(bActivate);
-    if (bKeepDisplayFromArea)
-        ApplyAreaSettings(*pWnd, *pManager);
-    else
-        pWnd->SetStartConfigFlag(pManager->GetWindowConfig()->IsStartConfigEnabled());
-    if (pManager->GetPreviewControl(iWndIndex))
-        return pWnd;
 
     auto* pControl = static_cast<CPreviewControl*>(CreateControl(iWndIndex, pManager));
+    if (!pWnd)
+        pWnd = static_cast<CPreviewWnd*>(CreateEmptyWnd(iWndIndex, pContain));
     pWnd->SetPreviewControl(pControl);
     pManager->InstallWnd(iWndIndex, pWnd, ControlKind_Preview, pControl);
-    pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+    if (bFirstForm) {
+        ApplyAreaSettings(*pWnd, *pManager);
+        pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+    } else {
+        // The live open keeps the window's own keep-display switch.
+        pWnd->SetDisplayScale(pManager->GetWndParam()->iDisplayScale);
+        pWnd->SetActivateParent(bActivate);
+        pWnd->SetStartConfigFlag(pManager->GetWindowConfig()->IsStartConfigEnabled());
+    }
     pWnd->SetSurfaceVisible(false);
     pWnd->InitRClickAction();
     pWnd->SetRClickTargetTypeEnabled(pManager->GetWindowConfig()->IsTargetTypeBtnEnabled());

@@ -19,7 +19,7 @@ public:
 
 private:
     CBaseWnd* MakeWindow(int iWndIndex, CWindowManager* pManager, CWindowContain* pContain, bool bActivate,
-                         bool bKeepDisplayFromArea);
+                         bool bFirstForm);
 };
 
 } // namespace WindowModule

@@ -4,9 +4,36 @@
 
 namespace WindowModule {
 
+namespace {
+
+// SetMode places the canvas, and a shown button's resize gives it its final place; a hidden button that only gives its
+// thumbnail keeps the first. A custom button keeps its thumbnail at the bottom left, clear of the close mark.
+constexpr QSize CustomCanvasSize(20, 16);
+constexpr QSize ShownCustomCanvasSize(19, 15);
+
+QRect ModeCanvasRect(int iMode, const QSize& size)
+{
+    if (iMode != QCustomSplitButton::CustomMode)
+        return {1, 1, size.width() - 3, size.height() - 3};
+    const int iTop = size.height() - CustomCanvasSize.height() - 1;
+    return iTop >= 0 ? QRect({1, iTop}, CustomCanvasSize)
+                     : QRect(1, size.height() - 21, size.width() - 5, size.height() - 5);
+}
+
+QRect ResizedCanvasRect(int iMode, const QSize& size)
+{
+    if (iMode != QCustomSplitButton::CustomMode)
+        return {1, 1, size.width() - 2, size.height() - 2};
+    const int iTop = size.height() - ShownCustomCanvasSize.height() - 1;
+    return iTop >= 0 ? QRect({1, iTop}, ShownCustomCanvasSize) : QRect(1, 5, size.width() - 5, size.height() - 5);
+}
+
+} // namespace
+
 QCustomSplitButton::QCustomSplitButton(QWidget* pParent)
     : QWidget(pParent), m_pCanvas(new QEditSplitControl(this, SplitCanvas_Normal))
 {
+    m_pCanvas->setGeometry(ResizedCanvasRect(m_eMode, size()));
     connect(m_pCanvas, &QEditSplitControl::sgnThumbnailPress, this, &QCustomSplitButton::OnThumbnailPress);
     connect(m_pCanvas, &QEditSplitControl::sgnThumbnailRelease, this, &QCustomSplitButton::OnThumbnaiilRelease);
 }
@@ -33,7 +60,7 @@ void QCustomSplitButton::SetDisableColor(const QColor& color)
 void QCustomSplitButton::SetMode(Mode_e eMode)
 {
     m_eMode = eMode;
-    m_pCanvas->setGeometry(FrameRect().adjusted(1, 1, -1, -1));
+    m_pCanvas->setGeometry(ModeCanvasRect(m_eMode, size()));
 }
 
 void QCustomSplitButton::SetState(SplitCanvasState_e eState)
@@ -82,7 +109,12 @@ void QCustomSplitButton::OnThumbnaiilRelease()
 
 QRect QCustomSplitButton::FrameRect() const
 {
-    return m_eMode == CustomMode ? QRect(QPoint(0, height() - FrameSize.height()), FrameSize) : rect();
+    QRect frame = rect().adjusted(0, 0, -1, -1);
+    if (m_eMode == CustomMode) {
+        frame.setWidth(FrameSize.width());
+        frame.setTop(frame.height() - FrameSize.height());
+    }
+    return frame;
 }
 
 QColor QCustomSplitButton::FrameColor() const
@@ -104,12 +136,12 @@ void QCustomSplitButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setPen(FrameColor());
     painter.setBrush(m_colors.background);
-    painter.drawRect(FrameRect().adjusted(0, 0, -1, -1));
+    painter.drawRect(FrameRect());
 }
 
 void QCustomSplitButton::resizeEvent(QResizeEvent*)
 {
-    SetMode(m_eMode);
+    m_pCanvas->setGeometry(ResizedCanvasRect(m_eMode, size()));
 }
 
 } // namespace WindowModule

@@ -22,6 +22,10 @@ constexpr QSize SpinBoxSize(120, 32);
 constexpr int LabelMinWidth = 30;
 constexpr int MaxSpinValue = 8;
 constexpr int DefaultWndCount = 4;
+// The built-in layouts up to this id are cut to the dialog's dimension, and above a dimension of 9 also the next one.
+// The 64-window layout never is.
+constexpr int LastCutPresetId = 8;
+constexpr int WideDimension = 9;
 
 // The preset buttons' slots, by built-in layout id.
 constexpr void (QCustomSplitDlg::*PresetSlots[])() = {
@@ -31,6 +35,20 @@ constexpr void (QCustomSplitDlg::*PresetSlots[])() = {
     &QCustomSplitDlg::OnSplit_36, &QCustomSplitDlg::OnSplit_64,
 };
 static_assert(std::size(PresetSlots) == NormalSplitCounts.size());
+
+/// Cut in the chooser's store itself, so that its host and OK's comparison see the layouts as the dialog offers them.
+void CutPresetsTo(CWndSplitConfig& store, int iMaxDimension)
+{
+    const int iLastId = LastCutPresetId + (iMaxDimension > WideDimension ? 1 : 0);
+    const int iDimension = std::max(1, iMaxDimension);
+    for (int id = 0; id <= iLastId; ++id) {
+        WndSplitLayout_t& layout = *store.GetNormalSplit(id);
+        while (layout.rows > iDimension)
+            layout.RemoveLastRow();
+        while (layout.cols > iDimension)
+            layout.RemoveLastColumn();
+    }
+}
 
 QBoxLayout* MakeBox(QBoxLayout::Direction eDirection, QWidget* pParent, int iSpacing, const QMargins& margins = {})
 {
@@ -45,6 +63,7 @@ QBoxLayout* MakeBox(QBoxLayout::Direction eDirection, QWidget* pParent, int iSpa
 QCustomSplitDlg::QCustomSplitDlg(CWndSplitConfig* pSplitConfig, QWidget* pParent, int iMaxWndCount)
     : WyCustomDialog(OkCancel, pParent), m_pSplitConfig(pSplitConfig), m_iMaxDimension(int(std::sqrt(iMaxWndCount)))
 {
+    CutPresetsTo(*m_pSplitConfig, m_iMaxDimension);
     setObjectName("QCustomSplitDlg");
     SetTitle(tr("Custom Split"));
     setFocusPolicy(Qt::StrongFocus);

@@ -38,8 +38,8 @@ QPoint SlotPos(const QPoint& first, int iSlot)
 
 } // namespace
 
-QCustomSplitWidget::QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, bool bLimited)
-    : QWidget(pParent, Qt::Popup), m_anchor(anchor), m_bLimited(bLimited), m_pRoot(new QWidget(this))
+QCustomSplitWidget::QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, int iLimit)
+    : QWidget(pParent, Qt::Popup), m_anchor(anchor), m_iLimit(iLimit), m_pRoot(new QWidget(this))
 {
     setObjectName("QCustomSplitWidget");
     setWindowTitle("QCustomSplitWidget");
@@ -63,7 +63,7 @@ QCustomSplitWidget::QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, b
     CreateEditButton();
     RebuildCustomButtons();
 
-    m_pDialog = new QCustomSplitDlg(&m_splitConfig, pParent, MaxWindows());
+    m_pDialog = new QCustomSplitDlg(&m_splitConfig, pParent, DialogMaxWindows());
     connect(m_pDialog, &QCustomSplitDlg::sgnNormalSplit, this, &QCustomSplitWidget::OnNormalSplit);
     connect(m_pDialog, &QCustomSplitDlg::sgnCustomSplitChanged, this, &QCustomSplitWidget::OnCustomSplitChanged);
     connect(m_pDialog, &QCustomSplitDlg::sgnCustomSplitNoChanged, this, &QCustomSplitWidget::OnCustomSplitNoChanged);
@@ -76,9 +76,14 @@ QCustomSplitWidget::~QCustomSplitWidget()
     hide();
 }
 
-int QCustomSplitWidget::MaxWindows() const
+bool QCustomSplitWidget::IsBeyondLimit(int iWndCount) const
 {
-    return m_bLimited ? LimitedWndCount : MaxWndCount;
+    return m_iLimit == SplitLimit_Chooser && iWndCount > LimitedWndCount;
+}
+
+int QCustomSplitWidget::DialogMaxWindows() const
+{
+    return m_iLimit != SplitLimit_None ? LimitedWndCount : MaxWndCount;
 }
 
 void QCustomSplitWidget::CreateNormalButtons()
@@ -89,7 +94,7 @@ void QCustomSplitWidget::CreateNormalButtons()
         pButton->setGeometry({SlotPos(FirstNormalSlot, id), QCustomSplitButton::FrameSize});
         pButton->SetColors(m_colors);
         pButton->SetSplitLayout(m_splitConfig.GetNormalSplit(id));
-        pButton->setHidden(NormalSplitCounts[id] > MaxWindows());
+        pButton->setHidden(IsBeyondLimit(NormalSplitCounts[id]));
         connect(pButton, &QCustomSplitButton::clicked, this, &QCustomSplitWidget::OnNormalClicked);
         m_normalButtons.push_back(pButton);
     }
@@ -134,7 +139,7 @@ void QCustomSplitWidget::AddCustomButton(int nIndex)
     pButton->SetColors(m_colors);
     pButton->SetMode(QCustomSplitButton::CustomMode);
     pButton->SetSplitLayout(&layout);
-    if (layout.count > MaxWindows()) {
+    if (IsBeyondLimit(layout.count)) {
         pButton->setEnabled(false);
         pButton->SetState(SplitCanvas_Disabled);
     }

@@ -19,14 +19,20 @@ enum SplitType_e : int {
     SplitType_Custom = 1, // the index is a position among the custom layouts
 };
 
+/// How far a chooser keeps to 36 windows. Any value other than these two limits only the dialog.
+enum SplitLimit_e : int {
+    SplitLimit_None = 0,
+    SplitLimit_Chooser = 1, // also hides the 64-window layout and disables larger custom ones
+};
+
 /// The pop-up in which the user picks a split, deletes a custom one, or opens the dialog that makes one.
 class QCustomSplitWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// A limited chooser offers no more than 36 windows.
-    QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, bool bLimited = false);
+    /// iLimit is a SplitLimit_e.
+    QCustomSplitWidget(const QPoint& anchor, QWidget* pParent, int iLimit = SplitLimit_None);
     ~QCustomSplitWidget() override;
 
     /// The pop-up's right edge lies at this global point, and its bottom just above it.
@@ -72,7 +78,9 @@ private:
     };
 
     const CustomEntry_t* FindEntry(const QObject* pButton) const;
-    int MaxWindows() const;
+    /// Whether a layout of so many windows is hidden or disabled in the chooser.
+    bool IsBeyondLimit(int iWndCount) const;
+    int DialogMaxWindows() const;
     void CreateNormalButtons();
     void CreateEditButton();
     void AddCustomButton(int nIndex);
@@ -81,7 +89,7 @@ private:
     CWndSplitConfig m_splitConfig;
     SplitBtnColors m_colors;
     QPoint m_anchor;
-    const bool m_bLimited;
+    const int m_iLimit;
     QWidget* const m_pRoot;
     QAbstractButton* m_pEditButton = nullptr;
     QPointer<QCustomSplitDlg> m_pDialog;

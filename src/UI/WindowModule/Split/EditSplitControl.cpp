@@ -12,6 +12,7 @@ namespace {
 
 constexpr QSize ThumbImageSize(19, 15);
 constexpr int LineWidth = 2;
+constexpr int CountPenWidth = 4;
 constexpr int CountAsNumberFrom = 20; // so many tiles would be a smudge in a thumbnail
 constexpr int FirstShowDelayMs = 500;
 
@@ -46,7 +47,11 @@ void QEditSplitControl::RestoreSavedLayout()
 
 void QEditSplitControl::Reshape(void (WndSplitLayout_t::*change)())
 {
+    const WndSplitLayout_t before = m_layout;
     (m_layout.*change)();
+    // At a limit nothing changes, and the preview under the pointer stays.
+    if (m_layout == before)
+        return;
     m_alternative.reset();
     RebuildLines();
     update();
@@ -191,11 +196,9 @@ void QEditSplitControl::PaintThumbnail(QPainter& painter, const QSize& size) con
     const QColor gap = m_eState == SplitCanvas_Preset ? m_thumbLine : m_buttonColors.background;
 
     if (m_layout.count >= CountAsNumberFrom) {
-        QFont numberFont = font();
-        numberFont.setPixelSize(std::max(1, size.height() - 3));
         painter.fillRect(area, gap);
-        painter.setFont(numberFont);
-        painter.setPen(QPen(tile, 1));
+        painter.setFont(font());
+        painter.setPen(QPen(tile, CountPenWidth));
         painter.drawText(area, Qt::AlignCenter, QString::number(m_layout.count));
         return;
     }

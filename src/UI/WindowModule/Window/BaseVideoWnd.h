@@ -77,10 +77,10 @@ public:
     void SetDragEnabled(bool bEmbedded) override;
     void SetCellEmbedded(bool bEmbedded);
 
-    // IShowIvsRule
-    bool CanShowIvsRule() const override;
+    // IShowIvsRule. Each window kind answers for itself.
+    bool CanShowIvsRule() const override { return true; }
     bool IsIvsRuleForced() const override { return false; }
-    bool CanShowIvsTarget() const override;
+    bool CanShowIvsTarget() const override { return true; }
 
     // The cell. It exists as long as the window does.
     CSingleWnd* GetCell() const { return m_pCell; }
@@ -301,6 +301,9 @@ protected:
     virtual void UpdateVisualTrackCover() {}
     virtual QSize AdjustMattingSize(QSize size) { return size; }
 
+    /// Rules can be drawn over the picture as the stream shows it: not zoomed, not dewarped, no zoom rectangle pending.
+    bool IsPictureAsStreamed() const;
+
     // Digital zoom. The store's key is the cell's video window id; a window registers it while its video runs.
     virtual int ZoomByWheel(int iSteps);
     virtual int ZoomToRect(int left, int top, int right, int bottom);
@@ -436,6 +439,8 @@ private:
     void HandleFisheyeInput(Wnd_ActiveEvent_e eEvent, const QVariant& param1, const QVariant& param2);
     bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated = false);
     void ShowZoomLevel(int iLevel);
+    /// What the control does at a zoom level: a zoomed picture stops the stream switches and redraws its rules.
+    void TellControlOfZoom(int iLevel);
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>
     Mask* CreateMask();

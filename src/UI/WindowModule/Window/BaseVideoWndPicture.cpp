@@ -21,14 +21,9 @@ constexpr auto PaneRetryDelay = 500ms;
 
 // Overlays
 
-bool CBaseVideoWnd::CanShowIvsRule() const
+bool CBaseVideoWnd::IsPictureAsStreamed() const
 {
     return !m_pCell->IsZoomMode() && !m_pCell->IsFisheyeMode() && !m_bZoomSelect;
-}
-
-bool CBaseVideoWnd::CanShowIvsTarget() const
-{
-    return !m_pCell->IsZoomMode();
 }
 
 void CBaseVideoWnd::OnMenuCrowdMap()
@@ -120,7 +115,11 @@ void CBaseVideoWnd::ShowZoomLevel(int iLevel)
     SetCellZoomMode(iLevel > 0);
     if (m_bZoomSelect)
         SetSelectMode(iLevel == 0, SelectKind_DigitalZoom);
+    TellControlOfZoom(iLevel);
+}
 
+void CBaseVideoWnd::TellControlOfZoom(int iLevel)
+{
     CBaseVideoControl* pControl = GetVideoControl();
     if (!pControl)
         return;

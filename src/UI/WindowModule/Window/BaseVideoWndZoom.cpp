@@ -53,8 +53,13 @@ int CBaseVideoWnd::OnDragRectEvent(int, int left, int top, int right, int bottom
 
 void CBaseVideoWnd::SetSelectMode(bool bOn, SelectKind_e eKind)
 {
-    m_pCell->SetRectSelectModeKind0(bOn && eKind == SelectKind_DigitalZoom);
-    m_pCell->SetRectSelectMode(bOn && eKind != SelectKind_DigitalZoom);
+    if (eKind == SelectKind_DigitalZoom) {
+        m_pCell->SetRectSelectModeKind0(bOn);
+        m_pCell->SetRectSelectMode(false);
+    } else if (eKind == SelectKind_PtzPosition || eKind == SelectKind_Region) {
+        m_pCell->SetRectSelectModeKind0(false);
+        m_pCell->SetRectSelectMode(bOn);
+    }
     if (bOn)
         return m_selectRangeTimer.start();
     m_selectRangeTimer.stop();
@@ -80,9 +85,16 @@ int CBaseVideoWnd::ZoomByDragRect(int x1, int y1, int x2, int y2)
 
     const QSize picture = m_pCell->GetVideoSize();
     const int iLevels = std::max(picture.height() / qAbs(y2 - y1), picture.width() / qAbs(x2 - x1));
+    SetCellZoomMode(true);
+    SetSelectMode(false, SelectKind_DigitalZoom);
     const int iLevel =
         m_zoomManager.ZoomByWheel(m_pCell->GetVideoWndId(), iLevels, {(x1 + x2) / 2, (y1 + y2) / 2}, false);
-    ShowZoomLevel(iLevel);
+    // A zoom that the store refuses (no picture size yet, or no level to go to) takes the cell out of zoom mode again,
+    // where a drag would pan a zoom that is not there.
+    if (iLevel > 0)
+        TellControlOfZoom(iLevel);
+    else
+        ShowZoomLevel(iLevel);
     return iLevel;
 }
 

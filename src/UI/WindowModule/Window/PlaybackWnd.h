@@ -31,6 +31,9 @@ public:
     // Set-up, and what the cell shows (PlaybackWnd.cpp)
     WndType_e GetWndType() const override { return WndType_Playback; }
     bool IsPlaybackWnd() const override { return true; }
+    bool CanShowIvsRule() const override { return IsPictureAsStreamed(); }
+    bool IsIvsRuleForced() const override { return false; }
+    bool CanShowIvsTarget() const override { return !IsCellZoomMode(); }
     CBaseWindowFactory* GetWindowFactory() const override;
     int SetPlaybackControl(CPlaybackControl* pControl);
     CPlaybackControl* GetPlaybackControl() const;

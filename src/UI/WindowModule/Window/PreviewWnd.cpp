@@ -135,6 +135,11 @@ int CPreviewWnd::GetSessionId() const
     return m_pControl ? m_pControl->GetSessionId() : -1;
 }
 
+bool CPreviewWnd::CanShowIvsRule() const
+{
+    return m_pControl && IsPictureAsStreamed();
+}
+
 bool CPreviewWnd::IsIvsRuleForced() const
 {
     return m_pControl && m_pControl->IsLinkageTracking();
@@ -411,8 +416,8 @@ void CPreviewWnd::HandleToolBarEvent(QEvent* pEvent)
         break;
     case QEvent::MouseMove: {
         const auto* pMove = static_cast<QMouseEvent*>(pEvent);
-        QMouseEvent move(QEvent::MouseMove, mapFromGlobal(pMove->globalPos()), pMove->windowPos(),
-                         pMove->screenPos(), pMove->button(), pMove->buttons(), pMove->modifiers());
+        QMouseEvent move(QEvent::MouseMove, mapFromGlobal(pMove->globalPos()), pMove->windowPos(), pMove->screenPos(),
+                         pMove->button(), pMove->buttons(), pMove->modifiers());
         mouseMoveEvent(&move);
         break;
     }

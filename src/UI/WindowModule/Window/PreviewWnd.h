@@ -79,7 +79,10 @@ public:
     void SetWndIndex(int iWndIndex) override;
     void SetWndHidden(bool bHidden) override;
     void SetVideoHidden(bool bHidden) override;
+    /// Also needs the live control.
+    bool CanShowIvsRule() const override;
     bool IsIvsRuleForced() const override;
+    bool CanShowIvsTarget() const override { return !IsCellZoomMode(); }
 
     // What the cell shows. A status is a PlayStatus_e, a mode a ProportionMode_e.
     int GetPlayStatus() const;
@@ -570,12 +573,12 @@ private:
     bool SharesANPRLogicChannel() const;
     void OpenANPRPreview();
     void ReleaseANPRPreview();
-    QPointer<QObject> m_pAnprControl; // a CANPRControl
-    QPointer<QObject> m_pDoorControl; // a CDoorControl
+    QPointer<QObject> m_pAnprControl;     // a CANPRControl
+    QPointer<QObject> m_pDoorControl;     // a CDoorControl
     QPointer<QObject> m_pIntercomControl; // a CVideoIntercomControl
     /// The last talk result of a tracking window was a failure.
     bool m_bTalkFailed = false;
-    SiteChannelInfo_t m_anprKey;      // of the open picture stream
+    SiteChannelInfo_t m_anprKey; // of the open picture stream
     QTimer* m_pAnprTimer = nullptr;
 };
 

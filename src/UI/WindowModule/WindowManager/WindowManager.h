@@ -460,12 +460,9 @@ public:
     /// Hands the speed option to the playback window's control.
     void SetPlaybackWndOption(int iWndIndex, int iValue);
     int QueryRecord(int iWndIndex, RecordQueryParam_t& param, bool bQueryTagLock, int64_t tPlayTime);
-    int QueryDoorLinkedRecord(int iWndIndex, SiteChannelInfo_t& door, RecordQueryParam_t& param,
-                              int64_t tPlayTime);
-    int QueryLiftLinkedRecord(int iWndIndex, SiteChannelInfo_t& lift, RecordQueryParam_t& param,
-                              int64_t tPlayTime);
-    int QueryPosLinkedRecord(int iWndIndex, SiteChannelInfo_t& terminal, RecordQueryParam_t& param,
-                             int64_t tPlayTime);
+    int QueryDoorLinkedRecord(int iWndIndex, SiteChannelInfo_t& door, RecordQueryParam_t& param, int64_t tPlayTime);
+    int QueryLiftLinkedRecord(int iWndIndex, SiteChannelInfo_t& lift, RecordQueryParam_t& param, int64_t tPlayTime);
+    int QueryPosLinkedRecord(int iWndIndex, SiteChannelInfo_t& terminal, RecordQueryParam_t& param, int64_t tPlayTime);
     int QueryIntercomLinkedRecord(int iWndIndex, const QString& strChannelId, RecordQueryParam_t& param,
                                   int64_t tPlayTime);
     int QueryOssFileExist(int iWndIndex, SyncPlaybackItem file);
@@ -721,6 +718,8 @@ private:
     // Playback
     static constexpr int ConfiguredPlayMode = -1;
     CPlaybackWnd* CreatePlaybackWnd(int iWndIndex, int& iSessionId);
+    /// A local-file window, or the playback window that is there already.
+    CPlaybackWnd* CreateLocalFileWnd(int iWndIndex);
     int WithPlaybackWnd(int iWndIndex, const std::function<int(CPlaybackWnd&)>& action) const;
     /// The channels linked to a door, lift or till; empty while the area has no control for its kind.
     using LinkLookup = std::function<std::vector<std::string>(const SiteChannelInfo_t&)>;

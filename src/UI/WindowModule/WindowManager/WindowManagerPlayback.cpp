@@ -226,6 +226,16 @@ int CWindowManager::OpenPlayback(int iWndIndex, SyncPlaybackItem file)
     return pWnd ? NoteOpened(iWndIndex, pWnd->OpenPlayback(file)) : WndResult_InvalidWnd;
 }
 
+CPlaybackWnd* CWindowManager::CreateLocalFileWnd(int iWndIndex)
+{
+    // The factory may keep a playback window that is there; only a local-file window shows a picture for sound.
+    auto* pWnd = static_cast<CPlaybackWnd*>(
+        CLocalVideoWindowFactory::Instance().CreateWindow(iWndIndex, this, GetWindowContain()));
+    if (auto* pLocal = qobject_cast<CLocalVideoWnd*>(pWnd))
+        pLocal->SetAudioOnly(m_bLocalFileAudio);
+    return pWnd;
+}
+
 int CWindowManager::OpenLocalVideo(int iWndIndex, const QString& strPath)
 {
     iWndIndex = TargetIndex(iWndIndex);
@@ -233,12 +243,8 @@ int CWindowManager::OpenLocalVideo(int iWndIndex, const QString& strPath)
         return WndResult_InvalidWnd;
     if (!HasMemoryForPlayback())
         return WndResult_Failed;
-    auto* pWnd = static_cast<CLocalVideoWnd*>(
-        CLocalVideoWindowFactory::Instance().CreateWindow(iWndIndex, this, GetWindowContain()));
-    if (!pWnd)
-        return WndResult_InvalidWnd;
-    pWnd->SetAudioOnly(m_bLocalFileAudio);
-    return NoteOpened(iWndIndex, pWnd->OpenLocalFile(strPath));
+    CPlaybackWnd* pWnd = CreateLocalFileWnd(iWndIndex);
+    return pWnd ? NoteOpened(iWndIndex, pWnd->OpenLocalFile(strPath)) : WndResult_InvalidWnd;
 }
 
 int CWindowManager::StartLocalFileInWnd(int iWndIndex)
@@ -262,12 +268,8 @@ int CWindowManager::OpenLocalFiles(int iWndIndex, const QStringList& files)
 {
     if (files.isEmpty() || iWndIndex < 0)
         return WndResult_Failed;
-    auto* pWnd = static_cast<CLocalVideoWnd*>(
-        CLocalVideoWindowFactory::Instance().CreateWindow(iWndIndex, this, GetWindowContain()));
-    if (!pWnd)
-        return WndResult_Failed;
-    pWnd->SetAudioOnly(m_bLocalFileAudio);
-    return NoteOpened(iWndIndex, pWnd->OpenLocalFile(files.front()));
+    CPlaybackWnd* pWnd = CreateLocalFileWnd(iWndIndex);
+    return pWnd ? NoteOpened(iWndIndex, pWnd->OpenLocalFile(files.front())) : WndResult_Failed;
 }
 
 int CWindowManager::OpenLocalFileInWndEx(int iWndIndex, const QString& strPath, int64_t tStart, int iSessionId)
