@@ -9,6 +9,8 @@
 #include "facade/LocalIniFile.h"
 #include "facade/UIPluginMessage.h"
 
+#include <functional>
+
 using namespace WindowModule;
 
 namespace {
@@ -103,6 +105,30 @@ TEST_F(LiveArea, AWindowDroppedOnItsOwnCellBecomesTheSelectedOne)
         }
         return false;
     }));
+}
+
+TEST_F(LiveArea, AChannelOpenedWithoutItsSiteLearnsTheCurrentOne)
+{
+    using Open = std::function<int(int, SiteChannelInfo_t&)>;
+    const struct
+    {
+        const char* szEntry;
+        Open open;
+    } cases[] = {
+        {"plain", [this](int i, SiteChannelInfo_t& channel) { return Area().OpenPreviewInWnd(i, channel); }},
+        {"with the snapshot notice",
+         [this](int i, SiteChannelInfo_t& channel) { return Area().OpenPreviewInWndEx(i, channel, true, 0); }},
+    };
+    const int iCurrent = Area().CurrentSession();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.szEntry);
+        SiteChannelInfo_t channel{Sample::Lobby, 0};
+        EXPECT_EQ(test.open(-1, channel), WndResult_InvalidWnd);
+        EXPECT_EQ(channel.iSessionID, 0) << "a refused open changes nothing";
+        ASSERT_EQ(test.open(1, channel), 0);
+        EXPECT_EQ(channel.iSessionID, iCurrent);
+        EXPECT_EQ(Control(1).GetSessionId(), iCurrent);
+    }
 }
 
 TEST_F(LiveArea, AStreamChosenBeforeTheLastChoiceIsAnsweredIsTaken)

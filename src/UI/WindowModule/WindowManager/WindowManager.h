@@ -370,8 +370,13 @@ public:
     PreviewParam_t* GetPreviewParamOf(int iWndIndex) const;
     /// Where every live open ends.
     int StartPreviewInWnd(int iWndIndex, const PreviewOpenReq_t& request);
-    int OpenPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType = AutoStream);
-    int OpenPreviewInWndEx(int iWndIndex, const SiteChannelInfo_t& channel, bool bInWndSnapNotice, int iStreamType);
+    /// The two write the current session into a channel that names none.
+    int OpenPreviewInWnd(int iWndIndex, SiteChannelInfo_t& channel, int iStreamType = AutoStream);
+    int OpenPreviewInWnd(int iWndIndex, SiteChannelInfo_t&& channel, int iStreamType = AutoStream)
+    {
+        return OpenPreviewInWnd(iWndIndex, channel, iStreamType);
+    }
+    int OpenPreviewInWndEx(int iWndIndex, SiteChannelInfo_t& channel, bool bInWndSnapNotice, int iStreamType);
     int OpenAccessPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType,
                                const QString& strAccessChannelId);
     int OpenPreviewInWndWithId400(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType,
@@ -676,6 +681,8 @@ private:
     CPreviewWnd* CreatePreviewWnd(int iWndIndex, bool bActivate = true);
     /// The live window at the index, or the one inside an intercom window.
     CPreviewWnd* GetLivePart(int iWndIndex) const;
+    /// False without the user manager, which names the current session.
+    bool TakeCurrentSession(SiteChannelInfo_t& channel) const;
     bool MayActivate(const PreviewOpenReq_t& request) const;
     int ToolBarKindFor(const SiteChannelInfo_t& channel, bool bWasRadar) const;
     /// A radar channel, which has a reduced tool bar.

@@ -241,7 +241,7 @@ bool CWindowManager::RefreshLiveWnd(int iWndIndex, const std::string& strDeviceI
     if (!pWnd || !pInfo || pWnd->CheckChannelRight() || pInfo->strDeviceCode != strDeviceId)
         return false;
 
-    const SiteChannelInfo_t channel{QString::fromStdString(pInfo->strChannelId), pWnd->GetSessionId()};
+    SiteChannelInfo_t channel{QString::fromStdString(pInfo->strChannelId), pWnd->GetSessionId()};
     if (pWnd->CheckChangedChannel().bReopen) {
         CloseVideoInWnd(iWndIndex);
         OpenPreviewInWnd(iWndIndex, channel, MainStream);

@@ -63,14 +63,32 @@ CPreviewWnd* CWindowManager::CreatePreviewWnd(int iWndIndex, bool bActivate)
 
 // The entries
 
-int CWindowManager::OpenPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iStreamType)
+bool CWindowManager::TakeCurrentSession(SiteChannelInfo_t& channel) const
 {
+    if (channel.iSessionID >= 1)
+        return true;
+    if (!HasUserManager())
+        return false;
+    channel.iSessionID = CurrentSession();
+    return true;
+}
+
+int CWindowManager::OpenPreviewInWnd(int iWndIndex, SiteChannelInfo_t& channel, int iStreamType)
+{
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (!TakeCurrentSession(channel))
+        return WndResult_Failed;
     return StartPreviewInWnd(iWndIndex, PreviewOpenReq_t(channel, iStreamType));
 }
 
-int CWindowManager::OpenPreviewInWndEx(int iWndIndex, const SiteChannelInfo_t& channel, bool bInWndSnapNotice,
+int CWindowManager::OpenPreviewInWndEx(int iWndIndex, SiteChannelInfo_t& channel, bool bInWndSnapNotice,
                                        int iStreamType)
 {
+    if (iWndIndex < 0)
+        return WndResult_InvalidWnd;
+    if (!TakeCurrentSession(channel))
+        return WndResult_Failed;
     PreviewOpenReq_t request(channel, iStreamType);
     request.bInWndSnapNotice = bInWndSnapNotice;
     return StartPreviewInWnd(iWndIndex, request);
@@ -118,23 +136,30 @@ int CWindowManager::StartPreviewInWnd(int iWndIndex, const PreviewOpenReq_t& req
 {
     if (iWndIndex < 0)
         return WndResult_InvalidWnd;
+    // A session below 1 stays in the request: the logic layer takes it for the current one.
     PreviewParam_t param(request);
-    if (!ResolveSession(param.iSessionID))
-        return WndResult_Failed;
-
     bool bAnprView = false;
     PrepareStreamType(param, bAnprView);
+    // Whether an alarm's video may bring its top-level window to the front is a local setting.
+    if (!m_pFacade || !m_pFacade->GetLocalConfig())
+        return WndResult_Failed;
     CPreviewWnd* pWnd = CreatePreviewWnd(iWndIndex, MayActivate(request));
     if (!pWnd)
         return WndResult_Failed;
 
     pWnd->SetPtzMarksEnabled(m_bPtzMarks);
+    if (!m_pFacade->GetGroupManager())
+        return WndResult_Failed;
     ChooseToolBar(*pWnd, param);
     pWnd->CloseWnd();
-    ChooseCallBackType(*pWnd->GetPreviewControl(), param);
     // The camera of a door opens and closes that door from its bottom bar.
-    if (!param.strAccessChannelId.isEmpty())
+    if (!param.strAccessChannelId.isEmpty()) {
         pWnd->SetDoorControl(GetDoorControl());
+        // Access channels are looked up in the current session.
+        if (!HasUserManager() || !Group(CurrentSession()))
+            return WndResult_Failed;
+    }
+    ChooseCallBackType(*pWnd->GetPreviewControl(), param);
     const int iResult = StartLiveWnd(*pWnd, param, bAnprView);
 
     SubscribeDeviceFunction(param);
@@ -210,7 +235,7 @@ bool CWindowManager::IsCategory12Channel(const SiteChannelInfo_t& channel) const
 
 void CWindowManager::ChooseCallBackType(CPreviewControl& control, PreviewParam_t& param) const
 {
-    if (DeviceInfo_t device; GetDeviceRecord(param.strAccessChannelId, device, param.iSessionID)) {
+    if (DeviceInfo_t device; GetDeviceRecord(param.strAccessChannelId, device, CurrentSession())) {
         using namespace DeviceType;
         param.bAccessDevice5001 = device.iType == LiftController;
         if (param.bAccessDevice5001)
@@ -291,14 +316,14 @@ void CWindowManager::ShowMissingChannel(int iWndIndex)
 
 void CWindowManager::OpenPreviewWithPriority(int iWndIndex, const SiteChannelInfo_t& channel)
 {
-    OpenPreviewInWnd(iWndIndex, channel, MainStream);
+    OpenPreviewInWnd(iWndIndex, SiteChannelInfo_t(channel), MainStream);
     if (CPreviewControl* pControl = GetPreviewControl(iWndIndex))
         pControl->SetPriorityMode(PriorityMode_Partner);
 }
 
 void CWindowManager::OpenCallbackPreviewInWnd(int iWndIndex, const SiteChannelInfo_t& channel, int iLens)
 {
-    OpenPreviewInWnd(iWndIndex, channel, MainStream);
+    OpenPreviewInWnd(iWndIndex, SiteChannelInfo_t(channel), MainStream);
     CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex);
     if (!pWnd)
         return;

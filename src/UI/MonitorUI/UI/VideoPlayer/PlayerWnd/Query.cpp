@@ -120,7 +120,7 @@ int CPlayerWnd::OpenLinkedVideo(int iWndIndex, const SiteChannelInfo_t& source, 
 {
     const std::vector<std::string>& vecLinks = checked.vecLinks;
     const std::string& strShown = strLinkedChannelId.empty() ? vecLinks.front() : strLinkedChannelId;
-    const SiteChannelInfo_t camera{QString::fromStdString(strShown), source.iSessionID};
+    SiteChannelInfo_t camera{QString::fromStdString(strShown), source.iSessionID};
 
     int iResult = WndResult_Ok;
     if (IsAccessPoint(checked.eKind)) {

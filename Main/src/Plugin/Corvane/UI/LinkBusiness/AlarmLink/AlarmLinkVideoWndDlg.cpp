@@ -137,7 +137,7 @@ void QAlarmLinkVideoWndDlg::OpenLinkVideo(int iWndIndex, int iAlarmType, const Q
             iStreamType = Rules::FallbackStreamType(iStreamType, iStreams);
     }
 
-    const SiteChannelInfo_t channel{strCameraId, iSessionId};
+    SiteChannelInfo_t channel{strCameraId, iSessionId};
     m_pManager->OpenPreviewInWnd(iWndIndex, channel, iStreamType);
     if (CPreviewWnd* pWnd = m_pManager->GetPreviewWnd(iWndIndex))
         pWnd->SetWndAlarmInfo(strCameraId, iAlarmType, strAlarmCode, 0, 0);
