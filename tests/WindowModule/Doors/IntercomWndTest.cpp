@@ -287,10 +287,12 @@ TEST_F(CIntercomWndTest, TheVideoShowsItsCallButtonsOnItsBar)
     CPreviewWnd* pLive = pWnd->GetPreviewWnd();
     ASSERT_TRUE(Eventually([&] { return pWnd->GetPreviewControl()->IsOpened() && pLive->height() > 200; }));
 
-    // As the mouse comes over the video.
-    pLive->ShowWndBars(true);
+    // As the mouse comes over the video, once the channel's own buttons are known.
+    ASSERT_TRUE(Eventually([&] {
+        pLive->ShowWndBars(true);
+        return pLive->GetPreviewBottomBar();
+    }));
     CPreviewWndBottomBar* pBar = pLive->GetPreviewBottomBar();
-    ASSERT_TRUE(pBar);
     EXPECT_TRUE(pBar->isVisible());
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Call));
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_HangUp));
@@ -310,10 +312,13 @@ TEST_F(CIntercomWndTest, TheVideoKeepsItsCallButtonsWhereAlarmLinksChooseTheBar)
     ASSERT_TRUE(
         Eventually([&] { return pWnd->GetPreviewControl()->IsPlaying() && pWnd->GetPreviewWnd()->height() > 200; }));
 
-    // What the pointer over the video does.
-    pWnd->GetPreviewWnd()->ShowWndBars(true);
-    const CPreviewWndBottomBar* pBar = pWnd->GetPreviewWnd()->GetPreviewBottomBar();
-    ASSERT_TRUE(pBar);
+    // What the pointer over the video does, once the channel's own buttons are known.
+    CPreviewWnd* pLive = pWnd->GetPreviewWnd();
+    ASSERT_TRUE(Eventually([&] {
+        pLive->ShowWndBars(true);
+        return pLive->GetPreviewBottomBar();
+    }));
+    const CPreviewWndBottomBar* pBar = pLive->GetPreviewBottomBar();
     EXPECT_TRUE(pBar->isVisible());
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Call));
     EXPECT_TRUE(pBar->IsBtnVisible(LiveBottomBtn_Unlock));

@@ -277,8 +277,11 @@ int CWindowManager::OpenIntercomVideoInWnd(int iWndIndex, const SiteChannelInfo_
     pWnd->SetChannel(strDevice, channel.iSessionID);
     CPreviewWnd* pLive = pWnd->CreatePreviewWnd(param);
     GetWindowContain()->ConnectWndSignals(pLive);
-    if (CPreviewControl* pControl = pWnd->GetPreviewControl())
+    if (CPreviewControl* pControl = pWnd->GetPreviewControl()) {
+        // The stream asks for no extra data; the call buttons come with the bar that the window sets up itself.
+        pControl->SetBottomBarMask(CallBackType_None);
         ConnectControlSignals(pControl);
+    }
     connect(pLive, &CBaseWnd::SignalWndGeneralEvent, this, &CWindowManager::OnWndGeneralEvent, Qt::UniqueConnection);
     pLive->SetDisplayScale(m_wndParam.iDisplayScale);
     pWnd->CreateCallCard(bWithVideo);
