@@ -50,6 +50,20 @@ TEST_F(PlaybackArea, AQueryReplacesLiveVideoAndPlaysSeeksAndChangesSpeed)
     EXPECT_EQ(Area().CountOpenPlaybackWnds(), 0);
 }
 
+TEST_F(PlaybackArea, AWindowSentToAnotherTimeTellsItsHostOfItsFirstPictureThere)
+{
+    const Wnd& wnd = Find(0, Sample::MainGate);
+    const int64_t tTime = GoodTime(wnd);
+    ASSERT_EQ(Area().StartPlaybackInWnd(0, At(tTime)), 0);
+    ASSERT_TRUE(Shows(wnd));
+    ASSERT_TRUE(Eventually([&] { return !Reported(WndEvent_AnalysisDataChanged).isEmpty(); }));
+
+    const int iBefore = Reported(WndEvent_AnalysisDataChanged).size();
+    ASSERT_EQ(Area().PlayAtTime(0, tTime + 120, true, false), 0);
+    EXPECT_TRUE(Reaches(wnd, tTime + 118, tTime + 150));
+    EXPECT_TRUE(Eventually([&] { return Reported(WndEvent_AnalysisDataChanged).size() > iBefore; }));
+}
+
 TEST_F(PlaybackArea, HidingPausesOnlyWhatRanAndShowingResumesOnlyThat)
 {
     // Window 5 lies beyond the split of four and is paused and resumed with the others.

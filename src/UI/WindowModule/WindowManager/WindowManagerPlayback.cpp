@@ -45,6 +45,13 @@ PlayParam_t PlayParamAt(const PlaybackWndInfo_t& info, int64_t tTime, bool bKeep
     return {info.tRangeBegin, tTime, info.tRangeEnd, info.bBackward, bKeepPicture, false, info.iSpeed};
 }
 
+/// A window that starts again from another time reports its first picture there, which its host waits for.
+void ReportFirstPicture(CPlaybackControl& control)
+{
+    if (control.GetPlayer())
+        control.SetVideoCallBackEnable(VideoLogical::VideoCallback_e::FirstPicture, true);
+}
+
 } // namespace
 
 // Look-ups
@@ -317,6 +324,8 @@ int CWindowManager::PlayAtTime(int iWndIndex, int64_t tTime, bool bKeepPicture, 
 
     if (m_pSyncPlayback && bLeaveClock)
         m_pSyncPlayback->ClosePlayGroup(pWnd);
+    if (!bLeaveClock)
+        ReportFirstPicture(*pWnd->GetPlaybackControl());
     return pWnd->StartPlayback(PlayParamAt(*GetPlaybackWndInfo(iWndIndex), tTime, bKeepPicture), false, true);
 }
 
@@ -502,6 +511,7 @@ int CWindowManager::SetWndSpeed(CPlaybackWnd& wnd, int iSpeed, bool bNewStream)
         int64_t tTime = control.GetPlayTime();
         if (!control.HasRecordAtTime(tTime))
             control.FindNearestRecordTime(tTime, tTime, control.GetWndInfo()->bBackward);
+        ReportFirstPicture(control);
         // A failed restart keeps the speed the window had; the window shows its own failure.
         if (wnd.StartPlayback(PlayParamAt(*control.GetWndInfo(), tTime, true), false, true) != WndResult_Ok)
             return WndResult_Ok;
