@@ -160,6 +160,26 @@ TEST_F(PlaybackArea, DoorsLiftsAndTillsPlayBackTheirLinkedCamera)
     }
 }
 
+TEST_F(PlaybackArea, AnIntercomPlaysBackItsLinkedCameraInTheSiteItsCallerNames)
+{
+    auto request = Request("");
+    EXPECT_EQ(Area().QueryIntercomLinkedRecord(1, Sample::FireExit, request, 0), WndResult_IntercomNotLinked);
+    EXPECT_EQ(Area().GetPlaybackControl(1), nullptr);
+
+    request.iSessionId = 0;
+    ASSERT_EQ(Area().QueryIntercomLinkedRecord(1, Sample::FrontDoor, request, 0), 0);
+    EXPECT_EQ(Area().GetPlaybackControl(1)->GetChannelId(), Sample::Lobby);
+    EXPECT_EQ(request.iSessionId, Area().CurrentSession());
+
+    // The window's site only finds the camera; the records are looked for where the caller said.
+    constexpr int OtherSite = 77;
+    request = Request("");
+    request.iSessionId = OtherSite;
+    Area().QueryIntercomLinkedRecord(2, Sample::FrontDoor, request, 0);
+    EXPECT_EQ(request.strChannelId, Sample::Lobby);
+    EXPECT_EQ(request.iSessionId, OtherSite);
+}
+
 TEST_F(PlaybackArea, AWallOutputShowsOneWindowOfTheAreaAtATime)
 {
     for (const int i : {0, 1}) {

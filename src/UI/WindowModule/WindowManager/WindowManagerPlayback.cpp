@@ -189,10 +189,8 @@ int CWindowManager::QueryIntercomLinkedRecord(int iWndIndex, const QString& strC
     pIntercom->GetLinkedChannels(channel, links);
     if (links.empty())
         return WndResult_IntercomNotLinked;
+    // The caller names the site in which the records are looked for.
     param.strChannelId = links.front();
-    // The linked camera belongs to the site in which it was found, and is looked for there.
-    if (channel.iSessionID > 0)
-        param.iSessionId = channel.iSessionID;
     return QueryRecord(iWndIndex, param, false, tPlayTime);
 }
 
