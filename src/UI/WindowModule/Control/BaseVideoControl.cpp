@@ -128,6 +128,7 @@ void CBaseVideoControl::ReleasePlayerState()
     m_iAudioInput = AudioInput_Mix;
     m_bPrivacyMaskRemoved = false;
     m_overlays.clear();
+    m_shownOverlays.clear();
     m_fisheyeCircle = {};
 }
 

@@ -163,6 +163,8 @@ public:
     int SetIvsOverlayInfo(VideoLogical::IvsOverlay_e eType, bool bOn);
     bool IsIvsOverlayOn(VideoLogical::IvsOverlay_e eType) const { return m_overlays.count(eType) > 0; }
     bool IsAnyIvsOverlayOn() const { return !m_overlays.empty(); }
+    /// Non-zero while the picture shows an overlay, be it switched on or forced by the window.
+    int GetIvsOverlayState() const { return GetPlayer() && !m_shownOverlays.empty() ? 1 : 0; }
     /// Neither stores nor applies.
     void SetAllIvsOverlay(bool bOn);
     /// As far as the window allows it at present.
@@ -259,7 +261,8 @@ private:
     int m_iRecordingType = 0;
     int m_iRecordingHandle = 0;
     bool m_bPrivacyMaskRemoved = false;
-    std::set<VideoLogical::IvsOverlay_e> m_overlays; // those that are on
+    std::set<VideoLogical::IvsOverlay_e> m_overlays;      // those that are on
+    std::set<VideoLogical::IvsOverlay_e> m_shownOverlays; // those that the play object was last told to draw
 
     bool m_bFisheyeEnabled = false;
     FisheyeMode_t m_fisheyeMode;

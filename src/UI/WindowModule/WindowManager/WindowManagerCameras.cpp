@@ -248,7 +248,9 @@ void CWindowManager::SetIvsOverlayMode(int iMode)
             return control.GetLocalIvsOverlayInfo();
         control.SetAllIvsOverlay(iMode == Common::OverlayAllOn);
         control.ReapplyIvsOverlay();
-        control.EnableIvsData(control.IsAnyIvsOverlayOn());
+        // A live picture keeps the data of an overlay that it still shows, such as a rule its window forces.
+        const bool bLive = qobject_cast<CPreviewControl*>(&control);
+        control.EnableIvsData(iMode == Common::OverlayAllOn || (bLive && control.GetIvsOverlayState() != 0));
     });
 }
 

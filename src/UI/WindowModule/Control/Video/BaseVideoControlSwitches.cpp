@@ -264,7 +264,12 @@ bool CBaseVideoControl::ApplyIvsOverlay(IvsOverlay_e eType, bool bOn)
         bOn = m_pShowIvsRule->IsIvsRuleForced() || (bOn && m_pShowIvsRule->CanShowIvsRule());
 
     const auto pPlayer = GetPlayer();
-    return pPlayer && pPlayer->SetIvsOverlay(eType, bOn);
+    const bool bApplied = pPlayer && pPlayer->SetIvsOverlay(eType, bOn);
+    if (bApplied && bOn)
+        m_shownOverlays.insert(eType);
+    else
+        m_shownOverlays.erase(eType);
+    return bApplied;
 }
 
 void CBaseVideoControl::ReapplyIvsOverlay()
