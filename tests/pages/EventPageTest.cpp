@@ -23,17 +23,27 @@ protected:
     {
         CFacadeTest::SetUp();
         WYGUI::ApplySkinToApplication();
+        CreatePage();
+    }
+
+    void TearDown() override
+    {
+        DeletePage();
+        CFacadeTest::TearDown();
+    }
+
+    void CreatePage()
+    {
         m_pModule = Pages::CPageModule::Create("EventCenter", Facade());
         ASSERT_TRUE(m_pModule);
         m_pPage.reset(qobject_cast<CEventPage*>(m_pModule->CreateWidget(nullptr, "EventCenter", "x", {})));
         ASSERT_TRUE(m_pPage);
     }
 
-    void TearDown() override
+    void DeletePage()
     {
         m_pPage.reset();
         m_pModule.reset();
-        CFacadeTest::TearDown();
     }
 
     template <class Widget = QWidget>
@@ -136,6 +146,36 @@ TEST_F(EventPage, TheCardTheTabsAndTheMapStayInPlaceFromOneAlarmToTheNext)
     EXPECT_EQ(places[0], places[2]) << "the tabs move";
     EXPECT_EQ(places[1], places[3]) << "the map moves";
     EXPECT_EQ(places[0], places[4]);
+}
+
+TEST_F(EventPage, ListsTheAlarmsThatTheSiteKeptFromEarlierLogins)
+{
+    const auto raise = [this](const char* rule) { return QString::fromStdString(Admin({"alarm", rule})).trimmed(); };
+    const QString motion = raise("motion");
+    raise("access");
+    raise("tripwire");
+    Admin({"alarm", "motion", "--cleared"});
+    DeletePage();
+    SwitchUser(Administrator);
+    CreatePage();
+    m_pPage->resize(1920, 1032);
+    m_pPage->show();
+
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    const auto type = [&](int row) { return pList->model()->index(row, 2).data().toString().toStdString(); };
+    ASSERT_EQ(pList->model()->rowCount(), 3) << "the alarms raised before the login, without the one that ended";
+    EXPECT_EQ(pList->currentIndex().row(), 0);
+    EXPECT_TRUE(Find("wgtAlarmPanes")->isVisible());
+    EXPECT_EQ(type(0), "Tripwire");
+    EXPECT_EQ(type(1), "Invalid Card");
+    EXPECT_EQ(type(2), "Motion Detection");
+
+    // "Management" of an alarm that the site raised before the login finds it.
+    m_pPage->ShowPage("EventCenter", R"({"extentData": {"query": {"alarmCode": ")" + motion + R"("}}})", {});
+    EXPECT_EQ(pList->currentIndex().row(), 2);
+    raise("intrusion");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 4; }));
+    EXPECT_EQ(type(0), "Intrusion");
 }
 
 TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)

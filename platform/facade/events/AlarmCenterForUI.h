@@ -26,6 +26,10 @@ class CAlarmCenterForUI : public CEventCenter,
 {
     Q_OBJECT
 
+public:
+    /// The latest alarms that the sites it hears keep, the newest first.
+    std::vector<AlarmLogical::AlarmInfo_t> GetAlarmHistory(int iLimit) const;
+
 signals:
     void sgnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent);
 

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <map>
+#include <vector>
 
 namespace Vicore {
 
@@ -32,6 +33,8 @@ protected:
     virtual void Observe(int iSessionId, WyPluginAPI::CObserverRegistration& registration) = 0;
 
     CInterfaceSetManager* Facade() const { return m_pInterfaceSetManager; }
+    /// The sites that the centre hears.
+    std::vector<int> Sessions() const;
 
     /// From a logic thread: runs the function on the GUI thread, unless the centre has stopped by then.
     template <class Function>

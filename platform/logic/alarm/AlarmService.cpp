@@ -52,6 +52,22 @@ int CAlarmService::RaiseManualAlarm(const CustomButtonRequest_t& stuRequest)
     });
 }
 
+int CAlarmService::GetAlarmHistory(int iLimit, std::vector<AlarmInfo_t>& vecAlarms)
+{
+    std::vector<AlarmInfo_t> latest;
+    const int iResult = Session().Call([&](CSite& site) {
+        Session().Require(MenuRight::EventCenter);
+        latest = site.Module<CAlarms>().Latest(iLimit);
+    });
+    vecAlarms.clear();
+    for (AlarmInfo_t& alarm : latest) {
+        alarm.iSessionId = Session().Id();
+        if (IsShown(alarm))
+            vecAlarms.push_back(std::move(alarm));
+    }
+    return iResult;
+}
+
 int CAlarmService::QueryAlarmDetail(const std::string& strAlarmCode)
 {
     return QueryDetail(Answer(AlarmNotice_e::FaceDetail, strAlarmCode), strAlarmCode);
@@ -111,13 +127,15 @@ bool CAlarmService::Admit(Param& notice)
     AlarmInfo_t& alarm = notice.stuAlarm;
     notice.iObjectId = m_iObjectId;
     alarm.iSessionId = Session().Id();
-    if (!AdmitForChannel(notice))
-        return false;
-    if (alarm.strSourceCode.empty())
-        return true;
+    return AdmitForChannel(notice) && IsShown(alarm);
+}
 
-    return Logic::IsVisible(Session(), alarm.strSourceCode) && !Read([&](CSite& site) {
-               return site.Module<CAlarms>().IsDisarmed(alarm.strSourceCode, alarm.iAlarmType, UserName());
+bool CAlarmService::IsShown(const AlarmInfo_t& stuAlarm) const
+{
+    if (stuAlarm.strSourceCode.empty())
+        return true;
+    return Logic::IsVisible(Session(), stuAlarm.strSourceCode) && !Read([&](CSite& site) {
+               return site.Module<CAlarms>().IsDisarmed(stuAlarm.strSourceCode, stuAlarm.iAlarmType, UserName());
            });
 }
 

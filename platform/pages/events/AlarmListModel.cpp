@@ -2,23 +2,37 @@
 
 #include "widgets/WyStyleConfigMgr.h"
 
+#include <algorithm>
+
 namespace Pages {
 
 using AlarmLogical::AlarmLevel_e;
 
-namespace {
-
-constexpr int MaxAlarms = 500;
-
-} // namespace
-
 void CAlarmListModel::Add(const MonitorUI::AlarmDetailInfo_t& stuAlarm)
 {
+    if (Lists(stuAlarm))
+        return;
     beginInsertRows({}, 0, 0);
     m_alarms.push_front(stuAlarm);
     endInsertRows();
-    if (rowCount() > MaxAlarms)
-        Remove(MaxAlarms);
+    if (rowCount() > Capacity)
+        Remove(Capacity);
+}
+
+void CAlarmListModel::AddEarlier(const std::vector<MonitorUI::AlarmDetailInfo_t>& vecAlarms)
+{
+    std::vector<MonitorUI::AlarmDetailInfo_t> earlier;
+    for (const MonitorUI::AlarmDetailInfo_t& stuAlarm : vecAlarms) {
+        if (rowCount() + int(earlier.size()) >= Capacity)
+            break;
+        if (!Lists(stuAlarm))
+            earlier.push_back(stuAlarm);
+    }
+    if (earlier.empty())
+        return;
+    beginInsertRows({}, rowCount(), rowCount() + int(earlier.size()) - 1);
+    m_alarms.insert(m_alarms.end(), earlier.begin(), earlier.end());
+    endInsertRows();
 }
 
 void CAlarmListModel::RemoveSession(int iSessionId)
@@ -34,6 +48,13 @@ void CAlarmListModel::Remove(int iRow)
     beginRemoveRows({}, iRow, iRow);
     m_alarms.erase(m_alarms.begin() + iRow);
     endRemoveRows();
+}
+
+bool CAlarmListModel::Lists(const MonitorUI::AlarmDetailInfo_t& stuAlarm) const
+{
+    return std::any_of(m_alarms.begin(), m_alarms.end(), [&](const MonitorUI::AlarmDetailInfo_t& listed) {
+        return listed.strAlarmCode == stuAlarm.strAlarmCode && listed.iSessionID == stuAlarm.iSessionID;
+    });
 }
 
 int CAlarmListModel::RowOf(const QString& strAlarmCode) const

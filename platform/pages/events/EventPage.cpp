@@ -103,6 +103,7 @@ CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
     Vicore::CAlarmCenterForUI& alarms = Vicore::CAlarmCenterForUI::Instance();
     connect(&alarms, &Vicore::CAlarmCenterForUI::sgnAlarmEvent, this, &CEventPage::OnAlarmEvent);
     alarms.Init();
+    ListEarlierAlarms();
 }
 
 CEventPage::~CEventPage()
@@ -213,6 +214,17 @@ void CEventPage::OnAlarmEvent(const Vicore::CAlarmEvent* pEvent)
     m_pAlarms->Add(MakeAlarmRow(pEvent->GetEventInfo()));
     if (isVisible() && !m_pTable->currentIndex().isValid())
         m_pTable->setCurrentIndex(m_pAlarms->index(0, 0));
+}
+
+void CEventPage::ListEarlierAlarms()
+{
+    std::vector<AlarmDetailInfo_t> earlier;
+    for (const AlarmLogical::AlarmInfo_t& alarm :
+         Vicore::CAlarmCenterForUI::Instance().GetAlarmHistory(CAlarmListModel::Capacity)) {
+        if (alarm.eState != AlarmLogical::AlarmState_e::Cleared)
+            earlier.push_back(MakeAlarmRow(alarm));
+    }
+    m_pAlarms->AddEarlier(earlier);
 }
 
 void CEventPage::JumpToAlarm(const QString& strJump)

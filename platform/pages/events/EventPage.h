@@ -26,7 +26,7 @@ namespace Pages {
 
 class CAlarmListModel;
 
-/// The alarms since the login, beside the details and pictures of the chosen one.
+/// The alarms that the sites keep, and those raised since the login, beside the details and pictures of the chosen one.
 class CEventPage : public CPage
 {
     Q_OBJECT
@@ -52,6 +52,8 @@ private:
     QWidget* BuildDetailPanes();
     void LayOutPanes();
     void OnAlarmEvent(const Vicore::CAlarmEvent* pEvent);
+    /// A site keeps its alarms as a server does, so the list goes on from before the login.
+    void ListEarlierAlarms();
     void JumpToAlarm(const QString& strJump);
     void ShowCurrentAlarm();
 
