@@ -1,4 +1,5 @@
 #include "pages/events/EventPage.h"
+#include "api/user/SiteManager.h"
 #include "pages/frame/PageModule.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
@@ -176,6 +177,33 @@ TEST_F(EventPage, ListsTheAlarmsThatTheSiteKeptFromEarlierLogins)
     raise("intrusion");
     EXPECT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 4; }));
     EXPECT_EQ(type(0), "Intrusion");
+}
+
+TEST_F(EventPage, ASiteThatLogsInLaterBringsItsAlarmsInTheirPlaces)
+{
+    const auto pRemote = AddSite("Depot");
+    pRemote->Run({{"alarm", "motion"}});
+    QTest::qWait(1100); // a later second
+    Admin({"alarm", "tripwire"});
+    m_pPage->show();
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 1; }));
+
+    UserLogical::LoginInfo_t login = LoginInfo();
+    login.strServerAddress = pRemote->Info().strAddress;
+    login.iPort = pRemote->Info().iPort;
+    const auto pSites = UserManager()->GetSiteManager();
+    CNoticeRecorder notices(pSites);
+    const int iLoginId = pSites->Login(
+        {0, "Depot", login.strServerAddress, login.iPort, login.strUserName, login.strPassword, login.cPwdKey, {}},
+        login);
+    // As the shell does for a site that logs in.
+    Vicore::CAlarmType::Instance().QueryAlarmTypeInfo(notices.Take(UserLogical::SiteNotice_e::LoggedIn).iSessionId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 2; }, NoticeTimeoutMs));
+    const auto type = [&](int row) { return pList->model()->index(row, 2).data().toString().toStdString(); };
+    EXPECT_EQ(type(0), "Tripwire");
+    EXPECT_EQ(type(1), "Motion Detection") << "the earlier alarm of the site that came later";
+    pSites->Logout(iLoginId);
 }
 
 TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)

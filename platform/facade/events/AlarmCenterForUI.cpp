@@ -12,13 +12,13 @@ void CAlarmCenterForUI::Observe(int iSessionId, WyPluginAPI::CObserverRegistrati
         registration.AttachObserver(pManager->GetAlarmFunction(iSessionId), this);
 }
 
-std::vector<AlarmLogical::AlarmInfo_t> CAlarmCenterForUI::GetAlarmHistory(int iLimit) const
+std::vector<AlarmLogical::AlarmInfo_t> CAlarmCenterForUI::GetAlarmHistory(int iLimit, std::optional<int> session) const
 {
     std::vector<AlarmLogical::AlarmInfo_t> alarms;
     AlarmLogical::IAlarmManager* pManager = Facade() ? Facade()->GetAlarmManager() : nullptr;
     if (!pManager)
         return alarms;
-    for (const int iSessionId : Sessions()) {
+    for (const int iSessionId : session ? std::vector{*session} : Sessions()) {
         std::vector<AlarmLogical::AlarmInfo_t> kept;
         if (const auto pAlarms = pManager->GetAlarmFunction(iSessionId);
             pAlarms && pAlarms->GetAlarmHistory(iLimit, kept) == 0)

@@ -47,8 +47,10 @@ std::vector<int> CEventCenter::Sessions() const
 
 void CEventCenter::ListenSite(int iSessionId)
 {
-    if (m_pInterfaceSetManager && m_mapRegistrations.count(iSessionId) == 0)
-        Observe(iSessionId, m_mapRegistrations[iSessionId]);
+    if (!m_pInterfaceSetManager || m_mapRegistrations.count(iSessionId) > 0)
+        return;
+    Observe(iSessionId, m_mapRegistrations[iSessionId]);
+    emit SignalSiteListened(iSessionId);
 }
 
 } // namespace Vicore

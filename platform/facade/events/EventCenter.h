@@ -26,6 +26,10 @@ public:
     void UnInit();
     void UnlistenSite(int iSessionId);
 
+signals:
+    /// The centre hears a site from now on.
+    void SignalSiteListened(int iSessionId);
+
 protected:
     CEventCenter() = default;
 

@@ -21,18 +21,21 @@ void CAlarmListModel::Add(const MonitorUI::AlarmDetailInfo_t& stuAlarm)
 
 void CAlarmListModel::AddEarlier(const std::vector<MonitorUI::AlarmDetailInfo_t>& vecAlarms)
 {
-    std::vector<MonitorUI::AlarmDetailInfo_t> earlier;
     for (const MonitorUI::AlarmDetailInfo_t& stuAlarm : vecAlarms) {
-        if (rowCount() + int(earlier.size()) >= Capacity)
-            break;
-        if (!Lists(stuAlarm))
-            earlier.push_back(stuAlarm);
+        if (Lists(stuAlarm))
+            continue;
+        // Below those of the same time, which came first.
+        const auto place = std::find_if(m_alarms.begin(), m_alarms.end(),
+                                        [&](const auto& listed) { return listed.nAlarmTime < stuAlarm.nAlarmTime; });
+        const int iRow = int(place - m_alarms.begin());
+        if (iRow >= Capacity)
+            continue;
+        beginInsertRows({}, iRow, iRow);
+        m_alarms.insert(place, stuAlarm);
+        endInsertRows();
+        if (rowCount() > Capacity)
+            Remove(Capacity);
     }
-    if (earlier.empty())
-        return;
-    beginInsertRows({}, rowCount(), rowCount() + int(earlier.size()) - 1);
-    m_alarms.insert(m_alarms.end(), earlier.begin(), earlier.end());
-    endInsertRows();
 }
 
 void CAlarmListModel::RemoveSession(int iSessionId)

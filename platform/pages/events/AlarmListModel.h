@@ -23,7 +23,7 @@ public:
 
     /// A new alarm, on top; one that is listed already stays where it is.
     void Add(const MonitorUI::AlarmDetailInfo_t& stuAlarm);
-    /// Earlier alarms, the newest first, below those listed; those listed already are left out.
+    /// Alarms raised earlier, each in its place by time; those listed already are left out.
     void AddEarlier(const std::vector<MonitorUI::AlarmDetailInfo_t>& vecAlarms);
     void RemoveSession(int iSessionId);
     const MonitorUI::AlarmDetailInfo_t& At(int iRow) const { return m_alarms[iRow]; }

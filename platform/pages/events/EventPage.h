@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class QScrollArea;
 class QTabWidget;
 
@@ -52,8 +54,9 @@ private:
     QWidget* BuildDetailPanes();
     void LayOutPanes();
     void OnAlarmEvent(const Vicore::CAlarmEvent* pEvent);
-    /// A site keeps its alarms as a server does, so the list goes on from before the login.
-    void ListEarlierAlarms();
+    /// A site keeps its alarms as a server does, so the list goes on from before the login; of one site when a
+    /// session is given.
+    void ListEarlierAlarms(std::optional<int> session = {});
     void JumpToAlarm(const QString& strJump);
     void ShowCurrentAlarm();
 
