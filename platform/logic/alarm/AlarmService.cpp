@@ -6,6 +6,7 @@
 #include "site/pictures/Pictures.h"
 
 #include <atomic>
+#include <map>
 
 namespace AlarmLogical {
 
@@ -60,9 +61,14 @@ int CAlarmService::GetAlarmHistory(int iLimit, std::vector<AlarmInfo_t>& vecAlar
         latest = site.Module<CAlarms>().Latest(iLimit);
     });
     vecAlarms.clear();
+    // Most alarms come from a few sources.
+    std::map<std::pair<std::string, int>, bool> shown;
     for (AlarmInfo_t& alarm : latest) {
         alarm.iSessionId = Session().Id();
-        if (IsShown(alarm))
+        const auto [known, bNew] = shown.try_emplace({alarm.strSourceCode, alarm.iAlarmType});
+        if (bNew)
+            known->second = IsShown(alarm);
+        if (known->second)
             vecAlarms.push_back(std::move(alarm));
     }
     return iResult;
