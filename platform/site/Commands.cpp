@@ -1,6 +1,7 @@
 #include "site/Commands.h"
 
 #include "site/Error.h"
+#include "site/VideoFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -113,6 +114,14 @@ std::string CArguments::File(const std::string& strName) const
     if (!file.isFile() || !file.isReadable())
         Refuse(strName + " is not a readable file");
     return file.canonicalFilePath().toStdString();
+}
+
+std::string CArguments::VideoFile(const std::string& strName) const
+{
+    std::string strPath = File(strName);
+    if (!DecodesAPicture(strPath))
+        Refuse(strName + " holds no video that can be played");
+    return strPath;
 }
 
 std::int64_t CArguments::Time(const std::string& strName) const

@@ -32,6 +32,8 @@ public:
     int Choice(const std::string& strName, const std::vector<std::string>& choices) const;
     /// The absolute path of an existing file.
     std::string File(const std::string& strName) const;
+    /// The absolute path of an existing file that holds video.
+    std::string VideoFile(const std::string& strName) const;
     /// Seconds since 1970, from an ISO 8601 date and time (local unless it says otherwise).
     std::int64_t Time(const std::string& strName) const;
     const std::string& Input() const { return m_invocation.strInput; }

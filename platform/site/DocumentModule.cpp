@@ -92,6 +92,15 @@ std::string CDocumentModule::LatestKey(const std::string& strKind) const
     return row ? row->Text(0) : std::string();
 }
 
+std::vector<std::string> CDocumentModule::LatestKeys(const std::string& strKind, int iLimit) const
+{
+    std::vector<std::string> keys;
+    for (const CRow& row :
+         Store().Query("SELECT key FROM document WHERE kind = ? ORDER BY id DESC LIMIT ?", strKind, iLimit))
+        keys.push_back(row.Text(0));
+    return keys;
+}
+
 CDevices& CDocumentModule::Devices() const
 {
     return GetSite().Module<CDevices>();

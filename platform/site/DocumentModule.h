@@ -36,6 +36,8 @@ protected:
     std::string Append(const std::string& strKind, Json::Value document);
     /// Empty when the history is.
     std::string LatestKey(const std::string& strKind) const;
+    /// The newest first.
+    std::vector<std::string> LatestKeys(const std::string& strKind, int iLimit) const;
 
     CDevices& Devices() const;
 

@@ -4,7 +4,12 @@
 #include "MonitorUI/UI/PtzCtrlInWnd/PrePointTableDlg.h"
 #include "MonitorUI/UI/PtzCtrlInWnd/PtzInWndTable.h"
 #include "MonitorUI/UI/PtzCtrlInWnd/TrackTableDlg.h"
+#include "base/File.h"
+#include "base/Log.h"
 #include "widgets/WyButtons.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace MonitorUI;
 using DeviceFuncLogical::PtzNotice_e;
@@ -209,6 +214,31 @@ TEST_F(PtzControl, PresetsAreAddedRenamedAndDeletedThroughTheTable)
     emit table.sgnPrePointClicked(PrePoint_Delete, {3, "East Side"});
     QTest::qWait(300);
     EXPECT_EQ(Ptz()->GetPresets(Camera).size(), 3u);
+}
+
+TEST_F(PtzControl, ClicksThatWorkLogNoError)
+{
+    const QTemporaryDir folder;
+    const std::string strPath = folder.filePath("log").toStdString();
+    korm::KPrintLog& log = *korm::KPrintLog::instance();
+    const int iLevel = log.GetLevel();
+    log.SetLevel(korm::LogInfo);
+    ASSERT_TRUE(log.Open(strPath));
+
+    CPrePointTableDlg& table = PresetTable(3);
+    emit table.sgnPrePointClicked(PrePoint_Goto, {1, "Gate"});
+    Execute(Function_e::ZoomIn, false, PtzAction_e::Press);
+    Execute(Function_e::ZoomIn, false, PtzAction_e::Release);
+    Execute(Function_e::Light, true);
+    Settle();
+    log.Close();
+    log.SetLevel(iLevel);
+
+    const QString strLog = QString::fromStdString(Common::ReadFile(strPath).value_or(""));
+    EXPECT_TRUE(strLog.contains("OnPrePointClicked type:2")) << "the click is still traced";
+    for (const QString& strLine : strLog.split('\n')) {
+        EXPECT_FALSE(strLine.contains(QRegularExpression(" error .*Ptz"))) << strLine.toStdString();
+    }
 }
 
 TEST_F(PtzControl, ARefusedDeleteLeavesTheToursWhole)

@@ -4,6 +4,10 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Vicore;
 
@@ -15,6 +19,34 @@ constexpr auto Page = R"(<title>Sample</title><script>
     window.webAPICaller = (name, data) => corvane.call('echo', {name, data}, 'done');
     corvane.call('initComplete');
     </script>)";
+
+/// Catches what the process writes to its standard error while it lives, where the engine logs.
+class CErrorOutput
+{
+public:
+    CErrorOutput()
+    {
+        std::fflush(stderr);
+        if (m_file.open())
+            ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~CErrorOutput()
+    {
+        std::fflush(stderr);
+        ::dup2(m_iSaved, STDERR_FILENO);
+        ::close(m_iSaved);
+    }
+    QByteArray Text()
+    {
+        std::fflush(stderr);
+        QFile file(m_file.fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    const int m_iSaved = ::dup(STDERR_FILENO);
+    QTemporaryFile m_file;
+};
 
 bool IsEngineLoaded()
 {
@@ -39,9 +71,12 @@ TEST_F(WebViewTest, APageOfTheServerAndTheClientCallEachOther)
     view.SetUrl("file://" + page.fileName());
     EXPECT_FALSE(IsEngineLoaded());
 
-    // The page needs the login's token, and the server's certificate is its own.
+    // The page needs the login's token, and the server's certificate is its own, which the engine trusts as the
+    // login does, without first refusing it.
+    CErrorOutput errors;
     control.SetUrl(QString::fromStdString(GetSite().FileUrl("page.html")).replace("http:", "https:"));
     ASSERT_TRUE(ready.wait(NoticeTimeoutMs));
+    EXPECT_FALSE(errors.Text().contains("handshake failed")) << errors.Text().toStdString();
     EXPECT_TRUE(IsEngineLoaded());
     EXPECT_TRUE(titles.contains({"Sample"}));
 

@@ -6,6 +6,7 @@
 #include "support/SiteTest.h"
 #include "support/VideoPictures.h"
 
+#include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -90,10 +91,18 @@ protected:
         }
     };
 
-    std::unique_ptr<Window_t> Open(const std::string& strUrl)
+    std::unique_ptr<Window_t> Open(const std::string& strUrl) { return Play(AddCamera(strUrl)); }
+
+    /// Returns the camera's name.
+    std::string AddCamera(const std::string& strUrl)
     {
         const std::string strName = "Camera " + std::to_string(++m_iCameras);
         Admin({"add-camera", strName, strUrl});
+        return strName;
+    }
+
+    std::unique_ptr<Window_t> Play(const std::string& strName)
+    {
         auto pWindow = std::make_unique<Window_t>();
         pWindow->surface.SetGeometry({320, 180});
         pWindow->pPreview = Manager<IPreviewManager>()->CreatePreview(WyPluginAPI::CurrentSession);
@@ -194,13 +203,17 @@ TEST_F(RtspTest, AStalledOrCorruptCameraIsReportedInTimeAndDisturbsNoOther)
     CCamera stalled(H264);
     const CCamera neighbour(H264);
     const QTemporaryDir folder;
-    // The container is sound, and every picture's data is scrambled.
+    // A file that played when it was added is damaged later: the container is sound, and every picture's data is
+    // scrambled.
     const QString corrupt = folder.filePath("corrupt.mkv");
-    Video::Run("ffmpeg",
-               {"-f", "lavfi", "-i", "color=s=160x96:r=10:d=2", "-c:v", "libx264", "-bsf:v", "noise=1", corrupt});
+    const QStringList clip = {"-f", "lavfi", "-i", "color=s=160x96:r=10:d=2", "-c:v", "libx264"};
+    Video::Run("ffmpeg", clip + QStringList{corrupt});
+    const std::string strCorrupt = AddCamera(corrupt.toStdString());
+    ASSERT_TRUE(QFile::remove(corrupt));
+    Video::Run("ffmpeg", clip + QStringList{"-bsf:v", "noise=1", corrupt});
 
     const auto pStalled = Open(stalled.Url());
-    const auto pCorrupt = Open(corrupt.toStdString());
+    const auto pCorrupt = Play(strCorrupt);
     const auto pOther = Open(neighbour.Url());
     pStalled->notices->Take(Notice_e::FirstFrame);
     QElapsedTimer clock;

@@ -1,4 +1,5 @@
 #include "pages/events/EventPage.h"
+#include "api/user/SiteManager.h"
 #include "pages/frame/PageModule.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
@@ -23,17 +24,27 @@ protected:
     {
         CFacadeTest::SetUp();
         WYGUI::ApplySkinToApplication();
+        CreatePage();
+    }
+
+    void TearDown() override
+    {
+        DeletePage();
+        CFacadeTest::TearDown();
+    }
+
+    void CreatePage()
+    {
         m_pModule = Pages::CPageModule::Create("EventCenter", Facade());
         ASSERT_TRUE(m_pModule);
         m_pPage.reset(qobject_cast<CEventPage*>(m_pModule->CreateWidget(nullptr, "EventCenter", "x", {})));
         ASSERT_TRUE(m_pPage);
     }
 
-    void TearDown() override
+    void DeletePage()
     {
         m_pPage.reset();
         m_pModule.reset();
-        CFacadeTest::TearDown();
     }
 
     template <class Widget = QWidget>
@@ -136,6 +147,63 @@ TEST_F(EventPage, TheCardTheTabsAndTheMapStayInPlaceFromOneAlarmToTheNext)
     EXPECT_EQ(places[0], places[2]) << "the tabs move";
     EXPECT_EQ(places[1], places[3]) << "the map moves";
     EXPECT_EQ(places[0], places[4]);
+}
+
+TEST_F(EventPage, ListsTheAlarmsThatTheSiteKeptFromEarlierLogins)
+{
+    const auto raise = [this](const char* rule) { return QString::fromStdString(Admin({"alarm", rule})).trimmed(); };
+    const QString motion = raise("motion");
+    raise("access");
+    raise("tripwire");
+    Admin({"alarm", "motion", "--cleared"});
+    DeletePage();
+    SwitchUser(Administrator);
+    CreatePage();
+    m_pPage->resize(1920, 1032);
+    m_pPage->show();
+
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    const auto type = [&](int row) { return pList->model()->index(row, 2).data().toString().toStdString(); };
+    ASSERT_EQ(pList->model()->rowCount(), 3) << "the alarms raised before the login, without the one that ended";
+    EXPECT_EQ(pList->currentIndex().row(), 0);
+    EXPECT_TRUE(Find("wgtAlarmPanes")->isVisible());
+    EXPECT_EQ(type(0), "Tripwire");
+    EXPECT_EQ(type(1), "Invalid Card");
+    EXPECT_EQ(type(2), "Motion Detection");
+
+    // "Management" of an alarm that the site raised before the login finds it.
+    m_pPage->ShowPage("EventCenter", R"({"extentData": {"query": {"alarmCode": ")" + motion + R"("}}})", {});
+    EXPECT_EQ(pList->currentIndex().row(), 2);
+    raise("intrusion");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 4; }));
+    EXPECT_EQ(type(0), "Intrusion");
+}
+
+TEST_F(EventPage, ASiteThatLogsInLaterBringsItsAlarmsInTheirPlaces)
+{
+    const auto pRemote = AddSite("Depot");
+    pRemote->Run({{"alarm", "motion"}});
+    QTest::qWait(1100); // a later second
+    Admin({"alarm", "tripwire"});
+    m_pPage->show();
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 1; }));
+
+    UserLogical::LoginInfo_t login = LoginInfo();
+    login.strServerAddress = pRemote->Info().strAddress;
+    login.iPort = pRemote->Info().iPort;
+    const auto pSites = UserManager()->GetSiteManager();
+    CNoticeRecorder notices(pSites);
+    const int iLoginId = pSites->Login(
+        {0, "Depot", login.strServerAddress, login.iPort, login.strUserName, login.strPassword, login.cPwdKey, {}},
+        login);
+    // As the shell does for a site that logs in.
+    Vicore::CAlarmType::Instance().QueryAlarmTypeInfo(notices.Take(UserLogical::SiteNotice_e::LoggedIn).iSessionId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 2; }, NoticeTimeoutMs));
+    const auto type = [&](int row) { return pList->model()->index(row, 2).data().toString().toStdString(); };
+    EXPECT_EQ(type(0), "Tripwire");
+    EXPECT_EQ(type(1), "Motion Detection") << "the earlier alarm of the site that came later";
+    pSites->Logout(iLoginId);
 }
 
 TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)

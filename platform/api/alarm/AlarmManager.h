@@ -84,6 +84,9 @@ public:
     virtual int RequestCustomButtonAction(const CustomButtonRequest_t& stuRequest) = 0;
     virtual int RaiseManualAlarm(const CustomButtonRequest_t& stuRequest) = 0;
 
+    /// The latest alarms that the site keeps and the user may see, the newest first; returns the result code.
+    virtual int GetAlarmHistory(int iLimit, std::vector<AlarmInfo_t>& vecAlarms) = 0;
+
     /// Answered by the detail notice that suits the alarm's type; FaceDetail for an unknown alarm.
     virtual int QueryAlarmDetail(const std::string& strAlarmCode) = 0;
     virtual int QueryParkingAlarm(const std::string& strPercentEncodedAlarmCode) = 0;

@@ -4,6 +4,8 @@
 #include "facade/events/EventCenter.h"
 #include "widgets/WySingleton.h"
 
+#include <optional>
+
 namespace Vicore {
 
 /// One alarm, as the event hub hands it out.
@@ -25,6 +27,10 @@ class CAlarmCenterForUI : public CEventCenter,
                           public AlarmLogical::IAlarmFunctionObserver
 {
     Q_OBJECT
+
+public:
+    /// The latest alarms that the sites it hears keep, the newest first; of one site only when a session is given.
+    std::vector<AlarmLogical::AlarmInfo_t> GetAlarmHistory(int iLimit, std::optional<int> session = {}) const;
 
 signals:
     void sgnAlarmEvent(const Vicore::CAlarmEvent* pAlarmEvent);

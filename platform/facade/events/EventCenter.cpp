@@ -37,10 +37,20 @@ void CEventCenter::UnlistenSite(int iSessionId)
     m_mapRegistrations.erase(iSessionId);
 }
 
+std::vector<int> CEventCenter::Sessions() const
+{
+    std::vector<int> sessions;
+    for (const auto& [iSessionId, registration] : m_mapRegistrations)
+        sessions.push_back(iSessionId);
+    return sessions;
+}
+
 void CEventCenter::ListenSite(int iSessionId)
 {
-    if (m_pInterfaceSetManager && m_mapRegistrations.count(iSessionId) == 0)
-        Observe(iSessionId, m_mapRegistrations[iSessionId]);
+    if (!m_pInterfaceSetManager || m_mapRegistrations.count(iSessionId) > 0)
+        return;
+    Observe(iSessionId, m_mapRegistrations[iSessionId]);
+    emit SignalSiteListened(iSessionId);
 }
 
 } // namespace Vicore

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <map>
+#include <vector>
 
 namespace Vicore {
 
@@ -25,6 +26,10 @@ public:
     void UnInit();
     void UnlistenSite(int iSessionId);
 
+signals:
+    /// The centre hears a site from now on.
+    void SignalSiteListened(int iSessionId);
+
 protected:
     CEventCenter() = default;
 
@@ -32,6 +37,8 @@ protected:
     virtual void Observe(int iSessionId, WyPluginAPI::CObserverRegistration& registration) = 0;
 
     CInterfaceSetManager* Facade() const { return m_pInterfaceSetManager; }
+    /// The sites that the centre hears.
+    std::vector<int> Sessions() const;
 
     /// From a logic thread: runs the function on the GUI thread, unless the centre has stopped by then.
     template <class Function>

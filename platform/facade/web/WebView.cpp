@@ -7,6 +7,8 @@
 #include "widgets/WySingleton.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QSslKey>
 #include <QVBoxLayout>
 
 #include <set>
@@ -20,13 +22,27 @@ IWebEngine* g_pEngine = nullptr;
 std::set<CWebView*> g_views;
 QString g_strLanguage = "en";
 
-IWebEngine* Engine()
+/// No authority vouches for a site's own certificate. Unless the engine is told to trust its key, it refuses the
+/// certificate on every connection, logs the failed handshake as an error, and only then lets the page accept the
+/// certificate that the login saw. The engine reads its switches once, as it starts.
+void TrustServerKey(const std::optional<CServerLink>& server)
+{
+    if (!server || server->Certificate().isNull())
+        return;
+    const QByteArray pin =
+        QCryptographicHash::hash(server->Certificate().publicKey().toDer(), QCryptographicHash::Sha256).toBase64();
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --ignore-certificate-errors-spki-list=" + pin).trimmed());
+}
+
+IWebEngine* Engine(const std::optional<CServerLink>& server = std::nullopt)
 {
     if (g_pEngine)
         return g_pEngine;
     // The engine's sandbox refuses to work for root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    TrustServerKey(server);
 
     const std::string strFolder = Common::CGlobalDataCenter::GetInstance()->GetCurrentDirPath_UTF8();
     g_pEngine = Common::CPluginLoader(strFolder + '/' + WebEngineLibrary).GetInstance<IWebEngine>(WebEngineEntry);
@@ -137,7 +153,7 @@ void CWebView::RemoveWndCover(QWidget* pCover)
 
 bool CWebView::EnsurePage()
 {
-    if (m_pPage || !Engine())
+    if (m_pPage || !Engine(m_server))
         return m_pPage;
     m_pPage = Engine()->CreatePage(this);
     layout()->addWidget(m_pPage);

@@ -6,6 +6,7 @@
 #include "site/pictures/Pictures.h"
 
 #include <atomic>
+#include <map>
 
 namespace AlarmLogical {
 
@@ -50,6 +51,27 @@ int CAlarmService::RaiseManualAlarm(const CustomButtonRequest_t& stuRequest)
         site.Checkpoint("soft-trigger");
         answer.strAlarmCode = site.Module<CAlarms>().RaiseManual(stuRequest);
     });
+}
+
+int CAlarmService::GetAlarmHistory(int iLimit, std::vector<AlarmInfo_t>& vecAlarms)
+{
+    std::vector<AlarmInfo_t> latest;
+    const int iResult = Session().Call([&](CSite& site) {
+        Session().Require(MenuRight::EventCenter);
+        latest = site.Module<CAlarms>().Latest(iLimit);
+    });
+    vecAlarms.clear();
+    // Most alarms come from a few sources.
+    std::map<std::pair<std::string, int>, bool> shown;
+    for (AlarmInfo_t& alarm : latest) {
+        alarm.iSessionId = Session().Id();
+        const auto [known, bNew] = shown.try_emplace({alarm.strSourceCode, alarm.iAlarmType});
+        if (bNew)
+            known->second = IsShown(alarm);
+        if (known->second)
+            vecAlarms.push_back(std::move(alarm));
+    }
+    return iResult;
 }
 
 int CAlarmService::QueryAlarmDetail(const std::string& strAlarmCode)
@@ -111,13 +133,15 @@ bool CAlarmService::Admit(Param& notice)
     AlarmInfo_t& alarm = notice.stuAlarm;
     notice.iObjectId = m_iObjectId;
     alarm.iSessionId = Session().Id();
-    if (!AdmitForChannel(notice))
-        return false;
-    if (alarm.strSourceCode.empty())
-        return true;
+    return AdmitForChannel(notice) && IsShown(alarm);
+}
 
-    return Logic::IsVisible(Session(), alarm.strSourceCode) && !Read([&](CSite& site) {
-               return site.Module<CAlarms>().IsDisarmed(alarm.strSourceCode, alarm.iAlarmType, UserName());
+bool CAlarmService::IsShown(const AlarmInfo_t& stuAlarm) const
+{
+    if (stuAlarm.strSourceCode.empty())
+        return true;
+    return Logic::IsVisible(Session(), stuAlarm.strSourceCode) && !Read([&](CSite& site) {
+               return site.Module<CAlarms>().IsDisarmed(stuAlarm.strSourceCode, stuAlarm.iAlarmType, UserName());
            });
 }
 

@@ -18,6 +18,8 @@ public:
     int RequestCustomButtonAction(const CustomButtonRequest_t& stuRequest) override;
     int RaiseManualAlarm(const CustomButtonRequest_t& stuRequest) override;
 
+    int GetAlarmHistory(int iLimit, std::vector<AlarmInfo_t>& vecAlarms) override;
+
     int QueryAlarmDetail(const std::string& strAlarmCode) override;
     int QueryParkingAlarm(const std::string& strPercentEncodedAlarmCode) override;
     void DownloadAlarmPicture(const AlarmPicDownloadReq_t& stuRequest) override;
@@ -29,6 +31,8 @@ private:
     static int NextObjectId();
 
     bool Admit(Param& notice) override;
+    /// Whether the user is to see the alarm: its source is visible and not disarmed for the user.
+    bool IsShown(const AlarmInfo_t& stuAlarm) const;
     Param Answer(AlarmNotice_e eKind, const std::string& strAlarmCode = {}) const;
     int QueryDetail(const Param& notice, const std::string& strAlarmCode);
 

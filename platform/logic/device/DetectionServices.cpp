@@ -42,15 +42,20 @@ int CTargetService::StartTargetSearch(const TargetSearchRequest_t& stuRequest, i
 {
     const bool hasPicture = stuRequest.pPicture && stuRequest.iPictureSize > 0;
     const std::string jpeg = hasPicture ? std::string(stuRequest.pPicture, stuRequest.iPictureSize) : std::string();
-    // A search that names no camera is of the frame that a camera's capture gave, when it is one.
-    const std::string deviceId =
-        !stuRequest.strDeviceId.empty() || jpeg.empty()
-            ? stuRequest.strDeviceId
-            : Logic::CSearchFrames::Instance().ChannelOf(QImage::fromData(QByteArray::fromStdString(jpeg), "JPG"));
+    // The picture is mostly a frame that a camera's capture gave: a search that names no camera is of that camera,
+    // and a sample scene's frame shows the targets that the live view outlines.
+    Logic::CSearchFrames::Match_t frame;
+    if (!jpeg.empty())
+        frame = Logic::CSearchFrames::Instance().Find(QImage::fromData(QByteArray::fromStdString(jpeg), "JPG"));
+    if (!stuRequest.strDeviceId.empty()
+        && GroupLogical::DeviceIdOfChannel(frame.strChannelId)
+               != GroupLogical::DeviceIdOfChannel(stuRequest.strDeviceId))
+        frame = {stuRequest.strDeviceId, std::nullopt};
     return Request(Notice(TargetNotice_e::SearchResult), [=](Site::CSite&, Param& answer) {
         Logic::CallSession(iSessionId, [&](const Logic::CSession&, Site::CSite& site) {
             site.Checkpoint("target-search");
-            m_results.Keep(answer.iSequence, site.Module<Site::CDetections>().Search(deviceId, jpeg));
+            m_results.Keep(answer.iSequence,
+                           site.Module<Site::CDetections>().Search(frame.strChannelId, jpeg, frame.targets));
         });
     });
 }

@@ -18,7 +18,7 @@ constexpr double SameFrame = 4.0;
 struct Frame_t
 {
     QImage thumbnail;
-    std::string strChannelId;
+    CSearchFrames::Match_t match;
 };
 
 QMutex g_mutex;
@@ -52,34 +52,35 @@ double CSearchFrames::Difference(const QImage& a, const QImage& b)
     return double(sum) / (a.width() * a.height());
 }
 
-void CSearchFrames::Remember(const QImage& frame, const std::string& strChannelId)
+void CSearchFrames::Remember(const QImage& frame, const std::string& strChannelId,
+                             std::optional<std::vector<Site::TargetArea_t>> targets)
 {
     if (frame.isNull() || strChannelId.empty())
         return;
-    Frame_t entry{Thumbnail(frame), strChannelId};
+    Frame_t entry{Thumbnail(frame), {strChannelId, std::move(targets)}};
     QMutexLocker lock(&g_mutex);
     g_frames.push_back(std::move(entry));
     if (g_frames.size() > KeptFrames)
         g_frames.pop_front();
 }
 
-std::string CSearchFrames::ChannelOf(const QImage& picture) const
+CSearchFrames::Match_t CSearchFrames::Find(const QImage& picture) const
 {
     if (picture.isNull())
         return {};
     const QImage thumbnail = Thumbnail(picture);
     QMutexLocker lock(&g_mutex);
-    std::string strBest;
+    Match_t best;
     double dBest = SameFrame;
     // The newest first, so that of two equal frames the later capture wins.
     for (auto it = g_frames.crbegin(); it != g_frames.crend(); ++it) {
         const double d = Difference(thumbnail, it->thumbnail);
         if (d < dBest) {
             dBest = d;
-            strBest = it->strChannelId;
+            best = it->match;
         }
     }
-    return strBest;
+    return best;
 }
 
 } // namespace Logic

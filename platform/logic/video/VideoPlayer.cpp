@@ -1,7 +1,5 @@
 #include "logic/video/VideoPlayer.h"
 
-#include "logic/video/SearchFrames.h"
-
 #include "base/SdkSettings.h"
 #include "logic/LogicThread.h"
 #include "logic/group/Group.h"
@@ -9,6 +7,7 @@
 #include "logic/video/SearchFrames.h"
 #include "media/FootageTools.h"
 #include "media/io/FileTags.h"
+#include "media/picture/Renderer.h"
 #include "media/scenes/Scene.h"
 #include "site/group/Devices.h"
 
@@ -28,6 +27,32 @@ constexpr auto SeriesInterval = 1s;
 constexpr std::int64_t Megabyte = 1024 * 1024;
 
 std::atomic<int> g_iLastPlayHandle = 0;
+
+/// What the live view outlines in a captured frame of a sample scene, in fractions of the frame.
+std::optional<std::vector<Site::TargetArea_t>> TargetsShown(const Media::Snapshot_t& snapshot, const QSize& size)
+{
+    if (!snapshot.settings || !snapshot.picture.frame || !snapshot.settings->origin.scene || size.isEmpty())
+        return std::nullopt;
+    const Media::PictureSettings_t settings = snapshot.settings->ForCapture();
+
+    const QTransform toFraction = Media::CRenderer::SceneToImage(snapshot.picture.camera, settings, size)
+                                  * QTransform::fromScale(1.0 / size.width(), 1.0 / size.height());
+    std::vector<Site::TargetArea_t> targets;
+    const auto add = [&](DeviceFuncLogical::TargetType_e eType, const QRectF& inScene) {
+        if (const QRectF box = toFraction.mapRect(inScene) & Media::WholePicture; !box.isEmpty())
+            targets.push_back({eType, box});
+    };
+    const Media::Ms time = Media::TimeOf(snapshot.picture.frame) + settings.origin.timeOffset;
+    for (const Media::Target_t& target : settings.origin.scene->TargetsAt(time)) {
+        if (!target.IsPerson()) {
+            add(DeviceFuncLogical::TargetType_e::Vehicle, target.box);
+            continue;
+        }
+        add(DeviceFuncLogical::TargetType_e::Body, target.box);
+        add(DeviceFuncLogical::TargetType_e::Face, target.face);
+    }
+    return targets;
+}
 
 void CaptureRest(const std::weak_ptr<Media::Outputs_t>& pWeakOutputs, int iLeft,
                  const std::function<std::string()>& nextPath, const CVideoPlayer::CaptureDone& done)
@@ -320,7 +345,7 @@ void CVideoPlayer::CaptureForSearch(const std::string& strPath, CaptureDone done
             const QImage picture = snapshot.Capture();
             const int iResult = Media::SavePicture(picture, strPath);
             if (iResult == ResultCode::Success)
-                CSearchFrames::Instance().Remember(picture, strChannelId);
+                CSearchFrames::Instance().Remember(picture, strChannelId, TargetsShown(snapshot, picture.size()));
             done(iResult, strPath, true);
         });
 }

@@ -1,6 +1,7 @@
 #include "media/io/Input.h"
 
 #include "api/ResultCode.h"
+#include "api/video/FileFormats.h"
 #include "media/io/FFmpeg.h"
 
 #include <QFileInfo>
@@ -12,7 +13,6 @@ namespace Media {
 namespace {
 
 // No playlists, concatenation lists or session descriptions: they would open whatever they name.
-constexpr auto FileFormats = "matroska,mov,avi,flv,asf,mpegts,mpeg,wav,mp3,aac,ogg,flac";
 /// What cameras send over HTTP. Playlists are left out here too: they would lead to further addresses.
 constexpr auto HttpFormats = "mpjpeg,mjpeg,mpegts,matroska,flv,h264,hevc";
 constexpr Ms UsualFrameDuration = 40;
@@ -74,7 +74,7 @@ int CInput::OpenFile(const std::string& path)
 
     Close();
     m_timeout = 0;
-    COptions options = {{"protocol_whitelist", "file"}, {"format_whitelist", FileFormats}};
+    COptions options = {{"protocol_whitelist", "file"}, {"format_whitelist", VideoLogical::VideoFileFormats}};
     if (Open("file:" + path, nullptr, options) < 0 || !ChooseTracks())
         return ResultCode::StreamUnreadable;
     MeasureDuration();

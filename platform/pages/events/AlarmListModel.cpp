@@ -2,23 +2,40 @@
 
 #include "widgets/WyStyleConfigMgr.h"
 
+#include <algorithm>
+
 namespace Pages {
 
 using AlarmLogical::AlarmLevel_e;
 
-namespace {
-
-constexpr int MaxAlarms = 500;
-
-} // namespace
-
 void CAlarmListModel::Add(const MonitorUI::AlarmDetailInfo_t& stuAlarm)
 {
+    if (Lists(stuAlarm))
+        return;
     beginInsertRows({}, 0, 0);
     m_alarms.push_front(stuAlarm);
     endInsertRows();
-    if (rowCount() > MaxAlarms)
-        Remove(MaxAlarms);
+    if (rowCount() > Capacity)
+        Remove(Capacity);
+}
+
+void CAlarmListModel::AddEarlier(const std::vector<MonitorUI::AlarmDetailInfo_t>& vecAlarms)
+{
+    for (const MonitorUI::AlarmDetailInfo_t& stuAlarm : vecAlarms) {
+        if (Lists(stuAlarm))
+            continue;
+        // Below those of the same time, which came first.
+        const auto place = std::find_if(m_alarms.begin(), m_alarms.end(),
+                                        [&](const auto& listed) { return listed.nAlarmTime < stuAlarm.nAlarmTime; });
+        const int iRow = int(place - m_alarms.begin());
+        if (iRow >= Capacity)
+            continue;
+        beginInsertRows({}, iRow, iRow);
+        m_alarms.insert(place, stuAlarm);
+        endInsertRows();
+        if (rowCount() > Capacity)
+            Remove(Capacity);
+    }
 }
 
 void CAlarmListModel::RemoveSession(int iSessionId)
@@ -34,6 +51,13 @@ void CAlarmListModel::Remove(int iRow)
     beginRemoveRows({}, iRow, iRow);
     m_alarms.erase(m_alarms.begin() + iRow);
     endRemoveRows();
+}
+
+bool CAlarmListModel::Lists(const MonitorUI::AlarmDetailInfo_t& stuAlarm) const
+{
+    return std::any_of(m_alarms.begin(), m_alarms.end(), [&](const MonitorUI::AlarmDetailInfo_t& listed) {
+        return listed.strAlarmCode == stuAlarm.strAlarmCode && listed.iSessionID == stuAlarm.iSessionID;
+    });
 }
 
 int CAlarmListModel::RowOf(const QString& strAlarmCode) const

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 
 #include <deque>
+#include <vector>
 
 namespace Pages {
 
@@ -15,10 +16,15 @@ class CAlarmListModel : public QAbstractTableModel
 
 public:
     enum Column_e { TimeColumn, LevelColumn, TypeColumn, SourceColumn, ColumnCount };
+    /// The oldest alarm leaves the list beyond this many.
+    static constexpr int Capacity = 500;
 
     using QAbstractTableModel::QAbstractTableModel;
 
+    /// A new alarm, on top; one that is listed already stays where it is.
     void Add(const MonitorUI::AlarmDetailInfo_t& stuAlarm);
+    /// Alarms raised earlier, each in its place by time; those listed already are left out.
+    void AddEarlier(const std::vector<MonitorUI::AlarmDetailInfo_t>& vecAlarms);
     void RemoveSession(int iSessionId);
     const MonitorUI::AlarmDetailInfo_t& At(int iRow) const { return m_alarms[iRow]; }
     /// -1 when the alarm is not listed.
@@ -31,6 +37,8 @@ public:
 
 private:
     void Remove(int iRow);
+    /// Codes are a site's own: two sites may give one code.
+    bool Lists(const MonitorUI::AlarmDetailInfo_t& stuAlarm) const;
 
     std::deque<MonitorUI::AlarmDetailInfo_t> m_alarms;
 };

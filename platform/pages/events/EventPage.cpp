@@ -103,6 +103,10 @@ CEventPage::CEventPage(const PageContext_t& context, QWidget* parent)
     Vicore::CAlarmCenterForUI& alarms = Vicore::CAlarmCenterForUI::Instance();
     connect(&alarms, &Vicore::CAlarmCenterForUI::sgnAlarmEvent, this, &CEventPage::OnAlarmEvent);
     alarms.Init();
+    ListEarlierAlarms();
+    // A site that logs in later.
+    connect(&alarms, &Vicore::CAlarmCenterForUI::SignalSiteListened, this,
+            [this](int iSessionId) { ListEarlierAlarms(iSessionId); });
 }
 
 CEventPage::~CEventPage()
@@ -211,6 +215,19 @@ void CEventPage::OnAlarmEvent(const Vicore::CAlarmEvent* pEvent)
     if (pEvent->GetEventInfo().eState == AlarmLogical::AlarmState_e::Cleared)
         return;
     m_pAlarms->Add(MakeAlarmRow(pEvent->GetEventInfo()));
+    if (isVisible() && !m_pTable->currentIndex().isValid())
+        m_pTable->setCurrentIndex(m_pAlarms->index(0, 0));
+}
+
+void CEventPage::ListEarlierAlarms(std::optional<int> session)
+{
+    std::vector<AlarmDetailInfo_t> earlier;
+    for (const AlarmLogical::AlarmInfo_t& alarm :
+         Vicore::CAlarmCenterForUI::Instance().GetAlarmHistory(CAlarmListModel::Capacity, session)) {
+        if (alarm.eState != AlarmLogical::AlarmState_e::Cleared)
+            earlier.push_back(MakeAlarmRow(alarm));
+    }
+    m_pAlarms->AddEarlier(earlier);
     if (isVisible() && !m_pTable->currentIndex().isValid())
         m_pTable->setCurrentIndex(m_pAlarms->index(0, 0));
 }

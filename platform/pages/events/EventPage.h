@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class QScrollArea;
 class QTabWidget;
 
@@ -26,7 +28,7 @@ namespace Pages {
 
 class CAlarmListModel;
 
-/// The alarms since the login, beside the details and pictures of the chosen one.
+/// The alarms that the sites keep, and those raised since the login, beside the details and pictures of the chosen one.
 class CEventPage : public CPage
 {
     Q_OBJECT
@@ -52,6 +54,9 @@ private:
     QWidget* BuildDetailPanes();
     void LayOutPanes();
     void OnAlarmEvent(const Vicore::CAlarmEvent* pEvent);
+    /// A site keeps its alarms as a server does, so the list goes on from before the login; of one site when a
+    /// session is given.
+    void ListEarlierAlarms(std::optional<int> session = {});
     void JumpToAlarm(const QString& strJump);
     void ShowCurrentAlarm();
 

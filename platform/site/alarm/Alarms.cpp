@@ -316,6 +316,19 @@ AlarmInfo_t CAlarms::Alarm(const std::string& strCode) const
     return alarm;
 }
 
+std::vector<AlarmInfo_t> CAlarms::Latest(int iLimit) const
+{
+    std::vector<AlarmInfo_t> alarms;
+    for (const std::string& code : LatestKeys("alarm", iLimit)) {
+        try {
+            alarms.push_back(Alarm(code));
+        } catch (const CError&) {
+            // Its device was removed, and with it the alarm's name and place.
+        }
+    }
+    return alarms;
+}
+
 void CAlarms::ReadDetail(const std::string& strCode, Notice& answer) const
 {
     const Json::Value alarm = Load(strCode);

@@ -36,6 +36,8 @@ public:
 
     // A raised alarm. These throw NotFound; an empty code means the latest.
     AlarmLogical::AlarmInfo_t Alarm(const std::string& strCode) const;
+    /// The latest alarms that the history keeps, the newest first; those whose source has gone are left out.
+    std::vector<AlarmLogical::AlarmInfo_t> Latest(int iLimit) const;
     /// Sets the notice's kind, and the detail of that kind.
     void ReadDetail(const std::string& strCode, AlarmLogical::IAlarmFunctionObserver::Param& answer) const;
     AccessControlLogical::AccessRecord_t AccessRecord(const std::string& strCode) const;

@@ -19,7 +19,8 @@ void CDetections::AddCommands(CCommands& commands)
                   [this](const CArguments& arguments) { return Detect(arguments); }, Command_t::RunningSite});
 }
 
-std::vector<TargetSearchResult_t> CDetections::Search(const std::string& strId, const std::string& strJpeg) const
+std::vector<TargetSearchResult_t> CDetections::Search(const std::string& strId, const std::string& strJpeg,
+                                                      const std::optional<std::vector<TargetArea_t>>& shown) const
 {
     QBuffer jpeg;
     jpeg.setData(QByteArray::fromStdString(strJpeg));
@@ -29,15 +30,27 @@ std::vector<TargetSearchResult_t> CDetections::Search(const std::string& strId, 
 
     // A saved picture may be searched without naming its camera.
     const Json::Value own = Find("targets", GroupLogical::DeviceIdOfChannel(strId));
-    const Json::Value targets = own.isNull() ? Find("targets", "default") : own;
-    if (!targets.isArray())
-        throw CError(ResultCode::TargetSearchUnsupported, "The device cannot search a picture");
+    std::vector<TargetArea_t> areas;
+    if (own.isNull() && shown) {
+        areas = *shown;
+    } else {
+        const Json::Value targets = own.isNull() ? Find("targets", "default") : own;
+        if (!targets.isArray())
+            throw CError(ResultCode::TargetSearchUnsupported, "The device cannot search a picture");
+        areas = ReadEach(targets, [](const Json::Value& target) {
+            return TargetArea_t{TargetType_e(target["type"].asInt()),
+                                QRectF(QPointF(target["left"].asDouble(), target["top"].asDouble()),
+                                       QPointF(target["right"].asDouble(), target["bottom"].asDouble()))};
+        });
+    }
 
-    return ReadEach(targets, [size](const Json::Value& target) {
-        const auto x = [&](const char* edge) { return qRound(target[edge].asDouble() * size.width()); };
-        const auto y = [&](const char* edge) { return qRound(target[edge].asDouble() * size.height()); };
-        return TargetSearchResult_t{TargetType_e(target["type"].asInt()), x("left"), y("top"), x("right"), y("bottom")};
-    });
+    std::vector<TargetSearchResult_t> found;
+    for (const TargetArea_t& area : areas) {
+        const auto x = [&](double fraction) { return qRound(fraction * size.width()); };
+        const auto y = [&](double fraction) { return qRound(fraction * size.height()); };
+        found.push_back({area.eType, x(area.box.left()), y(area.box.top()), x(area.box.right()), y(area.box.bottom())});
+    }
+    return found;
 }
 
 std::string CDetections::Detect(const CArguments& arguments)

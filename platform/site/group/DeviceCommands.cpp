@@ -33,7 +33,7 @@ Stream_t ReadStream(const CArguments& arguments, const std::string& strName)
 {
     const QString strText = QString::fromStdString(arguments.Text(strName));
     if (!strText.contains("://"))
-        return {arguments.File(strName), {}};
+        return {arguments.VideoFile(strName), {}};
 
     // The refusal does not repeat the URL, as it may hold a password.
     const QUrl url(strText);

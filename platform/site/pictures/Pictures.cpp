@@ -173,6 +173,19 @@ void DrawPerson(const Canvas_t& canvas)
     DrawFigure(canvas);
 }
 
+/// Somebody climbing through the fence line, as a perimeter camera sees it.
+void DrawFence(const Canvas_t& canvas)
+{
+    canvas.Inside({0, 0, 1, 0.45}).Ground(QColor(0x7fa3c7), QColor(0xd5e0e8));
+    canvas.Inside({0, 0.45, 1, 0.55}).Ground(QColor(0x6f8f5a), QColor(0x46603a));
+    const QColor Steel(0x8d949e);
+    for (int post = 0; post < 9; ++post)
+        canvas.Box({0.02 + post * 0.12, 0.3, 0.012, 0.42}, Steel.darker(120));
+    for (const double y : {0.34, 0.46, 0.58, 0.68})
+        canvas.Box({0, y, 1, 0.006}, Steel);
+    DrawFigure(canvas.Inside({0.42, 0.22, 0.18, 0.7}));
+}
+
 void DrawBike(const Canvas_t& canvas)
 {
     canvas.Ground(Asphalt.lighter(190), Asphalt.lighter(120));
@@ -219,6 +232,7 @@ const Motif_t Motifs[] = {
     {"scene", {1280, 720}, DrawScene},         {"vehicle", {480, 360}, DrawVehicle}, {"plate", {280, 80}, DrawPlate},
     {"underside", {1200, 450}, DrawUnderside}, {"layer", {1000, 600}, DrawLayer},    {"face", {240, 300}, DrawFace},
     {"person", {200, 400}, DrawPerson},        {"bike", {260, 400}, DrawBike},       {"door", {640, 480}, DrawDoor},
+    {"fence", {1280, 720}, DrawFence},
 };
 
 std::string DrawJpeg(const Motif_t& motif, const QString& label)

@@ -8,7 +8,8 @@ namespace Site {
 
 /// The pictures of events, persons and vehicles. None is stored: a picture is drawn from its name when it is asked
 /// for. A name reads "<motif>-<label>[-<anything>]"; the label picks the colours and is the text of a number plate.
-/// Motifs: scene, vehicle, bike, plate, underside, layer, person, face, door, and ivs: a scene with analysis rules.
+/// Motifs: scene, vehicle, bike, plate, underside, layer, person, face, door, fence (somebody at a fence line), and
+/// ivs: a scene with analysis rules.
 /// Any other is a picture that is missing.
 class CPictures : public CModule
 {

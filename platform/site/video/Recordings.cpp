@@ -211,7 +211,7 @@ std::string CRecordings::Add(const CArguments& arguments)
         throw CError(ResultCode::InvalidParameter, "The channel already has an added recording at that time");
 
     Store().Execute("INSERT INTO recording VALUES (?, ?, ?, ?, ?)", strId, eSource, tBegin, tEnd,
-                    arguments.File("FILE"));
+                    arguments.VideoFile("FILE"));
     GetSite().Publish(RecordingsChanged_t{strId});
     return FileName(strId, eSource, tBegin);
 }

@@ -78,6 +78,30 @@ TEST_F(LiveFyndra, TheLiveVideoStopsUnderTheSearchAndComesBackAfterIt)
     EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
 }
 
+TEST_F(LiveFyndra, ASampleCameraOffersThePeopleThatItsLiveViewOutlines)
+{
+    Open(Sample::Lobby);
+    // The bar names no camera for one that does not search by itself.
+    m_control.StartFyndra(SnapSource_Live, {}, -1);
+    ASSERT_TRUE(Eventually([&] { return Count(WndEvent_FyndraCaptureReady) == 1; }));
+    CFyndraWnd* pFyndra = Area().GetPreviewWnd(0)->GetFyndraWnd();
+    ASSERT_TRUE(pFyndra);
+    ASSERT_TRUE(Eventually([&] { return !pFyndra->GetSearchOverlay()->GetTargetRects().isEmpty(); }));
+    QVector<QRect> bodies;
+    QVector<QRect> faces;
+    for (const MonitorUI::FyndraTarget_t& target : pFyndra->GetSearchOverlay()->GetTargetRects()) {
+        EXPECT_NE(target.iType, MonitorUI::FyndraTarget_Vehicle) << "the lobby holds people only";
+        (target.iType == MonitorUI::FyndraTarget_Body ? bodies : faces) << target.rcPicture;
+    }
+    EXPECT_FALSE(bodies.isEmpty());
+    for (const QRect& face : faces) {
+        EXPECT_TRUE(std::any_of(bodies.begin(), bodies.end(), [&](const QRect& body) {
+            return body.contains(face.center());
+        })) << "a face outside every person";
+    }
+    m_control.ExitFyndra(SnapSource_Live);
+}
+
 TEST_F(LiveFyndra, AReopenedWindowComesBackTheWayItWasOpened)
 {
     CPreviewWnd& wnd = Open(Sample::Plaza);

@@ -85,6 +85,30 @@ TEST_F(AlarmService, DisarmingHoldsAlarmsBackFromOneUserOrFromAll)
     EXPECT_FALSE(Arrives("motion"));
 }
 
+TEST_F(AlarmService, KeepsTheAlarmsOfEarlierLoginsForTheUserToSee)
+{
+    const auto raise = [this](const char* rule) { return QString::fromStdString(Admin({"alarm", rule})).trimmed(); };
+    const QString intrusion = raise("intrusion");
+    const QString motion = raise("motion");
+    Restart();
+    LogIn();
+
+    const auto history = [this](int limit) {
+        std::vector<AlarmInfo_t> alarms;
+        EXPECT_EQ(Alarms()->GetAlarmHistory(limit, alarms), 0);
+        QStringList codes;
+        for (const AlarmInfo_t& alarm : alarms) {
+            codes << QString::fromStdString(alarm.strAlarmCode);
+            EXPECT_EQ(alarm.iSessionId, UserManager()->GetSessionId());
+        }
+        return codes;
+    };
+    EXPECT_EQ(history(10), (QStringList{motion, intrusion})) << "the newest first";
+    EXPECT_EQ(history(1), QStringList{motion});
+    Admin({"deny-channel", Administrator, Sample::Lobby});
+    EXPECT_EQ(history(10), QStringList{intrusion}) << "an alarm of a camera the user may not see";
+}
+
 TEST_F(AlarmService, AnswersDetailsAndDeliversPictures)
 {
     CNoticeRecorder notices(Alarms());

@@ -102,6 +102,42 @@ TEST_F(DeviceFunctionService, KnowsTheCapturedFrameOfACameraInASearchThatNamesNo
     EXPECT_EQ(found(picture("vehicle")), 1u) << "a picture that no camera captured gets the default answer";
 }
 
+TEST_F(DeviceFunctionService, AnswersAFrameOfASampleSceneWithTheTargetsThatItShows)
+{
+    const auto pTargets = Functions().GetTargetAccess(-1);
+    CNoticeRecorder notices(pTargets);
+    const QImage frame = QImage::fromData(QByteArray::fromStdString(Site::CPictures::Draw("person-Lobby")), "JPG");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    frame.save(&buffer, "JPG", 98);
+    const auto search = [&](const char* device) {
+        pTargets->StartTargetSearch({jpeg.data(), int(jpeg.size()), device}, -1);
+        return pTargets->GetTargetSearchResult(notices.Take(TargetNotice_e::SearchResult).iSequence);
+    };
+    const auto types = [](const std::vector<TargetSearchResult_t>& found) {
+        std::vector<TargetType_e> kinds;
+        for (const TargetSearchResult_t& target : found)
+            kinds.push_back(target.eType);
+        return kinds;
+    };
+
+    const std::vector<Site::TargetArea_t> shown = {{TargetType_e::Body, QRectF(0.25, 0.5, 0.5, 0.25)},
+                                                   {TargetType_e::Face, QRectF(0.4, 0.5, 0.1, 0.05)}};
+    Logic::CSearchFrames::Instance().Remember(frame, Sample::Lobby, shown);
+    const auto found = search("");
+    ASSERT_EQ(types(found), (std::vector{TargetType_e::Body, TargetType_e::Face}));
+    EXPECT_EQ(QRect(QPoint(found[0].iLeft, found[0].iTop), QPoint(found[0].iRight, found[0].iBottom)),
+              QRect(QPoint(50, 200), QPoint(150, 300)));
+    EXPECT_EQ(types(search("1000002")).size(), 2u) << "a search that names the frame's camera";
+    EXPECT_EQ(types(search("1000003")), std::vector{TargetType_e::Vehicle}) << "another camera's frame";
+
+    Logic::CSearchFrames::Instance().Remember(frame, Sample::StoreRoom, std::vector<Site::TargetArea_t>{});
+    EXPECT_TRUE(search("").empty()) << "an empty room holds no vehicle";
+    Logic::CSearchFrames::Instance().Remember(frame, Sample::Plaza, shown);
+    EXPECT_EQ(search("").size(), 3u) << "a camera's own annotation comes first";
+}
+
 TEST_F(DeviceFunctionService, PassesOnReceiptsAndTrackingPoints)
 {
     CNoticeRecorder receipts(Functions().GetPosAccess(-1));

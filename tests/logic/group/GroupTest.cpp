@@ -1,10 +1,14 @@
 #include "api/group/GroupManager.h"
+#include "media/SampleClips.h"
+#include "media/scenes/Scene.h"
 #include "site/group/Devices.h"
 #include "support/SampleChannels.h"
 #include "support/SiteTest.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 using namespace GroupLogical;
 using testing::HasSubstr;
@@ -164,6 +168,35 @@ TEST_F(GroupTest, BadArgumentsChangeNothing)
     for (const auto& words : commands)
         EXPECT_THROW(Admin(words), Site::CError) << words.front() << ' ' << words.back();
     EXPECT_EQ(Admin({"list-channels"}), strBefore);
+}
+
+TEST_F(GroupTest, AFileThatHoldsNoVideoIsRefusedAsACameraOrARecording)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& content) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        return file.fileName().toStdString();
+    };
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator(47).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const std::string strBefore = Admin({"list-channels"});
+    for (const std::string& strFile : {write("notes.mkv", "Camera notes\nNothing to see here.\n"),
+                                       write("noise.mp4", noise), write("empty.mp4", {})}) {
+        for (const std::vector<std::string>& words :
+             {std::vector<std::string>{"add-camera", "Shed", strFile},
+              {"add-camera", "Shed", ClipPath(*Media::FindScene("gate"), 2), "--sub", strFile},
+              {"add-recording", Sample::SideStreet, strFile, "2024-03-02T23:59:00", "120"}}) {
+            try {
+                Admin(words);
+                ADD_FAILURE() << words.front() << " took " << strFile;
+            } catch (const Site::CError& error) {
+                EXPECT_THAT(error.what(), HasSubstr("holds no video that can be played")) << strFile;
+            }
+        }
+    }
+    EXPECT_EQ(Admin({"list-channels"}), strBefore);
+    EXPECT_THAT(Admin({"add-camera", "Shed", ClipPath(*Media::FindScene("gate"), 2)}), HasSubstr("$1$0$0"));
 }
 
 } // namespace
