@@ -19,6 +19,7 @@ public:
     }
 
     using CBaseVideoWnd::AddCover;
+    using CBaseVideoWnd::GetZoomManager;
     QWidget* Surface() const { return findChild<WindowModule::CWindow*>(); }
 
     QRect region;

@@ -228,6 +228,47 @@ TEST_F(Cell, TheWheelZoomsAndAPanStays)
     wnd.SetWindowConfig(nullptr);
 }
 
+TEST_F(Cell, ACentredZoomKeepsItsAnchorInTheMiddleEvenAtTheEdge)
+{
+    const auto key = cell.GetVideoWndId();
+    const std::vector<std::tuple<int, QPoint, QRect>> cases = {
+        {1, {960, 540}, {96, 54, 1728, 972}},
+        {1, {100, 100}, {-763, -385, 1728, 972}},
+        {1, {1900, 1000}, {1036, 514, 1728, 972}},
+        {5, {100, 100}, {-379, -169, 960, 540}},
+    };
+    for (const auto& [iLevels, anchor, expected] : cases) {
+        wnd.GetZoomManager().ResetZoom(key);
+        EXPECT_EQ(wnd.GetZoomManager().ZoomByWheel(key, iLevels, anchor, true), iLevels);
+        EXPECT_EQ(wnd.region, expected) << anchor.x() << "," << anchor.y();
+        EXPECT_EQ(wnd.GetZoomManager().GetZoomRect(key), expected);
+    }
+    // Zooming out again brings the region back inside the picture.
+    wnd.GetZoomManager().ZoomByWheel(key, -1, {}, false);
+    EXPECT_EQ(wnd.region.topLeft(), QPoint(0, 0));
+}
+
+TEST_F(Cell, TheShownAreaOutlastsAReset)
+{
+    const auto key = cell.GetVideoWndId();
+    CWndZoomManager& zoom = wnd.GetZoomManager();
+    int x = -1, y = -1, right = -1, bottom = -1;
+    zoom.GetShownArea(key, x, y, right, bottom);
+    EXPECT_EQ(std::tuple(x, y, right, bottom), std::tuple(0, 0, 0, 0));
+
+    zoom.ZoomByWheel(key, 1, {479, 269}, false);
+    ASSERT_EQ(wnd.region, QRect(192, 108, 1728, 972));
+    zoom.GetShownArea(key, x, y, right, bottom);
+    EXPECT_EQ(std::tuple(x, y, right, bottom), std::tuple(192, 108, 1921, 1081));
+
+    zoom.ResetZoom(key);
+    EXPECT_TRUE(wnd.region.isNull());
+    EXPECT_TRUE(zoom.GetZoomRect(key).isNull());
+    // Where the region was, with the extent of the whole picture that the reset shows.
+    zoom.GetShownArea(key, x, y, right, bottom);
+    EXPECT_EQ(std::tuple(x, y, right, bottom), std::tuple(192, 108, 2113, 1189));
+}
+
 TEST_F(Cell, ADraggedRectangleZoomsOnce)
 {
     wnd.SetZoomSelectMode(true);

@@ -83,11 +83,19 @@ QRect CWndZoomManager::GetZoomRect(Key key) const
 bool CWndZoomManager::GetShownArea(Key key, int& x, int& y, int& right, int& bottom) const
 {
     const korm::KMutexGuard lock(m_mutex);
-    const QRect area = GetZoomRect(key);
-    x = area.x();
-    y = area.y();
-    right = x + area.width();
-    bottom = y + area.height();
+    const ZoomRecord* pRecord = Find(key);
+    x = y = right = bottom = 0;
+    if (!pRecord)
+        return true;
+
+    x = right = pRecord->lastRect.x();
+    y = bottom = pRecord->lastRect.y();
+    if (pRecord->iLevel < int(pRecord->levels.size())) {
+        // The level's rectangle runs from 0 to its extent with both edges counted.
+        const QSize level = pRecord->levels[pRecord->iLevel];
+        right += level.width() + 1;
+        bottom += level.height() + 1;
+    }
     return true;
 }
 
@@ -143,12 +151,17 @@ int CWndZoomManager::Zoom(Key key, ZoomRecord& record, int iSteps, const QPoint&
     const QSize size = record.levels[iLevel];
     const QRect old = record.zoomRect;
     const QSize display = DisplayRect(key, record).size();
-    const QPoint start =
-        bCentre && iSteps >= 0
-            ? anchor - QPoint(size.width() / 2, size.height() / 2)
-            : QPoint(AnchoredStart(old.x(), old.width(), size.width(), anchor.x(), display.width()),
-                     AnchoredStart(old.y(), old.height(), size.height(), anchor.y(), display.height()));
-    record.zoomRect = KeepInside({start, size}, picture);
+    if (iSteps >= 0 && bCentre) {
+        const auto centredStart = [](int iAnchor, int iExtent) { return int(double(iAnchor - iExtent / 2) + 0.5); };
+        record.zoomRect = {QPoint(centredStart(anchor.x(), size.width()), centredStart(anchor.y(), size.height())),
+                           size};
+    } else {
+        const QRect region(QPoint(AnchoredStart(old.x(), old.width(), size.width(), anchor.x(), display.width()),
+                                  AnchoredStart(old.y(), old.height(), size.height(), anchor.y(), display.height())),
+                           size);
+        // Zooming in keeps the anchor where it is, wherever that puts the region; a larger one must fit the picture.
+        record.zoomRect = iSteps < 0 ? KeepInside(region, picture) : region;
+    }
     Publish(key, record, record.zoomRect);
     return iLevel;
 }
@@ -159,7 +172,7 @@ void CWndZoomManager::ResetZoom(Key key)
     if (ZoomRecord* pRecord = Find(key)) {
         pRecord->iLevel = 0;
         pRecord->zoomRect = {};
-        Publish(key, *pRecord, {});
+        Show(key, *pRecord, {});
     }
 }
 
@@ -218,6 +231,12 @@ QRect CWndZoomManager::DisplayRect(Key key, const ZoomRecord& record)
 }
 
 void CWndZoomManager::Publish(Key key, ZoomRecord& record, const QRect& region)
+{
+    record.lastRect = region;
+    Show(key, record, region);
+}
+
+void CWndZoomManager::Show(Key key, ZoomRecord& record, const QRect& region)
 {
     record.shownRect = region;
     if (record.pRenderer)

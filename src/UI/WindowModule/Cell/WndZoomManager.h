@@ -47,7 +47,8 @@ public:
     // Both return the level afterwards, or -1 when there is no picture to zoom.
     /// One level in or out, keeping the point under the mouse in place.
     int ZoomByMouse(Key key, bool bZoomIn);
-    /// Several levels. The anchor stays in place; with bCentre it is in picture pixels and becomes the centre.
+    /// Several levels. The anchor stays in place; with bCentre it is in picture pixels and becomes the centre, and
+    /// the region may then reach beyond the picture. Only zooming out keeps the region inside.
     int ZoomByWheel(Key key, int iSteps, const QPoint& anchor, bool bCentre);
     void ResetZoom(Key key);
 
@@ -65,6 +66,7 @@ private:
         int iLevel = 0;
         QRect zoomRect;  // where a drag starts from
         QRect shownRect; // what the renderer was told last
+        QRect lastRect;  // the region computed last, which a reset leaves as it was
     };
 
     ZoomRecord* Find(Key key);
@@ -73,6 +75,7 @@ private:
     static QRect DisplayRect(Key key, const ZoomRecord& record);
     static int Zoom(Key key, ZoomRecord& record, int iSteps, const QPoint& anchor, bool bCentre);
     static void Publish(Key key, ZoomRecord& record, const QRect& region);
+    static void Show(Key key, ZoomRecord& record, const QRect& region);
 
     mutable korm::KMutex m_mutex;
     std::map<Key, ZoomRecord> m_records;
