@@ -87,9 +87,11 @@ void CVideoWindow::ApplyMask()
     if (m_clipRegions.empty())
         return m_pWindow->clearMask();
 
-    QRegion mask(rect());
+    QRegion holes;
     for (const auto& [id, region] : m_clipRegions)
-        mask -= region;
+        holes += region;
+    // The part of a hole beyond the window is added to the mask, where it shows nothing.
+    const QRegion mask = QRegion(rect()).xored(holes);
     // An empty mask would show the whole surface.
     m_pWindow->setMask(mask.isEmpty() ? QRegion(0, 0, 1, 1) : mask);
 }
