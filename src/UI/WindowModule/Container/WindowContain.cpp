@@ -226,6 +226,9 @@ int CWindowContain::PlaceWnd(int iWndIndex, CBaseWnd* pWnd)
     if (pWnd->IsLiveWnd())
         pWnd->SetDefaultPixmap(m_videoBgPixmap);
     ShowInCell(iWndIndex, pWnd);
+    // A window beyond the split keeps its hidden state and its 1 x 1 size, but is shown like the others.
+    if (!IsInSplit(iWndIndex) && (m_eShowMode == ShowMode_All || iWndIndex == m_iFocusIndex))
+        pWnd->show();
     return WndResult_Ok;
 }
 
