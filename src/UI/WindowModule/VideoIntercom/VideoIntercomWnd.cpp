@@ -68,12 +68,20 @@ std::shared_ptr<IVideoTalkCenterManager> CVideoIntercomWnd::CallManager(int iSit
     return pAccess ? pAccess->GetVideoTalkCenterManager(iSiteId) : nullptr;
 }
 
-void CVideoIntercomWnd::SetControl(CVideoIntercomControl* pControl)
+int CVideoIntercomWnd::SetIntercomControl(CVideoIntercomControl* pControl)
 {
     m_pControl = pControl;
-    m_pFacade = pControl ? pControl->GetInterfaceSetManager() : nullptr;
+    if (pControl)
+        m_pFacade = pControl->GetInterfaceSetManager();
     if (m_pCard)
         m_pCard->SetControl(pControl);
+    return WndResult_Ok;
+}
+
+int CVideoIntercomWnd::SetPreviewControl(CPreviewControl* pControl)
+{
+    m_pPreviewControl = pControl;
+    return WndResult_Ok;
 }
 
 void CVideoIntercomWnd::ListenCallSite(int iSiteId)

@@ -43,8 +43,9 @@ public:
     ~CVideoIntercomWnd() override;
 
     // What the window manager hands over
-    void SetControl(CVideoIntercomControl* pControl);
-    void SetPreviewControl(CPreviewControl* pControl) { m_pPreviewControl = pControl; }
+    /// A null control leaves the interface-set manager of the former one.
+    int SetIntercomControl(CVideoIntercomControl* pControl);
+    int SetPreviewControl(CPreviewControl* pControl);
     /// The channel's own rule-overlay switch, from the local switch file, while the global type leaves it to the
     /// channel.
     void ApplyLocalIvsOverlay();
@@ -144,7 +145,10 @@ private:
     {
         emit SignalNotifyDoorManagerState(param);
     }
-    void OnNotify(const GroupLogical::IGroupObserver::Param& param) override { emit SignalNotifyGroupManagerState(param); }
+    void OnNotify(const GroupLogical::IGroupObserver::Param& param) override
+    {
+        emit SignalNotifyGroupManagerState(param);
+    }
     std::shared_ptr<AccessControlLogical::IVideoTalkCenterManager> CallManager(int iSiteId) const;
     int CurrentSessionId() const;
     QWidget* CoverHost() const;

@@ -261,7 +261,7 @@ void CWindowManager::HandAreaControls(CBaseWnd& wnd, const CWindowManager& forme
         // A call in progress keeps the control that knows it; the window forgets it if that area closes.
         const CVideoIntercomControl* pFormer = former.FindAreaControl<CVideoIntercomControl>();
         if (!pFormer || pFormer->GetCallState() == CallState_None)
-            pIntercom->SetControl(GetIntercomControl());
+            pIntercom->SetIntercomControl(GetIntercomControl());
     }
 }
 

@@ -220,7 +220,7 @@ CVideoIntercomWnd* CWindowManager::GetOrCreateIntercomWnd(int iSessionId, int iW
         return pWnd;
     auto* pWnd = new CVideoIntercomWnd(GetWindowContain());
     CVideoIntercomControl* pIntercom = FindAreaControl<CVideoIntercomControl>();
-    pWnd->SetControl(pIntercom);
+    pWnd->SetIntercomControl(pIntercom);
     pWnd->SetWndIndex(iWndIndex);
     CPreviewControl* pLive = pIntercom ? pIntercom->CreatePreviewControl(iWndIndex) : nullptr;
     if (pLive) {
