@@ -336,8 +336,13 @@ TEST_F(Cell, AClipRegionNeverTakesALiveRegionsId)
     const int first = wnd.AddCellClipRegion(QRect(0, 0, 10, 10));
     const int second = wnd.AddCellClipRegion(QRect(20, 0, 10, 10));
     wnd.RemoveCellClipRegion(first, true);
-    EXPECT_NE(wnd.AddCellClipRegion(QRect(40, 0, 10, 10)), second);
+    const int third = wnd.AddCellClipRegion(QRect(40, 0, 10, 10));
+    EXPECT_NE(third, second);
     EXPECT_EQ(wnd.Surface()->mask(), QRegion(wnd.rect()) - QRect(20, 0, 10, 10) - QRect(40, 0, 10, 10));
+
+    // Otherwise a new region takes the number of regions stored.
+    wnd.RemoveCellClipRegion(second, true);
+    EXPECT_EQ(wnd.AddCellClipRegion(QRect(60, 0, 10, 10)), 1);
 }
 
 TEST_F(Cell, AShadeFollowsItsWindow)

@@ -52,7 +52,10 @@ void CVideoWindow::ClearLastFrame()
 
 int CVideoWindow::AddClipRegionRect(const QRegion& rc)
 {
-    const int id = m_clipRegions.empty() ? 0 : m_clipRegions.rbegin()->first + 1;
+    // The number of regions stored, unless a live region has that id: its holder must not lose it.
+    int id = int(m_clipRegions.size());
+    if (m_clipRegions.count(id))
+        id = m_clipRegions.rbegin()->first + 1;
     m_clipRegions[id] = rc;
     ApplyMask();
     return id;
