@@ -418,7 +418,7 @@ private:
     bool m_bPosOverlay = false;
     CPosReceipt m_receipt;
     bool m_bTagWithoutPlan = false;
-    QElapsedTimer m_recordClock; // since the last local recording began
+    QElapsedTimer m_recordClock;  // since the last local recording began
     int m_iRecordRequestType = 0; // of the last start, whether it started or not
 
     DeviceFuncLogical::PtzDirection_e m_ePtzDirection = DeviceFuncLogical::PtzDirection_e::None;
@@ -427,10 +427,11 @@ private:
     bool m_bWiperOn = false;
     QTimer m_ptzRepeatTimer;
     QTimer m_talkStopTimer;
-    std::string m_strBindTalkId; // the speaker that talks for the window's camera, once found
+    std::string m_strBindTalkId;                       // the speaker that talks for the window's camera, once found
     Gatekit::IPSpeakerControlReq_t m_ipSpeakerRequest; // the last choice of audio files, until a dialog is cancelled
 
     Vicore::COperSequence m_requests;
+    int m_iCustomRequestId = -1; // of the last custom button request; only its failure is told
     WyPluginAPI::CObserverRegistration m_sessionObservers;
     WyPluginAPI::CObserverRegistration m_talkObserver;
 };

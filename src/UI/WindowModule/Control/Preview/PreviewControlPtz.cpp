@@ -258,12 +258,16 @@ int CPreviewControl::AlarmOutputControl(const QString& strChannelId, bool bOn)
 void CPreviewControl::RequestCustomButton(const std::string& strButtonId)
 {
     if (const auto pAlarms = AlarmFunction())
-        m_requests.InsertSeq(pAlarms->RequestCustomButtonAction({m_info.strChannelId, strButtonId, {}}));
+        m_iCustomRequestId = pAlarms->RequestCustomButtonAction({m_info.strChannelId, strButtonId, {}});
 }
 
 void CPreviewControl::OnNotifyAlarmFunctionState(const IAlarmFunctionObserver::Param& param)
 {
-    if (m_requests.ClearSeq(param.iSequence) && param.iResult != WndResult_Ok)
+    // The answer of an earlier login's object may carry the same number.
+    const auto pAlarms = AlarmFunction();
+    if (!pAlarms || param.iObjectId != pAlarms->GetObjectId())
+        return;
+    if (m_iCustomRequestId >= 0 && param.iSequence == m_iCustomRequestId && param.iResult != WndResult_Ok)
         ShowErrorNotice(tr("Operation failed"), param.iResult);
 }
 
