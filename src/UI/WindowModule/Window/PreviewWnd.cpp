@@ -103,11 +103,10 @@ void CPreviewWnd::ReleaseWnd()
 {
     HideSleepDeviceMask();
     HideWillSleepMask();
+    DestroyFyndraWnd();
     if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
-    // The close tells the host that a search on the picture ended, which it cannot once the search window is gone.
     CloseWnd();
-    DestroyFyndraWnd();
     SetPreviewControl(nullptr);
 }
 
