@@ -197,11 +197,14 @@ int CPreviewWnd::ToggleDigitalZoom(bool bLeave)
 
     // The mouse cannot steer the camera and zoom at once.
     if (!bLeave && !IsZoomSelectMode()) {
+        EmitWndGeneralEvent(WndEvent_PtzModeOff, ChannelId());
+        // The host may have answered by taking this window's video away.
+        if (!m_pControl)
+            return WndResult_Failed;
         GetCell()->SetPtzMouseMode(false);
         if (IsPtzControlOn())
             CGlobalPtzInfo::Instance().UpdatePtzUIStatus(m_pControl->GetChannelId(), Vicore::PtzUIStatus_e::Suspended);
         UpdateSideBarVisible(false);
-        EmitWndGeneralEvent(WndEvent_PtzModeOff, ChannelId());
     }
 
     const int iResult = CBaseVideoWnd::ToggleDigitalZoom(bLeave);
