@@ -55,7 +55,11 @@ void CPreviewWnd::BuildBottomBar(int iMask)
     pBar->SetLayoutFlag(true);
     pBar->SetWndIndex(GetWndIndex());
     pBar->SetSmallMode(IsSmallBar());
-    pBar->InitButtons(pBar->GetBtnList(iMask, GetWindowConfig()));
+    std::vector<int> ids = pBar->GetBtnList(iMask, GetWindowConfig());
+    // The barrier of another site's channel is not this client's to open.
+    if (!m_pControl->IsCurrentSession())
+        ids.erase(std::remove(ids.begin(), ids.end(), int(LiveBottomBtn_OpenBarrier)), ids.end());
+    pBar->InitButtons(ids);
     pBar->CreatePtzStatusBtn();
     for (const int iId : TargetTypeButtons)
         pBar->SetBtnChecked(iId, true);
