@@ -64,7 +64,8 @@ bool CPreviewWnd::IsToolBarPressed() const
     if (!m_pToolBar)
         return false;
     const auto buttons = m_pToolBar->findChildren<QAbstractButton*>();
-    return std::any_of(buttons.begin(), buttons.end(), [](const QAbstractButton* pButton) { return pButton->isDown(); });
+    return std::any_of(buttons.begin(), buttons.end(),
+                       [](const QAbstractButton* pButton) { return pButton->isDown(); });
 }
 
 bool CPreviewWnd::IsSmallBar() const
@@ -109,6 +110,9 @@ void CPreviewWnd::CreateToolBar()
     connect(m_pToolBar, &CWndBar::SignalBtnClicked, this, &CPreviewWnd::OnWndToolBarBtnClicked);
     AddCover({}, m_pToolBar);
     RefreshToolBarButtons();
+    // The calibration is offered once the stream has shown that the camera needs it.
+    m_pToolBar->SetBtnVisible(LiveBtn_CenterCalibration, false);
+    m_pToolBar->SetBtnEnabled(LiveBtn_CenterCalibration, false);
 }
 
 void CPreviewWnd::DestroyToolBar()
