@@ -27,11 +27,14 @@ void CPreviewWnd::OnSoundCommand()
     EmitWndGeneralEvent(WndEvent_SetFocus);
 
     const std::optional<TalkState_e> eTalk = m_pControl->GetTalkState();
-    if (!eTalk)
-        return emit sgnShowNotify(tr("Failed to open audio."));
     if (eTalk == TalkState_e::Broadcasting)
         return emit sgnShowNotify(tr("Cannot open audio when in broadcasting."));
-    if (eTalk == TalkState_e::Talking || IsInIntercomCall())
+    if (eTalk == TalkState_e::Talking)
+        return emit sgnShowNotify(tr("Cannot open audio when in talk."));
+    // Without the talk logic, or in a state of it that this window does not know, the sound stays shut.
+    if (eTalk != TalkState_e::Idle)
+        return emit sgnShowNotify(tr("Failed to open audio."));
+    if (IsInIntercomCall())
         return emit sgnShowNotify(tr("Cannot open audio when in talk."));
 
     const bool bOpen = !m_pControl->IsAudioOpen();
