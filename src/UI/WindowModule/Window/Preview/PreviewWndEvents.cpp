@@ -309,7 +309,8 @@ void CPreviewWnd::OnvifRestoreFisheyeState()
         return;
     m_pControl->SetFisheyeCircle(circle);
     RestoreFisheyeState(true);
-    if (m_pControl->GetFisheyeState() && !m_onvifDetectTimer.isActive())
+    // The cell dewarps only once the view was set; a refused view is not followed.
+    if (GetCell()->IsFisheyeMode() && m_pControl->GetFisheyeState() && !m_onvifDetectTimer.isActive())
         m_onvifDetectTimer.start();
 }
 
