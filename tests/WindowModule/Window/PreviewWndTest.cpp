@@ -1,6 +1,7 @@
-#include <QApplication>
 #include "LiveTest.h"
+#include <QApplication>
 
+#include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
@@ -311,6 +312,21 @@ TEST_F(CLiveTest, AChannelLooksAsItWasLeft)
     Wnd().OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
     EXPECT_FALSE(Wnd().GetCell()->IsFisheyeMode());
     EXPECT_FALSE(Control().HasFisheyeRecord());
+}
+
+TEST_F(CLiveTest, AZoomedPictureIsSearchedByThePartThatWasShown)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    SendWheel(pLive->Surface(), {100, 100}, 120);
+    ASSERT_TRUE(Wnd().IsCellZoomMode());
+    const QRect shown = Wnd().MapRectToVideo(Wnd().GetCell()->GetVideoSizeRect(), Control().GetPictureSize());
+
+    Wnd().StartManuSnapSearch();
+    MonitorUI::CFrameMatting* pCover = Wnd().GetFrameMatting();
+    ASSERT_TRUE(pCover);
+    ASSERT_TRUE(Eventually([&] { return !pCover->GetCaptureInfo().strSrcPath.isEmpty(); }));
+    EXPECT_EQ(QImage(pCover->GetCaptureInfo().strSrcPath).size(), shown.size());
+    EXPECT_EQ(pCover->GetSelectInfo().rcTarget, shown);
 }
 
 TEST_F(CLiveTest, TheImageOverlaySwitchTakesTheEventPictureAlong)

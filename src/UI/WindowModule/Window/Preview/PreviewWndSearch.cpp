@@ -78,8 +78,12 @@ void CPreviewWnd::OnManualSearchCaptured(const QString& strPath)
         return;
 
     CloseVideo(true, false);
-    // Digital zoom shows a part of the picture; the search is by that part.
-    const SnapSearchInfo_t shown = DescribeCapture(strPath);
+    // Digital zoom showed a part of the picture when it was asked for, and the search is by that part. The close
+    // has ended the zoom, so the record made with the request tells which part it was.
+    SnapSearchInfo_t shown = m_pFrameMatting->GetSelectInfo();
+    shown.strPicPath = strPath;
+    if (!shown.rcTarget.isNull())
+        shown.strPicPath = SaveFyndraZoomCapture(strPath, shown.rcTarget);
     const QPixmap picture(shown.strPicPath);
     if (picture.isNull()) {
         KLOG_ERROR("load strZoomPath image failed!");
