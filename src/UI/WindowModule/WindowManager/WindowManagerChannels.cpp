@@ -233,20 +233,22 @@ void CWindowManager::RefreshWndsOfDevice(const std::string& strDeviceId, int iSe
         emit sgnManagerEvent(ManagerEvent_FocusedWndReopened, FocusedIndex());
 }
 
-// True when the window goes on showing a channel of that device.
+// Every live window checks its channel against the changed records. True when the window goes on showing a
+// channel of that device.
 bool CWindowManager::RefreshLiveWnd(int iWndIndex, const std::string& strDeviceId)
 {
     CPreviewWnd* pWnd = GetPreviewWnd(iWndIndex);
     const PreviewWndInfo_t* pInfo = GetPreviewWndInfo(iWndIndex);
-    if (!pWnd || !pInfo || pWnd->CheckChannelRight() || pInfo->strDeviceCode != strDeviceId)
+    if (!pWnd || !pInfo || pWnd->CheckChannelRight())
         return false;
 
+    const bool bOfDevice = pInfo->strDeviceCode == strDeviceId;
     SiteChannelInfo_t channel{QString::fromStdString(pInfo->strChannelId), pWnd->GetSessionId()};
     if (pWnd->CheckChangedChannel().bReopen) {
         CloseVideoInWnd(iWndIndex);
         OpenPreviewInWnd(iWndIndex, channel, MainStream);
     }
-    return true;
+    return bOfDevice;
 }
 
 void CWindowManager::HandlePosLinkChange(const SiteChannelInfo_t& terminal)

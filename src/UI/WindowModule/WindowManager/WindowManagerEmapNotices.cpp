@@ -66,7 +66,11 @@ void CWindowManager::OnEmapNotify(int iEventType, const QString& strJson)
 int CWindowManager::NotifyEmapDevStateChange(EmapNodeKind_e eKind, const QString& strId)
 {
     RMX::NotifyEmapDevStateChange state{strId.toStdString(), RMX::EmapState_Channel};
-    if (eKind == EmapNode_Channel) {
+    if (eKind != EmapNode_Channel && eKind != EmapNode_Device) {
+        // A page may ask of a kind that has no record here: it hears the kind back, with no state.
+        state.iType = int(eKind) - 1;
+        state.iState = 0;
+    } else if (eKind == EmapNode_Channel) {
         GroupLogical::ChannelInfo_t channel;
         if (!GetChannelRecord(strId, channel))
             return WndResult_Failed;
