@@ -44,6 +44,9 @@ public:
         std::string strDays;    ///< MonthDays: "0" or "1" for each day, separated by commas
         bool bFollowUp = false; ///< the query's bCalendar
         int iTryCount = -1;     ///< the query's
+        /// RecordsAppended: 0 when the segment was searched, also without records; 1 when it could not be, so that
+        /// a failed answer only moves the query on.
+        int iMode = 1;
     };
 
     virtual void OnNotify(const Param& param) = 0;

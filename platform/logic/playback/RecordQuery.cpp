@@ -96,6 +96,7 @@ int CRecordQuery::QueryRecord(const RecordQueryParam_t& param)
             return;
         if (Keep(param, std::move(entry)))
             answer.eKind = RecordDataNotice_e::RecordsAppended;
+        answer.iMode = answer.iResult == ResultCode::Success || answer.iResult == ResultCode::NoRecords ? 0 : 1;
 
         const std::lock_guard lock(m_mutex);
         answer.eSource = m_set.eSource;

@@ -33,6 +33,36 @@ TEST_F(RecordQueryTest, ALongRangeComesInSegmentsAndShowsAThumbnail)
     EXPECT_TRUE(Eventually([&] { return std::any_of(events.begin(), events.end(), isThumbnail); }));
 }
 
+TEST_F(RecordQueryTest, AFurtherSegmentWithoutRecordsIsReportedAndOneThatFailsIsNot)
+{
+    Wnd& wnd = AddWnd();
+    RecordQueryParam_t request = Request(Sample::MainGate);
+    request.tRangeBegin = QDateTime::currentSecsSinceEpoch() - 12 * Hour;
+    request.tRangeEnd = request.tRangeBegin + 3 * 24 * Hour; // the later segments lie ahead of the recorder
+    ASSERT_EQ(Query(wnd, request), 0);
+    std::vector<std::pair<RecordDataNotice_e, int>> answers;
+    for (const QVariantList& result : Reported(PlaybackCtrlEvent_RecordQueryResult))
+        answers.emplace_back(result[0].value<RecordQueryResultInfo_t>().eKind, result[1].toInt());
+    ASSERT_GE(answers.size(), 2u);
+    EXPECT_EQ(answers.front(), std::pair(RecordDataNotice_e::Records, 0));
+    EXPECT_EQ(answers.back(), std::pair(RecordDataNotice_e::RecordsAppended, ResultCode::NoRecords));
+    EXPECT_EQ(Info(wnd).tQueryEnd, request.tRangeEnd);
+
+    // A segment that cannot be searched leaves the records and the times as they were, and the host is not told.
+    const int64_t tQueryEnd = Info(wnd).tQueryEnd;
+    const int iReported = Reported(PlaybackCtrlEvent_RecordQueryResult).size();
+    Admin({"fail", "record-query", "4711"});
+    request.tRangeBegin = request.tRangeEnd + 1;
+    request.tRangeEnd = request.tRangeBegin + 2 * 24 * Hour;
+    request.bContinue = true;
+    request.bForward = true;
+    Query(wnd, request);
+    Admin({"fail", "record-query", "0"});
+    EXPECT_EQ(Reported(PlaybackCtrlEvent_RecordQueryResult).size(), iReported);
+    EXPECT_EQ(Info(wnd).tQueryEnd, tQueryEnd);
+    EXPECT_TRUE(Control(wnd).HasRecord());
+}
+
 TEST_F(RecordQueryTest, TheWindowSaysWhyThereIsNothingToPlay)
 {
     // Cameras say it in a notice, other devices in the window.

@@ -40,7 +40,9 @@ public:
     CBaseVideoControl* GetVideoControl() const override;
     int GetSessionId() const override;
     void SetWndIndex(int iWndIndex) override;
-    void ReleaseWnd() override;
+    void ReleaseWnd() override { CloseWnd(); }
+    /// Stops the video and lets go of the control; the stop's result.
+    int CloseWnd();
     /// A change ends a frame matting, which was marked on the picture as it was laid out. Nothing without a control.
     void SetProportionMode(int iMode);
     /// Hands the area's playback type to the control, which keeps it as its video mode.

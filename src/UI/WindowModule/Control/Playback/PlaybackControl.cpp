@@ -41,6 +41,8 @@ void CPlaybackControl::ConnectNotices()
     qRegisterMetaType<DeviceFuncLogical::IDeviceFunctionObserver::Param>();
     qRegisterMetaType<RemoteConfigLogical::IRecordConfigObserver::Param>();
     qRegisterMetaType<RemoteConfigLogical::ISystemConfigObserver::Param>();
+    // The result of a query is known to the hosts by its short name.
+    qRegisterMetaType<RecordQueryResultInfo_t>("RecordQueryResultInfo_t");
     connect(this, &CPlaybackControl::SignalNotifyPlaybackState, this, &CPlaybackControl::OnNotifyPlaybackState);
     connect(this, &CPlaybackControl::SignalNotifyRecordDataState, this, &CPlaybackControl::OnNotifyRecordDataState);
     connect(this, &CPlaybackControl::SignalNotifyRecordTagState, this, &CPlaybackControl::OnNotifyRecordTagState);

@@ -57,15 +57,16 @@ CaptureParam_t CPlaybackControl::MakeCaptureParam(bool bContinuous) const
     }
 
     // Each lookup that fails leaves its texts empty; the picture is taken all the same.
-    if (const auto channel = FindChannel()) {
-        const std::string strChannelNo = std::to_string(channel->iNumber + 1);
-        if (channel->strName.empty() || channel->strDeviceId.empty())
-            KLOG_ERROR("strChannelNo[%s] or strChannelName[%s] or strDevCode[%s] is empty!!", strChannelNo.c_str(),
-                       channel->strName.c_str(), channel->strDeviceId.c_str());
-        param.strChannelName = channel->strName;
-    } else if (bContinuous) {
+    const auto channel = FindChannel();
+    if (!channel && bContinuous) {
         KLOG_ERROR("GetChannelInfoByCode[%s] failed!!!!!", m_info.strChannelId.c_str());
+    } else if (!channel || channel->strName.empty() || channel->strDeviceId.empty()) {
+        const std::string strChannelNo = channel ? std::to_string(channel->iNumber + 1) : std::string();
+        KLOG_ERROR("strChannelNo[%s] or strChannelName[%s] or strDevCode[%s] is empty!!", strChannelNo.c_str(),
+                   channel ? channel->strName.c_str() : "", channel ? channel->strDeviceId.c_str() : "");
     }
+    if (channel)
+        param.strChannelName = channel->strName;
 
     const auto device = FindDevice(m_info.strChannelId);
     if (!device) {

@@ -195,7 +195,7 @@ void CPlaybackControl::DescribeFile()
     Record_Info record;
     record.eSource = RecordSource_e::LocalFile;
     record.eRecordType = RecordType_e::File;
-    record.strFileName = m_info.strFilePath;
+    record.strFileName = m_info.strFileName;
     record.tEnd = m_info.iFileLength;
     TakeRecords({record});
 }

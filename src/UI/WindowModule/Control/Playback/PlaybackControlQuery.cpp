@@ -187,21 +187,22 @@ void CPlaybackControl::OnRecords(const RecordNotice& notice)
     m_segments.SetRecordTimeRange({notice.tBegin, notice.tEnd});
     QueryTagsAndLocks(notice);
 
-    // A further segment that failed changes nothing that the host shows.
-    const bool bNews = notice.eKind == RecordDataNotice_e::Records || notice.iResult == ResultCode::Success;
     const QueryRecFileSet set = m_pRecordQuery->GetQueryInfo();
-    // A segment without records still tells how far the query has come.
-    if (bNews || notice.eKind == RecordDataNotice_e::RecordsAppended)
+    const bool bAppended = notice.eKind == RecordDataNotice_e::RecordsAppended;
+    // A further segment that could not be searched only moves the query on; one without records still tells how
+    // far the query has come.
+    const bool bUnsearched = bAppended && notice.iResult != ResultCode::Success && notice.iMode == 1;
+    if (!bUnsearched)
         OnQueryInfoNotify(set, notice);
     if (m_pPlayback && !m_info.bLocalFile && IsPlaying())
         m_pPlayback->SetRecordList(set);
     // A search for motion that began before these records came covers them too.
-    if (notice.eKind == RecordDataNotice_e::RecordsAppended && notice.iResult == ResultCode::Success)
+    if (bAppended && notice.iResult == ResultCode::Success)
         ContinueRecordSearch();
 
     const QPointer<CPlaybackControl> self(this);
     m_segments.OnSegmentResult(notice.iResult);
-    if (self && bNews)
+    if (self && !bUnsearched)
         ReportQueryResult(notice, notice.iResult);
 }
 

@@ -93,17 +93,18 @@ void CPlaybackWnd::SetWndIndex(int iWndIndex)
     CBaseVideoWnd::SetWndIndex(iWndIndex);
 }
 
-void CPlaybackWnd::ReleaseWnd()
+int CPlaybackWnd::CloseWnd()
 {
     HideSleepDeviceMask();
     HideWillSleepMask();
     // The host ends a visual track that began in this window.
     if (GetVisualTrackCover() && GetWndStateRecord().iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
-    StopPlayback(false);
+    const int iResult = StopPlayback(false);
     // The stop tells the host that a search on the picture ended, which it cannot once the search window is gone.
     DestroyFyndraWnd();
     SetPlaybackControl(nullptr);
+    return iResult;
 }
 
 // The channel has changed
