@@ -115,6 +115,21 @@ TEST_F(PlaybackTvWallTest, OnlyAWallOperatorGetsALoginAndOnlyForAWallDevice)
     EXPECT_TRUE(LastNotice().strText.startsWith("Unable to connect the client"));
 }
 
+TEST_F(PlaybackTvWallTest, ARefusedDeviceLeavesTheListsOfTheDeviceBefore)
+{
+    Open();
+    ClickRow(Devices(), "Wall Matrix");
+    ClickRow(Channels(), "Control Room Wall");
+    const std::string strListed = Rows(Channels()) + ';' + Rows(Windows());
+    ASSERT_EQ(strListed, "Matrix Output 1|Matrix Output 2|Control Room Wall;1|2|3|4|5|6|7|8|9");
+
+    Admin({"fail", "check-function", "4711"});
+    ClickRow(Devices(), "Wall Decoder");
+    EXPECT_TRUE(LastNotice().strText.startsWith("Unable to connect the client"));
+    EXPECT_EQ(Rows(Channels()) + ';' + Rows(Windows()), strListed);
+    Admin({"fail", "check-function", "0"});
+}
+
 TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
 {
     const DeviceSdk::LoginRequest_t matrix{"192.0.2.91", 37000, "admin", "", 0};

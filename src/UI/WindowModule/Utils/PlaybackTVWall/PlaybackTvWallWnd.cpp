@@ -253,18 +253,20 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
     if (strDeviceId.empty() || !pGroup || !m_pFacade->GetUserManager())
         return;
 
-    // Before any refusal, so that OK cannot reach the device that was chosen before.
-    m_pChannels->setRowCount(0);
-    m_pWindows->setRowCount(0);
+    // A refused device leaves the lists, and with them the choice, of the device before.
     if (IsCascadedId(strDeviceId))
         return Notify(tr("Cascading is not supported."));
-
     const QPointer<CPlaybackTvWallWnd> self(this);
     if (!MayConnectDirectly(strDeviceId, m_iSessionId))
         return Notify(tr("Unable to connect the client to the display control device. You do not have permission for "
                          "Client Connect to Device Directly."));
+    if (!self)
+        return;
+
+    m_pChannels->setRowCount(0);
+    m_pWindows->setRowCount(0);
     DeviceChannels_t device;
-    if (!self || !pGroup->QueryDeviceInfo(strDeviceId, device))
+    if (!pGroup->QueryDeviceInfo(strDeviceId, device))
         return;
 
     m_device = device.stuDevice;
