@@ -75,13 +75,18 @@ TEST_F(PlaybackTvWallTest, EachKindOfDeviceReportsItsOwnChoice)
     EXPECT_EQ(m_strChoice, "matrix  -1 -1");
 }
 
+TEST_F(PlaybackTvWallTest, ADecoderScreenIsChosenEvenWhenItsWindowDoesNotOpen)
+{
+    Open();
+    // Whoever receives the choice knows that window -1 stands for none.
+    EXPECT_EQ(Choose("Wall Decoder", "Supervisor Monitor", "2"), "decoder 1000080&17 -1 7");
+    EXPECT_FALSE(m_pDialog->isVisible());
+    EXPECT_EQ(LastNotice().strText, "");
+}
+
 TEST_F(PlaybackTvWallTest, AFailureLeavesTheDialogOpenAndNothingToChoose)
 {
     Open();
-    EXPECT_EQ(Choose("Wall Decoder", "Supervisor Monitor", "2"), "");
-    EXPECT_TRUE(m_pDialog->isVisible());
-    EXPECT_EQ(LastNotice().strText, "") << "the device's refusal only leaves the dialog open";
-
     ClickRow(Devices(), "Old Matrix");
     EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");
     EXPECT_EQ(Rows(Channels()) + Rows(Windows()), "");

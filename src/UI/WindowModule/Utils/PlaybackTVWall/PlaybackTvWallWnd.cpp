@@ -368,18 +368,21 @@ void CPlaybackTvWallWnd::OnBnClickedBtnOk()
     });
     if (!iWindowId)
         return;
-    // The device's refusal only leaves the dialog open for another window.
+
+    const std::string strDeviceId = m_device.strId;
+    // A decoder's screen is chosen whether its window opened or not; the window id -1 says which.
+    if (IsDecoder(m_device)) {
+        accept();
+        return emit sgnOnDeccoChnlSelected(strDeviceId, strDeviceId + '&' + std::to_string(iOutput), *iWindowId,
+                                           m_iWndIndex, iOutput);
+    }
+    // The matrix's refusal only leaves the dialog open for another window.
     if (*iWindowId < 0) {
         KLOG_ERROR("CPlaybackTvWallWnd::OnBnClickedBtnOK nScreenPort = -1");
         return;
     }
-
     accept();
-    const std::string strDeviceId = m_device.strId;
-    if (IsDecoder(m_device))
-        emit sgnOnDeccoChnlSelected(strDeviceId, strDeviceId + '&' + strChannel, *iWindowId, m_iWndIndex, iOutput);
-    else
-        emit sgnOnMatrixChnlSelected(strDeviceId, strChannel, *iWindowId, m_iWndIndex, iOutput, iRow);
+    emit sgnOnMatrixChnlSelected(strDeviceId, strChannel, *iWindowId, m_iWndIndex, iOutput, iRow);
 }
 
 void CPlaybackTvWallWnd::OnCloseBtmClicked()
