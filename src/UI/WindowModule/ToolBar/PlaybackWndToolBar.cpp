@@ -61,4 +61,10 @@ void CPlaybackWndToolBar::CreateButton(int iId)
         pButton->SetNoCheckedStyle();
 }
 
+bool CPlaybackWndToolBar::TakesIconSize(int iId) const
+{
+    // These keep one size in either mode.
+    return iId != PlaybackBtn_Close && iId != PlaybackBtn_Snapshot;
+}
+
 } // namespace WindowModule
