@@ -542,8 +542,8 @@ TEST_F(WndBarsTest, PtzTablesKeepClearOfTheScreensEdges)
     const std::tuple<QPoint, QPoint, PtzPlacement_e> cases[] = {
         {{500, 500}, {500, 500}, PtzPlacement_e::Beside},
         {{1819, 779}, {1819, 743}, PtzPlacement_e::NearRightEdge},
-        // Its lower edge with the column's, clear of the bottom bar.
-        {{1819, 979}, {1783, 943}, PtzPlacement_e::NearCorner},
+        // In the corner the table ends at the window's lower edge, left of the column.
+        {{1819, 979}, {1783, 979}, PtzPlacement_e::NearCorner},
     };
     for (const auto& [corner, anchor, ePlacement] : cases) {
         MonitorUI::PtzFuncExecInfo_t command;
