@@ -10,6 +10,7 @@
 #include "WindowModule/CtrlBar/BasePlaybackCtrlBar.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/EmapWndToolBar.h"
+#include "WindowModule/ToolBar/PlaybackWndToolBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/WindowConfig.h"
 #include "widgets/WyButtons.h"
@@ -155,6 +156,25 @@ TEST_F(WndBarsTest, ToolBarSizesItsVolumePopOversAndShowsTheBattery)
     bar.SetSmallMode(false);
     bar.UpdateBtnPos();
     EXPECT_EQ(title.y(), 0);
+}
+
+TEST_F(WndBarsTest, OnlyTheButtonsThatChangeTheirSizeInSmallModeSayWhichTheyHave)
+{
+    const auto sizes = [](CVideoWndToolBar&& bar, int iKind, bool bSmall) {
+        bar.SetSmallMode(bSmall);
+        bar.InitButtons(bar.GetBtnList(iKind));
+        QStringList values;
+        for (int iId = 0; iId <= LiveBtn_LaserRanging; ++iId) {
+            if (const QAbstractButton* pButton = bar.GetButton(iId))
+                values << QString("%1 %2").arg(iId).arg(pButton->property("IconSize").toString());
+        }
+        return values.join(',').toStdString();
+    };
+    EXPECT_EQ(sizes(CPreviewWndToolBar(), 1, true),
+              "0 ,4 ,5 Small,9 Small,10 Small,11 Small,18 Small,19 Small,20 Small,21 Small,24 ,25 Small");
+    EXPECT_EQ(sizes(CPlaybackWndToolBar(), 0, true), "0 ,2 ,3 Small,4 Small,5 Small,7 Small,8 Small,9 Small");
+    EXPECT_EQ(sizes(CPlaybackWndToolBar(), 0, false), "0 ,2 ,3 Normal,4 Normal,5 Normal,7 Normal,8 Normal,9 Normal");
+    EXPECT_EQ(sizes(CEmapWndToolBar(), 3, true), "0 ");
 }
 
 TEST_F(WndBarsTest, EmapBarReportsADroppedWindowAndNothingElse)
@@ -522,8 +542,8 @@ TEST_F(WndBarsTest, PtzTablesKeepClearOfTheScreensEdges)
     const std::tuple<QPoint, QPoint, PtzPlacement_e> cases[] = {
         {{500, 500}, {500, 500}, PtzPlacement_e::Beside},
         {{1819, 779}, {1819, 743}, PtzPlacement_e::NearRightEdge},
-        // Its lower edge with the column's, clear of the bottom bar.
-        {{1819, 979}, {1783, 943}, PtzPlacement_e::NearCorner},
+        // In the corner the table ends at the window's lower edge, left of the column.
+        {{1819, 979}, {1783, 979}, PtzPlacement_e::NearCorner},
     };
     for (const auto& [corner, anchor, ePlacement] : cases) {
         MonitorUI::PtzFuncExecInfo_t command;

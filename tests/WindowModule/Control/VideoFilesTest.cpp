@@ -31,6 +31,19 @@ FisheyeRecord_t Dewarped(const QString& strId, int iPan)
 
 } // namespace
 
+TEST(FisheyeFile, OnlyACircleWithValuesIsACalibration)
+{
+    const auto calibrated = [](const char* szChannel) {
+        EXPECT_TRUE(Common::WriteFileAtomically(FisheyePath(), std::string(";\n##\n<Fisheye><Channle id=\"a\">")
+                                                                   + szChannel + "</Channle></Fisheye>"));
+        return LoadFisheyeCalibration("a").has_value();
+    };
+    EXPECT_FALSE(calibrated(""));
+    EXPECT_FALSE(calibrated("<circleInfo/>"));
+    EXPECT_TRUE(calibrated("<circleInfo x=\"1\" y=\"2\" r=\"3\" width=\"16\" height=\"9\"/>"));
+    Common::RemoveFile(FisheyePath());
+}
+
 TEST(FisheyeFile, KeepsItsFormatAndTheOtherChannels)
 {
     Common::RemoveFile(FisheyePath());

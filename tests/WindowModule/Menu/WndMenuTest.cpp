@@ -223,6 +223,15 @@ TEST_F(WndMenuTest, SmallMenusOfferTheAlarmWindowAndADoorsOverlay)
     WithOpenMenu(wnd, read);
     EXPECT_TRUE(texts.isEmpty());
 
+    // Until it is told its window, an action shows no menu, not even as the window's child.
+    CEmptyRClickAction unbound(&wnd);
+    QTimer::singleShot(0, [] {
+        if (QWidget* pMenu = QApplication::activePopupWidget())
+            pMenu->close();
+    });
+    EXPECT_EQ(unbound.DoAction(0, 0, 0), WndResult_Failed);
+    QCoreApplication::processEvents();
+
     wnd.SetRClickTargetTypeEnabled(true);
     QSignalSpy events(&wnd, &CBaseWnd::SignalWndGeneralEvent);
     WithOpenMenu(wnd, ChooseLast);

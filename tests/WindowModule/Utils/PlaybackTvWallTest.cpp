@@ -75,13 +75,18 @@ TEST_F(PlaybackTvWallTest, EachKindOfDeviceReportsItsOwnChoice)
     EXPECT_EQ(m_strChoice, "matrix  -1 -1");
 }
 
+TEST_F(PlaybackTvWallTest, ADecoderScreenIsChosenEvenWhenItsWindowDoesNotOpen)
+{
+    Open();
+    // Whoever receives the choice knows that window -1 stands for none.
+    EXPECT_EQ(Choose("Wall Decoder", "Supervisor Monitor", "2"), "decoder 1000080&17 -1 7");
+    EXPECT_FALSE(m_pDialog->isVisible());
+    EXPECT_EQ(LastNotice().strText, "");
+}
+
 TEST_F(PlaybackTvWallTest, AFailureLeavesTheDialogOpenAndNothingToChoose)
 {
     Open();
-    EXPECT_EQ(Choose("Wall Decoder", "Supervisor Monitor", "2"), "");
-    EXPECT_TRUE(m_pDialog->isVisible());
-    EXPECT_EQ(LastNotice().strText, "") << "the device's refusal only leaves the dialog open";
-
     ClickRow(Devices(), "Old Matrix");
     EXPECT_EQ(LastNotice().strText, "Failed to log in to the device.");
     EXPECT_EQ(Rows(Channels()) + Rows(Windows()), "");
@@ -113,6 +118,21 @@ TEST_F(PlaybackTvWallTest, OnlyAWallOperatorGetsALoginAndOnlyForAWallDevice)
     Open();
     ClickRow(Devices(), "Wall Matrix");
     EXPECT_TRUE(LastNotice().strText.startsWith("Unable to connect the client"));
+}
+
+TEST_F(PlaybackTvWallTest, ARefusedDeviceLeavesTheListsOfTheDeviceBefore)
+{
+    Open();
+    ClickRow(Devices(), "Wall Matrix");
+    ClickRow(Channels(), "Control Room Wall");
+    const std::string strListed = Rows(Channels()) + ';' + Rows(Windows());
+    ASSERT_EQ(strListed, "Matrix Output 1|Matrix Output 2|Control Room Wall;1|2|3|4|5|6|7|8|9");
+
+    Admin({"fail", "check-function", "4711"});
+    ClickRow(Devices(), "Wall Decoder");
+    EXPECT_TRUE(LastNotice().strText.startsWith("Unable to connect the client"));
+    EXPECT_EQ(Rows(Channels()) + ';' + Rows(Windows()), strListed);
+    Admin({"fail", "check-function", "0"});
 }
 
 TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)

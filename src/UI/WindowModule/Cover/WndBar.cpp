@@ -48,8 +48,12 @@ void CWndBar::SetSmallMode(bool bSmall)
 {
     m_bSmallMode = bSmall;
     m_iSpacing = bSmall ? SmallSpacing : 0;
-    for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        WYGUI::SetStyleProperty(pChild, "IconSize", bSmall ? "Small" : "Normal");
+    for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const auto button = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                         [pChild](const auto& entry) { return entry.second == pChild; });
+        if (button == m_buttons.end() || TakesIconSize(button->first))
+            WYGUI::SetStyleProperty(pChild, "IconSize", bSmall ? "Small" : "Normal");
+    }
 }
 
 void CWndBar::SetAlarmState(bool bAlarm)
@@ -95,7 +99,8 @@ WYGUI::WyGhostButton* CWndBar::AddButton(const BarButtonRow_t& row)
 
 void CWndBar::AddButton(int iId, QAbstractButton* pButton)
 {
-    pButton->setProperty("IconSize", m_bSmallMode ? "Small" : "Normal");
+    if (TakesIconSize(iId))
+        pButton->setProperty("IconSize", m_bSmallMode ? "Small" : "Normal");
     // The keys belong to the player area, and a bar that hides must not pass the focus on to another window.
     pButton->setFocusPolicy(Qt::NoFocus);
     pButton->show();

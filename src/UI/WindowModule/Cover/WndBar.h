@@ -95,6 +95,8 @@ protected:
     virtual void OnBtnClicked(int iId) { emit SignalBtnClicked(m_iWndIndex, iId); }
 
     int GetBtnSize() const;
+    /// Whether the button of the id carries the property "IconSize", on which the style sheets select its size.
+    virtual bool TakesIconSize(int /*iId*/) const { return true; }
     /// The side of a button in small mode.
     void SetSmallBtnSize(int iSize) { m_iSmallBtnSize = iSize; }
     /// The gap before each button: 10 in small mode and 0 otherwise, until it is set.

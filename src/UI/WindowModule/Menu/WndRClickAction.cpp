@@ -94,7 +94,7 @@ int CWndRClickAction::SetWndPtr(CBaseWnd* pWnd)
 
 CBaseWnd* CWndRClickAction::GetWnd() const
 {
-    return m_pWnd ? m_pWnd.data() : qobject_cast<CBaseWnd*>(parent());
+    return m_pWnd;
 }
 
 MenuContext_t CWndRClickAction::GetMenuContext() const

@@ -67,7 +67,7 @@ public slots:
     virtual int DoAction(int nWndNum, int nPointX, int nPointY) = 0;
 
 protected:
-    /// The window given to SetWndPtr, else the action's parent.
+    /// The window given to SetWndPtr; null before that, and once the window is gone.
     CBaseWnd* GetWnd() const;
     MenuContext_t GetMenuContext() const;
     /// Empties the menu, builds it, shows it at the pointer unless it is empty, deletes it, and runs the chosen

@@ -99,9 +99,10 @@ void PlacePtzTable(const QRect& column, const QRect& screen, MonitorUI::PtzFuncE
     if (command.anchor.x() + TableRoom.width() <= screen.right())
         return;
 
-    // In the corner the table's lower edge stays with the column's, above the window's bottom bar.
+    // Near the right edge the table hangs from the column's foot; in the corner it rises from the window's, left of
+    // the column.
     const bool bCorner = command.anchor.y() + TableRoom.height() > screen.bottom();
-    command.anchor -= bCorner ? QPoint(WndInset, WndInset) : QPoint(0, WndInset);
+    command.anchor -= bCorner ? QPoint(WndInset, 0) : QPoint(0, WndInset);
     command.ePlacement = bCorner ? PtzPlacement_e::NearCorner : PtzPlacement_e::NearRightEdge;
 }
 

@@ -32,6 +32,8 @@ signals:
 
 protected:
     void CreateButton(int iId) override;
+    /// The close button keeps one size.
+    bool TakesIconSize(int) const override { return false; }
 
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;

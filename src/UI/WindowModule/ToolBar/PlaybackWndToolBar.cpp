@@ -6,7 +6,9 @@ namespace WindowModule {
 
 namespace {
 constexpr int SmallBtnSize = 10;
-}
+/// The list without audio names it, but no playback button has it.
+constexpr int UnbuiltBtn = 1;
+} // namespace
 
 CPlaybackWndToolBar::CPlaybackWndToolBar(QWidget* pParent) : CVideoWndToolBar("VideoWndToolBar", pParent)
 {
@@ -26,7 +28,7 @@ std::vector<int> CPlaybackWndToolBar::GetBtnList(int iKind) const
     case PlaybackBarKind_Basic:
         return {PlaybackBtn_Close, PlaybackBtn_Snapshot, PlaybackBtn_LocalRecord, PlaybackBtn_Audio};
     case PlaybackBarKind_NoAudio:
-        return {PlaybackBtn_Close, PlaybackBtn_Snapshot, PlaybackBtn_LocalRecord};
+        return {PlaybackBtn_Close, PlaybackBtn_Snapshot, PlaybackBtn_LocalRecord, UnbuiltBtn};
     default:
         return {};
     }
@@ -59,6 +61,12 @@ void CPlaybackWndToolBar::CreateButton(int iId)
     pButton->setChecked(iId == PlaybackBtn_InstantPlayback);
     if (iId == PlaybackBtn_Audio)
         pButton->SetNoCheckedStyle();
+}
+
+bool CPlaybackWndToolBar::TakesIconSize(int iId) const
+{
+    // These keep one size in either mode.
+    return iId != PlaybackBtn_Close && iId != PlaybackBtn_Snapshot;
 }
 
 } // namespace WindowModule

@@ -37,6 +37,7 @@ public:
 
 protected:
     void CreateButton(int iId) override;
+    bool TakesIconSize(int iId) const override;
 };
 
 } // namespace WindowModule

@@ -3,6 +3,8 @@
 #include "WindowModule/Audio/VolumeSettingDialog.h"
 #include "widgets/WyButtons.h"
 
+#include <set>
+
 namespace WindowModule {
 
 namespace {
@@ -94,6 +96,15 @@ void CPreviewWndToolBar::CreateButton(int iId)
     QAbstractButton* pButton = AddButton(*pRow);
     if (iId == LiveBtn_PlayAudio || iId == LiveBtn_Broadcast)
         AddVolumePopOver(pButton);
+}
+
+bool CPreviewWndToolBar::TakesIconSize(int iId) const
+{
+    // These keep one size in either mode.
+    static const std::set<int> FixedSize = {Close,         LiveBtn_FullScreen, LiveBtn_LocatePreset,
+                                            Snapshot,      LiveBtn_OpenDoor,   LiveBtn_CloseDoor,
+                                            LiveBtn_Wiper, LiveBtn_PtzControl};
+    return !FixedSize.count(iId);
 }
 
 // States

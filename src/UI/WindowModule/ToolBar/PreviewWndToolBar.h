@@ -86,6 +86,7 @@ public:
 
 protected:
     void CreateButton(int iId) override;
+    bool TakesIconSize(int iId) const override;
 
 private:
     void AddVolumePopOver(QAbstractButton* pButton);

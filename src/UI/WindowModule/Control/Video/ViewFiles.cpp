@@ -219,7 +219,8 @@ std::optional<FisheyeCircle_t> LoadFisheyeCalibration(const QString& strChannelI
 {
     const CFisheyeFile file;
     const pugi::xml_node circle = file.Channel(strChannelId).child("circleInfo");
-    if (!circle)
+    // An element without values marks no circle.
+    if (!circle.first_attribute() && !circle.first_child())
         return std::nullopt;
     const auto value = [&circle](const char* szName) { return circle.attribute(szName).as_uint(); };
     return FisheyeCircle_t{uint16_t(value("x")), uint16_t(value("y")), uint16_t(value("r")), value("width"),

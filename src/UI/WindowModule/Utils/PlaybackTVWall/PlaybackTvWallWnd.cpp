@@ -253,18 +253,20 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
     if (strDeviceId.empty() || !pGroup || !m_pFacade->GetUserManager())
         return;
 
-    // Before any refusal, so that OK cannot reach the device that was chosen before.
-    m_pChannels->setRowCount(0);
-    m_pWindows->setRowCount(0);
+    // A refused device leaves the lists, and with them the choice, of the device before.
     if (IsCascadedId(strDeviceId))
         return Notify(tr("Cascading is not supported."));
-
     const QPointer<CPlaybackTvWallWnd> self(this);
     if (!MayConnectDirectly(strDeviceId, m_iSessionId))
         return Notify(tr("Unable to connect the client to the display control device. You do not have permission for "
                          "Client Connect to Device Directly."));
+    if (!self)
+        return;
+
+    m_pChannels->setRowCount(0);
+    m_pWindows->setRowCount(0);
     DeviceChannels_t device;
-    if (!self || !pGroup->QueryDeviceInfo(strDeviceId, device))
+    if (!pGroup->QueryDeviceInfo(strDeviceId, device))
         return;
 
     m_device = device.stuDevice;
@@ -366,18 +368,21 @@ void CPlaybackTvWallWnd::OnBnClickedBtnOk()
     });
     if (!iWindowId)
         return;
-    // The device's refusal only leaves the dialog open for another window.
+
+    const std::string strDeviceId = m_device.strId;
+    // A decoder's screen is chosen whether its window opened or not; the window id -1 says which.
+    if (IsDecoder(m_device)) {
+        accept();
+        return emit sgnOnDeccoChnlSelected(strDeviceId, strDeviceId + '&' + std::to_string(iOutput), *iWindowId,
+                                           m_iWndIndex, iOutput);
+    }
+    // The matrix's refusal only leaves the dialog open for another window.
     if (*iWindowId < 0) {
         KLOG_ERROR("CPlaybackTvWallWnd::OnBnClickedBtnOK nScreenPort = -1");
         return;
     }
-
     accept();
-    const std::string strDeviceId = m_device.strId;
-    if (IsDecoder(m_device))
-        emit sgnOnDeccoChnlSelected(strDeviceId, strDeviceId + '&' + strChannel, *iWindowId, m_iWndIndex, iOutput);
-    else
-        emit sgnOnMatrixChnlSelected(strDeviceId, strChannel, *iWindowId, m_iWndIndex, iOutput, iRow);
+    emit sgnOnMatrixChnlSelected(strDeviceId, strChannel, *iWindowId, m_iWndIndex, iOutput, iRow);
 }
 
 void CPlaybackTvWallWnd::OnCloseBtmClicked()
