@@ -166,14 +166,18 @@ void CPlaybackControl::OnPlaying()
 {
     WriteStartLog(true);
     m_info.bStreamStarted = true;
-    m_info.tFirstFrameTime = GetPlayTime();
+    // The window may close itself on the first picture.
+    const QPointer<CPlaybackControl> self(this);
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
+    if (!self || !m_pPlayback)
+        return;
 
     // Giving a speed would also end a pause that was asked for while the stream opened.
     if (m_info.iSpeed != NormalSpeed && m_info.ePlayState == PlayState_Playing)
         m_pPlayback->SetPlaySpeed(SpeedFactor(m_info.iSpeed));
     if (m_bAudioRestore && !IsAudioWanted())
         OpenAudio(true);
-    emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
+    m_info.tFirstFrameTime = GetPlayTime();
 }
 
 void CPlaybackControl::OnLocalPlayStarted(const PlaybackNotice& notice)
