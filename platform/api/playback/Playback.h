@@ -206,6 +206,8 @@ public:
     virtual PlayRange_t GetPlayRange() const = 0;
     /// Of the file that is played; 0 to its length for a local file.
     virtual PlayRange_t GetFileTimeRange() const = 0;
+    /// The played file as a stream range in seconds from its start, "npt=first-second"; empty when none plays.
+    virtual std::string GetRangeText() const = 0;
 
     // Groups; each returns whether it was applied. Any play object may drive any group.
     virtual CPlayGroup* OpenPlayGroup() = 0;

@@ -44,6 +44,7 @@ public:
     int64_t GetFileTimeOffset() const override;
     PlaybackLogical::PlayRange_t GetPlayRange() const override;
     PlaybackLogical::PlayRange_t GetFileTimeRange() const override;
+    std::string GetRangeText() const override;
 
     PlaybackLogical::CPlayGroup* OpenPlayGroup() override;
     bool ClosePlayGroup(PlaybackLogical::CPlayGroup* pGroup) override;

@@ -170,6 +170,15 @@ PlayRange_t CPlayback::GetFileTimeRange() const
     return pSpan ? PlayRange_t{pSpan->begin / Second, (pSpan->end + Second - 1) / Second} : GetPlayRange();
 }
 
+std::string CPlayback::GetRangeText() const
+{
+    const auto pFootage = m_pPlayer ? m_pPlayer->Footage() : nullptr;
+    const Media::Span_t* pSpan = pFootage ? pFootage->At(m_pPlayer->Position()) : nullptr;
+    if (!pSpan)
+        return {};
+    return "npt=0-" + QString::number(double(pSpan->end - pSpan->begin) / Second, 'f', 3).toStdString();
+}
+
 CPlayGroup* CPlayback::OpenPlayGroup()
 {
     return CPlayGroup::Open();

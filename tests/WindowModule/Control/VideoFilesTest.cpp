@@ -78,6 +78,12 @@ TEST(FisheyeFile, ADamagedDocumentCostsOnlyThePanes)
     EXPECT_EQ(LoadFisheyeFile("a")->mode.eShow, FISH_SHOWMODES_BASE::OriginalPlusThree);
     UpdateFisheyeFile(Dewarped("b", 200));
     EXPECT_EQ(LoadFisheyeFile("b")->vecEptz.size(), 1u);
+
+    // A document cut off after a channel's first pane gives that channel its view without panes.
+    Common::WriteFileAtomically(
+        FisheyePath(), ";a-1-6-1-1-5-5-5-8-8\n##\n<Fisheye><Channle id=\"a\"><eptz><wnd cmd=\"1\" arg1=\"7\" />");
+    ASSERT_TRUE(LoadFisheyeFile("a"));
+    EXPECT_TRUE(LoadFisheyeFile("a")->vecEptz.empty());
 }
 
 TEST(SnapshotWatermark, MarksAPortraitPictureAndLeavesOtherFilesAlone)

@@ -168,6 +168,9 @@ TEST_F(PlaybackTest, ASavedClipPlaysAsALocalFile)
     EXPECT_EQ(pLocal->notices.Take(Notice_e::LocalFileOpened).iResult, 0);
     pLocal->notices.Take(Notice_e::Playing);
     EXPECT_GE(pLocal->pPlay->GetFileTimeRange().tEnd, 3);
+    const PlayRange_t file = pLocal->pPlay->GetFileTimeRange();
+    ASSERT_THAT(pLocal->pPlay->GetRangeText(), testing::StartsWith("npt=0-"));
+    EXPECT_NEAR(std::stod(pLocal->pPlay->GetRangeText().substr(6)), double(file.tEnd - file.tBegin), 1.0);
     pLocal->pPlay->SetPlaySpeed(16);
     pLocal->notices.Take(Notice_e::FileEnded);
 

@@ -152,9 +152,8 @@ void CVolumeSettingDialog::OnNotifyDeviceFunctionState(const Param& param)
     if (!bRead && param.eKind != DeviceNotice_e::VolumeSet)
         return;
     if (param.iResult != ResultCode::Success) {
-        // A failure of neither volume has no text to show.
-        if (const QString strText = bRead ? tr("Failed to get the volume.") : SetFailureText(param); !strText.isEmpty())
-            WYGUI::WyMessageNotify::Instance().AddTextNotification(strText);
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(bRead ? tr("Failed to get the volume.")
+                                                                     : SetFailureText(param));
     } else if (bRead) {
         // The device's own values are not sent back to it.
         m_bReportChanges = false;

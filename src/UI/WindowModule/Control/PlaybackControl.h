@@ -379,7 +379,7 @@ private:
     void OnNotifyRecordConfigState(const PlanNotice& notice);
     void OnNotifySystemConfigState(const SystemNotice& notice);
 
-    bool CreatePlayObject(const QRect& surface);
+    bool CreatePlayObject();
     int ReleasePlayObject();
     void ResetPlayState(bool bKeepState);
     PlaybackLogical::TimePlayParam_t MakeTimeRequest(const PlayParam_t& param, bool bRestart) const;

@@ -24,7 +24,6 @@ namespace {
 constexpr qint64 MinClickIntervalMs = 100;
 constexpr double CenterPixmapGain = 2.25;
 constexpr int LongTipLine = 40;
-constexpr int MaxTipPointSize = 13; // in a large window the tip would otherwise shout
 constexpr QRgb TipColor = 0x80FFFFFF;
 
 /// A menu that came up under the pointer took it while the pointer stood over the window, so the window's leave
@@ -343,7 +342,7 @@ void CBaseWnd::PaintTip(QPainter& painter) const
 {
     QFont tipFont = font();
     if (const int iSize = TipPointSize(m_strTip, size()); iSize > 0)
-        tipFont.setPointSize(std::min(iSize, MaxTipPointSize));
+        tipFont.setPointSize(iSize);
 
     QStringList lines = m_strTip.split('\n');
     if (m_bTipElided) {

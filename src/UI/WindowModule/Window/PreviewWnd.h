@@ -262,8 +262,8 @@ public:
     void SetWndPtz3DSite(bool bEnable);
     void SetWndPtzMouseSim(bool bEnable);
     void ResetPtzModes(const PtzMarks_t& marks);
-    /// Lets the user drag a region for the host.
-    void SetVideoCallBackEnable(bool bOn);
+    /// Lets the user drag a region for the host; fails without a cell.
+    int SetVideoCallBackEnable(bool bOn);
     /// Centres the selected detail of a split picture.
     void SendCenterPoint(const QPoint& point);
     void SetDrawingMode(PreviewLogical::DrawingMode_e eMode);
@@ -526,7 +526,8 @@ private:
     void ShowTrackingError(int iResult);
     void RefreshScaleWhenNeed();
     void OnRectSelected(const QRect& rect);
-    void OnSelectRange(const QRect& rcRange);
+    /// The answer of the 3D positioning, or WndResult_Failed without a control.
+    int OnSelectRange(const QRect& rcRange);
     void OnVideoWndClick(int nWndNum, int nPointX, int nPointY);
     void AddDrawingPoint(const QPoint& point);
 

@@ -6,10 +6,33 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace WindowModule {
 
 using namespace PlaybackLogical;
 using VideoLogical::VideoCallback_e;
+
+namespace {
+
+/// The whole seconds of a range text "...=first-second"; nothing unless both are numbers.
+std::optional<std::pair<int64_t, int64_t>> ReadRangeText(const std::string& strText)
+{
+    const QString strRange = QString::fromStdString(strText);
+    const int iEqual = strRange.indexOf('=');
+    const int iDash = iEqual < 0 ? -1 : strRange.indexOf('-', iEqual + 1);
+    if (iDash < 0)
+        return std::nullopt;
+    bool bFirst = false;
+    bool bSecond = false;
+    const double dFirst = strRange.mid(iEqual + 1, iDash - iEqual - 1).trimmed().toDouble(&bFirst);
+    const double dSecond = strRange.mid(iDash + 1).trimmed().toDouble(&bSecond);
+    if (!bFirst || !bSecond)
+        return std::nullopt;
+    return std::pair(int64_t(dFirst), int64_t(dSecond));
+}
+
+} // namespace
 
 void CPlaybackControl::OnNotifyPlaybackState(const PlaybackNotice& notice)
 {
@@ -159,6 +182,10 @@ void CPlaybackControl::OnStreamOpened(const PlaybackNotice& notice)
     if (m_info.IsFileSource() || notice.tEnd <= notice.tBegin) {
         const PlayRange_t file = m_pPlayback->GetFileTimeRange();
         m_info.iFileLength = file.tEnd - file.tBegin;
+        // A range that the stream states takes the place of the file's times.
+        if (const auto range = ReadRangeText(m_pPlayback->GetRangeText());
+            range && range->first >= 0 && range->first < range->second)
+            m_info.iFileLength = range->second - range->first;
     }
 }
 
@@ -166,14 +193,18 @@ void CPlaybackControl::OnPlaying()
 {
     WriteStartLog(true);
     m_info.bStreamStarted = true;
-    m_info.tFirstFrameTime = GetPlayTime();
+    // The window may close itself on the first picture.
+    const QPointer<CPlaybackControl> self(this);
+    emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
+    if (!self || !m_pPlayback)
+        return;
 
     // Giving a speed would also end a pause that was asked for while the stream opened.
     if (m_info.iSpeed != NormalSpeed && m_info.ePlayState == PlayState_Playing)
         m_pPlayback->SetPlaySpeed(SpeedFactor(m_info.iSpeed));
     if (m_bAudioRestore && !IsAudioWanted())
         OpenAudio(true);
-    emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
+    m_info.tFirstFrameTime = GetPlayTime();
 }
 
 void CPlaybackControl::OnLocalPlayStarted(const PlaybackNotice& notice)

@@ -32,7 +32,7 @@ std::string GetFileBaseName(const QString& strPath)
 
 // The play object
 
-bool CPlaybackControl::CreatePlayObject(const QRect& surface)
+bool CPlaybackControl::CreatePlayObject()
 {
     m_pPlayback = PlaybackManager() ? PlaybackManager()->CreatePlayback(m_info.iSessionId) : nullptr;
     if (!m_pPlayback)
@@ -41,7 +41,6 @@ bool CPlaybackControl::CreatePlayObject(const QRect& surface)
     m_iStopTime = 0;
     m_info.iPlayHandle = m_pPlayback->GetPlayHandle();
     m_observers.AttachObserver(m_pPlayback, this);
-    m_pPlayback->SetRenderSize(surface.width(), surface.height());
     return true;
 }
 
@@ -79,13 +78,14 @@ int CPlaybackControl::StartPlayback(const PlayParam_t& param, const QRect& surfa
     if (!bRestart || IsPlaying())
         m_info.eSavedPlayState = bRestart ? m_info.ePlayState : PlayState_Stopped;
     StopPlayback(param.bKeepPicture, false);
-    if (!CreatePlayObject(surface))
+    if (!CreatePlayObject())
         return WndResult_InvalidWnd;
 
     RefreshChannelInfo();
     const TimePlayParam_t request = MakeTimeRequest(param, bRestart);
     m_pPlayback->InitPlayByTime(m_info.strChannelId, m_info.videoWndId, request);
     m_pPlayback->SetRecordList(m_pRecordQuery->GetQueryInfo());
+    m_pPlayback->SetRenderSize(surface.width(), surface.height());
     m_tUnloggedStart = param.tPlayTime;
     m_bStarted = m_pPlayback->Start() == ResultCode::Success;
 
@@ -163,7 +163,7 @@ int CPlaybackControl::StartFilePlayback(const QRect& surface, const SyncPlayback
     if (!PlaybackManager() || !m_pRecordQuery)
         return WndResult_InvalidWnd;
     StopPlayback(false, true);
-    if (!CreatePlayObject(surface))
+    if (!CreatePlayObject())
         return WndResult_InvalidWnd;
 
     if (!file.bContinue)
@@ -180,6 +180,7 @@ int CPlaybackControl::StartFilePlayback(const QRect& surface, const SyncPlayback
     request.tPlayTime = file.tStartTime != 0 ? file.tStartTime : m_info.tRangeBegin;
 
     m_info.ePlayState = PlayState_Playing;
+    m_pPlayback->SetRenderSize(surface.width(), surface.height());
     m_pPlayback->InitPlayByFile(m_info.strChannelId, m_info.videoWndId, request);
     m_pPlayback->Start();
     return WndResult_Ok;
@@ -190,7 +191,7 @@ int CPlaybackControl::OpenLocalFile(const QRect& surface, const QString& strPath
     if (!PlaybackManager() || !m_pRecordQuery)
         return WndResult_InvalidWnd;
     StopPlayback(false, true);
-    if (!CreatePlayObject(surface))
+    if (!CreatePlayObject())
         return WndResult_InvalidWnd;
 
     m_info.bLocalFile = true;
@@ -199,6 +200,7 @@ int CPlaybackControl::OpenLocalFile(const QRect& surface, const QString& strPath
     m_info.strFileName = GetFileBaseName(strPath);
     m_info.tRangeBegin = m_info.tRangeEnd = m_info.iFileLength = 0;
 
+    m_pPlayback->SetRenderSize(surface.width(), surface.height());
     m_pPlayback->InitPlayLocalFile(m_info.videoWndId, {m_info.strFileName, m_info.strFilePath});
     m_pPlayback->Start();
     m_bAudioRestore = true;

@@ -85,7 +85,7 @@ public:
     {
         const QStringList parts = QString::fromStdString(ReadDataFile(FisheyeFileName)).split(PartSeparator);
         m_records = parts.first().split(';');
-        m_document.load_string(qUtf8Printable(parts.value(1)));
+        m_bParsed = bool(m_document.load_string(qUtf8Printable(parts.value(1))));
     }
 
     bool Save() const
@@ -107,13 +107,16 @@ public:
             m_records << fields.join('-');
     }
 
+    /// Only a document that reads whole tells what its channels hold.
     pugi::xml_node Channel(const QString& strChannelId) const
     {
-        return ChildWithId(m_document.child("Fisheye"), strChannelId);
+        return m_bParsed ? ChildWithId(m_document.child("Fisheye"), strChannelId) : pugi::xml_node();
     }
 
     pugi::xml_node EnsureChannel(const QString& strChannelId)
     {
+        // What the parser kept of a damaged document is written back, the channels it names included, so that a
+        // save for one of them replaces its panes rather than leaving a second element that no reader finds.
         const pugi::xml_node root = m_document.child("Fisheye");
         return EnsureChildWithId(root ? root : m_document.append_child("Fisheye"), ChannelElement, strChannelId);
     }
@@ -131,6 +134,7 @@ private:
 
     QStringList m_records;
     pugi::xml_document m_document;
+    bool m_bParsed = false;
 };
 
 QString UserKey()

@@ -45,14 +45,14 @@ void CPreviewWnd::OnNotifyCapturePicture(int iObjectHandle, int iResult, const P
         return;
 
     const bool bFailed = iResult != WndResult_Ok;
-    if (picture.bContinuous && (bFailed || picture.bLast))
-        m_bContinuousSnapshot = false;
-
     if (m_stuPreviewParam.bInWndSnapNotice) {
         if (bFailed && iResult != ResultCode::Failed)
             emit sgnShowNotify(ErrorText(tr("Failed to capture snapshot."), iResult));
         return;
     }
+
+    if (picture.bContinuous && (bFailed || picture.bLast))
+        m_bContinuousSnapshot = false;
     if (bFailed)
         return emit sgnShowNotify(SnapshotFailureText(iResult, picture));
 
@@ -158,28 +158,26 @@ void CPreviewWnd::HandleTagRequest(bool bHasPlan)
 {
     if (!m_pControl)
         return;
+    if (m_bQuickTag && GroupLogical::IsCascadedId(m_pControl->GetChannelId()))
+        return OnShowNotifyDlg(tr("Does not support cascading of devices."));
+    if (!m_bQuickTag && !CheckTagRight())
+        return;
+
     // The tag lies on the channel's own timeline, as its records do.
     const qint64 tTag = ToChannelTime(QDateTime::currentSecsSinceEpoch());
-    m_pControl->SetTagNoStoragePlan(m_bQuickTag && !bHasPlan);
     if (!m_bQuickTag)
         return AddDetailedTag(tTag, bHasPlan);
 
-    if (GroupLogical::IsCascadedId(m_pControl->GetChannelId())) {
-        ShowErrorNotify(VideoResult_Cascaded);
-        return;
-    }
     const TagDetails_t tag;
     const QString strTime =
         QDateTime::fromSecsSinceEpoch(tTag).toString(Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt());
+    m_pControl->SetTagNoStoragePlan(!bHasPlan);
     m_pControl->AddTag(QString::fromStdString(m_pControl->GetWndInfo()->strChannelName) + '_' + strTime, {}, tTag,
                        tag.iSecondsBefore, tag.iSecondsAfter);
 }
 
 void CPreviewWnd::AddDetailedTag(qint64 tTag, bool bHasPlan)
 {
-    if (!CheckTagRight())
-        return;
-
     // The picture holds still for the dialog. The stream goes on underneath, and with it a recording or a talk.
     const QPointer<CPreviewWnd> self(this);
     const QString strChannelId = ChannelId();
@@ -188,8 +186,10 @@ void CPreviewWnd::AddDetailedTag(qint64 tTag, bool bHasPlan)
     if (!self)
         return;
     SetVideoHidden(false);
-    if (tag && ChannelId() == strChannelId)
-        m_pControl->AddTag(tag->strName, tag->strRemark, tTag, tag->iSecondsBefore, tag->iSecondsAfter);
+    if (!tag || ChannelId() != strChannelId)
+        return;
+    m_pControl->SetTagNoStoragePlan(false);
+    m_pControl->AddTag(tag->strName, tag->strRemark, tTag, tag->iSecondsBefore, tag->iSecondsAfter);
 }
 
 qint64 CPreviewWnd::ToChannelTime(qint64 tUtc) const

@@ -121,13 +121,13 @@ void CPreviewWnd::OnPointerMove(const QPoint& point)
 
 // Selecting
 
-void CPreviewWnd::OnSelectRange(const QRect& rcRange)
+int CPreviewWnd::OnSelectRange(const QRect& rcRange)
 {
     if (!m_pControl)
-        return;
+        return WndResult_Failed;
     Vicore::CAMERAPTZ_INFO camera;
     CGlobalPtzInfo::Instance().GetPtzInfo(GetSessionId(), m_pControl->GetChannelId(), camera);
-    m_pControl->Ptz3DPosition(rcRange, camera.b3DPosition && GetCell()->IsRectSelectMode());
+    return m_pControl->Ptz3DPosition(rcRange, camera.b3DPosition && GetCell()->IsRectSelectMode());
 }
 
 void CPreviewWnd::ShowTrackingError(int iResult)
@@ -150,11 +150,14 @@ void CPreviewWnd::OnRectSelected(const QRect& rect)
     EmitWndGeneralEvent(WndEvent_RegionTracking, rect, GetCell()->GetVideoSize());
 }
 
-void CPreviewWnd::SetVideoCallBackEnable(bool bOn)
+int CPreviewWnd::SetVideoCallBackEnable(bool bOn)
 {
+    if (!GetCell())
+        return WndResult_Failed;
     SetSelectMode(bOn, SelectKind_Region);
     if (bOn && m_pControl)
         m_pControl->EnableIvsData();
+    return WndResult_Ok;
 }
 
 // Drawing
@@ -305,11 +308,11 @@ void CPreviewWnd::OnPtzMouseWheel(int iSteps)
 
 void CPreviewWnd::OnPtz3DSiteStatus(int iUse)
 {
+    EmitWndGeneralEvent(WndEvent_Selected);
     if (iUse == PtzMouseUse_Position || iUse == PtzMouseUse_Steer) {
         SetWndPtz3DSite(iUse == PtzMouseUse_Position);
         SetWndPtzMouseSim(iUse == PtzMouseUse_Steer);
     }
-    EmitWndGeneralEvent(WndEvent_Selected);
     EmitWndGeneralEvent(WndEvent_PtzState, iUse, ChannelId());
 }
 
