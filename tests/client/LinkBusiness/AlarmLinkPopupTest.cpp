@@ -655,6 +655,13 @@ TEST_F(AlarmLinkPopup, ShowListOpensTheTableAndTheCloseHidesIt)
         EXPECT_LE(list.right(), popup.right()) << list.right() << " " << popup.right();
     }
     EXPECT_LT(list.bottom(), pButton->mapToGlobal(QPoint()).y());
+    // The columns keep their widths; a text cut short shows whole under the pointer.
+    auto* pTable = pList->findChild<QAbstractItemView*>();
+    ASSERT_NE(pTable, nullptr);
+    for (int iColumn = 1; iColumn < pTable->model()->columnCount(); ++iColumn) {
+        const QModelIndex cell = pTable->model()->index(0, iColumn);
+        EXPECT_EQ(cell.data(Qt::ToolTipRole), cell.data(Qt::DisplayRole)) << iColumn;
+    }
     Popup()->ClosePopup();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }, TimeoutMs));
 }

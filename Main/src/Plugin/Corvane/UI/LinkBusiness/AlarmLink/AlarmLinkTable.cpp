@@ -221,8 +221,11 @@ int QAlarmLinkVideoContent::InsertAlarmInfo(const AlarmRecord& stuAlarm)
 void QAlarmLinkVideoContent::FillRow(int iRow, const AlarmRecord& stuAlarm)
 {
     QStandardItemModel& model = *m_pAlarmModel;
+    // The columns keep their widths, so a text that does not fit shows whole under the pointer.
     const auto set = [&](int iColumn, const QVariant& vtValue, int iRole) {
         model.setData(model.index(iRow, iColumn), vtValue, iRole);
+        if (iRole == Qt::DisplayRole)
+            model.setData(model.index(iRow, iColumn), vtValue, Qt::ToolTipRole);
     };
     set(Column_No, QString("%1").arg(iRow + 1), Qt::EditRole);
     set(Column_Time, stuAlarm.strAlarmTime, Qt::DisplayRole);
