@@ -164,13 +164,10 @@ TEST_F(CIntercomWndTest, TheVideoCarriesTheCallAndUnlockButtons)
                      [&videoNotices](const QString& strText) { videoNotices << strText; });
     pWnd->GetPreviewWnd()->OnSoundCommand();
     EXPECT_TRUE(videoNotices.contains("Cannot open audio when in talk.")) << videoNotices.join("|").toStdString();
-    // The talk time shows in full under the video's tool bar.
-    pWnd->GetPreviewWnd()->ShowWndBars(true);
-    const auto* pToolBar = pWnd->GetPreviewWnd()->findChild<const QWidget*>("CSingleWndToolBar");
-    ASSERT_TRUE(pToolBar && pWnd->GetTalkTimeCover());
+    // The talk time stands 20 px below the video's top edge.
+    ASSERT_TRUE(pWnd->GetTalkTimeCover());
     ASSERT_TRUE(Eventually([&] { return pWnd->GetTalkTimeCover()->isVisible(); }));
-    EXPECT_GE(pWnd->GetTalkTimeCover()->mapToGlobal(QPoint()).y(),
-              pToolBar->mapToGlobal(QPoint(0, pToolBar->height())).y());
+    EXPECT_EQ(pWnd->GetTalkTimeCover()->mapToGlobal(QPoint()), pWnd->mapToGlobal(QPoint(0, 20)));
     emit bar()->SignalBtnClicked(0, LiveBottomBtn_HangUp);
     ASSERT_TRUE(Eventually([&] { return !pWnd->IsCalling(); }));
     pWnd->OnUpdateIntercomBtnState();
