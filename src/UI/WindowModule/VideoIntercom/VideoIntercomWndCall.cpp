@@ -125,7 +125,7 @@ void CVideoIntercomWnd::OnNotifyVideoTalkCenterManagerState(IVideoTalkCenterMana
             && m_pControl->GetCallState() != CallState_NoAnswer)
             ShowCallError(tr("Call ended"), 0);
         HideTalkTimeCover();
-        EndOwnCall();
+        ReleaseCallBusy();
         return ResetCall();
     case CallNotice_e::EndResult:
         if (struParam.iResult != 0)
@@ -177,8 +177,7 @@ void CVideoIntercomWnd::HandleStartResult(const IVideoTalkCenterManagerObserver:
         return OnUpdateIntercomBtnState();
     }
     m_bCall = false;
-    // The process-wide busy mark belongs to this call, which is over.
-    EndOwnCall();
+    ReleaseCallBusy();
     if (param.iResult == ResultCode::CallForwarded)
         return;
     if (param.iResult == ResultCode::CallMediaFailed) {
@@ -264,10 +263,9 @@ void CVideoIntercomWnd::ResetCall()
         m_pCard->StopCallTime();
 }
 
-void CVideoIntercomWnd::EndOwnCall()
+void CVideoIntercomWnd::ReleaseCallBusy()
 {
     Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
-    m_pMeter->Stop();
 }
 
 void CVideoIntercomWnd::ShowNoResponse(int iSiteId)
