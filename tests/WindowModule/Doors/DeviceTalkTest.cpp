@@ -98,3 +98,23 @@ TEST_F(CDeviceTalkTest, OnlyItsOwnTalkEndsWithTheComponent)
     talk.GetDialog()->close();
     EXPECT_TRUE(Eventually([&] { return Idle(); }));
 }
+
+TEST_F(CDeviceTalkTest, ABrokenTalkIsReportedUnlessItRanInModeTwo)
+{
+    using namespace AudioTalkLogical;
+    CTalkControl* pControl = Area().GetTalkControl();
+    QSignalSpy events(pControl, &CWndControl::SignalControlGeneralEvent);
+    const std::pair<TalkKind_e, int> rows[] = {{TalkKind_e::Voice, 1}, {TalkKind_e(2), 0}};
+    for (const auto& [eMode, iReported] : rows) {
+        events.clear();
+        IAudioTalkObserver::Param notice;
+        notice.eKind = TalkNotice_e::Broken;
+        notice.iResult = -1000003;
+        notice.pOwner = pControl;
+        notice.eTalkType = TalkType_e::DeviceDialog;
+        notice.eTalkKind = eMode;
+        emit pControl->signalNotifyTalkState(notice);
+        CSiteTest::Settle();
+        EXPECT_EQ(events.size(), iReported) << int(eMode);
+    }
+}

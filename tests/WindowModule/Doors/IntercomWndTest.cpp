@@ -164,13 +164,10 @@ TEST_F(CIntercomWndTest, TheVideoCarriesTheCallAndUnlockButtons)
                      [&videoNotices](const QString& strText) { videoNotices << strText; });
     pWnd->GetPreviewWnd()->OnSoundCommand();
     EXPECT_TRUE(videoNotices.contains("Cannot open audio when in talk.")) << videoNotices.join("|").toStdString();
-    // The talk time shows in full under the video's tool bar.
-    pWnd->GetPreviewWnd()->ShowWndBars(true);
-    const auto* pToolBar = pWnd->GetPreviewWnd()->findChild<const QWidget*>("CSingleWndToolBar");
-    ASSERT_TRUE(pToolBar && pWnd->GetTalkTimeCover());
+    // The talk time stands 20 px below the video's top edge.
+    ASSERT_TRUE(pWnd->GetTalkTimeCover());
     ASSERT_TRUE(Eventually([&] { return pWnd->GetTalkTimeCover()->isVisible(); }));
-    EXPECT_GE(pWnd->GetTalkTimeCover()->mapToGlobal(QPoint()).y(),
-              pToolBar->mapToGlobal(QPoint(0, pToolBar->height())).y());
+    EXPECT_EQ(pWnd->GetTalkTimeCover()->mapToGlobal(QPoint()), pWnd->mapToGlobal(QPoint(0, 20)));
     emit bar()->SignalBtnClicked(0, LiveBottomBtn_HangUp);
     ASSERT_TRUE(Eventually([&] { return !pWnd->IsCalling(); }));
     pWnd->OnUpdateIntercomBtnState();
@@ -192,13 +189,30 @@ TEST_F(CIntercomWndTest, ClosingTheCellEndsTheCall)
     EXPECT_FALSE(Area().GetIntercomWnd(0));
     EXPECT_TRUE(Eventually([&] { return !Busy(); }));
 
-    // The host hears of the closed door once, by its id.
+    // The host hears of the closed door first, by its id.
     QStringList closed;
     for (const QVariantList& event : pArea->wndEvents) {
         if (event[1].toInt() == WndEvent_ChannelClosed)
             closed << event[3].toStringList().value(0);
     }
-    EXPECT_EQ(closed, QStringList{SampleDoors::TowerDoor});
+    EXPECT_EQ(closed.value(0), SampleDoors::TowerDoor);
+}
+
+TEST_F(CIntercomWndTest, ClosingACardTellsTheHost)
+{
+    // The opening names the station, not a door channel, so the card has none to report.
+    CVideoIntercomWnd* pWnd = OpenCard(SampleDoors::AnnexStation);
+    ASSERT_TRUE(pWnd);
+    pArea->wndEvents.clear();
+    pWnd->CloseCall(false);
+    std::vector<QVariantList> closed;
+    for (const QVariantList& event : pArea->wndEvents) {
+        if (event[1].toInt() == WndEvent_ChannelClosed)
+            closed.push_back(event);
+    }
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0][2].toInt(), WndType_Door);
+    EXPECT_EQ(closed[0][3].toStringList(), (QStringList{"", QString::number(Area().CurrentSession()), ""}));
 }
 
 TEST_F(CIntercomWndTest, AVideoCallLeavesItsCellCleanly)

@@ -41,17 +41,11 @@ TEST(SpeakerCoversTest, BadgeAndOperationList)
     WYGUI::ApplySkinToApplication();
     CAudioStateWgt badge;
     badge.show();
-    const auto fits = [&badge] {
-        const QLabel* pText = badge.findChild<QLabel*>("lbText");
-        return badge.layout()->activate(), pText->width() >= pText->fontMetrics().horizontalAdvance(pText->text());
-    };
     EXPECT_EQ(badge.GetText(), "Talking");
-    EXPECT_GE(badge.width(), 70);
-    EXPECT_EQ(badge.height(), 24);
-    EXPECT_TRUE(fits());
+    EXPECT_EQ(badge.size(), QSize(70, 24));
     badge.SetAudioState(AudioState_Broadcasting);
-    EXPECT_GE(badge.width(), 130);
-    EXPECT_TRUE(fits());
+    EXPECT_EQ(badge.GetText(), "Broadcasting");
+    EXPECT_EQ(badge.size(), QSize(130, 24));
     const QSize size = badge.size();
     badge.SetAudioState(2);
     EXPECT_EQ(badge.GetText(), "Broadcasting");

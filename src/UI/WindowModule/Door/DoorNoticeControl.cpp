@@ -64,10 +64,13 @@ int CDoorNoticeControl::Init()
 
 void CDoorNoticeControl::UnInit()
 {
-    if (!AccessControl() || !GetInterfaceSetManager()->GetUserManager())
+    IAccessControlManager* pAccess = AccessControl();
+    if (!pAccess || !GetInterfaceSetManager()->GetUserManager())
         return;
+    // Without the site's door manager the centre is kept; the destructor lets go of it.
+    const bool bDoorManager = pAccess->GetDoorManager(CurrentSessionId()) != nullptr;
     m_sessions.clear();
-    if (m_bEventCenter) {
+    if (m_bEventCenter && bDoorManager) {
         disconnect(Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter(), nullptr, this, nullptr);
         Vicore::CDoorEventCenterManager::Instance().UnInit();
         m_bEventCenter = false;

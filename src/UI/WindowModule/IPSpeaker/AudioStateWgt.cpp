@@ -20,13 +20,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace WindowModule {
 
 namespace {
 
 constexpr int BadgeHeight = 24;
+constexpr int TalkingWidth = 70;
+constexpr int BroadcastingWidth = 130;
 constexpr int MaxCoverWidth = 316;
 constexpr QColor BadgeColour(0, 5, 15, 153);
 constexpr QSize VolumeSize(264, 96);
@@ -85,24 +85,16 @@ CAudioStateWgt::CAudioStateWgt(QWidget* pParent) : CWndCover(pParent)
     SetAudioState(AudioState_Talking);
 }
 
-int CAudioStateWgt::FittingWidth(int iWidth) const
-{
-    // The skin's font may need more room than the badge is given: the text is never cut.
-    m_pText->ensurePolished();
-    const int iText = m_pText->fontMetrics().horizontalAdvance(m_pText->text());
-    return std::max(iWidth, 7 + 20 + 7 + iText + 7);
-}
-
 void CAudioStateWgt::SetAudioState(int iState)
 {
     if (iState == AudioState_Talking) {
         m_pText->setText(tr("Talking"));
         m_pIcon->setIcon(QIcon(RMX::IconPath("20_general_microphone.svg")));
-        setFixedSize(FittingWidth(70), BadgeHeight);
+        setFixedSize(TalkingWidth, BadgeHeight);
     } else if (iState == AudioState_Broadcasting) {
         m_pText->setText(tr("Broadcasting"));
         m_pIcon->setIcon(QIcon(RMX::IconPath("20_general_broadcast.svg")));
-        setFixedSize(FittingWidth(130), BadgeHeight);
+        setFixedSize(BroadcastingWidth, BadgeHeight);
     }
     update();
 }

@@ -38,7 +38,6 @@ protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
-    int FittingWidth(int iWidth) const;
     QAbstractButton* m_pIcon = nullptr;
     QLabel* m_pText = nullptr;
     bool m_bActive = false;

@@ -10,6 +10,13 @@ namespace WindowModule {
 
 using namespace AudioTalkLogical;
 
+namespace {
+
+/// A talk started in this mode breaks off without the device talk being told.
+constexpr int UnreportedTalkMode = 2;
+
+} // namespace
+
 CTalkControl::CTalkControl(QObject* pParent) : CWndControl(pParent) {}
 
 CTalkControl::~CTalkControl()
@@ -161,7 +168,8 @@ void CTalkControl::OnNotifyTalkState(IAudioTalkObserver::Param struParam)
             EmitControlEvent(GetWndIndex(), CtrlEvent_TalkStopFailed, struParam.iResult);
         break;
     case TalkNotice_e::Broken:
-        if (bOwnTalk)
+        // The notice carries the mode that the talk was started with.
+        if (bOwnTalk && int(struParam.eTalkKind) != UnreportedTalkMode)
             EmitControlEvent(GetWndIndex(), CtrlEvent_TalkResult, int(struParam.eTalkType), struParam.iResult);
         break;
     default:

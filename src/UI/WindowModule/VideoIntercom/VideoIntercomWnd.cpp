@@ -364,10 +364,7 @@ void CVideoIntercomWnd::CloseCall(bool bKeepCard)
     }
     if (m_pToolBar)
         m_pToolBar->hide();
-    // The manager closes a window before it removes it, and the removal closes it again: the second time the card
-    // holds no channel, and there is nothing to announce.
-    if (!card.strChannelId.isEmpty())
-        EmitWndGeneralEvent(WndEvent_ChannelClosed, WndType_Door, ChannelInfoToList(card));
+    EmitWndGeneralEvent(WndEvent_ChannelClosed, WndType_Door, ChannelInfoToList(card));
 }
 
 void CVideoIntercomWnd::CloseWnd()

@@ -161,7 +161,8 @@ private:
     void ShowTalkTimeCover();
     void HideTalkTimeCover();
     void ResetCall();
-    void EndOwnCall();
+    /// The process-wide busy mark belongs to this window's call, which is over.
+    void ReleaseCallBusy();
     void ShowNoResponse(int iSiteId);
     void OpenSound();
     void LayoutCover();

@@ -5,7 +5,6 @@
 #include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/Door/CardWndParts.h"
 #include "WindowModule/Menu/SimpleRClickActions.h"
-#include "WindowModule/ToolBar/PreviewWndToolBar.h"
 #include "WindowModule/VideoIntercom/IntercomShades.h"
 #include "WindowModule/VideoIntercom/VideoIntercomCardWgt.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
@@ -29,8 +28,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 namespace WindowModule {
 
 using namespace AccessControlLogical;
@@ -39,14 +36,7 @@ namespace {
 
 constexpr int FullVolume = MaxCallVolume;
 constexpr int SoundOnStream = 2; // the second first-stream notice opens the sound
-
-/// The talk time stands right under the video's tool bar, which would hide it: 20 px down in the small bar
-/// mode, the bar's own height otherwise.
-int TalkTimeTop(const CPreviewWnd& wnd)
-{
-    const auto* pBar = wnd.findChild<const CPreviewWndToolBar*>();
-    return std::max<int>(CWndBar::SmallThickness, pBar ? pBar->GetThickness() : CWndBar::NormalThickness);
-}
+constexpr QPoint TalkTimeOnVideo(0, 20);
 
 } // namespace
 
@@ -70,8 +60,7 @@ void CVideoIntercomWnd::OnCardWndBottonClicked(bool bOpen)
         if (!m_bCall && m_pCard)
             m_pCard->StopCallTime();
         if (m_bCall && !m_pTalkTime) {
-            const QPoint position =
-                m_pPreviewWnd ? QPoint(0, TalkTimeTop(*m_pPreviewWnd)) : QPoint(width() / 2 - 50, height() / 2);
+            const QPoint position = m_pPreviewWnd ? TalkTimeOnVideo : QPoint(width() / 2 - 50, height() / 2);
             m_pTalkTime = new CTalkTimeCover(CoverHost());
             m_pTalkTime->move(position);
             Vicore::CToolWnd::Instance().AddToolWnd(m_pTalkTime, this, position);
@@ -136,7 +125,7 @@ void CVideoIntercomWnd::OnNotifyVideoTalkCenterManagerState(IVideoTalkCenterMana
             && m_pControl->GetCallState() != CallState_NoAnswer)
             ShowCallError(tr("Call ended"), 0);
         HideTalkTimeCover();
-        EndOwnCall();
+        ReleaseCallBusy();
         return ResetCall();
     case CallNotice_e::EndResult:
         if (struParam.iResult != 0)
@@ -188,8 +177,7 @@ void CVideoIntercomWnd::HandleStartResult(const IVideoTalkCenterManagerObserver:
         return OnUpdateIntercomBtnState();
     }
     m_bCall = false;
-    // The process-wide busy mark belongs to this call, which is over.
-    EndOwnCall();
+    ReleaseCallBusy();
     if (param.iResult == ResultCode::CallForwarded)
         return;
     if (param.iResult == ResultCode::CallMediaFailed) {
@@ -275,10 +263,9 @@ void CVideoIntercomWnd::ResetCall()
         m_pCard->StopCallTime();
 }
 
-void CVideoIntercomWnd::EndOwnCall()
+void CVideoIntercomWnd::ReleaseCallBusy()
 {
     Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
-    m_pMeter->Stop();
 }
 
 void CVideoIntercomWnd::ShowNoResponse(int iSiteId)
