@@ -325,8 +325,14 @@ TEST_F(CLiveTest, AZoomedPictureIsSearchedByThePartThatWasShown)
     MonitorUI::CFrameMatting* pCover = Wnd().GetFrameMatting();
     ASSERT_TRUE(pCover);
     ASSERT_TRUE(Eventually([&] { return !pCover->GetCaptureInfo().strSrcPath.isEmpty(); }));
-    EXPECT_EQ(QImage(pCover->GetCaptureInfo().strSrcPath).size(), shown.size());
-    EXPECT_EQ(pCover->GetSelectInfo().rcTarget, shown);
+    // The shown part is mapped from the cell's pixels to the picture's, which may round a pixel either way.
+    const auto near = [](const QRect& a, const QRect& b) {
+        return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1
+               && std::abs(a.width() - b.width()) <= 1 && std::abs(a.height() - b.height()) <= 1;
+    };
+    const QSize cut = QImage(pCover->GetCaptureInfo().strSrcPath).size();
+    EXPECT_TRUE(near(QRect(shown.topLeft(), cut), shown)) << cut.width() << "x" << cut.height();
+    EXPECT_TRUE(near(pCover->GetSelectInfo().rcTarget, shown));
 }
 
 TEST_F(CLiveTest, TheImageOverlaySwitchTakesTheEventPictureAlong)
