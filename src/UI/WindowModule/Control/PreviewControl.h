@@ -357,9 +357,11 @@ private:
     void ReleasePlayObject();
     /// bKeepAnprPictures: a closed window that showed plate pictures keeps their events (not after a failed open).
     void ResetAfterClose(bool bKeepAnprPictures);
+    /// Whether a notice of the play object is about the window's stream.
+    bool ConcernsWindow(const IPreviewObserver::Param& param) const;
     void HandleStreamNotice(const IPreviewObserver::Param& param);
     void NotifyGetStreamResult(int iResult);
-    void NotifyFirstStreamParse(int iResult);
+    void NotifyFirstStreamParse(int iResult, int iHandle);
     void NotifyStreamRunState(int iResult);
     void NotifyDataTimeout();
     void NotifyStreamSwitched(const IPreviewObserver::Param& param);
