@@ -72,3 +72,15 @@ TEST_F(CLiveTest, AStreamThatComesBackUnderAnotherHandleIsStillTheWindows)
     Report(Control(), PreviewNotice_e::Resolution, iNew);
     EXPECT_EQ(CountOf(events, PreviewEvent_Resolution), 1);
 }
+
+TEST_F(CLiveTest, OnlyTheLastRequestForCustomButtonsIsAnswered)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Corridor));
+    QTest::qWait(200); // the window's own request has been answered
+    QSignalSpy events(&Control(), &CPreviewControl::sgnGeneralPreviewEvent);
+    Control().RequestEventConfig(Sample::Corridor);
+    Control().RequestEventConfig(Sample::Corridor);
+    ASSERT_TRUE(Eventually([&] { return CountOf(events, PreviewEvent_CustomButtons) > 0; }));
+    QTest::qWait(200);
+    EXPECT_EQ(CountOf(events, PreviewEvent_CustomButtons), 1);
+}

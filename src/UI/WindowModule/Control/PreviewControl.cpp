@@ -383,12 +383,13 @@ void CPreviewControl::OnNotifyGroupManagerState(const IGroupObserver::Param& par
 void CPreviewControl::RequestEventConfig(const std::string& strChannelId)
 {
     if (const auto pConfig = EventConfig())
-        m_requests.InsertSeq(pConfig->RequestCustomButtons(strChannelId));
+        m_iButtonsRequest = pConfig->RequestCustomButtons(strChannelId);
 }
 
 void CPreviewControl::OnNotifyEventConfigState(const IEventConfigObserver::Param& param)
 {
-    if (m_requests.ClearSeq(param.iSequence))
+    // Only the last request counts: the window asked again because its channel changed.
+    if (param.iSequence > 0 && param.iSequence == m_iButtonsRequest)
         emit sgnGeneralPreviewEvent(PreviewEvent_CustomButtons, param.iResult, param.iSequence);
 }
 
@@ -418,12 +419,12 @@ void CPreviewControl::OnNotifyRecordConfigState(const IRecordConfigObserver::Par
 void CPreviewControl::RequestDeviceCommunication()
 {
     if (const auto pConfig = SystemConfig())
-        m_requests.InsertSeq(pConfig->RequestLinkedChannelInfo(m_info.strChannelId));
+        m_iLinkedChannelsRequest = pConfig->RequestLinkedChannelInfo(m_info.strChannelId);
 }
 
 void CPreviewControl::OnNotifySystemConfigState(const ISystemConfigObserver::Param& param)
 {
-    if (!m_requests.ClearSeq(param.iSequence))
+    if (param.iSequence < 1 || param.iSequence != m_iLinkedChannelsRequest)
         return;
     if (param.iResult != WndResult_Ok) {
         KLOG_ERROR("Failed to update cover Info.");

@@ -434,6 +434,10 @@ private:
 
     Vicore::COperSequence m_requests;
     int m_iCustomRequestId = -1; // of the last custom button request; only its failure is told
+    // The last request of each kind whose answer only the last one counts for; NoRequest while none is pending
+    static constexpr int NoRequest = -1;
+    int m_iButtonsRequest = NoRequest;
+    int m_iLinkedChannelsRequest = NoRequest;
     WyPluginAPI::CObserverRegistration m_sessionObservers;
     WyPluginAPI::CObserverRegistration m_talkObserver;
 };

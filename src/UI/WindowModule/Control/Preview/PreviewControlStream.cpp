@@ -181,6 +181,7 @@ void CPreviewControl::ResetAfterClose(bool bKeepAnprPictures)
     ReleasePlayObject();
     UnregisterSessionObservers();
     m_requests.Clear();
+    m_iButtonsRequest = m_iLinkedChannelsRequest = NoRequest;
     m_ptzRepeatTimer.stop();
     m_talkStopTimer.stop();
     ResetWndInfo();
