@@ -1,5 +1,7 @@
 #include "../Window/LiveTest.h"
 
+#include "WindowModule/Control/Video/ViewFiles.h"
+#include "facade/FisheyeRealizer.h"
 #include "facade/GlobalPlayInfo.h"
 
 using namespace WindowModule;
@@ -83,4 +85,19 @@ TEST_F(CLiveTest, OnlyTheLastRequestForCustomButtonsIsAnswered)
     ASSERT_TRUE(Eventually([&] { return CountOf(events, PreviewEvent_CustomButtons) > 0; }));
     QTest::qWait(200);
     EXPECT_EQ(CountOf(events, PreviewEvent_CustomButtons), 1);
+}
+
+TEST_F(CLiveTest, AViewThatCouldNotBeSwitchedOffStays)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Fisheye));
+    ASSERT_TRUE(Eventually([&] { return Control().IsFisheyeEnabled(); }));
+    Wnd().OnMenuInstallMode(int(Common::FISH_MOUNT_MODE::Ceiling));
+    ASSERT_TRUE(Control().GetFisheyeState());
+
+    Vicore::CFisheyeRealizer::Instance().RemoveFisheyePlayInfo(Control().GetPlayHandle());
+    EXPECT_EQ(Control().ControlFisheye(false), WndResult_Failed);
+    EXPECT_EQ(Control().GetFisheyeMode().eMount, Common::FISH_MOUNT_MODE::Ceiling);
+    const auto saved = LoadFisheyeFile(Sample::Fisheye);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->mode.eMount, Common::FISH_MOUNT_MODE::Ceiling);
 }
