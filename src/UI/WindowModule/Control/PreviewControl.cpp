@@ -365,8 +365,7 @@ void CPreviewControl::OnNotify(const ISystemConfigObserver::Param& param)
 
 void CPreviewControl::OnNotify(const IPosObserver::Param& param)
 {
-    if (param.eKind == PosNotice_e::Receipt)
-        Queue(&CPreviewControl::NotifyPosState, param);
+    Queue(&CPreviewControl::NotifyPosState, param);
 }
 
 // Requests and their answers
