@@ -173,7 +173,10 @@ public:
     void SetRenderSize(const QSize& size);
     /// The same, when the window's size changed.
     void UpdateRenderSize(const QSize& size);
-    void SetSurfaceInfo(const QSize& surface, const QSize& picture);
+    /// The size of the cell's video surface; -1 without a play object.
+    int SetSurfaceInfo(const QSize& surface);
+    /// The picture size of the cell's proportion; right after SetSurfaceInfo. False without a play object.
+    bool SetSurfacePictureSize(const QSize& picture);
     void UpdateDisplayRect(bool bWholeArea);
     void ApplyWatermark();
     /// Whether the value measured at a point shows.
