@@ -206,3 +206,4 @@ public:
 Q_DECLARE_METATYPE(PreviewLogical::IPreviewObserver::Param)
 Q_DECLARE_METATYPE(PreviewLogical::IPreviewObserver::PictureInfo_t)
 Q_DECLARE_METATYPE(PreviewLogical::IPreviewObserver::RecordInfo_t)
+Q_DECLARE_METATYPE(VideoLogical::CaptureType_e)

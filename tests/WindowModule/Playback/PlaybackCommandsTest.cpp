@@ -10,6 +10,7 @@
 #include "WindowModule/Utils/CaptureWaterMarkDlg.h"
 #include "WindowModule/Utils/TagDialog.h"
 #include "api/preview/PreviewManager.h"
+#include "facade/FisheyeRealizer.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -425,6 +426,22 @@ TEST_F(PlaybackCommandsTest, ADewarpedPaneIsDraggedThroughTheSurfaceAndTheCellKe
     send(QEvent::MouseButtonRelease, {160, 100}, Qt::NoButton);
     EXPECT_NE(pan(), iBefore);
     EXPECT_FALSE(wnd.GetCell()->hasMouseTracking());
+}
+
+TEST_F(PlaybackCommandsTest, ARefusedDewarpingIsToldByTheControl)
+{
+    Wnd& wnd = Play(Sample::Fisheye);
+    ASSERT_TRUE(Eventually([&] { return Control(wnd).IsFisheyeEnabled(); }));
+    QSignalSpy events(&Control(wnd), &CPlaybackControl::SignalGeneralPlaybackEvent);
+    Vicore::CFisheyeRealizer::Instance().RemoveFisheyePlayInfo(Control(wnd).GetPlayHandle());
+    EXPECT_EQ(Control(wnd).ControlFisheye(true), WndResult_Failed);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const QVariantList& event) {
+                                return event[0].toInt() == PlaybackEvent_Message
+                                       && event[1].toString() == "Failed to enable fisheye.";
+                            }),
+              1);
+    EXPECT_FALSE(Control(wnd).GetFisheyeMode().IsOn());
 }
 
 TEST_F(PlaybackCommandsTest, DewarpingAndZoomComeBackAfterARestart)

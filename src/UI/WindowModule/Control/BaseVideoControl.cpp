@@ -108,6 +108,7 @@ CBaseVideoControl::CBaseVideoControl(VideoKind_e eKind, QObject* pParent) : CWnd
 
 void CBaseVideoControl::UnInit()
 {
+    disconnect(&Vicore::CFisheyeRealizer::Instance(), nullptr, this, nullptr);
     SetInterfaceSetManager(nullptr);
     CWndControl::UnInit();
 }

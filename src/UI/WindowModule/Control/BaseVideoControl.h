@@ -89,6 +89,7 @@ public:
     QString GetWndName() const { return m_strWndName; }
     /// Without its extension.
     QString GetWndNameBase() const { return m_strWndName.left(m_strWndName.lastIndexOf('.')); }
+    VideoKind_e GetVideoKind() const { return m_eKind; }
     void SetVideoMode(int iMode) { m_iVideoMode = iMode; }
     int GetVideoMode() const { return m_iVideoMode; }
 
@@ -209,6 +210,8 @@ protected:
     virtual bool TakesStreamCircle() const { return true; }
     /// The next restore reads the stored view again.
     virtual void ForgetFisheyeRestore() {}
+    /// The realizer would not dewarp though the picture is there.
+    virtual void OnFisheyeRefused() {}
     /// The view about to be restored, before the realizer has it.
     void SetStoredFisheyeMode(const FisheyeMode_t& mode) { m_fisheyeMode = mode; }
     /// For a channel without a stored choice.

@@ -348,6 +348,7 @@ signals:
 
 protected:
     void RaiseFisheyeEvent(FisheyeEvent_e eEvent, const QVariant& param1, const QVariant& param2) override;
+    void OnFisheyeRefused() override { ShowMessage(tr("Failed to enable fisheye.")); }
 
 private:
     using PlaybackNotice = PlaybackLogical::IPlaybackObserver::Param;

@@ -33,6 +33,9 @@ CPreviewControl::CPreviewControl(QObject* pParent) : CBaseVideoControl(VideoKind
     qRegisterMetaType<GroupLogical::IGroupObserver::Param>();
     connect(this, &CPreviewControl::sgnNotifyGroupManagerState, this, &CPreviewControl::OnNotifyGroupManagerState);
     connect(this, &CPreviewControl::sgnRecordFinish, this, &CPreviewControl::OnRecordFinish);
+    // The captures' signals leave from the logic threads.
+    qRegisterMetaType<PreviewLogical::IPreviewObserver::PictureInfo_t>();
+    qRegisterMetaType<VideoLogical::CaptureType_e>();
 }
 
 CPreviewControl::~CPreviewControl()
@@ -294,10 +297,24 @@ void CPreviewControl::Queue(void (CPreviewControl::*handler)(const Notice&), con
 
 void CPreviewControl::OnNotify(const IPreviewObserver::Param& param)
 {
-    // A file that was written counts even when its stream has been closed since.
-    if (param.eKind == PreviewLogical::PreviewNotice_e::RecordFinished)
+    using PreviewLogical::PreviewNotice_e;
+    // Files and pictures count even when their stream has been closed since, so they need none of the control's state.
+    const QString strPath = QString::fromStdString(param.picture.strPath);
+    switch (param.eKind) {
+    case PreviewNotice_e::RecordFinished:
         return emit sgnRecordFinish(QVariant::fromValue(param.record));
-    Queue(&CPreviewControl::OnNotifyPreviewState, param);
+    case PreviewNotice_e::PictureCaptured:
+        return emit sgnNotifyCapturePicture(param.iObjectHandle, param.iResult, param.picture,
+                                            QString::fromStdString(param.strChannelId));
+    case PreviewNotice_e::SearchPictureCaptured:
+        return emit sgnNotifyFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);
+    case PreviewNotice_e::CachePictureCaptured:
+        return emit sgnNotifyTempCapturePicture(param.iResult, param.picture);
+    case PreviewNotice_e::FilePictureCaptured:
+        return emit sgnNotifyOnvifFishEyeFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);
+    default:
+        return Queue(&CPreviewControl::OnNotifyPreviewState, param);
+    }
 }
 
 void CPreviewControl::OnNotify(const IAudioTalkObserver::Param& param)
@@ -313,7 +330,7 @@ void CPreviewControl::OnNotify(const IDeviceFunctionObserver::Param& param)
 
 void CPreviewControl::OnNotify(const IGroupObserver::Param& param)
 {
-    if (param.eKind == GroupLogical::GroupNotice_e::DevicesLoaded)
+    if (param.eKind == GroupLogical::GroupNotice_e::DevicesLoaded && m_requests.HasSeqIn(param.iSequence))
         emit sgnNotifyGroupManagerState(param);
 }
 
@@ -348,8 +365,7 @@ void CPreviewControl::OnNotify(const ISystemConfigObserver::Param& param)
 
 void CPreviewControl::OnNotify(const IPosObserver::Param& param)
 {
-    if (param.eKind == PosNotice_e::Receipt)
-        Queue(&CPreviewControl::NotifyPosState, param);
+    Queue(&CPreviewControl::NotifyPosState, param);
 }
 
 // Requests and their answers
@@ -366,12 +382,13 @@ void CPreviewControl::OnNotifyGroupManagerState(const IGroupObserver::Param& par
 void CPreviewControl::RequestEventConfig(const std::string& strChannelId)
 {
     if (const auto pConfig = EventConfig())
-        m_requests.InsertSeq(pConfig->RequestCustomButtons(strChannelId));
+        m_iButtonsRequest = pConfig->RequestCustomButtons(strChannelId);
 }
 
 void CPreviewControl::OnNotifyEventConfigState(const IEventConfigObserver::Param& param)
 {
-    if (m_requests.ClearSeq(param.iSequence))
+    // Only the last request counts: the window asked again because its channel changed.
+    if (param.iSequence > 0 && param.iSequence == m_iButtonsRequest)
         emit sgnGeneralPreviewEvent(PreviewEvent_CustomButtons, param.iResult, param.iSequence);
 }
 
@@ -401,12 +418,12 @@ void CPreviewControl::OnNotifyRecordConfigState(const IRecordConfigObserver::Par
 void CPreviewControl::RequestDeviceCommunication()
 {
     if (const auto pConfig = SystemConfig())
-        m_requests.InsertSeq(pConfig->RequestLinkedChannelInfo(m_info.strChannelId));
+        m_iLinkedChannelsRequest = pConfig->RequestLinkedChannelInfo(m_info.strChannelId);
 }
 
 void CPreviewControl::OnNotifySystemConfigState(const ISystemConfigObserver::Param& param)
 {
-    if (!m_requests.ClearSeq(param.iSequence))
+    if (param.iSequence < 1 || param.iSequence != m_iLinkedChannelsRequest)
         return;
     if (param.iResult != WndResult_Ok) {
         KLOG_ERROR("Failed to update cover Info.");

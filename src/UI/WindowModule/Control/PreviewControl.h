@@ -173,7 +173,10 @@ public:
     void SetRenderSize(const QSize& size);
     /// The same, when the window's size changed.
     void UpdateRenderSize(const QSize& size);
-    void SetSurfaceInfo(const QSize& surface, const QSize& picture);
+    /// The size of the cell's video surface; -1 without a play object.
+    int SetSurfaceInfo(const QSize& surface);
+    /// The picture size of the cell's proportion; right after SetSurfaceInfo. False without a play object.
+    bool SetSurfacePictureSize(const QSize& picture);
     void UpdateDisplayRect(bool bWholeArea);
     void ApplyWatermark();
     /// Whether the value measured at a point shows.
@@ -357,9 +360,11 @@ private:
     void ReleasePlayObject();
     /// bKeepAnprPictures: a closed window that showed plate pictures keeps their events (not after a failed open).
     void ResetAfterClose(bool bKeepAnprPictures);
+    /// Whether a notice of the play object is about the window's stream.
+    bool ConcernsWindow(const IPreviewObserver::Param& param) const;
     void HandleStreamNotice(const IPreviewObserver::Param& param);
     void NotifyGetStreamResult(int iResult);
-    void NotifyFirstStreamParse(int iResult);
+    void NotifyFirstStreamParse(int iResult, int iHandle);
     void NotifyStreamRunState(int iResult);
     void NotifyDataTimeout();
     void NotifyStreamSwitched(const IPreviewObserver::Param& param);
@@ -432,6 +437,10 @@ private:
 
     Vicore::COperSequence m_requests;
     int m_iCustomRequestId = -1; // of the last custom button request; only its failure is told
+    // The last request of each kind whose answer only the last one counts for; NoRequest while none is pending
+    static constexpr int NoRequest = -1;
+    int m_iButtonsRequest = NoRequest;
+    int m_iLinkedChannelsRequest = NoRequest;
     WyPluginAPI::CObserverRegistration m_sessionObservers;
     WyPluginAPI::CObserverRegistration m_talkObserver;
 };

@@ -182,7 +182,9 @@ bool CBaseVideoWnd::EnableFisheye(bool bOn)
         return true;
     if (bOn) {
         m_pCell->SetFisheyeMode(false);
-        if (iResult != VideoResult_FisheyeNotReady && !m_fisheyeErrorTimer.isActive())
+        // Recorded video is told of a refusal by its control.
+        if (iResult != VideoResult_FisheyeNotReady && pControl->GetVideoKind() == VideoKind_e::Live
+            && !m_fisheyeErrorTimer.isActive())
             m_fisheyeErrorTimer.start();
     }
     return false;

@@ -308,8 +308,10 @@ void CPreviewWnd::OnReOpen4KSplit()
 
 void CPreviewWnd::UpdateSurfaceInfo()
 {
-    if (m_pControl)
-        m_pControl->SetSurfaceInfo(GetCell()->size(), GetCell()->GetVideoSize());
+    if (!m_pControl)
+        return;
+    m_pControl->SetSurfaceInfo(GetCell()->size());
+    m_pControl->SetSurfacePictureSize(GetCell()->GetVideoSize());
 }
 
 void CPreviewWnd::UpdateIvsData()

@@ -38,6 +38,8 @@ void CPreviewControl::ClearAlarmInfo()
 void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
 {
     KLOG_INFO("start Recice NotifyPosState");
+    if (param.eKind != DeviceFuncLogical::PosNotice_e::Receipt)
+        return;
     KLOG_INFO("Recice NotifyPushPosDataEx %d", int(m_bPosOverlay));
     if (!m_bPosOverlay)
         return;
@@ -80,9 +82,8 @@ void CPreviewControl::QueryPointInfo(int x, int y, const QRect& rcPicture)
     if (!pDevice || rcPicture.width() <= 0 || rcPicture.height() <= 0 || !CanQueryPoint())
         return;
 
-    const int iSequence =
-        pDevice->QueryPointValue(m_info.strChannelId, x * PictureUnits / rcPicture.width(),
-                                 y * PictureUnits / rcPicture.height());
+    const int iSequence = pDevice->QueryPointValue(m_info.strChannelId, x * PictureUnits / rcPicture.width(),
+                                                   y * PictureUnits / rcPicture.height());
     if (iSequence <= 0)
         return;
     // A later click replaces the request, so that a late answer to the earlier one is ignored.

@@ -96,12 +96,14 @@ void CPreviewControl::UpdateRenderSize(const QSize& size)
     SetRenderSize(size);
 }
 
-void CPreviewControl::SetSurfaceInfo(const QSize& surface, const QSize& picture)
+int CPreviewControl::SetSurfaceInfo(const QSize& surface)
 {
-    if (!m_pPreview)
-        return;
-    m_pPreview->SetSurfaceInfo(surface.width(), surface.height(), m_videoWndId);
-    m_pPreview->SetSurfacePictureSize(picture.width(), picture.height());
+    return m_pPreview ? m_pPreview->SetSurfaceInfo(surface.width(), surface.height(), m_videoWndId) : WndResult_Failed;
+}
+
+bool CPreviewControl::SetSurfacePictureSize(const QSize& picture)
+{
+    return m_pPreview && m_pPreview->SetSurfacePictureSize(picture.width(), picture.height());
 }
 
 void CPreviewControl::UpdateDisplayRect(bool bWholeArea)

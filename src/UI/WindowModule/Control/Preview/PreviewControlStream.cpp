@@ -18,6 +18,13 @@ namespace {
 
 constexpr auto PreviewLogCode = "134";
 
+/// Notices that concern the window whichever of its streams sent them; every other kind only for its current one.
+constexpr PreviewNotice_e AnyHandleNotices[] = {
+    PreviewNotice_e::Closed,       PreviewNotice_e::Reconnecting,           PreviewNotice_e::FirstData,
+    PreviewNotice_e::SoundResult,  PreviewNotice_e::HandleChanged,          PreviewNotice_e::FirstFrame,
+    PreviewNotice_e::CrowdMapData, PreviewNotice_e::OverlaySettingsChanged, PreviewNotice_e::PeriodRight,
+};
+
 } // namespace
 
 // Opening
@@ -174,6 +181,7 @@ void CPreviewControl::ResetAfterClose(bool bKeepAnprPictures)
     ReleasePlayObject();
     UnregisterSessionObservers();
     m_requests.Clear();
+    m_iButtonsRequest = m_iLinkedChannelsRequest = NoRequest;
     m_ptzRepeatTimer.stop();
     m_talkStopTimer.stop();
     ResetWndInfo();
@@ -229,29 +237,30 @@ void CPreviewControl::NotifyStreamSwitched(const IPreviewObserver::Param& param)
 
 // The play object's notices
 
+bool CPreviewControl::ConcernsWindow(const IPreviewObserver::Param& param) const
+{
+    switch (param.eKind) {
+    case PreviewNotice_e::StreamResult:
+    case PreviewNotice_e::TagResult:
+        return m_pPreview && param.iObjectHandle == m_pPreview->GetObjectHandle();
+    default:
+        break;
+    }
+    const auto& kinds = AnyHandleNotices;
+    return std::find(std::begin(kinds), std::end(kinds), param.eKind) != std::end(kinds)
+           || param.iObjectHandle == m_info.iObjectHandle;
+}
+
 void CPreviewControl::OnNotifyPreviewState(const IPreviewObserver::Param& param)
 {
-    const QString strPath = QString::fromStdString(param.picture.strPath);
-    switch (param.eKind) {
-    case PreviewNotice_e::PictureCaptured:
-        return emit sgnNotifyCapturePicture(param.iObjectHandle, param.iResult, param.picture,
-                                            QString::fromStdString(param.strChannelId));
-    case PreviewNotice_e::CachePictureCaptured:
-        return emit sgnNotifyTempCapturePicture(param.iResult, param.picture);
-    case PreviewNotice_e::SearchPictureCaptured:
-        return emit sgnNotifyFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);
-    case PreviewNotice_e::FilePictureCaptured:
-        return emit sgnNotifyOnvifFishEyeFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);
-    default:
-        if (m_pPreview && param.iObjectHandle == GetPlayHandle())
-            HandleStreamNotice(param);
-    }
+    if (ConcernsWindow(param))
+        HandleStreamNotice(param);
 }
 
 void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
 {
     const int iResult = param.iResult;
-    const int iHandle = m_info.iObjectHandle = param.iObjectHandle;
+    const int iHandle = param.iObjectHandle;
     const auto raiseFailure = [this, iResult](GeneralPreviewEvent_e eEvent) {
         if (iResult != WndResult_Ok)
             emit sgnGeneralPreviewEvent(eEvent, iResult);
@@ -270,13 +279,15 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
     case PreviewNotice_e::Resolution:
         return emit sgnGeneralPreviewEvent(PreviewEvent_Resolution, param.iWidth, param.iHeight);
     case PreviewNotice_e::FirstFrame:
-        return NotifyFirstStreamParse(iResult);
+        return NotifyFirstStreamParse(iResult, iHandle);
     case PreviewNotice_e::FisheyeInfo:
         return HandleFisheyeInfo(param.fisheye);
     case PreviewNotice_e::PictureReady:
-        for (const auto eType :
-             {VideoCallback_e::FirstPicture, VideoCallback_e::PictureSize, VideoCallback_e::PictureRate})
-            m_pPreview->EnableVideoCallback(eType, false);
+        if (m_pPreview) {
+            for (const auto eType :
+                 {VideoCallback_e::FirstPicture, VideoCallback_e::PictureSize, VideoCallback_e::PictureRate})
+                m_pPreview->EnableVideoCallback(eType, false);
+        }
         return emit sgnGeneralPreviewEvent(PreviewEvent_DecodeStarted, iHandle);
     case PreviewNotice_e::StreamSwitched:
         return NotifyStreamSwitched(param);
@@ -285,11 +296,17 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
     case PreviewNotice_e::DataTimeout:
         return NotifyDataTimeout();
     case PreviewNotice_e::Reconnecting:
+        // The stream that comes back may carry a handle of its own.
+        m_info.iObjectHandle = iHandle;
         SetSourceId(m_info.request.strCallbackId10);
         return emit sgnGeneralPreviewEvent(PreviewEvent_StreamRequested);
+    case PreviewNotice_e::HandleChanged:
+        m_info.iObjectHandle = iHandle;
+        return;
     case PreviewNotice_e::StreamStopped:
         if (m_info.bTalking)
             StartTalk(false);
+        m_info.bTalking = false;
         m_info.eVideoState = VideoState_None;
         return emit sgnGeneralPreviewEvent(PreviewEvent_StreamStopped);
     case PreviewNotice_e::Closed:
@@ -299,7 +316,7 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
     case PreviewNotice_e::PeriodRight:
         return emit sgnGeneralPreviewEvent(PreviewEvent_PeriodRight, iResult);
     case PreviewNotice_e::ReopenNeeded:
-        if (!IsChannelMissing())
+        if (!m_info.strChannelId.empty() && Group() && !IsChannelMissing())
             emit sgnGeneralPreviewEvent(PreviewEvent_Reopen);
         return;
     case PreviewNotice_e::SoundResult:
@@ -309,7 +326,8 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
     case PreviewNotice_e::RecordStopResult:
         return raiseFailure(PreviewEvent_RecordStopResult);
     case PreviewNotice_e::RecordFileFailed:
-        m_pPreview->StopLocalRecord();
+        if (m_pPreview)
+            m_pPreview->StopLocalRecord();
         return emit sgnGeneralPreviewEvent(PreviewEvent_RecordFileFailed);
     case PreviewNotice_e::TagResult:
         return HandleTagResult(iResult);
@@ -350,9 +368,9 @@ void CPreviewControl::NotifyGetStreamResult(int iResult)
     emit sgnGeneralPreviewEvent(PreviewEvent_StreamResult, iResult, iHandle);
 }
 
-void CPreviewControl::NotifyFirstStreamParse(int iResult)
+void CPreviewControl::NotifyFirstStreamParse(int iResult, int iHandle)
 {
-    KLOG_INFO("NotifyFirstStreamParse result:%d iObjectHandle:%d", iResult, m_info.iObjectHandle);
+    KLOG_INFO("NotifyFirstStreamParse result:%d iObjectHandle:%d", iResult, iHandle);
     GetLocalAudioInputSelection();
     GetLocalFacePrivacyInfo();
     LoadSplitMode();
@@ -363,7 +381,7 @@ void CPreviewControl::NotifyFirstStreamParse(int iResult)
         SetPlayPriority(*m_ePriority);
     if (m_color)
         SetColor(*m_color);
-    emit sgnGeneralPreviewEvent(PreviewEvent_FirstFrame, iResult, m_info.iObjectHandle);
+    emit sgnGeneralPreviewEvent(PreviewEvent_FirstFrame, iResult, iHandle);
 }
 
 void CPreviewControl::NotifyStreamRunState(int iResult)

@@ -35,8 +35,12 @@ int CPreviewControl::OpenAudio(bool bOpen)
     if (!Talk() || !Group() || !IsPlaying())
         return WndResult_InvalidWnd;
     if (!bOpen) {
+        // Whichever window has the sound loses it too.
+        ForgetAudio();
+        GetPlayer()->CloseSound();
         Vicore::CGlobalPlayInfo::Instance().StopSoundWithInstance();
-        return CBaseVideoControl::OpenAudio(false);
+        Vicore::CGlobalPlayInfo::Instance().DetachComponent(nullptr);
+        return WndResult_Ok;
     }
 
     if (!CheckAudioRight() || GetTalkState() != TalkState_e::Idle)

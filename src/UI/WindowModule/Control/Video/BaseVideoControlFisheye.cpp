@@ -85,17 +85,25 @@ int CBaseVideoControl::ControlFisheye(bool bOn)
         return WndResult_Failed;
 
     const ControlFisheye_Result_e eResult = Realizer().ControlFisheye(GetPlayHandle(), bOn);
-    if (!bOn || eResult != ControlFisheye_Result_e::Done)
+    const bool bDone = eResult == ControlFisheye_Result_e::Done;
+    if (bOn && !bDone) {
+        // A refused switch-on starts the window's next attempt from the beginning.
         m_fisheyeMode = {};
-    // A refused switch-on starts the window's next attempt from the beginning.
-    if (bOn && eResult != ControlFisheye_Result_e::Done)
         ForgetFisheyeRestore();
-    if (!bOn)
+        if (eResult != ControlFisheye_Result_e::NoPicture)
+            OnFisheyeRefused();
+    }
+    if (!bOn) {
+        // A view that was switched off is stored as off, so that it stays off and the same mode switches it on again;
+        // one that could not be switched off still stands.
+        if (bDone)
+            m_fisheyeMode = {};
         SaveFisheyeInfo({});
+    }
 
     if (eResult == ControlFisheye_Result_e::NoPicture)
         return VideoResult_FisheyeNotReady;
-    return eResult == ControlFisheye_Result_e::Done ? WndResult_Ok : WndResult_Failed;
+    return bDone ? WndResult_Ok : WndResult_Failed;
 }
 
 void CBaseVideoControl::SuspendFisheye()
