@@ -524,7 +524,7 @@ TEST_F(PlayerWndTest, TheSearchControlAndTheSnapshotHelperComeWithTheFirstBindin
     emit m_pPlayer->GetCtrlBar()->sgnManualBtnClicked(SnapSource_Live);
 }
 
-TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)
+TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheGroup)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);
     Query(0, Sample::Lobby);
@@ -536,18 +536,22 @@ TEST_F(PlayerWndTest, InSynchronousPlayADeclinedBoxKeepsTheSpeedAndTheStream)
 
     m_pPlayer->SetPlaySpeed(10);
     EXPECT_TRUE(Eventually([&] { return m_pPlayer->GetCtrlBar()->GetSpeedText() == "8x"; }));
+    // The user asks for 16x on the bar, which stands at 8x again while the question is open.
     AnswerNextBox(false);
-    m_pPlayer->SetPlaySpeed(11);
+    auto* pSpeedUp = m_pPlayer->GetCtrlBar()->findChild<QAbstractButton*>("btnSpeedInc");
+    ASSERT_TRUE(pSpeedUp);
+    pSpeedUp->click();
     EXPECT_TRUE(m_strLastBox.contains("For synchronous play")) << m_strLastBox.toStdString();
     QTest::qWait(300);
     EXPECT_EQ(m_pPlayer->GetCtrlBar()->GetSpeedText(), "8x");
+    EXPECT_EQ(Control(0)->GetWndInfo()->iSpeed, 8 * NormalSpeed);
 
-    const auto eStream = Control(0)->GetWndInfo()->eStreamType;
+    // The window names the stream that was asked for even when the user stays in the group.
     m_strLastBox.clear();
     AnswerNextBox(false);
     m_pPlayer->OnPlaybackStreamChange(0, int(VideoLogical::StreamType_e::Third));
     EXPECT_TRUE(m_strLastBox.contains("exit synchronous play")) << m_strLastBox.toStdString();
-    EXPECT_EQ(Control(0)->GetWndInfo()->eStreamType, eStream);
+    EXPECT_EQ(Control(0)->GetWndInfo()->eStreamType, VideoLogical::StreamType_e::Third);
     EXPECT_TRUE(Manager().IsSyncPlayback());
 }
 

@@ -384,6 +384,8 @@ private:
     void RotatePicture();
     void SwitchSyncPlayback();
     bool ConfirmSyncSpeed(int iLevel);
+    /// One speed step on the bar that reaches no one.
+    void StepBarSpeedQuietly(bool bUp);
     bool Confirm(const QString& strQuestion);
     void PauseFrameStepping(WndInfo& info);
     bool NeedsNewQuery(const WndInfo& info) const;

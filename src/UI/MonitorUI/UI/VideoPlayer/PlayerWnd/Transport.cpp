@@ -429,7 +429,8 @@ bool CPlayerWnd::ConfirmSyncSpeed(int iLevel)
     if (!bAboveLimit || !m_pManager->IsSyncPlayback() || !Vicore::ReadVideoConfig(m_pFacade).bLimitSyncSpeed)
         return true;
 
-    UpdatePlayCtrlBar(); // back to the speed that holds
+    // The bar stands one step back until the limit is lifted; the panel itself asked for none of these steps.
+    StepBarSpeedQuietly(false);
     const QPointer<CPlayerWnd> self(this);
     if (!Confirm(tr("For synchronous play, videos on 4 channels are played at 8x speed, and for situations with more "
                     "than 4 channels, videos are played at 1x speed. If you continue, this limit will be removed, "
@@ -437,9 +438,19 @@ bool CPlayerWnd::ConfirmSyncSpeed(int iLevel)
         || !self || !m_pFacade)
         return false;
 
+    StepBarSpeedQuietly(true);
     m_pFacade->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::bLimitSyncSpeed, false);
     Vicore::CUIPluginMessage::Instance().PostEvent({Vicore::PluginEvent::VideoConfigChanged});
     return true;
+}
+
+void CPlayerWnd::StepBarSpeedQuietly(bool bUp)
+{
+    const QSignalBlocker quiet(m_pCtrlBar);
+    if (bUp)
+        m_pCtrlBar->SpeedUp(true);
+    else
+        m_pCtrlBar->SpeedDown();
 }
 
 // In full screen the bar lies in the grid's own window, above which the box must stand.
@@ -471,7 +482,8 @@ void CPlayerWnd::ReportSpeed(int iWndIndex)
 
 void CPlayerWnd::OnPlaybackStreamChange(int nIndex, int iStreamType)
 {
-    // A declined change leaves the window on the stream that it plays: its information must not name another.
+    if (WndInfo* pInfo = InfoAt(nIndex))
+        pInfo->eStreamType = StreamType_e(iStreamType);
     if (ControlAt(nIndex) && m_pManager->IsSyncPlayback()) {
         const QPointer<CPlayerWnd> self(this);
         if (!Confirm(tr("If you perform this operation, you will exit synchronous play mode. Continue?")) || !self)
