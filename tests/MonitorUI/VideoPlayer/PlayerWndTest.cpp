@@ -721,6 +721,26 @@ TEST_F(PlayerWndTest, EachBarButtonReportsItsIdAndLockAndCutExcludeEachOther)
     EXPECT_EQ(sent, expected);
 }
 
+TEST_F(PlayerWndTest, AWindowWithoutRecordsLeavesNoClipButtonCheckedBehindTheBar)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    CPlayerCtrlBar& bar = *m_pPlayer->GetCtrlBar();
+    bar.SetBarMode(PanelMode_Playback);
+    auto* pCut = bar.findChild<QAbstractButton*>("BTN_CUT");
+    auto* pDownload = bar.findChild<QAbstractButton*>("BTN_DOWNLOAD");
+    ASSERT_TRUE(pCut && pDownload);
+    pCut->setEnabled(true);
+    pCut->click();
+    ASSERT_TRUE(pCut->isChecked());
+
+    bar.UpdateByPlaybackInfo(nullptr, false);
+    EXPECT_FALSE(pCut->isChecked()) << "a hidden cut button would come back checked with its mode";
+    EXPECT_FALSE(pDownload->isEnabled());
+    bar.SetBarMode(PanelMode_Playback);
+    EXPECT_TRUE(pCut->isVisibleTo(&bar));
+    EXPECT_FALSE(pCut->isChecked());
+}
+
 TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -491,9 +491,13 @@ void CPlayerCtrlBar::ShowPlaybackParts()
 
 void CPlayerCtrlBar::UpdateByPlaybackInfo(const CPlaybackControl* pControl, bool bSync)
 {
+    if (!pControl || !pControl->HasRecord()) {
+        // Reset while the clip buttons still show, so that none stays checked behind its hiding.
+        ResetCtrlBar();
+        ShowPlaybackParts();
+        return SetEnabled({BTN_DOWNLOAD}, false);
+    }
     ShowPlaybackParts();
-    if (!pControl || !pControl->HasRecord())
-        return ResetCtrlBar();
 
     const PlaybackWndInfo_t& info = *pControl->GetWndInfo();
     if (info.eSource == RecordSource_e::LocalFile)
