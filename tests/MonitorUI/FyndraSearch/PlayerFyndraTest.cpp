@@ -99,8 +99,9 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
     // The time bar cannot move the picture that is being searched.
     ASSERT_TRUE(m_pPlayer->GetProgressModule());
     EXPECT_FALSE(m_pPlayer->GetProgressModule()->isEnabled());
+    // The bar shows the search as soon as the picture is asked for; the search opens on it once it is taken.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wnd.GetFyndraWnd() && wnd.GetFyndraWnd()->isVisible(); }, TimeoutMs));
     CFyndraWnd* pFyndra = wnd.GetFyndraWnd();
-    ASSERT_TRUE(pFyndra && pFyndra->isVisible());
     // The platform analyses the picture itself; it knows the frame as the Plaza's and finds its three targets.
     EXPECT_TRUE(QTest::qWaitFor([&] { return pFyndra->GetSearchOverlay()->GetTargetRects().size() == 3; }, TimeoutMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Bar().Button(CFyndraBar::Btn_FyndraManual)->isEnabled(); }, TimeoutMs));

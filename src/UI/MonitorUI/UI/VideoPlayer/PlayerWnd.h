@@ -338,7 +338,8 @@ private:
     void OnShowModeChanged(WindowModule::ShowMode_e eMode);
     void ExchangeWnds(int iFrom, int iTo);
     void ReportLiveChannel(WindowModule::PlayerWnd_Event_e eEvent, int iWndIndex);
-    void PauseForSearch();
+    /// The focused window's information, or null when it plays back nothing.
+    const WndInfo* PauseForSearch();
     void ResumeAfterSearch(int iWndIndex);
     void HandleKey(int iKey);
     void HandlePlaybackKey(int iKey, const WndInfo& info);

@@ -78,11 +78,16 @@ bool CPlayerWnd::HandleWndEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, const 
         OnPlayBtnClicked();
         return true;
     case WndEvent_FrameSearch:
-        PauseForSearch();
+        if (const WndInfo* pInfo = PauseForSearch()) {
+            m_pCtrlBar->SetFyndraBtnEnabled(false);
+            if (pInfo->bFyndraCapturePending)
+                m_pCtrlBar->SetFyndraDrawBtnEnabled(false);
+        }
         return true;
     case WndEvent_FyndraCaptureRequest:
         // The picture is taken of the paused video.
-        PauseForSearch();
+        if (PauseForSearch())
+            m_pCtrlBar->SwitchFyndraState(true);
         OnCapFyndraPlaybackPauseFrame(FocusedIndex());
         return true;
     case WndEvent_ThumbnailSearch:
@@ -175,15 +180,16 @@ void CPlayerWnd::ReportLiveChannel(PlayerWnd_Event_e eEvent, int iWndIndex)
 
 // A search on the picture holds the playback still until its cover is left.
 
-void CPlayerWnd::PauseForSearch()
+const CPlayerWnd::WndInfo* CPlayerWnd::PauseForSearch()
 {
     const WndInfo* pInfo = InfoAt(FocusedIndex());
     if (!pInfo)
-        return;
+        return nullptr;
     if (!IsHeld(pInfo->ePlayState))
         PausePlayBack(FocusedIndex());
     m_pBackButton->setEnabled(false);
     m_pCtrlBar->DisablePlayButtons();
+    return InfoAt(FocusedIndex());
 }
 
 void CPlayerWnd::ResumeAfterSearch(int iWndIndex)

@@ -101,10 +101,11 @@ void CPlayerWnd::ExitFyndraInCurWnd()
 {
     if (m_pProgress)
         m_pProgress->setEnabled(true);
-    if (!m_pFyndraControl || !IsFyndraOpen())
+    if (!m_pFyndraControl)
         return;
     // As the bar's own exit button does: a live window tells the bar nothing when its search closes.
-    m_pCtrlBar->SwitchFyndraState(false);
+    if (IsFyndraOpen())
+        m_pCtrlBar->SwitchFyndraState(false);
     m_pFyndraControl->ExitFyndra(FocusedPlayMode());
 }
 
@@ -118,11 +119,11 @@ void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
             UpdateFyndraTarget();
         return;
     case WndEvent_MattingExit:
-        if (pBar->GetFyndraState() == CFyndraBar::State_Drawing) {
+        if (pBar->GetFyndraState() == CFyndraBar::State_Drawing)
             pBar->SetManualMode(false);
-            if (m_pFyndraControl)
-                m_pFyndraControl->ExitManualSearch(FocusedPlayMode(), 1);
-        }
+        if (m_pFyndraControl)
+            m_pFyndraControl->ExitManualSearch(ControlAt(iWndIndex) ? SnapSource_Playback : SnapSource_Live,
+                                               param1.toInt());
         return;
     case WndEvent_FyndraLeft:
         m_pCtrlBar->SwitchFyndraState(false);
