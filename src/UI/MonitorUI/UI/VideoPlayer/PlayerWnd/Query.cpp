@@ -233,7 +233,6 @@ void CPlayerWnd::PlayVideoFromCalendar()
     const int64_t tTime = m_pProgress->GetSelDate().toSecsSinceEpoch();
     if (info.tQueryBegin <= tTime - HalfDay && info.tQueryEnd >= tTime + HalfDay && pControl->HasRecordAtTime(tTime)) {
         KLOG_INFO("By Calendar playTime=%s", QueryTimeText(tTime).constData());
-        OnUpdateTimeProgress(FocusedIndex(), tTime);
         m_pManager->PlayAtTime(FocusedIndex(), tTime, false, false);
         return UpdatePlayCtrlBar();
     }
