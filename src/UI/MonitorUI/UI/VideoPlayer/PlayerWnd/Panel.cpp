@@ -691,6 +691,8 @@ void CPlayerWnd::ClosePlaybackInWnd(int iWndIndex, const QString& strClosedChann
         info.strChannelId.empty() ? strClosedChannelId : QString::fromStdString(info.strChannelId);
     emit SignalPlayerWndEvent(PlayerEvent_PlaybackClosed, NoWndIndex, strChannelId);
     m_pManager->LeaveSyncGroup(iWndIndex, true);
+    if (pControl->IsPlaying())
+        m_pManager->StopPlaybackInWndKeepSync(iWndIndex, false, false);
     ForgetDragQuery(iWndIndex);
     m_awaitedStarts.erase(iWndIndex);
 
