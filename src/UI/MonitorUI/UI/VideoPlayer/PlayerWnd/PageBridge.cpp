@@ -26,7 +26,7 @@ void CPlayerWnd::OnEmapInitComplete()
 
 int CPlayerWnd::OnMainCall(int iWndIndex, const QString& szCallOperate, const QString& szExternData)
 {
-    KLOG_INFO("%s:%s", qUtf8Printable(szCallOperate), qUtf8Printable(szExternData));
+    KLOG_INFO("%s:%s\r\n", qUtf8Printable(szCallOperate), qUtf8Printable(szExternData));
 
     if (szCallOperate == "initComplete" || szCallOperate == "initMComplete")
         emit SignalPlayerWndEvent(PlayerEvent_PageReady, iWndIndex);
