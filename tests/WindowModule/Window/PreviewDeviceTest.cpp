@@ -5,6 +5,7 @@
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "facade/GlobalInfo.h"
+#include "facade/GlobalPtzInfo.h"
 #include "base/video/ReceiptBoard.h"
 #include "site/device/PtzCameras.h"
 
@@ -165,6 +166,18 @@ TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)
 
     EXPECT_EQ(Control().TrackByRegion({0, 0, 5, 5}, {}), WndResult_Failed);
     pLive->Click(LiveBtn_PtzControl);
+}
+
+TEST_F(CLiveTest, ADigitalZoomTakesTheMouseFromThePtzAndItsButton)
+{
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    pLive->Click(LiveBtn_PtzControl);
+    CPreviewWndToolBar* pBar = pLive->ToolBar();
+    ASSERT_TRUE(pBar && pBar->IsBtnChecked(LiveBtn_PtzControl));
+
+    ASSERT_EQ(Wnd().ToggleDigitalZoom(false), 0);
+    EXPECT_FALSE(pBar->IsBtnChecked(LiveBtn_PtzControl));
+    EXPECT_EQ(Vicore::CGlobalPtzInfo::Instance().GetPtzUIStatus(Sample::YardPtz), Vicore::PtzUIStatus_e::Suspended);
 }
 
 TEST_F(CLiveTest, TheWheelZoomsTheLensOfAPtzCameraAndStopsWhenItRests)

@@ -205,8 +205,11 @@ int CPreviewWnd::ToggleDigitalZoom(bool bLeave)
         if (!m_pControl)
             return WndResult_Failed;
         GetCell()->SetPtzMouseMode(false);
-        if (IsPtzControlOn())
+        if (IsPtzControlOn()) {
+            if (m_pToolBar)
+                m_pToolBar->SetBtnChecked(LiveBtn_PtzControl, false);
             CGlobalPtzInfo::Instance().UpdatePtzUIStatus(m_pControl->GetChannelId(), Vicore::PtzUIStatus_e::Suspended);
+        }
         UpdateSideBarVisible(false);
     }
 

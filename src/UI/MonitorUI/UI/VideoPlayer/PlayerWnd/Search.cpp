@@ -101,11 +101,12 @@ void CPlayerWnd::ExitFyndraInCurWnd()
 {
     if (m_pProgress)
         m_pProgress->setEnabled(true);
-    if (!m_pFyndraControl)
+    // A window keeps its search window after the search; leaving one that is not open would resume a playback the
+    // user paused, or open a live window's video again.
+    if (!m_pFyndraControl || !IsFyndraOpen())
         return;
     // As the bar's own exit button does: a live window tells the bar nothing when its search closes.
-    if (IsFyndraOpen())
-        m_pCtrlBar->SwitchFyndraState(false);
+    m_pCtrlBar->SwitchFyndraState(false);
     m_pFyndraControl->ExitFyndra(FocusedPlayMode());
 }
 
