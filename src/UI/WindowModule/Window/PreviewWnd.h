@@ -490,7 +490,7 @@ private:
     void OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult);
 
     // Captures
-    void OnNotifyCapturePicture(int iObjectHandle, int iResult, const PictureInfo_t& picture);
+    void OnNotifyCapturePicture(int iSessionId, int iResult, const PictureInfo_t& picture);
     QString SnapshotFailureText(int iResult, const PictureInfo_t& picture) const;
     void OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& picture);
     void OnNotifyFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType, const QString& strPath);
