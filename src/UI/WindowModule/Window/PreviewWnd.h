@@ -435,6 +435,7 @@ private:
     void LocatePreset();
     void HandlePeriodRight(bool bRight);
     void HandleCustomButtons(int iResult, int iSequence);
+    std::string LinkedChannelId() const;
     void OnvifRestoreFisheyeState();
     void ReportFisheyeTrackState(bool bOn);
 
