@@ -177,6 +177,23 @@ TEST_F(CLiveTest, StopsWhenTheViewingHoursEnd)
     EXPECT_FALSE(Control().IsOpened());
 }
 
+TEST_F(CLiveTest, ASnapshotAnswerOfTheWindowsSiteIsToldAfterTheStreamOpenedAgain)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    Wnd().CloseWnd();
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    const int iSite = UserManager()->GetSessionId();
+    PreviewLogical::IPreviewObserver::PictureInfo_t picture;
+    picture.strPath = "/tmp/earlier.jpg";
+
+    emit Control().sgnNotifyCapturePicture(iSite + 1, 0, picture, QString());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(notices.filter("Snapshot captured.").isEmpty());
+
+    emit Control().sgnNotifyCapturePicture(iSite, 0, picture, QString());
+    EXPECT_TRUE(Told("Snapshot captured."));
+}
+
 TEST_F(CLiveTest, SwitchingTheStreamEndsTheRecording)
 {
     const auto storage = Vicore::ReadFileStorageConfig(Facade());

@@ -188,6 +188,14 @@ bool CBaseVideoControl::IsCurrentSession() const
     return !pUsers || GetSessionId() < 1 || GetSessionId() == pUsers->GetSessionId();
 }
 
+bool CBaseVideoControl::IsOwnSession(int iSessionId) const
+{
+    if (iSessionId == GetSessionId())
+        return true;
+    const auto* pUsers = GetInterfaceSetManager() ? GetInterfaceSetManager()->GetUserManager() : nullptr;
+    return GetSessionId() < 1 && pUsers && iSessionId == pUsers->GetSessionId();
+}
+
 QString CBaseVideoControl::QueryChannelText(int iSessionId) const
 {
     auto* pUsers = GetInterfaceSetManager() ? GetInterfaceSetManager()->GetUserManager() : nullptr;

@@ -102,6 +102,8 @@ public:
     std::optional<GroupLogical::DeviceInfo_t> FindDevice() const { return FindDevice(GetChannelId()); }
     bool HasChannelCapability(quint64 uMask) const;
     bool IsCurrentSession() const;
+    /// Whether a notice of the site `iSessionId` is of this control's site; a control without one has the login's.
+    bool IsOwnSession(int iSessionId) const;
     /// The name of a remote site; empty for any other session.
     QString QueryChannelText(int iSessionId) const;
     /// False without a play object.

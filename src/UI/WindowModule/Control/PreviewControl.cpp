@@ -304,7 +304,7 @@ void CPreviewControl::OnNotify(const IPreviewObserver::Param& param)
     case PreviewNotice_e::RecordFinished:
         return emit sgnRecordFinish(QVariant::fromValue(param.record));
     case PreviewNotice_e::PictureCaptured:
-        return emit sgnNotifyCapturePicture(param.iObjectHandle, param.iResult, param.picture,
+        return emit sgnNotifyCapturePicture(param.iSessionId, param.iResult, param.picture,
                                             QString::fromStdString(param.strChannelId));
     case PreviewNotice_e::SearchPictureCaptured:
         return emit sgnNotifyFyndraCapturePicture(param.iResult, param.eCaptureType, strPath);

@@ -288,7 +288,7 @@ signals:
     void sgnGeneralPreviewEvent(WindowModule::GeneralPreviewEvent_e eEvent, const QVariant& param1 = {},
                                 const QVariant& param2 = {});
     void SignalUpdateTalkState(int iTalkType, const QString& strCameraId, bool bTalkState);
-    void sgnNotifyCapturePicture(int iObjectHandle, int iResult,
+    void sgnNotifyCapturePicture(int iSessionId, int iResult,
                                  const PreviewLogical::IPreviewObserver::PictureInfo_t& picture,
                                  const QString& strChannelId);
     void sgnNotifyTempCapturePicture(int iResult, const PreviewLogical::IPreviewObserver::PictureInfo_t& picture);

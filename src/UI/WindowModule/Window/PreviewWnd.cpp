@@ -13,6 +13,7 @@
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
+#include "facade/LocalSettings.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -61,6 +62,9 @@ int CPreviewWnd::SetPreviewControl(CPreviewControl* pControl)
         return WndResult_Ok;
 
     BindControl(pControl);
+    // A cell set to fill draws the paused picture over the whole cover, any other proportion keeps its shape.
+    GetCell()->SetPlayStatusButtonFlag(Vicore::ReadVideoConfig(pControl->GetInterfaceSetManager()).iDisplayScale
+                                       != Proportion_Fill);
     pControl->SetWndHandle(GetCell()->GetVideoWndId());
     connect(pControl, &CPreviewControl::sgnNotifyOnvifFishEyeFyndraCapturePicture, this,
             &CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture);

@@ -435,6 +435,7 @@ private:
     void LocatePreset();
     void HandlePeriodRight(bool bRight);
     void HandleCustomButtons(int iResult, int iSequence);
+    std::string LinkedChannelId() const;
     void OnvifRestoreFisheyeState();
     void ReportFisheyeTrackState(bool bOn);
 
@@ -490,7 +491,7 @@ private:
     void OnNotifyOnvifFishEyeFyndraCapturePicture(int iResult);
 
     // Captures
-    void OnNotifyCapturePicture(int iObjectHandle, int iResult, const PictureInfo_t& picture);
+    void OnNotifyCapturePicture(int iSessionId, int iResult, const PictureInfo_t& picture);
     QString SnapshotFailureText(int iResult, const PictureInfo_t& picture) const;
     void OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& picture);
     void OnNotifyFyndraCapturePicture(int iResult, VideoLogical::CaptureType_e eType, const QString& strPath);

@@ -97,18 +97,20 @@ int CPlaybackControl::Init()
 
 void CPlaybackControl::UnInit()
 {
-    m_observers.DetachObservers();
     m_pMediaDevice.reset();
     delete std::exchange(m_pThumbnails, nullptr);
     m_segments.Clear();
     m_segments.ResetInterfaceSetManager();
 
+    // The play object goes first; the record objects, devices and settings are not heard any more after it.
     if (PlaybackLogical::IPlaybackManager* pManager = PlaybackManager()) {
         ReleasePlayObject();
+        m_observers.DetachObservers();
         pManager->DestroyRecordQuery(m_pRecordQuery);
         pManager->DestroyRecordTag(m_pRecordTag);
         pManager->DestroyRecordLock(m_pRecordLock);
     }
+    m_observers.DetachObservers();
     disconnect(&Vicore::CFisheyeRealizer::Instance(), &Vicore::CFisheyeRealizer::sgnNotifyFisheyeState, this, nullptr);
     CBaseVideoControl::UnInit();
 }

@@ -198,6 +198,8 @@ void CPlaybackControl::OnPlaying()
     emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
     if (!self || !m_pPlayback)
         return;
+    // The picture that playing brings is the one a seek asked to hear of; the next seek asks again.
+    SetVideoCallBackEnable(VideoCallback_e::FirstPicture, false);
 
     // Giving a speed would also end a pause that was asked for while the stream opened.
     if (m_info.iSpeed != NormalSpeed && m_info.ePlayState == PlayState_Playing)

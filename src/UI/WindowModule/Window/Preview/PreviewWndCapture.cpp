@@ -39,9 +39,10 @@ void CPreviewWnd::OnContinuousSnapshotCommand()
     ShowErrorNotify(iResult);
 }
 
-void CPreviewWnd::OnNotifyCapturePicture(int iObjectHandle, int iResult, const PictureInfo_t& picture)
+void CPreviewWnd::OnNotifyCapturePicture(int iSessionId, int iResult, const PictureInfo_t& picture)
 {
-    if (iObjectHandle != m_pControl->GetPlayHandle())
+    // A picture taken before the stream was opened again is still this window's.
+    if (!m_pControl || !m_pControl->IsOwnSession(iSessionId))
         return;
 
     const bool bFailed = iResult != WndResult_Ok;

@@ -280,6 +280,17 @@ void CPreviewWnd::HandlePeriodRight(bool bRight)
 
 // Features
 
+// The channel that stands for the window's source: its terminal, else its second or first linked channel.
+std::string CPreviewWnd::LinkedChannelId() const
+{
+    for (const QString* pId :
+         {&m_stuPreviewParam.strCallbackId10, &m_stuPreviewParam.strAuxId, &m_stuPreviewParam.strAccessChannelId}) {
+        if (!pId->isEmpty())
+            return pId->toStdString();
+    }
+    return m_pControl->GetChannelId();
+}
+
 void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
 {
     m_customButtons.clear();
@@ -291,7 +302,7 @@ void CPreviewWnd::HandleCustomButtons(int iResult, int iSequence)
     const int iDeviceType = m_pControl->GetWndInfo()->iDeviceType;
     m_bOnMap = iDeviceType == GroupLogical::DeviceType::Mobile || iDeviceType == GroupLogical::DeviceType::BodyCamera;
     if (!m_bOnMap)
-        m_pControl->RequestMapLocation(m_pControl->GetPlayObjectId(true));
+        m_pControl->RequestMapLocation(LinkedChannelId());
     if (m_pControl->GetWndInfo()->HasDeviceFlag(DeviceFlag_Ptz))
         m_pControl->RequestPtzStatus(m_pControl->GetChannelId());
     emit sgnQuerySoftTriggerResult();

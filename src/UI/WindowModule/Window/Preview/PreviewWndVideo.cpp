@@ -230,6 +230,8 @@ int CPreviewWnd::CloseWnd()
     // since opening them closes the window first.
     m_pDetectionControl = nullptr;
     m_pFaceControl = nullptr;
+    // The door goes with the access channel of the request just reset.
+    m_pDoorControl = nullptr;
     m_reopenInfo = {};
     m_eOpenMode = OpenMode_Closed;
     m_bStoppedByHide = false;
