@@ -5,6 +5,7 @@
 #include "api/user/UserManager.h"
 #include "base/Log.h"
 #include "facade/InterfaceSetManager.h"
+#include "facade/UserAccess.h"
 #include "facade/events/DictionaryManager.h"
 #include "facade/events/EntranceEventCenter.h"
 
@@ -128,7 +129,9 @@ void CEntranceControl::UnInit()
         Vicore::CEntranceEventCenterManager::Instance().UnInit();
     }
     // Every site that was heard, the current one included, is let go.
+    m_observers.DetachObservers();
     m_sites.clear();
+    m_bAttached = false;
     CWndControl::UnInit();
 }
 
@@ -206,35 +209,47 @@ void CEntranceControl::OnNotifyEntranceManagerState(const Param& struParam)
 
 void CEntranceControl::AttachSite(int iSessionId)
 {
-    if (iSessionId < 1 || m_sites.count(iSessionId))
+    if (const auto entry = m_sites.find(iSessionId); entry != m_sites.end() && entry->second)
         return;
-    if (const auto pManager = EntranceManager(iSessionId))
-        m_sites[iSessionId].AttachObserver(pManager, static_cast<IEntranceManagerObserver*>(this));
+    m_sites[iSessionId] = true;
+    m_observers.AttachObserver(EntranceManager(iSessionId), static_cast<IEntranceManagerObserver*>(this));
 }
 
 void CEntranceControl::DetachSite(int iSessionId)
 {
-    m_sites.erase(iSessionId);
-    m_followed.erase(iSessionId);
+    if (const auto entry = m_sites.find(iSessionId); entry != m_sites.end() && !entry->second)
+        return;
+    m_sites[iSessionId] = false;
+    m_observers.DetachObserver(EntranceManager(iSessionId));
 }
 
-void CEntranceControl::AttachSession(int iSessionId)
+void CEntranceControl::ListenToConnectedSites(bool bListening)
 {
-    m_followed.insert(iSessionId);
-    if (m_bListening && !m_sites.empty())
-        AttachSite(iSessionId);
+    const auto pSites = GetInterfaceSetManager()->GetUserManager()->GetSiteManager();
+    if (!pSites)
+        return;
+    for (const auto& [iSessionId, strName] : Vicore::GetOnlineSiteSessions(*pSites)) {
+        if (bListening)
+            AttachSite(iSessionId);
+        else
+            DetachSite(iSessionId);
+    }
 }
 
 void CEntranceControl::SetListening(bool bListening)
 {
     if (!HasManagers())
         return;
-    if (bListening) {
-        AttachSite(CurrentSession());
-        for (const int iSessionId : m_followed)
-            AttachSite(iSessionId);
-    } else {
-        m_sites.clear();
+    if (const auto pCurrent = EntranceManager(CurrentSession())) {
+        if (!bListening) {
+            m_bAttached = false;
+            m_observers.DetachObserver(pCurrent);
+            ListenToConnectedSites(false);
+        } else if (!m_bAttached) {
+            m_bAttached = true;
+            m_observers.AttachObserver(pCurrent, static_cast<IEntranceManagerObserver*>(this));
+            ListenToConnectedSites(true);
+        }
     }
     m_bListening = bListening;
 }

@@ -5,7 +5,6 @@
 #include "api/anpr/EntranceManager.h"
 
 #include <map>
-#include <set>
 
 namespace WindowModule {
 
@@ -20,11 +19,10 @@ public:
 
     int Init() override;
     void UnInit() override;
-    /// The sites that the area follows besides the current one.
-    void AttachSession(int iSessionId) override;
     void DetachSession(int iSessionId) override { DetachSite(iSessionId); }
 
-    /// Listening takes captures and hears the entrance managers of the current and the followed sites.
+    /// Listening takes captures; switching it on also hears the entrance managers of the current and the connected
+    /// sites.
     void SetListening(bool bListening);
     bool IsListening() const { return m_bListening; }
     void DetachSite(int iSessionId);
@@ -46,13 +44,16 @@ private:
     std::shared_ptr<ANPRMonitorLogical::IEntranceManager> EntranceManager(int iSessionId) const;
     int CurrentSession() const;
     void AttachSite(int iSessionId);
+    void ListenToConnectedSites(bool bListening);
 
     bool m_bListening = true;
+    /// The observer is attached to the current site's entrance manager.
+    bool m_bAttached = false;
     bool m_bCentreInited = false;
     ANPRMonitorLogical::CaptureNotifyInfo_t m_capture;
-    std::set<int> m_followed;
-    // One registration for each site at most, each undone once.
-    std::map<int, WyPluginAPI::CObserverRegistration> m_sites;
+    /// By site: the observer is attached to the site's entrance manager.
+    std::map<int, bool> m_sites;
+    WyPluginAPI::CObserverRegistration m_observers;
 };
 
 } // namespace WindowModule
