@@ -262,8 +262,15 @@ TEST_F(WndBarsTest, SoftTriggersThatDoNotFitMoveBehindMore)
     RemoteConfigLogical::CustomButtonInfo_t trigger;
     ASSERT_TRUE(bar.GetCustomBtnInfo(clicks.value(0).value(1).toInt(), trigger));
     EXPECT_EQ(trigger.strId, "14");
-    bar.SetCustomBtns({});
-    EXPECT_FALSE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom, trigger));
+    // A shorter list replaces the records under its own ids only.
+    bar.SetCustomBtns({{"21", "E", "e"}});
+    ASSERT_TRUE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom, trigger));
+    EXPECT_EQ(trigger.strId, "21");
+    ASSERT_TRUE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom + 3, trigger));
+    EXPECT_EQ(trigger.strId, "14");
+    trigger.strId = "kept";
+    EXPECT_FALSE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom + 4, trigger));
+    EXPECT_EQ(trigger.strId, "kept");
 }
 
 TEST_F(WndBarsTest, PtzStatusShrinksItsNameButNotItselfBelowItsLeast)

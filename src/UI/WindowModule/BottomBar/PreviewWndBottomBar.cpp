@@ -44,7 +44,6 @@ constexpr QSize SmallBoxSize(30, 14);
 constexpr int StripStep = 32;
 constexpr int SmallStripStep = 10;
 constexpr int SmallStripGap = 10;
-constexpr std::size_t MaxTriggers = LiveBottomBtn_LastCustom - LiveBottomBtn_FirstCustom + 1;
 
 bool HasRight(const char* szCode, int iSessionId = -1)
 {
@@ -213,21 +212,28 @@ void CPreviewWndBottomBar::SetCustomBtns(const std::vector<RemoteConfigLogical::
     m_pCustomBtns->SetSmallMode(IsSmallMode());
     connect(m_pCustomBtns, &CCustomBtnWidget::SignalBtnClicked, this, &CPreviewWndBottomBar::OnBtnClicked);
 
-    m_triggers.assign(triggers.begin(), triggers.begin() + std::min(triggers.size(), MaxTriggers));
-    int iId = LiveBottomBtn_FirstCustom;
-    for (const auto& trigger : m_triggers)
+    // A record is only ever replaced: one that a longer list left under a higher id stays.
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        const int iId = LiveBottomBtn_FirstCustom + int(i);
+        if (iId > LiveBottomBtn_LastCustom)
+            break;
+        if (GetButton(iId))
+            continue;
+        const auto& trigger = triggers[i];
         m_pCustomBtns->AddButton({QString::fromStdString(trigger.strIconKey), QString::fromStdString(trigger.strName),
-                                  QSize(GetBtnSize(), GetBtnSize()), iId++});
+                                  QSize(GetBtnSize(), GetBtnSize()), iId});
+        m_triggers[iId] = trigger;
+    }
     m_pCustomBtns->show();
     UpdateBtnPos();
 }
 
 bool CPreviewWndBottomBar::GetCustomBtnInfo(int iId, RemoteConfigLogical::CustomButtonInfo_t& trigger) const
 {
-    const int iIndex = iId - LiveBottomBtn_FirstCustom;
-    if (iIndex < 0 || iIndex >= int(m_triggers.size()))
+    const auto stored = m_triggers.find(iId);
+    if (stored == m_triggers.end())
         return false;
-    trigger = m_triggers[iIndex];
+    trigger = stored->second;
     return true;
 }
 
