@@ -376,7 +376,8 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
 
     bar.SetChannelCode("gate");
     bar.SetText("Main gate", "Main gate");
-    EXPECT_EQ(Child<QLabel>(bar, "LAB_TEXT").geometry(), QRect(3, 0, 51, 32)) << "the text takes the rest";
+    const QLabel& label = Child<QLabel>(bar, "LAB_TEXT");
+    EXPECT_EQ(label.geometry(), QRect(3, 8, 54, 32)) << "the text takes the rest";
 
     bar.SetBtnVisible(LiveBottomBtn_CloseDoor, true);
     bar.resize(100, 32);
@@ -389,6 +390,18 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
     EXPECT_EQ(bar.SetSpacing(4), 0);
     EXPECT_EQ((Ids{x(3), x(4)}), (Ids{4, 40})) << "a gap before every button";
     bar.SetSpacing(0);
+
+    // The text stands at the right end, or right after the buttons where it has no room there.
+    const Ids lastTwo{LiveBottomBtn_QuickTag, LiveBottomBtn_Disarm};
+    bar.SetBtnsVisible(false, lastTwo);
+    bar.resize(400, 32);
+    EXPECT_EQ(label.geometry(), QRect(290, 8, 110, 32));
+    bar.resize(150, 32);
+    EXPECT_EQ(label.geometry(), QRect(64, 8, 76, 32));
+    bar.SetChannelCode({});
+    bar.resize(400, 32);
+    EXPECT_EQ(label.geometry(), QRect(64, 8, 76, 32)) << "without a channel code the text is not placed";
+    bar.SetBtnsVisible(true, lastTwo);
 
     // The target-type boxes stand apart from the icons and from each other.
     bar.resize(600, 32);

@@ -50,7 +50,7 @@ public:
     QPoint GetBtnGlobalPos(int iId) const;
     QRect GetBtnGlobalRect(int iId) const;
 
-    // A text at the right end, shown only while the bar has a channel code
+    // A text at the right end, placed only while the bar has a channel code
     void SetChannelCode(const QString& strChannelCode);
     /// 0; the text changes only when it differs.
     int SetText(const QString& strText, const QString& strTip);
@@ -102,7 +102,9 @@ private:
     int PlaceButtons();
     /// Returns where the buttons begin.
     int PlaceLinkChannel(int iLeft);
-    int PlaceLabel(int iLeft, int iRight);
+    void PlaceLabel(int iLeft);
+    /// Of the last button in sight; 0 without one.
+    int LastButtonHeight() const;
     void OnCmbLinkChannelChanged(int iCmbIndex);
 
     QLabel* const m_pLabel;
