@@ -327,6 +327,24 @@ TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)
     EXPECT_EQ(clicks.value(0).value(1), CWndBottomBar::LinkChannelBtn);
 }
 
+TEST_F(WndBarsTest, TheSelectorStandsAtTheRightEndOfABarWithRoomForIt)
+{
+    CWindowConfig config;
+    config.SetThumbnailSearchEnabled(true);
+    Shown_t<CPlaybackWndBottomBar> playback(400);
+    playback.bar.InitButtons(playback.bar.GetBtnList(&config));
+    playback.bar.AddLinkChannel(Facade(), -1, Sample::Lobby);
+    Shown_t<CPreviewWndBottomBar> live(300);
+    live.bar.InitButtons({LiveBottomBtn_QuickTag, LiveBottomBtn_Disarm, LiveBottomBtn_LinkChannel});
+    live.bar.AddLinkChannel(Facade(), -1, Sample::Lobby);
+    live.bar.SetAlarmState(true);
+    for (QWidget* pBar : std::initializer_list<QWidget*>{&playback.bar, &live.bar})
+        pBar->repaint();
+
+    EXPECT_EQ(Child<QComboBox>(playback.bar).geometry(), QRect(400 - 162, 1, 154, 17));
+    EXPECT_EQ(Child<QComboBox>(live.bar).geometry(), QRect(300 - 162, 1, 154, 20));
+}
+
 TEST_F(WndBarsTest, SearchListHasOneRowPerKnownKindAndReportsALeftPress)
 {
     CSearchListWidget list;

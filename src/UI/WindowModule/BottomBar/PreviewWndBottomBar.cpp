@@ -7,34 +7,14 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
-#include <QPainter>
-
 namespace WindowModule {
 
-// In alarm state the bar takes a veil of the alarm colour.
-CPreviewWndBottomBar::CPreviewWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
-{
-    setProperty("alarmBgColor", WYGUI::SkinColor("bar-bg-alarm-veil"));
-}
-
-// The veil lies on the bar's own ground: through it alone the texts of the picture underneath (a camera's own name
-// and time) would run into the bar's buttons.
-bool CPreviewWndBottomBar::IsOpaque() const
-{
-    return property("normalBgColor").value<QColor>().alpha() == 255 || CWndBottomBar::IsOpaque();
-}
-
-void CPreviewWndBottomBar::paintEvent(QPaintEvent* pEvent)
-{
-    if (!IsAlarmState())
-        return CWndBottomBar::paintEvent(pEvent);
-    UpdateOpacity();
-    QPainter painter(this);
-    painter.fillRect(rect(), property("normalBgColor").value<QColor>());
-    painter.fillRect(rect(), GetBgColor());
-}
-
 namespace {
+
+constexpr int LinkChannelHeight = 20;
+// The room that a shown button takes before the selector moves to the right end.
+constexpr int RoomPerButton = 40;
+constexpr int SmallRoomPerButton = 20;
 
 constexpr QSize AckSize(90, 20);
 constexpr QSize SmallAckSize(90, 16);
@@ -51,6 +31,19 @@ bool HasRight(const char* szCode, int iSessionId = -1)
 }
 
 } // namespace
+
+// In alarm state the bar takes a veil of the alarm colour.
+CPreviewWndBottomBar::CPreviewWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
+{
+    setProperty("alarmBgColor", WYGUI::SkinColor("bar-bg-alarm-veil"));
+    SetLinkChannelHeight(LinkChannelHeight);
+}
+
+void CPreviewWndBottomBar::paintEvent(QPaintEvent* pEvent)
+{
+    PlaceLinkChannelAtEnd(IsSmallMode() ? SmallRoomPerButton : RoomPerButton);
+    CWndBottomBar::paintEvent(pEvent);
+}
 
 // Buttons
 

@@ -74,7 +74,6 @@ public:
 protected:
     void CreateButton(int iId) override;
     void PlaceExtras(int iLeft, int iRight) override;
-    bool IsOpaque() const override;
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:

@@ -18,7 +18,7 @@ namespace WindowModule {
 namespace {
 
 constexpr int SelectorWidth = 154;
-constexpr int SelectorIconGap = 8; // the selector draws its icon with this much more room than the style gives it
+constexpr int SelectorTop = 1;
 constexpr int EdgeGap = 8;
 constexpr int LabelWidth = 110;
 constexpr QPoint LabelTopLeft(3, 8); // where the text starts in a bar laid out right to left
@@ -178,11 +178,7 @@ int CWndBottomBar::PlaceLinkChannel(int iLeft)
     if (!m_pLinkChannel)
         return width();
 
-    // 154 px, or as wide as its longest name needs where the bar has room for that besides one more button.
-    const int iRoom = width() - EdgeGap - (iLeft + GetSpacing() + GetBtnSize());
-    const int iWanted = m_pLinkChannel->sizeHint().width() + SelectorIconGap;
-    m_pLinkChannel->setFixedWidth(std::max(SelectorWidth, std::min(iWanted, iRoom)));
-    m_pLinkChannel->move(width() - EdgeGap - m_pLinkChannel->width(), CenteredTop(m_pLinkChannel));
+    m_pLinkChannel->setGeometry(LinkChannelRect());
     m_pLinkChannelBtn->move(width() - GetSpacing() - m_pLinkChannelBtn->width(), CenteredTop(m_pLinkChannelBtn));
 
     // The selector leaves room for one more button, behind which the soft triggers can go.
@@ -197,6 +193,21 @@ int CWndBottomBar::PlaceLinkChannel(int iLeft)
 }
 
 /// At the right end when it has room there, else right after the buttons; only while the bar has a channel code.
+QRect CWndBottomBar::LinkChannelRect() const
+{
+    return {width() - EdgeGap - SelectorWidth, SelectorTop, SelectorWidth, m_iLinkChannelHeight};
+}
+
+void CWndBottomBar::PlaceLinkChannelAtEnd(int iPerButton)
+{
+    if (!m_pLinkChannel)
+        return;
+    const auto shown =
+        std::count_if(Buttons().begin(), Buttons().end(), [](const auto& entry) { return !entry.second->isHidden(); });
+    if (width() > iPerButton * int(shown) + SelectorWidth)
+        m_pLinkChannel->setGeometry(LinkChannelRect());
+}
+
 void CWndBottomBar::PlaceLabel(int iLeft)
 {
     if (m_strChannelCode.isEmpty())
@@ -269,8 +280,7 @@ void CWndBottomBar::CreateLinkChannelCombo()
 
     m_pLinkChannel = new CCustomComboBox(this, IsSmallMode());
     m_pLinkChannel->setObjectName("BTN_LINKCHANNEL");
-    m_pLinkChannel->setFixedWidth(SelectorWidth);
-    m_pLinkChannel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pLinkChannel->setGeometry(LinkChannelRect());
     connect(m_pLinkChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CWndBottomBar::OnCmbLinkChannelChanged);
 
