@@ -14,14 +14,14 @@ struct ChannelControlRsp
     std::string strDetail;
 };
 
-/// The picture settings of the camera itself. Each runs from 0 to 100.
+/// The picture settings of the camera itself. Each runs from 0 to 100; -1 until an answer gives it.
 struct ImageConfig
 {
     std::string strChannelId;
-    int iBrightness = 50;
-    int iSaturation = 50;
-    int iContrast = 50;
-    int iSharpness = 50;
+    int iBrightness = -1;
+    int iSaturation = -1;
+    int iContrast = -1;
+    int iSharpness = -1;
 };
 
 /// The function of reaching a display device directly, without the server.

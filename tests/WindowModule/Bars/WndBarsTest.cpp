@@ -262,8 +262,15 @@ TEST_F(WndBarsTest, SoftTriggersThatDoNotFitMoveBehindMore)
     RemoteConfigLogical::CustomButtonInfo_t trigger;
     ASSERT_TRUE(bar.GetCustomBtnInfo(clicks.value(0).value(1).toInt(), trigger));
     EXPECT_EQ(trigger.strId, "14");
-    bar.SetCustomBtns({});
-    EXPECT_FALSE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom, trigger));
+    // A shorter list replaces the records under its own ids only.
+    bar.SetCustomBtns({{"21", "E", "e"}});
+    ASSERT_TRUE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom, trigger));
+    EXPECT_EQ(trigger.strId, "21");
+    ASSERT_TRUE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom + 3, trigger));
+    EXPECT_EQ(trigger.strId, "14");
+    trigger.strId = "kept";
+    EXPECT_FALSE(bar.GetCustomBtnInfo(LiveBottomBtn_FirstCustom + 4, trigger));
+    EXPECT_EQ(trigger.strId, "kept");
 }
 
 TEST_F(WndBarsTest, PtzStatusShrinksItsNameButNotItselfBelowItsLeast)
@@ -320,6 +327,24 @@ TEST_F(WndBarsTest, AChoiceOfLinkedChannelMayRebuildTheSelector)
     EXPECT_EQ(clicks.value(0).value(1), CWndBottomBar::LinkChannelBtn);
 }
 
+TEST_F(WndBarsTest, TheSelectorStandsAtTheRightEndOfABarWithRoomForIt)
+{
+    CWindowConfig config;
+    config.SetThumbnailSearchEnabled(true);
+    Shown_t<CPlaybackWndBottomBar> playback(400);
+    playback.bar.InitButtons(playback.bar.GetBtnList(&config));
+    playback.bar.AddLinkChannel(Facade(), -1, Sample::Lobby);
+    Shown_t<CPreviewWndBottomBar> live(300);
+    live.bar.InitButtons({LiveBottomBtn_QuickTag, LiveBottomBtn_Disarm, LiveBottomBtn_LinkChannel});
+    live.bar.AddLinkChannel(Facade(), -1, Sample::Lobby);
+    live.bar.SetAlarmState(true);
+    for (QWidget* pBar : std::initializer_list<QWidget*>{&playback.bar, &live.bar})
+        pBar->repaint();
+
+    EXPECT_EQ(Child<QComboBox>(playback.bar).geometry(), QRect(400 - 162, 1, 154, 17));
+    EXPECT_EQ(Child<QComboBox>(live.bar).geometry(), QRect(300 - 162, 1, 154, 20));
+}
+
 TEST_F(WndBarsTest, SearchListHasOneRowPerKnownKindAndReportsALeftPress)
 {
     CSearchListWidget list;
@@ -369,7 +394,8 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
 
     bar.SetChannelCode("gate");
     bar.SetText("Main gate", "Main gate");
-    EXPECT_EQ(Child<QLabel>(bar, "LAB_TEXT").geometry(), QRect(3, 0, 51, 32)) << "the text takes the rest";
+    const QLabel& label = Child<QLabel>(bar, "LAB_TEXT");
+    EXPECT_EQ(label.geometry(), QRect(3, 8, 54, 32)) << "the text takes the rest";
 
     bar.SetBtnVisible(LiveBottomBtn_CloseDoor, true);
     bar.resize(100, 32);
@@ -382,6 +408,18 @@ TEST_F(WndBarsTest, BottomBarRunsFromTheRightUntilTheWindowSwitchesIt)
     EXPECT_EQ(bar.SetSpacing(4), 0);
     EXPECT_EQ((Ids{x(3), x(4)}), (Ids{4, 40})) << "a gap before every button";
     bar.SetSpacing(0);
+
+    // The text stands at the right end, or right after the buttons where it has no room there.
+    const Ids lastTwo{LiveBottomBtn_QuickTag, LiveBottomBtn_Disarm};
+    bar.SetBtnsVisible(false, lastTwo);
+    bar.resize(400, 32);
+    EXPECT_EQ(label.geometry(), QRect(290, 8, 110, 32));
+    bar.resize(150, 32);
+    EXPECT_EQ(label.geometry(), QRect(64, 8, 76, 32));
+    bar.SetChannelCode({});
+    bar.resize(400, 32);
+    EXPECT_EQ(label.geometry(), QRect(64, 8, 76, 32)) << "without a channel code the text is not placed";
+    bar.SetBtnsVisible(true, lastTwo);
 
     // The target-type boxes stand apart from the icons and from each other.
     bar.resize(600, 32);

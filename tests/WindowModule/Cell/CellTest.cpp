@@ -156,7 +156,7 @@ TEST_F(Cell, AnOpaqueBarStaysAsItIsWhileFramesChangeUnderneathAndATranslucentOne
     EXPECT_NEAR(ShownAt(10, 10).green(), 128, 2);
     EXPECT_NEAR(ShownAt(10, 10).blue(), 128, 2);
 
-    // A live bottom bar lays its alarm veil on its own ground: the picture's texts do not show through it.
+    // A live bottom bar in alarm state is a veil of the alarm colour alone, which the picture shows through.
     auto* pBottom = new CPreviewWndBottomBar(nullptr);
     pBottom->setProperty("normalBgColor", QColor(0, 0, 255));
     pBottom->setProperty("alarmBgColor", QColor(255, 0, 0, 128));
@@ -166,10 +166,10 @@ TEST_F(Cell, AnOpaqueBarStaysAsItIsWhileFramesChangeUnderneathAndATranslucentOne
     Show(Qt::green);
     const QColor veiled = ShownAt(10, 250);
     EXPECT_NEAR(veiled.red(), 128, 2);
-    EXPECT_NEAR(veiled.green(), 0, 2);
-    EXPECT_NEAR(veiled.blue(), 127, 2);
+    EXPECT_NEAR(veiled.green(), 127, 2);
+    EXPECT_NEAR(veiled.blue(), 0, 2);
     Show(Qt::white);
-    EXPECT_EQ(ShownAt(10, 250), veiled);
+    EXPECT_NE(ShownAt(10, 250), veiled);
 
     // Its rounded corners let the picture through.
     auto* pColumn = new CWndRightBar;

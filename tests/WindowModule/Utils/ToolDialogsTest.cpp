@@ -154,6 +154,16 @@ TEST_F(ToolDialogsTest, ImageValuesCountAsSentEvenWhenTheWriteFails)
     EXPECT_EQ(stored(), std::pair(50, 50));
 }
 
+TEST_F(ToolDialogsTest, ImageValuesThatWereNotReadLandOnTheLowerBound)
+{
+    CVideoColorAdjustCtrl dialog;
+    dialog.SetChannelId(Sample::MainGate);
+    Admin({"device-offline", Sample::MainGate});
+    EXPECT_NE(dialog.GetImageConfig(), 0);
+    for (const char* szName : {"m_sliderbright", "m_sliderContrast", "m_sliderSatura", "m_sliderSharpness"})
+        EXPECT_EQ(Child<QSlider>(dialog, szName).value(), 0) << szName;
+}
+
 TEST_F(ToolDialogsTest, AlarmOutputsAreSwitchedAndNeverThoseOfTheFormerDevice)
 {
     QAlarmManageAlarmOutListDlg dialog(nullptr, Facade());

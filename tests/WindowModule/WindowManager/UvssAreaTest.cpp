@@ -83,12 +83,13 @@ TEST_F(UvssArea, TheBarsShowUnderTheCursorAndHideWhenItLeaves)
     ASSERT_TRUE(Eventually([&] { return wnd.AreBarsShown(); }));
     QTest::qWait(300);
     EXPECT_TRUE(wnd.AreBarsShown());
-    // The scanner's name shows whole in its chooser, which has the room for it.
+    // The chooser keeps its width and gives a name too long for it whole as its tool tip.
     auto* pChooser = wnd.findChild<QComboBox*>("BTN_LINKCHANNEL");
     ASSERT_TRUE(pChooser && pChooser->isVisible());
     EXPECT_EQ(pChooser->currentText(), "Under-Vehicle Scanner");
     pChooser->repaint();
-    EXPECT_TRUE(pChooser->toolTip().isEmpty()) << pChooser->width() << " px: " << pChooser->toolTip().toStdString();
+    EXPECT_EQ(pChooser->width(), 154);
+    EXPECT_TRUE(pChooser->toolTip().contains("Under-Vehicle Scanner")) << pChooser->toolTip().toStdString();
 
     QCursor::setPos(Contain().mapToGlobal(QPoint(Contain().width() - 10, Contain().height() - 10)));
     EXPECT_TRUE(Eventually([&] { return !wnd.AreBarsShown(); }));

@@ -8,8 +8,7 @@
 namespace WindowModule {
 
 namespace {
-constexpr int NormalHeight = 24;
-constexpr int SmallHeight = 18;
+constexpr int MostHeight = 30; // its bar gives it its height
 constexpr int IconMargin = 8;
 constexpr qreal FrameOpacity = 0.6; // the video shows through the frame, not through the name
 constexpr QSize SmallIconSize(18, 18);
@@ -33,7 +32,7 @@ private:
 CCustomComboBox::CCustomComboBox(QWidget* pParent, bool bSmallMode) : WyComboBox(pParent), m_bSmallMode(bSmallMode)
 {
     setProperty("IconSize", bSmallMode ? "Small" : "Normal");
-    setFixedHeight(bSmallMode ? SmallHeight : NormalHeight);
+    setMaximumHeight(MostHeight);
     setFocusPolicy(Qt::NoFocus);
 }
 

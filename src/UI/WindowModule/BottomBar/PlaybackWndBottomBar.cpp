@@ -11,12 +11,22 @@ namespace WindowModule {
 
 namespace {
 constexpr int SmallBtnSize = 10;
-}
+constexpr int LinkChannelHeight = 17;
+// The room that a shown button takes before the selector moves to the right end, in either mode.
+constexpr int RoomPerButton = 40;
+} // namespace
 
 CPlaybackWndBottomBar::CPlaybackWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
 {
     setMouseTracking(true);
     SetSmallBtnSize(SmallBtnSize);
+    SetLinkChannelHeight(LinkChannelHeight);
+}
+
+void CPlaybackWndBottomBar::paintEvent(QPaintEvent* pEvent)
+{
+    PlaceLinkChannelAtEnd(RoomPerButton);
+    CWndBottomBar::paintEvent(pEvent);
 }
 
 std::vector<int> CPlaybackWndBottomBar::GetBtnList(const CWindowConfig* pConfig) const

@@ -38,6 +38,7 @@ protected:
     void CreateButton(int iId) override;
     void OnBtnClicked(int iId) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 };
 
 } // namespace WindowModule

@@ -7,34 +7,14 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 
-#include <QPainter>
-
 namespace WindowModule {
 
-// In alarm state the bar takes a veil of the alarm colour.
-CPreviewWndBottomBar::CPreviewWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
-{
-    setProperty("alarmBgColor", WYGUI::SkinColor("bar-bg-alarm-veil"));
-}
-
-// The veil lies on the bar's own ground: through it alone the texts of the picture underneath (a camera's own name
-// and time) would run into the bar's buttons.
-bool CPreviewWndBottomBar::IsOpaque() const
-{
-    return property("normalBgColor").value<QColor>().alpha() == 255 || CWndBottomBar::IsOpaque();
-}
-
-void CPreviewWndBottomBar::paintEvent(QPaintEvent* pEvent)
-{
-    if (!IsAlarmState())
-        return CWndBottomBar::paintEvent(pEvent);
-    UpdateOpacity();
-    QPainter painter(this);
-    painter.fillRect(rect(), property("normalBgColor").value<QColor>());
-    painter.fillRect(rect(), GetBgColor());
-}
-
 namespace {
+
+constexpr int LinkChannelHeight = 20;
+// The room that a shown button takes before the selector moves to the right end.
+constexpr int RoomPerButton = 40;
+constexpr int SmallRoomPerButton = 20;
 
 constexpr QSize AckSize(90, 20);
 constexpr QSize SmallAckSize(90, 16);
@@ -44,7 +24,6 @@ constexpr QSize SmallBoxSize(30, 14);
 constexpr int StripStep = 32;
 constexpr int SmallStripStep = 10;
 constexpr int SmallStripGap = 10;
-constexpr std::size_t MaxTriggers = LiveBottomBtn_LastCustom - LiveBottomBtn_FirstCustom + 1;
 
 bool HasRight(const char* szCode, int iSessionId = -1)
 {
@@ -52,6 +31,19 @@ bool HasRight(const char* szCode, int iSessionId = -1)
 }
 
 } // namespace
+
+// In alarm state the bar takes a veil of the alarm colour.
+CPreviewWndBottomBar::CPreviewWndBottomBar(QWidget* pParent) : CWndBottomBar(pParent)
+{
+    setProperty("alarmBgColor", WYGUI::SkinColor("bar-bg-alarm-veil"));
+    SetLinkChannelHeight(LinkChannelHeight);
+}
+
+void CPreviewWndBottomBar::paintEvent(QPaintEvent* pEvent)
+{
+    PlaceLinkChannelAtEnd(IsSmallMode() ? SmallRoomPerButton : RoomPerButton);
+    CWndBottomBar::paintEvent(pEvent);
+}
 
 // Buttons
 
@@ -213,21 +205,28 @@ void CPreviewWndBottomBar::SetCustomBtns(const std::vector<RemoteConfigLogical::
     m_pCustomBtns->SetSmallMode(IsSmallMode());
     connect(m_pCustomBtns, &CCustomBtnWidget::SignalBtnClicked, this, &CPreviewWndBottomBar::OnBtnClicked);
 
-    m_triggers.assign(triggers.begin(), triggers.begin() + std::min(triggers.size(), MaxTriggers));
-    int iId = LiveBottomBtn_FirstCustom;
-    for (const auto& trigger : m_triggers)
+    // A record is only ever replaced: one that a longer list left under a higher id stays.
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        const int iId = LiveBottomBtn_FirstCustom + int(i);
+        if (iId > LiveBottomBtn_LastCustom)
+            break;
+        if (GetButton(iId))
+            continue;
+        const auto& trigger = triggers[i];
         m_pCustomBtns->AddButton({QString::fromStdString(trigger.strIconKey), QString::fromStdString(trigger.strName),
-                                  QSize(GetBtnSize(), GetBtnSize()), iId++});
+                                  QSize(GetBtnSize(), GetBtnSize()), iId});
+        m_triggers[iId] = trigger;
+    }
     m_pCustomBtns->show();
     UpdateBtnPos();
 }
 
 bool CPreviewWndBottomBar::GetCustomBtnInfo(int iId, RemoteConfigLogical::CustomButtonInfo_t& trigger) const
 {
-    const int iIndex = iId - LiveBottomBtn_FirstCustom;
-    if (iIndex < 0 || iIndex >= int(m_triggers.size()))
+    const auto stored = m_triggers.find(iId);
+    if (stored == m_triggers.end())
         return false;
-    trigger = m_triggers[iIndex];
+    trigger = stored->second;
     return true;
 }
 

@@ -63,7 +63,7 @@ public:
 
     // Soft triggers
     void SetCustomBtns(const std::vector<RemoteConfigLogical::CustomButtonInfo_t>& triggers);
-    /// False for an id without a trigger.
+    /// False for an id without a trigger; a record stays until a later list puts another under its id.
     bool GetCustomBtnInfo(int iId, RemoteConfigLogical::CustomButtonInfo_t& trigger) const;
 
     // The PTZ status button, hidden at first
@@ -74,7 +74,6 @@ public:
 protected:
     void CreateButton(int iId) override;
     void PlaceExtras(int iLeft, int iRight) override;
-    bool IsOpaque() const override;
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
@@ -85,7 +84,7 @@ private:
 
     int m_iSessionId = -1;
     bool m_bMapLocationOffered = false;
-    std::vector<RemoteConfigLogical::CustomButtonInfo_t> m_triggers;
+    std::map<int, RemoteConfigLogical::CustomButtonInfo_t> m_triggers; // by button id
     CCustomBtnWidget* m_pCustomBtns = nullptr;
     CCustomBtnPtzStatus* m_pPtzStatus = nullptr;
     bool m_bPtzStatusVisible = false;

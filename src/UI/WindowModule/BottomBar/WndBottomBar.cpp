@@ -18,10 +18,11 @@ namespace WindowModule {
 namespace {
 
 constexpr int SelectorWidth = 154;
-constexpr int SelectorIconGap = 8; // the selector draws its icon with this much more room than the style gives it
+constexpr int SelectorTop = 1;
 constexpr int EdgeGap = 8;
 constexpr int LabelWidth = 110;
-constexpr int LabelLeft = 3; // where the text starts in a bar laid out right to left
+constexpr QPoint LabelTopLeft(3, 8); // where the text starts in a bar laid out right to left
+constexpr int LabelRightGap = 10;    // beside the buttons, where the text would not fit at the right end
 // The target-type boxes of a live bar, which stand apart from the icons around them
 constexpr int FirstTargetTypeBox = 5;
 constexpr int LastTargetTypeBox = 7;
@@ -50,7 +51,7 @@ CWndBottomBar::CWndBottomBar(QWidget* pParent) : CWndBar(pParent), m_pLabel(new 
 {
     m_pLabel->setObjectName("LAB_TEXT");
     m_pLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pLabel->hide();
+    m_pLabel->move(LabelTopLeft);
     setObjectName("CWndBottomBar");
     RMX::ApplyStyleSheet(this, "WindowModule/BottomBar");
 }
@@ -131,13 +132,23 @@ void CWndBottomBar::UpdateBtnPos()
 {
     if (!m_bLeftToRight) {
         // The selector and what a bar has besides its buttons stay where they are.
-        const int iRight = PlaceButtonsFromRight();
-        m_pLabel->setVisible(!m_strChannelCode.isEmpty() && !m_pLabel->text().isEmpty() && iRight > LabelLeft);
-        m_pLabel->setGeometry(LabelLeft, 0, std::max(iRight - LabelLeft, 0), height());
+        const int iLeft = PlaceButtonsFromRight();
+        m_pLabel->setGeometry(QRect(LabelTopLeft, QSize(iLeft, LastButtonHeight())));
         return;
     }
     const int iLeft = PlaceButtons();
-    PlaceExtras(iLeft, PlaceLabel(iLeft, PlaceLinkChannel(iLeft)));
+    PlaceExtras(iLeft, PlaceLinkChannel(iLeft));
+    PlaceLabel(iLeft);
+}
+
+int CWndBottomBar::LastButtonHeight() const
+{
+    int iHeight = 0;
+    for (const auto& entry : Buttons()) {
+        if (!entry.second->isHidden())
+            iHeight = entry.second->height();
+    }
+    return iHeight;
 }
 
 /// Returns where the buttons end. One that does not fit whole goes beyond the right edge.
@@ -167,11 +178,7 @@ int CWndBottomBar::PlaceLinkChannel(int iLeft)
     if (!m_pLinkChannel)
         return width();
 
-    // 154 px, or as wide as its longest name needs where the bar has room for that besides one more button.
-    const int iRoom = width() - EdgeGap - (iLeft + GetSpacing() + GetBtnSize());
-    const int iWanted = m_pLinkChannel->sizeHint().width() + SelectorIconGap;
-    m_pLinkChannel->setFixedWidth(std::max(SelectorWidth, std::min(iWanted, iRoom)));
-    m_pLinkChannel->move(width() - EdgeGap - m_pLinkChannel->width(), CenteredTop(m_pLinkChannel));
+    m_pLinkChannel->setGeometry(LinkChannelRect());
     m_pLinkChannelBtn->move(width() - GetSpacing() - m_pLinkChannelBtn->width(), CenteredTop(m_pLinkChannelBtn));
 
     // The selector leaves room for one more button, behind which the soft triggers can go.
@@ -185,14 +192,32 @@ int CWndBottomBar::PlaceLinkChannel(int iLeft)
     return m_pLinkChannelBtn->isHidden() ? width() : m_pLinkChannelBtn->x();
 }
 
-int CWndBottomBar::PlaceLabel(int iLeft, int iRight)
+/// At the right end when it has room there, else right after the buttons; only while the bar has a channel code.
+QRect CWndBottomBar::LinkChannelRect() const
 {
-    const int iWidth = std::min(LabelWidth, iRight - iLeft - EdgeGap);
-    m_pLabel->setVisible(!m_strChannelCode.isEmpty() && !m_pLabel->text().isEmpty() && iWidth > 0);
-    if (m_pLabel->isHidden())
-        return iRight;
-    m_pLabel->setGeometry(iRight - EdgeGap - iWidth, 0, iWidth, height());
-    return m_pLabel->x();
+    return {width() - EdgeGap - SelectorWidth, SelectorTop, SelectorWidth, m_iLinkChannelHeight};
+}
+
+void CWndBottomBar::PlaceLinkChannelAtEnd(int iPerButton)
+{
+    if (!m_pLinkChannel)
+        return;
+    const auto shown =
+        std::count_if(Buttons().begin(), Buttons().end(), [](const auto& entry) { return !entry.second->isHidden(); });
+    if (width() > iPerButton * int(shown) + SelectorWidth)
+        m_pLinkChannel->setGeometry(LinkChannelRect());
+}
+
+void CWndBottomBar::PlaceLabel(int iLeft)
+{
+    if (m_strChannelCode.isEmpty())
+        return;
+    const int iHeight = LastButtonHeight();
+    const int x = width() - LabelWidth - GetSpacing();
+    if (x >= iLeft)
+        m_pLabel->setGeometry(x, LabelTopLeft.y(), LabelWidth, iHeight);
+    else
+        m_pLabel->setGeometry(iLeft + GetSpacing(), LabelTopLeft.y(), width() - iLeft - LabelRightGap, iHeight);
 }
 
 // The text
@@ -255,8 +280,7 @@ void CWndBottomBar::CreateLinkChannelCombo()
 
     m_pLinkChannel = new CCustomComboBox(this, IsSmallMode());
     m_pLinkChannel->setObjectName("BTN_LINKCHANNEL");
-    m_pLinkChannel->setFixedWidth(SelectorWidth);
-    m_pLinkChannel->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pLinkChannel->setGeometry(LinkChannelRect());
     connect(m_pLinkChannel, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CWndBottomBar::OnCmbLinkChannelChanged);
 

@@ -50,7 +50,7 @@ public:
     QPoint GetBtnGlobalPos(int iId) const;
     QRect GetBtnGlobalRect(int iId) const;
 
-    // A text at the right end, shown only while the bar has a channel code
+    // A text at the right end, placed only while the bar has a channel code
     void SetChannelCode(const QString& strChannelCode);
     /// 0; the text changes only when it differs.
     int SetText(const QString& strText, const QString& strTip);
@@ -95,6 +95,11 @@ protected:
     void SetTargetTypeFlag() { m_bTargetType = true; }
     /// Places what a bar has besides its buttons, in the room that they and the selector have left.
     virtual void PlaceExtras(int /*iLeft*/, int /*iRight*/) {}
+    /// The selector's height, which differs between the bars.
+    void SetLinkChannelHeight(int iHeight) { m_iLinkChannelHeight = iHeight; }
+    /// Before each paint: a bar wider than the room of its shown buttons (iPerButton each) and the selector puts the
+    /// selector at its right end.
+    void PlaceLinkChannelAtEnd(int iPerButton);
 
 private:
     void CreateLinkChannelCombo();
@@ -102,7 +107,10 @@ private:
     int PlaceButtons();
     /// Returns where the buttons begin.
     int PlaceLinkChannel(int iLeft);
-    int PlaceLabel(int iLeft, int iRight);
+    QRect LinkChannelRect() const;
+    void PlaceLabel(int iLeft);
+    /// Of the last button in sight; 0 without one.
+    int LastButtonHeight() const;
     void OnCmbLinkChannelChanged(int iCmbIndex);
 
     QLabel* const m_pLabel;
@@ -112,6 +120,7 @@ private:
     CCustomComboBox* m_pLinkChannel = nullptr;
     QAbstractButton* m_pLinkChannelBtn = nullptr;
     bool m_bLinkChannelVisible = true;
+    int m_iLinkChannelHeight = 20;
 };
 
 } // namespace WindowModule
