@@ -116,19 +116,13 @@ TEST_F(FyndraSearchOverlay, TheWaitingAnimationStepsWhileTheDeviceSearches)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pLabel->pixmap(Qt::ReturnByValue).isNull(); }, TimeoutMs));
 }
 
-TEST_F(FyndraSearchOverlay, AFailedOrImpossibleSearchEndsTheWaitWithANotice)
+TEST_F(FyndraSearchOverlay, AFailedSearchEndsTheWaitWithANotice)
 {
     const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
     ASSERT_TRUE(Search(m_strFrame, SideStreet));
     EXPECT_TRUE(m_pOverlay->GetTargetRects().isEmpty());
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, "The device cannot search this picture.");
-
-    m_pOverlay->Reset();
-    ASSERT_TRUE(Search(m_folder.filePath("missing.jpg"), Plaza));
-    EXPECT_EQ(m_pOverlay->GetRequestId(), -1);
-    ASSERT_EQ(notices.count(), 2);
-    EXPECT_EQ(notices[1][0].value<WYGUI::Notice_t>().strText, "Failed to call the algorithm interface");
 
     // A frame that is there but does not read is asked about all the same, without picture data.
     m_pOverlay->Reset();
@@ -139,8 +133,22 @@ TEST_F(FyndraSearchOverlay, AFailedOrImpossibleSearchEndsTheWaitWithANotice)
     EXPECT_GE(m_pOverlay->GetRequestId(), 0);
     EXPECT_FLOAT_EQ(m_pOverlay->GetCompressScale(), 1.0f);
     EXPECT_TRUE(m_pOverlay->GetTargetRects().isEmpty());
-    ASSERT_EQ(notices.count(), 3);
-    EXPECT_NE(notices[2][0].value<WYGUI::Notice_t>().strText, "Failed to call the algorithm interface");
+    ASSERT_EQ(notices.count(), 2);
+    EXPECT_NE(notices[1][0].value<WYGUI::Notice_t>().strText, "Failed to call the algorithm interface");
+}
+
+TEST_F(FyndraSearchOverlay, AFrameThatIsNotThereAsksNothingAndKeepsWaiting)
+{
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    const QSignalSpy manual(m_pOverlay.get(), &CFyndraSearch::SignalFyndraManuSearchEnable);
+    m_pOverlay->StartFyndarSeach(m_folder.filePath("missing.jpg"), Plaza, -1);
+    Settle();
+    EXPECT_EQ(m_pOverlay->GetRequestId(), -1);
+    EXPECT_TRUE(m_pOverlay->IsWaiting());
+    EXPECT_EQ(m_pOverlay->GetImagePath(), m_folder.filePath("missing.jpg"));
+    EXPECT_TRUE(m_pOverlay->isVisible());
+    EXPECT_EQ(manual.count(), 0);
+    EXPECT_EQ(notices.count(), 0);
 }
 
 TEST_F(FyndraSearchOverlay, AnAnswerThatArrivesAfterAResetIsDropped)

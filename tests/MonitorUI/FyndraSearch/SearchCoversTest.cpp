@@ -2,10 +2,14 @@
 #include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
 #include "MonitorUI/UI/FyndraSearch/MixLineAndAreaSearchCover.h"
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
+#include "facade/QCommon.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -200,6 +204,32 @@ TEST(FrameMattingCut, OversizedAndTooWideCutsAreRefusedAndAFailedWriteIsAFailure
     EXPECT_EQ(QImage(folder.filePath("c.jpg")).size(), QSize(1000, 1000));
     EXPECT_EQ(cut({0, 0, 100, 100}, folder.filePath("missing/d.jpg")), CutResult_Failed);
     EXPECT_EQ(cut({0, 0, 100, 100}, {}), CutResult_Failed);
+}
+
+TEST(FrameMattingCut, ASelectionIsSavedInTheCacheAndAFailedWriteGivesNoPath)
+{
+    QTemporaryDir folder;
+    const QString strSource = folder.filePath("frame.png");
+    QImage frame(800, 600, QImage::Format_RGB32);
+    frame.fill(Qt::gray);
+    ASSERT_TRUE(frame.save(strSource));
+    const QRect selection(10, 10, 100, 50);
+    const QRect shown(0, 0, 400, 300); // half the picture's size
+
+    const QString strPath = CFrameMatting::SaveMattingPicture(selection, shown, strSource);
+    const QString strCache = RMX::QCommon::GetLocalDataDirPath() + "/Cache/Fyndra";
+    EXPECT_EQ(QFileInfo(strPath).absolutePath(), QFileInfo(strCache).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(strPath).fileName().startsWith("FrameMatting_"));
+    EXPECT_EQ(QImage(strPath).size(), QSize(199, 99)) << "the selection's inclusive edges, doubled";
+    EXPECT_TRUE(CFrameMatting::SaveMattingPicture(selection, shown, {}).isEmpty());
+
+    // A cache folder that cannot be made: no file is written, so the search gets no path to a picture.
+    ASSERT_TRUE(QDir(strCache).removeRecursively());
+    QFile blocker(strCache);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_TRUE(CFrameMatting::SaveMattingPicture(selection, shown, strSource).isEmpty());
+    blocker.remove();
 }
 
 // The line and area cover

@@ -1,7 +1,6 @@
 #include "MonitorUI/UI/FyndraSearch/FyndraSearch.h"
 
 #include "MonitorUI/UI/FyndraSearch/FrameMatting.h"
-#include "api/ResultCode.h"
 #include "api/device/DeviceFunctionManager.h"
 #include "api/user/UserManager.h"
 #include "base/Log.h"
@@ -323,11 +322,11 @@ void CFyndraSearch::StartFyndarSeach(const QString& strImagePath, const std::str
         return;
 
     StartWaitingDisplay(strImagePath);
-    // A frame that is not there would otherwise leave the animation running for ever, with nothing asked. One that
-    // does not read still goes out, without picture data, and the device's answer ends the wait.
+    // Without the frame nothing is asked and the wait stays until the user leaves the search. A frame that does not
+    // read still goes out, without picture data, and the device's answer ends the wait.
     if (!QFileInfo::exists(strImagePath)) {
         KLOG_ERROR("fyndra picture is missing: %s", qPrintable(strImagePath));
-        return FailSearch(ResultCode::Failed, iSessionId);
+        return;
     }
     QImage picture = Common::ReadPicture(strImagePath, "jpg");
     m_fCompressScale = FyndraGeometry::ScaleImageDown(picture);
