@@ -132,8 +132,7 @@ TEST_F(SyncPlaybackTest, AChannelThatCannotKeepStepIsNamedWhereTheTranslationAsk
     class CCatalogue : public QTranslator
     {
     public:
-        QString translate(const char* szContext, const char* szSource, const char* szDisambiguation,
-                          int) const override
+        QString translate(const char* szContext, const char* szSource, const char* szDisambiguation, int) const override
         {
             if (QByteArray(szContext) == "WindowModule::CSyncPlaybackControl" && !szDisambiguation
                 && QByteArray(szSource) == "The video of this channel cannot be played in sync.")
@@ -148,4 +147,23 @@ TEST_F(SyncPlaybackTest, AChannelThatCannotKeepStepIsNamedWhereTheTranslationAsk
     Start(leader);
     QCoreApplication::removeTranslator(&catalogue);
     EXPECT_TRUE(notices.contains(QString::fromStdString(Info(leader).strChannelName) + " cannot keep step."));
+}
+
+TEST_F(SyncPlaybackTest, OnlyAChannelWhoseDeviceKeepsItsRecordsIsNotNamed)
+{
+    using GroupLogical::RecordLocation_e;
+    const std::pair<RecordLocation_e, bool> cases[] = {
+        {RecordLocation_e::ServerOnly, true},
+        {RecordLocation_e::Device, false},
+        {RecordLocation_e::DeviceAndServer, false},
+        {RecordLocation_e(3), true}, // a value that the device record does not know
+    };
+    Wnd& leader = Play(Sample::MainGate, 0, Source::Device);
+    for (const auto& [eLocation, bNamed] : cases) {
+        notices.clear();
+        Control(leader).GetWndInfo()->eRecordLocation = eLocation;
+        Start(leader);
+        EXPECT_EQ(notices.contains("The video of this channel cannot be played in sync."), bNamed) << int(eLocation);
+        sync.StopSyncPlayback(false, false);
+    }
 }
