@@ -279,6 +279,7 @@ private:
     void ShowBottomBar(bool bShow);
     QString ToolBarTitle(bool bLocalFile) const;
     void UpdateVideoButtons(bool bVideo);
+    void UpdateExplainingButtons();
     void UpdateTrackButtons();
 
     void ReportSelected();
