@@ -440,7 +440,7 @@ private:
     bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated = false);
     void ShowZoomLevel(int iLevel);
     /// What the control does at a zoom level: a zoomed picture stops the stream switches and redraws its rules.
-    void TellControlOfZoom(int iLevel);
+    void TellControlOfZoom(int iLevel, bool bReapplyOverlays = true);
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>
     Mask* CreateMask();

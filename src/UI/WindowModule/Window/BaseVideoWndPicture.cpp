@@ -115,10 +115,11 @@ void CBaseVideoWnd::ShowZoomLevel(int iLevel)
     SetCellZoomMode(iLevel > 0);
     if (m_bZoomSelect)
         SetSelectMode(iLevel == 0, SelectKind_DigitalZoom);
-    TellControlOfZoom(iLevel);
+    // Back at the whole picture while a region is being chosen, the overlays wait for that region.
+    TellControlOfZoom(iLevel, iLevel > 0 || !m_bZoomSelect);
 }
 
-void CBaseVideoWnd::TellControlOfZoom(int iLevel)
+void CBaseVideoWnd::TellControlOfZoom(int iLevel, bool bReapplyOverlays)
 {
     CBaseVideoControl* pControl = GetVideoControl();
     if (!pControl)
@@ -128,7 +129,8 @@ void CBaseVideoWnd::TellControlOfZoom(int iLevel)
         pControl->SetStreamSwitchB(false);
         m_pCell->SetCornerToggleEnabled(false);
     }
-    pControl->ReapplyIvsOverlay();
+    if (bReapplyOverlays)
+        pControl->ReapplyIvsOverlay();
 }
 
 void CBaseVideoWnd::OnDisplayRectChanged(quint64 videoWndId)
