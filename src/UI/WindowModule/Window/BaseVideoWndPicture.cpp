@@ -87,12 +87,13 @@ int CBaseVideoWnd::ToggleDigitalZoom(bool bLeave)
 
     if (bLeave || m_bZoomSelect) {
         ResetDigitalZoom();
+        pControl->ReapplyIvsOverlay();
         OnDisplayRectChanged(m_pCell->GetVideoWndId());
-    } else {
-        m_bZoomSelect = true;
-        SetSelectMode(!IsCellZoomMode(), SelectKind_DigitalZoom);
-        pControl->EnableIvsData();
+        return WndResult_Ok;
     }
+    m_bZoomSelect = true;
+    SetSelectMode(!IsCellZoomMode(), SelectKind_DigitalZoom);
+    pControl->EnableIvsData();
     pControl->ReapplyIvsOverlay();
     return WndResult_Ok;
 }
