@@ -92,6 +92,11 @@ TEST_F(SyncPlaybackTest, AWindowWithoutRecordsAsksForThemAndDoesNotHoldTheOthers
     sync.SetSyncPlaySpeed(2 * NormalSpeed);
     EXPECT_EQ(sync.GetSyncPlaySpeed(), 2 * NormalSpeed);
 
+    // Nothing to step: a window marked as stepping would pass for one that carries the group's commands.
+    sync.StepSyncPlayback(&leader);
+    EXPECT_EQ(Control(leader).GetPlayState(), PlayState_FrameStep);
+    EXPECT_EQ(Control(empty).GetPlayState(), PlayState_Stopped);
+
     Area().DestroyWnd(0, true);
     EXPECT_EQ(sync.GetSyncGroupWnds(), std::vector{&leader});
     sync.RemovePlaybackGroup(&leader);
