@@ -331,6 +331,8 @@ protected:
     void LeaveFisheye();
     void RestoreProportion();
     virtual void OnFisheyeViewChosen() {}
+    /// True when the show mode differed and the control was asked for the new view.
+    bool ChangeFisheyeView(int iShowMode, int iViewMode);
 
     // What both kinds do with their bars (BaseVideoWndBars.cpp)
     /// Signal and battery of a wireless camera, for as long as the bar shows.

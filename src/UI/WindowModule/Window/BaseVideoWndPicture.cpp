@@ -255,12 +255,18 @@ void CBaseVideoWnd::OnMenuInstallMode(int iMount)
 
 void CBaseVideoWnd::OnMenuFishShowModel(int iShowMode, int iViewMode)
 {
+    if (ChangeFisheyeView(iShowMode, iViewMode))
+        OnFisheyeViewChosen();
+}
+
+bool CBaseVideoWnd::ChangeFisheyeView(int iShowMode, int iViewMode)
+{
     CBaseVideoControl* pControl = GetVideoControl();
     const auto eShow = FISH_SHOWMODES_BASE(iShowMode);
     if (!pControl || pControl->GetFisheyeSubMode() == iShowMode)
-        return;
+        return false;
     pControl->SetFisheyeMode({pControl->GetFisheyeMode().eMount, eShow, Common::FISH_VIEW_MODE(iViewMode)});
-    OnFisheyeViewChosen();
+    return true;
 }
 
 void CBaseVideoWnd::RestoreFisheyeState(bool bCalibrated)
