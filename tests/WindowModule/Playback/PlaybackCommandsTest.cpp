@@ -126,6 +126,8 @@ TEST_F(PlaybackCommandsTest, AWindowWithoutRecordsCanOnlyBeClosed)
     Query(wnd, request);
     CPlaybackWndToolBar& bar = Hover(wnd);
     EXPECT_FALSE(bar.IsBtnVisible(PlaybackBtn_Snapshot));
+    EXPECT_FALSE(bar.GetButton(PlaybackBtn_Snapshot)->isEnabled());
+    EXPECT_TRUE(bar.GetButton(PlaybackBtn_Close)->isEnabled());
     EXPECT_FALSE(Shown<CPlaybackWndBottomBar>(wnd));
 
     bar.GetButton(PlaybackBtn_Close)->click();
@@ -315,8 +317,7 @@ TEST_F(PlaybackCommandsTest, TheLinkedChannelListIsKeptAndRefilled)
     QStringList codes;
     for (int i = 0; i < pSelector->count(); ++i)
         codes << pSelector->itemData(i).toString();
-    EXPECT_EQ(codes, QStringList({QString(Sample::Lobby), QString(Sample::Corridor),
-                                  QString(Sample::MainGate)}));
+    EXPECT_EQ(codes, QStringList({QString(Sample::Lobby), QString(Sample::Corridor), QString(Sample::MainGate)}));
     EXPECT_EQ(pSelector->currentIndex(), 0);
 }
 

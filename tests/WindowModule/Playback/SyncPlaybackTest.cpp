@@ -92,6 +92,11 @@ TEST_F(SyncPlaybackTest, AWindowWithoutRecordsAsksForThemAndDoesNotHoldTheOthers
     sync.SetSyncPlaySpeed(2 * NormalSpeed);
     EXPECT_EQ(sync.GetSyncPlaySpeed(), 2 * NormalSpeed);
 
+    // Nothing to step: a window marked as stepping would pass for one that carries the group's commands.
+    sync.StepSyncPlayback(&leader);
+    EXPECT_EQ(Control(leader).GetPlayState(), PlayState_FrameStep);
+    EXPECT_EQ(Control(empty).GetPlayState(), PlayState_Stopped);
+
     Area().DestroyWnd(0, true);
     EXPECT_EQ(sync.GetSyncGroupWnds(), std::vector{&leader});
     sync.RemovePlaybackGroup(&leader);
@@ -132,8 +137,7 @@ TEST_F(SyncPlaybackTest, AChannelThatCannotKeepStepIsNamedWhereTheTranslationAsk
     class CCatalogue : public QTranslator
     {
     public:
-        QString translate(const char* szContext, const char* szSource, const char* szDisambiguation,
-                          int) const override
+        QString translate(const char* szContext, const char* szSource, const char* szDisambiguation, int) const override
         {
             if (QByteArray(szContext) == "WindowModule::CSyncPlaybackControl" && !szDisambiguation
                 && QByteArray(szSource) == "The video of this channel cannot be played in sync.")
@@ -148,4 +152,23 @@ TEST_F(SyncPlaybackTest, AChannelThatCannotKeepStepIsNamedWhereTheTranslationAsk
     Start(leader);
     QCoreApplication::removeTranslator(&catalogue);
     EXPECT_TRUE(notices.contains(QString::fromStdString(Info(leader).strChannelName) + " cannot keep step."));
+}
+
+TEST_F(SyncPlaybackTest, OnlyAChannelWhoseDeviceKeepsItsRecordsIsNotNamed)
+{
+    using GroupLogical::RecordLocation_e;
+    const std::pair<RecordLocation_e, bool> cases[] = {
+        {RecordLocation_e::ServerOnly, true},
+        {RecordLocation_e::Device, false},
+        {RecordLocation_e::DeviceAndServer, false},
+        {RecordLocation_e(3), true}, // a value that the device record does not know
+    };
+    Wnd& leader = Play(Sample::MainGate, 0, Source::Device);
+    for (const auto& [eLocation, bNamed] : cases) {
+        notices.clear();
+        Control(leader).GetWndInfo()->eRecordLocation = eLocation;
+        Start(leader);
+        EXPECT_EQ(notices.contains("The video of this channel cannot be played in sync."), bNamed) << int(eLocation);
+        sync.StopSyncPlayback(false, false);
+    }
 }

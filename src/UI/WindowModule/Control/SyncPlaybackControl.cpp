@@ -49,6 +49,12 @@ PlayParam_t GroupPlayParam(int64_t tTime, bool bBackward, int iSpeed)
     return param;
 }
 
+bool RecordsOnDevice(GroupLogical::RecordLocation_e eLocation)
+{
+    using GroupLogical::RecordLocation_e;
+    return eLocation == RecordLocation_e::Device || eLocation == RecordLocation_e::DeviceAndServer;
+}
+
 /// A translation may name the channel with %1; the source text does not.
 QString UnsyncedChannelText(const QString& strName)
 {
@@ -83,12 +89,12 @@ void CSyncPlaybackControl::StartSyncPlayback(CPlaybackWnd* pWnd, int64_t tTime, 
     if (std::none_of(wnds.begin(), wnds.end(), hasRecord))
         return ShowNotice(tr("Failed to play the video of this channel in sync. No videos are available."));
 
-    // Each window whose device records only on the server is named to the user once, before any starts.
+    // Each window whose device does not keep the records itself is named to the user once, before any starts.
     QStringList unsyncedNames;
     for (const CPlaybackWnd* pOther : wnds) {
         const PlaybackWndInfo_t& info = *ControlOf(pOther)->GetWndInfo();
         if (info.eSource == PlaybackLogical::RecordSource_e::Device && ControlOf(pOther)->HasRecord()
-            && info.eRecordLocation == GroupLogical::RecordLocation_e::ServerOnly)
+            && !RecordsOnDevice(info.eRecordLocation))
             unsyncedNames << QString::fromStdString(info.strChannelName);
     }
     for (const QString& strName : unsyncedNames)
@@ -282,10 +288,8 @@ int CSyncPlaybackControl::ResumeSyncPlayback(CPlaybackWnd* pWnd)
         Send(pWnd, SyncOperation_e::SetSpeed);
     }
     Send(pWnd, SyncOperation_e::Resume);
-    for (CPlaybackWnd* pMember : Members()) {
-        if (IsPlaying(pMember))
-            pMember->ResumePlayback();
-    }
+    for (CPlaybackWnd* pMember : Members())
+        pMember->ResumePlayback();
     return WndResult_Ok;
 }
 
@@ -296,6 +300,8 @@ void CSyncPlaybackControl::StepSyncPlayback(CPlaybackWnd* pWnd)
     Send(pWnd, SyncOperation_e::Step);
     m_iSpeed = NormalSpeed;
     for (CPlaybackWnd* pMember : Members()) {
+        // A member that waits for its records has nothing to step; marked as stepping, it would pass for one that
+        // plays and be handed the group's commands, which it cannot carry out.
         if (!IsPlaying(pMember))
             continue;
         pMember->SetPlayStatus(PlayStatus_Playing);

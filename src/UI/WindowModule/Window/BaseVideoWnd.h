@@ -331,6 +331,8 @@ protected:
     void LeaveFisheye();
     void RestoreProportion();
     virtual void OnFisheyeViewChosen() {}
+    /// True when the show mode differed and the control was asked for the new view.
+    bool ChangeFisheyeView(int iShowMode, int iViewMode);
 
     // What both kinds do with their bars (BaseVideoWndBars.cpp)
     /// Signal and battery of a wireless camera, for as long as the bar shows.
@@ -440,7 +442,7 @@ private:
     bool ShowFisheye(const FisheyeMode_t& mode, const FisheyeEptzList& vecEptz, bool bCalibrated = false);
     void ShowZoomLevel(int iLevel);
     /// What the control does at a zoom level: a zoomed picture stops the stream switches and redraws its rules.
-    void TellControlOfZoom(int iLevel);
+    void TellControlOfZoom(int iLevel, bool bReapplyOverlays = true);
     void ReleaseCover(CWndCover* pCover);
     template <class Mask>
     Mask* CreateMask();

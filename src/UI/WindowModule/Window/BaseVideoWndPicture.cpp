@@ -87,12 +87,13 @@ int CBaseVideoWnd::ToggleDigitalZoom(bool bLeave)
 
     if (bLeave || m_bZoomSelect) {
         ResetDigitalZoom();
+        pControl->ReapplyIvsOverlay();
         OnDisplayRectChanged(m_pCell->GetVideoWndId());
-    } else {
-        m_bZoomSelect = true;
-        SetSelectMode(!IsCellZoomMode(), SelectKind_DigitalZoom);
-        pControl->EnableIvsData();
+        return WndResult_Ok;
     }
+    m_bZoomSelect = true;
+    SetSelectMode(!IsCellZoomMode(), SelectKind_DigitalZoom);
+    pControl->EnableIvsData();
     pControl->ReapplyIvsOverlay();
     return WndResult_Ok;
 }
@@ -115,10 +116,11 @@ void CBaseVideoWnd::ShowZoomLevel(int iLevel)
     SetCellZoomMode(iLevel > 0);
     if (m_bZoomSelect)
         SetSelectMode(iLevel == 0, SelectKind_DigitalZoom);
-    TellControlOfZoom(iLevel);
+    // Back at the whole picture while a region is being chosen, the overlays wait for that region.
+    TellControlOfZoom(iLevel, iLevel > 0 || !m_bZoomSelect);
 }
 
-void CBaseVideoWnd::TellControlOfZoom(int iLevel)
+void CBaseVideoWnd::TellControlOfZoom(int iLevel, bool bReapplyOverlays)
 {
     CBaseVideoControl* pControl = GetVideoControl();
     if (!pControl)
@@ -128,7 +130,8 @@ void CBaseVideoWnd::TellControlOfZoom(int iLevel)
         pControl->SetStreamSwitchB(false);
         m_pCell->SetCornerToggleEnabled(false);
     }
-    pControl->ReapplyIvsOverlay();
+    if (bReapplyOverlays)
+        pControl->ReapplyIvsOverlay();
 }
 
 void CBaseVideoWnd::OnDisplayRectChanged(quint64 videoWndId)
@@ -252,12 +255,18 @@ void CBaseVideoWnd::OnMenuInstallMode(int iMount)
 
 void CBaseVideoWnd::OnMenuFishShowModel(int iShowMode, int iViewMode)
 {
+    if (ChangeFisheyeView(iShowMode, iViewMode))
+        OnFisheyeViewChosen();
+}
+
+bool CBaseVideoWnd::ChangeFisheyeView(int iShowMode, int iViewMode)
+{
     CBaseVideoControl* pControl = GetVideoControl();
     const auto eShow = FISH_SHOWMODES_BASE(iShowMode);
     if (!pControl || pControl->GetFisheyeSubMode() == iShowMode)
-        return;
+        return false;
     pControl->SetFisheyeMode({pControl->GetFisheyeMode().eMount, eShow, Common::FISH_VIEW_MODE(iViewMode)});
-    OnFisheyeViewChosen();
+    return true;
 }
 
 void CBaseVideoWnd::RestoreFisheyeState(bool bCalibrated)

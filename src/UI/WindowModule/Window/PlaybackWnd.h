@@ -82,6 +82,7 @@ public:
     bool EnableFisheye(bool bOn) override { return EnableFisheyeWithCell(bOn); }
     /// The dewarped view takes the picture's size once the engine has settled on the mount or view chosen.
     void OnFisheyeViewChosen() override;
+    void OnMenuFishShowModel(int iShowMode, int iViewMode) override;
     /// Dewarps the channel as it was last looked at, once its stream can be dewarped.
     void RestoreFisheyeState();
 
@@ -279,6 +280,7 @@ private:
     void ShowBottomBar(bool bShow);
     QString ToolBarTitle(bool bLocalFile) const;
     void UpdateVideoButtons(bool bVideo);
+    void UpdateExplainingButtons();
     void UpdateTrackButtons();
 
     void ReportSelected();

@@ -177,6 +177,15 @@ void CPlaybackWnd::OnFisheyeViewChosen()
     m_pControl->ReapplyIvsOverlay();
 }
 
+// Another view of the same mount: the engine settles, and the overlays stay as they are.
+void CPlaybackWnd::OnMenuFishShowModel(int iShowMode, int iViewMode)
+{
+    if (!ChangeFisheyeView(iShowMode, iViewMode))
+        return;
+    QThread::msleep(FisheyeSettleMs);
+    ApplyFisheyePictureSize();
+}
+
 void CPlaybackWnd::RestoreFisheyeState()
 {
     if (!m_pControl || m_pControl->GetFisheyeState())

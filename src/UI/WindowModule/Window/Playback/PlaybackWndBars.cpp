@@ -139,13 +139,15 @@ void CPlaybackWnd::UpdateToolBarStatus()
         return ShowToolBar(false);
 
     CreateToolBar();
-    if (bHasRecords)
+    if (bHasRecords) {
         SetToolBarTitle(GetWindowConfig() ? GetWindowConfig()->GetToolBarKind() : 0);
-    else
-        m_pToolBar->SetText({}, {});
-    m_pToolBar->SetBtnVisible(PlaybackBtn_Close, !bShowsHits);
-    UpdateVideoButtons(bVideo);
-    UpdateTrackButtons();
+        m_pToolBar->SetAllBtnEnabled(true);
+        m_pToolBar->SetBtnVisible(PlaybackBtn_Close, !bShowsHits);
+        UpdateVideoButtons(bVideo);
+        UpdateTrackButtons();
+    } else {
+        UpdateExplainingButtons();
+    }
     m_pToolBar->UpdateBtnPos();
     ShowToolBar(true);
 }
@@ -186,6 +188,23 @@ void CPlaybackWnd::UpdateVideoButtons(bool bVideo)
     m_pToolBar->SetBtnChecked(PlaybackBtn_Audio, IsAudioOn());
     m_pToolBar->SetBtnVisible(PlaybackBtn_InstantPlayback, IsWndPlaying());
     m_pToolBar->SetInstantPlaybackChecked(PlaybackBtn_InstantPlayback, true);
+}
+
+// Nothing to play: only closing, going back to live and the track stay at hand.
+void CPlaybackWnd::UpdateExplainingButtons()
+{
+    m_pToolBar->SetText({}, {});
+    m_pToolBar->SetAllBtnVisible(false);
+    m_pToolBar->SetAllBtnEnabled(false);
+    if (IsWndPlaying()) {
+        m_pToolBar->SetBtnVisible(PlaybackBtn_InstantPlayback, true);
+        m_pToolBar->SetBtnEnabled(PlaybackBtn_InstantPlayback, true);
+        m_pToolBar->SetInstantPlaybackChecked(PlaybackBtn_InstantPlayback, true);
+    }
+    m_pToolBar->SetBtnEnabled(PlaybackBtn_VisualTrack, true);
+    UpdateTrackButtons();
+    m_pToolBar->SetBtnVisible(PlaybackBtn_Close, true);
+    m_pToolBar->SetBtnEnabled(PlaybackBtn_Close, true);
 }
 
 void CPlaybackWnd::UpdateTrackButtons()

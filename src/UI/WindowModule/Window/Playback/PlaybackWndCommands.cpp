@@ -126,10 +126,13 @@ void CPlaybackWnd::OnCloseBtnClicked()
         return EmitWndGeneralEvent(WndEvent_CloseAlarmVideo);
     if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)
         EmitWndGeneralEvent(WndEvent_VisualTrackClosed);
-    // Hidden first: the close request may take the window apart.
+    // The close request may take the window apart.
+    const QPointer<CPlaybackWnd> self(this);
+    EmitWndGeneralEvent(WndEvent_CloseWnd, true);
+    if (!self)
+        return;
     UpdateBarsVisible(false);
     SetOverlayVisible(false);
-    EmitWndGeneralEvent(WndEvent_CloseWnd, true);
 }
 
 // Snapshots, clips and sound
@@ -137,7 +140,7 @@ void CPlaybackWnd::OnCloseBtnClicked()
 // A released window has no stream left to change.
 void CPlaybackWnd::OnMenuStreamType(int iStreamType)
 {
-    if (m_pControl)
+    if (m_pControl && GetCell())
         UpdateWndInfo(iStreamType, true);
 }
 
