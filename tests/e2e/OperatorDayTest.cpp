@@ -260,6 +260,11 @@ TEST_F(OperatorDay, FromTheFirstLoginToTheExit)
     ASSERT_TRUE(client.Click("playStatusBtn"));
     ASSERT_TRUE(client.WaitUntilGone("playStatusBtn"));
     ASSERT_TRUE(CellsMove(PlaybackCell, 1));
+    // Faster, then slower than recorded: the seek below plays from the chosen time whatever the speed.
+    for (const auto strButton : {"btnSpeedInc", "btnSpeedDec", "btnSpeedDec"}) {
+        ASSERT_TRUE(client.Click(strButton));
+        QTest::qWait(1000);
+    }
     const QDateTime before = PlayTime();
     EXPECT_LT(before, sought);
     // A double click selects the hours; the time edit moves on to the minutes and seconds as they are typed.
