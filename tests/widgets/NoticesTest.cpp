@@ -4,6 +4,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,36 @@ TEST_F(Notices, CardsStandInTheWindowsLowerRightCornerTheNewestLowest)
     EXPECT_GT(newer.top(), older.bottom());
     EXPECT_GT(newer.left(), area.center().x());
     EXPECT_EQ(newer.right(), older.right());
+}
+
+// A split list or menu opened over the corner keeps its rows in sight when a notice comes or the focus moves.
+TEST_F(Notices, AnOpenPopUpStaysAboveTheCards)
+{
+    QWidget window;
+    window.setGeometry(40, 40, 1200, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    notifier.SetParent(&window);
+
+    QWidget popup(&window, Qt::Popup);
+    popup.setAutoFillBackground(true);
+    QPalette red = popup.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    popup.setPalette(red);
+    popup.setGeometry(QRect(window.geometry().bottomRight() - QPoint(500, 300), QSize(480, 280)));
+    notifier.AddTextNotification("Channel Corridor has no sub stream, and plays its main stream.");
+    ASSERT_EQ(Cards().size(), 1);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    const QRect card = Cards().first()->geometry();
+    ASSERT_TRUE(popup.geometry().intersects(card));
+
+    const QPoint inBoth = (popup.geometry() & card).center();
+    const auto shownColour = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, inBoth.x(), inBoth.y(), 1, 1).toImage().pixelColor(0, 0);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownColour() == Qt::red; }, 2000)) << shownColour().name().toStdString();
+    popup.close();
 }
 
 TEST_F(Notices, WaitWhileMinimisedAndComeFromAnyThread)

@@ -235,6 +235,7 @@ void WyMessageNotify::ShowWaitingNotices()
         m_cards.append(card);
         PlaceCards();
         card->show();
+        RaiseCards();
     }
 }
 
@@ -273,11 +274,15 @@ QRect WyMessageNotify::CardArea() const
     return window->window()->geometry();
 }
 
+/// Above the windows of the client, but below a pop-up that the user has open: a menu or list that opens over a
+/// notice, or a notice that comes while it is open, must not hide a row of it.
 void WyMessageNotify::RaiseCards()
 {
     m_cards.removeAll(nullptr);
     for (WyNoticeCard* card : std::as_const(m_cards))
         card->raise();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->raise();
 }
 
 /// The cards stand in the lower right corner, the newest lowest: at the top they would cover the tools of the page

@@ -78,28 +78,38 @@ TEST_F(LiveFyndra, TheLiveVideoStopsUnderTheSearchAndComesBackAfterIt)
     EXPECT_EQ(Contain().GetShowModeValue(), ShowMode_All);
 }
 
-TEST_F(LiveFyndra, ASampleCameraOffersThePeopleThatItsLiveViewOutlines)
+// Also a camera that outlines nothing in its live view: the site knows the scene that it films.
+TEST_F(LiveFyndra, ASampleCameraOffersThePeopleOfItsSceneAndNoVehicle)
 {
-    Open(Sample::Lobby);
-    // The bar names no camera for one that does not search by itself.
-    m_control.StartFyndra(SnapSource_Live, {}, -1);
-    ASSERT_TRUE(Eventually([&] { return Count(WndEvent_FyndraCaptureReady) == 1; }));
-    CFyndraWnd* pFyndra = Area().GetPreviewWnd(0)->GetFyndraWnd();
-    ASSERT_TRUE(pFyndra);
-    ASSERT_TRUE(Eventually([&] { return !pFyndra->GetSearchOverlay()->GetTargetRects().isEmpty(); }));
-    QVector<QRect> bodies;
-    QVector<QRect> faces;
-    for (const MonitorUI::FyndraTarget_t& target : pFyndra->GetSearchOverlay()->GetTargetRects()) {
-        EXPECT_NE(target.iType, MonitorUI::FyndraTarget_Vehicle) << "the lobby holds people only";
-        (target.iType == MonitorUI::FyndraTarget_Body ? bodies : faces) << target.rcPicture;
+    for (const char* szChannel : {Sample::Lobby, Sample::Corridor}) {
+        SCOPED_TRACE(szChannel);
+        Open(szChannel);
+        // The bar names no camera for one that does not search by itself.
+        m_control.StartFyndra(SnapSource_Live, {}, -1);
+        ASSERT_TRUE(Eventually([&] { return Count(WndEvent_FyndraCaptureReady) == 1; }));
+        CFyndraWnd* pFyndra = Area().GetPreviewWnd(0)->GetFyndraWnd();
+        ASSERT_TRUE(pFyndra);
+        // Somebody stands in the lobby all the time; the corridor may be empty for a moment.
+        const bool bAnswered = Eventually([&] { return !pFyndra->GetSearchOverlay()->GetTargetRects().isEmpty(); });
+        if (szChannel == Sample::Lobby)
+            ASSERT_TRUE(bAnswered);
+        QVector<QRect> bodies;
+        QVector<QRect> faces;
+        for (const MonitorUI::FyndraTarget_t& target : pFyndra->GetSearchOverlay()->GetTargetRects()) {
+            EXPECT_NE(target.iType, MonitorUI::FyndraTarget_Vehicle) << "the scene holds people only";
+            (target.iType == MonitorUI::FyndraTarget_Body ? bodies : faces) << target.rcPicture;
+        }
+        if (bAnswered)
+            EXPECT_FALSE(bodies.isEmpty());
+        for (const QRect& face : faces) {
+            EXPECT_TRUE(std::any_of(bodies.begin(), bodies.end(), [&](const QRect& body) {
+                return body.contains(face.center());
+            })) << "a face outside every person";
+        }
+        m_control.ExitFyndra(SnapSource_Live);
+        pArea->wndEvents.clear();
+        Area().CloseAllWnd();
     }
-    EXPECT_FALSE(bodies.isEmpty());
-    for (const QRect& face : faces) {
-        EXPECT_TRUE(std::any_of(bodies.begin(), bodies.end(), [&](const QRect& body) {
-            return body.contains(face.center());
-        })) << "a face outside every person";
-    }
-    m_control.ExitFyndra(SnapSource_Live);
 }
 
 TEST_F(LiveFyndra, AReopenedWindowComesBackTheWayItWasOpened)
