@@ -220,10 +220,13 @@ TEST_F(AlarmLinkPopup, LinkedChannelNamesAndTooManyCameras)
     EXPECT_THAT(Column(5).last().toStdString(), testing::StartsWith("North, "));
     EXPECT_THAT(Column(5).last().toStdString(), testing::EndsWith(", Gate"));
 
-    // Seventeen cameras open nothing, but the row is filled so that it can be replaced later.
+    // Seventeen cameras open nothing: the alarm is current, but its row stays empty.
     Popup()->GetVideoPanel()->CloseAllVideo();
     ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("N2", "S2", 17))), -1);
-    EXPECT_EQ(Column(3).last(), "S2");
+    EXPECT_EQ(Model().rowCount(), 2);
+    EXPECT_EQ(Popup()->GetCurrentAlarmCode(), "N2");
+    for (int iColumn = 0; iColumn < Model().columnCount(); ++iColumn)
+        EXPECT_TRUE(Column(iColumn).last().isEmpty()) << iColumn;
     QTest::qWait(200);
     EXPECT_EQ(OpenWindows().first, 0);
 
@@ -231,7 +234,8 @@ TEST_F(AlarmLinkPopup, LinkedChannelNamesAndTooManyCameras)
     auto stuUnknownSite = MakeAlarm("N3", "S3", 2);
     stuUnknownSite.iSessionId = 42;
     ASSERT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(stuUnknownSite)), -1);
-    EXPECT_EQ(Column(3).last(), "S3");
+    EXPECT_EQ(Popup()->GetCurrentAlarmCode(), "N3");
+    EXPECT_TRUE(Column(3).last().isEmpty());
     QTest::qWait(200);
     EXPECT_EQ(OpenWindows().first, 0);
 }

@@ -199,9 +199,7 @@ int QAlarmLinkVideoContent::InsertAlarmInfo(const AlarmRecord& stuAlarm)
     MakeCurrent(stuStored);
     ShowAlarmDetail(stuStored);
 
-    // A row without its texts could never be replaced or told apart, so it is filled in every case.
-    FillRow(iRow, stuStored);
-    UpdateChangeAlarmButtons();
+    // From here on a failure leaves the new row empty: the alarm shows in the panes without its videos.
     if (!m_pInterfaceSetManager || !m_pInterfaceSetManager->GetGroupManager()
         || !m_pInterfaceSetManager->GetUserManager())
         return -1;
@@ -214,7 +212,9 @@ int QAlarmLinkVideoContent::InsertAlarmInfo(const AlarmRecord& stuAlarm)
         KLOG_INFO("Link video num is %d!", iCount);
         return -1;
     }
+    FillRow(iRow, stuStored);
     RequestLinkVideos(stuStored);
+    UpdateChangeAlarmButtons();
     return 0;
 }
 
