@@ -380,7 +380,7 @@ TEST_F(AlarmLinkPopup, ALatePictureBringsTheSnapshotTab)
     EXPECT_EQ(Popup()->GetAlarms()["LP"].listPicUrl, QStringList{"http://127.0.0.1:1/late.jpg"});
 }
 
-TEST_F(AlarmLinkPopup, ClosingForgetsTheRowsAndKeepsThePlace)
+TEST_F(AlarmLinkPopup, ClosingEmptiesTheTableAndKeepsThePlace)
 {
     Deliver(MakeAlarm("K1", "S1"));
     ASSERT_TRUE(WaitForRows(1));
@@ -389,13 +389,16 @@ TEST_F(AlarmLinkPopup, ClosingForgetsTheRowsAndKeepsThePlace)
     const QPoint place = Popup()->frameGeometry().topLeft();
     Popup()->ClosePopup();
     EXPECT_FALSE(Popup()->isVisible());
-    EXPECT_TRUE(Popup()->GetAlarms().isEmpty());
-    EXPECT_TRUE(Popup()->GetAlarmPicUrls("K1").isEmpty());
+    EXPECT_EQ(Model().rowCount(), 0);
+    // The alarm stays known, so that a repetition of it does not come back.
+    EXPECT_TRUE(Popup()->GetAlarms().contains("K1"));
 
     Deliver(MakeAlarm("K2", "S2"));
     ASSERT_TRUE(Popup()->isVisible());
     EXPECT_EQ(Popup()->frameGeometry().topLeft(), place);
     ASSERT_TRUE(WaitForRows(1));
+    EXPECT_EQ(Popup()->InsertAlarmInfo(MonitorUI::MakeAlarmRow(MakeAlarm("K1", "S1"))), -1);
+    EXPECT_EQ(Model().rowCount(), 1);
 }
 
 TEST_F(AlarmLinkPopup, TheSubStreamThresholdFollowsTheVideoSettings)

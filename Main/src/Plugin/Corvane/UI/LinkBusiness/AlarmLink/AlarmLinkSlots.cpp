@@ -294,10 +294,9 @@ void QAlarmLinkVideoContent::OnCloseBtmClicked()
     StopLinkControlTalk();
     ClearLinkControls();
 
-    // The records go with their rows: kept, they would add up over every close and refuse their alarms for good.
-    // The current alarm's code stays, so that its queued repetitions are still refused.
-    while (m_pAlarmModel && m_pAlarmModel->rowCount() > 0)
-        RemoveAlarmRow(m_pAlarmModel->rowCount() - 1);
+    // Only the rows go: the records stay, so that repetitions of the alarms already shown are still refused.
+    if (m_pAlarmModel)
+        m_pAlarmModel->removeRows(0, m_pAlarmModel->rowCount());
     if (!m_bRefreshOnAlarm) {
         m_bRefreshOnAlarm = true;
         ui.m_ckbRefresh->setChecked(false);
