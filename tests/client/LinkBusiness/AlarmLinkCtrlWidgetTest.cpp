@@ -188,7 +188,8 @@ TEST_F(AlarmLinkCtrl, ListsTheAlarmsLinkedDevicesInTheirGroups)
     EXPECT_EQ(panel.GetCurrentGroup(), LinkGroup_e::AlarmOutput);
     EXPECT_EQ(panel.findChild<QLabel*>("lbListTitle")->text(), "Alarm Output");
     EXPECT_TRUE(panel.findChild<QWidget*>("btnAllOpen")->isVisible());
-    EXPECT_FALSE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
+    // A speaker that can stop playing brings the speaker bar, whichever group is shown.
+    EXPECT_TRUE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
     EXPECT_THAT(Buttons(LinkGroup_e::AlarmOutput, "Gate Floodlight"), ElementsAre(436, 437));
 
     // A light has no volume, so its Open and Close keep their slots.
@@ -200,6 +201,8 @@ TEST_F(AlarmLinkCtrl, ListsTheAlarmsLinkedDevicesInTheirGroups)
     EXPECT_THAT(Buttons(LinkGroup_e::IPSpeaker, "Dock Speaker"), ElementsAre(436, 437, 438));
     ChooseGroup(LinkGroup_e::IPSpeaker);
     EXPECT_FALSE(panel.findChild<QWidget*>("btnAllOpen")->isVisible());
+    EXPECT_TRUE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
+    ChooseGroup(LinkGroup_e::AudioLight);
     EXPECT_TRUE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
 
     // Opening the tab again asks again and selects the first group.
