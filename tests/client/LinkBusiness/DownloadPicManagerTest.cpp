@@ -150,7 +150,9 @@ TEST_F(DownloadPicManager, AnAddressThatIsNoWebAddressDownloadsNothing)
     s_strChosen = m_folder.filePath("kept.jpg");
     QFile(s_strChosen).open(QIODevice::WriteOnly);
     m_manager.DownloadPicToLocal("ftp://127.0.0.1/p.jpg", Channel, {}, 0, false, 303, WyPluginAPI::CurrentSession);
-    EXPECT_TRUE(Notices().contains("Download failed."));
+    QTest::qWait(200);
+    EXPECT_TRUE(Notices().isEmpty());
+    EXPECT_EQ(m_finished.count(), 0);
     EXPECT_TRUE(QFile::exists(s_strChosen));
 }
 

@@ -136,11 +136,8 @@ void CDownloadPicManager::DownloadPicToLocal(const QString& strUrl, const QStrin
     m_strPicPath = QFileInfo(strChosen).absolutePath();
 
     // The chosen file is replaced only by a complete download, so a failure leaves what was there.
-    if (!strUrl.contains("http", Qt::CaseInsensitive)) {
-        WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Download failed."));
-        return;
-    }
-    DownloadPicByUrl(strUrl, strChosen, iSessionID, bIvs, iAlarmType, false);
+    if (strUrl.contains("http", Qt::CaseInsensitive))
+        DownloadPicByUrl(strUrl, strChosen, iSessionID, bIvs, iAlarmType, false);
 }
 
 int CDownloadPicManager::DownloadPicByUrl(const QString& strUrl, const QString& strFilePath, int iSessionID, bool bIvs,
