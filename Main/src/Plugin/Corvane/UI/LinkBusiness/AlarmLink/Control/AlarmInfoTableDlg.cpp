@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <iterator>
 
 namespace Corvane {
 
@@ -19,8 +19,6 @@ namespace {
 constexpr int ColumnWidths[] = {50, 150, 120, 120, 120, 200};
 constexpr int ZoneTimeWidth = 250;
 constexpr int TimeColumn = 1;
-/// As wide as any alarm time without its zone: digits have one width in every font the client uses.
-constexpr auto TimeSample = "0000-00-00 00:00:00";
 constexpr QColor Background(21, 26, 36, 255);
 
 } // namespace
@@ -85,8 +83,8 @@ void CAlarmInfoTableDlg::ApplyColumnWidths()
 {
     for (int iColumn = 0; iColumn < int(std::size(ColumnWidths)); ++iColumn) {
         int iWidth = ColumnWidths[iColumn];
-        if (iColumn == TimeColumn)
-            iWidth = m_bShowZoneTime ? ZoneTimeWidth : std::max(iWidth, m_pTable->ColumnWidthFor(TimeSample));
+        if (iColumn == TimeColumn && m_bShowZoneTime)
+            iWidth = ZoneTimeWidth;
         m_pTable->setColumnWidth(iColumn, iWidth);
     }
 }
