@@ -77,15 +77,14 @@ void CVideoIntercomBusiness::RunCallDialog(QDialog* pDialog, const std::function
     m_pCallDialog = pDialog;
     pDialog->activateWindow();
     pDialog->exec();
-    if (dialog) {
+    if (dialog)
         fnUnInit();
-        delete pDialog;
-    }
     Vicore::CGlobalInfo::Instance().SetVtcallBusyStatue(false);
     if (fnAfterCall)
         fnAfterCall();
     if (pTalk)
         pTalk->SetBindChannelTalk(false);
+    delete dialog.data();
     if (self)
         FinishCall();
 }
