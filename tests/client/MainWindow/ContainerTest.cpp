@@ -158,6 +158,10 @@ TEST_F(ContainerTest, NewTabsStandBehindHomeAndOldOnesOverflow)
     for (const char* pszId : {HomePageId, "A", "B", "C", "D", "E"})
         Open(pszId);
     EXPECT_EQ(TabTexts(), "E D C");
+    QStringList hidden;
+    for (const QAction* pAction : m_pWindow->findChild<QMenu*>("m_pMenu")->actions())
+        hidden << pAction->text() + '=' + pAction->data().toString();
+    EXPECT_EQ(hidden.join(' ').toStdString(), "B=B A=A");
 
     m_pWindow->findChild<QAbstractButton*>("m_btnMenu")->click();
     Choose("A");
@@ -341,7 +345,7 @@ TEST(UserPopup, EntriesFollowTheServerKindAndTheFixPack)
     panel.SetLoginInfo(strUser, "https://10.0.0.1:443/a-long-server-address");
     auto* pUser = panel.findChild<CLoginInfoButton*>("btnUserName");
     EXPECT_TRUE(pUser->text().endsWith(QChar(0x2026))) << qPrintable(pUser->text());
-    EXPECT_LE(pUser->fontMetrics().horizontalAdvance(pUser->text()), pUser->TextRect().width());
+    EXPECT_LE(pUser->fontMetrics().horizontalAdvance(pUser->text()), pUser->width());
     EXPECT_TRUE(pUser->toolTip().contains(strUser));
     EXPECT_EQ(panel.findChild<CLoginInfoButton*>("btnServerIP")->text(), "https://10.0.0.1:443/a-long-server-address");
 }

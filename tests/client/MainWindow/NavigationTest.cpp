@@ -188,6 +188,43 @@ TEST(SidePanel, GroupsOpenOnlyWhenExpandedAndProcessPagesStayUnchecked)
     EXPECT_FALSE(panel.HasChildren(0));
 }
 
+TEST(SidePanel, OnlyTheFirstGroupOfAnExpandedPanelStartsOpenAndClearingRemovesTheEntriesAtOnce)
+{
+    const auto group = [](int iIndex) {
+        NavigationItemInfo_t info;
+        info.nIndex = iIndex;
+        info.strName = QString::number(iIndex);
+        info.bHasChild = true;
+        NavigationItemInfo_t child;
+        child.nIndex = iIndex + 1;
+        child.strName = QString::number(iIndex + 1);
+        info.vecChild = {child};
+        return info;
+    };
+    QWidget window;
+    CSideNavigation panel(&window);
+    panel.SetExpanded(true, false);
+    panel.AddModuleItem(group(0));
+    panel.AddModuleItem(group(3));
+    window.show();
+
+    for (const auto& [iIndex, bOpen] : {std::pair{0, true}, std::pair{3, false}}) {
+        CNavigationItem* pItem = nullptr;
+        for (auto* pCandidate : panel.findChildren<CNavigationItem*>()) {
+            if (pCandidate->GetIndex() == iIndex)
+                pItem = pCandidate;
+        }
+        ASSERT_TRUE(pItem) << iIndex;
+        EXPECT_EQ(pItem->GetChildArea()->isVisible(), bOpen) << iIndex;
+        EXPECT_EQ(pItem->GetButton()->property("navigationState").toString().toStdString(),
+                  bOpen ? "expand" : "retract")
+            << iIndex;
+    }
+
+    panel.Clear();
+    EXPECT_TRUE(panel.findChildren<CNavigationItem*>().isEmpty());
+}
+
 TEST(NavigationIcon, OnlyPathsAreRecoloured)
 {
     const QByteArray svg = RecolorSvg(R"(<svg><g><path d="M0 0"/></g><rect fill="blue"/></svg>)", {255, 0, 0, 128});

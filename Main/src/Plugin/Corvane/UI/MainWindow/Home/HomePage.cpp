@@ -130,6 +130,8 @@ void CHomePage::ReleaseConfigPlugins()
 
 void CHomePage::UpdateCardRights(const std::vector<std::string>& vecRights)
 {
+    if (m_pConfigCard)
+        m_pConfigCard->UpdateConfigRights();
     std::map<std::string, QVector<std::string>> forbidden;
     for (CCenterCard* pCard : m_cards) {
         pCard->SetAllowed(IsAllowed(*pCard, vecRights));
@@ -142,8 +144,6 @@ void CHomePage::UpdateCardRights(const std::vector<std::string>& vecRights)
     LayOutCheckedPage();
 
     // Last, because the shell answers each of these with a countdown that runs its own event loop.
-    if (m_pConfigCard)
-        m_pConfigCard->UpdateConfigRights();
     for (const auto& [strWidgetId, pages] : forbidden)
         Vicore::CUIPluginMessage::Instance().SendEvent(
             {Vicore::PluginEvent::ModuleRightChanged, QString::fromStdString(strWidgetId), QVariant::fromValue(pages)});
@@ -165,8 +165,8 @@ void CHomePage::resizeEvent(QResizeEvent* event)
 
 bool CHomePage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pSideColumn->verticalScrollBar() &&
-        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == m_pSideColumn->verticalScrollBar()
+        && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         FitSideColumn();
     return QWidget::eventFilter(watched, event);
 }

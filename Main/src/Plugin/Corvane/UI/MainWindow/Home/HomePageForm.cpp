@@ -255,7 +255,9 @@ void CHomePage::OnBtnOpenAPIDebugTool()
 
 void CHomePage::OnBtnOpenHelpPdf()
 {
-    UserLogical::IUserManager* pUsers = m_pManager ? m_pManager->GetUserManager() : nullptr;
+    if (!Vicore::GetLoginManager(m_pManager))
+        return;
+    UserLogical::IUserManager* pUsers = m_pManager->GetUserManager();
     const auto pFunctions = pUsers ? pUsers->GetFunctionControl() : nullptr;
     QString strAddress = pFunctions ? QString::fromStdString(pFunctions->GetHelpDocumentAddress()) : QString();
     if (strAddress.isEmpty())

@@ -62,8 +62,10 @@ void CSideNavigation::AddModuleItem(const NavigationItemInfo_t& info)
     CNavigationItem* pItem = AddItem(info, m_pModuleArea, Place_e::TopModule);
     if (!info.bHasChild)
         return;
-    pItem->SetExpand(m_bExpanded && info.nIndex == 0);
-    pItem->SetNavigationState(m_bExpanded);
+    // Only the first group starts open, and only in an expanded panel; the others look closed until it changes.
+    const bool bOpen = m_bExpanded && info.nIndex == 0;
+    pItem->SetExpand(bOpen);
+    pItem->SetNavigationState(bOpen);
 }
 
 void CSideNavigation::AddConfigItem(const NavigationItemInfo_t& info)
@@ -100,13 +102,25 @@ void CSideNavigation::Clear()
 {
     m_pName->hide();
     m_pMenu->close();
-    // Later, because the click that led here is still being delivered by one of them.
-    for (const auto& [iIndex, info] : std::exchange(m_items, {})) {
-        info.pItem->disconnect(this);
-        info.pItem->hide();
-        info.pItem->deleteLater();
+    for (const auto& [iIndex, info] : m_items) {
+        if (info.nParentIndex == NavigationItemInfo_t::NoIndex && info.pItem)
+            DeleteEntry(info);
     }
+    m_items.clear();
     m_iCurrent = NavigationItemInfo_t::NoIndex;
+}
+
+/// Sub-entries go first, each taken out of its parent's child layout.
+void CSideNavigation::DeleteEntry(const NavigationItemInfo_t& entry)
+{
+    for (const NavigationItemInfo_t& child : entry.vecChild) {
+        if (const NavigationItemInfo_t* pChild = Find(child.nIndex); pChild && pChild->pItem)
+            DeleteEntry(*pChild);
+    }
+    if (QLayout* pLayout = entry.pItem->parentWidget() ? entry.pItem->parentWidget()->layout() : nullptr)
+        pLayout->removeWidget(entry.pItem);
+    entry.pItem->setParent(nullptr);
+    delete entry.pItem;
 }
 
 const NavigationItemInfo_t* CSideNavigation::Find(int iIndex) const
@@ -170,13 +184,21 @@ void CSideNavigation::SetItemVisible(int iIndex, bool bVisible)
 
 void CSideNavigation::SetExpanded(bool bExpand, bool bOpenFirstGroup)
 {
-    m_bExpanded = bExpand;
     m_pStretch->setChecked(bExpand);
-    if (!bExpand)
-        CollapseGroups();
-    emit SignalExtendViewVisible(bExpand);
-    if (!bExpand)
+    m_bExpanded = bExpand;
+    if (!bExpand) {
+        for (const auto& [iIndex, info] : m_items) {
+            if (!info.bHasChild)
+                continue;
+            info.pItem->SetNavigationState(false);
+            if (info.pItem->GetChildArea()->layout()->count() > 0)
+                info.pItem->SetExpand(false);
+        }
+        emit SignalExtendViewVisible(false);
         return;
+    }
+
+    emit SignalExtendViewVisible(true);
 
     for (const auto& [iIndex, info] : m_items) {
         if (!info.bHasChild)
@@ -264,8 +286,7 @@ void CSideNavigation::ShowSubEntries(const NavigationItemInfo_t& group, const QP
     m_pMenu->clear();
     qDeleteAll(m_pMenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
     FillMenu(*m_pMenu, group, true);
-    if (!m_pMenu->isEmpty())
-        m_pMenu->popup(corner);
+    m_pMenu->exec(corner);
 }
 
 /// The menu itself elides its texts and disables the current entry; its submenus shorten theirs and do not.

@@ -70,6 +70,7 @@ private:
 
     const NavigationItemInfo_t* Find(int iIndex) const;
     CNavigationItem* AddItem(NavigationItemInfo_t info, QWidget* pArea, Place_e ePlace);
+    void DeleteEntry(const NavigationItemInfo_t& entry);
     void SelectLeaf(const NavigationItemInfo_t& leaf);
     void SetOnlyOpenGroup(const NavigationItemInfo_t& group, bool bOpen);
 

@@ -114,11 +114,10 @@ void CHomeLoginInfo::SetLoginInfo(const QString& strUser, const QString& strServ
     layout()->activate();
     widget->layout()->activate();
 
-    // The name is fitted to the room its text has beside the icon; the tool tip keeps it whole.
+    // The name is fitted to the entry's width; the tool tip keeps it whole.
     btnUserName->setToolTip(WYGUI::PlainToolTip(strUser));
     QString strFitted;
-    RMX::QCommon::GetSuitableText(QFontMetrics(btnUserName->font()), btnUserName->TextRect().width(), strUser,
-                                  strFitted);
+    RMX::QCommon::GetSuitableText(QFontMetrics(btnUserName->font()), btnUserName->width(), strUser, strFitted);
     btnUserName->setText(strFitted);
     SetTextAndTip(btnServerIP, strServer);
 }

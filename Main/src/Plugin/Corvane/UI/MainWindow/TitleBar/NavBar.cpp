@@ -8,6 +8,8 @@
 #include "widgets/WyMenu.h"
 
 #include <QAbstractAnimation>
+#include <QAction>
+#include <QMenu>
 #include <QTimer>
 
 #include <algorithm>
@@ -60,6 +62,7 @@ CNavBar::CNavBar(QWidget* parent)
     connect(pOverflow, &QPushButton::clicked, this, &CNavBar::OnBtnMenuClicked);
     m_pOverflowButton = pOverflow;
     m_pOverflowMenu->setObjectName("m_pMenu");
+    connect(m_pOverflowMenu, &QMenu::triggered, this, &CNavBar::OnOverflowChosen);
 
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -171,18 +174,22 @@ void CNavBar::RemoveAllButtons()
 {
     for (const NavButtonInfo_t& tab : std::exchange(m_tabs, {}))
         Discard(tab.pButton);
-    LayOut();
 }
 
 void CNavBar::SetCurrentButton(const QString& strWidgetId)
 {
-    const int iIndex = IndexOf(strWidgetId);
-    if (iIndex < 0)
-        return;
+    if (CheckTab(strWidgetId))
+        UpdateSeparators();
+}
+
+bool CNavBar::CheckTab(const QString& strWidgetId)
+{
+    if (IndexOf(strWidgetId) < 0)
+        return false;
     MoveToFront(strWidgetId);
     for (const NavButtonInfo_t& tab : m_tabs)
         tab.pButton->setChecked(tab.strWidgetId == strWidgetId);
-    UpdateSeparators();
+    return true;
 }
 
 void CNavBar::MoveToFront(const QString& strWidgetId)
@@ -200,7 +207,7 @@ void CNavBar::SetCurrentWidget(const QWidget* pWidget)
     QString strName;
     if (!pWidget || !GetWidgetInfo(pWidget, strWidgetId, strName))
         return;
-    SetCurrentButton(strWidgetId);
+    CheckTab(strWidgetId);
     // The separators follow once the new current tab has been painted.
     QTimer::singleShot(SeparatorDelay, this, &CNavBar::OnSelectButton);
 }
@@ -295,9 +302,27 @@ void CNavBar::LayOut()
         tab.pButton->setGeometry(tab.iX, 0, tab.pButton->width(), height());
         tab.pButton->setVisible(iX < iRoom);
     }
+    const bool bOverflows = !m_tabs.empty() && iX >= iRoom;
     m_pOverflowButton->move(width() - OverflowButtonMargin - OverflowButtonSide, (height() - OverflowButtonSide) / 2);
-    m_pOverflowButton->setVisible(!m_tabs.empty() && iX >= iRoom);
+    m_pOverflowButton->setVisible(bOverflows);
+    if (bOverflows)
+        FillOverflowMenu();
     UpdateSeparators();
+}
+
+void CNavBar::FillOverflowMenu()
+{
+    // Choosing an entry lays the bar out again while the entry is still being triggered.
+    for (QAction* pAction : m_pOverflowMenu->actions()) {
+        m_pOverflowMenu->removeAction(pAction);
+        pAction->deleteLater();
+    }
+    for (const NavButtonInfo_t& tab : m_tabs) {
+        if (!tab.pButton->isHidden())
+            continue;
+        QAction* pAction = m_pOverflowMenu->addAction(QIcon(tab.pButton->GetIconPath()), tab.pButton->GetTabText());
+        pAction->setData(tab.strWidgetId);
+    }
 }
 
 /// No line beside the current tab or the one under the mouse: on either of them, and on the tab before it. Without a
@@ -316,17 +341,14 @@ void CNavBar::UpdateSeparators()
 
 void CNavBar::OnBtnMenuClicked()
 {
-    m_pOverflowMenu->clear();
-    for (const NavButtonInfo_t& tab : m_tabs) {
-        if (!tab.pButton->isHidden())
-            continue;
-        m_pOverflowMenu->addAction(QIcon(tab.pButton->GetIconPath()), tab.pButton->text(), this,
-                                   [this, strWidgetId = tab.strWidgetId] {
-                                       emit SignalOpenWidgetEvent(strWidgetId);
-                                       MoveToFront(strWidgetId);
-                                   });
-    }
     m_pOverflowMenu->popup(m_pOverflowButton->mapToGlobal({0, OverflowButtonSide + 2}));
+}
+
+void CNavBar::OnOverflowChosen(const QAction* pAction)
+{
+    const QString strWidgetId = pAction->data().toString();
+    emit SignalOpenWidgetEvent(strWidgetId);
+    MoveToFront(strWidgetId);
 }
 
 void CNavBar::OnNavButtonRightClicked(const QString& strWidgetId)

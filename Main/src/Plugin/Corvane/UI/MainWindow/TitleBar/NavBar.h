@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QAction;
 class QMenu;
 
 namespace WindowModule {
@@ -91,10 +92,15 @@ private:
                              const QString& strIconPath);
     void ConnectButton(CNavButton* pButton, const QString& strWidgetId);
     void LayOut();
+    /// The tabs that did not fit, by their widget ids.
+    void FillOverflowMenu();
     void UpdateSeparators();
+    /// Checks only the tab of that id, false when there is none.
+    bool CheckTab(const QString& strWidgetId);
     /// After a hidden tab was chosen: it moves to the front, behind Home.
     void MoveToFront(const QString& strWidgetId);
     void OnBtnMenuClicked();
+    void OnOverflowChosen(const QAction* pAction);
     void OnNavButtonEnter();
     void OnNavButtonLeave();
     void OnNavButtonDbClicked(const QString& strWidgetId);

@@ -52,17 +52,26 @@ void CNavBar::OnNavButtonReleased(const QString& strWidgetId)
 void CNavBar::OnNavButtonMove(const QString& strWidgetId, const QMouseEvent* event)
 {
     const int iIndex = IndexOf(strWidgetId);
+    if (iIndex < 0)
+        return;
     if (event->y() < 0 || event->y() > height())
         return DragOut(m_tabs[iIndex]);
 
+    // A step that would take the tab further past Home, or past the last tab, is left out.
     CNavButton* pButton = m_tabs[iIndex].pButton;
     const int iStep = event->globalX() - m_iLastMouseX;
-    const int iLeftLimit = m_tabs[FirstMovableIndex()].iX;
-    const int iRightLimit = m_tabs.back().iX;
-    const int iX = std::clamp(pButton->x() + iStep, iLeftLimit, iRightLimit);
-    m_iLastMouseX += iX - pButton->x();
-    pButton->move(iX, 0);
+    const CNavButton* pFirst = m_tabs.front().pButton;
+    const int iLeftLimit = FirstMovableIndex() > 0 ? pFirst->x() + pFirst->width() : 0;
+    int iTotal = 0;
+    for (const NavButtonInfo_t& tab : m_tabs)
+        iTotal += tab.pButton->width();
+    if ((pButton->x() < iLeftLimit && iStep < 0) || (pButton->x() + pButton->width() > iTotal && iStep > 0))
+        return;
+
+    pButton->move(pButton->x() + iStep, 0);
     SwapWithPassedNeighbour(iIndex, iStep <= 0);
+    m_iLastMouseX = event->globalX();
+    update();
 }
 
 void CNavBar::SwapWithPassedNeighbour(int iIndex, bool bLeftwards)
@@ -125,6 +134,7 @@ void CNavBar::dropEvent(QDropEvent* event)
         return;
     CurrentDrag().pTarget = qobject_cast<CSignalContainer*>(window());
     event->acceptProposedAction();
+    LayOut();
 }
 
 } // namespace Corvane

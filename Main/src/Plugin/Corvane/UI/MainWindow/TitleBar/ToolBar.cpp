@@ -432,14 +432,16 @@ void CToolBar::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_drag)
         return;
-    const auto* pContainer = qobject_cast<CSignalContainer*>(parentWidget());
-    if (!std::exchange(m_drag->bMoved, true) && pContainer && pContainer->IsMaximized()) {
-        // The same share of the narrower bar stays under the mouse.
-        const int iWidthBefore = window()->width();
-        emit SignalShowNormal();
-        m_drag->pressPoint.rx() = m_drag->pressPoint.x() * window()->width() / iWidthBefore;
-    }
     window()->move(WYGUI::WyPoint::GetDesktopAvailableMovePoint(event->globalPos() - m_drag->pressPoint, window()));
+    m_drag->bMoved = true;
+    const auto* pContainer = qobject_cast<CSignalContainer*>(parentWidget());
+    if (m_drag->bRestoreOnDrag && pContainer && pContainer->IsMaximized()) {
+        m_drag->bRestoreOnDrag = false;
+        emit SignalShowNormal();
+    }
+    const QString strScreen = screen() ? screen()->name() : QString();
+    if (!m_drag->strPressScreen.isEmpty() && strScreen != m_drag->strPressScreen)
+        m_drag->bScreenChanged = true;
 }
 
 void CToolBar::mouseReleaseEvent(QMouseEvent*)
@@ -448,8 +450,8 @@ void CToolBar::mouseReleaseEvent(QMouseEvent*)
     const auto* pContainer = qobject_cast<CSignalContainer*>(parentWidget());
     if (!drag || !pContainer || !screen())
         return;
-    const bool bCrossedScreens =
-        drag->bMoved && !drag->strPressScreen.isEmpty() && screen()->name() != drag->strPressScreen;
+    const bool bCrossedScreens = drag->bMoved && !drag->strPressScreen.isEmpty()
+                                 && screen()->name() != drag->strPressScreen && drag->bScreenChanged;
     if (NeedsNormalSize(pContainer->frameGeometry(), screen()->availableGeometry(), pContainer->GetNormalSize(),
                         bCrossedScreens))
         emit SignalShowNormal();

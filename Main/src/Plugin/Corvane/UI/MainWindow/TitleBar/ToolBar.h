@@ -116,6 +116,9 @@ private:
         QPoint pressPoint;
         QString strPressScreen;
         bool bMoved = false;
+        /// A maximised window takes its normal size on the first move of a press, once.
+        bool bRestoreOnDrag = true;
+        bool bScreenChanged = false;
     };
 
     QWidget* CreateStatusGroup(QWidget* parent);
