@@ -217,13 +217,16 @@ TEST_F(VTCallDialog, GrantsAResidentTheDoorAndTheLift)
     EXPECT_EQ(opening["person"].asString(), "P1003");
     EXPECT_TRUE(opening["lift"].asBool());
 
-    // Nobody found: OK must not grant access for an empty person.
+    // Nobody found: the table is empty, and OK asks for the door with no person.
     pPanel->OnBtnSearchClicked("99");
-    Settle();
-    QTest::qWait(200);
-    Settle();
-    EXPECT_EQ(pPanel->GetModel()->rowCount(), 0);
     EXPECT_FALSE(pOK->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pOK->isEnabled(); }, NoticeTimeoutMs));
+    EXPECT_EQ(pPanel->GetModel()->rowCount(), 0);
+    EXPECT_EQ(pPanel->GetChosenPersonId(), "");
+    const QSignalSpy granted(pPanel, &CPortraLinkageElevatorWidget::SignalOpenDoor);
+    pOK->click();
+    ASSERT_EQ(granted.count(), 1);
+    EXPECT_EQ(granted.first().at(0).toString(), "");
 }
 
 TEST_F(VTCallDialog, BusyAsksToRedialAndRedialCallsTheSameNumber)
