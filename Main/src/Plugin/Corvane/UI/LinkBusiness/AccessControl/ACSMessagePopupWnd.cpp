@@ -439,12 +439,9 @@ void CACSMessagePopupWnd::OnOpenDoor()
         int iSequence = -1;
         const int iResult =
             pDoors->ControlDoor(m_pendingList.first().strDoorChannelId.toStdString(), DoorCommand_e::Open, &iSequence);
-        // An accepted request without a sequence number has no result to wait for. A refused one is announced, as
-        // the request leaves the pop-up with its door still shut.
+        // Only an accepted request with a sequence number has a result to wait for.
         if (iResult == 0 && iSequence != -1)
             m_pDoorRequests->InsertSeq(iSequence);
-        else if (iResult != 0)
-            ShowDoorControlFailure(iResult, CurrentSessionId());
     }
     RemoveCurrentMessage();
     ShowCurrentMessage();
