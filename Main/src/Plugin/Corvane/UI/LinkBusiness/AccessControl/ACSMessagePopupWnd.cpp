@@ -295,14 +295,16 @@ void CACSMessagePopupWnd::ShowCurrentMessage()
     if (!Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
         return;
 
-    // Nothing of the previous person may stay beside Open while this one's data and pictures are missing.
-    ResetShownDetails();
+    // No picture of the previous person may stay beside Open while this one's pictures are missing.
+    ResetShownPictures();
     ShowPicture(m_pForm->pLbFace, message.strFaceUrl, int(Vicore::DownloadType_e::Face), m_strPendingFacePath);
     m_pForm->pWgtCapture->setVisible(!message.strCaptureUrl.isEmpty());
     if (!message.strCaptureUrl.isEmpty())
         ShowPicture(m_pForm->pPicCapture, message.strCaptureUrl, int(Vicore::DownloadType_e::Capture),
                     m_strPendingCapturePath);
-    if (!message.strPersonId.isEmpty())
+    if (message.strPersonId.isEmpty())
+        ResetPersonInfo();
+    else
         ShowPersonInfo(message.strPersonId);
 
     if (message.strDoorName.isEmpty()) {
@@ -323,12 +325,16 @@ void CACSMessagePopupWnd::ShowCurrentMessage()
     m_shownMessage = message;
 }
 
-void CACSMessagePopupWnd::ResetShownDetails()
+void CACSMessagePopupWnd::ResetShownPictures()
 {
     m_strPendingFacePath.clear();
     m_strPendingCapturePath.clear();
     m_pForm->pLbFace->setPixmap(Placeholder(m_pForm->pLbFace));
     m_pForm->pPicCapture->setPixmap(Placeholder(m_pForm->pLbFace));
+}
+
+void CACSMessagePopupWnd::ResetPersonInfo()
+{
     m_pForm->pLblName->setText(tr("Unknown"));
     m_pForm->pLblName->setToolTip(tr("Unknown"));
     for (QLabel* pLabel : {m_pForm->pLblCardNo, m_pForm->pLblStuffID, m_pForm->pLblTel, m_pForm->pLblCertificateNo,
