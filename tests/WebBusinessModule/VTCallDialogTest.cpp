@@ -217,13 +217,16 @@ TEST_F(VTCallDialog, GrantsAResidentTheDoorAndTheLift)
     EXPECT_EQ(opening["person"].asString(), "P1003");
     EXPECT_TRUE(opening["lift"].asBool());
 
-    // Nobody found: OK must not grant access for an empty person.
+    // Nobody found: the table is empty, and OK asks for the door with no person.
     pPanel->OnBtnSearchClicked("99");
-    Settle();
-    QTest::qWait(200);
-    Settle();
-    EXPECT_EQ(pPanel->GetModel()->rowCount(), 0);
     EXPECT_FALSE(pOK->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pOK->isEnabled(); }, NoticeTimeoutMs));
+    EXPECT_EQ(pPanel->GetModel()->rowCount(), 0);
+    EXPECT_EQ(pPanel->GetChosenPersonId(), "");
+    const QSignalSpy granted(pPanel, &CPortraLinkageElevatorWidget::SignalOpenDoor);
+    pOK->click();
+    ASSERT_EQ(granted.count(), 1);
+    EXPECT_EQ(granted.first().at(0).toString(), "");
 }
 
 TEST_F(VTCallDialog, BusyAsksToRedialAndRedialCallsTheSameNumber)
@@ -278,11 +281,14 @@ TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
     pQuestion->findChild<QPushButton*>("btnRedial")->click();
     EXPECT_EQ(m_pDialog->windowTitle(), "Calling Tower Door Station (1#2#101)");
     ASSERT_TRUE(WaitForState(State::Talking));
-    // A door station's talk time stays over its video, inside the dialog.
+    // A door station's talk time floats over its video, in a tool window of its own.
     CTalkTimeCover* pCover = m_pDialog->GetTalkTimeCover();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCover->isVisible(); }, NoticeTimeoutMs));
-    EXPECT_FALSE(pCover->isWindow());
-    EXPECT_EQ(pCover->pos(), QPoint(4, 32));
+    EXPECT_TRUE(pCover->isWindow());
+    EXPECT_EQ(pCover->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    const QWidget* pVideoArea = Find<QWidget>("wgtPlayWnd");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return pCover->pos() == pVideoArea->mapToGlobal(QPoint(4, 32)); }, NoticeTimeoutMs));
 }
 
 TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)

@@ -89,6 +89,7 @@ protected:
     }
 
     QString Text(const char* pszLabel) const { return popup.findChild<QLabel*>(pszLabel)->text(); }
+    QImage Face() const { return popup.findChild<QLabel*>("lbFace")->pixmap(Qt::ReturnByValue).toImage(); }
     QPushButton* Button(const char* pszName) const { return popup.findChild<QPushButton*>(pszName); }
 
     /// Waits for the tick that shows a door's request.
@@ -148,6 +149,25 @@ TEST_F(RemoteVerification, ShowsRequestsOneAtATimeAndStepsThroughThem)
     Button("m_pBtnIgnore")->click();
     EXPECT_FALSE(popup.isVisible());
     EXPECT_FALSE(popup.IsTicking());
+}
+
+TEST_F(RemoteVerification, AFaceStillToComeIsNotThePreviousPersons)
+{
+    const QImage empty = Face();
+    Verify(Sample::FrontDoor, "P1001");
+    ASSERT_TRUE(Shows(Sample::FrontDoor));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Face() != empty; }, 5000)) << "the registered face arrives";
+
+    // A face that cannot be fetched: the request waits beside the empty face.
+    AccessControlLogical::DoorEvent_t stranger;
+    stranger.strChannelId = Sample::FireExit;
+    stranger.iEventType = RemoteVerificationEvent;
+    stranger.stuPerson.strPersonId = "P9001";
+    stranger.stuPerson.vecPictures = {{"http://127.0.0.1:9/face-P9001.jpg"}};
+    emit Vicore::CDoorEventCenterManager::Instance().GetDoorEventCenter()->SignalDoorEvent(&stranger);
+    Button("m_pBtnIgnore")->click();
+    ASSERT_EQ(popup.GetShownMessage().strDoorChannelId, Sample::FireExit);
+    EXPECT_EQ(Face(), empty);
 }
 
 TEST_F(RemoteVerification, OpenLetsThePersonInAndAnnouncesAFailure)

@@ -293,8 +293,8 @@ void CPortraLinkageElevatorWidget::OnNotifyPersonManagerState(PersonParam struPa
 
     m_pTable->setCurrentIndex(m_pModel->index(0, PhotoColumn));
     m_strPersonId = m_pModel->index(0, IdColumn).data(PersonRole::PersonId).toString();
-    // OK grants for a person only: an empty result must not ask for access for nobody.
-    m_pOK->setEnabled(!m_strPersonId.isEmpty());
+    // Also for an empty list: OK then opens the door without granting anybody the lift.
+    m_pOK->setEnabled(true);
 }
 
 void CPortraLinkageElevatorWidget::OnPersonModelFinished()

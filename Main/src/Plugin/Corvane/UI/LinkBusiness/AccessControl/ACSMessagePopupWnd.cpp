@@ -295,14 +295,16 @@ void CACSMessagePopupWnd::ShowCurrentMessage()
     if (!Vicore::CGlobalPhotoManager::Instance().GetPhotoManager())
         return;
 
-    // Nothing of the previous person may stay beside Open while this one's data and pictures are missing.
-    ResetShownDetails();
+    // No picture of the previous person may stay beside Open while this one's pictures are missing.
+    ResetShownPictures();
     ShowPicture(m_pForm->pLbFace, message.strFaceUrl, int(Vicore::DownloadType_e::Face), m_strPendingFacePath);
     m_pForm->pWgtCapture->setVisible(!message.strCaptureUrl.isEmpty());
     if (!message.strCaptureUrl.isEmpty())
         ShowPicture(m_pForm->pPicCapture, message.strCaptureUrl, int(Vicore::DownloadType_e::Capture),
                     m_strPendingCapturePath);
-    if (!message.strPersonId.isEmpty())
+    if (message.strPersonId.isEmpty())
+        ResetPersonInfo();
+    else
         ShowPersonInfo(message.strPersonId);
 
     if (message.strDoorName.isEmpty()) {
@@ -323,12 +325,16 @@ void CACSMessagePopupWnd::ShowCurrentMessage()
     m_shownMessage = message;
 }
 
-void CACSMessagePopupWnd::ResetShownDetails()
+void CACSMessagePopupWnd::ResetShownPictures()
 {
     m_strPendingFacePath.clear();
     m_strPendingCapturePath.clear();
     m_pForm->pLbFace->setPixmap(Placeholder(m_pForm->pLbFace));
     m_pForm->pPicCapture->setPixmap(Placeholder(m_pForm->pLbFace));
+}
+
+void CACSMessagePopupWnd::ResetPersonInfo()
+{
     m_pForm->pLblName->setText(tr("Unknown"));
     m_pForm->pLblName->setToolTip(tr("Unknown"));
     for (QLabel* pLabel : {m_pForm->pLblCardNo, m_pForm->pLblStuffID, m_pForm->pLblTel, m_pForm->pLblCertificateNo,
@@ -439,12 +445,9 @@ void CACSMessagePopupWnd::OnOpenDoor()
         int iSequence = -1;
         const int iResult =
             pDoors->ControlDoor(m_pendingList.first().strDoorChannelId.toStdString(), DoorCommand_e::Open, &iSequence);
-        // An accepted request without a sequence number has no result to wait for. A refused one is announced, as
-        // the request leaves the pop-up with its door still shut.
+        // Only an accepted request with a sequence number has a result to wait for.
         if (iResult == 0 && iSequence != -1)
             m_pDoorRequests->InsertSeq(iSequence);
-        else if (iResult != 0)
-            ShowDoorControlFailure(iResult, CurrentSessionId());
     }
     RemoveCurrentMessage();
     ShowCurrentMessage();

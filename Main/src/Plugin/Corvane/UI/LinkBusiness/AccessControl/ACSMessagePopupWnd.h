@@ -96,7 +96,9 @@ private:
     void ShowCentred();
     void AddMessage(const AcsMessageInfo_t& message, const AcsPersonInfo_t& person);
     void ShowCurrentMessage();
-    void ResetShownDetails();
+    void ResetShownPictures();
+    /// A request without a person shows none.
+    void ResetPersonInfo();
     void ShowPicture(QLabel* pLabel, const QString& strUrl, int iKind, QString& strPendingPath);
     void ShowPersonInfo(const QString& strPersonId);
     void RemoveCurrentMessage();
