@@ -281,14 +281,11 @@ TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
     pQuestion->findChild<QPushButton*>("btnRedial")->click();
     EXPECT_EQ(m_pDialog->windowTitle(), "Calling Tower Door Station (1#2#101)");
     ASSERT_TRUE(WaitForState(State::Talking));
-    // A door station's talk time floats over its video, in a tool window of its own.
+    // A door station's talk time stays over its video, inside the dialog.
     CTalkTimeCover* pCover = m_pDialog->GetTalkTimeCover();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCover->isVisible(); }, NoticeTimeoutMs));
-    EXPECT_TRUE(pCover->isWindow());
-    EXPECT_EQ(pCover->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
-    const QWidget* pVideoArea = Find<QWidget>("wgtPlayWnd");
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pCover->pos() == pVideoArea->mapToGlobal(QPoint(4, 32)); }, NoticeTimeoutMs));
+    EXPECT_FALSE(pCover->isWindow());
+    EXPECT_EQ(pCover->pos(), QPoint(4, 32));
 }
 
 TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)

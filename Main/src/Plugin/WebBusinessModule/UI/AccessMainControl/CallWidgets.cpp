@@ -1,6 +1,7 @@
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 
 #include "WebBusinessModule/AccessMainControl/CallCommon.h"
+#include "WindowModule/Cover/WndCoverControl.h"
 #include "widgets/WyButtons.h"
 
 #include <QDebug>
@@ -211,8 +212,12 @@ bool CNoResponseDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 CTalkTimeCover::CTalkTimeCover(QWidget* pParent) : QWidget(pParent), m_pLabel(new QLabel(this))
 {
-    // A small window of its own over the video, which its owner places in screen coordinates.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // A translucent tool window is black without a compositor, and the window manager may put the dialog over it
+    // when the dialog is clicked; a child of the video area blends with the picture and goes where the dialog goes.
+    if (WindowModule::CWndCoverControl::CanEmbedCovers())
+        setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(TalkTimeCoverSize);
     setStyleSheet("background-color: transparent;");

@@ -78,7 +78,8 @@ private:
     QLabel* m_pDeviceName;
 };
 
-/// The running talk time over the caller's video: a small frameless tool window that floats in screen coordinates.
+/// The running talk time over the caller's video. It is a child of the video area where covers can be children of
+/// the video, and otherwise a small tool window that floats in screen coordinates.
 class CTalkTimeCover : public QWidget
 {
     Q_OBJECT
