@@ -70,9 +70,11 @@ TEST_F(WebViewTest, APageOfTheServerAndTheClientCallEachOther)
     QSignalSpy jumps(&view, &CWebView::sgnJumpCall);
     view.SetUrl("file://" + page.fileName());
     EXPECT_FALSE(IsEngineLoaded());
+    CWebView::InitCEF();
+    EXPECT_TRUE(IsEngineLoaded());
 
     // The page needs the login's token, and the server's certificate is its own, which the engine trusts as the
-    // login does, without first refusing it.
+    // login does, without first refusing it, although its library was loaded before.
     CErrorOutput errors;
     control.SetUrl(QString::fromStdString(GetSite().FileUrl("page.html")).replace("http:", "https:"));
     ASSERT_TRUE(ready.wait(NoticeTimeoutMs));

@@ -35,6 +35,12 @@ void TrustServerKey(const std::optional<CServerLink>& server)
             (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --ignore-certificate-errors-spki-list=" + pin).trimmed());
 }
 
+Common::CPluginLoader EngineLibrary()
+{
+    return Common::CPluginLoader(Common::CGlobalDataCenter::GetInstance()->GetCurrentDirPath_UTF8() + '/'
+                                 + WebEngineLibrary);
+}
+
 IWebEngine* Engine(const std::optional<CServerLink>& server = std::nullopt)
 {
     if (g_pEngine)
@@ -44,8 +50,7 @@ IWebEngine* Engine(const std::optional<CServerLink>& server = std::nullopt)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     TrustServerKey(server);
 
-    const std::string strFolder = Common::CGlobalDataCenter::GetInstance()->GetCurrentDirPath_UTF8();
-    g_pEngine = Common::CPluginLoader(strFolder + '/' + WebEngineLibrary).GetInstance<IWebEngine>(WebEngineEntry);
+    g_pEngine = EngineLibrary().GetInstance<IWebEngine>(WebEngineEntry);
     if (g_pEngine) {
         g_pEngine->SetLanguage(g_strLanguage);
         // These run last to first, so this one comes before the engine's own.
@@ -67,6 +72,13 @@ CWebView::~CWebView()
     g_views.erase(this);
     if (m_pPage)
         m_pPage->disconnect(this);
+}
+
+void CWebView::InitCEF()
+{
+    // Only the library: the engine reads its switches once, as it starts, and which server key it is to trust is
+    // known only once a login has seen the server's certificate.
+    EngineLibrary();
 }
 
 void CWebView::SetRemoteDebuggingPort(unsigned uPort)

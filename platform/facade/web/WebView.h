@@ -22,7 +22,10 @@ public:
     ~CWebView() override;
 
     // The engine
-    /// 0 for none. Only counts before the engine is loaded.
+    /// Loads the engine's library, so that the first page need not wait for it. The engine itself starts with the
+    /// first page that is given an address.
+    static void InitCEF();
+    /// 0 for none. Only counts before the engine starts.
     static void SetRemoteDebuggingPort(unsigned uPort);
     static void SetLanguage(const QString& strCode);
     /// Ends the page of every view; the views stay, empty.

@@ -16,6 +16,7 @@
 #include "facade/QCommon.h"
 #include "facade/SecureString.h"
 #include "facade/UserAccess.h"
+#include "facade/web/WebView.h"
 #include "widgets/WyMessageNotify.h"
 
 using namespace std::chrono_literals;
@@ -65,10 +66,15 @@ void CLoginUI::OnBtnLogin()
     if (!Vicore::GetUserManager(m_pInterfaceSetManager))
         return;
 
-    if (m_bLogging)
+    if (m_bLogging) {
         StopLogin();
-    else if (CheckServerFields() && CheckLoginFields() && CheckCertificate())
+    } else {
+        if (!CheckServerFields() || !CheckLoginFields() || !CheckCertificate())
+            return;
         StartLogin(false);
+    }
+    // So that the first page after the login need not wait for the browser engine's library.
+    Vicore::CWebView::InitCEF();
 }
 
 void CLoginUI::OnBtnQuit()
