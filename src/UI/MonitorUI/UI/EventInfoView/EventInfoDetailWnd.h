@@ -124,6 +124,7 @@ private:
         std::string strAlarmId;
         std::string strChannelId;
         QString strExtData;
+        qint64 nAlarmTime = 0; ///< seconds since 1970; 0 when unknown
     };
 
     /// Picture types of a download: the type names the local file and says which record field receives it. A
@@ -205,6 +206,8 @@ private:
     void RequestTrafficAlarm(const Request_t& request);
     void RequestEntranceAlarm(const Request_t& request);
     void RequestAccessAlarm(const Request_t& request);
+    /// The device that keeps a channel's records: as the group knows it, else as the channel id names it.
+    std::string DeviceCodeOf(const std::string& strChannelId) const;
     void ShowPeopleCountThreshold(const Request_t& request);
     void ShowUserBehavior(const Request_t& request);
     void ShowStayPersonRule(const Request_t& request);

@@ -3,6 +3,9 @@
 #include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
 #include "api/alarm/AlarmTypeGroups.h"
+#include "api/group/ChannelId.h"
+#include "api/group/GroupManager.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/events/AlarmType.h"
 
 namespace MonitorUI {
@@ -14,7 +17,8 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
     const AlarmDetailInfo_t& stuRow = m_struAlarmInfo;
     if (!stuRow.stuCombination.bCombined) {
         const std::string strAlarmId = stuRow.strAlarmCode.toStdString();
-        RequestAlarmDetail({stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData});
+        RequestAlarmDetail(
+            {stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData, stuRow.nAlarmTime});
         // A parking alarm is shown on its layer instead of the map; the layer goes to the pop-up too, whatever card
         // the pane has.
         const bool bPlaced = m_iShowMode == AlarmShowMode_e::DetailPane || m_iShowMode == AlarmShowMode_e::LayerOnly;
@@ -28,7 +32,7 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
         LocateAlarmChannel(stuAlarm.sourceCode, iIndex++, stuAlarm.gpsX != 0 || stuAlarm.gpsY != 0);
         if (stuAlarm.happened) {
             RequestAlarmDetail({stuAlarm.alarmTypeId, stuAlarm.combinationAlarmCode, stuAlarm.sourceCode,
-                                QString::fromStdString(stuAlarm.extData)});
+                                QString::fromStdString(stuAlarm.extData), stuAlarm.alarmDate});
         }
     }
 }
@@ -121,8 +125,19 @@ void CEventInfoDetailWnd::RequestEntranceAlarm(const Request_t& request)
 
 void CEventInfoDetailWnd::RequestAccessAlarm(const Request_t& request)
 {
-    if (const auto pDoors = DoorManager())
-        m_pOperSequence->InsertSeq(pDoors->QueryAccessRecord(request.strAlarmId));
+    if (const auto pDoors = DoorManager()) {
+        m_pOperSequence->InsertSeq(
+            pDoors->QueryAccessRecord(request.strAlarmId, DeviceCodeOf(request.strChannelId), request.nAlarmTime));
+    }
+}
+
+std::string CEventInfoDetailWnd::DeviceCodeOf(const std::string& strChannelId) const
+{
+    GroupLogical::DeviceInfo_t stuDevice;
+    const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager, GetSessionId());
+    if (pGroup && pGroup->GetDevInfoByChnID(strChannelId, stuDevice) && !stuDevice.strId.empty())
+        return stuDevice.strId;
+    return GroupLogical::DeviceIdOfChannel(strChannelId);
 }
 
 void CEventInfoDetailWnd::ShowPeopleCountThreshold(const Request_t& request)
