@@ -5,6 +5,8 @@
 
 #include <QMetaType>
 
+#include <cstdint>
+
 namespace ResultCode {
 /// The door is set to stay open or closed.
 inline constexpr int DoorModeForbids = 130100;
@@ -53,8 +55,10 @@ public:
     /// Returns the sequence number.
     virtual int AuthorizePerson(const PersonAuthorization_t& stuRequest) = 0;
 
-    /// Returns the sequence number.
-    virtual int QueryAccessRecord(const std::string& strAlarmCode) = 0;
+    /// The record of an access alarm, as the door device `strDeviceCode` keeps it; an alarm time of 0 stands for any.
+    /// Returns the sequence number; a device or time that is not the alarm's is answered NotFound.
+    virtual int QueryAccessRecord(const std::string& strAlarmCode, const std::string& strDeviceCode,
+                                  std::int64_t llAlarmTime) = 0;
     virtual bool GetAccessRecord(int iSequence, AccessRecord_t& stuRecord) const = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "api/ResultCode.h"
 #include "api/video/VideoRecords.h"
 #include "base/Log.h"
+#include "base/UrlNetCheck.h"
 #include "facade/net/ServerLink.h"
 
 #include <QDir>
@@ -60,7 +61,9 @@ void CDownLoadManager::ClearConnectionCache()
 int CDownLoadManager::AddDownLoadTask(const QString& strUrl, const QString& strLocalPath, int iSessionId)
 {
     const CServerLink link(m_pFacade, iSessionId);
-    const QUrl url = link.Resolve(strUrl);
+    // Of an address that lists alternatives, the one that answers is fetched.
+    const QUrl url = link.Resolve(
+        QString::fromStdString(Common::CUrlNetCheckGlobal::GetInstance()->GetValidPicUrl(strUrl.toStdString())));
     if (strUrl.isEmpty() || (url.scheme() != "http" && url.scheme() != "https") || strLocalPath.isEmpty()
         || !QDir().mkpath(QFileInfo(strLocalPath).absolutePath()))
         return ResultCode::Failed;

@@ -22,7 +22,7 @@ public:
     void ClearConnectionCache();
 
     /// Returns the task's id, which is above 0, or -1 when the address is no web address or the file cannot be
-    /// written. Makes the file's folder.
+    /// written. Makes the file's folder. An address may list alternatives, separated by "|".
     int AddDownLoadTask(const QString& strUrl, const QString& strLocalPath, int iSessionId = -1);
 
 signals:

@@ -1,5 +1,8 @@
 #include "logic/access/DoorServices.h"
 
+#include "api/ResultCode.h"
+#include "api/group/ChannelId.h"
+#include "site/Error.h"
 #include "site/access/Doors.h"
 #include "site/alarm/Alarms.h"
 
@@ -34,11 +37,17 @@ int CDoorService::AuthorizePerson(const PersonAuthorization_t& stuRequest)
     return Open(DoorNotice_e::AuthorizeResult, stuRequest);
 }
 
-int CDoorService::QueryAccessRecord(const std::string& strAlarmCode)
+int CDoorService::QueryAccessRecord(const std::string& strAlarmCode, const std::string& strDeviceCode,
+                                    std::int64_t llAlarmTime)
 {
     return Request(Notice(DoorNotice_e::AccessRecord), [=](CSite& site, Param& answer) {
         const auto& alarms = site.Module<Site::CAlarms>();
-        Logic::RequireVisible(Session(), alarms.Alarm(strAlarmCode).strSourceCode);
+        const AlarmLogical::AlarmInfo_t alarm = alarms.Alarm(strAlarmCode);
+        Logic::RequireVisible(Session(), alarm.strSourceCode);
+        // A door device keeps the records of its own events only.
+        if (strDeviceCode != GroupLogical::DeviceIdOfChannel(alarm.strSourceCode)
+            || (llAlarmTime != 0 && llAlarmTime != alarm.llTime))
+            throw Site::CError(ResultCode::NotFound, "The device holds no such access record");
         site.Checkpoint("access-record");
         m_records.Keep(answer.iSequence, alarms.AccessRecord(strAlarmCode));
     });

@@ -13,7 +13,8 @@ public:
 
     int ControlDoor(const std::string& strChannelId, DoorCommand_e eCommand, int* pSequence) override;
     int AuthorizePerson(const PersonAuthorization_t& stuRequest) override;
-    int QueryAccessRecord(const std::string& strAlarmCode) override;
+    int QueryAccessRecord(const std::string& strAlarmCode, const std::string& strDeviceCode,
+                          std::int64_t llAlarmTime) override;
     bool GetAccessRecord(int iSequence, AccessRecord_t& stuRecord) const override;
 
 private:

@@ -625,7 +625,7 @@ TEST(HyperText, AnAddressEndsBeforeTheFullStop)
     EXPECT_EQ(HyperTextEdit::AddressAt(strLine, 40), "");
 }
 
-TEST(SimilarityBar, PaintsOnlyWhenItsValueChangesAndFillsItsShareOfTheInside)
+TEST(SimilarityBar, PaintsOnlyWhenItsValueChangesAndFillsItsShareOfTheInsideUnclamped)
 {
     struct PaintCounter : QObject
     {
@@ -650,11 +650,15 @@ TEST(SimilarityBar, PaintsOnlyWhenItsValueChangesAndFillsItsShareOfTheInside)
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.iPaints > iSettled; }, 2000));
     EXPECT_EQ(bar.GetText(), "50%");
 
-    // 197 inner pixels at 50 percent: the bar ends at 4 + 98.
-    const QImage picture = bar.grab().toImage();
-    const auto isRed = [&](int x) { return picture.pixelColor(x, 10).red() > 150; };
-    EXPECT_TRUE(isRed(100));
-    EXPECT_FALSE(isRed(106));
+    // 197 inner pixels: at 50 percent the bar ends at 4 + 98; a negative share reaches left of its start.
+    const auto isRed = [&](float fPercent, int x) {
+        bar.SetSimilarity(fPercent);
+        return bar.grab().toImage().pixelColor(x, 10).red() > 150;
+    };
+    EXPECT_TRUE(isRed(50, 100));
+    EXPECT_FALSE(isRed(50, 106));
+    EXPECT_TRUE(isRed(150, 180));
+    EXPECT_TRUE(isRed(-10, 2));
     bar.SetSimilarity(87.5f);
     EXPECT_EQ(bar.GetText(), "87.5%");
 }

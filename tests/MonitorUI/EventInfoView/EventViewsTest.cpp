@@ -478,9 +478,9 @@ TEST_F(EventViews, ARowIsCompletedEvenForTypesThatTheSiteDoesNotKnow)
 
     stuRow.Clear();
     stuRow.iAlarmType = 19024;
-    stuRow.vecDescription = {"<>Disk 1:2", "<>Disk 2:9"};
+    stuRow.vecDescription = {"<>Disk 1:2", "<>Disk 2:9", "Disk 5:1", "<>Disk 3:x", "<>a:1:2"};
     CompleteAlarmRow(stuRow);
-    EXPECT_EQ(stuRow.strDescription, "Disk 1:Disk link exception.\nDisk 2:9");
+    EXPECT_EQ(stuRow.strDescription, "Disk 1:Disk link exception.\nDisk 2:9\nDisk 5:1\nDisk 3:\na:1:2");
 }
 
 TEST(EventDetail, AnIdentityDocumentTypeOutsideTheTableHasNoName)

@@ -80,3 +80,21 @@ TEST_F(DoorServices, FindsResidentsByTheirEncodedRoom)
     pPersons->QueryPersonDetail("nobody");
     EXPECT_EQ(notices.Take(PersonNotice_e::PersonDetail).iResult, ResultCode::NotFound);
 }
+
+TEST_F(DoorServices, KeepsTheRecordOfAnAccessAlarmOnlyForItsOwnDoorDevice)
+{
+    const auto pDoors = Access().GetDoorManager(-1);
+    CNoticeRecorder notices(pDoors);
+    const std::string strAlarm = Admin({"alarm", "access"});
+    const std::tuple<const char*, std::int64_t, int> cases[] = {
+        {"1000040", 0, ResultCode::Success},
+        {"1000002", 0, ResultCode::NotFound},
+        {"", 0, ResultCode::NotFound},
+        {"1000040", 1, ResultCode::NotFound},
+    };
+    for (const auto& [device, time, result] : cases) {
+        const int sequence = pDoors->QueryAccessRecord(strAlarm, device, time);
+        const auto answer = notices.Take(DoorNotice_e::AccessRecord);
+        EXPECT_EQ(std::tie(answer.iResult, answer.iSequence), std::tie(result, sequence)) << device << ' ' << time;
+    }
+}

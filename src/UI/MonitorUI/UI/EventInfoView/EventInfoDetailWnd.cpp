@@ -323,7 +323,7 @@ void CEventInfoDetailWnd::OnNotify(const IPersonManagerObserver::Param& param)
 void CEventInfoDetailWnd::ReportFailure(const QString& strFallback, int iResult) const
 {
     WYGUI::WyMessageNotify::Instance().AddTextNotification(
-        Vicore::CErrorCode::GetErroCodeInfor(strFallback, iResult, true, GetSessionId()));
+        Vicore::CErrorCode::GetErroCodeInfor(strFallback, iResult, true, m_iSessionId));
 }
 
 // Records
@@ -338,10 +338,12 @@ std::optional<int> CEventInfoDetailWnd::GetSubAlarmIndex(const std::string& strA
     return std::nullopt;
 }
 
-int CEventInfoDetailWnd::GetRecordAlarmType(const std::string& strAlarmId) const
+void CEventInfoDetailWnd::GetRecordAlarmType(const std::string& strAlarmId, int& iAlarmType) const
 {
-    const std::optional<int> index = GetSubAlarmIndex(strAlarmId);
-    return index ? m_struAlarmInfo.stuCombination.alarmConfigurations[*index].alarmTypeId : m_struAlarmInfo.iAlarmType;
+    if (!m_struAlarmInfo.stuCombination.bCombined)
+        iAlarmType = m_struAlarmInfo.iAlarmType;
+    else if (const std::optional<int> index = GetSubAlarmIndex(strAlarmId))
+        iAlarmType = m_struAlarmInfo.stuCombination.alarmConfigurations[*index].alarmTypeId;
 }
 
 void CEventInfoDetailWnd::EmitRecord(const std::string& strAlarmId)

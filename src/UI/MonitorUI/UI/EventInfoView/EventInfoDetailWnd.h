@@ -124,6 +124,7 @@ private:
         std::string strAlarmId;
         std::string strChannelId;
         QString strExtData;
+        qint64 nAlarmTime = 0; ///< seconds since 1970; 0 when unknown
     };
 
     /// Picture types of a download: the type names the local file and says which record field receives it. A
@@ -185,7 +186,8 @@ private:
     // Records
     CRealAlarmInfo* RealCard() const;
     std::optional<int> GetSubAlarmIndex(const std::string& strAlarmId) const;
-    int GetRecordAlarmType(const std::string& strAlarmId) const;
+    /// The row's alarm type, or that of the row's sub-alarm `strAlarmId`; `iAlarmType` stays when none has that id.
+    void GetRecordAlarmType(const std::string& strAlarmId, int& iAlarmType) const;
     /// Null when the alarm has no record, or one of another kind.
     template <class Record>
     Record* FindRecord(const std::string& strAlarmId) const;
@@ -205,6 +207,8 @@ private:
     void RequestTrafficAlarm(const Request_t& request);
     void RequestEntranceAlarm(const Request_t& request);
     void RequestAccessAlarm(const Request_t& request);
+    /// The device that keeps a channel's records: as the group knows it, else as the channel id names it.
+    std::string DeviceCodeOf(const std::string& strChannelId) const;
     void ShowPeopleCountThreshold(const Request_t& request);
     void ShowUserBehavior(const Request_t& request);
     void ShowStayPersonRule(const Request_t& request);
@@ -241,12 +245,18 @@ private:
     static bool IsFileExist(const QString& strFile);
     /// Empty when the type names no picture or the address none.
     static QString GetFilePath(const QString& strAddresses, int iPicType);
+    /// The address that a download of a record picture is given: the one of its alternatives that answers, or the
+    /// record's address as it stands.
+    enum class TaskAddress_e { Valid, AsGiven };
     /// Shows the record with the pictures that are on disk, and fetches the others.
-    void ShowRecord(const std::string& strAlarmId);
+    void ShowRecord(const std::string& strAlarmId, TaskAddress_e eAddress);
     std::vector<std::pair<int, QString>> PicturesOf(const std::string& strAlarmId) const;
     /// The local file of a picture and whether it is there; a picture that is not there is fetched.
     void GetLocalPicture(const std::string& strAlarmId, const QString& strUrl, int iPicType, bool& bOnDisk,
                          QString& strFile);
+    /// As GetLocalPicture; true when the picture is on disk.
+    bool FetchPicture(const std::string& strAlarmId, const QString& strUrl, int iPicType, TaskAddress_e eAddress,
+                      QString& strFile);
     bool HasRecordOfPicture(int iPicType, const std::string& strAlarmId) const;
     /// Puts a picture that is on disk into the alarm's record and hands it to the card; false when the alarm has no
     /// record of the picture's kind.
@@ -268,6 +278,8 @@ private:
     std::map<std::string, std::unique_ptr<AlarmExtendBaseInfo>> m_mapAlarmExtendInfo;
     /// The violation that the site's over-speed answer describes; it stands beside the records of the map.
     VehicleViolationAlarmInfo m_struViolationInfo;
+    /// The person behind the door of the last access record that the site gave.
+    AccessRecordInfo m_struAccessRecordInfo;
     std::map<QString, DownLoadTaskInfo_t> m_mapDownLoadTask; ///< by local file, one task each
     std::unique_ptr<Vicore::COperSequence> m_pOperSequence = std::make_unique<Vicore::COperSequence>();
     std::map<int, std::pair<int, std::string>> m_vecLocateSeq; ///< the alarm's index and channel
@@ -292,7 +304,6 @@ Record* CEventInfoDetailWnd::FindOrAddRecord(const std::string& strAlarmId)
     if (!pRecord) {
         pRecord = std::make_unique<Record>();
         pRecord->strAlarmId = strAlarmId;
-        pRecord->iAlarmType = GetRecordAlarmType(strAlarmId);
     }
     return dynamic_cast<Record*>(pRecord.get());
 }

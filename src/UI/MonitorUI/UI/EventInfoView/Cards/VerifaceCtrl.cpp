@@ -21,6 +21,7 @@ CVerifaceCtrl::CVerifaceCtrl(QWidget* parent) : QWidget(parent) {}
 
 void CVerifaceCtrl::SetSimilarity(float fPercent)
 {
+    // A paint that asked for the next one would keep a core busy for as long as a face card is shown.
     m_fSimilarity = fPercent;
     update();
 }
@@ -36,8 +37,9 @@ void CVerifaceCtrl::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), ShadeColor);
 
-    const float fBarWidth = float(width() - 2 * Margin) * m_fSimilarity / 100;
-    const QRect bar(Margin, Margin, int(qBound(0.0f, fBarWidth, float(width()))), height() - 2 * Margin);
+    const double dBarWidth = float(width() - 2 * Margin) * m_fSimilarity / 100.0;
+    // A value above 100 draws beyond the inner width, a negative one a bar of negative width.
+    const QRect bar(Margin, Margin, int(dBarWidth), height() - 2 * Margin);
     QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
     gradient.setColorAt(0, BarTopColor);
     gradient.setColorAt(1, BarBottomColor);

@@ -14,6 +14,8 @@ using AlarmLogical::AlarmSource_e;
 
 namespace {
 
+constexpr int CurrentSession = -1;
+
 struct Texts
 {
     Q_DECLARE_TR_FUNCTIONS(MonitorUI::CEventInfoDetailWnd)
@@ -58,16 +60,17 @@ void CompleteCategory(AlarmDetailInfo_t& stuRow)
         stuRow.strAlarmTypeName = Vicore::CAlarmType::GetAlarmTypeName();
 }
 
-/// A recorder reports a disk as "<>NAME:STATE".
-QString DiskMessage(QString strMessage)
+/// A recorder reports a disk as "<>NAME:STATE"; any other message is shown as it came.
+QString DiskMessage(const QString& strMessage)
 {
-    if (strMessage.contains("<>"))
-        strMessage.remove(0, 2);
+    if (!strMessage.contains("<>"))
+        return strMessage;
+    const QString strReport = strMessage.mid(2);
     const QStringList listStates = {QString(), Texts::tr("Temperature of the disk is very high."),
                                     Texts::tr("Disk link exception."), Texts::tr("A disk error will occur.")};
-    const QStringList listParts = strMessage.split(':');
+    const QStringList listParts = strReport.split(':');
     const int iState = listParts.size() == 2 ? listParts[1].toInt() : -1;
-    return iState >= 0 && iState < listStates.size() ? listParts[0] + ':' + listStates[iState] : strMessage;
+    return iState >= 0 && iState < listStates.size() ? listParts[0] + ':' + listStates[iState] : strReport;
 }
 
 QString Description(const AlarmDetailInfo_t& stuRow)
@@ -80,13 +83,13 @@ QString Description(const AlarmDetailInfo_t& stuRow)
     return listLines.join('\n');
 }
 
-void CompleteTimeAndType(AlarmDetailInfo_t& stuRow)
+/// `iNameSession` is the site whose names are asked for; -1 is the current one.
+void CompleteTimeAndType(AlarmDetailInfo_t& stuRow, int iNameSession)
 {
     if (stuRow.strAlarmTime.isEmpty())
         stuRow.strAlarmTime = Vicore::CTimeConvert::GetInstance().GetFormatLocalTime(stuRow.nAlarmTime);
     if (stuRow.strAlarmTypeName.isEmpty())
-        stuRow.strAlarmTypeName =
-            Vicore::CAlarmType::Instance().CovertAlarmNameByType(stuRow.iAlarmType, stuRow.iSessionID);
+        stuRow.strAlarmTypeName = Vicore::CAlarmType::Instance().CovertAlarmNameByType(stuRow.iAlarmType, iNameSession);
 }
 
 } // namespace
@@ -119,13 +122,13 @@ AlarmDetailInfo_t MakeAlarmRow(const AlarmLogical::AlarmInfo_t& stuAlarm)
     stuRow.vecLinkVideo = stuAlarm.vecLinkVideo;
     stuRow.listPicUrl = text(stuAlarm.strPictureUrls).split(';', Qt::SkipEmptyParts);
     stuRow.listPicUrl.removeDuplicates();
-    CompleteTimeAndType(stuRow);
+    CompleteTimeAndType(stuRow, stuRow.iSessionID);
     return stuRow;
 }
 
 void CompleteAlarmRow(AlarmDetailInfo_t& stuRow)
 {
-    CompleteTimeAndType(stuRow);
+    CompleteTimeAndType(stuRow, CurrentSession);
     if (stuRow.strDeviceTime.isEmpty())
         stuRow.strDeviceTime = DeviceTime(stuRow);
     if (stuRow.strCategoryName.isEmpty())

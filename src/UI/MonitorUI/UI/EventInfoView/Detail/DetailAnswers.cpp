@@ -114,7 +114,7 @@ void CEventInfoDetailWnd::OnOverSpeedDetail(const std::string& strAlarmId, const
     m_struViolationInfo.strViolationAttr2 = Text(stuDetail.strSpeedLimit);
     m_struViolationInfo.strViolationAttr3 = Text(stuDetail.strDirection);
     m_struViolationInfo.strAlarmId = strAlarmId;
-    m_struViolationInfo.iAlarmType = GetRecordAlarmType(strAlarmId);
+    GetRecordAlarmType(strAlarmId, m_struViolationInfo.iAlarmType);
 
     const QString strUrl = m_struViolationInfo.vecPlatePicUrl.value(0);
     const QString strFile = GetFilePath(strUrl, PicType::AnswerPlate);
@@ -147,7 +147,7 @@ void CEventInfoDetailWnd::OnFaceDetail(const std::string& strAlarmId, const Face
     pRecord->strTelephone = Text(stuDetail.strTelephone);
     pRecord->strCapturePicUrl = Text(stuDetail.strCapturePicUrl);
     pRecord->strFacePicUrl = Text(stuDetail.strFacePicUrl);
-    pRecord->iAlarmType = GetRecordAlarmType(strAlarmId);
+    GetRecordAlarmType(strAlarmId, pRecord->iAlarmType);
 
     if (pRecord->strCapturePicUrl.isEmpty() && pRecord->strFacePicUrl.isEmpty()) {
         if (pRecord->iAlarmType == AlarmType::NoMask)
@@ -186,7 +186,8 @@ void CEventInfoDetailWnd::OnVehicleDetail(const std::string& strAlarmId, const V
     pRecord->strVehicleAttr2 = Text(stuDetail.strBrand);
     pRecord->strPlatePicUrl = Text(stuDetail.strPlatePicUrl);
     pRecord->strVehiclePicUrl = Text(stuDetail.strVehiclePicUrl);
-    ShowRecord(strAlarmId);
+    GetRecordAlarmType(strAlarmId, pRecord->iAlarmType);
+    ShowRecord(strAlarmId, TaskAddress_e::AsGiven);
 }
 
 void CEventInfoDetailWnd::OnParkingDetail(const std::string& strAlarmId, const ParkingDetail_t& stuDetail)
@@ -199,8 +200,10 @@ void CEventInfoDetailWnd::OnParkingDetail(const std::string& strAlarmId, const P
     CopyPlace(stuDetail, *pRecord);
     CopyLayer(stuDetail, *pRecord);
 
+    GetRecordAlarmType(strAlarmId, pRecord->iAlarmType);
+
     emit sgnLayerInfo(*pRecord, GetSubAlarmIndex(strAlarmId).value_or(0));
-    ShowRecord(strAlarmId);
+    ShowRecord(strAlarmId, TaskAddress_e::Valid);
     if (m_iShowMode != AlarmShowMode_e::LinkagePopup)
         QueryRecordDetail(strAlarmId);
 }
@@ -225,10 +228,8 @@ void CEventInfoDetailWnd::OnDoorManagerResult(const IDoorManagerObserver::Param&
         return ReportFailure(tr("Failed to get alarm information"), param.iResult);
 
     const AccessControlLogical::PersonBaseInfo_t& stuPerson = stuRecord.stuPerson;
-    AccessRecordInfo stuInfo;
-    stuInfo.strAlarmId = stuRecord.strAlarmCode;
-    stuInfo.iAlarmType = GetRecordAlarmType(stuRecord.strAlarmCode);
-    stuInfo.iSessionId = GetSessionId();
+    AccessRecordInfo& stuInfo = m_struAccessRecordInfo;
+    stuInfo.Clear();
     stuInfo.strPersonId = Text(stuPerson.strPersonId);
     stuInfo.strPersonName =
         RMX::QCommon::GetNameByFirstAndLastName(Text(stuPerson.strFirstName), Text(stuPerson.strLastName));
@@ -237,6 +238,9 @@ void CEventInfoDetailWnd::OnDoorManagerResult(const IDoorManagerObserver::Param&
     stuInfo.strCardNo = Text(stuPerson.strCardNumber);
     stuInfo.strFacePicUrl = Text(stuPerson.FacePictureUrl());
     stuInfo.strCapturePicUrl = Text(stuRecord.strCapturePicUrl);
+    stuInfo.iSessionId = GetSessionId();
+    stuInfo.strAlarmId = stuRecord.strAlarmCode;
+    GetRecordAlarmType(stuRecord.strAlarmCode, stuInfo.iAlarmType);
 
     if (!stuInfo.strPersonId.isEmpty()) {
         NotifyExtendInfoState();

@@ -79,24 +79,26 @@ std::vector<std::pair<int, QString>> CEventInfoDetailWnd::PicturesOf(const std::
 void CEventInfoDetailWnd::GetLocalPicture(const std::string& strAlarmId, const QString& strUrl, int iPicType,
                                           bool& bOnDisk, QString& strFile)
 {
-    strFile = GetFilePath(strUrl, iPicType);
-    bOnDisk = IsFileExist(strFile);
-    // The downloader takes one address, so of an address that lists alternatives the one that answers is fetched.
-    if (!bOnDisk)
-        AddDownLoadTask({iPicType, AlarmPictureCache::ValidUrl(strUrl), strFile, GetSessionId(), true, strAlarmId});
+    bOnDisk = FetchPicture(strAlarmId, strUrl, iPicType, TaskAddress_e::AsGiven, strFile);
 }
 
-void CEventInfoDetailWnd::ShowRecord(const std::string& strAlarmId)
+bool CEventInfoDetailWnd::FetchPicture(const std::string& strAlarmId, const QString& strUrl, int iPicType,
+                                       TaskAddress_e eAddress, QString& strFile)
+{
+    strFile = GetFilePath(strUrl, iPicType);
+    if (IsFileExist(strFile))
+        return true;
+    const QString strTaskUrl = eAddress == TaskAddress_e::Valid ? AlarmPictureCache::ValidUrl(strUrl) : strUrl;
+    AddDownLoadTask({iPicType, strTaskUrl, strFile, GetSessionId(), true, strAlarmId});
+    return false;
+}
+
+void CEventInfoDetailWnd::ShowRecord(const std::string& strAlarmId, TaskAddress_e eAddress)
 {
     for (const auto& [iPicType, strUrl] : PicturesOf(strAlarmId)) {
-        bool bOnDisk = false;
         QString strFile;
-        GetLocalPicture(strAlarmId, strUrl, iPicType, bOnDisk, strFile);
-        if (bOnDisk)
+        if (FetchPicture(strAlarmId, strUrl, iPicType, eAddress, strFile))
             StoreRecordPicture(iPicType, strAlarmId, strFile, strUrl);
-        // Until then the field holds the address, and an address that is a path must not show a local file.
-        else if (iPicType == PicType::ParkedVehicle)
-            FindRecord<EntranceAlarmInfoParam>(strAlarmId)->strPlatePicture = AlarmPictureCache::ValidUrl(strUrl);
     }
     EmitRecord(strAlarmId);
 }

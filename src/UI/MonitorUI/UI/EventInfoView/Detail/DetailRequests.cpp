@@ -3,6 +3,9 @@
 #include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/ExtData/DetailReaders.h"
 #include "api/alarm/AlarmTypeGroups.h"
+#include "api/group/ChannelId.h"
+#include "api/group/GroupManager.h"
+#include "facade/InterfaceSetManager.h"
 #include "facade/events/AlarmType.h"
 
 namespace MonitorUI {
@@ -14,7 +17,8 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
     const AlarmDetailInfo_t& stuRow = m_struAlarmInfo;
     if (!stuRow.stuCombination.bCombined) {
         const std::string strAlarmId = stuRow.strAlarmCode.toStdString();
-        RequestAlarmDetail({stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData});
+        RequestAlarmDetail(
+            {stuRow.iAlarmType, strAlarmId, stuRow.strSourceCode.toStdString(), stuRow.strExtData, stuRow.nAlarmTime});
         // A parking alarm is shown on its layer instead of the map; the layer goes to the pop-up too, whatever card
         // the pane has.
         const bool bPlaced = m_iShowMode == AlarmShowMode_e::DetailPane || m_iShowMode == AlarmShowMode_e::LayerOnly;
@@ -28,7 +32,7 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
         LocateAlarmChannel(stuAlarm.sourceCode, iIndex++, stuAlarm.gpsX != 0 || stuAlarm.gpsY != 0);
         if (stuAlarm.happened) {
             RequestAlarmDetail({stuAlarm.alarmTypeId, stuAlarm.combinationAlarmCode, stuAlarm.sourceCode,
-                                QString::fromStdString(stuAlarm.extData)});
+                                QString::fromStdString(stuAlarm.extData), stuAlarm.alarmDate});
         }
     }
 }
@@ -36,11 +40,17 @@ void CEventInfoDetailWnd::QueryAlarmDetail()
 template <class Record>
 bool CEventInfoDetailWnd::ReadRecord(const Request_t& request, void (*pfnRead)(const QString&, Record*))
 {
-    Record* pRecord = request.strExtData.isEmpty() ? nullptr : FindOrAddRecord<Record>(request.strAlarmId);
+    if (request.strExtData.isEmpty())
+        return false;
+    const bool bNew = !m_mapAlarmExtendInfo.count(request.strAlarmId);
+    Record* pRecord = FindOrAddRecord<Record>(request.strAlarmId);
     if (!pRecord)
         return false;
+    if (bNew)
+        pRecord->iAlarmType = request.iAlarmType;
     NotifyExtendInfoState();
     pfnRead(request.strExtData, pRecord);
+    GetRecordAlarmType(request.strAlarmId, pRecord->iAlarmType);
     return true;
 }
 
@@ -85,7 +95,7 @@ void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
         if (const auto pAlarms = AlarmFunction())
             pAlarms->QueryAlarmDetail(request.strAlarmId);
     } else if (bRead && (bHasPictures || request.iAlarmType != AlarmType::NoMask)) {
-        ShowRecord(request.strAlarmId);
+        ShowRecord(request.strAlarmId, TaskAddress_e::AsGiven);
     }
     // A stranger has no details to offer in the pop-up; elsewhere they are asked for as for anyone.
     if (!bStranger || m_iShowMode != AlarmShowMode_e::LinkagePopup)
@@ -95,25 +105,25 @@ void CEventInfoDetailWnd::RequestFaceAlarm(const Request_t& request)
 void CEventInfoDetailWnd::RequestVehicleAlarm(const Request_t& request)
 {
     if (ReadRecord(request, ParseVehicleArmAlarmInfo))
-        ShowRecord(request.strAlarmId);
+        ShowRecord(request.strAlarmId, TaskAddress_e::Valid);
 }
 
 void CEventInfoDetailWnd::RequestViolationAlarm(const Request_t& request)
 {
     if (ReadRecord(request, ParseVehicleViolationAlarmInfo))
-        ShowRecord(request.strAlarmId);
+        ShowRecord(request.strAlarmId, TaskAddress_e::Valid);
 }
 
 void CEventInfoDetailWnd::RequestTrafficAlarm(const Request_t& request)
 {
     if (ReadRecord(request, ParseTrafficInfo))
-        ShowRecord(request.strAlarmId);
+        ShowRecord(request.strAlarmId, TaskAddress_e::Valid);
 }
 
 void CEventInfoDetailWnd::RequestEntranceAlarm(const Request_t& request)
 {
     if (ReadRecord(request, ParseEntranceAlarmInfo))
-        ShowRecord(request.strAlarmId);
+        ShowRecord(request.strAlarmId, TaskAddress_e::Valid);
     else if (const auto pAlarms = AlarmFunction(); pAlarms && request.strExtData.isEmpty())
         pAlarms->QueryParkingAlarm(QByteArray::fromStdString(request.strAlarmId).toPercentEncoding().toStdString());
     OfferDetails(request.strAlarmId, true);
@@ -121,8 +131,19 @@ void CEventInfoDetailWnd::RequestEntranceAlarm(const Request_t& request)
 
 void CEventInfoDetailWnd::RequestAccessAlarm(const Request_t& request)
 {
-    if (const auto pDoors = DoorManager())
-        m_pOperSequence->InsertSeq(pDoors->QueryAccessRecord(request.strAlarmId));
+    if (const auto pDoors = DoorManager()) {
+        m_pOperSequence->InsertSeq(
+            pDoors->QueryAccessRecord(request.strAlarmId, DeviceCodeOf(request.strChannelId), request.nAlarmTime));
+    }
+}
+
+std::string CEventInfoDetailWnd::DeviceCodeOf(const std::string& strChannelId) const
+{
+    GroupLogical::DeviceInfo_t stuDevice;
+    const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager, GetSessionId());
+    if (pGroup && pGroup->GetDevInfoByChnID(strChannelId, stuDevice) && !stuDevice.strId.empty())
+        return stuDevice.strId;
+    return GroupLogical::DeviceIdOfChannel(strChannelId);
 }
 
 void CEventInfoDetailWnd::ShowPeopleCountThreshold(const Request_t& request)
@@ -168,15 +189,25 @@ void CEventInfoDetailWnd::OnShowMoreBtnClicked(bool bShowMore)
 
 void CEventInfoDetailWnd::QueryRecordDetail(const std::string& strAlarmId)
 {
-    if (const auto* pFace = FindRecord<FaceArmAlarmInfo>(strAlarmId)) {
-        if (pFace->iAlarmType != AlarmType::Stranger)
+    const auto position = m_mapAlarmExtendInfo.find(strAlarmId);
+    if (position == m_mapAlarmExtendInfo.end() || !position->second)
+        return;
+    // The alarm's type says whose details there are; a record of another kind than the type has none.
+    const int iType = position->second->iAlarmType;
+    if (iType == AlarmType::Stranger)
+        return;
+    if (iType == AlarmType::NoMask || Vicore::CAlarmType::Instance().IsFaceRepositoryAlarm(iType, m_iSessionId)) {
+        if (const auto* pFace = FindRecord<FaceArmAlarmInfo>(strAlarmId))
             QueryPersonDetail(pFace->strPersonId);
-    } else if (const auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId)) {
-        QueryVehicleAndOwner(pVehicle->strPlateNo);
-    } else if (const auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId)) {
-        QueryVehicleAndOwner(pViolation->strPlateNo);
-    } else if (const auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId)) {
-        if (pEntrance->iRecordType != AlarmLogical::ParkingRecord_e::EmptySpace)
+    } else if (AlarmType::WantedVehicle.Has(iType)) {
+        if (const auto* pVehicle = FindRecord<VehicleArmAlarmWithDouPicInfo>(strAlarmId))
+            QueryVehicleAndOwner(pVehicle->strPlateNo);
+    } else if (iType == AlarmType::OverSpeed) {
+        if (const auto* pViolation = FindRecord<VehicleViolationAlarmInfo>(strAlarmId))
+            QueryVehicleAndOwner(pViolation->strPlateNo);
+    } else if (AlarmType::HasParkingRecord(iType)) {
+        const auto* pEntrance = FindRecord<EntranceAlarmInfoParam>(strAlarmId);
+        if (pEntrance && pEntrance->iRecordType != AlarmLogical::ParkingRecord_e::EmptySpace)
             QueryVehicleAndOwner(pEntrance->strPlateNo);
     }
 }

@@ -209,14 +209,15 @@ bool QIvsPicRuleDrawer::DrawRuleLabel(QPainter* pPainter, const QString& strText
 {
     if (strText.isEmpty() || points.size() < 2)
         return false;
+    // Within the area; the products are cut to whole pixels.
     const auto toPixels = [&rcArea](const QPoint& point) {
-        return QPointF(double(rcArea.width()) * point.x() / RuleSpace, double(rcArea.height()) * point.y() / RuleSpace);
+        return QPointF(rcArea.width() * point.x() / RuleSpace, rcArea.height() * point.y() / RuleSpace);
     };
     const QLineF segment(toPixels(points[0]), toPixels(points[1]));
     // The middle of the line that DrawLineRuleArrows has just drawn serves one label.
     if (m_bCalcLabelPos) {
-        m_dLabelX = segment.center().x();
-        m_dLabelY = segment.center().y();
+        m_dLabelX = (rcArea.left() + segment.x1() + rcArea.left() + segment.x2()) * 0.5F;
+        m_dLabelY = (rcArea.top() + segment.y1() + rcArea.top() + segment.y2()) * 0.5F;
     }
     m_bCalcLabelPos = true;
     const QPointF anchor(m_dLabelX, m_dLabelY);
@@ -225,7 +226,7 @@ bool QIvsPicRuleDrawer::DrawRuleLabel(QPainter* pPainter, const QString& strText
     const bool bSteep = std::abs(segment.dy()) > std::abs(segment.dx()) * std::tan(qDegreesToRadians(60.0));
     const bool bFromFirst = bSteep ? segment.dy() >= 0 : segment.dx() >= 0;
     const QLineF run = bFromFirst ? segment : QLineF(segment.p2(), segment.p1());
-    QPointF position = rcArea.topLeft() + anchor + run.p1() - segment.center();
+    QPointF position = anchor + run.p1() - segment.center();
     if (bSteep && rcArea.width() - std::max(run.x1(), run.x2()) < LabelEdgeMargin)
         position.rx() -= LabelStep;
     else if (!bSteep && rcArea.height() - std::max(run.y1(), run.y2()) < LabelEdgeMargin)
