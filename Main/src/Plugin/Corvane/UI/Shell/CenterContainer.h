@@ -119,6 +119,7 @@ private:
 
     enum LoadState_e : unsigned { GroupReceived = 1, MenuRightsReceived = 2, FunctionsReceived = 4, GroupShown = 8 };
     static constexpr int NoTimer = -1;
+    static constexpr int NotPolled = -1;
     /// The exit cause of a session that may not start, which has no notice of its own.
     static constexpr auto StartRefused = static_cast<UserLogical::LoginNotice_e>(9999);
 
@@ -462,9 +463,8 @@ private:
     int m_iFolderTimerTicks = 0;
     /// Polls the group-talk page's state while the client waits for it to close.
     QTimer* m_pCheckStatusTimer = nullptr;
-    /// The page's last state; -1 while nobody waits.
-    int m_iWebResourceState = -1;
-    int m_iStatusPolls = 0;
+    /// The page's last state, or NotPolled while nobody waits.
+    int m_iWebResourceState = NotPolled;
     QTimer* m_pMonitorCenterTimer = nullptr;
     QList<QStringList> m_listMonitorCenterQueue;
 
