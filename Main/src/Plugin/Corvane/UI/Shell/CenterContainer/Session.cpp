@@ -85,6 +85,8 @@ bool CCenterContainer::LoadPlugins()
 
 void CCenterContainer::CreateInterfaceSetManager()
 {
+    if (!m_pPluginManager || m_pInterfaceSetManager)
+        return;
     m_pInterfaceSetManager = std::make_unique<Vicore::CInterfaceSetManager>();
     for (WyPluginAPI::IPluginAPI* pPlugin : m_pPluginManager->GetLogicalPlugins()) {
         if (WyPluginAPI::IAbstractResourceManager* pManager = pPlugin->GetResourceManager())
