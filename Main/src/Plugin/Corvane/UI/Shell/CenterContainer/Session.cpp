@@ -68,7 +68,12 @@ bool CCenterContainer::InitInstance()
     WYGUI::WyStyleConfigMgr::Instance().SetTimeFormat(
         QString::fromStdString(Vicore::ReadGeneralConfig(m_pInterfaceSetManager.get()).strTimeFormat));
 
-    // Requests and dialogs above run event loops, in which the session may have ended.
+    if (!m_pMainContainer) {
+        m_bLogoutStarted = true;
+        return false;
+    }
+    // Requests and dialogs above run event loops, in which the session may have ended: an event loop started now
+    // would wait for a window that has gone already.
     return !m_bExiting;
 }
 
