@@ -38,11 +38,11 @@ bool CCenterContainer::InitInstance()
     if (!AttachLocalConfig() || !ShowLogin() || m_bLogoutStarted || !CreatMainContainer())
         return false;
 
-    FacadeServices::StartSession(m_pInterfaceSetManager.get());
     if (Vicore::CDictionaryManager::Instance().GetDictionaryInfo()) {
         connect(&Vicore::CDictionaryManager::Instance(), &Vicore::CDictionaryManager::SignalUpdateWatermarkColorDictionary,
                 this, &CCenterContainer::OnUpdateWatermarkColorDictionary, Qt::UniqueConnection);
     }
+    FacadeServices::StartSession(m_pInterfaceSetManager.get());
     SetSDKEncryptionEnable(Vicore::ReadGeneralConfig(m_pInterfaceSetManager.get()).bStreamEncryption);
     if (!AttachSessionObjects())
         return false;

@@ -1,7 +1,9 @@
 #include "Corvane/Shell/CenterContainer.h"
 
 #include "Corvane/MainWindow/MainContainer.h"
+#include "Corvane/Shell/FacadeServices.h"
 #include "Corvane/Shell/WidgetIds.h"
+#include "Corvane/Startup/ClientPluginManager.h"
 #include "QuickCommandUI/QuickCommandConfigDlg.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -41,6 +43,8 @@ bool CCenterContainer::CreatMainContainer()
     if (!UserManager())
         return false;
     MigrateScreenLayout();
+    if (m_pPluginManager->GetAlarmManager() && m_pPluginManager->GetLocalConfig() && m_pPluginManager->GetUserManager())
+        FacadeServices::ShowAlarmNotices(m_pInterfaceSetManager.get());
     CreateLinkBusiness();
     return true;
 }
