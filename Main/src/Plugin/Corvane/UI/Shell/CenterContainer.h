@@ -311,10 +311,9 @@ private:
     void OnContainerCloseAllWidget(const QMap<QString, QWidget*>& mapWidget);
     void OnContainerCloseWidget(const QString& strWidgetId, QWidget* pWidget);
     bool MayCloseTab(const QString& strWidgetId);
-    void TakeTab(CSignalContainer* pContainer, const QString& strWidgetId);
+    QString TakeTab(CSignalContainer* pContainer, const QString& strWidgetId);
     void OnContainerDragOutWidget(const QString& strWidgetId, const QString& strName, void* pTarget, QWidget* pWidget);
     void OnContainerDragOutAllWidget(const QMap<QString, QPair<QString, QWidget*>>& mapWidget);
-    void MoveTab(const QString& strWidgetId, const QString& strTitle, CSignalContainer* pFrom, CSignalContainer* pTo);
     void OnContainerTabNameChanged(const QString& strWidgetId, const QString& strName, bool bUseCustomName);
     void OnContainerSwitchModule(const QString& strWidgetId, bool bChecked);
     void OnContainerOpenModule(const QString& strWidgetId);
