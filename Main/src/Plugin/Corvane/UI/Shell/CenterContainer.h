@@ -172,6 +172,8 @@ private:
     bool AttachSessionObjects();
     void StartIdleClients();
     void CreateQuickCommandDlg();
+    /// Once the device data is in.
+    void InitDeviceTreeModels();
     void OnExitClient();
     void ReleaseMainWindow();
 

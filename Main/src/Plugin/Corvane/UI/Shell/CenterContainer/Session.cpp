@@ -156,6 +156,12 @@ void CCenterContainer::CreateQuickCommandDlg()
             &CCenterContainer::OnQuickCmdBtnConfigClicked);
 }
 
+void CCenterContainer::InitDeviceTreeModels()
+{
+    if (m_pPluginManager && m_pPluginManager->GetGroupManager() && m_pPluginManager->GetUserManager())
+        FacadeServices::InitDeviceTreeModels(m_pInterfaceSetManager.get());
+}
+
 void CCenterContainer::OnExitClient()
 {
     m_bExiting = true;
