@@ -150,7 +150,6 @@ private:
     void OnNotify(const RemoteConfigLogical::ISystemConfigObserver::Param& param) override;
     void HandleCreateNewLoginManager(int iSessionId);
     void HandleLoggedIn();
-    void DetachObservers();
     template <class Record>
     void CarryToGuiThread(void (CCenterContainer::*signal)(Record), void (CCenterContainer::*slot)(const Record&));
     UserLogical::IUserManager* UserManager() const;
@@ -451,6 +450,7 @@ private:
     /// The session ends for a restart, not for good.
     bool m_bLogoutStarted = false;
     bool m_bExitClientDone = false;
+    bool m_bUnInitDone = false;
     /// Received while the client was locked.
     std::optional<UserLogical::LoginNotice_e> m_iPendingExitCause;
     int m_iForceOfflineReason = 0;
@@ -469,7 +469,7 @@ private:
     QTimer* m_pMonitorCenterTimer = nullptr;
     QList<QStringList> m_listMonitorCenterQueue;
 
-    /// Only what the GUI thread attaches; see DetachObservers for the rest.
+    /// Only what the GUI thread attaches; see UnInitInstance for the rest.
     WyPluginAPI::CObserverRegistration m_registration;
 };
 
