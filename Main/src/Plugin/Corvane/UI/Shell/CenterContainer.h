@@ -119,6 +119,7 @@ private:
 
     enum LoadState_e : unsigned { GroupReceived = 1, MenuRightsReceived = 2, FunctionsReceived = 4, GroupShown = 8 };
     static constexpr int NoTimer = -1;
+    static constexpr int NotPolled = -1;
     /// The exit cause of a session that may not start, which has no notice of its own.
     static constexpr auto StartRefused = static_cast<UserLogical::LoginNotice_e>(9999);
 
@@ -149,7 +150,6 @@ private:
     void OnNotify(const RemoteConfigLogical::ISystemConfigObserver::Param& param) override;
     void HandleCreateNewLoginManager(int iSessionId);
     void HandleLoggedIn();
-    void DetachObservers();
     template <class Record>
     void CarryToGuiThread(void (CCenterContainer::*signal)(Record), void (CCenterContainer::*slot)(const Record&));
     UserLogical::IUserManager* UserManager() const;
@@ -171,6 +171,8 @@ private:
     bool AttachSessionObjects();
     void StartIdleClients();
     void CreateQuickCommandDlg();
+    /// Once the device data is in.
+    void InitDeviceTreeModels();
     void OnExitClient();
     void ReleaseMainWindow();
 
@@ -310,10 +312,9 @@ private:
     void OnContainerCloseAllWidget(const QMap<QString, QWidget*>& mapWidget);
     void OnContainerCloseWidget(const QString& strWidgetId, QWidget* pWidget);
     bool MayCloseTab(const QString& strWidgetId);
-    void TakeTab(CSignalContainer* pContainer, const QString& strWidgetId);
+    QString TakeTab(CSignalContainer* pContainer, const QString& strWidgetId);
     void OnContainerDragOutWidget(const QString& strWidgetId, const QString& strName, void* pTarget, QWidget* pWidget);
     void OnContainerDragOutAllWidget(const QMap<QString, QPair<QString, QWidget*>>& mapWidget);
-    void MoveTab(const QString& strWidgetId, const QString& strTitle, CSignalContainer* pFrom, CSignalContainer* pTo);
     void OnContainerTabNameChanged(const QString& strWidgetId, const QString& strName, bool bUseCustomName);
     void OnContainerSwitchModule(const QString& strWidgetId, bool bChecked);
     void OnContainerOpenModule(const QString& strWidgetId);
@@ -449,6 +450,7 @@ private:
     /// The session ends for a restart, not for good.
     bool m_bLogoutStarted = false;
     bool m_bExitClientDone = false;
+    bool m_bUnInitDone = false;
     /// Received while the client was locked.
     std::optional<UserLogical::LoginNotice_e> m_iPendingExitCause;
     int m_iForceOfflineReason = 0;
@@ -462,13 +464,12 @@ private:
     int m_iFolderTimerTicks = 0;
     /// Polls the group-talk page's state while the client waits for it to close.
     QTimer* m_pCheckStatusTimer = nullptr;
-    /// The page's last state; -1 while nobody waits.
-    int m_iWebResourceState = -1;
-    int m_iStatusPolls = 0;
+    /// The page's last state, or NotPolled while nobody waits.
+    int m_iWebResourceState = NotPolled;
     QTimer* m_pMonitorCenterTimer = nullptr;
     QList<QStringList> m_listMonitorCenterQueue;
 
-    /// Only what the GUI thread attaches; see DetachObservers for the rest.
+    /// Only what the GUI thread attaches; see UnInitInstance for the rest.
     WyPluginAPI::CObserverRegistration m_registration;
 };
 

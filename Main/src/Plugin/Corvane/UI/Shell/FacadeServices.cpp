@@ -70,12 +70,15 @@ void Attach(CInterfaceSetManager* pFacade)
 
 void StartSession(CInterfaceSetManager* pFacade)
 {
-    CAlarmNotifyWidget::Instance().Init(pFacade);
-    CDeviceCommunicationManager::GetInstance().Init(pFacade);
     CDictionaryManager::Instance().Init();
     CParkingLotTreeManager::Instance().Init(pFacade);
     CPermissionManager::Instance().Init(pFacade);
     CWatermarkInfo::Instance().Init(pFacade);
+}
+
+void ShowAlarmNotices(CInterfaceSetManager* pFacade)
+{
+    CAlarmNotifyWidget::Instance().Init(pFacade);
 }
 
 void InitDeviceTreeModels(CInterfaceSetManager* pFacade)

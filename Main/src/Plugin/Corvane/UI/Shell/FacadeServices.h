@@ -10,7 +10,9 @@ namespace Corvane::FacadeServices {
 
 /// The logical plugins are loaded; nobody is logged in yet.
 void Attach(Vicore::CInterfaceSetManager* pFacade);
-/// The user has logged in.
+/// The main window exists.
+void ShowAlarmNotices(Vicore::CInterfaceSetManager* pFacade);
+/// The user has logged in and the main window exists.
 void StartSession(Vicore::CInterfaceSetManager* pFacade);
 /// The device data has arrived.
 void InitDeviceTreeModels(Vicore::CInterfaceSetManager* pFacade);

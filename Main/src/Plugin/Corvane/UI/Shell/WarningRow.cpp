@@ -27,4 +27,12 @@ CWarningRow::CWarningRow(QWidget* pParent) : QWidget(pParent), m_pIcon(new QLabe
     pLayout->addWidget(m_pText, 1);
 }
 
+int CWarningRow::TextHeightForWidth(int iWidth) const
+{
+    const QMargins margins = layout()->contentsMargins();
+    const int iTextWidth =
+        iWidth - margins.left() - margins.right() - layout()->spacing() - m_pIcon->sizeHint().width();
+    return m_pText->heightForWidth(iTextWidth);
+}
+
 } // namespace Corvane

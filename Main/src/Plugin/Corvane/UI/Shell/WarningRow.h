@@ -16,6 +16,8 @@ public:
 
     QLabel* IconLabel() const { return m_pIcon; }
     QLabel* TextLabel() const { return m_pText; }
+    /// The height that the text takes when the row is `iWidth` wide, before the row has ever been laid out.
+    int TextHeightForWidth(int iWidth) const;
 
 private:
     QLabel* m_pIcon;

@@ -111,7 +111,7 @@ CCenterContainer::CCenterContainer(QObject* pParent)
 
 CCenterContainer::~CCenterContainer()
 {
-    if (m_pPluginManager)
+    if (m_pPluginManager && !m_bUnInitDone)
         UnInitInstance();
 }
 
@@ -272,18 +272,6 @@ void CCenterContainer::HandleLoggedIn()
     QMetaObject::invokeMethod(
         this, [this] { Vicore::CDeviceCommunicationManager::GetInstance().Init(m_pInterfaceSetManager.get()); },
         Qt::QueuedConnection);
-}
-
-/// Each source goes before the ones that its notices attach to.
-void CCenterContainer::DetachObservers()
-{
-    m_registration.DetachObservers();
-    if (const auto pLoginManager = LoginManager())
-        pLoginManager->RemoveObserver(this);
-    if (const auto pFunctionControl = FunctionControl())
-        pFunctionControl->RemoveObserver(this);
-    if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager.get()))
-        pGroup->RemoveObserver(this);
 }
 
 // The session's objects

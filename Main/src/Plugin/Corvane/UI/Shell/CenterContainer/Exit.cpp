@@ -23,6 +23,7 @@ namespace {
 
 constexpr auto TalkPagePollInterval = 500ms;
 constexpr int TalkPagePollLimit = 20;
+int g_iTalkPagePolls = 0;
 
 } // namespace
 
@@ -182,6 +183,7 @@ void CCenterContainer::CloseTalkPage()
     if (m_pTalkWebWidget) {
         KLOG_INFO("on PLUGIN_WAITTING_CLOSECLIENT");
         WYGUI::WyMessageNotify::Instance().ShowLoadingWaitUI(true, MainWindowRect());
+        m_pTalkWebWidget->OnWebEvent(WebEvent_e::ClientClosing, QString());
         WaitForTalkPageClosed();
         WYGUI::WyMessageNotify::Instance().ShowLoadingWaitUI(false);
         KLOG_INFO("mid PLUGIN_WAITTING_CLOSECLIENT");
@@ -189,12 +191,14 @@ void CCenterContainer::CloseTalkPage()
     DeleteTalkPage();
 }
 
-/// Tells the page that the client closes. When the wait ends, so does the application's event loop.
+/// Waits for the page that has been told that the client closes. Entered again once the page has finished or had
+/// its time, it ends every event loop, the application's too.
 void CCenterContainer::WaitForTalkPageClosed()
 {
-    m_pTalkWebWidget->OnWebEvent(WebEvent_e::ClientClosing, QString());
-    m_iWebResourceState = -1;
-    m_iStatusPolls = 0;
+    if (!m_pCheckStatusTimer || m_iWebResourceState != NotPolled) {
+        m_iWebResourceState = NotPolled;
+        return QCoreApplication::quit(); // which ends the wait's own loop too
+    }
     m_pCheckStatusTimer->start(TalkPagePollInterval);
     QEventLoop().exec();
     QCoreApplication::processEvents();
@@ -203,11 +207,12 @@ void CCenterContainer::WaitForTalkPageClosed()
 void CCenterContainer::OnCheckStatus()
 {
     m_iWebResourceState = Vicore::CLocalIniFile::ReadValue("integration", "state", "WebresoureStatus.ini").toInt();
-    if (m_iWebResourceState != 0 && ++m_iStatusPolls < TalkPagePollLimit)
+    // Counted over the whole run, so a page that has once used up its time is not waited for again.
+    ++g_iTalkPagePolls;
+    if (m_iWebResourceState != 0 && g_iTalkPagePolls < TalkPagePollLimit)
         return;
+    WaitForTalkPageClosed();
     m_pCheckStatusTimer->stop();
-    m_iWebResourceState = -1;
-    QCoreApplication::quit();
 }
 
 void CCenterContainer::DeleteTalkPage()
@@ -228,8 +233,10 @@ void CCenterContainer::OnCloseIntegratedWnd()
 
 void CCenterContainer::OnHandleAlertUserNotify()
 {
-    if (m_pTalkWebWidget)
+    if (m_pTalkWebWidget) {
+        m_pTalkWebWidget->OnWebEvent(WebEvent_e::ClientClosing, QString());
         WaitForTalkPageClosed();
+    }
     DeleteTalkPage();
     CloseAllWebBusinessDlgs();
 }

@@ -5,16 +5,17 @@
 
 namespace Corvane {
 
-/// One hub per login, once the main window exists.
+/// One hub per login, set up for the main window; a client locked by now starts with its pop-ups held back.
 void CCenterContainer::CreateLinkBusiness()
 {
-    if (m_pLinkBusiness || !m_pMainContainer)
-        return;
-    m_pLinkBusiness = new CLinkBusiness(this);
+    if (!m_pLinkBusiness)
+        m_pLinkBusiness = new CLinkBusiness(this);
     m_pLinkBusiness->Init(m_pMainContainer, m_pInterfaceSetManager.get());
     m_pLinkBusiness->SetPopupSuppressed(m_bLocked);
-    connect(m_pLinkBusiness, &CLinkBusiness::SignalAlarmShow, this, &CCenterContainer::OnAlarmWndShow);
-    connect(m_pLinkBusiness, &CLinkBusiness::SignalIPSpeakerBroadcast, this, &CCenterContainer::OnIPSpeakerBroadcast);
+    connect(m_pLinkBusiness, &CLinkBusiness::SignalAlarmShow, this, &CCenterContainer::OnAlarmWndShow,
+            Qt::UniqueConnection);
+    connect(m_pLinkBusiness, &CLinkBusiness::SignalIPSpeakerBroadcast, this, &CCenterContainer::OnIPSpeakerBroadcast,
+            Qt::UniqueConnection);
 }
 
 void CCenterContainer::ReleaseLinkBusiness()

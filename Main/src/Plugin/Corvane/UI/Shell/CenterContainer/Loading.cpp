@@ -167,7 +167,7 @@ void CCenterContainer::OnLoadGroupTimeout()
 
 void CCenterContainer::FinishLoading()
 {
-    FacadeServices::InitDeviceTreeModels(m_pInterfaceSetManager.get());
+    InitDeviceTreeModels();
     m_uLoadState |= GroupShown;
     WyMessageNotify::Instance().ShowLoadingWaitUI(false);
     m_pMainContainer->HideShadeUI();

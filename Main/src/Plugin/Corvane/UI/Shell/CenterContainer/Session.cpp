@@ -1,5 +1,6 @@
 #include "Corvane/Shell/CenterContainer.h"
 
+#include "Corvane/Login/LoginUI.h"
 #include "Corvane/Login/Verification/VerificationCodeWidget.h"
 #include "Corvane/MainWindow/MainContainer.h"
 #include "Corvane/Shell/AutoStart.h"
@@ -26,6 +27,17 @@ using namespace LocalConfigLogical;
 using namespace RemoteConfigLogical;
 
 namespace Corvane {
+namespace {
+
+template <class Client>
+void ReleaseIdleClient(std::unique_ptr<Client>& pClient)
+{
+    if (pClient)
+        pClient->UnInit();
+    pClient.reset();
+}
+
+} // namespace
 
 bool CCenterContainer::InitInstance()
 {
@@ -38,11 +50,11 @@ bool CCenterContainer::InitInstance()
     if (!AttachLocalConfig() || !ShowLogin() || m_bLogoutStarted || !CreatMainContainer())
         return false;
 
-    FacadeServices::StartSession(m_pInterfaceSetManager.get());
     if (Vicore::CDictionaryManager::Instance().GetDictionaryInfo()) {
         connect(&Vicore::CDictionaryManager::Instance(), &Vicore::CDictionaryManager::SignalUpdateWatermarkColorDictionary,
                 this, &CCenterContainer::OnUpdateWatermarkColorDictionary, Qt::UniqueConnection);
     }
+    FacadeServices::StartSession(m_pInterfaceSetManager.get());
     SetSDKEncryptionEnable(Vicore::ReadGeneralConfig(m_pInterfaceSetManager.get()).bStreamEncryption);
     if (!AttachSessionObjects())
         return false;
@@ -68,7 +80,12 @@ bool CCenterContainer::InitInstance()
     WYGUI::WyStyleConfigMgr::Instance().SetTimeFormat(
         QString::fromStdString(Vicore::ReadGeneralConfig(m_pInterfaceSetManager.get()).strTimeFormat));
 
-    // Requests and dialogs above run event loops, in which the session may have ended.
+    if (!m_pMainContainer) {
+        m_bLogoutStarted = true;
+        return false;
+    }
+    // Requests and dialogs above run event loops, in which the session may have ended: an event loop started now
+    // would wait for a window that has gone already.
     return !m_bExiting;
 }
 
@@ -85,6 +102,8 @@ bool CCenterContainer::LoadPlugins()
 
 void CCenterContainer::CreateInterfaceSetManager()
 {
+    if (!m_pPluginManager || m_pInterfaceSetManager)
+        return;
     m_pInterfaceSetManager = std::make_unique<Vicore::CInterfaceSetManager>();
     for (WyPluginAPI::IPluginAPI* pPlugin : m_pPluginManager->GetLogicalPlugins()) {
         if (WyPluginAPI::IAbstractResourceManager* pManager = pPlugin->GetResourceManager())
@@ -149,6 +168,12 @@ void CCenterContainer::CreateQuickCommandDlg()
             &CCenterContainer::OnQuickCmdBtnConfigClicked);
 }
 
+void CCenterContainer::InitDeviceTreeModels()
+{
+    if (m_pPluginManager && m_pPluginManager->GetGroupManager() && m_pPluginManager->GetUserManager())
+        FacadeServices::InitDeviceTreeModels(m_pInterfaceSetManager.get());
+}
+
 void CCenterContainer::OnExitClient()
 {
     m_bExiting = true;
@@ -205,24 +230,54 @@ void CCenterContainer::ReleaseMainWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+/// Each source of notices is left before the ones that its notices attach to. A manager that is missing ends the way
+/// out there; what remains goes with the controller.
 int CCenterContainer::UnInitInstance()
 {
+    m_bUnInitDone = true;
     OnExitClient();
     KLOG_INFO("end OnExitClient");
-    DeleteTalkPage();
-
-    DetachObservers();
-    ReleaseLoginDialog();
-    m_pAutoLockClient.reset();
-    m_pAutoLogoutClient.reset();
     FacadeServices::Detach();
 
-    if (m_pPluginManager) {
-        m_pPluginManager->ReleaseLogicalPlugins();
-        m_pPluginManager->UnInit();
-    }
+    if (!UserManager())
+        return 0;
+    m_registration.DetachObserver(UserManager());
+    if (const auto pLoginManager = LoginManager())
+        pLoginManager->RemoveObserver(this);
+    if (const auto pFunctionControl = FunctionControl())
+        pFunctionControl->RemoveObserver(this);
+    if (m_pLoginUI)
+        m_pLoginUI->UnInit();
+    if (m_pVerificationWidget)
+        m_pVerificationWidget->UnInit();
+
+    ILocalConfig* pConfig = LocalConfig();
+    if (!pConfig)
+        return 0;
+    m_registration.DetachObserver(pConfig->GetGeneralConfig());
+    m_registration.DetachObserver(pConfig->GetKeyConfig());
+    m_registration.DetachObserver(pConfig->GetVideoConfig());
+
+    if (!m_pInterfaceSetManager->GetGroupManager())
+        return 0;
+    if (const auto pGroup = Vicore::GetGroup(m_pInterfaceSetManager.get()))
+        pGroup->RemoveObserver(this);
+
+    if (!m_pInterfaceSetManager->GetRemoteConfigManager())
+        return 0;
+    m_registration.DetachObserver(StorageManager());
+    m_registration.DetachObserver(User());
+    m_registration.DetachObserver(SystemConfig());
+
+    ReleaseLoginDialog();
+    ReleaseIdleClient(m_pAutoLockClient);
+    ReleaseIdleClient(m_pAutoLogoutClient);
+
+    m_pPluginManager->ReleaseLogicalPlugins();
+    m_pPluginManager->UnInit();
     m_pPluginManager.reset();
     m_pInterfaceSetManager.reset();
+    DeleteTalkPage();
     return 0;
 }
 

@@ -101,7 +101,12 @@ void CCenterContainer::MigrateScreenLayout()
 
 bool CCenterContainer::SetGeneralConfigValue(int iResolution)
 {
-    return LocalConfig() && LocalConfig()->GetGeneralConfig()->Set(&GeneralConfig_t::iResolution, iResolution);
+    ILocalConfig* pConfig = LocalConfig();
+    if (!pConfig || !pConfig->GetGeneralConfig()
+        || !pConfig->GetGeneralConfig()->Set(&GeneralConfig_t::iResolution, iResolution))
+        return false;
+    pConfig->Save();
+    return true;
 }
 
 } // namespace Corvane

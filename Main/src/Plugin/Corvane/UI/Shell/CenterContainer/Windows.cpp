@@ -1,7 +1,9 @@
 #include "Corvane/Shell/CenterContainer.h"
 
 #include "Corvane/MainWindow/MainContainer.h"
+#include "Corvane/Shell/FacadeServices.h"
 #include "Corvane/Shell/WidgetIds.h"
+#include "Corvane/Startup/ClientPluginManager.h"
 #include "QuickCommandUI/QuickCommandConfigDlg.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -41,6 +43,8 @@ bool CCenterContainer::CreatMainContainer()
     if (!UserManager())
         return false;
     MigrateScreenLayout();
+    if (m_pPluginManager->GetAlarmManager() && m_pPluginManager->GetLocalConfig() && m_pPluginManager->GetUserManager())
+        FacadeServices::ShowAlarmNotices(m_pInterfaceSetManager.get());
     CreateLinkBusiness();
     return true;
 }
@@ -175,12 +179,15 @@ bool CCenterContainer::MayCloseTab(const QString& strWidgetId)
     return true;
 }
 
-/// A detached window may die next, so its module is told to give its widget to the main window.
-void CCenterContainer::TakeTab(CSignalContainer* pContainer, const QString& strWidgetId)
+/// A detached window may die next, so its module is told to give its widget to the main window. Returns the tab's
+/// name in the window it left.
+QString CCenterContainer::TakeTab(CSignalContainer* pContainer, const QString& strWidgetId)
 {
+    const QString strName = pContainer->GetWidgetName(strWidgetId);
     pContainer->RemoveWidget(strWidgetId);
     if (pContainer != m_pMainContainer)
         NotifyPluginDetached(strWidgetId);
+    return strName;
 }
 
 /// The module's tab left a detached window.
@@ -200,15 +207,20 @@ void CCenterContainer::OnContainerDragOutWidget(const QString& strWidgetId, cons
     if (!pSource || pSource == pDestination || !FindModuleInterface(strWidgetId))
         return;
 
-    if (!pDestination) {
-        pDestination = CreateDetachedContainer();
-        pDestination->move(QCursor::pos());
-        pDestination->FitToCurrentScreen();
-        pDestination->raise();
-        pDestination->activateWindow();
-    }
     // Copies: the tab that owns these texts is about to go.
-    MoveTab(QString(strWidgetId), QString(strName), pSource, pDestination);
+    const QString strId = strWidgetId;
+    const QString strTitle = strName;
+    const QString strTabName = TakeTab(pSource, strId);
+    if (pDestination) {
+        AddModuleToContainer(strId, pDestination, strTabName, strTitle);
+        return NotifyModule(strId, PluginEvent::MovedToWindow, strId);
+    }
+    pDestination = CreateDetachedContainer();
+    pDestination->move(QCursor::pos());
+    pDestination->FitToCurrentScreen();
+    pDestination->raise();
+    pDestination->activateWindow();
+    AddModuleToContainer(strId, pDestination, strTabName, strTitle);
 }
 
 void CCenterContainer::OnContainerDragOutAllWidget(const QMap<QString, QPair<QString, QWidget*>>& mapWidget)
@@ -217,17 +229,10 @@ void CCenterContainer::OnContainerDragOutAllWidget(const QMap<QString, QPair<QSt
     if (!pSource || !m_pMainContainer)
         return;
     const auto tabs = mapWidget;
-    for (auto tab = tabs.begin(); tab != tabs.end() && FindModuleInterface(tab.key()); ++tab)
-        MoveTab(tab.key(), tab->first, pSource, m_pMainContainer);
-}
-
-void CCenterContainer::MoveTab(const QString& strWidgetId, const QString& strTitle, CSignalContainer* pFrom,
-                               CSignalContainer* pTo)
-{
-    const QString strName = pFrom->GetWidgetName(strWidgetId);
-    TakeTab(pFrom, strWidgetId);
-    AddModuleToContainer(strWidgetId, pTo, strName, strTitle);
-    NotifyModule(strWidgetId, PluginEvent::MovedToWindow, strWidgetId);
+    for (auto tab = tabs.begin(); tab != tabs.end() && FindModuleInterface(tab.key()); ++tab) {
+        AddModuleToContainer(tab.key(), m_pMainContainer, TakeTab(pSource, tab.key()), tab->first);
+        NotifyModule(tab.key(), PluginEvent::MovedToWindow, tab.key());
+    }
 }
 
 // What else the windows report

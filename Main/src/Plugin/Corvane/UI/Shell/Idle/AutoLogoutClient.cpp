@@ -13,6 +13,8 @@ namespace Corvane {
 namespace {
 
 constexpr int WarningSeconds = 10;
+/// The panel's title bar and the margins around its text, with a little air below.
+constexpr int PanelHeightBesideText = 92;
 
 } // namespace
 
@@ -70,16 +72,16 @@ void CAutoLogoutClient::ShowWarning()
         m_pPanel->setModal(true);
         m_pPanel->SetTitle(tr("Prompt"));
         m_pPanel->setFixedWidth(CWarningRow::DialogWidth);
-        auto* pRow = new CWarningRow;
-        m_pPanelText = pRow->TextLabel();
+        m_pPanelRow = new CWarningRow;
         auto* pLayout = new QVBoxLayout(m_pPanel->GetCentralWidget());
         pLayout->setContentsMargins({});
-        pLayout->addWidget(pRow);
+        pLayout->addWidget(m_pPanelRow);
     }
-    m_pPanelText->setText(tr("You have not performed any operations for a long time. You will be automatically logged "
-                             "out in %1 seconds and all the tasks on the client will be suspended.")
-                              .arg(m_llRemainingSeconds));
-    m_pPanel->setFixedHeight(m_pPanel->heightForWidth(CWarningRow::DialogWidth));
+    m_pPanelRow->TextLabel()->setText(
+        tr("You have not performed any operations for a long time. You will be automatically logged "
+           "out in %1 seconds and all the tasks on the client will be suspended.")
+            .arg(m_llRemainingSeconds));
+    m_pPanel->setFixedHeight(m_pPanelRow->TextHeightForWidth(CWarningRow::DialogWidth) + PanelHeightBesideText);
     m_pPanel->show();
 }
 

@@ -4,13 +4,13 @@
 
 #include <QPointer>
 
-class QLabel;
-
 namespace WYGUI {
 class WyDialog;
 }
 
 namespace Corvane {
+
+class CWarningRow;
 
 /// Asks for a logout after some hours without input, and warns during the last seconds.
 class CAutoLogoutClient : public CIdleClient
@@ -40,7 +40,7 @@ private:
     qint64 m_llRemainingSeconds = 0;
     QPointer<QWidget> m_pPanelParent;
     QPointer<WYGUI::WyDialog> m_pPanel;
-    QLabel* m_pPanelText = nullptr;
+    CWarningRow* m_pPanelRow = nullptr;
 };
 
 } // namespace Corvane
