@@ -180,7 +180,7 @@ TEST_F(MainWindow, PendingFixPackIsOfferedByTheAboutBoxAndHandedToTheUpdater)
     const QStringList arguments = QString(client.ReadDataFile("UpdateRequest.txt")).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(arguments.size(), 10) << arguments.join(' ').toStdString();
     EXPECT_EQ(arguments[0], "-Patch");
-    EXPECT_TRUE(arguments[4].endsWith(":" + arguments[3] + "/a64")) << arguments[4].toStdString();
+    EXPECT_EQ(arguments[4], "/a64");
     EXPECT_TRUE(client.WaitForExit());
 }
 

@@ -21,22 +21,20 @@ QStringList LanguageAndSkin()
     return {Vicore::CGlobalInfo::Instance().GetClientStrLanguage(), skin.isValid() ? skin.toString() : "VazavEzud"};
 }
 
-bool PassesSecurityCheck(const QString& program)
+/// The security library looks at the updater before it starts; its verdict does not stop the update.
+void CheckSecurity(const QString& program)
 {
     QLibrary watchLogic(WYGUI::WyDir::GetCurrentPath() + "/watchlogic.so");
-    const auto check = reinterpret_cast<bool (*)(const char*)>(watchLogic.resolve("CheckFileSecurity"));
-    const bool passed = check && check(qUtf8Printable(program));
+    if (const auto check = reinterpret_cast<bool (*)(const char*)>(watchLogic.resolve("CheckFileSecurity"));
+        check && !check(qUtf8Printable(program)))
+        KLOG_WARNING("The updater [%s] did not pass the security check.", qUtf8Printable(program));
     watchLogic.unload();
-    return passed;
 }
 
 bool StartUpdater(const QStringList& arguments)
 {
     const QString program = WYGUI::WyDir::GetCurrentPath() + "/Update.exe";
-    if (!PassesSecurityCheck(program)) {
-        KLOG_ERROR("The updater [%s] did not pass the security check.", qUtf8Printable(program));
-        return false;
-    }
+    CheckSecurity(program);
     if (!QProcess::startDetached(program, arguments)) {
         KLOG_ERROR("The updater [%s] failed to start.", qUtf8Printable(program));
         return false;

@@ -263,8 +263,13 @@ bool CVersionDlg::StartPatchUpdater(const QString& strPath)
         KLOG_ERROR("Patch Road is empty.");
         return false;
     }
-    const QString port = QString::number(global.GetPort());
-    return LaunchPatchUpdater(DownloadScheme(), global.GetIP(), port, MakeDownloadAddress(global.GetIP(), port, path),
+    // The updater is given the server's scheme, address and port beside the path, which must lie on that server:
+    // a path that does not start with "/" would name another host once they are joined.
+    if (!path.startsWith('/')) {
+        KLOG_ERROR("The fix pack's path does not lie on the server.");
+        return false;
+    }
+    return LaunchPatchUpdater(DownloadScheme(), global.GetIP(), QString::number(global.GetPort()), strPath,
                               GetStartParamBuildNumber(), GetStartParamVersionTag());
 }
 
