@@ -278,8 +278,6 @@ void CHomePage::LayOutCards()
     m_pCardArea->setFixedSize(CardsPerRow * step.width() - CardGap, std::max(iRows * step.height() - CardGap, 0));
     QWidget* pCardsPage = m_pCardArea->parentWidget();
     pCardsPage->layout()->setContentsMargins(0, 100, 0, 100);
-    qDebug() << "home page cards: root" << m_pRoot->width() << "centre" << m_pCentre->width() << "cards"
-             << m_pCardArea->width();
 
     // A centre narrower than the cards scrolls sideways over them.
     if (m_pCentre->width() < m_pCardArea->width()) {
@@ -299,7 +297,6 @@ void CHomePage::LayOutCards()
     QScrollBar* pSideways = m_pCentre->horizontalScrollBar();
     if (pSideways->maximum() >= 1) {
         pSideways->setValue((pSideways->maximum() + pSideways->minimum()) / 2);
-        qDebug() << "home page cards scrolled to" << pSideways->value() << "of" << pSideways->maximum();
         m_pBottomShadow->hide();
     }
 }
