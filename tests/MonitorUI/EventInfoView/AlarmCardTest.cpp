@@ -318,6 +318,30 @@ TEST_F(AlarmCard, TheMapsOfACombinedEventShowItsFirstTwoAlarms)
     m_pCard->CloseMaps();
 }
 
+TEST_F(AlarmCard, TheArrowsFloatAtTheEdgesOfTheMapsAndGoWithTheCard)
+{
+    ShowCombinedEvent();
+    m_pCard->SetMapVisible(true);
+    const auto* pMaps = m_pCard->findChild<QStackedWidget*>("stackedWgt");
+    auto* pLeft = m_pCard->findChild<QPushButton*>("LeftBtn");
+    auto* pRight = m_pCard->findChild<QPushButton*>("RightBtn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pRight->isVisible(); }));
+    EXPECT_TRUE(pRight->isWindow());
+    EXPECT_TRUE(pRight->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(pRight->pos(), pMaps->mapToGlobal(QPoint(pMaps->width() - 31, 0)));
+    EXPECT_FALSE(pLeft->isVisible());
+
+    pRight->click();
+    EXPECT_EQ(pMaps->currentIndex(), 1);
+    EXPECT_TRUE(pLeft->isVisible());
+    EXPECT_FALSE(pRight->isVisible());
+    EXPECT_EQ(pLeft->pos(), pMaps->mapToGlobal(QPoint(1, 0)));
+
+    m_pCard->hide();
+    EXPECT_FALSE(pLeft->isVisible());
+    m_pCard->CloseMaps();
+}
+
 TEST_F(AlarmCard, AFaceWithoutAMaskGoesToTheStrangerCard)
 {
     FaceArmAlarmInfo face = Face("A", {});

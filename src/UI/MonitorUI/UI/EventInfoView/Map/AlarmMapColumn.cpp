@@ -1,6 +1,9 @@
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMapColumn.h"
 
+#include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Map/AlarmMap.h"
+#include "facade/ToolWnd.h"
+#include "widgets/Skin.h"
 
 namespace MonitorUI {
 
@@ -11,21 +14,57 @@ constexpr QSize ToggleIconSize{30, 30};
 /// The arrows stand one pixel inside the edges of the maps.
 constexpr int ToggleInset = 1;
 
+/// The look of an arrow: its picture, and another under the mouse.
+struct ToggleLook_t
+{
+    const char* pszName;
+    const char* pszStyleSheet;
+};
+constexpr ToggleLook_t LeftLook{"LeftBtn",
+                                "QPushButton{background:transparent;border:none;padding:0px;"
+                                "image:url(:/MonitorUI/EventInfoView/AlarmInfo/Previous-n.svg);}"
+                                "QPushButton:hover{image:url(:MonitorUI/EventInfoView/AlarmInfo/Previous-h.svg);}"};
+constexpr ToggleLook_t RightLook{"RightBtn",
+                                 "QPushButton{background:transparent;border:none;padding:0px;"
+                                 "image:url(:/MonitorUI/EventInfoView/AlarmInfo/Next-n.svg);}"
+                                 "QPushButton:hover{image:url(:MonitorUI/EventInfoView/AlarmInfo/Next-h.svg);}"};
+
+CToggleMapBtn* MakeToggleButton(const ToggleLook_t& look, QWidget* pAnchor)
+{
+    auto* pButton = new CToggleMapBtn(pAnchor);
+    pButton->setObjectName(look.pszName);
+    pButton->setStyleSheet(look.pszStyleSheet);
+    pButton->hide();
+    return pButton;
+}
+
 } // namespace
 
-CToggleMapBtn::CToggleMapBtn(const QString& strName, QWidget* pAnchor) : QPushButton(pAnchor), m_pAnchor(pAnchor)
+CToggleMapBtn::CToggleMapBtn(QWidget* pAnchor) : QPushButton(pAnchor), m_pAnchor(pAnchor)
 {
-    setObjectName(strName);
     setFixedWidth(ToggleButtonWidth);
     setIconSize(ToggleIconSize);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // An arrow that comes into view leaves the keyboard with the window the operator works in.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
+    setObjectName("CToggleButton");
+    RMX::ApplyStyleSheet(this, AlarmInfoSkinFolder);
+}
+
+CToggleMapBtn::~CToggleMapBtn()
+{
+    Vicore::CToolWnd::Instance().DelToolWnd(this);
 }
 
 void CToggleMapBtn::SetOffset(const QPoint& ptOffset)
 {
     m_ptOffset = ptOffset;
-    if (m_pAnchor)
-        move(m_ptOffset);
+    if (!m_pAnchor)
+        return;
+    Vicore::CToolWnd::Instance().AddToolWnd(this, m_pAnchor, m_ptOffset);
+    move(m_pAnchor->mapToGlobal(m_ptOffset));
 }
 
 CAlarmMapColumn::CAlarmMapColumn(QWidget* parent) : QStackedWidget(parent), m_pPageMapA(new CAlarmMap)
@@ -68,8 +107,8 @@ std::vector<CAlarmMap*> CAlarmMapColumn::Maps() const
 
 void CAlarmMapColumn::CreateToggleButtons()
 {
-    m_pBtnLeft = new CToggleMapBtn("LeftBtn", this);
-    m_pBtnRight = new CToggleMapBtn("RightBtn", this);
+    m_pBtnLeft = MakeToggleButton(LeftLook, this);
+    m_pBtnRight = MakeToggleButton(RightLook, this);
     connect(m_pBtnLeft, &QPushButton::clicked, this, &CAlarmMapColumn::OnToggleMapToLeft);
     connect(m_pBtnRight, &QPushButton::clicked, this, &CAlarmMapColumn::OnToggleMapToRight);
     UpdateToggleButtons();
@@ -103,6 +142,21 @@ void CAlarmMapColumn::resizeEvent(QResizeEvent* event)
 {
     QStackedWidget::resizeEvent(event);
     PlaceToggleButtons();
+}
+
+void CAlarmMapColumn::showEvent(QShowEvent* event)
+{
+    QStackedWidget::showEvent(event);
+    PlaceToggleButtons();
+    UpdateToggleButtons();
+}
+
+// The arrows are windows of their own, which a hidden column does not hide.
+void CAlarmMapColumn::hideEvent(QHideEvent* event)
+{
+    QStackedWidget::hideEvent(event);
+    m_pBtnLeft->hide();
+    m_pBtnRight->hide();
 }
 
 void CAlarmMapColumn::PlaceToggleButtons()
@@ -152,11 +206,10 @@ void CAlarmMapColumn::SetActive(bool bActive)
 
 void CAlarmMapColumn::UpdateToggleButtons()
 {
-    const bool bOffered = m_bActive && MapCount() > 1;
+    // A floating arrow of a column that nobody sees would stand alone on the screen.
+    const bool bOffered = m_bActive && isVisible() && MapCount() > 1;
     m_pBtnLeft->setVisible(bOffered && currentIndex() > 0);
     m_pBtnRight->setVisible(bOffered && currentIndex() < MapCount() - 1);
-    m_pBtnLeft->raise();
-    m_pBtnRight->raise();
 }
 
 } // namespace MonitorUI

@@ -13,20 +13,21 @@ namespace MonitorUI {
 
 class CAlarmMap;
 
-/// An arrow that lies along one edge of the maps and turns to the map on that side.
+/// An arrow that floats along one edge of the maps, a frameless tool window that follows its anchor.
 class CToggleMapBtn : public QPushButton
 {
     Q_OBJECT
 
 public:
-    CToggleMapBtn(const QString& strName, QWidget* pAnchor);
+    explicit CToggleMapBtn(QWidget* pAnchor);
+    ~CToggleMapBtn() override;
 
-    /// Keeps the button at `ptOffset` from the top left of its anchor.
+    /// Keeps the button at `ptOffset` from the top left of its anchor, also when the application window moves.
     void SetOffset(const QPoint& ptOffset);
 
 private:
     QPoint m_ptOffset;
-    QWidget* m_pAnchor; ///< not owned; the button is its child and moves with it
+    QWidget* m_pAnchor; ///< not owned
 };
 
 /// The maps of an alarm card: one, or for a combined event one for each of its first two alarms.
@@ -56,6 +57,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void OnEventMapDoubleClick();
