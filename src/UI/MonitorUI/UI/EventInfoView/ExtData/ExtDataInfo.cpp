@@ -124,16 +124,20 @@ void ParsePublicSafetyInfo(const CExtJson& data, CTheftDetectionAlarmInfo& recor
     record.SetAction(data["action"].Text());
 }
 
+CrowdInfo_t CrowdStatus(const CExtJson& data)
+{
+    return {data["ruleName"].Text(), data["crowdDensityLevel"].Text(), data["crowdLevelName"].Text(),
+            data["detectNum"].Text(), data["pixelPercent"].Text()};
+}
+
 void ParseCrowdStatusInfo(const CExtJson& data, CCrowedMapAlarmInfo& record)
 {
-    record.SetCrowdInfo({data["ruleName"].Text(), data["crowdDensityLevel"].Text(), data["crowdLevelName"].Text(),
-                         data["detectNum"].Text(), data["pixelPercent"].Text()});
+    record.SetCrowdInfo(CrowdStatus(data));
 }
 
 void ParseVehicleStatusInfo(const CExtJson& data, CCrowedMapAlarmInfo& record)
 {
-    ParseCrowdStatusInfo(data, record);
-    CrowdInfo_t stuInfo = record.GetCrowdInfo();
+    CrowdInfo_t stuInfo = CrowdStatus(data);
     data["vehicleDetectNum"].ReadInto(stuInfo.strCount);
     record.SetCrowdInfo(stuInfo);
 }
