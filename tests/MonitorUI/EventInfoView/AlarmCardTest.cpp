@@ -611,6 +611,11 @@ TEST(DetailWindow, HoldsOneCardOfAKnownType)
     EXPECT_EQ(window.GetDetailHeight(), 200);
     EXPECT_EQ(window.CreateAlarmCard(2), -1);
     EXPECT_EQ(window.findChild<CBaseAlarmInfo*>(), nullptr);
+    // Without a card the view stays its maker's.
+    auto pView = std::make_unique<CCustomExtendInfo>();
+    EXPECT_EQ(window.AddExtendView(pView.get()), -1);
+    EXPECT_EQ(pView->parent(), nullptr);
+    EXPECT_EQ(window.AddExtendView(nullptr), -1);
     EXPECT_EQ(window.CreateAlarmCard(AlarmCard_e::Detail), 0);
     const CBaseAlarmInfo* pCard = window.findChild<CBaseAlarmInfo*>();
     EXPECT_EQ(window.CreateAlarmCard(AlarmCard_e::RealTime), 0);

@@ -167,13 +167,11 @@ void CEventInfoDetailWnd::ClearAlarmInfo()
 
 int CEventInfoDetailWnd::AddExtendView(CBaseExentAlarmInfo* pView)
 {
-    // The caller hands the view over in any case, so one that finds no card is not left behind.
-    if (!m_pAlarmInfo || !pView) {
-        delete pView;
+    if (!m_pAlarmInfo || !pView)
         return -1;
-    }
     m_pAlarmInfo->AddExtendWidget(pView);
-    DownLoadExtendPictures(-1, pView->GetAlarmId());
+    if (pView)
+        DownLoadExtendPictures(-1, pView->GetAlarmId());
     return 0;
 }
 

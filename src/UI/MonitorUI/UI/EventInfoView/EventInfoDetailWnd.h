@@ -57,7 +57,8 @@ public:
     /// Call ClearAlarmInfo between two alarms.
     void SetAlarmInfo(AlarmDetailInfo_t stuRow);
     void ClearAlarmInfo();
-    /// Takes the view, whose alarm id must be set, and fetches its pictures: 0, or -1 without a card or a view.
+    /// Takes the view, whose alarm id must be set, and fetches its pictures: 0. Without a card or a view -1, and the
+    /// view stays the caller's.
     int AddExtendView(CBaseExentAlarmInfo* pView);
     void RefreshExtendViews();
     /// Follows another site session with the window's queries; above 0, else the current session.
@@ -234,7 +235,10 @@ private:
 
     // The alarm's place on the map (Detail/DetailMap.cpp)
     CRealAlarmInfo* CardWithMap() const;
-    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const { return DeviceFunction(GetSessionId()); }
+    std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction() const
+    {
+        return DeviceFunction(GetSessionId());
+    }
     std::shared_ptr<DeviceFuncLogical::IDeviceFunction> DeviceFunction(int iSession) const;
     /// 0 when the map shows the channel or its place has been asked for.
     int LocateAlarmChannel(const std::string& strChannelId, int iIndex, bool bHasPosition);

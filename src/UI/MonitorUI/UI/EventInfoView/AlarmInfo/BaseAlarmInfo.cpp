@@ -12,6 +12,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace MonitorUI {
 
 using namespace AccessControlLogical;
@@ -112,72 +114,91 @@ void CBaseAlarmInfo::SetOperateInfo(DoorOperator_e eOperator, const QString& str
 void CBaseAlarmInfo::SetCombinationAlarmInfo(const AlarmSubRecord_t& stuCombination)
 {
     m_struCombinationInfo = stuCombination;
-    GetAlarmExtendInfo()->SetCombinationAlarmInfo(stuCombination);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->SetCombinationAlarmInfo(stuCombination);
 }
 
 // Extended information
 
 void CBaseAlarmInfo::OnUpdateVehicleArmAlarmInfo(const VehicleArmAlarmWithDouPicInfo_t& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateVehicleArmAlarmInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateVehicleArmAlarmInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::OnUpdateVehicleViolationAlarmInfo(const VehicleViolationAlarmInfo_t& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateVehicleViolationAlarmInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateVehicleViolationAlarmInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::OnUpdateTrafficAlarmInfo(const TrafficInfo_t& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateTrafficAlarmInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateTrafficAlarmInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::OnUpdateEntranceAlarmInfo(const EntranceAlarmInfoParam_t& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateEntranceAlarmInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateEntranceAlarmInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::OnUpdateAccessRecordInfo(const AccessRecordInfo_t& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateAccessRecordInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateAccessRecordInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::OnUpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateAlarmRuleInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateAlarmRuleInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::SetPersonDetailInfo(const PersonDetailInfo& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdatePersonDetailInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdatePersonDetailInfo(stuInfo);
 }
 
 void CBaseAlarmInfo::SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
 {
-    GetAlarmExtendInfo()->UpdateVehicleAndOwnerInfo(stuInfo);
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->UpdateVehicleAndOwnerInfo(stuInfo);
 }
 
-void CBaseAlarmInfo::AddExtendWidget(CBaseExentAlarmInfo* pView)
+void CBaseAlarmInfo::AddExtendWidget(CBaseExentAlarmInfo*& pView)
 {
-    GetAlarmExtendInfo()->AddExtendWidget(pView);
+    CAlarmExtendInfo* pHost = GetAlarmExtendInfo();
+    if (!pHost) {
+        delete std::exchange(pView, nullptr);
+        return;
+    }
+    pHost->AddExtendWidget(pView);
 }
 
 CBaseExentAlarmInfo* CBaseAlarmInfo::FindExtendWidget(const std::string& strAlarmId) const
 {
-    return GetAlarmExtendInfo()->FindExtendWidget(strAlarmId);
+    const CAlarmExtendInfo* pHost = GetAlarmExtendInfo();
+    return pHost ? pHost->FindExtendWidget(strAlarmId) : nullptr;
 }
 
 void CBaseAlarmInfo::RefreshExtendWidgets()
 {
-    GetAlarmExtendInfo()->RefreshExtendWidgets();
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo())
+        pHost->RefreshExtendWidgets();
 }
 
 // The person behind a face
 
 void CBaseAlarmInfo::OnUpdateFaceArmAlarmInfo(const FaceArmAlarmInfo_t& stuInfo)
 {
+    CAlarmExtendInfo* pHost = GetAlarmExtendInfo();
+    if (!pHost)
+        return;
     if (stuInfo.strPersonId.isEmpty())
-        return GetAlarmExtendInfo()->UpdateFaceArmAlarmInfo(stuInfo);
+        return pHost->UpdateFaceArmAlarmInfo(stuInfo);
 
     const std::shared_ptr<IPersonManager> pPersons = PersonManager(m_pInterfaceSetManager, m_stuAlarm.iSessionID);
     if (!pPersons)
@@ -208,8 +229,10 @@ void CBaseAlarmInfo::OnNotifyPersonManagerState(const IPersonManagerObserver::Pa
     if (param.iResult != 0)
         return ReportFailure(tr("Failed to search for person details"), param);
 
-    GetAlarmExtendInfo()->UpdateFaceArmAlarmInfo(face.mapped());
-    GetAlarmExtendInfo()->UpdatePersonInfo(ToPersonDetail(param.stuPerson));
+    if (CAlarmExtendInfo* pHost = GetAlarmExtendInfo()) {
+        pHost->UpdateFaceArmAlarmInfo(face.mapped());
+        pHost->UpdatePersonInfo(ToPersonDetail(param.stuPerson));
+    }
 }
 
 PersonDetailInfo CBaseAlarmInfo::ToPersonDetail(const PersonInfo_t& stuPerson)

@@ -55,8 +55,8 @@ public:
     void OnUpdateExaminationBehaviorInfo(int iBehaviorType);
     void SetPersonDetailInfo(const PersonDetailInfo& stuInfo);
     void SetVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo);
-    /// Takes the view.
-    void AddExtendWidget(CBaseExentAlarmInfo* pView);
+    /// Takes the view. A card without extended information deletes it and clears the pointer.
+    void AddExtendWidget(CBaseExentAlarmInfo*& pView);
     CBaseExentAlarmInfo* FindExtendWidget(const std::string& strAlarmId) const;
     void RefreshExtendWidgets();
 

@@ -153,7 +153,8 @@ void CEventInfoDetailWnd::ShowPeopleCountThreshold(const Request_t& request)
     auto* pView = new CCustomExtendInfo;
     pView->SetAlarmId(request.strAlarmId);
     pView->SetThresholdRow(parsePeopleCountThreshold(request.strExtData));
-    AddExtendView(pView);
+    if (AddExtendView(pView) != 0)
+        delete pView;
 }
 
 void CEventInfoDetailWnd::ShowUserBehavior(const Request_t& request)
@@ -165,7 +166,8 @@ void CEventInfoDetailWnd::ShowUserBehavior(const Request_t& request)
     auto* pView = new CUserBehaviorInfo;
     pView->SetAlarmId(request.strAlarmId);
     pView->SetUserBehaviorInfo(stuInfo);
-    AddExtendView(pView);
+    if (AddExtendView(pView) != 0)
+        delete pView;
 }
 
 // The person or the owner behind a record

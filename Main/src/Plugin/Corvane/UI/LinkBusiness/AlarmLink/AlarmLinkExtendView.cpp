@@ -38,14 +38,16 @@ void QAlarmLinkVideoContent::AddExtendViewByAlarmType(int iAlarmType, const QStr
             return;
         }
         pDetails->SetAlarmId(strAlarmCode);
-        m_pUi->wgtDetail->AddExtendView(pDetails);
+        if (m_pUi->wgtDetail->AddExtendView(pDetails) != 0)
+            delete pDetails;
         return;
     }
     CBaseExentAlarmInfo* pView = EventCenterUI::CreateExtendView(iAlarmType, strExtData);
     if (!pView)
         return;
     pView->SetAlarmId(strAlarmCode);
-    m_pUi->wgtDetail->AddExtendView(pView);
+    if (m_pUi->wgtDetail->AddExtendView(pView) != 0)
+        delete pView;
 }
 
 } // namespace Corvane

@@ -185,7 +185,8 @@ void QAlarmLinkVideoContent::AddSubSystemExtendView(const AlarmRecord& stuAlarm)
     pView->SetAlarmType(stuAlarm.iAlarmType);
     pView->ParseExtData(stuAlarm.strExtData);
     pView->SetAlarmId(stuAlarm.strAlarmCode.toStdString());
-    m_pUi->wgtDetail->AddExtendView(pView);
+    if (m_pUi->wgtDetail->AddExtendView(pView) != 0)
+        delete pView;
 }
 
 void QAlarmLinkVideoContent::OnAlarmInfoTableClicked(const QModelIndex& modelIndex)
