@@ -58,29 +58,35 @@ QPushButton* MakeLink(const QString& strName, const QString& strText)
 
 } // namespace
 
-CAlarmFields::CAlarmFields(Form_e eForm)
-    : m_eForm(eForm),
-      m_pContact(MakeLink("btnContact", tr("Device Info"))),
-      m_pShowMore(MakeLink("btnShowMore", tr("Show More"))),
-      m_pShowMoreRow(new QWidget),
-      m_pAlarmExtendInfo(new CAlarmExtendInfo)
+CAlarmFields::CAlarmFields(Form_e eForm) : m_eForm(eForm), m_pAlarmExtendInfo(new CAlarmExtendInfo)
 {
     setObjectName("wgtAlarmDetail");
     // The card's own name for its host, until the host takes its class's name back as it is first shown.
     m_pAlarmExtendInfo->setObjectName("wgtExtendInfo");
+    // Only a live alarm offers its device's contact and the further rows of its extended information.
+    if (m_eForm == Form_e::Narrow) {
+        m_pContact = MakeLink("btnContact", tr("Device Info"));
+        m_pShowMore = MakeLink("btnShowMore", tr("Show More"));
+        m_pShowMoreRow = new QWidget;
+    }
     QBoxLayout* pLayout = MakeColumn(CardRowSpacing, this);
     pLayout->addWidget(BuildHeadline());
     pLayout->addWidget(BuildBaseInfo());
     pLayout->addWidget(m_pAlarmExtendInfo);
     pLayout->addWidget(BuildEventRemark());
-    pLayout->addWidget(BuildShowMore());
+    if (m_pShowMoreRow)
+        pLayout->addWidget(BuildShowMore());
     pLayout->addStretch();
 
-    m_pContact->setToolTip(m_pContact->text());
-    m_pContact->hide();
-    m_pShowMore->setCheckable(true);
-    connect(m_pContact, &QPushButton::clicked, this, &CAlarmFields::SignalViewContactClicked);
-    connect(m_pShowMore, &QPushButton::clicked, this, &CAlarmFields::OnShowModeBtnClicked);
+    if (m_pContact) {
+        m_pContact->setToolTip(m_pContact->text());
+        m_pContact->hide();
+        connect(m_pContact, &QPushButton::clicked, this, &CAlarmFields::SignalViewContactClicked);
+    }
+    if (m_pShowMore) {
+        m_pShowMore->setCheckable(true);
+        connect(m_pShowMore, &QPushButton::clicked, this, &CAlarmFields::OnShowModeBtnClicked);
+    }
     connect(m_pAlarmExtendInfo, &CAlarmExtendInfo::SignalExtendHeightChanged, this, &CAlarmFields::Fit);
 
     setFixedWidth(DefaultColumnWidth);
@@ -152,15 +158,19 @@ QWidget* CAlarmFields::BuildBaseInfo()
     m_operation =
         MakeTextRow(bLive ? "wgtRealOperateInfo" : "wgtOperateInfo", bLive ? "labRealAcsEventIcon" : "labAcsEventIcon",
                     bLive ? "labRealOperateInfo" : "labOperateInfo", "20_general_user.svg", tr("Operation Info"));
-    m_hydrology = MakeTextRow("waterLevelWdgt", "m_pWaterLevelPointIco", "m_pWaterLevelPointName", "20_alarm_water.svg",
-                              tr("Hydrological Monitoring Point"));
+    if (bLive) {
+        m_hydrology = MakeTextRow("waterLevelWdgt", "m_pWaterLevelPointIco", "m_pWaterLevelPointName",
+                                  "20_alarm_water.svg", tr("Hydrological Monitoring Point"));
+    }
     m_remark = MakeTextRow("wgtRemark", "labRemarkIcon", "labRemarkInfo", "20_alarm_remark.svg", tr("Remarks"), true);
     m_combination =
         MakeTextRow("wgtCombAlarmDesc", "labCombAlarmIcon", "labCombALarmDesc", "20_alarm_rule.svg", tr("Rule"), true);
     m_remark.pText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* pSourceLayout = static_cast<QBoxLayout*>(m_source.pRow->layout());
-    pSourceLayout->insertWidget(pSourceLayout->indexOf(m_source.pText) + 1, m_pContact);
+    if (m_pContact) {
+        auto* pSourceLayout = static_cast<QBoxLayout*>(m_source.pRow->layout());
+        pSourceLayout->insertWidget(pSourceLayout->indexOf(m_source.pText) + 1, m_pContact);
+    }
 
     QPushButton* pView = MakeLink("btnView", tr("View Protocol"));
     pView->setToolTip(pView->text());
@@ -191,8 +201,10 @@ QWidget* CAlarmFields::BuildBaseInfo()
     pBaseInfo->setObjectName("wgtAlarmBaseInfo");
     QBoxLayout* pLayout = MakeColumn(LineSpacing, pBaseInfo);
     for (QWidget* pRow : std::initializer_list<QWidget*>{m_source.pRow, pTimes, m_operation.pRow, m_pProtocolRow,
-                                                         m_hydrology.pRow, m_remark.pRow, m_combination.pRow})
-        pLayout->addWidget(pRow);
+                                                         m_hydrology.pRow, m_remark.pRow, m_combination.pRow}) {
+        if (pRow)
+            pLayout->addWidget(pRow);
+    }
     return pBaseInfo;
 }
 
@@ -245,11 +257,13 @@ void CAlarmFields::SetAlarm(const AlarmDetailInfo_t& stuAlarm)
     ShowText(m_source.pText, strSite + stuAlarm.strSourceName);
     ShowText(m_alarmTime.pText, stuAlarm.strAlarmTime);
     ShowUnlessEmpty(m_deviceTime, stuAlarm.strDeviceTime);
-    ShowUnlessEmpty(m_hydrology, m_eForm == Form_e::Narrow ? stuAlarm.strHydrologyName : QString());
+    if (m_hydrology.pRow)
+        ShowUnlessEmpty(m_hydrology, stuAlarm.strHydrologyName);
     ShowUnlessEmpty(m_eventRemark, stuAlarm.strEventRemark);
     m_pProtocolRow->setHidden(stuAlarm.strProtocolId.isEmpty());
     m_operation.pRow->hide();
-    m_pShowMoreRow->hide();
+    if (m_pShowMoreRow)
+        m_pShowMoreRow->hide();
 
     m_strRemark = OrDashes(stuAlarm.strDescription);
     m_strCombAlarmDesc = stuAlarm.stuCombination.bCombined ? DescribeCombination(stuAlarm.stuCombination) : QString();
@@ -275,8 +289,10 @@ void CAlarmFields::SetOperateInfo(AccessControlLogical::DoorOperator_e eOperator
 
 void CAlarmFields::Clear()
 {
-    m_pShowMore->setChecked(false);
-    m_pShowMore->setText(tr("Show More"));
+    if (m_pShowMore) {
+        m_pShowMore->setChecked(false);
+        m_pShowMore->setText(tr("Show More"));
+    }
     m_pAlarmExtendInfo->Clear();
     SetAlarm({});
     ShowText(m_pEventType, {});
@@ -284,11 +300,14 @@ void CAlarmFields::Clear()
 
 void CAlarmFields::SetContactBtnVisible(bool bVisible)
 {
-    m_pContact->setVisible(bVisible);
+    if (m_pContact)
+        m_pContact->setVisible(bVisible);
 }
 
 void CAlarmFields::SetShowMoreBtnVisible(bool bVisible)
 {
+    if (!m_pShowMoreRow)
+        return;
     m_pShowMoreRow->setVisible(bVisible);
     Fit();
 }
@@ -380,7 +399,7 @@ int CAlarmFields::ColumnHeight() const
         iHeight += iExtendHeight + ExtendGap;
     if (heights.bOperationCount && shown(m_operation.pRow))
         iHeight += m_operation.pRow->minimumHeight() + RowGap;
-    if (shown(m_pShowMoreRow))
+    if (m_pShowMoreRow && shown(m_pShowMoreRow))
         iHeight += ShowMoreRow;
     if (shown(m_combination.pRow))
         iHeight += m_combination.pRow->minimumHeight() + RowGap;

@@ -82,14 +82,15 @@ private:
     Row_t m_alarmTime;
     Row_t m_deviceTime;
     Row_t m_operation;
-    Row_t m_hydrology;
+    Row_t m_hydrology; ///< the live card's only
     Row_t m_remark;
     Row_t m_combination;
     Row_t m_eventRemark;
     QWidget* m_pProtocolRow = nullptr;
-    QPushButton* m_pContact;
-    QPushButton* m_pShowMore;
-    QWidget* m_pShowMoreRow;
+    // The live card's only
+    QPushButton* m_pContact = nullptr;
+    QPushButton* m_pShowMore = nullptr;
+    QWidget* m_pShowMoreRow = nullptr;
     CAlarmExtendInfo* m_pAlarmExtendInfo;
 
     QString m_strRemark;
