@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,8 @@ struct CurrentLoginInfo_t
     UserKind_e eUserKind = UserKind_e::Operator;
     std::string strUserName;
     std::string strClientAddress;
-    std::int64_t iLoginTime = 0;
+    /// Seconds since 1970; until a login fills the record, the time it was made.
+    std::int64_t iLoginTime = std::time(nullptr);
     LoginInfo_t login;
     /// "scheme://address:port" of the server's web services.
     std::string strBaseUrl;

@@ -367,6 +367,14 @@ TEST_F(SiteControlTest, NoticesBecomeEventsThatCarryTheirValues)
     EXPECT_EQ(events.last().var2.toInt(), 0);
     EXPECT_EQ(notices, QStringList{" is offline:The password was reset."});
     bridge.UnInit();
+
+    // A status still queued when the site manager has gone reaches the widgets with no site to name.
+    notices.clear();
+    notify(SiteNotice_e::StatusChanged, int(UserLogical::SiteStatus_e::Offline), 0);
+    ASSERT_EQ(events.size(), 2);
+    EXPECT_EQ(events.last().eMsgType, Type_e::StatusChanged);
+    EXPECT_EQ(events.last().var2.toInt(), -1);
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 } // namespace

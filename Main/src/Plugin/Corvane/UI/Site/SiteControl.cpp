@@ -68,7 +68,7 @@ void CSiteControl::UnInit()
     }
     pSites->EndAllSessions();
     m_registration.DetachObservers();
-    // Notices still queued for the torn-down window find no facade and are dropped.
+    // Notices still queued for the torn-down window find no site manager to act on.
     m_pInterfaceSetManager = nullptr;
 }
 

@@ -16,6 +16,9 @@ using Type_e = SiteMsg::Type_e;
 
 namespace {
 
+/// The site id that a status event carries without a site manager.
+constexpr int NoSiteManager = -1;
+
 struct OfflineReason_t
 {
     SiteStatus_e eStatus;
@@ -43,11 +46,6 @@ constexpr OfflineReason_t OfflineReasons[] = {
 
 void CSiteControl::OnNotifySiteManagerState(UserLogical::ISiteManagerObserver::Param param)
 {
-    // Notices may still be queued when the session ends.
-    const auto pSites = Sites();
-    if (!pSites)
-        return;
-
     const int iLoginId = param.iLoginId;
     switch (param.eKind) {
     case SiteNotice_e::LoggedIn:
@@ -66,7 +64,9 @@ void CSiteControl::OnNotifySiteManagerState(UserLogical::ISiteManagerObserver::P
     case SiteNotice_e::SessionClosed:
         ReleaseSession(param.iSessionId);
         UnInitModeBySession(param.iSessionId);
-        return pSites->ReleaseLogin(iLoginId);
+        if (const auto pSites = Sites())
+            pSites->ReleaseLogin(iLoginId);
+        return;
     case SiteNotice_e::NotAdministrator:
         return SendGeneralEvent(iLoginId, Type_e::NotAdministrator);
     case SiteNotice_e::SiteListLoaded:
@@ -91,18 +91,27 @@ void CSiteControl::OnNotifySiteManagerState(UserLogical::ISiteManagerObserver::P
 void CSiteControl::LoadSessionData(int iSessionId)
 {
     Vicore::CAlarmType::Instance().QueryAlarmTypeInfo(iSessionId);
+    // A notice still queued when the window let go of the facade finds nothing to load.
+    if (!m_pInterfaceSetManager)
+        return;
     auto* pRemoteConfig = m_pInterfaceSetManager->GetRemoteConfigManager();
     if (const auto pSystem = pRemoteConfig ? pRemoteConfig->GetSystemConfig(iSessionId) : nullptr)
         pSystem->LoadDictionaries();
-    if (const auto pFunctions = m_pInterfaceSetManager->GetUserManager()->GetFunctionControl(iSessionId))
+    IUserManager* pUsers = m_pInterfaceSetManager->GetUserManager();
+    if (const auto pFunctions = pUsers ? pUsers->GetFunctionControl(iSessionId) : nullptr)
         Vicore::CErrorCode::SetErroDifCount(iSessionId, pFunctions->GetErrorCodeDiff());
 }
 
 void CSiteControl::HandleSiteStatus(const Param& param)
 {
+    // The widgets hear of the status also when the site manager has gone, with no site to name.
+    const auto pSites = Sites();
+    if (!pSites)
+        return SendGeneralEvent(param.iLoginId, Type_e::StatusChanged, param.iParam1, NoSiteManager);
+
     const auto eStatus = static_cast<SiteStatus_e>(param.iParam1);
     Site site;
-    Sites()->GetSiteInfoByLoginId(param.iLoginId, site);
+    pSites->GetSiteInfoByLoginId(param.iLoginId, site);
 
     if (eStatus == SiteStatus_e::Offline)
         WriteSiteOperateLog(site.iSiteId, LogKind_e::Offline);
@@ -111,7 +120,7 @@ void CSiteControl::HandleSiteStatus(const Param& param)
 
     const bool bHarmless = eStatus == SiteStatus_e::UserInfoChanged && IsLoginStillValid(param.iSessionId);
     if (!bHarmless && ShowSiteErrorNotice(QString::fromStdString(site.strSiteName), eStatus))
-        Sites()->Logout(param.iLoginId);
+        pSites->Logout(param.iLoginId);
     SendGeneralEvent(param.iLoginId, Type_e::StatusChanged, param.iParam1, site.iSiteId);
 }
 

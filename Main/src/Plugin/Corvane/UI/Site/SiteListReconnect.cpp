@@ -134,16 +134,19 @@ void CSiteListWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
     CSiteItemWidget* pRow = FindItemWidgetByLoginId(msg.iLoginId);
     switch (msg.eMsgType) {
     case Type_e::LoggedIn:
-        if (pRow)
-            OnLoginSucceeded(*pRow);
+        if (!pRow)
+            return;
+        OnLoginSucceeded(*pRow);
         break;
     case Type_e::LoginFailed:
-        if (pRow)
-            HandleLoginFail(*pRow, msg.var1.toInt(), msg.var2.toInt(), msg.var3.toInt());
+        if (!pRow)
+            return;
+        HandleLoginFail(*pRow, msg.var1.toInt(), msg.var2.toInt(), msg.var3.toInt());
         break;
     case Type_e::VersionDiffers:
-        if (pRow)
-            HandleVersionMismatch(*pRow);
+        if (!pRow)
+            return;
+        HandleVersionMismatch(*pRow);
         break;
     case Type_e::Online:
         if (pRow)
@@ -164,11 +167,9 @@ void CSiteListWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
         LoadSiteItems();
         break;
     case Type_e::NeedsVerify:
-        // The main window opens its dialog for a login that the user started, and needs the mouse for it.
-        if (msg.iLoginId == m_iManualLoginId)
-            return hide();
-        if (pRow)
-            HandleNeedVerify(*pRow);
+        // Left waiting for its second factor, the login would be taken for one under way at the next click.
+        if (HandleNeedVerify(msg.iLoginId) && m_pSiteControl)
+            m_pSiteControl->CancelVerify(msg.iLoginId);
         return;
     default:
         return;
@@ -298,29 +299,36 @@ void CSiteListWidget::HandleLoginFail(CSiteItemWidget& row, int iErrorId, int iA
     row.RefreshLoginStatus();
 }
 
-void CSiteListWidget::HandleNeedVerify(CSiteItemWidget& row)
+bool CSiteListWidget::HandleNeedVerify(int iLoginId)
 {
-    if (row.GetReconnectState() == State_e::Online)
-        return;
-    // Left waiting for its second factor, the login would be taken for one under way at the next click.
-    if (m_pSiteControl)
-        m_pSiteControl->CancelVerify(row.GetLoginId());
-    row.SetRetry(false);
-    row.SetReconnectState(State_e::GivenUp);
-    ShowNotice(row, row.GetLoginId(),
+    // The main window opens its dialog for the login that the user started, once, and needs the mouse for it. Only
+    // that login's notice is left to it: another one would leave its row logging in, and hold every batch up.
+    if (iLoginId == m_iManualLoginId) {
+        m_iManualLoginId = -1;
+        hide();
+        return false;
+    }
+    CSiteItemWidget* pRow = FindItemWidgetByLoginId(iLoginId);
+    if (!pRow || pRow->GetReconnectState() == State_e::Online)
+        return false;
+    pRow->SetRetry(false);
+    pRow->SetReconnectState(State_e::GivenUp);
+    ShowNotice(*pRow, iLoginId,
                tr("Two-Factor Authentication is enabled for the added site, so it cannot come online automatically. "
                   "Please click the reconnect button."));
     if (m_pSiteControl)
-        m_pSiteControl->SetSiteState(row.GetId(), SiteState_e::Offline);
-    row.RefreshLoginStatus();
+        m_pSiteControl->SetSiteState(pRow->GetId(), SiteState_e::Offline);
+    pRow->RefreshLoginStatus();
+    return true;
 }
 
 // The second factor
 
 void CSiteListWidget::OnVerifyClose(int iLoginId)
 {
-    if (CSiteItemWidget* pRow = FindItemWidgetByLoginId(iLoginId))
-        HandleNeedVerify(*pRow);
+    HandleNeedVerify(iLoginId);
+    if (m_pSiteControl)
+        m_pSiteControl->CancelVerify(iLoginId);
 }
 
 void CSiteListWidget::OnSendVerifyCodeByMail(int iLoginId)

@@ -70,7 +70,8 @@ private:
     void OnLoginSucceeded(CSiteItemWidget& row);
     void HandleStatus(const SiteMsg& msg);
     void HandleLoginFail(CSiteItemWidget& row, int iErrorId, int iArg1, int iArg2);
-    void HandleNeedVerify(CSiteItemWidget& row);
+    /// True when the row of the login was marked as needing the second factor.
+    bool HandleNeedVerify(int iLoginId);
     void HandleVersionMismatch(CSiteItemWidget& row);
     void HandleSiteInvalidUser(CSiteItemWidget& row);
     /// Shown when the user waits for that login.
@@ -80,7 +81,7 @@ private:
     QTimer* m_pRetryTimer;
     /// The last batch found no row waiting: only the timer starts logins again.
     bool m_bBatchesDone = false;
-    /// The login that the user started, whose second factor the main window asks for.
+    /// The login that the user started, whose first second-factor notice the main window answers.
     int m_iManualLoginId = -1;
 
     QWidget* m_pHeader;
