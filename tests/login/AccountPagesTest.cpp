@@ -3,9 +3,10 @@
 #include "Corvane/Login/ForgotPassword/ForgotPasswordWidget.h"
 #include "Corvane/Login/Initialization/AnswerRules.h"
 #include "Corvane/Login/Initialization/InitializationServiceUI.h"
-#include "widgets/WyLineEdit.h"
 #include "facade/LocalIniFile.h"
 #include "support/AccountCodes.h"
+#include "widgets/WyLineEdit.h"
+#include "widgets/WyMessageNotify.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -229,8 +230,13 @@ TEST_F(AccountPagesTest, AnExpiredPasswordIsReplacedBeforeTheLogin)
     TryLogin();
     Click("lbChangePassword");
     TypeNewPassword(NewPassword, NewPassword);
+    QStringList notices;
+    QObject::connect(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded, m_pDialog.get(),
+                     [&](const WYGUI::Notice_t& notice) { notices << notice.strText; });
     Click("btnOk");
     EXPECT_EQ(Get<QLineEdit>("leUserPwd")->text(), "");
+    // The login page that follows is the answer; the change posts no notice of its own.
+    EXPECT_EQ(notices.join(", ").toStdString(), "");
     TryLogin();
     EXPECT_TRUE(Shows("Incorrect username or password."));
     TryLogin(Administrator, NewPassword);

@@ -213,10 +213,8 @@ void CResetPasswordWidget::HandleModifyPasswordResult(int result)
         return ShowMessage(GetPasswordChangeErrorText(result));
     }
 
-    // The signal takes this page off the screen, so the good news also goes out as a notice.
     emit SignalLogin(m_strUserName, {});
     ShowMessage(tr("Successfully changed password."));
-    WyMessageNotify::Instance().AddTextNotification(tr("Successfully changed password."));
 }
 
 } // namespace Corvane
