@@ -201,6 +201,22 @@ TEST_F(ContainerTest, RemovingTheCurrentTabShowsItsRightNeighbourThenItsLeft)
     EXPECT_FALSE(m_pWindow->HasWidget("C"));
 }
 
+TEST_F(ContainerTest, ASwitchReportsTheModuleThatGoesWhileItIsStillCurrent)
+{
+    Open("A");
+    Open("B");
+    QStringList reports;
+    QObject::connect(m_pWindow.get(), &CSignalContainer::SignalGetPreviewPicture, [&](const QString& strId) {
+        reports << "preview " + strId + " in " + m_pWindow->GetCurrentWidgetId();
+    });
+    QObject::connect(m_pWindow.get(), &CSignalContainer::SignalWgtCheckState, [&](const QString& strId, bool bChecked) {
+        reports << QString(bChecked ? "on " : "off ") + strId + " in " + m_pWindow->GetCurrentWidgetId();
+    });
+
+    m_pWindow->SetCurrentWidget("A");
+    EXPECT_EQ(reports.join(", ").toStdString(), "preview B in B, off B in B, on A in A");
+}
+
 TEST_F(ContainerTest, TabsAreReorderedRenamedAndClosed)
 {
     for (const char* pszId : {HomePageId, "A", "MonitorCenter1"})

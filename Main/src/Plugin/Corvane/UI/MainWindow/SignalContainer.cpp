@@ -239,15 +239,18 @@ void CSignalContainer::OnToolBarOpenWidgetEvent(const QString& strWidgetId)
     if (!pWidget)
         return;
 
+    // Taken at once: a module that its navigation opens meanwhile is already the one being switched to.
     const QString strPreviousId = std::exchange(m_strCurrentWidgetId, strWidgetId);
-    const bool bSwitched = strPreviousId != strWidgetId;
-    if (bSwitched)
-        emit SignalGetPreviewPicture(strPreviousId);
-    m_pToolBar->SetCurrentWidgetId(strWidgetId);
+    if (strPreviousId == strWidgetId) {
+        m_pToolBar->SetCurrentWidgetId(strWidgetId);
+        return ShowModuleWidget(pWidget);
+    }
+
+    emit SignalGetPreviewPicture(strPreviousId);
     ShowModuleWidget(pWidget);
-    if (!bSwitched)
-        return;
+    // The module that goes is reported while the title bar still has it current.
     emit SignalWgtCheckState(strPreviousId, false);
+    m_pToolBar->SetCurrentWidgetId(strWidgetId);
     emit SignalWgtCheckState(GetCurrentWidgetId(), true);
     emit SignalMaximizedOrRestore(GetCurrentWidgetId(), m_bMaximized);
 }
