@@ -466,8 +466,7 @@ void CSignalContainer::resizeEvent(QResizeEvent* event)
 void CSignalContainer::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    const bool bSized = minimumSize() == maximumSize();
-    if (bSized)
+    if (size() != QSize(0, 0))
         emit SignalMaximizedOrRestore(GetCurrentWidgetId(), m_bMaximized);
     else if (m_bMaximized)
         ShowOnCursorScreen();
