@@ -48,7 +48,8 @@ CMainContainer::~CMainContainer()
     KLOG_INFO("CMainContainer delete start....");
     UnInit();
     m_pHomePage->ClearInterfaceSetManager();
-    delete m_pUnlockDlg;
+    if (m_pUnlockDlg)
+        m_pUnlockDlg->accept();
     if (m_pMessageNotice)
         m_pMessageNotice->Uninit();
     delete m_pMessageNotice;

@@ -230,6 +230,8 @@ void CMainContainer::OnShowShowUnLockDlg()
 {
     if (!m_pLockScreen || m_pUnlockDlg)
         return;
+    // Until the answer has been handled the screen asks for nothing more.
+    disconnect(m_pLockScreen, &CLockDlg::sgnShowUnLockDlg, this, &CMainContainer::OnShowShowUnLockDlg);
     m_pUnlockDlg = new Vicore::CVerifyPasswordDlg(m_pLockScreen);
     m_pUnlockDlg->Init(m_pInterfaceSetManager);
     m_pUnlockDlg->SetTitle(tr("Unlock"));
@@ -253,8 +255,12 @@ void CMainContainer::OnShowShowUnLockDlg()
 void CMainContainer::OnClientUnlock(bool bUnlocked)
 {
     // A refused password leaves the lock screen, which offers the dialog again on its next click.
-    if (!bUnlocked)
+    if (!bUnlocked) {
+        if (m_pLockScreen)
+            connect(m_pLockScreen, &CLockDlg::sgnShowUnLockDlg, this, &CMainContainer::OnShowShowUnLockDlg,
+                    Qt::UniqueConnection);
         return;
+    }
     Discard(m_pLockScreen);
     m_bLocked = false;
     activateWindow();
