@@ -153,7 +153,7 @@ TEST_F(SecondFactorTest, WithoutAMailServerTheAdministratorIsOfferedTheQuestions
     EXPECT_TRUE(LoggedIn());
 }
 
-TEST_F(SecondFactorTest, ARemoteSitesRefusalLetsTheUserTryAgain)
+TEST_F(SecondFactorTest, ARemoteSitesRefusalIsShownAndItsOwnerDecidesOnTheNextTry)
 {
     Corvane::VerificationCodeWidget dialog;
     int answers = 0;
@@ -167,6 +167,9 @@ TEST_F(SecondFactorTest, ARemoteSitesRefusalLetsTheUserTryAgain)
     SendCode("123456");
     EXPECT_FALSE(Get("btnDialogOk")->isEnabled());
     dialog.ShowVerifyCodeError(static_cast<int>(UserLogical::LoginNotice_e::VerifyCodeWrong));
+    EXPECT_TRUE(Shows("Incorrect verification code."));
+    EXPECT_FALSE(Get("btnDialogOk")->isEnabled());
+    dialog.SetButtonEnable(Corvane::VerificationCodeWidget::Ok, true);
     SendCode("654321");
     EXPECT_EQ(answers, 2);
 }

@@ -216,6 +216,18 @@ TEST_F(SitesTest, StoredSiteConnectsAtTheNextLoginUnlessItNeedsASecondFactor)
     Press("btnConnect");
     VerificationCodeWidget* pDialog = nullptr;
     ASSERT_TRUE(Eventually([&] { return (pDialog = m_pWindow->findChild<VerificationCodeWidget*>()) != nullptr; }));
+
+    // Past the enrolment, the remote site refuses a wrong code, and the user may send another.
+    auto* pOk = pDialog->findChild<QPushButton*>("btnDialogOk");
+    ASSERT_TRUE(pDialog->findChild<QWidget*>("pageBindAuthenticator")->isVisible());
+    pOk->click();
+    pDialog->findChild<QLineEdit*>("edtVerificationCode")->setText("000000");
+    pOk->click();
+    EXPECT_FALSE(pOk->isEnabled());
+    EXPECT_TRUE(
+        Eventually([&] { return pDialog->findChild<QLabel*>("lbmessage")->text() == "Incorrect verification code."; }));
+    EXPECT_TRUE(pOk->isEnabled());
+
     m_notices.clear();
     pDialog->OnCloseBtmClicked();
     EXPECT_EQ(m_notices.size(), 1);

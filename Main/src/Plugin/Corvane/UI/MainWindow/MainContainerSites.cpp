@@ -215,6 +215,8 @@ void CMainContainer::OnNotifySiteManagerState(const SiteNotice& notice)
         ShowSiteVerification(notice);
     } else if (notice.eKind == SiteNotice_e::VerifyRefused && m_pVerification) {
         m_pVerification->ShowVerifyCodeError(notice.iParam1);
+        // The refusal of a remote site comes only here: the user may try again.
+        m_pVerification->SetButtonEnable(WYGUI::WyCustomDialog::Ok, true);
     } else if (notice.eKind == SiteNotice_e::LoggedIn || notice.eKind == SiteNotice_e::LoginFailed) {
         m_bSiteLoginPending = false;
         if (m_pVerification)

@@ -307,8 +307,11 @@ void CAddSiteWidget::OnSiteControlGeneralEvent(const SiteMsg& msg)
     case Type_e::NeedsVerify:
         return HandleLoginNeedVerify(msg);
     case Type_e::VerifyRefused:
-        if (m_pVerifyWidget)
+        if (m_pVerifyWidget) {
             m_pVerifyWidget->ShowVerifyCodeError(msg.var1.toInt());
+            // The refusal of a remote site comes only here: the user may try again.
+            m_pVerifyWidget->SetButtonEnable(WYGUI::WyCustomDialog::Ok, true);
+        }
         return;
     default:
         return;

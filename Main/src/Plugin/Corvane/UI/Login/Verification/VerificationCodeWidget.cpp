@@ -467,8 +467,6 @@ void VerificationCodeWidget::ShowVerifyCodeError(int errorKind)
         ShowMessageTip(true, {});
         break;
     }
-    // A remote site's refusal comes only here, so this lets the user try again.
-    SetButtonEnable(Ok, true);
 }
 
 void VerificationCodeWidget::HandleLoginFailMsg(int result)
