@@ -45,10 +45,9 @@ void CCenterContainer::HandleLoadMenuRight(int iResult)
     KLOG_ERROR("Failed to get menu right");
     if (bReceivedBefore)
         return;
-    StopTimer(m_iMenuTimerId);
-    m_bLogoutStarted = true;
     ShowExitMessage(tr("Failed to get menu."));
     WyMessageNotify::Instance().SetParentDelete(true);
+    m_bLogoutStarted = true;
     LogoutSession();
 }
 
