@@ -135,6 +135,8 @@ private:
         QVariant vtValue = {};
         /// The user's own title for a monitor centre.
         std::optional<QString> customTitle = {};
+        /// The tab is styled as a monitor centre's.
+        bool bMonitorCenterTab = false;
     };
 
     // Observers, which run on logic threads, and the session's objects, which may be missing (CenterContainer.cpp)

@@ -101,9 +101,13 @@ void StopWebViews()
     CWebView::WaitAllBrowserQuit();
 }
 
-void ReleaseModels()
+void StopAlarmCenter()
 {
     CAlarmCenterForUI::Instance().UnInit();
+}
+
+void ReleaseModels()
+{
     CBasicGroupModel::Instance().UnInitModel();
     CAlarmType::Instance().DetachComponent();
     CAlarmNotifyWidget::DestroyInstance();

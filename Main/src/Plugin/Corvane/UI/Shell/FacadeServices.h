@@ -20,6 +20,8 @@ void InitDeviceTreeModels(Vicore::CInterfaceSetManager* pFacade);
 void UnbindSite(int iSessionId);
 
 void StopWebViews();
+/// No alarm reaches the pages any more.
+void StopAlarmCenter();
 /// The module pages are gone.
 void ReleaseModels();
 /// The facade is about to be deleted.

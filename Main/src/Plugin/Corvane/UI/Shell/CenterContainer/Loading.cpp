@@ -9,6 +9,7 @@
 #include "base/Log.h"
 #include "facade/ErrorCode.h"
 #include "facade/InterfaceSetManager.h"
+#include "widgets/WyGlobal.h"
 #include "widgets/WyMessageNotify.h"
 
 using namespace std::chrono_literals;
@@ -22,7 +23,7 @@ constexpr int MenuPollLimit = 300;
 constexpr auto GroupPollInterval = 1000ms;
 constexpr int GroupPollLimit = 240;
 constexpr auto SiteRightRetryDelay = 1000ms;
-constexpr auto TimeToReadFailure = 3000ms;
+constexpr int TimeToReadFailure = 3000;
 
 } // namespace
 
@@ -45,10 +46,9 @@ void CCenterContainer::HandleLoadMenuRight(int iResult)
     KLOG_ERROR("Failed to get menu right");
     if (bReceivedBefore)
         return;
-    StopTimer(m_iMenuTimerId);
-    m_bLogoutStarted = true;
     ShowExitMessage(tr("Failed to get menu."));
     WyMessageNotify::Instance().SetParentDelete(true);
+    m_bLogoutStarted = true;
     LogoutSession();
 }
 
@@ -183,15 +183,13 @@ void CCenterContainer::FinishLoading()
     CheckLoginAddressChanged();
 }
 
+/// The notice stays on the screen for a while before the logout; events go on meanwhile.
 void CCenterContainer::GiveUpLoading(const QString& strNotice)
 {
     WyMessageNotify::Instance().AddTextNotification(strNotice, true);
-    QTimer::singleShot(TimeToReadFailure, this, [this] {
-        if (m_bExiting)
-            return;
-        m_bLogoutStarted = true;
-        LogoutSession();
-    });
+    WYGUI::qWait(TimeToReadFailure);
+    m_bLogoutStarted = true;
+    LogoutSession();
 }
 
 } // namespace Corvane

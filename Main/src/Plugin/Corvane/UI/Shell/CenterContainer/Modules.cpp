@@ -135,7 +135,7 @@ void CCenterContainer::OpenMonitorCenterModule(const QString& strWidgetId, const
                                                const std::optional<QString>& tipText, bool bActivate,
                                                CSignalContainer* pContainer)
 {
-    OpenModule({strWidgetId, strName, bActivate, {}, {}, tipText}, pContainer);
+    OpenModule({strWidgetId, strName, bActivate, {}, {}, tipText, tipText.has_value()}, pContainer);
 }
 
 void CCenterContainer::OpenModuleInContainer(const QString& strWidgetId, CSignalContainer* pContainer)
@@ -171,6 +171,7 @@ void CCenterContainer::AddModuleToContainer(const QString& strWidgetId, CSignalC
         return;
     ModuleRequest_t request{strWidgetId, strName.isEmpty() ? pContainer->GetWidgetName(strWidgetId) : strName};
     request.customTitle = title;
+    request.bMonitorCenterTab = strWidgetId.contains(WidgetId::MonitorCenter);
     OpenWidgetFromContainer(pContainer, *pModule, request, title.has_value());
 }
 
@@ -182,16 +183,16 @@ void CCenterContainer::OpenWidgetFromContainer(CSignalContainer* pContainer, IMo
         return;
 
     const ModuleDescription_t description = module.GetDescription();
-    const bool bCustomTitle = request.customTitle && request.strWidgetId.contains(WidgetId::MonitorCenter);
     KLOG_INFO("Open Widget[%s] Start", qUtf8Printable(request.strWidgetId));
     // A page that is on show stays there: its window would not show it a second time.
     if (!pContainer->HasWidget(request.strWidgetId)) {
         pWidget->hide();
         pWidget->setParent(pContainer);
     }
-    pContainer->OpenWidget(
-        pWidget, request.strWidgetId, request.strName, request.customTitle.value_or(description.strTitle),
-        m_pPluginManager->IsModuleWidget(request.strWidgetId.toStdString()), description.strTabIcon, bCustomTitle);
+    pContainer->OpenWidget(pWidget, request.strWidgetId, request.strName,
+                           request.customTitle.value_or(description.strTitle),
+                           m_pPluginManager->IsModuleWidget(request.strWidgetId.toStdString()), description.strTabIcon,
+                           request.bMonitorCenterTab);
     KLOG_INFO("Open Widget[%s] End", qUtf8Printable(request.strWidgetId));
 
     NotifyPluginEnabled(module, bMoved);

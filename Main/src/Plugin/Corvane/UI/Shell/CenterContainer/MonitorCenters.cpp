@@ -111,9 +111,6 @@ void CCenterContainer::OpenMonitorCenterWindow(const QStringList& fields)
         tipText = fields[CustomName];
     if (!tipText || strWidgetId.contains(Corvane::WidgetId::MonitorCenter))
         OpenMonitorCenterModule(strWidgetId, pWindow->GetWidgetName(strWidgetId), tipText, true, pWindow);
-
-    if (bDetached && pWindow->GetOpenedWidgets().isEmpty())
-        CloseContainer(pWindow);
 }
 
 /// Only the first one hears of it.

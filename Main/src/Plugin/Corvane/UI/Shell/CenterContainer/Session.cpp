@@ -51,8 +51,9 @@ bool CCenterContainer::InitInstance()
         return false;
 
     if (Vicore::CDictionaryManager::Instance().GetDictionaryInfo()) {
-        connect(&Vicore::CDictionaryManager::Instance(), &Vicore::CDictionaryManager::SignalUpdateWatermarkColorDictionary,
-                this, &CCenterContainer::OnUpdateWatermarkColorDictionary, Qt::UniqueConnection);
+        connect(&Vicore::CDictionaryManager::Instance(),
+                &Vicore::CDictionaryManager::SignalUpdateWatermarkColorDictionary, this,
+                &CCenterContainer::OnUpdateWatermarkColorDictionary, Qt::UniqueConnection);
     }
     FacadeServices::StartSession(m_pInterfaceSetManager.get());
     SetSDKEncryptionEnable(Vicore::ReadGeneralConfig(m_pInterfaceSetManager.get()).bStreamEncryption);
@@ -217,8 +218,10 @@ void CCenterContainer::ReleaseMainWindow()
         m_pMainContainer->ClearCloseFlag();
         FacadeServices::StopWebViews();
         m_pMainContainer->CloseSilently();
-        m_pMainContainer->StopChildTimers();
     }
+    FacadeServices::StopAlarmCenter();
+    if (m_pMainContainer)
+        m_pMainContainer->StopChildTimers();
     if (m_pPluginManager) {
         m_pPluginManager->ReleaseUIPlugins();
         m_pPluginManager->ReleaseToolPlugins();

@@ -157,16 +157,20 @@ void CCenterContainer::OnCloseWebBussinessDialog(int iType)
 void CCenterContainer::CloseWebBussinessDlg(int iType)
 {
     KLOG_INFO("Step1: Close Web Dlg: %d", iType);
-    const auto entry = m_mapWebBusinessDlg.extract(iType);
-    if (!entry)
+    WebDialog* pDialog = FindWebBusinessDlg(iType);
+    if (!pDialog)
+        return;
+    pDialog->close();
+    KLOG_INFO("Step2: Close Web Dlg: %d", iType);
+    WebWidget* pWidget = FindWebWidget(iType);
+    if (!pWidget)
         return;
 
-    const WebPage_t& page = entry.mapped();
-    page.pDialog->close();
-    KLOG_INFO("Step2: Close Web Dlg: %d", iType);
-    page.pWidget->ClosePage();
-    page.pDialog->CancelWaitWebMessageExit();
-    page.pDialog->deleteLater(); // This may be running inside one of its signals.
+    m_mapWebBusinessDlg.erase(iType);
+    pWidget->ClosePage();
+    delete pWidget;
+    pDialog->CancelWaitWebMessageExit();
+    pDialog->deleteLater(); // This may be running inside one of its signals.
     KLOG_INFO("Step3: Close Web Dlg: %d", iType);
 }
 
@@ -183,8 +187,8 @@ void CCenterContainer::CloseAllWebBusinessDlgs()
 
 void CCenterContainer::DropAllWebBusinessDlgs()
 {
-    while (!m_mapWebBusinessDlg.empty())
-        CloseWebBussinessDlg(m_mapWebBusinessDlg.begin()->first);
+    for (const auto& [iType, page] : std::map(m_mapWebBusinessDlg))
+        CloseWebBussinessDlg(iType);
 }
 
 void CCenterContainer::OnWaitWebMessageExitTimeOut(int iType)
