@@ -217,6 +217,33 @@ TEST_F(WndBarsTest, BottomBarsFollowTheAreaAndTheUsersRights)
     EXPECT_EQ(playback.GetBtnList(&config), Ids{1});
 }
 
+// The bar's alarm veil lets the picture through, and a camera writes its name into the picture's lower left corner,
+// where "Management" stands: the button needs a ground of its own to stay legible over any picture.
+TEST_F(WndBarsTest, TheAlarmButtonHidesThePictureBehindIt)
+{
+    Shown_t<CPreviewWndBottomBar> shown(600);
+    CPreviewWndBottomBar& live = shown.bar;
+    shown.window.setAutoFillBackground(true);
+    live.InitButtons({LiveBottomBtn_AlarmAck, LiveBottomBtn_QuickTag});
+    live.setProperty("alarmState", true);
+    live.UpdateAlarmBtnState(true, false);
+    const QWidget& button = Child<QWidget>(live, "BTN_ALARM_ACK");
+    ASSERT_TRUE(button.isVisible());
+
+    const QPoint onButton = button.geometry().topLeft() + QPoint(4, 4); // inside its outline, clear of its text
+    const QPoint onVeil(live.width() - 4, live.height() / 2);
+    const auto pictureBehind = [&](const QColor& colour) {
+        QPalette palette = shown.window.palette();
+        palette.setColor(QPalette::Window, colour);
+        shown.window.setPalette(palette);
+        return shown.window.grab(live.geometry()).toImage();
+    };
+    const QImage overWhite = pictureBehind(Qt::white);
+    const QImage overBlack = pictureBehind(Qt::black);
+    ASSERT_NE(overWhite.pixelColor(onVeil), overBlack.pixelColor(onVeil)) << "the veil lets the picture through";
+    EXPECT_EQ(overWhite.pixelColor(onButton), overBlack.pixelColor(onButton));
+}
+
 TEST_F(WndBarsTest, TheSoftTriggerStripCountsAStepPerButtonAndOneForMore)
 {
     CCustomBtnWidget strip;
