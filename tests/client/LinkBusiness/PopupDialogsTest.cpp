@@ -19,8 +19,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -66,6 +66,34 @@ TEST_F(PopupDialogs, TheListButtonShowsTheEventListAndItsRowsChooseTheAlarm)
 
     Popup()->findChild<QPushButton*>("btnShowList")->click();
     EXPECT_FALSE(pTable->isVisible());
+}
+
+// Its columns have fixed widths; the names of the sample site's common alarms fit them whole.
+TEST_F(PopupDialogs, TheEventListShowsTheCommonAlarmsNamesWhole)
+{
+    using namespace AlarmLogical::AlarmType;
+    const int types[] = {MotionDetection, Intrusion, Tripwire, FaceMatched};
+    for (const int iType : types)
+        Deliver("C" + std::to_string(iType), iType);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Popup()->GetAlarmModel()->rowCount() == int(std::size(types)); }, TimeoutMs));
+    auto* pTable = Popup()->findChild<CAlarmInfoTableDlg*>();
+    Popup()->findChild<QPushButton*>("btnShowList")->click();
+    ASSERT_TRUE(pTable->isVisible());
+
+    const WYGUI::WyTableView& view = *pTable->GetTable();
+    const QAbstractItemModel& model = *view.model();
+    constexpr int SiteColumn = 2;
+    constexpr int TypeColumn = 4;
+    for (int iRow = 0; iRow < model.rowCount(); ++iRow) {
+        for (int iColumn = SiteColumn; iColumn <= TypeColumn; ++iColumn) {
+            const QModelIndex cell = model.index(iRow, iColumn);
+            EXPECT_LE(view.sizeHintForIndex(cell).width(), view.columnWidth(iColumn))
+                << cell.data().toString().toStdString();
+        }
+    }
+    EXPECT_EQ(view.columnWidth(TypeColumn), 120);
+    pTable->HidePopOver();
 }
 
 // The list comes up as a window of its own; a click on the pop-up makes the window system activate the pop-up.
