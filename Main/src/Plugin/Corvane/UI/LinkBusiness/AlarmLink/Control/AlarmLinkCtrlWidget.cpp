@@ -215,7 +215,6 @@ void CAlarmLinkCtrlWidget::RefreshLinkList()
     AddAlarmOutputRows(controls.vecOutputs);
     if (!AddAudioLightRows(controls.vecAudioLights))
         return;
-    m_bSpeakerBarWanted = false;
     m_pForm->pWgtIPSpeakerOperation->hide();
     if (!AddSpeakerRows(controls.vecSpeakers))
         return;
@@ -307,7 +306,7 @@ bool CAlarmLinkCtrlWidget::AddSpeakerRows(const std::vector<AlarmLinkChannel_t>&
         if (!device.IsOnvif()) {
             SetLinkButton(pItem, StopPlayingButton);
             SetLinkButton(pItem, SpeakerVolumeButton);
-            m_bSpeakerBarWanted = true;
+            m_pForm->pWgtIPSpeakerOperation->show();
         }
         pModel->appendRow(pItem);
     }
@@ -325,9 +324,6 @@ void CAlarmLinkCtrlWidget::OnMenuListClicked(const QModelIndex& index)
     const bool bSwitchable = eGroup == LinkGroup_e::AlarmOutput || eGroup == LinkGroup_e::AudioLight;
     m_pForm->pBtnAllOpen->setVisible(bSwitchable);
     m_pForm->pBtnAllClose->setVisible(bSwitchable);
-    // Its buttons work the speakers only and do nothing beside another group's list, where they would also leave
-    // that group's title no room.
-    m_pForm->pWgtIPSpeakerOperation->setVisible(m_bSpeakerBarWanted && eGroup == LinkGroup_e::IPSpeaker);
     HidePopOvers();
 }
 

@@ -161,8 +161,6 @@ private:
     WindowModule::CVolumeSettingDialog* m_pSpeakerVolumeDlg = nullptr;
 
     LinkGroup_e m_eCurrentGroup = LinkGroup_e::None;
-    /// Some speaker can stop playing and take a volume, so the speaker bar has work.
-    bool m_bSpeakerBarWanted = false;
     std::string m_strAlarmSource;
     int m_iAlarmType = 0;
     int m_iSiteSession = -1;
