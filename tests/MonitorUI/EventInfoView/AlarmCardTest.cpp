@@ -264,6 +264,47 @@ TEST_F(AlarmCard, ThePageAreaFitsTheCardThatIsShown)
     EXPECT_TRUE(pShowMore->isVisible());
 }
 
+// The extended information, its page area and the pages take the column's width, and follow it when the pane
+// narrows.
+TEST_F(AlarmCard, TheExtendedInformationIsAsWideAsItsColumn)
+{
+    CRealAlarmInfo pane;
+    pane.SetShowMode(AlarmShowMode_e::DetailPane);
+    pane.resize(900, 300);
+    pane.show();
+    CAlarmInfo detail;
+    detail.show();
+
+    VehicleArmAlarmWithDouPicInfo vehicle;
+    vehicle.strAlarmId = "V";
+    vehicle.strPlateNo = "CV1001";
+    const auto widths = [&vehicle](CBaseAlarmInfo& card) {
+        card.OnUpdateVehicleArmAlarmInfo(vehicle);
+        QCoreApplication::processEvents();
+        const QWidget* pHost = card.findChild<CAlarmExtendInfo*>();
+        std::vector<int> vecWidths{card.findChild<QWidget*>("wgtAlarmDetail")->width()};
+        for (const QWidget* pWidget : std::initializer_list<const QWidget*>{
+                 pHost, pHost->findChild<QWidget*>("wgtSubExtendInfo"), pHost->findChild<QWidget*>("stackedWidget")}) {
+            vecWidths.push_back(pWidget->minimumWidth());
+            vecWidths.push_back(pWidget->maximumWidth());
+        }
+        return vecWidths;
+    };
+    const auto all = [](int iWidth) { return std::vector<int>(7, iWidth); };
+
+    EXPECT_EQ(widths(*m_pCard), all(300));
+    EXPECT_EQ(widths(detail), all(540));
+    QCoreApplication::processEvents();
+    const int iWide = pane.findChild<QWidget*>("wgtAlarmDetail")->width();
+    EXPECT_GT(iWide, 400);
+    EXPECT_EQ(widths(pane), all(iWide));
+    pane.resize(560, 300);
+    QCoreApplication::processEvents();
+    const int iNarrow = pane.findChild<QWidget*>("wgtAlarmDetail")->width();
+    EXPECT_LT(iNarrow, iWide);
+    EXPECT_EQ(widths(pane), all(iNarrow));
+}
+
 TEST_F(AlarmCard, TheTitleNamesOnlyTheFirstTwoAlarmsOfACombinedEvent)
 {
     ShowCombinedEvent();

@@ -122,6 +122,7 @@ void CAlarmExtendInfo::showEvent(QShowEvent* event)
 
 void CAlarmExtendInfo::resizeEvent(QResizeEvent* event)
 {
+    m_pPageArea->setFixedWidth(event->size().width());
     m_pStack->setFixedWidth(event->size().width());
     QWidget::resizeEvent(event);
 }

@@ -89,7 +89,7 @@ CAlarmFields::CAlarmFields(Form_e eForm) : m_eForm(eForm), m_pAlarmExtendInfo(ne
     }
     connect(m_pAlarmExtendInfo, &CAlarmExtendInfo::SignalExtendHeightChanged, this, &CAlarmFields::Fit);
 
-    setFixedWidth(DefaultColumnWidth);
+    FixWidth(DefaultColumnWidth);
     Clear();
 }
 
@@ -372,8 +372,16 @@ void CAlarmFields::onBtnCopy()
 
 void CAlarmFields::SetColumnWidth(int iWidth)
 {
-    setFixedWidth(iWidth);
+    FixWidth(iWidth);
     Fit();
+}
+
+// The extended information is given the column's width rather than left to the layout, so that its pages, which
+// take their host's width, narrow with the column.
+void CAlarmFields::FixWidth(int iWidth)
+{
+    setFixedWidth(iWidth);
+    m_pAlarmExtendInfo->setFixedWidth(iWidth);
 }
 
 void CAlarmFields::SetElidedText(const Row_t& row, const QString& strText)

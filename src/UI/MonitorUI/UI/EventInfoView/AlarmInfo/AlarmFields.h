@@ -71,6 +71,7 @@ private:
     void SetElidedText(const Row_t& row, const QString& strText);
     void OnShowModeBtnClicked(bool bShowMore);
     void onBtnCopy();
+    void FixWidth(int iWidth);
     void Fit();
     /// The height that the column reports for the rows that show.
     int ColumnHeight() const;
