@@ -82,10 +82,10 @@ void CLockDlg::mousePressEvent(QMouseEvent* event)
         return;
     }
 
-    // Just off the pointer, and within the screen even at its far corner.
+    // Held back to the edges near the far corner, then set just off the pointer.
     m_pPanel->hide();
-    m_pPanel->move(std::min(event->x() + 1, width() - m_pPanel->width()),
-                   std::min(event->y() + 1, height() - m_pPanel->height()));
+    m_pPanel->move(std::min(event->x(), width() - m_pPanel->width()) + 1,
+                   std::min(event->y(), height() - m_pPanel->height()) + 1);
     m_pPanel->show();
 }
 
