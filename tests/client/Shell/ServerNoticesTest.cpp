@@ -1,10 +1,11 @@
-#include "Corvane/Shell/CenterContainer.h"
 #include "Corvane/Shell/ServerNotices.h"
+#include "Corvane/Shell/CenterContainer.h"
 #include "facade/NotificationCenterHelper.h"
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <gmock/gmock.h>
 
@@ -161,6 +162,18 @@ TEST_F(ServerNoticeTexts, EachNoticeOfTheSiteGivesItsTexts)
             row.strCarrier.empty() ? std::set<std::string>() : std::set<std::string>{row.strCarrier};
         EXPECT_EQ(shell.TakeCarriers(), expected) << row.strNotice << ' ' << row.strFields;
     }
+}
+
+// Every logout ends the client, also one that a session without a main window asked for.
+TEST_F(ServerNoticeTexts, TheAnswerToALogoutEndsTheClient)
+{
+    // The shell's own way out would take the test's facade with it.
+    QObject::disconnect(&shell, &CCenterContainer::SignalExitClient, &shell, nullptr);
+    const QSignalSpy exits(&shell, &CCenterContainer::SignalExitClient);
+    WyPluginAPI::CObserverRegistration registration;
+    registration.AttachObserver(UserManager()->GetLoginManager(), this);
+    UserManager()->GetLoginManager()->Logout();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exits.count() == 1; }));
 }
 
 TEST_F(ServerNoticeTexts, ListsAreGroupedAndPhonesLeftOut)

@@ -38,9 +38,7 @@ void CCenterContainer::OnNotifyLoginState(const LoginNotice& struParam)
     // The connection
     case LoginNotice_e::LoggedOut:
         KLOG_INFO("Logout");
-        // While the login dialog runs, a logout only ends one attempt.
-        if (m_pMainContainer || m_bLogoutStarted)
-            emit SignalExitClient();
+        emit SignalExitClient();
         return;
     case LoginNotice_e::ServerOffline:
         return HandleServerOffline();
