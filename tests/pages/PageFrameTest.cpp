@@ -9,6 +9,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -80,6 +81,16 @@ TEST_F(PageFrameTest, SettingsAreStoredAtOnce)
     ASSERT_TRUE(pSound->isChecked());
     pSound->click();
     EXPECT_FALSE(ReadAlarmConfig(Facade()).bSound);
+}
+
+// Opening the page shows the stored size, and leaves it as it was.
+TEST_F(PageFrameTest, LocalSettingsShowTheStoredClientSize)
+{
+    ASSERT_EQ(ReadGeneralConfig(Facade()).iResolution, 2);
+    const auto* pSize = Open("LocalConfigWidget")->findChild<QComboBox*>("cbResolution");
+    ASSERT_TRUE(pSize);
+    EXPECT_EQ(pSize->currentText(), QString::fromUtf8("1440 \u00d7 900"));
+    EXPECT_EQ(ReadGeneralConfig(Facade()).iResolution, 2);
 }
 
 TEST(LocalSettings, ClientSizesLargerThanTheScreenAreNotOffered)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace Pages {
@@ -88,7 +89,10 @@ void CLocalConfigPage::FillGeneral(CSettingsForm& form) const
         texts << (bFits ? strSize : tr("%1 (larger than this screen)").arg(strSize));
     }
     form.AddChoice("cbResolution", tr("Client size"), {pGeneral, &Record::iResolution}, InOrder(texts));
-    if (auto* pModel = qobject_cast<QStandardItemModel*>(form.findChild<QComboBox*>("cbResolution")->model())) {
+    auto* pSizes = form.findChild<QComboBox*>("cbResolution");
+    // A changed item is reported as a changed current text, which would store the first size.
+    const QSignalBlocker quiet(pSizes);
+    if (auto* pModel = qobject_cast<QStandardItemModel*>(pSizes->model())) {
         for (size_t i = 0; i < sizes.size(); ++i)
             pModel->item(static_cast<int>(i))->setEnabled(sizes[i].second);
     }

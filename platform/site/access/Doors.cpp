@@ -4,6 +4,7 @@
 #include "api/alarm/AlarmTypes.h"
 #include "base/Log.h"
 #include "site/access/Persons.h"
+#include "site/alarm/Alarms.h"
 #include "site/group/Devices.h"
 #include "site/pictures/Pictures.h"
 
@@ -27,6 +28,9 @@ void CDoors::AddCommands(CCommands& commands)
         if (type == DoorForcedOpen)
             SetOpen(channelId, true);
         RaiseEvent(channelId, type, arguments.Text("--person", isAnonymous ? "" : persons.front().first));
+        // A door that opens without a card or a button is an alarm, as well as an entry of the door's record.
+        if (type == DoorForcedOpen)
+            GetSite().Module<CAlarms>().RaiseAt(Devices().Channel(channelId), type, AlarmLogical::AlarmLevel_e::High);
         return std::string();
     };
     commands.Add({"door-event EVENT [--channel CHANNEL] [--person ID]",

@@ -239,6 +239,14 @@ std::string CAlarms::RaiseManual(const CustomButtonRequest_t& stuRequest)
     return Raise(OperatorRule(AlarmType::FirstSoftTrigger, stuRequest));
 }
 
+std::string CAlarms::RaiseAt(const GroupLogical::ChannelInfo_t& source, int iAlarmType, AlarmLevel_e eLevel)
+{
+    Json::Value rule = Document({{"type", iAlarmType}, {"source", source.strId}, {"level", int(eLevel)}});
+    for (const std::string& camera : source.vecLinkedChannels)
+        rule["cameras"].append(camera);
+    return Raise(rule);
+}
+
 void CAlarms::AddPicture(const std::string& strCode, const std::string& strPictureName)
 {
     Notice notice;

@@ -27,6 +27,8 @@ public:
     std::string Raise(const Json::Value& rule);
     std::string RaiseSoftTrigger(const AlarmLogical::CustomButtonRequest_t& stuRequest);
     std::string RaiseManual(const AlarmLogical::CustomButtonRequest_t& stuRequest);
+    /// An alarm that a device raises by itself, shown with the cameras linked to the channel.
+    std::string RaiseAt(const GroupLogical::ChannelInfo_t& source, int iAlarmType, AlarmLogical::AlarmLevel_e eLevel);
     void AddPicture(const std::string& strCode, const std::string& strPictureName);
     void ReportTalkers(const std::string& strChannelId, unsigned uCount, const std::string& strClient) const;
 

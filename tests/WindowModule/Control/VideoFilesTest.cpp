@@ -122,48 +122,78 @@ TEST(PosReceipt, KeepsTheLatestLinesAndCutsLongColumns)
     EXPECT_TRUE(lines.last().contains(QString("W") + QChar(0x2026)));
 }
 
-// The columns are padded with spaces, and line up when a column is empty too.
-TEST(PosReceipt, LinesUpTheColumnsOfASaleWithEmptyColumns)
+// The columns are padded with spaces, and each starts within a space of where it starts in the other lines, also when
+// a column is empty and however many columns came before it.
+TEST(PosReceipt, LinesUpTheColumnsOfASale)
 {
     using DeviceFuncLogical::PosEventRecord_t;
-    CPosReceipt receipt;
-    receipt.SetEventNames({{1, "Start"}, {2, "Item"}, {6, "End"}, {35, "Discount"}});
-    const auto make = [](const char* szCode, const char* szItem, const char* szQuantity, const char* szPrice,
-                         const char* szAmount) {
-        PosEventRecord_t record;
-        record.strEventCode = szCode;
-        record.strItemName = szItem;
-        record.strQuantity = szQuantity;
-        record.strUnitPrice = szPrice;
-        record.strAmount = szAmount;
-        record.strEventTime = "1798630000";
-        return record;
+    struct Row_t
+    {
+        const char* szCode;
+        const char* szItem;
+        const char* szQuantity;
+        const char* szPrice;
+        const char* szAmount;
     };
-    PosEventRecord_t discount = make("35", "", "", "", "");
-    discount.strDiscount = "-2.00";
-    PosEventRecord_t end = make("6", "", "", "", "");
-    end.strReceiptNumber = "10482";
+    const Row_t sale[] = {
+        {"1", "", "", "", ""},
+        {"2", "Coffee", "2", "12.50", "25.00"},
+        {"2", "Sandwich", "1", "4.80", "4.80"},
+        {"2", "Water", "3", "1.10", "3.30"},
+        {"35", "", "", "", "-2.00"},
+        {"40", "", "", "", "31.10"},
+        {"41", "", "", "", "Cash"},
+        {"6", "", "", "", "10482"},
+    };
+    CPosReceipt receipt;
+    receipt.SetEventNames({{1, "Start"}, {2, "Item"}, {6, "End"}, {35, "Discount"}, {40, "Total"}, {41, "Payment"}});
+    QString strText;
+    for (const Row_t& row : sale) {
+        PosEventRecord_t record;
+        record.strEventCode = row.szCode;
+        record.strItemName = row.szItem;
+        record.strQuantity = row.szQuantity;
+        record.strUnitPrice = row.szPrice;
+        record.strAmount = row.szAmount;
+        record.strEventTime = "1798630000";
+        strText = receipt.BuildPosText({record});
+    }
+    const QStringList lines = strText.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), int(std::size(sale)));
 
-    receipt.BuildPosText({make("1", "", "", "", "")});
-    receipt.BuildPosText({make("2", "Coffee", "2", "12.50", "25.00")});
-    receipt.BuildPosText({discount});
-    const QStringList lines = receipt.BuildPosText({end}).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 4);
-    const QString strTime = QDateTime::fromSecsSinceEpoch(1798630000).toString("hh:mm:ss");
     QFont font;
     font.setPointSize(9);
-    const QFontMetrics metrics(font);
-    // The padding rounds to whole spaces in each column.
-    const int iSlack = 2 * metrics.horizontalAdvance(' ');
-    const auto startOf = [&](const QString& strLine, const QString& strText) {
-        const int iAt = strLine.lastIndexOf(strText);
-        EXPECT_GE(iAt, 0) << strLine.toStdString() << " lacks " << strText.toStdString();
-        return metrics.horizontalAdvance(strLine.left(iAt));
-    };
-    EXPECT_NEAR(startOf(lines[1], "25.00"), startOf(lines[2], "-2.00"), iSlack);
-    EXPECT_NEAR(startOf(lines[1], "25.00"), startOf(lines[3], "10482"), iSlack);
-    for (const QString& strLine : lines)
-        EXPECT_NEAR(startOf(strLine, strTime), startOf(lines[0], strTime), iSlack) << strLine.toStdString();
+    const QFontMetricsF metrics(font);
+    const QString strTime = QDateTime::fromSecsSinceEpoch(1798630000).toString("hh:mm:ss");
+    // Where each column's text starts, line by line; -1 for an empty column.
+    std::vector<std::array<double, 4>> starts;
+    for (int i = 0; i < lines.size(); ++i) {
+        const Row_t& row = sale[i];
+        std::array<double, 4> at{};
+        int iFrom = *row.szItem ? lines[i].indexOf(row.szItem) + int(strlen(row.szItem)) : 0;
+        const QString columns[] = {row.szQuantity, row.szPrice, row.szAmount, strTime};
+        for (size_t c = 0; c < at.size(); ++c) {
+            at[c] = -1;
+            if (columns[c].isEmpty())
+                continue;
+            iFrom = lines[i].indexOf(columns[c], iFrom);
+            ASSERT_GE(iFrom, 0) << lines[i].toStdString() << " lacks " << columns[c].toStdString();
+            at[c] = metrics.horizontalAdvance(lines[i].left(iFrom));
+            iFrom += columns[c].size();
+        }
+        starts.push_back(at);
+    }
+    const double space = metrics.horizontalAdvance(' ');
+    for (size_t c = 0; c < 4; ++c) {
+        double first = -1;
+        for (size_t i = 0; i < starts.size(); ++i) {
+            if (starts[i][c] < 0)
+                continue;
+            if (first < 0)
+                first = starts[i][c];
+            EXPECT_NEAR(starts[i][c], first, space) << "column " << c + 3 << " of " << lines[int(i)].toStdString();
+        }
+    }
 }
 
 TEST(PreviewWndInfo, DerivesEventsAndBarFromTheDevice)

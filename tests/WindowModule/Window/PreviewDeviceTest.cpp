@@ -4,9 +4,9 @@
 #include "WindowModule/Audio/VolumeSettingDialog.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
+#include "base/video/ReceiptBoard.h"
 #include "facade/GlobalInfo.h"
 #include "facade/GlobalPtzInfo.h"
-#include "base/video/ReceiptBoard.h"
 #include "site/device/PtzCameras.h"
 
 using namespace WindowModule;
@@ -231,17 +231,31 @@ TEST_F(CLiveTest, ADirectionIsSentOnceAndAStopNamesItsOwn)
     EXPECT_EQ(state().iSpeed, 1) << "a second stop sends nothing";
 }
 
+// Opened for its till or as a camera that watches a till, the window offers the till's receipts, and only those.
 TEST_F(CLiveTest, OnlyItsOwnTillsReceiptIsShown)
 {
-    PreviewParam_t param(PreviewOpenReq_t({Sample::ShopTill}, 1));
-    param.strCallbackId10 = Sample::Pos;
-    Wnd().SetPreviewParam(param);
-    ASSERT_EQ(Wnd().StartVideo(), 0);
-    ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
+    for (const char* szOpenedFor : {Sample::Pos, ""}) {
+        PreviewParam_t param(PreviewOpenReq_t({Sample::ShopTill}, 1));
+        param.strCallbackId10 = szOpenedFor;
+        Wnd().SetPreviewParam(param);
+        ASSERT_EQ(Wnd().StartVideo(), 0);
+        ASSERT_TRUE(pLive->Hears(WndEvent_DecodeStarted));
+        // The menu offers the receipts of this till.
+        EXPECT_EQ(Control().GetWndInfo()->PosChannelId(), Sample::Pos) << szOpenedFor;
 
-    Wnd().OnMenuPosOverlay(true);
-    Admin({"receipt", "--channel", Sample::UnlinkedPos});
-    Admin({"receipt", "--channel", Sample::Pos});
-    EXPECT_TRUE(Eventually([] { return !Common::CReceiptBoard::Instance().Lines(Sample::Pos).isEmpty(); }));
-    EXPECT_TRUE(Common::CReceiptBoard::Instance().Lines(Sample::UnlinkedPos).isEmpty());
+        Wnd().OnMenuPosOverlay(true);
+        Admin({"receipt", "--channel", Sample::UnlinkedPos});
+        Admin({"receipt", "--channel", Sample::Pos});
+        EXPECT_TRUE(Eventually([] { return !Common::CReceiptBoard::Instance().Lines(Sample::Pos).isEmpty(); }))
+            << szOpenedFor;
+        EXPECT_TRUE(Common::CReceiptBoard::Instance().Lines(Sample::UnlinkedPos).isEmpty());
+        Common::CReceiptBoard::Instance().Post(Sample::Pos, {});
+        Wnd().OnMenuPosOverlay(false);
+        Wnd().CloseWnd();
+    }
+
+    // A camera that no till watches has no receipts to offer.
+    Wnd().SetPreviewParam(PreviewParam_t(PreviewOpenReq_t({Sample::Lobby}, 1)));
+    ASSERT_EQ(Wnd().StartVideo(), 0);
+    EXPECT_TRUE(Control().GetWndInfo()->PosChannelId().isEmpty());
 }

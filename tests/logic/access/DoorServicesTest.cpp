@@ -1,4 +1,5 @@
 #include "api/access/AccessControlManager.h"
+#include "api/alarm/AlarmManager.h"
 #include "api/alarm/AlarmTypes.h"
 #include "site/access/Doors.h"
 #include "support/SampleChannels.h"
@@ -30,9 +31,16 @@ TEST_F(DoorServices, AForcedDoorStandsOpenUntilItIsClosed)
 {
     CNoticeRecorder doors(Access().GetDoorManager(-1));
     CNoticeRecorder states(Access().GetAccessStateManager(-1));
+    CNoticeRecorder alarms(Manager<AlarmLogical::IAlarmManager>()->GetAlarmFunction(-1));
     Admin({"door-event", "forced", "--channel", Sample::FrontDoor});
     EXPECT_EQ(states.Take(AccessStateNotice_e::DoorStatus).eStatus, DoorStatus_e::Open);
     EXPECT_EQ(doors.Take(DoorNotice_e::DoorEvent).stuEvent.iEventType, AlarmLogical::AlarmType::DoorForcedOpen);
+    // It is an alarm too, shown with the door's camera.
+    const AlarmLogical::AlarmInfo_t alarm = alarms.Take(AlarmLogical::AlarmNotice_e::Alarm).stuAlarm;
+    EXPECT_EQ(std::tie(alarm.iAlarmType, alarm.strSourceCode, alarm.eLevel),
+              std::tuple(AlarmLogical::AlarmType::DoorForcedOpen, Sample::FrontDoor, AlarmLogical::AlarmLevel_e::High));
+    ASSERT_EQ(alarm.vecLinkVideo.size(), 1u);
+    EXPECT_EQ(alarm.vecLinkVideo[0].strCameraId, Sample::Lobby);
     EXPECT_TRUE(GetSite().Module<Site::CDoors>().IsOpen(Sample::FrontDoor));
 
     int sequence = 0;

@@ -113,7 +113,7 @@ std::string CPreviewControl::QueryChannelText() const
 bool CPreviewControl::NeedsVideoData() const
 {
     return m_pPreview
-           && (m_alarm.bActive || IsAnyIvsOverlayOn() || m_info.HasPosSource() || IsRemoteRecord()
+           && (m_alarm.bActive || IsAnyIvsOverlayOn() || !m_info.PosChannelId().isEmpty() || IsRemoteRecord()
                || m_info.iSplitMode != 0);
 }
 

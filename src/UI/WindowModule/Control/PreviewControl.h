@@ -217,6 +217,8 @@ public:
     bool IsPosOverlay() const { return m_bPosOverlay; }
     /// The POS channel whose receipts the play object draws; an empty text changes nothing.
     void SetSourceId(const QString& strSourceId);
+    /// The till that shows the channel among its cameras; empty when none does.
+    QString FindWatchedTill() const;
     /// Has a thermal camera measure at a point (window pixels) of the picture rectangle.
     void QueryPointInfo(int x, int y, const QRect& rcPicture);
     /// The point of the last query, while a query could be made; false without one.

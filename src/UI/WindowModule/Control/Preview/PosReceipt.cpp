@@ -1,7 +1,8 @@
 #include "WindowModule/Control/Preview/PosReceipt.h"
 
 #include <QDateTime>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 
 namespace WindowModule {
 
@@ -14,6 +15,9 @@ constexpr int FontPointSize = 9;
 constexpr int EventColumnWidth = 55;
 constexpr int ItemColumnWidth = 60;
 constexpr std::array EmptyColumnWidths = {45, 45, 45, 40};
+const QString ColumnGap(2, ' ');
+/// Padding may reach this many pixels past a column's width.
+constexpr int PaddingSlack = 2;
 
 /// What an event shows after its amount: the first field, or else the second in its format.
 struct DetailRow_t
@@ -62,11 +66,11 @@ QString DetailOf(const PosEventRecord_t& record, int iEventCode)
     return {};
 }
 
-QFontMetrics ReceiptMetrics()
+QFontMetricsF ReceiptMetrics()
 {
     QFont font;
     font.setPointSize(FontPointSize);
-    return QFontMetrics(font);
+    return QFontMetricsF(font);
 }
 
 } // namespace
@@ -75,7 +79,7 @@ QString CPosReceipt::BuildPosText(const std::vector<PosEventRecord_t>& records)
 {
     QString strLine;
     for (const PosEventRecord_t& record : records)
-        strLine += FormatRecord(record);
+        strLine += FormatRecord(strLine, record);
 
     m_lines << strLine;
     if (m_lines.size() > MaxLines)
@@ -83,41 +87,51 @@ QString CPosReceipt::BuildPosText(const std::vector<PosEventRecord_t>& records)
     return m_lines.join('\n') + '\n';
 }
 
-QString CPosReceipt::FormatRecord(const PosEventRecord_t& record)
+QString CPosReceipt::FormatRecord(const QString& strLine, const PosEventRecord_t& record)
 {
     const int iEventCode = Text(record.strEventCode).toInt();
     const QString strTime = QDateTime::fromSecsSinceEpoch(Text(record.strEventTime).toLongLong()).toString("hh:mm:ss");
     std::array columns = {Text(record.strQuantity), Text(record.strUnitPrice), Text(record.strAmount), strTime};
     for (size_t i = 0; i < columns.size(); ++i) {
         if (m_widths[i] == 0)
-            m_widths[i] = columns[i].isEmpty() ? EmptyColumnWidths[i] : ReceiptMetrics().horizontalAdvance(columns[i]);
+            m_widths[i] =
+                columns[i].isEmpty() ? EmptyColumnWidths[i] : qCeil(ReceiptMetrics().horizontalAdvance(columns[i]));
     }
     columns[2] += DetailOf(record, iEventCode);
 
-    QString strText = FitPosColumn(Text(GetPosEventName(iEventCode)), EventColumnWidth)
-                      + FitPosColumn(Text(record.strItemName), ItemColumnWidth);
+    // Padding rounds to whole spaces. Each column is therefore padded up to where it is meant to end, measured from the
+    // start of the line, so that what one column lacks or has too much does not carry on into the columns after it.
+    const QFontMetricsF metrics = ReceiptMetrics();
+    const double gap = metrics.horizontalAdvance(ColumnGap);
+    double start = metrics.horizontalAdvance(strLine);
+    QString strText;
+    const auto append = [&](const QString& strColumn, int iWidth) {
+        strText += FitPosColumn(strColumn, start + iWidth - metrics.horizontalAdvance(strLine + strText));
+        start += iWidth + PaddingSlack + gap;
+    };
+    append(Text(GetPosEventName(iEventCode)), EventColumnWidth);
+    append(Text(record.strItemName), ItemColumnWidth);
     for (size_t i = 0; i < columns.size(); ++i)
-        strText += FitPosColumn(columns[i], m_widths[i]);
+        append(columns[i], m_widths[i]);
     return strText;
 }
 
-QString CPosReceipt::FitPosColumn(const QString& strText, int iWidth)
+QString CPosReceipt::FitPosColumn(const QString& strText, double width)
 {
-    const QString gap(2, ' ');
-    const QFontMetrics metrics = ReceiptMetrics();
-    const int iTextWidth = metrics.horizontalAdvance(strText);
-    if (iTextWidth > iWidth) {
+    const QFontMetricsF metrics = ReceiptMetrics();
+    const double textWidth = metrics.horizontalAdvance(strText);
+    if (textWidth > width) {
         constexpr QChar Ellipsis(0x2026);
         QString strKept = strText;
-        while (!strKept.isEmpty() && metrics.horizontalAdvance(strKept + Ellipsis) > iWidth)
+        while (!strKept.isEmpty() && metrics.horizontalAdvance(strKept + Ellipsis) > width)
             strKept.chop(strKept.at(strKept.size() - 1).isLowSurrogate() ? 2 : 1);
-        return strKept + Ellipsis + gap;
+        return strKept + Ellipsis + ColumnGap;
     }
 
     // An empty column takes as much room as a filled one, so that the columns after it stay in line.
-    const int iSpace = std::max(metrics.horizontalAdvance(' '), 1);
-    const int iRoom = iWidth - iTextWidth + 2;
-    return strText + QString(std::max(iRoom / iSpace, 0), ' ') + gap;
+    const double space = std::max(metrics.horizontalAdvance(' '), 1.0);
+    const int iSpaces = std::max(int((width - textWidth + PaddingSlack) / space), 0);
+    return strText + QString(iSpaces, ' ') + ColumnGap;
 }
 
 } // namespace WindowModule

@@ -22,10 +22,11 @@ public:
     void Clear() { m_lines.clear(); }
 
     /// Pads or cuts the text to a width in pixels, and ends it with the gap to the next column.
-    static QString FitPosColumn(const QString& strText, int iWidth);
+    static QString FitPosColumn(const QString& strText, double width);
 
 private:
-    QString FormatRecord(const DeviceFuncLogical::PosEventRecord_t& record);
+    /// The columns of one record, which follows the line's text so far.
+    QString FormatRecord(const QString& strLine, const DeviceFuncLogical::PosEventRecord_t& record);
     /// An unknown code has an empty name, and is remembered with it.
     const std::string& GetPosEventName(int iCode) { return m_eventNames[iCode]; }
 

@@ -1,5 +1,6 @@
 #include "WindowModule/Control/PreviewControl.h"
 
+#include "api/group/GroupManager.h"
 #include "base/Log.h"
 #include "facade/events/AlarmType.h"
 #include "sdk/PosOverlay.h"
@@ -35,6 +36,26 @@ void CPreviewControl::ClearAlarmInfo()
 
 // The till's receipt
 
+QString CPreviewControl::FindWatchedTill() const
+{
+    using namespace GroupLogical;
+    const auto pGroup = Group();
+    if (!pGroup)
+        return {};
+    const std::string strChannelId = GetChannelId();
+    for (const DeviceInfo_t& device : pGroup->GetDevicesByTypes({DeviceType::PosTerminal})) {
+        DeviceChannels_t terminal;
+        if (!pGroup->QueryDeviceInfo(device.strId, terminal))
+            continue;
+        for (const ChannelInfo_t& till : terminal.Channels(ChannelKind_e::Pos)) {
+            const std::vector<std::string>& cameras = till.vecLinkedChannels;
+            if (std::find(cameras.begin(), cameras.end(), strChannelId) != cameras.end())
+                return QString::fromStdString(till.strId);
+        }
+    }
+    return {};
+}
+
 void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
 {
     KLOG_INFO("start Recice NotifyPosState");
@@ -55,7 +76,7 @@ void CPreviewControl::NotifyPosState(const IPosObserver::Param& param)
         return;
 
     const std::string& strPosChannelId = param.vecRecords.front().strPosChannelId;
-    const std::string strOwnPosChannelId = m_info.request.strCallbackId10.toStdString();
+    const std::string strOwnPosChannelId = m_info.PosChannelId().toStdString();
     KLOG_INFO("posChannelId : %s m_strPOSChannelId  %s", strPosChannelId.c_str(), strOwnPosChannelId.c_str());
     if (strPosChannelId != strOwnPosChannelId) {
         KLOG_INFO("posChannelId not dismatch m_strPOSChannelId");

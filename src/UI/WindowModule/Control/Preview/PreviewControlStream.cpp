@@ -45,7 +45,8 @@ int CPreviewControl::OpenVideo(const PreviewOpenReq_t& request, const QRect& rcV
         ResetAfterClose(false);
         return iResult;
     }
-    SetSourceId(m_info.request.strCallbackId10);
+    m_info.strWatchedTillId = m_info.HasPosSource() ? QString() : FindWatchedTill();
+    SetSourceId(m_info.PosChannelId());
     const CWindowConfig* pConfig = GetWindowConfig();
     const quint64 uCapabilities = FindChannel().value_or(GroupLogical::ChannelInfo_t()).ullCapabilities;
     if (pConfig)
@@ -130,10 +131,7 @@ bool CPreviewControl::CreatePlayObject()
 
 void CPreviewControl::SetSourceId(const QString& strSourceId)
 {
-    if (strSourceId.isEmpty())
-        return;
-    m_info.request.strCallbackId10 = strSourceId;
-    if (!m_pPreview)
+    if (strSourceId.isEmpty() || !m_pPreview)
         return;
     m_pPreview->SetSourceId(strSourceId.toStdString());
     EnableIvsData();
@@ -298,7 +296,7 @@ void CPreviewControl::HandleStreamNotice(const IPreviewObserver::Param& param)
     case PreviewNotice_e::Reconnecting:
         // The stream that comes back may carry a handle of its own.
         m_info.iObjectHandle = iHandle;
-        SetSourceId(m_info.request.strCallbackId10);
+        SetSourceId(m_info.PosChannelId());
         return emit sgnGeneralPreviewEvent(PreviewEvent_StreamRequested);
     case PreviewNotice_e::HandleChanged:
         m_info.iObjectHandle = iHandle;

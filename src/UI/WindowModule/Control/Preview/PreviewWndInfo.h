@@ -88,6 +88,9 @@ struct PreviewWndInfo_t
     bool bReopened = false;
     int iReopenChannel = 0;
 
+    /// The till linked to the channel, looked up at each open
+    QString strWatchedTillId;
+
     // Set by the manager on the fisheye window of a fisheye and dome pair
     bool bFishDomeLinked = false;
     qint64 iFishDomeLinkId = 0;
@@ -95,6 +98,8 @@ struct PreviewWndInfo_t
     bool HasDeviceFlag(quint32 uMask) const { return uDeviceFlags & uMask; }
     bool IsOnvif() const { return iAccessType == GroupLogical::AccessType::Onvif; }
     bool HasPosSource() const { return !request.strCallbackId10.isEmpty(); }
+    /// The till whose receipts the window can overlay: the one it was opened for, else the one its camera watches.
+    QString PosChannelId() const { return HasPosSource() ? request.strCallbackId10 : strWatchedTillId; }
     /// Of the inspection point that is shown; empty for any other video.
     QString GetPresetText() const { return request.strParam2; }
 

@@ -43,7 +43,7 @@ std::optional<PreviewMenuInfo_t> CPreviewWnd::GetMenuInfo() const
     info.nWindowMode = video.iSplitMode;
     info.bLinkageTrack = video.bLinkageTracking;
     info.bZoomed = IsCellZoomMode();
-    info.bPosItems = video.HasPosSource();
+    info.bPosItems = !video.PosChannelId().isEmpty();
     info.bPosOverlay = m_pControl->IsPosOverlay();
     info.bAnprView = OffersANPRPictures();
     info.bAnprOnlyMode = m_pControl->HasRight(CPreviewControl::RightMask_AnprOnly);
