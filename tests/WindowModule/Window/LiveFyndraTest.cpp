@@ -91,16 +91,18 @@ TEST_F(LiveFyndra, ASampleCameraOffersThePeopleOfItsSceneAndNoVehicle)
         ASSERT_TRUE(pFyndra);
         // Somebody stands in the lobby all the time; the corridor may be empty for a moment.
         const bool bAnswered = Eventually([&] { return !pFyndra->GetSearchOverlay()->GetTargetRects().isEmpty(); });
-        if (szChannel == Sample::Lobby)
+        if (szChannel == Sample::Lobby) {
             ASSERT_TRUE(bAnswered);
+        }
         QVector<QRect> bodies;
         QVector<QRect> faces;
         for (const MonitorUI::FyndraTarget_t& target : pFyndra->GetSearchOverlay()->GetTargetRects()) {
             EXPECT_NE(target.iType, MonitorUI::FyndraTarget_Vehicle) << "the scene holds people only";
             (target.iType == MonitorUI::FyndraTarget_Body ? bodies : faces) << target.rcPicture;
         }
-        if (bAnswered)
+        if (bAnswered) {
             EXPECT_FALSE(bodies.isEmpty());
+        }
         for (const QRect& face : faces) {
             EXPECT_TRUE(std::any_of(bodies.begin(), bodies.end(), [&](const QRect& body) {
                 return body.contains(face.center());
