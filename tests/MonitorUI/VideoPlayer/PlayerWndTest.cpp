@@ -24,6 +24,7 @@
 #include "facade/playback/RecordRangeDlg.h"
 #include "facade/playback/TimeAxis.h"
 #include "facade/playback/TimeAxisView.h"
+#include "logic/LogicThread.h"
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
@@ -39,6 +40,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <future>
 
 using namespace MonitorUI;
 using namespace WindowModule;
@@ -759,6 +762,41 @@ TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)
     const QString strTip = Manager().GetPlaybackWnd(0)->GetWndTip();
     EXPECT_TRUE(strTip.startsWith(CPlayerWnd::tr("Channel Name:"))) << strTip.toStdString();
     EXPECT_GT(strTip.size(), CPlayerWnd::tr("Channel Name:").size() + strNoVideos.size());
+}
+
+// The day around a time chosen in the calendar is asked for in two halves that meet at that time, so the first half's
+// records end just before it. The second half is still being answered when the panel takes the first.
+TEST_F(PlayerWndTest, ATimeChosenInTheCalendarWaitsForTheHalfOfTheDayThatHoldsIt)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Corridor);
+    ASSERT_TRUE(Eventually([&] { return Control(0)->GetQueryRange().tEnd == Yesterday() + 24 * 3600 - 1; }));
+    const int64_t tChosen = Yesterday() + 30 * 60;
+    ASSERT_TRUE(Control(0)->HasRecordAtTime(tChosen));
+
+    // The answer to the first half holds the logic thread up until the panel has taken it, so that the second half's
+    // request, which the answer's arrival sends, waits behind it.
+    std::promise<void> panelTookFirstHalf;
+    const std::shared_future<void> taken = panelTookFirstHalf.get_future().share();
+    QObject::connect(
+        Control(0), &CPlaybackControl::SignalNotifyRecordDataState, Control(0),
+        [taken, bHeld = false](const PlaybackLogical::IRecordDataObserver::Param& notice) mutable {
+            if (notice.bFollowUp && !std::exchange(bHeld, true))
+                Logic::CLogicThread::Instance().Post([taken] { taken.wait(); });
+        },
+        Qt::DirectConnection);
+
+    const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    Progress().SetSelDate(QDateTime::fromSecsSinceEpoch(tChosen));
+    m_pPlayer->OnCalendarOkBtnClick();
+    const bool bFirstHalf = Eventually([&] { return Control(0)->GetQueryRange().tEnd == tChosen; });
+    panelTookFirstHalf.set_value();
+    ASSERT_TRUE(bFirstHalf);
+
+    EXPECT_TRUE(Eventually([&] { return Control(0)->GetWndInfo()->tRequestedPlayTime == 0; }));
+    EXPECT_EQ(notices.count(), 0) << notices.value(0).value(0).value<WYGUI::Notice_t>().strText.toStdString();
+    EXPECT_EQ(Progress().GetPlayIndicator(0), tChosen);
+    EXPECT_TRUE(Control(0)->HasRecordAtTime(tChosen));
 }
 
 TEST_F(PlayerWndTest, ACloudFileThatIsMissingSaysNoVideos)

@@ -283,7 +283,7 @@ public:
     /// From a second before the first record of the answers to a second after the latest answered segment.
     bool AreRecordTimesAcrossDstChange() const;
     /// Whether further segments of the query are still to be answered.
-    bool IsQueryRunning() const { return m_segments.HasPendingSegments(); }
+    bool IsQueryRunning() const { return m_segments.IsBusy(); }
     bool IsTimeQueried(int64_t tTime) const { return m_segments.IsTimeQueried(tTime); }
     /// Of the latest answer.
     TimeRange_t GetQueryRange() const { return m_segments.GetRecordTimeRange(); }

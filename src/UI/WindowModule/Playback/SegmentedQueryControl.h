@@ -91,6 +91,8 @@ public:
     void Clear();
     bool IsInQueryCallback() const { return m_bInCallback; }
     bool HasPendingSegments() const { return !m_pending.empty(); }
+    /// A segment has been sent and its answer is awaited, or one is still to be sent.
+    bool IsBusy() const { return m_inFlight || !m_pending.empty(); }
     bool IsFirstRecordPending() const { return !m_bFirstRecordShown; }
     /// From then on the segments of a new query continue it.
     void SetFirstRecordShown(bool bShown) { m_bFirstRecordShown = bShown; }
