@@ -35,7 +35,7 @@ SurfaceLayout_t CVideoSurfaceRegistry::Layout(VideoWndId_t id) const
     return found == m_entries.end() ? SurfaceLayout_t() : found->second.layout;
 }
 
-void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame)
+void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame, const FrameTimes_t& times)
 {
     const std::lock_guard lock(m_mutex);
     const auto found = m_entries.find(id);
@@ -44,6 +44,7 @@ void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame)
 
     Entry_t& entry = found->second;
     entry.frame.swap(frame);
+    entry.times = times;
     entry.painted = entry.frame.isNull();
     if (!entry.frame.isNull())
         ++entry.counts.presented;
@@ -121,13 +122,34 @@ void CVideoSurfaceRegistry::SetLayout(VideoWndId_t id, const SurfaceLayout_t& la
     }
 }
 
-QImage CVideoSurfaceRegistry::TakeForPainting(VideoWndId_t id)
+QImage CVideoSurfaceRegistry::TakeForPainting(VideoWndId_t id, FrameTimes_t& times)
 {
     const std::lock_guard lock(m_mutex);
     Entry_t& entry = m_entries.at(id);
-    if (!std::exchange(entry.painted, true))
+    if (!std::exchange(entry.painted, true)) {
         ++entry.counts.painted;
+        times = entry.times;
+    }
     return entry.frame;
+}
+
+void CVideoSurfaceRegistry::KeepFrameTimes(bool keep)
+{
+    const std::lock_guard lock(m_timesMutex);
+    m_keepTimes = keep;
+}
+
+std::vector<FrameTimes_t> CVideoSurfaceRegistry::TakeFrameTimes()
+{
+    const std::lock_guard lock(m_timesMutex);
+    return std::exchange(m_keptTimes, {});
+}
+
+void CVideoSurfaceRegistry::KeepPainted(const FrameTimes_t& times)
+{
+    const std::lock_guard lock(m_timesMutex);
+    if (m_keepTimes)
+        m_keptTimes.push_back(times);
 }
 
 void CVideoSurfaceRegistry::AnnounceFrames()
