@@ -12,6 +12,8 @@ namespace {
 /// Frames that come sooner after the last repaint wait for the next one: shorter than the frame interval of any
 /// camera, and long enough to paint a whole wall at once.
 constexpr qint64 ShortestAnnounceIntervalMs = 10;
+/// The same for a live picture from the network, which has waited for nothing else on its way.
+constexpr qint64 ShortestLiveAnnounceIntervalMs = 4;
 
 } // namespace
 
@@ -48,12 +50,14 @@ void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame, const FrameTi
     entry.painted = entry.frame.isNull();
     if (!entry.frame.isNull())
         ++entry.counts.presented;
-    if (!std::exchange(entry.announced, false))
-        return;
 
-    // One event serves every surface that gets a frame before the GUI thread comes to it.
-    m_unannounced.push_back(id);
-    if (m_unannounced.size() == 1)
+    // One event serves every surface that gets a frame before the GUI thread comes to it. A live picture from the
+    // network is announced at once, with whatever waits beside it.
+    const bool waiting = !m_unannounced.empty();
+    if (std::exchange(entry.announced, false))
+        m_unannounced.push_back(id);
+    const bool atOnce = times.received && !std::exchange(m_announceAtOnce, true);
+    if ((!waiting && !m_unannounced.empty()) || atOnce)
         QMetaObject::invokeMethod(this, &CVideoSurfaceRegistry::AnnounceFrames, Qt::QueuedConnection);
 }
 
@@ -154,9 +158,21 @@ void CVideoSurfaceRegistry::KeepPainted(const FrameTimes_t& times)
 
 void CVideoSurfaceRegistry::AnnounceFrames()
 {
+    bool atOnce = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        atOnce = std::exchange(m_announceAtOnce, false);
+        if (m_unannounced.empty())
+            return;
+    }
     // Each announcement costs a repaint and a copy to the screen, whatever the number of surfaces it serves.
-    if (m_sinceAnnounced.isValid() && m_sinceAnnounced.elapsed() < ShortestAnnounceIntervalMs) {
-        QTimer::singleShot(ShortestAnnounceIntervalMs - m_sinceAnnounced.elapsed(), Qt::PreciseTimer, this,
+    const qint64 interval = atOnce ? ShortestLiveAnnounceIntervalMs : ShortestAnnounceIntervalMs;
+    if (m_sinceAnnounced.isValid() && m_sinceAnnounced.elapsed() < interval) {
+        if (atOnce) {
+            const std::lock_guard lock(m_mutex);
+            m_announceAtOnce = true;
+        }
+        QTimer::singleShot(interval - m_sinceAnnounced.elapsed(), Qt::PreciseTimer, this,
                            &CVideoSurfaceRegistry::AnnounceFrames);
         return;
     }

@@ -92,6 +92,7 @@ private:
     mutable std::mutex m_mutex;
     std::unordered_map<VideoWndId_t, Entry_t> m_entries;
     std::vector<VideoWndId_t> m_unannounced;
+    bool m_announceAtOnce = false;  ///< an announcement that does not wait for the shortest interval is on its way
     QElapsedTimer m_sinceAnnounced; ///< GUI thread only
     VideoWndId_t m_lastId = 0;
 
