@@ -290,8 +290,11 @@ void CLivePlayer::Decoded(CStream& stream, const Packet_t& packet, Ms due, Ms st
     if (frames.empty())
         return;
     const Ms now = stream.lastDecoded = SteadyNow();
-    const bool worthDrawing = (now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
-                              && TimeOf(frames.back()) + LateLimit >= startTime;
+    // A file's first picture is shown at once, though it leads up to the place that the time of day gives: so the
+    // window is not blank while the rest of the way is decoded.
+    const bool worthDrawing = stream.lastShown == 0
+                              || ((now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
+                                  && TimeOf(frames.back()) + LateLimit >= startTime);
     if (!worthDrawing)
         return;
     stream.lastShown = now;
