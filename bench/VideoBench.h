@@ -9,13 +9,15 @@
 inline constexpr int ClipFramesPerSecond = 25;
 inline constexpr int ClipSeconds = 12;
 
-/// A noisy clip, which is as hard to decode as a real camera's. It is made once and kept beside the program.
-inline QString BenchClip(const QString& size, const QString& bitRate)
+/// A noisy clip, which is as hard to decode as a real camera's, with a key frame every two seconds. It is made once
+/// and kept beside the program.
+inline QString BenchClip(const QString& size, const QString& bitRate, int iSeconds = ClipSeconds)
 {
-    const QString path = QCoreApplication::applicationDirPath() + "/../bench-" + size + ".mkv";
+    const QString length = iSeconds == ClipSeconds ? QString() : QString("-%1s").arg(iSeconds);
+    const QString path = QCoreApplication::applicationDirPath() + "/../bench-" + size + length + ".mkv";
     if (!QFile::exists(path)) {
         const QString source =
-            QString("testsrc2=s=%1:r=%2:d=%3,noise=alls=6:allf=t").arg(size).arg(ClipFramesPerSecond).arg(ClipSeconds);
+            QString("testsrc2=s=%1:r=%2:d=%3,noise=alls=6:allf=t").arg(size).arg(ClipFramesPerSecond).arg(iSeconds);
         const QString partial = path + ".partial";
         Video::Run("ffmpeg",
                    {"-y",       "-f",       "lavfi",   "-i", source,     "-c:v",          "libx264", "-preset",

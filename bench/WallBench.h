@@ -106,7 +106,7 @@ protected:
         PrintFigure("gui_delay_p99_ms", delays.at(delays.size() * 99 / 100));
     }
 
-private:
+protected:
     static constexpr int Rounds = 5;
     static constexpr int WarmUpSeconds = 4;
     static constexpr int ProbeIntervalMs = 20;

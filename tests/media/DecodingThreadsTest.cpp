@@ -355,3 +355,28 @@ TEST(DecodingThreadsTest, WorkThatFallsDueTogetherStaysOnTheFewestThreadsThatTak
     EXPECT_GE(manyUsed, 4u);
     EXPECT_LT(manyLatest, 12 * 20ms) << "the round does not wait for one thread";
 }
+
+// A picture of a network camera that plays without delay is posted when it falls due: it has nothing to spare.
+TEST(DecodingThreadsTest, WorkPostedAfterItFellDueIsLeftToTheThreadsAtWorkOnlyBriefly)
+{
+    using Clock = CDecodingThreads::Clock;
+    CDecodingThreads pool(2, LongWait);
+    CLane busy(pool);
+    CLane late(pool);
+    std::promise<void> busyStarted;
+    busy.Post(Clock::now(), [&] {
+        busyStarted.set_value();
+        std::this_thread::sleep_for(150ms);
+    });
+    busyStarted.get_future().wait();
+
+    std::promise<Clock::duration> waited;
+    const Clock::time_point due = Clock::now();
+    late.Post(due, [&] { waited.set_value(Clock::now() - due); });
+    const auto ms = [](Clock::duration span) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+    };
+    EXPECT_LT(ms(waited.get_future().get()), ms(CDecodingThreads::MostDelayToShare * 2 / 3))
+        << "it was left to the busy thread";
+    EXPECT_TRUE(busy.WaitForAtMost(0, Clock::now() + 5s));
+}

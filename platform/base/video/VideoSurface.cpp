@@ -50,7 +50,10 @@ void CVideoSurface::Paint(QPainter& painter, const QColor& ground)
 {
     auto& registry = CVideoSurfaceRegistry::Instance();
     const SurfaceLayout_t layout = registry.Layout(m_id);
-    const QImage frame = registry.TakeForPainting(m_id);
+    FrameTimes_t times;
+    const QImage frame = registry.TakeForPainting(m_id, times);
+    if (times.received)
+        times.paintBegun = SteadyMicroseconds();
 
     const QRect picture = frame.isNull() ? QRect() : layout.drawRect;
     for (const QRect& margin : QRegion(QRect(QPoint(), layout.size)) - picture)
@@ -59,6 +62,10 @@ void CVideoSurface::Paint(QPainter& painter, const QColor& ground)
     // A plain copy, except between a resize and the player's next frame.
     if (!frame.isNull())
         painter.drawImage(picture, frame);
+    if (times.received) {
+        times.painted = SteadyMicroseconds();
+        registry.KeepPainted(times);
+    }
 }
 
 } // namespace Common

@@ -12,6 +12,8 @@ namespace {
 /// Frames that come sooner after the last repaint wait for the next one: shorter than the frame interval of any
 /// camera, and long enough to paint a whole wall at once.
 constexpr qint64 ShortestAnnounceIntervalMs = 10;
+/// The same for a live picture from the network, which has waited for nothing else on its way.
+constexpr qint64 ShortestLiveAnnounceIntervalMs = 4;
 
 } // namespace
 
@@ -35,7 +37,7 @@ SurfaceLayout_t CVideoSurfaceRegistry::Layout(VideoWndId_t id) const
     return found == m_entries.end() ? SurfaceLayout_t() : found->second.layout;
 }
 
-void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame)
+void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame, const FrameTimes_t& times)
 {
     const std::lock_guard lock(m_mutex);
     const auto found = m_entries.find(id);
@@ -44,15 +46,18 @@ void CVideoSurfaceRegistry::Present(VideoWndId_t id, QImage frame)
 
     Entry_t& entry = found->second;
     entry.frame.swap(frame);
+    entry.times = times;
     entry.painted = entry.frame.isNull();
     if (!entry.frame.isNull())
         ++entry.counts.presented;
-    if (!std::exchange(entry.announced, false))
-        return;
 
-    // One event serves every surface that gets a frame before the GUI thread comes to it.
-    m_unannounced.push_back(id);
-    if (m_unannounced.size() == 1)
+    // One event serves every surface that gets a frame before the GUI thread comes to it. A live picture from the
+    // network is announced at once, with whatever waits beside it.
+    const bool waiting = !m_unannounced.empty();
+    if (std::exchange(entry.announced, false))
+        m_unannounced.push_back(id);
+    const bool atOnce = times.received && !std::exchange(m_announceAtOnce, true);
+    if ((!waiting && !m_unannounced.empty()) || atOnce)
         QMetaObject::invokeMethod(this, &CVideoSurfaceRegistry::AnnounceFrames, Qt::QueuedConnection);
 }
 
@@ -121,20 +126,53 @@ void CVideoSurfaceRegistry::SetLayout(VideoWndId_t id, const SurfaceLayout_t& la
     }
 }
 
-QImage CVideoSurfaceRegistry::TakeForPainting(VideoWndId_t id)
+QImage CVideoSurfaceRegistry::TakeForPainting(VideoWndId_t id, FrameTimes_t& times)
 {
     const std::lock_guard lock(m_mutex);
     Entry_t& entry = m_entries.at(id);
-    if (!std::exchange(entry.painted, true))
+    if (!std::exchange(entry.painted, true)) {
         ++entry.counts.painted;
+        times = entry.times;
+    }
     return entry.frame;
+}
+
+void CVideoSurfaceRegistry::KeepFrameTimes(bool keep)
+{
+    const std::lock_guard lock(m_timesMutex);
+    m_keepTimes = keep;
+}
+
+std::vector<FrameTimes_t> CVideoSurfaceRegistry::TakeFrameTimes()
+{
+    const std::lock_guard lock(m_timesMutex);
+    return std::exchange(m_keptTimes, {});
+}
+
+void CVideoSurfaceRegistry::KeepPainted(const FrameTimes_t& times)
+{
+    const std::lock_guard lock(m_timesMutex);
+    if (m_keepTimes)
+        m_keptTimes.push_back(times);
 }
 
 void CVideoSurfaceRegistry::AnnounceFrames()
 {
+    bool atOnce = false;
+    {
+        const std::lock_guard lock(m_mutex);
+        atOnce = std::exchange(m_announceAtOnce, false);
+        if (m_unannounced.empty())
+            return;
+    }
     // Each announcement costs a repaint and a copy to the screen, whatever the number of surfaces it serves.
-    if (m_sinceAnnounced.isValid() && m_sinceAnnounced.elapsed() < ShortestAnnounceIntervalMs) {
-        QTimer::singleShot(ShortestAnnounceIntervalMs - m_sinceAnnounced.elapsed(), Qt::PreciseTimer, this,
+    const qint64 interval = atOnce ? ShortestLiveAnnounceIntervalMs : ShortestAnnounceIntervalMs;
+    if (m_sinceAnnounced.isValid() && m_sinceAnnounced.elapsed() < interval) {
+        if (atOnce) {
+            const std::lock_guard lock(m_mutex);
+            m_announceAtOnce = true;
+        }
+        QTimer::singleShot(interval - m_sinceAnnounced.elapsed(), Qt::PreciseTimer, this,
                            &CVideoSurfaceRegistry::AnnounceFrames);
         return;
     }

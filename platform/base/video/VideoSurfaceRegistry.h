@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/video/FrameTimes.h"
 #include "base/video/VideoSurface.h"
 
 #include <QElapsedTimer>
@@ -42,7 +43,7 @@ public:
     SurfaceLayout_t Layout(VideoWndId_t id) const;
 
     /// Replaces the surface's frame and has it repainted. A null frame clears the surface.
-    void Present(VideoWndId_t id, QImage frame);
+    void Present(VideoWndId_t id, QImage frame, const FrameTimes_t& times = {});
     QImage Frame(VideoWndId_t id) const;
     SurfaceCounts_t Counts(VideoWndId_t id) const;
 
@@ -54,6 +55,10 @@ public:
     /// Null for an unknown id. GUI thread only; the surface's parent is the widget that shows it.
     CVideoSurface* Find(VideoWndId_t id) const;
 
+    /// While on, the times of every timed picture that is painted are kept, to measure where its time goes.
+    void KeepFrameTimes(bool keep);
+    std::vector<FrameTimes_t> TakeFrameTimes();
+
 private:
     friend class CVideoSurface;
 
@@ -62,6 +67,7 @@ private:
         CVideoSurface* surface = nullptr;
         SurfaceLayout_t layout;
         QImage frame;
+        FrameTimes_t times;
         SurfaceCounts_t counts;
         bool announced = true;
         bool painted = true;
@@ -78,14 +84,21 @@ private:
     VideoWndId_t Add(CVideoSurface* surface);
     void Remove(VideoWndId_t id);
     void SetLayout(VideoWndId_t id, const SurfaceLayout_t& layout);
-    QImage TakeForPainting(VideoWndId_t id);
+    /// Also gives the frame's times, the first time it is painted.
+    QImage TakeForPainting(VideoWndId_t id, FrameTimes_t& times);
+    void KeepPainted(const FrameTimes_t& times);
     void AnnounceFrames();
 
     mutable std::mutex m_mutex;
     std::unordered_map<VideoWndId_t, Entry_t> m_entries;
     std::vector<VideoWndId_t> m_unannounced;
+    bool m_announceAtOnce = false;  ///< an announcement that does not wait for the shortest interval is on its way
     QElapsedTimer m_sinceAnnounced; ///< GUI thread only
     VideoWndId_t m_lastId = 0;
+
+    std::mutex m_timesMutex;
+    bool m_keepTimes = false;
+    std::vector<FrameTimes_t> m_keptTimes;
 
     std::mutex m_watchMutex;
     std::map<const void*, Watch_t> m_watches;

@@ -142,19 +142,23 @@ void CDecodingThreads::Enqueue(Entry_t entry)
 
 bool CDecodingThreads::LeftToThoseAtWork(Queue::iterator first, Clock::time_point now) const
 {
-    return m_working > 0 && now < first->due + MostDelayToShare && !NeedsAnotherThread(first, now);
+    return m_working > 0 && now < first->due + first->DelayToShare() && !NeedsAnotherThread(first, now);
 }
 
 bool CDecodingThreads::NeedsAnotherThread(Queue::iterator next, Clock::time_point now) const
 {
     int due = 0;
+    std::chrono::milliseconds delay = MostDelayToShare;
     for (auto entry = next; entry != m_queue.end() && entry->due <= now; ++entry) {
         // A caller that waits for its work has it done at once.
         if (entry->job)
             return true;
-        due += !entry->lane->m_busy;
+        if (entry->lane->m_busy)
+            continue;
+        ++due;
+        delay = std::min(delay, entry->DelayToShare());
     }
-    return due * m_usualCost > m_working * MostDelayToShare;
+    return due * m_usualCost > m_working * delay;
 }
 
 void CDecodingThreads::WaitForWork(std::unique_lock<std::mutex>& lock)
@@ -209,7 +213,7 @@ CDecodingThreads::Queue::iterator CDecodingThreads::WaitForDueEntry(std::unique_
         return m_queue.end();
     }
     // A copy: the entry may be taken or dropped while this thread waits.
-    const Clock::time_point time = first->due <= now ? first->due + MostDelayToShare : first->due;
+    const Clock::time_point time = first->due <= now ? first->due + first->DelayToShare() : first->due;
     if (m_watchingClock) {
         // The watcher may be waiting for later work, if this became free only now.
         if (time < m_watchedDue)
@@ -290,7 +294,7 @@ void CLane::Post(Clock::time_point due, std::function<void()> work)
     // The queue keeps the order of asking among equal times, and so the lane's order.
     m_lastDue = std::max(m_lastDue, due);
     ++m_left;
-    m_threads.Enqueue({m_lastDue, nullptr, this, std::move(work)});
+    m_threads.Enqueue({m_lastDue, nullptr, this, std::move(work), m_lastDue <= Clock::now()});
 }
 
 void CLane::Cancel()

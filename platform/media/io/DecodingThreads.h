@@ -58,6 +58,9 @@ public:
     /// How much later than its time work that falls due together may be taken, for the threads at work to take it
     /// up rather than wake another. Work that a caller waits for wakes another at once.
     static constexpr std::chrono::milliseconds MostDelayToShare{30};
+    /// The same for work that is posted no sooner than it falls due, as a network camera's picture that plays in real
+    /// time: it has nothing to spare.
+    static constexpr std::chrono::milliseconds LateDelayToShare{5};
 
     /// Starts `threads` threads, and takes on more when the work falls behind, up to `mostThreads`.
     explicit CDecodingThreads(int threads, std::chrono::milliseconds mostWait = UsualMostWait, int mostThreads = 0,
@@ -95,6 +98,10 @@ private:
         Job_t* job = nullptr;
         CLane* lane = nullptr;
         std::function<void()> posted;
+        /// Posted no sooner than it fell due: the threads at work may take it up only a little later.
+        bool late = false;
+
+        std::chrono::milliseconds DelayToShare() const { return late ? LateDelayToShare : MostDelayToShare; }
     };
     using Queue = std::deque<Entry_t>;
 

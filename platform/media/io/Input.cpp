@@ -2,6 +2,7 @@
 
 #include "api/ResultCode.h"
 #include "api/video/FileFormats.h"
+#include "base/video/FrameTimes.h"
 #include "media/io/FFmpeg.h"
 
 #include <QFileInfo>
@@ -128,6 +129,8 @@ int CInput::Read(Packet_t& packet)
         if (error < 0)
             return IsPastDeadline() ? ResultCode::RequestTimedOut : ResultCode::StreamLost;
     } while (data.stream_index != m_videoIndex && data.stream_index != m_audioIndex);
+    // The read of a stream returns as soon as the last piece of the packet has come.
+    packet.received = m_timeout > 0 ? Common::SteadyMicroseconds() : 0;
 
     av_packet_rescale_ts(&data, m_context->streams[data.stream_index]->time_base, Milliseconds);
     const auto relative = [this](int64_t stamp, Ms fallback) {

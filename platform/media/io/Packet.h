@@ -35,8 +35,9 @@ struct Packet_t
     std::shared_ptr<const Tracks_t> tracks;
     bool video = false;
     bool key = false;
-    Ms time = 0;       ///< when it is shown
-    Ms decodeTime = 0; ///< rises from packet to packet, which the former need not
+    Ms time = 0;               ///< when it is shown
+    Ms decodeTime = 0;         ///< rises from packet to packet, which the former need not
+    std::int64_t received = 0; ///< when it was read from the network, in microseconds of the steady clock; else 0
 
     int Size() const;
     void Shift(Ms offset)

@@ -73,7 +73,7 @@ void CDisplay::SetWake(std::function<void()> wake)
     m_wake = std::move(wake);
 }
 
-void CDisplay::Show(const FramePtr& frame)
+void CDisplay::Show(const FramePtr& frame, Common::FrameTimes_t times)
 {
     Snapshot_t shown = Snapshot();
     const bool isNew = frame != shown.picture.frame;
@@ -98,8 +98,12 @@ void CDisplay::Show(const FramePtr& frame)
     m_firstFrame = false;
 
     QImage image = m_renderer.Render(shown.picture, *shown.settings, SizeFor(layout.drawRect));
+    if (!isNew)
+        times = {};
+    else if (times.received)
+        times.rendered = Common::SteadyMicroseconds();
     if (!image.isNull())
-        registry.Present(surface, std::move(image));
+        registry.Present(surface, std::move(image), times);
 }
 
 void CDisplay::Forget()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/video/FrameTimes.h"
 #include "base/video/VideoSurface.h"
 #include "media/picture/Renderer.h"
 
@@ -42,7 +43,8 @@ public:
     /// `wake` is called, on any thread, when the frame that is shown needs drawing again.
     void SetWake(std::function<void()> wake);
     /// Draws the frame, unless it is the one that is shown and nothing has changed.
-    void Show(const FramePtr& frame);
+    /// The times are those of a new live picture, which the display completes.
+    void Show(const FramePtr& frame, Common::FrameTimes_t times = {});
     void Forget();
 
 private:

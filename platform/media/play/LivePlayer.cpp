@@ -279,13 +279,22 @@ void CLivePlayer::Decoded(CStream& stream, const Packet_t& packet, Ms due, Ms st
     }
     // The picture is drawn by the thread that decoded it, while it is still in that processor's cache; the first
     // one after a failure only once it has been told of.
+    Common::FrameTimes_t times;
+    times.received = packet.received;
+    if (times.received)
+        times.taken = Common::SteadyMicroseconds();
     const std::vector<FramePtr> frames = stream.decoder.Decode(packet);
+    if (times.received)
+        times.decoded = Common::SteadyMicroseconds();
     WhileRunning([&](Outputs_t& outputs) { outputs.meter.Count(packet, stream.decoder.LastPacketWasDamaged()); });
     if (frames.empty())
         return;
     const Ms now = stream.lastDecoded = SteadyNow();
-    const bool worthDrawing = (now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
-                              && TimeOf(frames.back()) + LateLimit >= startTime;
+    // A file's first picture is shown at once, though it leads up to the place that the time of day gives: so the
+    // window is not blank while the rest of the way is decoded.
+    const bool worthDrawing = stream.lastShown == 0
+                              || ((now - due <= LateLimit || now - stream.lastShown >= LongestBlank)
+                                  && TimeOf(frames.back()) + LateLimit >= startTime);
     if (!worthDrawing)
         return;
     stream.lastShown = now;
@@ -295,7 +304,7 @@ void CLivePlayer::Decoded(CStream& stream, const Packet_t& packet, Ms due, Ms st
         Report({PlayerEvent_t::Opened, ResultCode::Success});
         Report({PlayerEvent_t::FirstData});
     }
-    Draw(frames.back());
+    Draw(frames.back(), times);
     ReportSize(frames.back());
 }
 

@@ -107,9 +107,9 @@ void CPlayer::Show(const FramePtr& frame)
     ReportSize(frame);
 }
 
-void CPlayer::Draw(const FramePtr& frame)
+void CPlayer::Draw(const FramePtr& frame, const Common::FrameTimes_t& times)
 {
-    WhileRunning([&](Outputs_t& outputs) { outputs.display.Show(frame); });
+    WhileRunning([&](Outputs_t& outputs) { outputs.display.Show(frame, times); });
 }
 
 void CPlayer::ReportSize(const FramePtr& frame)

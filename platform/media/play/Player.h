@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/video/FrameTimes.h"
 #include "media/io/Footage.h"
 #include "media/io/Recording.h"
 #include "media/io/StreamMeter.h"
@@ -70,7 +71,7 @@ protected:
     /// Shows the frame and reports NewPicture if need be.
     void Show(const FramePtr& frame);
     /// The two halves of Show: the first may run on another thread while this one waits for it.
-    void Draw(const FramePtr& frame);
+    void Draw(const FramePtr& frame, const Common::FrameTimes_t& times = {});
     void ReportSize(const FramePtr& frame);
     void ExpectNewPicture() { m_shownSize = {}; }
     CStreamMeter& Meter() const { return m_outputs->meter; }

@@ -1,9 +1,12 @@
-// test_rtsp_server PORT PIPELINE [USER PASSWORD]: serves rtsp://127.0.0.1:PORT/camera, and prints the port.
+// test_rtsp_server [--shared] PORT PIPELINE [USER PASSWORD]: serves rtsp://127.0.0.1:PORT/camera, and prints the
+// port. Each viewer gets a pipeline of its own, unless shared: then all watch the one that the first viewer started,
+// and it runs on while nobody watches.
 
 #include <gst/rtsp-server/rtsp-server.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/prctl.h>
 
 namespace {
@@ -23,6 +26,11 @@ void RequirePassword(GstRTSPServer* server, GstRTSPMediaFactory* factory, const 
 
 int main(int argc, char** argv)
 {
+    const bool shared = argc > 1 && std::strcmp(argv[1], "--shared") == 0;
+    if (shared) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3 && argc != 5)
         return 2;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -33,6 +41,11 @@ int main(int argc, char** argv)
     gst_rtsp_server_set_service(server, argv[1]);
     GstRTSPMediaFactory* factory = gst_rtsp_media_factory_new();
     gst_rtsp_media_factory_set_launch(factory, argv[2]);
+    if (shared) {
+        gst_rtsp_media_factory_set_shared(factory, TRUE);
+        gst_rtsp_media_factory_set_suspend_mode(factory, GST_RTSP_SUSPEND_MODE_NONE);
+        gst_rtsp_media_factory_set_stop_on_disconnect(factory, FALSE);
+    }
     if (argc == 5)
         RequirePassword(server, factory, argv[3], argv[4]);
     gst_rtsp_mount_points_add_factory(gst_rtsp_server_get_mount_points(server), "/camera", factory);
