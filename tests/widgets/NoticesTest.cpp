@@ -32,6 +32,15 @@ protected:
         return cards;
     }
 
+    /// The notices' parent, shown in the screen's upper left part.
+    bool ShowAsParent(QWidget& window)
+    {
+        window.setGeometry(40, 40, 1200, 700);
+        window.show();
+        notifier.SetParent(&window);
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
     static std::string Shown() { return Cards().keys().join(',').toStdString(); }
 
     WyMessageNotify& notifier = WyMessageNotify::Instance();
@@ -56,10 +65,7 @@ TEST_F(Notices, TheNewestStayAndAKeyReplacesItsForerunner)
 TEST_F(Notices, CardsStandInTheWindowsLowerRightCornerTheNewestLowest)
 {
     QWidget window;
-    window.setGeometry(40, 40, 1200, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    notifier.SetParent(&window);
+    ASSERT_TRUE(ShowAsParent(window));
     notifier.AddTextNotification("older");
     notifier.AddTextNotification("newer");
     ASSERT_EQ(Shown(), "newer,older");
@@ -78,10 +84,7 @@ TEST_F(Notices, CardsStandInTheWindowsLowerRightCornerTheNewestLowest)
 TEST_F(Notices, AnOpenPopUpStaysAboveTheCards)
 {
     QWidget window;
-    window.setGeometry(40, 40, 1200, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    notifier.SetParent(&window);
+    ASSERT_TRUE(ShowAsParent(window));
 
     QWidget popup(&window, Qt::Popup);
     popup.setAutoFillBackground(true);
