@@ -61,6 +61,15 @@ public:
     virtual void OnNotify(const Param& param) = 0;
 };
 
+/// What a lock query found.
+struct LockList_t
+{
+    std::vector<Lock_Info_t> vecLocks;
+    /// Of the entry that the last query answered with: -1 when it found nothing or failed, when the locks are those
+    /// of a query before.
+    int iIndex = -1;
+};
+
 /// Every change is also Pushed, to the object that made it too.
 class IRecordLock : public WyPluginAPI::CObservable<IRecordLockObserver>
 {
@@ -72,7 +81,7 @@ public:
     virtual int DeleteLock(const Lock_Info_t& lock) = 0;
     virtual int QueryLock(const LockQuery_t& query) = 0;
     /// What the last query found, with later changes, for one channel or (empty) for all.
-    virtual std::vector<Lock_Info_t> GetLockList(const std::string& strChannelId) const = 0;
+    virtual LockList_t GetLockList(const std::string& strChannelId) const = 0;
     /// How this site wants locks to be asked for.
     virtual void GetLockQueryOption(bool& bAllTimes) const = 0;
 };

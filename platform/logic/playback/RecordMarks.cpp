@@ -144,6 +144,11 @@ int CRecordLock::DeleteLock(const Lock_Info_t& lock)
 int CRecordLock::QueryLock(const LockQuery_t& query)
 {
     return Request({LockNotice_e::QueryResult, 0, 0, m_iObjectId, {}, {}}, [this, query](Site::CSite& site, Param&) {
+        {
+            // A query that fails leaves the locks of the one before, which answer nothing of this one.
+            const std::lock_guard lock(m_mutex);
+            m_iLockIndex = -1;
+        }
         RequireChannelRight(Session(), query.strChannelId, ChannelRight_e::Playback);
         std::vector<Lock_Info_t> vecLocks = site.Module<Site::CRecordMarks>().Locks(
             query.strChannelId, query.eSource, query.tBegin, EndOfQuery(query.tEnd));
@@ -151,14 +156,15 @@ int CRecordLock::QueryLock(const LockQuery_t& query)
             found = WithDates(found);
         const std::lock_guard lock(m_mutex);
         m_strChannelId = query.strChannelId;
+        m_iLockIndex = vecLocks.empty() ? -1 : 0;
         m_vecLocks = std::move(vecLocks);
     });
 }
 
-std::vector<Lock_Info_t> CRecordLock::GetLockList(const std::string& strChannelId) const
+LockList_t CRecordLock::GetLockList(const std::string& strChannelId) const
 {
     const std::lock_guard lock(m_mutex);
-    return OfChannel(m_vecLocks, strChannelId);
+    return {OfChannel(m_vecLocks, strChannelId), m_iLockIndex};
 }
 
 void CRecordLock::GetLockQueryOption(bool& bAllTimes) const

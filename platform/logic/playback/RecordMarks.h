@@ -45,7 +45,7 @@ public:
     int AddLock(const PlaybackLogical::LockRequest_t& request) override;
     int DeleteLock(const PlaybackLogical::Lock_Info_t& lock) override;
     int QueryLock(const PlaybackLogical::LockQuery_t& query) override;
-    std::vector<PlaybackLogical::Lock_Info_t> GetLockList(const std::string& strChannelId) const override;
+    PlaybackLogical::LockList_t GetLockList(const std::string& strChannelId) const override;
     void GetLockQueryOption(bool& bAllTimes) const override;
 
 private:
@@ -56,6 +56,7 @@ private:
     mutable std::mutex m_mutex;
     std::string m_strChannelId;
     std::vector<PlaybackLogical::Lock_Info_t> m_vecLocks;
+    int m_iLockIndex = -1; ///< of the last query's answer
 };
 
 } // namespace Logic

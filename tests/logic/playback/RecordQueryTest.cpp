@@ -177,8 +177,20 @@ TEST_F(RecordQueryTest, TagsAndLocksAreStoredAndPushedToOtherWindows)
     pLocks->AddLock(request);
     const Lock_Info_t lock = lockNotices.Take(LockNotice_e::OperationResult).lock;
     EXPECT_EQ(lockNotices.Take(LockNotice_e::Pushed).lock.strBeginTime, std::to_string(m_tDay));
-    EXPECT_EQ(QDateTime::fromString(pLocks->GetLockList({}).at(0).strEndTime.c_str(), Qt::ISODate).toSecsSinceEpoch(),
+    EXPECT_EQ(QDateTime::fromString(pLocks->GetLockList({}).vecLocks.at(0).strEndTime.c_str(), Qt::ISODate).toSecsSinceEpoch(),
               m_tDay + 60);
+
+    // A query answers with the locks it found; one that is refused answers with none, though the list still holds
+    // those of the query before.
+    pLocks->QueryLock({Sample::MainGate});
+    EXPECT_EQ(lockNotices.Take(LockNotice_e::QueryResult).iResult, ResultCode::Success);
+    EXPECT_EQ(pLocks->GetLockList({}).iIndex, 0);
+    Admin({"deny-channel", Administrator, Sample::Lobby, "playback"});
+    pLocks->QueryLock({Sample::Lobby});
+    EXPECT_EQ(lockNotices.Take(LockNotice_e::QueryResult).iResult, ResultCode::NoPermission);
+    EXPECT_EQ(pLocks->GetLockList({}).iIndex, -1);
+    EXPECT_EQ(pLocks->GetLockList({}).vecLocks.size(), 1u);
+
     for (const int iExpected : {ResultCode::Success, ResultCode::LockAlreadyDeleted}) {
         pLocks->DeleteLock(lock);
         EXPECT_EQ(lockNotices.Take(LockNotice_e::OperationResult).iResult, iExpected);

@@ -36,6 +36,7 @@ signals:
 
 protected:
     void CreateButton(int iId) override;
+    bool KeepsEarlierButtons() const override { return true; }
     void OnBtnClicked(int iId) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;

@@ -60,8 +60,12 @@ CWndBottomBar::CWndBottomBar(QWidget* pParent) : CWndBar(pParent), m_pLabel(new 
 
 void CWndBottomBar::InitButtons(const std::vector<int>& ids)
 {
-    RemoveButtonsExcept(ids);
-    RemoveLinkChannelCombo();
+    if (!KeepsEarlierButtons()) {
+        RemoveButtonsExcept(ids);
+        RemoveLinkChannelCombo();
+    } else if (std::count(ids.begin(), ids.end(), LinkChannelBtn) > 0) {
+        RemoveLinkChannelCombo();
+    }
     for (const int iId : ids) {
         if (iId == LinkChannelBtn)
             CreateLinkChannelCombo();

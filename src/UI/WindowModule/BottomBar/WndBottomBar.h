@@ -91,6 +91,8 @@ protected:
     explicit CWndBottomBar(QWidget* pParent);
 
     virtual void CreateButton(int iId) = 0;
+    /// A bar that keeps what it built before only adds buttons, and replaces its selector only with a new one.
+    virtual bool KeepsEarlierButtons() const { return false; }
     /// The target-type boxes of a live bar get wider gaps around them.
     void SetTargetTypeFlag() { m_bTargetType = true; }
     /// Places what a bar has besides its buttons, in the room that they and the selector have left.

@@ -109,13 +109,12 @@ QString CSleepDeviceMask::GetStateText() const
 
 void CSleepDeviceMask::OnSleepStateChanged(int iState)
 {
-    const bool bWasAsleep = IsDeviceAsleep();
     m_iState = iState;
     CBaseVideoWnd* pWnd = GetVideoWnd();
     if (!IsMaskActive()) {
         SetMaskShow(false, false);
-        // The window's own picture comes back; other windows may have hidden theirs for reasons of their own.
-        if (pWnd && bWasAsleep)
+        // The window's own picture comes back.
+        if (pWnd)
             pWnd->SetCenterPixmapShown(true);
     } else {
         // The mask's button and text stand where the window paints its own picture and tip.

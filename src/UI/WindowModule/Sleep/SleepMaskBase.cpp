@@ -194,7 +194,6 @@ void CSleepMaskBase::OnShowTimeOut()
 void CSleepMaskBase::mousePressEvent(QMouseEvent* pEvent)
 {
     m_bLeftPressed = pEvent->button() == Qt::LeftButton;
-    m_pressPoint = pEvent->pos();
     emit SignalPressPressEvent(pEvent->pos());
     emit SignalPressReleaseEvent(pEvent->pos().x(), pEvent->pos().y());
 }
@@ -216,9 +215,7 @@ void CSleepMaskBase::mouseDoubleClickEvent(QMouseEvent* pEvent)
 
 void CSleepMaskBase::mouseMoveEvent(QMouseEvent* pEvent)
 {
-    const bool bDrag = m_bLeftPressed && (pEvent->buttons() & Qt::LeftButton)
-                       && IsDragDistance(QRect(m_pressPoint, pEvent->pos()));
-    if (!bDrag)
+    if (!m_bLeftPressed || !(pEvent->buttons() & Qt::LeftButton))
         return;
     m_bLeftPressed = false; // the drag swallows the release
     const QPointer<CSleepMaskBase> self(this);

@@ -84,7 +84,6 @@ private:
     int m_iTopBarHeight = 0;
     QTimer* m_pFullScreenTimer = nullptr;
     QTimer* m_pShowTimer = nullptr;
-    QPoint m_pressPoint;
     bool m_bLeftPressed = false;
 };
 

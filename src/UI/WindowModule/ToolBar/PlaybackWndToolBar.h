@@ -36,6 +36,7 @@ public:
     void InitStyle() override { ApplyNamedStyle("VideoWndToolBar"); }
 
 protected:
+    bool KeepsEarlierButtons() const override { return true; }
     void CreateButton(int iId) override;
     bool TakesIconSize(int iId) const override;
 };

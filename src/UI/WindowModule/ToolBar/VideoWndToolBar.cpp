@@ -79,7 +79,8 @@ int CVideoWndToolBar::TitleTop() const
 
 void CVideoWndToolBar::InitButtons(const std::vector<int>& ids)
 {
-    RemoveButtonsExcept({});
+    if (!KeepsEarlierButtons())
+        RemoveButtonsExcept({});
     for (const int iId : ids) {
         if (!GetButton(iId))
             CreateButton(iId);

@@ -23,7 +23,8 @@ public:
 
     /// The ids that a window of this kind of use shows.
     virtual std::vector<int> GetBtnList(int iKind) const = 0;
-    /// Replaces the buttons; ids that the bar does not know are skipped.
+    /// Replaces the buttons (a bar that keeps its earlier ones only adds); ids that the bar does not know are
+    /// skipped.
     void InitButtons(const std::vector<int>& ids);
     void UpdateBtnPos() override;
     /// Also sets the tool tip that says what a click will do. Fails for an id without a button.
@@ -39,6 +40,8 @@ public:
     void SetDeviceCommInfoVisible(bool bVisible);
 
 protected:
+    /// A bar whose window sets it up once keeps what it built before.
+    virtual bool KeepsEarlierButtons() const { return false; }
     CVideoWndToolBar(const QString& strObjectName, QWidget* pParent);
 
     virtual void CreateButton(int iId) = 0;

@@ -62,8 +62,7 @@ bool CPtzCtrlInWndControl::Accept(const Param& param, bool bClear)
 void CPtzCtrlInWndControl::OnNotifyPtzState(Param struParam)
 {
     const Param& param = struParam;
-    // A trace of the camera's answers, most of them successes: no error.
-    KLOG_INFO("OnNotifyPtzState type:%d", int(param.eKind));
+    KLOG_ERROR("OnNotifyPtzState type:%d", int(param.eKind));
     if (int(param.eKind) > LastNoticeKind)
         return;
 

@@ -150,7 +150,7 @@ void CPtzCtrlInWndControl::OnWndHide(Ptz_Func_Def_e eType)
 
 void CPtzCtrlInWndControl::OnPrePointClicked(PrePointOperatorType eType, DeviceFuncLogical::PrePointInfo_t stuPreset)
 {
-    KLOG_INFO("OnPrePointClicked type:%d", int(eType));
+    KLOG_ERROR("OnPrePointClicked type:%d", int(eType));
     const bool bTourRunning = GetRunningCruiseId() != NoPtzId;
     switch (eType) {
     case PrePoint_Add:
@@ -213,7 +213,7 @@ void CPtzCtrlInWndControl::SyncPrePointFromDevice()
 
 void CPtzCtrlInWndControl::OnCruiseClicked(CruiseOperatorType eType, DeviceFuncLogical::CruiseInfo stuTour)
 {
-    KLOG_INFO("OnCruiseClicked type:%d", int(eType));
+    KLOG_ERROR("OnCruiseClicked type:%d", int(eType));
     switch (eType) {
     case Cruise_Set:
         SaveCruise(stuTour);
@@ -288,7 +288,7 @@ void CPtzCtrlInWndControl::SyncCruiseFromDevice()
 
 void CPtzCtrlInWndControl::OnTraceClicked(TrackOperatorType eType, DeviceFuncLogical::PreTrailsInfo_t stuPattern)
 {
-    KLOG_INFO("OnTraceClicked type:%d", int(eType));
+    KLOG_ERROR("OnTraceClicked type:%d", int(eType));
     switch (eType) {
     case Track_Add:
         // The table grew by a row.

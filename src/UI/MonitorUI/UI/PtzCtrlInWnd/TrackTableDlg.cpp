@@ -6,7 +6,6 @@
 #include "widgets/WyMessageBox.h"
 
 #include <QCoreApplication>
-#include <QImageReader>
 #include <QLabel>
 
 namespace MonitorUI {
@@ -20,8 +19,6 @@ constexpr int InfoMarkSize = 20;
 constexpr int InfoMarkTop = 10;
 /// Twice the room from the text of Add to the mark.
 constexpr int InfoMarkRoom = 32;
-/// Between a button's picture and its text, as the style lays them out.
-constexpr int IconTextSpacing = 4;
 
 } // namespace
 
@@ -31,10 +28,7 @@ CTrackTableDlg::CTrackTableDlg(QWidget* pParent)
                      pParent)
 {
     WYGUI::WyGhostButton* pAdd = GetAddButton();
-    // The button centres its picture and its text together, so the text ends by half the picture further right.
-    const QSize picture = QImageReader(pAdd->GetBackgroundImage()).size();
-    const int iText = pAdd->fontMetrics().horizontalAdvance(' ' + pAdd->text())
-                      + (picture.isValid() ? picture.width() + IconTextSpacing : 0);
+    const int iText = pAdd->fontMetrics().horizontalAdvance(pAdd->text());
     const int iWidth = width();
     m_pInfoMark = new QLabel(pAdd);
     m_pInfoMark->setFocusPolicy(Qt::NoFocus);

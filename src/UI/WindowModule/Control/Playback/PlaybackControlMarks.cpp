@@ -141,8 +141,8 @@ void CPlaybackControl::GetLockListForWindow(std::vector<Lock_Info_t>& vecOut) co
 {
     if (!m_pRecordLock)
         return;
-    if (std::vector<Lock_Info_t> vecLocks = m_pRecordLock->GetLockList(m_info.strChannelId); !vecLocks.empty())
-        vecOut = std::move(vecLocks);
+    if (PlaybackLogical::LockList_t list = m_pRecordLock->GetLockList(m_info.strChannelId); !list.vecLocks.empty())
+        vecOut = std::move(list.vecLocks);
 }
 
 void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
@@ -164,8 +164,11 @@ void CPlaybackControl::OnNotifyRecordLockState(const LockNotice& notice)
         return;
     case LockNotice_e::QueryResult:
         // What the query found, for every channel it covered.
-        if (bOwn && notice.iSequence == m_iLockSequence && !m_pRecordLock->GetLockList({}).empty())
-            Report(PlaybackCtrlEvent_LockResult, int(LockOperation_e::None));
+        if (bOwn && notice.iSequence == m_iLockSequence) {
+            const PlaybackLogical::LockList_t list = m_pRecordLock->GetLockList({});
+            if (!list.vecLocks.empty() && list.iIndex >= 0 && list.iIndex < int(list.vecLocks.size()))
+                Report(PlaybackCtrlEvent_LockResult, int(LockOperation_e::None));
+        }
         return;
     case LockNotice_e::Pushed:
         if (bThisChannel && notice.lock.eSource == m_info.eSource && notice.lock.iSessionId == QuerySessionId())

@@ -271,7 +271,7 @@ void CPlaybackTvWallWnd::OnItemClicked(const QModelIndex& index)
 
     m_device = device.stuDevice;
     if (HasListedChannels(m_device)) {
-        for (const ChannelInfo_t& channel : device.Channels(ChannelKind_e::Decoder))
+        for (const ChannelInfo_t& channel : device.vecChannels)
             AddRow(*m_pChannels, channel.strId, channel.strName);
         return;
     }
@@ -387,8 +387,8 @@ void CPlaybackTvWallWnd::OnBnClickedBtnOk()
 
 void CPlaybackTvWallWnd::OnCloseBtmClicked()
 {
-    reject();
     emit sgnOnMatrixChnlSelected({}, {}, -1, -1, -1, -1);
+    reject();
 }
 
 } // namespace WindowModule
