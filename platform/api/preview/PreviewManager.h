@@ -134,10 +134,15 @@ public:
     virtual void SetDeviceType(int iDeviceType) = 0;
     /// Whether VideoCallback_e::Ivs is on from the start.
     virtual void SetVideoCallbackFlag(bool bOn) = 0;
+    /// Two values of the caller's own, kept with the object until it is released.
+    virtual void SetUserContext(void* pContext, void* pContext2) = 0;
 
     // The stream
     /// Negative when the request cannot be made; otherwise StreamResult follows.
     virtual int StartPlay() = 0;
+    /// Right after StartPlay: readies what the stream needs before its first packet. Negative when no start is
+    /// under way.
+    virtual int PrepareStreamStart() = 0;
     /// Returns at once, also while the network hangs. The surface keeps the last frame.
     virtual int StopPlay() = 0;
     virtual PreviewState_e GetPlayState() const = 0;
