@@ -176,7 +176,8 @@ public:
     virtual void SetPtzMode(bool bOn) = 0;
 
     // What is drawn over the picture; points and rectangles lie in the picture rectangle
-    /// A temperature measured at a point; unit 0 is Celsius, 1 Fahrenheit.
+    /// A temperature measured at a point, in the unit of the device's answer (DeviceFuncLogical::PointUnit_e);
+    /// without a unit nothing is shown there.
     virtual void DrawPointInfo(int x, int y, float fValue, int iUnit) = 0;
     virtual void UpdateDrawing(const Drawing_t& drawing) = 0;
     /// Shows the box being dragged for a zoom or a 3D positioning; an empty one removes it. When a box
