@@ -134,10 +134,15 @@ public:
     virtual void SetDeviceType(int iDeviceType) = 0;
     /// Whether VideoCallback_e::Ivs is on from the start.
     virtual void SetVideoCallbackFlag(bool bOn) = 0;
+    /// Two values of the caller's own, kept with the object until it is released.
+    virtual void SetUserContext(void* pContext, void* pContext2) = 0;
 
     // The stream
     /// Negative when the request cannot be made; otherwise StreamResult follows.
     virtual int StartPlay() = 0;
+    /// Right after StartPlay: readies what the stream needs before its first packet. Negative when no start is
+    /// under way.
+    virtual int PrepareStreamStart() = 0;
     /// Returns at once, also while the network hangs. The surface keeps the last frame.
     virtual int StopPlay() = 0;
     virtual PreviewState_e GetPlayState() const = 0;
@@ -171,7 +176,8 @@ public:
     virtual void SetPtzMode(bool bOn) = 0;
 
     // What is drawn over the picture; points and rectangles lie in the picture rectangle
-    /// A temperature measured at a point; unit 0 is Celsius, 1 Fahrenheit.
+    /// A temperature measured at a point, in the unit of the device's answer (DeviceFuncLogical::PointUnit_e);
+    /// without a unit nothing is shown there.
     virtual void DrawPointInfo(int x, int y, float fValue, int iUnit) = 0;
     virtual void UpdateDrawing(const Drawing_t& drawing) = 0;
     /// Shows the box being dragged for a zoom or a 3D positioning; an empty one removes it. When a box

@@ -22,8 +22,11 @@ public:
                         VideoLogical::StreamType_e eStreamType) override;
     void SetDeviceType(int iDeviceType) override { m_iDeviceType = iDeviceType; }
     void SetVideoCallbackFlag(bool bOn) override { EnableVideoCallback(VideoLogical::VideoCallback_e::Ivs, bOn); }
+    void SetUserContext(void* pContext, void* pContext2) override { m_userContext = {pContext, pContext2}; }
 
     int StartPlay() override;
+    /// The local site's streams need nothing more before their first packet.
+    int PrepareStreamStart() override { return IsStarted() ? ResultCode::Success : ResultCode::Failed; }
     int StopPlay() override;
     PreviewLogical::PreviewState_e GetPlayState() const override { return m_eState; }
     int SwitchStreamType(VideoLogical::StreamType_e eStreamType) override;
@@ -85,6 +88,7 @@ private:
     VideoLogical::PlayPriority_e m_ePriority = VideoLogical::PlayPriority_e::RealTime;
     Media::Ms m_delay = 0;
     int m_iDeviceType = 0;
+    std::pair<void*, void*> m_userContext{};
     int m_iCacheCaptures = 0;
     /// Where the box began that has been dealt with; the window may go on reporting it.
     std::optional<QPoint> m_finishedSelection;

@@ -1,5 +1,6 @@
 #include "logic/preview/Preview.h"
 
+#include "api/device/DeviceFunction.h"
 #include "logic/group/Group.h"
 #include "logic/video/ChannelVideo.h"
 #include "media/scenes/Scene.h"
@@ -13,7 +14,6 @@ namespace Logic {
 
 namespace {
 
-constexpr int Fahrenheit = 1;
 /// A smaller box is a click, which turns the camera and leaves its zoom alone.
 constexpr int SmallestZoomBox = 8;
 
@@ -69,8 +69,12 @@ void CPreview::MouseCommand(MouseCommand_e eCommand, int x, int y, int a, int b)
 
 void CPreview::DrawPointInfo(int x, int y, float fValue, int iUnit)
 {
-    const QString text = QString::number(fValue, 'f', 1) + (iUnit == Fahrenheit ? " °F" : " °C");
-    Set(&PictureSettings_t::reading, Media::Reading_t{Fraction({x, y}), text});
+    using DeviceFuncLogical::PointUnit_e;
+    // A failed measurement comes without a unit, and its value means nothing: an earlier reading goes with it.
+    if (iUnit != int(PointUnit_e::Celsius) && iUnit != int(PointUnit_e::Fahrenheit))
+        return Set(&PictureSettings_t::reading, std::optional<Media::Reading_t>());
+    const QString text = QString::number(fValue, 'f', 1) + (iUnit == int(PointUnit_e::Fahrenheit) ? " °F" : " °C");
+    Set(&PictureSettings_t::reading, std::optional(Media::Reading_t{Fraction({x, y}), text}));
 }
 
 void CPreview::UpdateDrawing(const Drawing_t& drawing)

@@ -101,3 +101,17 @@ TEST_F(CLiveTest, AViewThatCouldNotBeSwitchedOffStays)
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->mode.eMount, Common::FISH_MOUNT_MODE::Ceiling);
 }
+
+TEST_F(CLiveTest, AControlThatCouldNotBeSetUpPassesNoRecordOn)
+{
+    CPreviewControl bare;
+    ASSERT_EQ(bare.Init(), WndResult_Failed);
+    QSignalSpy bareEvents(&bare, &CPreviewControl::sgnGeneralPreviewEvent);
+    QSignalSpy events(&Control(), &CPreviewControl::sgnGeneralPreviewEvent);
+
+    emit bare.sgnRecordFinish(QVariant());
+    emit Control().sgnRecordFinish(QVariant());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CountOf(bareEvents, PreviewEvent_RecordFinished), 0);
+    EXPECT_EQ(CountOf(events, PreviewEvent_RecordFinished), 1);
+}

@@ -650,3 +650,28 @@ TEST_F(CLiveTest, ALinkedChannelIsDrawnByItsKindOfCamera)
     for (const auto& [szChannelId, iKind] : cases)
         EXPECT_EQ(Wnd().GetLinkChannelIconKind(szChannelId), iKind) << szChannelId;
 }
+
+TEST_F(CLiveTest, TheCloseButtonOfAWindowThatShowsAnAlarmLeavesTheCloseToTheHost)
+{
+    ASSERT_TRUE(pLive->Play(Sample::MainGate));
+    const auto raised = [this](Wnd_GeneralEvent_e eEvent) {
+        return std::count_if(pLive->events.begin(), pLive->events.end(),
+                             [eEvent](const QVariantList& event) { return event[1].toInt() == eEvent; });
+    };
+    struct Row_t
+    {
+        bool bAlarm;
+        int iAlarmCloses;
+        int iCloses;
+    };
+    for (const Row_t& row : {Row_t{true, 1, 0}, Row_t{false, 0, 1}}) {
+        pLive->events.clear();
+        if (row.bAlarm)
+            Control().SetAlarmInfo(QString::fromStdString(Sample::MainGate), 1, "1", 7, 0);
+        else
+            Control().ClearAlarmInfo();
+        pLive->Click(LiveBtn_Close);
+        EXPECT_EQ(raised(WndEvent_CloseAlarmVideo), row.iAlarmCloses) << "alarm " << row.bAlarm;
+        EXPECT_EQ(raised(WndEvent_CloseWnd), row.iCloses) << "alarm " << row.bAlarm;
+    }
+}

@@ -1,3 +1,4 @@
+#include "api/device/DeviceFunction.h"
 #include "api/preview/PreviewManager.h"
 #include "base/video/ReceiptBoard.h"
 #include "base/video/VideoSurfaceRegistry.h"
@@ -159,7 +160,11 @@ TEST_F(PreviewTest, EveryOverlayIsDrawn)
     m_pPreview->SetIvsOverlay(IvsOverlay_e::Box, false);
     EXPECT_TRUE(Changes([&] { m_pPreview->SetStreamSwitchA(true); }));
     EXPECT_TRUE(Changes([&] { m_pPreview->SetAlarmOverlayText("Intrusion"); }));
-    EXPECT_TRUE(Changes([&] { m_pPreview->DrawPointInfo(500, 100, 36.6f, 0); }));
+    using DeviceFuncLogical::PointUnit_e;
+    EXPECT_TRUE(Changes([&] { m_pPreview->DrawPointInfo(500, 100, 36.6f, int(PointUnit_e::Celsius)); }));
+    EXPECT_TRUE(Changes([&] { m_pPreview->DrawPointInfo(500, 100, 36.6f, int(PointUnit_e::Fahrenheit)); }));
+    // An answer without a unit measured nothing, and the earlier reading goes.
+    EXPECT_TRUE(Changes([&] { m_pPreview->DrawPointInfo(500, 100, 0.0f, int(PointUnit_e::None)); }));
     EXPECT_TRUE(Changes([&] { m_pPreview->SetWatermark({true, true, "system 192.0.2.1"}); }));
     EXPECT_TRUE(Changes([&] {
         m_pPreview->SetSourceId(Sample::Pos);

@@ -258,6 +258,12 @@ void CSingleWnd::GrabLastFrame(const QPixmap& picture)
     m_pPlayStatus->SetPauseVideoPixmap(picture.isNull() && bStill ? QPixmap::fromImage(GetLastFrame()) : picture);
 }
 
+void CSingleWnd::SetPausePicture(const QPixmap& picture)
+{
+    CreatePlayStatusWidget();
+    m_pPlayStatus->SetPauseVideoPixmap(picture);
+}
+
 void CSingleWnd::SetPlayStatusFirstFrame(const QPixmap& picture)
 {
     CreatePlayStatusWidget()->SetFirstFrame(picture);

@@ -93,6 +93,8 @@ public:
     void HidePlayStatus();
     /// Shows the picture while paused or frozen; a null one stands for the surface's last frame.
     void GrabLastFrame(const QPixmap& picture = {});
+    /// The picture that stands for the video while it is held; a null one leaves it empty.
+    void SetPausePicture(const QPixmap& picture);
     void SetPlayStatusFirstFrame(const QPixmap& picture);
     /// The local-file buttons do without "open file".
     void SetPlayStatusPlaybackFlag();

@@ -30,9 +30,6 @@ CPreviewControl::CPreviewControl(QObject* pParent) : CBaseVideoControl(VideoKind
     m_talkStopTimer.setSingleShot(true);
     connect(&m_ptzRepeatTimer, &QTimer::timeout, this, &CPreviewControl::OnAutoReatCommandTimeOut);
     connect(&m_talkStopTimer, &QTimer::timeout, this, &CPreviewControl::OnTalkStopTimeOut);
-    qRegisterMetaType<GroupLogical::IGroupObserver::Param>();
-    connect(this, &CPreviewControl::sgnNotifyGroupManagerState, this, &CPreviewControl::OnNotifyGroupManagerState);
-    connect(this, &CPreviewControl::sgnRecordFinish, this, &CPreviewControl::OnRecordFinish);
     // The captures' signals leave from the logic threads.
     qRegisterMetaType<PreviewLogical::IPreviewObserver::PictureInfo_t>();
     qRegisterMetaType<VideoLogical::CaptureType_e>();
@@ -50,6 +47,11 @@ int CPreviewControl::Init()
     if (!Talk() || !RemoteConfig() || !GetInterfaceSetManager()->GetUserManager())
         return WndResult_Failed;
     m_talkObserver.AttachObserver(Talk(), this);
+    // Both signals leave from the logic threads; a control that could not be set up is not wired.
+    qRegisterMetaType<GroupLogical::IGroupObserver::Param>();
+    connect(this, &CPreviewControl::sgnNotifyGroupManagerState, this, &CPreviewControl::OnNotifyGroupManagerState,
+            Qt::UniqueConnection);
+    connect(this, &CPreviewControl::sgnRecordFinish, this, &CPreviewControl::OnRecordFinish, Qt::UniqueConnection);
     return CBaseVideoControl::Init();
 }
 
@@ -58,6 +60,7 @@ void CPreviewControl::UnInit()
     if (IsOpened())
         CloseVideo();
     UnregisterSessionObservers();
+    disconnect(this, &CPreviewControl::sgnNotifyGroupManagerState, this, &CPreviewControl::OnNotifyGroupManagerState);
     m_talkObserver.DetachObservers();
     CBaseVideoControl::UnInit();
 }

@@ -358,7 +358,7 @@ private:
     // The stream
     int PrepareOpen(int iSessionId);
     int StartStream(const QRect& rcVideo);
-    bool CreatePlayObject();
+    bool CreatePlayObject(int iSessionId);
     void ReleasePlayObject();
     /// bKeepAnprPictures: a closed window that showed plate pictures keeps their events (not after a failed open).
     void ResetAfterClose(bool bKeepAnprPictures);
@@ -399,6 +399,9 @@ private:
     static QString PtzLockText(const std::string& strUser, const std::string& strDomain);
     void SendTrackCommand(DeviceFuncLogical::TrackCommand_t command);
 
+    /// Handed to every play object as its user context; the window keeps none of its own.
+    void* m_pUserContext = nullptr;
+    void* m_pUserContext2 = nullptr;
     PreviewWndInfo_t m_info;
     std::shared_ptr<PreviewLogical::IPreview> m_pPreview;
     Common::VideoWndId_t m_videoWndId{};

@@ -132,17 +132,15 @@ void CPreviewControl::HandlePointValue(const IDeviceFunctionObserver::Param& par
         return;
     PointInfo_t& answer = *m_info.point;
     answer.bAnswered = true;
-    if (param.iResult != WndResult_Ok) {
-        // Nothing was measured, so nothing is drawn.
+    if (param.iResult == WndResult_Ok) {
+        answer.fValue = param.fPointValue;
+        answer.eUnit = param.ePointUnit;
+    } else {
         KLOG_ERROR("Point query failed: %d", param.iResult);
         answer.eUnit = DeviceFuncLogical::PointUnit_e::None;
-        return;
     }
-    answer.fValue = param.fPointValue;
-    answer.eUnit = param.ePointUnit;
 
-    m_pPreview->DrawPointInfo(answer.point.x(), answer.point.y(), answer.fValue,
-                              answer.eUnit == DeviceFuncLogical::PointUnit_e::Fahrenheit);
+    m_pPreview->DrawPointInfo(answer.point.x(), answer.point.y(), param.fPointValue, int(param.ePointUnit));
     EnableIvsData();
 }
 

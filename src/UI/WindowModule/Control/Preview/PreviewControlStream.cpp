@@ -77,8 +77,9 @@ int CPreviewControl::StartStream(const QRect& rcVideo)
         m_requests.InsertSeq(Group()->RequestDeviceInfo({GroupLogical::DeviceIdOfChannel(m_info.strChannelId)}));
     if (channel && channel->eStatus == GroupLogical::DeviceStatus_e::Asleep)
         return VideoResult_DeviceAsleep;
-    if (!CreatePlayObject())
+    if (!CreatePlayObject(GetSessionId()))
         return VideoResult_PluginMissing;
+    m_info.iObjectHandle = m_pPreview->GetObjectHandle();
 
     m_pPreview->SetPlayParam(m_info.strChannelId, StreamType_e(m_info.iStreamType), m_videoWndId);
     m_pPreview->SetDeviceType(m_info.iDeviceType);
@@ -86,6 +87,7 @@ int CPreviewControl::StartStream(const QRect& rcVideo)
     m_pPreview->SetPrivacyMaskRemoved(IsPrivacyMaskRemoved());
     m_pPreview->SetVideoCallbackFlag(m_info.request.bCtrlState);
     const bool bStarted = m_pPreview->StartPlay() >= 0;
+    m_pPreview->PrepareStreamStart();
     if (!m_info.request.strParam1.isEmpty())
         WritePreviewLog(false, bStarted);
     return bStarted ? WndResult_Ok : WndResult_Failed;
@@ -100,32 +102,33 @@ int CPreviewControl::ReopenVideo(const SiteChannelInfo_t& key, int iStreamType, 
     if (const int iResult = PrepareOpen(key.iSessionID); iResult != WndResult_Ok)
         return iResult;
 
+    // The window takes the channel only once its stream has been asked for, so a refused one leaves it closed.
+    if (!CreatePlayObject(Vicore::CGlobalInfo::Instance().ResolveSessionId(key.iSessionID)))
+        return VideoResult_PluginMissing;
+    m_pPreview->SetPlayParamEx(device.strId, m_videoWndId, iChannelNumber, StreamType_e(iStreamType));
+    if (m_pPreview->StartPlay() < 0) {
+        ReleasePlayObject();
+        return WndResult_Failed;
+    }
+
     HoldChannel(key);
+    m_info.iObjectHandle = m_pPreview->GetObjectHandle();
     m_info.SetDevice(device);
     m_info.bReopened = true;
     m_info.iStreamType = iStreamType;
     m_info.iReopenChannel = m_info.iChannelNumber = iChannelNumber;
-
-    int iResult = VideoResult_PluginMissing;
-    if (CreatePlayObject()) {
-        m_pPreview->SetPlayParamEx(device.strId, m_videoWndId, iChannelNumber, StreamType_e(iStreamType));
-        iResult = m_pPreview->StartPlay() >= 0 ? WndResult_Ok : WndResult_Failed;
-    }
-    // Nothing of the channel that could not be opened stays.
-    if (iResult != WndResult_Ok)
-        ResetAfterClose(true);
-    return iResult;
+    return WndResult_Ok;
 }
 
-bool CPreviewControl::CreatePlayObject()
+bool CPreviewControl::CreatePlayObject(int iSessionId)
 {
     IPreviewManager* pManager = GetInterfaceSetManager()->GetPreviewManager();
-    m_pPreview = pManager ? pManager->CreatePreview(GetSessionId()) : nullptr;
+    m_pPreview = pManager ? pManager->CreatePreview(iSessionId) : nullptr;
     if (!m_pPreview)
         return false;
 
     m_pPreview->AddObserver(this);
-    m_info.iObjectHandle = m_pPreview->GetObjectHandle();
+    m_pPreview->SetUserContext(m_pUserContext, m_pUserContext2);
     return true;
 }
 

@@ -181,9 +181,9 @@ int CPreviewControl::StopOwnTalk()
     if (GetTalkState() != TalkState_e::Talking)
         return ResultCode::NoTalkToStop;
 
-    // A device that talks as a whole shows its talk in the windows of all its channels, and each may end it.
+    // Only the window's own channel, or the one its talk is bound to, is ended here.
     const std::string strRunningId = Talk()->GetTalkingChannel();
-    if (!IsOwnTalk(TalkTypeOfDevice(m_info.iDeviceType), strRunningId))
+    if (!IsOwnTalk(TalkType_e::Channel, strRunningId))
         return ResultCode::NoTalkToStop;
     m_info.bTalking = false;
     return Talk()->StopTalk(strRunningId);

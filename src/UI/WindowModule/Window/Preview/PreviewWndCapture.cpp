@@ -82,7 +82,8 @@ void CPreviewWnd::OnNotifyTempCapturePicture(int iResult, const PictureInfo_t& p
     m_iTempCaptureId = -1;
 
     const QString strPath = QString::fromStdString(picture.strPath);
-    GetCell()->GrabLastFrame(iResult == WndResult_Ok ? QPixmap::fromImage(QImage(strPath)) : QPixmap());
+    // A capture that failed, or a file that cannot be read, leaves the picture empty rather than showing an older one.
+    GetCell()->SetPausePicture(iResult == WndResult_Ok ? QPixmap::fromImage(QImage(strPath)) : QPixmap());
     if (!QFile::exists(strPath))
         KLOG_ERROR("file not exists");
     else if (!QFile::remove(strPath))

@@ -366,7 +366,7 @@ void CPreviewWnd::OnCloseBtnClicked()
     KLOG_INFO("Cloe Video: iWndIndex = %d", GetWndIndex());
     if (!m_pControl)
         return;
-    if (GetToolBarFlag())
+    if (m_pControl->GetAlarmInfo()->bActive)
         return EmitWndGeneralEvent(WndEvent_CloseAlarmVideo, 0, 0);
 
     if (const WndStateRecord track = GetWndStateRecord(); track.bTracking && track.iTrackMode == TrackMode_Origin)

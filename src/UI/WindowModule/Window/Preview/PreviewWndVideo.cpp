@@ -230,6 +230,7 @@ int CPreviewWnd::CloseWnd()
     // since opening them closes the window first.
     m_pDetectionControl = nullptr;
     m_pFaceControl = nullptr;
+    m_pIntercomControl = nullptr;
     // The door goes with the access channel of the request just reset.
     m_pDoorControl = nullptr;
     m_reopenInfo = {};
