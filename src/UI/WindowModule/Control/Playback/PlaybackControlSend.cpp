@@ -231,8 +231,8 @@ void CPlaybackControl::OnReplyFinished(QNetworkReply* pReply)
         ShowNotice(tr("Successfully linked the video to the emergency."));
     else if (iCode == WebApi::LinkRecordSystemError)
         ShowNotice(tr("System exception."));
-    else if (const QString strText = ErrorText(iCode); !strText.isEmpty())
-        ShowNotice(strText);
+    else
+        ShowNotice(ErrorText(iCode));
 }
 
 } // namespace WindowModule
