@@ -225,7 +225,7 @@ public:
     virtual int StartContinuousCapture(const CaptureParam_t& param) = 0;
 
     // Video wall
-    /// WallPushEnded tells when the output drops it.
+    /// WallPushEnded tells when the output drops it, or when it was stopped.
     virtual int StartPushMediaStream(const WallPushParam_t& param) = 0;
     virtual void StopPushMediaStream() = 0;
 };

@@ -203,8 +203,13 @@ int CPlayback::StartPushMediaStream(const WallPushParam_t& param)
 
 void CPlayback::StopPushMediaStream()
 {
-    if (std::exchange(m_pWallPush, nullptr))
-        Session().Call([this](Site::CSite& site) { site.Module<Site::CWallPushes>().Withdraw(Handle()); });
+    if (!std::exchange(m_pWallPush, nullptr))
+        return;
+    // An output that dropped the push already told of its end.
+    bool bWithdrawn = false;
+    Session().Call([&](Site::CSite& site) { bWithdrawn = site.Module<Site::CWallPushes>().Withdraw(Handle()); });
+    if (bWithdrawn)
+        Notify(PlaybackNotice_e::WallPushEnded);
 }
 
 void CPlayback::NotifyRecord(RecordEvent_e eEvent, int iResult, const RecordInfo_t& record)

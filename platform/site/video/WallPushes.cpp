@@ -38,11 +38,16 @@ void CWallPushes::Push(const std::string& strDeviceId, int iOutput, const std::s
     m_pushes[output] = {strChannelId, iPlayHandle};
 }
 
-void CWallPushes::Withdraw(int iPlayHandle)
+bool CWallPushes::Withdraw(int iPlayHandle)
 {
     const std::lock_guard lock(m_mutex);
-    for (auto push = m_pushes.begin(); push != m_pushes.end();)
-        push = push->second.iPlayHandle == iPlayHandle ? m_pushes.erase(push) : std::next(push);
+    bool bShown = false;
+    for (auto push = m_pushes.begin(); push != m_pushes.end();) {
+        const bool bOurs = push->second.iPlayHandle == iPlayHandle;
+        bShown |= bOurs;
+        push = bOurs ? m_pushes.erase(push) : std::next(push);
+    }
+    return bShown;
 }
 
 void CWallPushes::End(const Output& output)

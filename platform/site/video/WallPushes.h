@@ -23,7 +23,8 @@ public:
 
     /// Takes the place of what the output showed, and of this playback's earlier push.
     void Push(const std::string& strDeviceId, int iOutput, const std::string& strChannelId, int iPlayHandle);
-    void Withdraw(int iPlayHandle);
+    /// Whether an output still showed it.
+    bool Withdraw(int iPlayHandle);
 
 private:
     using Output = std::pair<std::string, int>;

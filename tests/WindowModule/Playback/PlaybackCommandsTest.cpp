@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -78,6 +79,22 @@ protected:
 };
 
 } // namespace
+
+TEST_F(PlaybackCommandsTest, AnEmptyFileStopsWhatPlayedAndLeavesTheBarInReach)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    QFile file(RMX::QCommon::GetLocalDataDirPath() + "/empty.dav");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EXPECT_EQ(wnd.OpenLocalFile(file.fileName()), WndResult_NoChannelDetail);
+    EXPECT_FALSE(Control(wnd).IsPlaying()) << "nothing plays on unseen behind the failure";
+    EXPECT_EQ(wnd.GetWndTip(), "Invalid file");
+    EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Failed);
+    const auto* pBar = Shown<CPlaybackWndToolBar>(wnd);
+    ASSERT_TRUE(pBar) << "shown without the pointer over the window";
+    EXPECT_TRUE(pBar->IsBtnVisible(PlaybackBtn_Close));
+}
 
 TEST_F(PlaybackCommandsTest, TheBarsFollowThePointerAndThePlayState)
 {

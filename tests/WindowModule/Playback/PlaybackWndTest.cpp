@@ -301,6 +301,18 @@ TEST_F(PlaybackWndTest, TheWallTakesAndDropsAPlaybackThatPlaysOn)
     EXPECT_TRUE(notices.contains("Start Video on Wall"));
     EXPECT_EQ(Admin({"wall-pushes"}), std::string(Sample::WallMatrix) + "\t1\t" + Sample::MainGate + '\n');
 
+    // A stop counts as on the wall until the push's end is told; the target goes at once.
+    EXPECT_EQ(control.StopPlaybackToTVWall(false), 0);
+    EXPECT_TRUE(control.IsDecodingToWall());
+    EXPECT_EQ(Info(wnd).wall.iOutput, WallTarget_t().iOutput);
+    EXPECT_EQ(control.StopPlaybackToTVWall(false), 0) << "a second stop awaits the same end";
+    EXPECT_EQ(Admin({"wall-pushes"}), "");
+    EXPECT_TRUE(Eventually([&] { return !control.IsDecodingToWall(); }));
+    EXPECT_EQ(control.StopPlaybackToTVWall(false), WndResult_InvalidWnd);
+    notices.clear();
+
+    // The end of a push stopped just before the next one leaves that one on the wall.
+    ASSERT_EQ(control.StartPlaybackToTVWall(Matrix(1)), 0);
     EXPECT_EQ(control.StopPlaybackToTVWall(false), 0);
     ASSERT_EQ(control.StartPlaybackToTVWall(Matrix(2)), 0);
     Settle();

@@ -11,6 +11,7 @@
 #include "facade/OperSequence.h"
 #include "facade/net/ServerLink.h"
 
+#include <deque>
 #include <set>
 
 class QNetworkAccessManager;
@@ -436,7 +437,7 @@ private:
     std::optional<QString> AskWatermarkText();
     void OnNotifyCapturePicture(const PlaybackNotice& notice);
 
-    void EndWallPush(bool bKeepTarget);
+    void OnWallPushEnded();
     void SendSpeedToWall();
     /// The network access and the server of the emergency link, as the set-up finds them.
     void PrepareEmergencyLink();
@@ -468,6 +469,9 @@ private:
     int64_t m_tRequestedPlayPos = 0;
     std::map<int, QString> m_watermarkTexts; // by capture id
     std::unique_ptr<CMediaDevice> m_pMediaDevice;
+    /// Counts the pushes that started, and holds the count at each stop whose end notice is still to come.
+    int m_iWallPushes = 0;
+    std::deque<int> m_wallStopsAwaited;
     /// The channel and session of a start by time, while it counts as running.
     std::optional<std::pair<std::string, int>> m_countedPlayback;
 

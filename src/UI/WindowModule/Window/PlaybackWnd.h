@@ -281,6 +281,8 @@ private:
     QString ToolBarTitle(bool bLocalFile) const;
     void UpdateVideoButtons(bool bVideo);
     void UpdateExplainingButtons();
+    /// Whether or not the pointer is over the window.
+    void ShowExplainingToolBar();
     void UpdateTrackButtons();
 
     void ReportSelected();

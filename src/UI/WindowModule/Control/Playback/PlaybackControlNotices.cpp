@@ -149,9 +149,7 @@ void CPlaybackControl::HandlePlaybackNotice(const PlaybackNotice& notice)
 
     // The video wall
     case PlaybackNotice_e::WallPushEnded:
-        if (m_info.bOnWall)
-            EndWallPush(false);
-        return;
+        return OnWallPushEnded();
     case PlaybackNotice_e::WallPushResult:
         return Report(PlaybackCtrlEvent_PlayResult, notice.iResult);
 

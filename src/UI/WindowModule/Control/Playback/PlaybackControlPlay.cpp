@@ -244,6 +244,8 @@ void CPlaybackControl::ResetPlayState(bool bKeepState)
     m_ePlayPriority.reset();
     m_iStopTime = QDateTime::currentMSecsSinceEpoch();
     m_internalCaptures.clear();
+    // The released play object tells no more ends of pushes.
+    m_wallStopsAwaited.clear();
     // The stored choices come back with the first frame of the next stream.
     SetIvsOverlayFlags(false);
     if (!bKeepState) {

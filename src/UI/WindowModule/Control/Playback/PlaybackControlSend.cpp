@@ -110,6 +110,7 @@ int CPlaybackControl::StartPlaybackToTVWall(WallTarget_t target)
     m_info.wall = target;
     m_info.wall.bDeviceFlag = push.bDeviceFlag;
     m_info.bOnWall = true;
+    ++m_iWallPushes;
     if (m_info.iSpeed != NormalSpeed)
         SendSpeedToWall();
     ShowMessage(tr("Start Video on Wall"));
@@ -120,18 +121,29 @@ int CPlaybackControl::StopPlaybackToTVWall(bool bKeepTarget)
 {
     if (!m_pPlayback || !m_info.bOnWall)
         return WndResult_InvalidWnd;
+    // The window counts as on the wall until the play object tells that the push has ended.
     m_pPlayback->StopPushMediaStream();
-    EndWallPush(bKeepTarget);
+    if (m_wallStopsAwaited.empty() || m_wallStopsAwaited.back() != m_iWallPushes)
+        m_wallStopsAwaited.push_back(m_iWallPushes);
+    m_pMediaDevice.reset();
+    if (!bKeepTarget)
+        m_info.wall = {};
+    ShowMessage(tr("Stop decoding to wall"));
     return WndResult_Ok;
 }
 
-void CPlaybackControl::EndWallPush(bool bKeepTarget)
+void CPlaybackControl::OnWallPushEnded()
 {
-    m_pMediaDevice.reset();
-    if (!bKeepTarget) {
-        m_info.bOnWall = false;
-        m_info.wall = {};
+    // The end of a push that was stopped before the next one started says nothing about that next one.
+    if (!m_wallStopsAwaited.empty()) {
+        const int iStopped = m_wallStopsAwaited.front();
+        m_wallStopsAwaited.pop_front();
+        if (iStopped != m_iWallPushes)
+            return;
     }
+    if (!std::exchange(m_info.bOnWall, false))
+        return;
+    m_pMediaDevice.reset();
     ShowMessage(tr("Stop decoding to wall"));
 }
 
@@ -219,8 +231,8 @@ void CPlaybackControl::OnReplyFinished(QNetworkReply* pReply)
         ShowNotice(tr("Successfully linked the video to the emergency."));
     else if (iCode == WebApi::LinkRecordSystemError)
         ShowNotice(tr("System exception."));
-    else if (const QString strText = ErrorText(iCode); !strText.isEmpty())
-        ShowNotice(strText);
+    else
+        ShowNotice(ErrorText(iCode));
 }
 
 } // namespace WindowModule

@@ -207,6 +207,16 @@ void CPlaybackWnd::UpdateExplainingButtons()
     m_pToolBar->SetBtnEnabled(PlaybackBtn_Close, true);
 }
 
+void CPlaybackWnd::ShowExplainingToolBar()
+{
+    CreateToolBar();
+    if (!m_pToolBar)
+        return;
+    UpdateExplainingButtons();
+    m_pToolBar->UpdateBtnPos();
+    ShowToolBar(true);
+}
+
 void CPlaybackWnd::UpdateTrackButtons()
 {
     const WndStateRecord track = GetWndStateRecord();

@@ -246,7 +246,8 @@ int CPlaybackWnd::OpenLocalFile(const QString& strPath)
         // What played before would go on unseen behind the failure.
         UpdatePlayState(true);
         ShowFailure(tr("Invalid file"));
-        UpdateToolBarStatus();
+        // The bar stays in reach, also without the pointer over the window, so that the window can be closed.
+        ShowExplainingToolBar();
         return WndResult_NoChannelDetail;
     }
     ShowOpening();
