@@ -452,7 +452,6 @@ private:
 
     // Playing
     std::shared_ptr<PlaybackLogical::IPlayback> m_pPlayback;
-    bool m_bStarted = false;                 // by time, and the host has been told
     std::optional<int64_t> m_tUnloggedStart; // until the start's outcome is known
     bool m_bAudioRestore = false;
     int m_iQuarterTurns = 0;
