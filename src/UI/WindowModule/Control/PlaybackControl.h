@@ -480,8 +480,8 @@ private:
     int m_iOssSequence = -1;
     int m_iTagSequence = -1;
     int m_iLockSequence = -1;
-    int m_iLocationSequence = -1;
     int m_iTrackingSequence = -1;
+    Vicore::COperSequence m_locationSequences;
     Vicore::COperSequence m_planSequences;
     bool m_bQueryTagLock = false;
     bool m_bKeepPlayState = false;
