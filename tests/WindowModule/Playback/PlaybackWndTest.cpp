@@ -151,6 +151,19 @@ TEST_F(PlaybackWndTest, EveryStartAndStopIsLoggedOnce)
     EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Stopped) << "late notices must not revive the window";
 }
 
+TEST_F(PlaybackWndTest, AWindowThatANewAnswerHasStoppedLogsNoStop)
+{
+    Wnd& wnd = Play(Sample::MainGate);
+    ASSERT_EQ(PlaybackLog().size(), 1);
+    Query(wnd, Request(Sample::MainGate));
+    ASSERT_EQ(Control(wnd).GetPlayState(), PlayState_Stopped);
+    wnd.StopPlayback(false);
+
+    const QStringList log = PlaybackLog();
+    ASSERT_EQ(log.size(), 1);
+    EXPECT_TRUE(log[0].startsWith("ok Started"));
+}
+
 TEST_F(PlaybackWndTest, TheEndOfTheRangeReachesTheHost)
 {
     Wnd& wnd = Play(Sample::MainGate);

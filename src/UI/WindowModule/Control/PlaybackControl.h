@@ -453,7 +453,6 @@ private:
 
     // Playing
     std::shared_ptr<PlaybackLogical::IPlayback> m_pPlayback;
-    bool m_bStarted = false;                 // by time, and the host has been told
     std::optional<int64_t> m_tUnloggedStart; // until the start's outcome is known
     bool m_bAudioRestore = false;
     int m_iQuarterTurns = 0;
@@ -485,8 +484,8 @@ private:
     int m_iOssSequence = -1;
     int m_iTagSequence = -1;
     int m_iLockSequence = -1;
-    int m_iLocationSequence = -1;
     int m_iTrackingSequence = -1;
+    Vicore::COperSequence m_locationSequences;
     Vicore::COperSequence m_planSequences;
     bool m_bQueryTagLock = false;
     bool m_bKeepPlayState = false;

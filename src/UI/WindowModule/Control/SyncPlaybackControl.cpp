@@ -223,13 +223,13 @@ void CSyncPlaybackControl::AddPlaybackGroup(CPlaybackWnd* pWnd)
     if (!m_bSync || !pControl || !pControl->HasRecord())
         return;
 
-    if (pControl->IsPlaying() && (m_pGroup || pControl->SetSyncPlayGroup(SyncOperation_e::Open, m_pGroup))) {
+    if (m_pGroup || pControl->SetSyncPlayGroup(SyncOperation_e::Open, m_pGroup)) {
         // A window that its host started anew on its own still holds the speed of that start, and would give it
         // to the whole group.
         pControl->SetSpeed(m_iSpeed);
-        Send(pWnd, SyncOperation_e::Join);
-        Send(pWnd, SyncOperation_e::SetDirection);
-        Send(pWnd, SyncOperation_e::SetSpeed, SpeedFactor(pControl->GetWndInfo()->iSpeed));
+        pControl->SetSyncPlayGroup(SyncOperation_e::Join, m_pGroup);
+        pControl->SetSyncPlayGroup(SyncOperation_e::SetDirection, m_pGroup);
+        pControl->SetSyncPlayGroup(SyncOperation_e::SetSpeed, m_pGroup, SpeedFactor(pControl->GetWndInfo()->iSpeed));
     }
     Register(pWnd);
 }

@@ -131,9 +131,10 @@ void CPlaybackControl::ResetWndInfo()
 
     // What is still on its way belongs to the channel that is gone.
     m_segments.Clear();
+    m_locationSequences.Clear();
     m_planSequences.Clear();
     m_iRecordSequence = m_iMonthSequence = m_iOssSequence = m_iTagSequence = m_iLockSequence = -1;
-    m_iLocationSequence = m_iTrackingSequence = -1;
+    m_iTrackingSequence = -1;
     m_strThumbnailKey.clear();
     m_strFileKey.clear();
     m_eSmartSearch = SmartSearch_Unavailable;

@@ -203,13 +203,13 @@ QString CPlaybackControl::UnderChannelName(const QString& strText) const
 void CPlaybackControl::RequestChannelLocation()
 {
     if (const auto pDevices = DeviceFunction(*this); pDevices && !m_info.strChannelId.empty())
-        m_iLocationSequence = pDevices->RequestChannelLocations({m_info.strChannelId});
+        m_locationSequences.InsertSeq(pDevices->RequestChannelLocations({m_info.strChannelId}));
 }
 
 void CPlaybackControl::OnNotifyDeviceFunctionState(const DeviceNotice& notice)
 {
-    if (notice.eKind != DeviceFuncLogical::DeviceNotice_e::ChannelQuery || notice.iSequence != m_iLocationSequence
-        || notice.iResult != ResultCode::Success)
+    if (notice.eKind != DeviceFuncLogical::DeviceNotice_e::ChannelQuery
+        || !m_locationSequences.HasSeqIn(notice.iSequence) || notice.iResult != ResultCode::Success)
         return;
     if (const auto pDevices = DeviceFunction(*this);
         pDevices && !pDevices->GetChannelLocations(notice.iSequence).empty())

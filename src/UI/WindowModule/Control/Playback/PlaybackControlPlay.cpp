@@ -87,7 +87,7 @@ int CPlaybackControl::StartPlayback(const PlayParam_t& param, const QRect& surfa
     m_pPlayback->SetRecordList(m_pRecordQuery->GetQueryInfo());
     m_pPlayback->SetRenderSize(surface.width(), surface.height());
     m_tUnloggedStart = param.tPlayTime;
-    m_bStarted = m_pPlayback->Start() == ResultCode::Success;
+    const bool bStarted = m_pPlayback->Start() == ResultCode::Success;
 
     m_info.ePlayState = PlayState_Playing;
     m_info.bRestarted = bRestart;
@@ -97,7 +97,7 @@ int CPlaybackControl::StartPlayback(const PlayParam_t& param, const QRect& surfa
     m_info.tPlayBegin = bFromDevice ? m_pPlayback->GetPlayRange().tBegin : request.tBegin;
     m_info.tPlayEnd = bFromDevice ? m_pPlayback->GetPlayRange().tEnd : request.tEnd;
 
-    if (m_bStarted) {
+    if (bStarted) {
         m_countedPlayback.emplace(m_info.strChannelId, m_info.iSessionId);
         Vicore::CGlobalPlayInfo::Instance().IncreasePlaybackCount(m_info.strChannelId, m_info.iSessionId);
         Report(PlaybackCtrlEvent_Started, QString::fromStdString(m_info.strChannelId), !bSilent);
@@ -214,7 +214,7 @@ int CPlaybackControl::StopPlayback(bool bKeepState, bool bNotify)
     if (!PlaybackManager())
         return WndResult_InvalidWnd;
 
-    const bool bWasPlaying = std::exchange(m_bStarted, false) || IsPlaying();
+    const bool bWasPlaying = IsPlaying();
     const int64_t tShown = GetPlayTime();
     const int64_t tStoppedAt = tShown > 0 ? tShown : m_info.tCurrentTime;
     StopPlaybackToTVWall(bKeepState);
@@ -222,9 +222,10 @@ int CPlaybackControl::StopPlayback(bool bKeepState, bool bNotify)
     ResetPlayState(bKeepState);
 
     emit SignalGeneralPlaybackEvent(PlaybackEvent_Stopped);
-    WriteStartLog(false);
-    if (bWasPlaying)
+    if (bWasPlaying) {
+        WriteStartLog(false);
         WritePlaybackOperateLog(false, tStoppedAt, bStopped);
+    }
     if (bStopped)
         Report(PlaybackCtrlEvent_Stopped, QString::fromStdString(m_info.strChannelId), bNotify);
     return WndResult_Ok;

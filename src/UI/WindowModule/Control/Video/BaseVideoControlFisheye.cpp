@@ -101,7 +101,7 @@ int CBaseVideoControl::ControlFisheye(bool bOn)
         SaveFisheyeInfo({});
     }
 
-    if (eResult == ControlFisheye_Result_e::NoPicture)
+    if (bOn && eResult == ControlFisheye_Result_e::NoPicture)
         return VideoResult_FisheyeNotReady;
     return bDone ? WndResult_Ok : WndResult_Failed;
 }

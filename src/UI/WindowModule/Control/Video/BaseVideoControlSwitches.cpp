@@ -73,7 +73,6 @@ bool CBaseVideoControl::ApplyAudioInput(int iSelection)
         KLOG_ERROR("SetAudioInputSelection failed.");
         return false;
     }
-    m_iAudioInput = iSelection;
     return true;
 }
 
@@ -86,9 +85,8 @@ void CBaseVideoControl::GetLocalAudioInputSelection()
     const QVariant stored = CLocalIniFile::ReadValue(AudioInputSection(), AudioInputKey, AudioInputFile);
     const int iSelection = stored.isValid() ? stored.toInt() : AudioInput_Mix;
     // A value that names no input is kept as it stands, and switches nothing.
-    if (iSelection < AudioInput_First || iSelection > AudioInput_Mix)
-        m_iAudioInput = iSelection;
-    else
+    m_iAudioInput = iSelection;
+    if (iSelection >= AudioInput_First && iSelection <= AudioInput_Mix)
         ApplyAudioInput(iSelection);
 }
 
@@ -96,9 +94,10 @@ int CBaseVideoControl::SetAudioInputSelection(int iSelection)
 {
     if (!ApplyAudioInput(iSelection))
         return WndResult_Failed;
-    // Without a user manager the inputs stay switched, but nothing is kept for the next time.
+    // Without a user manager the inputs stay switched, but the choice is neither kept nor taken as the window's.
     if (!GetInterfaceSetManager() || !GetInterfaceSetManager()->GetUserManager())
         return WndResult_InvalidWnd;
+    m_iAudioInput = iSelection;
     CLocalIniFile::WriteValue(AudioInputSection(), AudioInputKey, iSelection, AudioInputFile);
     return WndResult_Ok;
 }
