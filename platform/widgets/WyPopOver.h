@@ -11,7 +11,8 @@ class WyPopOver : public QDialog
     Q_OBJECT
 
 public:
-    /// Above stands centred over the parent; Below lines up with the parent's left edge.
+    /// Above stands centred over the parent; Below lines up with the parent's right edge, so that an offset of the
+    /// panel's width less the width around the parent lines it up with that on the left.
     enum class Position_e { BelowCentered = 7, Above = 12, Below = 13 };
     /// What the parent does to open the panel; with Manual only ShowPopOver does.
     enum class Trigger_e { Manual = 0, Hover = 1, Click = 2 };

@@ -169,6 +169,22 @@ TEST_F(PtzTables, ShowingAndHidingAreReported)
     EXPECT_TRUE(Eventually([&] { return pTable->isHidden(); }));
 }
 
+TEST_F(PtzTables, EscapeClosesEachTable)
+{
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const std::unique_ptr<CPtzTableFrame> tables[] = {Make<CPrePointTableDlg>(), Make<CCruiseTableDlg>(),
+                                                      Make<CTrackTableDlg>()};
+    for (const auto& pTable : tables) {
+        pTable->ShowAndFocus();
+        ASSERT_TRUE(Eventually([&] { return pTable->hasFocus(); }));
+        QTest::keyClick(pTable.get(), Qt::Key_Down);
+        EXPECT_TRUE(pTable->isVisible()) << pTable->objectName().toStdString();
+        QTest::keyClick(pTable.get(), Qt::Key_Escape);
+        EXPECT_TRUE(pTable->isHidden()) << pTable->objectName().toStdString();
+    }
+}
+
 // Rights
 
 TEST_F(PtzTables, AnOperatorWithoutPtzRightsMayOnlyCallPresetsAndRunTours)

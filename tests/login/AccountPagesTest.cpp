@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Corvane;
 
@@ -121,6 +123,38 @@ TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLog
     Click("m_pBtnOk");
     EXPECT_TRUE(LoggedIn());
     EXPECT_TRUE(DataFilesHolding(Password).isEmpty());
+}
+
+TEST_F(AccountPagesTest, KeysTypedForTheLoginWhileTheFirstStartPageComesUpReachNoFieldOfIt)
+{
+    Vicore::CLocalIniFile::WriteValue("Login", "address", "127.0.0.1");
+    Vicore::CLocalIniFile::WriteValue("Port", "httpsPort", GetSite().Info().iPort);
+    OpenDialog();
+    Get<QComboBox>("cbxServerIP")->lineEdit()->setFocus(Qt::TabFocusReason);
+    Settle();
+
+    // A user who clicks the password field and types on at once, through the address check and the page's slide.
+    const QString typed = "Secret-123456";
+    int iTyped = 0;
+    QTimer keys;
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        QWindow* window = QGuiApplication::focusWindow() ? QGuiApplication::focusWindow() : m_pDialog->windowHandle();
+        if (iTyped < typed.size())
+            QTest::keyClick(window, typed.at(iTyped++).toLatin1());
+        else if (iTyped++ == typed.size())
+            QTest::keyClick(window, Qt::Key_Return);
+    });
+    keys.start(20);
+    Get("leUserPwd")->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return iTyped > typed.size(); }, NoticeTimeoutMs));
+    keys.stop();
+    ASSERT_TRUE(IsShown("pageInit"));
+
+    auto* pPassword = Get<WYGUI::WyLineEdit>("EditPwd");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == pPassword; }, NoticeTimeoutMs));
+    EXPECT_EQ(pPassword->text(), "");
+    EXPECT_EQ(pPassword->errorHint(), "");
+    EXPECT_TRUE(typed.startsWith(m_pDialog->findChild<QLineEdit*>("leUserPwd")->text()));
 }
 
 TEST_F(AccountPagesTest, ATimeOutEndsTheInitialisation)

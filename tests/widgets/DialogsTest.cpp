@@ -216,6 +216,11 @@ TEST(PopOver, AboveStandsCentredOverItsAnchorAndStaysOnTheScreen)
     const QRect button(anchor.mapToGlobal(QPoint()), anchor.size());
     popOver.ShowPopOver(WyPopOver::Position_e::Above, {-40, 0});
     EXPECT_EQ(popOver.pos(), QPoint(button.center().x() - 150 - 40, button.top() - 4 - 120));
+    anchor.move(screen.width() / 2 - 30, screen.height() / 2);
+    const QRect middle(anchor.mapToGlobal(QPoint()), anchor.size());
+    popOver.ShowPopOver(WyPopOver::Position_e::Below, {-5, 0});
+    EXPECT_EQ(popOver.pos(), QPoint(middle.right() + 1 - 300 - 5, middle.bottom() + 1 + 4));
+    anchor.move(screen.width() / 2 - 30, screen.height() - 40);
 
     // Near the screen's edge the panel is moved in, whole.
     anchor.move(screen.width() - 70, screen.height() - 40);

@@ -28,7 +28,7 @@ QPoint CornerFor(WyPopOver::Position_e position, const QRect& anchor, const QSiz
     if (position == WyPopOver::Position_e::Above)
         return {centredX, anchor.top() - AnchorGap - size.height()};
     const bool centered = position == WyPopOver::Position_e::BelowCentered;
-    return {centered ? centredX : anchor.left(), anchor.bottom() + 1 + AnchorGap};
+    return {centered ? centredX : anchor.right() + 1 - size.width(), anchor.bottom() + 1 + AnchorGap};
 }
 
 } // namespace

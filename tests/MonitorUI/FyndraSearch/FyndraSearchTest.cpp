@@ -98,6 +98,30 @@ TEST_F(FyndraSearchOverlay, TheTargetsOfALargeFrameAreScaledBackAndSortedByArea)
     EXPECT_NEAR(ofType(FyndraTarget_Vehicle).rcPicture.left() / 2, m_pOverlay->GetTargetRects()[0].rcDisplay.left(), 2);
 }
 
+TEST_F(FyndraSearchOverlay, TheSearchButtonStaysWhileThePointerIsOnItAlsoBeyondTheTarget)
+{
+    ASSERT_TRUE(Search(m_strFrame, Plaza));
+    const auto* pButton = m_pOverlay->findChild<QWidget*>("btnSearch");
+    const QVector<FyndraTarget_t> targets = m_pOverlay->GetTargetRects();
+    const QRect car = std::find_if(targets.begin(), targets.end(), [](const FyndraTarget_t& t) {
+                          return t.iType == FyndraTarget_Vehicle;
+                      })->rcDisplay;
+    const auto moveTo = [&](const QPoint& pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, m_pOverlay->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(m_pOverlay.get(), &event);
+        return pButton->isVisible();
+    };
+
+    ASSERT_TRUE(moveTo(car.center()));
+    const QRect button = pButton->geometry();
+    ASSERT_FALSE(car.contains(button.bottomRight()));
+    const std::pair<QPoint, bool> moves[] = {
+        {button.center(), true}, {button.bottomRight(), true}, {button.bottomRight() + QPoint(30, 30), false},
+    };
+    for (const auto& [pos, shown] : moves)
+        EXPECT_EQ(moveTo(pos), shown) << pos.x() << "," << pos.y();
+}
+
 TEST_F(FyndraSearchOverlay, TheWaitingAnimationStepsWhileTheDeviceSearches)
 {
     QMovie movie(RMX::GetSkinPath("MonitorUI/Fyndra") + "FyndraSearching.png", "apng");

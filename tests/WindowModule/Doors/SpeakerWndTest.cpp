@@ -291,6 +291,11 @@ TEST_F(CSpeakerWndTest, TheSpeakerListGoesWithTheBars)
     ASSERT_TRUE(pList && pList->isVisible());
     pList->OnItemPress(pList->GetModel()->index(CIPSpeakerOperationWgt::Op_Volume, 0));
     ASSERT_TRUE(pList->GetVolumePopOver()->isVisible());
+    // It opens under the list, within its edges, and not over whatever stands left of it.
+    const QRect listRect(pList->mapToGlobal(QPoint()), pList->size());
+    const QRect volumeRect = pList->GetVolumePopOver()->frameGeometry();
+    EXPECT_LE(std::abs(volumeRect.left() - listRect.left()), 4) << volumeRect.left() << " " << listRect.left();
+    EXPECT_GE(volumeRect.top(), listRect.bottom() - 10);
     leave();
     EXPECT_TRUE(pList->isVisible());
 

@@ -466,6 +466,11 @@ void CFyndraSearch::mousePressEvent(QMouseEvent* pEvent)
 void CFyndraSearch::mouseMoveEvent(QMouseEvent* pEvent)
 {
     QWidget::mouseMoveEvent(pEvent);
+    m_bPressing = false;
+    // The button stands out over the target's corner; the pointer on its way to it must not take it away.
+    if (m_pSearchBtn->isVisible() && m_pSearchBtn->geometry().contains(pEvent->pos()))
+        return update();
+
     bool bAny = false;
     for (const FyndraTarget_t& target : qAsConst(m_targets)) {
         if (!DisplayRectOf(target).contains(pEvent->pos()) && !target.bSelected)
@@ -477,7 +482,6 @@ void CFyndraSearch::mouseMoveEvent(QMouseEvent* pEvent)
     }
     if (!bAny)
         HideTargetButtons();
-    m_bPressing = false;
     update();
 }
 

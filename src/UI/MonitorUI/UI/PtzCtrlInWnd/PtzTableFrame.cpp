@@ -9,6 +9,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include <unordered_set>
@@ -274,6 +275,14 @@ void CPtzTableFrame::focusOutEvent(QFocusEvent* pEvent)
 {
     QWidget::focusOutEvent(pEvent);
     hide();
+}
+
+void CPtzTableFrame::keyPressEvent(QKeyEvent* pEvent)
+{
+    // A pop-up of its own window, which no dialog closes for it.
+    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier)
+        return hide();
+    QWidget::keyPressEvent(pEvent);
 }
 
 void CPtzTableFrame::showEvent(QShowEvent* pEvent)

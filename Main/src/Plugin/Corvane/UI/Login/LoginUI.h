@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QPropertyAnimation;
+
 namespace LocalConfigLogical {
 class ILocalConfig;
 }
@@ -88,6 +90,7 @@ private:
     void BringToFront();
     bool HandleDrag(QEvent* event);
     void SwitchPage(Page_e page);
+    void HoldKeysUntilInPlace(QPropertyAnimation* slide);
     void ShowLoginPage();
     void OnStackedWidgetChanged();
     void OnInitNextClicked();
@@ -194,6 +197,7 @@ private:
     bool m_bAutoLoginPending = false;
     bool m_bSkipNextIndex = false;
     bool m_bAnimatePages = false;
+    bool m_bHoldingKeys = false;
     int m_iDefaultPort = HttpsPort;
     UserKind_e m_eLoginMode = NormalUser;
     Prompt_e m_ePrompt = Prompt_e::Continue;

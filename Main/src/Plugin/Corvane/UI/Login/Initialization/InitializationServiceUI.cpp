@@ -114,10 +114,15 @@ void CInitializationServiceUI::ResetUI(bool bPwdPage)
 void CInitializationServiceUI::ShowStep(Step_e step)
 {
     m_pPages->setCurrentIndex(step);
-    m_pPages->currentWidget()->setFocus();
+    FocusCurrentStep();
     m_pBtnOk->setVisible(step == EmailStep);
     m_pBtnNext->setVisible(step != EmailStep);
     (step == EmailStep ? m_pBtnOk : m_pBtnNext)->setDefault(true);
+}
+
+void CInitializationServiceUI::FocusCurrentStep()
+{
+    m_pPages->currentWidget()->setFocus();
 }
 
 void CInitializationServiceUI::OnBtnNextClicked()

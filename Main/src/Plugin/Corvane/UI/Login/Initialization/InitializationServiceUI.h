@@ -39,6 +39,8 @@ public:
 
     /// Starts again with the password.
     void SetServerInfo(const QString& address, int port);
+    /// Puts the keyboard focus into the first field of the step shown.
+    void FocusCurrentStep();
     void RefreshLanguage();
 
     void OnNotify(const UserLogical::IUserManagerObserve::Param& param) override;

@@ -7,6 +7,7 @@
 #include "widgets/WyGlobal.h"
 
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -99,6 +100,10 @@ bool CLoginUI::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pForm->wgtBackUI && HandleDrag(event))
         return true;
+    // Neither Return nor Esc may act on a page that is still sliding in.
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == m_pForm->wgtBackUI && isKey && m_bHoldingKeys)
+        return true;
 
     if (event->type() == QEvent::MouseButtonRelease) {
         m_dragOrigin.reset();
@@ -158,8 +163,24 @@ void CLoginUI::SwitchPage(Page_e page)
         form.stackedWidget->setCurrentWidget(form.pageInit);
     }
 
-    if (std::exchange(m_bAnimatePages, true))
-        FormParts::SlideIn(form.wgtAnimation, {LoginForm_t::LeftColumnWidth, 0}, "CLoginUI");
+    if (!std::exchange(m_bAnimatePages, true))
+        return;
+    QPropertyAnimation* slide = FormParts::SlideIn(form.wgtAnimation, {LoginForm_t::LeftColumnWidth, 0}, "CLoginUI");
+    if (page == Page_e::Initialization)
+        HoldKeysUntilInPlace(slide);
+}
+
+void CLoginUI::HoldKeysUntilInPlace(QPropertyAnimation* slide)
+{
+    // The page comes up when the server has answered the address check, often while the user is still typing the
+    // password of the login page; those keys belong to no field of this page.
+    m_bHoldingKeys = true;
+    m_pForm->wgtBackUI->setFocus();
+    connect(slide, &QAbstractAnimation::finished, m_pForm->m_pInitService, [this] {
+        m_bHoldingKeys = false;
+        if (m_pForm->stackedWidget->currentWidget() == m_pForm->pageInit)
+            m_pForm->m_pInitService->FocusCurrentStep();
+    });
 }
 
 void CLoginUI::ShowLoginPage()

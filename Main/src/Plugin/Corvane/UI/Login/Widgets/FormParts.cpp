@@ -91,7 +91,7 @@ bool Refuse(WYGUI::WyLineEdit* field, const QString& hint)
     return false;
 }
 
-void SlideIn(QWidget* widget, QPoint destination, const char* formName)
+QPropertyAnimation* SlideIn(QWidget* widget, QPoint destination, const char* formName)
 {
     const QSize size = widget->size();
     KLOG_ERROR("%s--iWgtWidth=%d,iWgtHeight=%d,iStartPosX=%d", formName, size.width(), size.height(), -size.width());
@@ -102,6 +102,7 @@ void SlideIn(QWidget* widget, QPoint destination, const char* formName)
     animation->setStartValue(QRect(QPoint(-size.width(), destination.y()), size));
     animation->setEndValue(QRect(destination, size));
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+    return animation;
 }
 
 } // namespace Corvane::FormParts

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QPropertyAnimation;
 
 namespace WYGUI {
 class WyLineEdit;
@@ -71,7 +72,7 @@ void SetTextAndTip(Widget* widget, const QString& text)
 /// Shows the hint at the field and moves the focus there. Always false, so that a check can return it.
 bool Refuse(WYGUI::WyLineEdit* field, const QString& hint);
 
-/// Slides a widget in from beyond its parent's left edge.
-void SlideIn(QWidget* widget, QPoint destination, const char* formName);
+/// Slides a widget in from beyond its parent's left edge; the animation deletes itself when it has stopped.
+QPropertyAnimation* SlideIn(QWidget* widget, QPoint destination, const char* formName);
 
 } // namespace Corvane::FormParts
