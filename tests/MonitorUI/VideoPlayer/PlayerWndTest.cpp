@@ -441,6 +441,20 @@ TEST_F(PlayerWndTest, APlaybackWindowLearnsWhetherItsAreaShowsItAlone)
     }
 }
 
+TEST_F(PlayerWndTest, TheChoosersMainLayoutsAreTheFirstThreeTheStoreKeeps)
+{
+    constexpr int MainLayouts = 3;
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    QSignalSpy changed(m_pPlayer.get(), &CPlayerWnd::SignalWndSplitChanged);
+    // The store's main layouts 0 to 4 hold 2, 3, 3, 4 and 3 windows; the panel shows 4 to begin with.
+    for (const auto& [iNumber, iShown] : {std::pair{4, 4}, {0, 2}, {3, 2}, {-1, 2}, {2, 3}}) {
+        const int iBefore = changed.count();
+        m_pPlayer->OnCustomSplitChanged(iNumber, MainLayouts);
+        EXPECT_EQ(Grid().GetWndCount(), iShown) << iNumber;
+        EXPECT_EQ(changed.count() - iBefore, iNumber >= 0 && iNumber < MainLayouts ? 1 : 0) << iNumber;
+    }
+}
+
 // A quick target search enlarges the window it searches, and its search hides the panel; the windows beside it stop.
 // Whoever gives the others back, they play again.
 TEST_F(PlayerWndTest, TheWindowsBesideAnEnlargedOnePlayAgainWhenTheyAreShown)

@@ -63,6 +63,8 @@ constexpr auto ShrinkMode = "ShrinkEventSearchRecordWnd";
 
 /// Besides SplitType_e: the layouts that the chooser's store keeps without offering them.
 enum StoredSplit_e : int { SplitType_Recent = 2, SplitType_Main = 3 };
+/// Of the main layouts the store keeps, the chooser's type 3 picks among the first ones only.
+constexpr size_t ChoosableMainSplits = 3;
 
 template <typename Layout>
 Layout* TightLayout(QWidget* pParent)
@@ -599,7 +601,7 @@ const WndSplitLayout_t* CPlayerWnd::FindSplit(int iNumber, int iSplitType) const
     case SplitType_Recent:
         return at(store.GetLastThree().layouts, store.GetLastThree().count);
     case SplitType_Main:
-        return at(store.GetMainSplits(), store.GetMainSplits().size());
+        return at(store.GetMainSplits(), ChoosableMainSplits);
     default:
         return store.GetNormalSplit(iNumber);
     }
