@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+#include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
@@ -618,6 +619,33 @@ TEST_F(PlayerWndTest, AFailureNamesTheChannelOfItsOwnWindow)
                                   CPlayerWnd::tr("Channel %1 is offline").arg("Lobby")}));
     EXPECT_EQ(Manager().GetPlaybackWnd(0)->GetWndTip(), "");
     EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Stopped);
+}
+
+// Its channel did not go offline when a playback ends: the window says only that it failed, and no notice names it.
+TEST_F(PlayerWndTest, APlaybackThatEndsOfflineShowsItFailedWithoutNamingItsChannel)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    const struct
+    {
+        int iWndIndex;
+        const char* szChannel;
+        PlaybackNotice_e eEnd;
+        int iError;
+    } ends[] = {
+        {0, Sample::Lobby, PlaybackNotice_e::RenderOver, ResultCode::ChannelOffline},
+        {1, Sample::Corridor, PlaybackNotice_e::Disconnected, ResultCode::DeviceOffline},
+    };
+    for (const auto& end : ends) {
+        Query(end.iWndIndex, end.szChannel);
+        Play(end.iWndIndex);
+        const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+        m_pPlayer->OnHandlePlaybackState(end.iWndIndex, end.eEnd, end.iError);
+        const CPlaybackWnd& wnd = *Manager().GetPlaybackWnd(end.iWndIndex);
+        EXPECT_EQ(Control(end.iWndIndex)->GetPlayState(), PlayState_Stopped) << end.szChannel;
+        EXPECT_EQ(wnd.GetWndTip(), "") << end.szChannel;
+        EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Failed) << end.szChannel;
+        EXPECT_EQ(notices.count(), 0) << end.szChannel;
+    }
 }
 
 TEST_F(PlayerWndTest, APanelDeletedInFullScreenWhilePlayingTakesItsBarsAlong)

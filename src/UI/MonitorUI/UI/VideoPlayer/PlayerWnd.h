@@ -407,6 +407,7 @@ private:
     void EndPlayback(int iWndIndex, int iError);
     void StopOnError(int iWndIndex, int iError);
     void ShowErrorText(int iWndIndex, int iError);
+    void ShowErrorTip(int iWndIndex, const QString& strText);
     void AutoPause(int iWndIndex);
 
     // Files.cpp
