@@ -43,6 +43,7 @@
 #include <QTest>
 
 #include <future>
+#include <optional>
 
 using namespace MonitorUI;
 using namespace WindowModule;
@@ -131,6 +132,37 @@ TEST_F(PlayerWndTest, DraggingTheTimeAxisPastTheKnownRecordsAsksForTheNextStretc
     drag(Yesterday() + 26 * 3600);
     EXPECT_TRUE(Eventually([&] { return Control(0)->GetQueryRange().tEnd >= Yesterday() + 36 * 3600 - 1; }))
         << Control(0)->GetQueryRange().tEnd - Yesterday();
+}
+
+// The answer to a drag draws the window's records anew without the lock marks of the earlier answer; the locks
+// shown again are those of the lock query that follows it.
+TEST_F(PlayerWndTest, TheAnswerToADragClearsTheLockMarksUntilTheLocksAreAskedForAgain)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_LOCK, 1);
+    emit Progress().sgnProgressBarLockVideo(0, QDateTime::fromSecsSinceEpoch(Yesterday() + 60),
+                                            QDateTime::fromSecsSinceEpoch(Yesterday() + 90));
+    emit Progress().sgnProgressBarLockVideoCancel();
+    ASSERT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetLocks().empty(); }));
+
+    // Connected after the panel, so it sees the axis as the panel left it.
+    std::optional<size_t> locksAfterDrag;
+    std::optional<size_t> sectionsAfterDrag;
+    QObject::connect(&Manager(), &CWindowManager::SignalControlGeneralEvent, m_pPlayer.get(),
+                     [&](int, int iEvent, const QVariant& result) {
+                         if (iEvent == PlaybackCtrlEvent_RecordQueryResult
+                             && result.value<RecordQueryResultInfo_t>().eKind
+                                    == PlaybackLogical::RecordDataNotice_e::RecordsAppended) {
+                             locksAfterDrag = Progress().GetTimeAxis(0)->GetLocks().size();
+                             sectionsAfterDrag = Progress().GetTimeAxis(0)->GetSections().size();
+                         }
+                     });
+    emit Progress().sgnProgressBarMouseDragMove(0, Yesterday() + 26 * 3600);
+    ASSERT_TRUE(Eventually([&] { return locksAfterDrag.has_value(); }));
+    EXPECT_EQ(*locksAfterDrag, 0u);
+    EXPECT_GT(*sectionsAfterDrag, 0u);
+    EXPECT_TRUE(Eventually([&] { return Progress().GetTimeAxis(0)->GetLocks().size() == 1; }));
 }
 
 TEST_F(PlayerWndTest, APauseAtHighSpeedBringsTheIndicatorToTheStillPicture)

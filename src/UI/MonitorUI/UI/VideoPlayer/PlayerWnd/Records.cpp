@@ -171,8 +171,8 @@ void CPlayerWnd::RefillTimeAxis(const Control& control)
     if (!m_pProgress)
         return;
     m_pProgress->ClearTimeSection(control.GetWndIndex());
+    m_pProgress->ClearAllRecordLock(control.GetWndIndex());
     ShowRecordSections(control);
-    HandleLockResult(control.GetWndIndex(), PlaybackLogical::LockOperation_e::None, {});
 }
 
 // The calendar
