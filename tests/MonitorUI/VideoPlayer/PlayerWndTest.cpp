@@ -840,6 +840,31 @@ TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)
 
 // The day around a time chosen in the calendar is asked for in two halves that meet at that time, so the first half's
 // records end just before it. The second half is still being answered when the panel takes the first.
+// A finished query offers the way back to the event video, even when it failed in a window beside the focused one,
+// which has nothing for the bar to show.
+TEST_F(PlayerWndTest, AFailedQueryOffersTheWayBackInThePanelsCorner)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    const QWidget& back = *m_pPlayer->findChild<QWidget*>("btnBackAlarmTime");
+    ASSERT_EQ(Grid().GetCurWndIndex(), 0);
+    PlaybackLogical::RecordQueryParam_t param;
+    param.strChannelId = Sample::Lobby;
+    param.eSource = PlaybackLogical::RecordSource_e::Centre;
+    param.tRangeBegin = Yesterday();
+    param.tRangeEnd = param.tRangeBegin + 24 * 3600 - 1;
+    m_pPlayer->QueryRecord(1, param, param.tRangeBegin + 60);
+    ASSERT_TRUE(Control(1));
+    ASSERT_FALSE(back.isVisible());
+
+    // Answered before the site's own answer arrives
+    const RecordQueryResultInfo_t answer{PlaybackLogical::RecordDataNotice_e::Records, ResultCode::Failed, false};
+    emit Manager().SignalControlGeneralEvent(1, PlaybackCtrlEvent_RecordQueryResult, QVariant::fromValue(answer),
+                                             ResultCode::Failed);
+    EXPECT_TRUE(back.isVisible());
+    const QRect panel = m_pPlayer->rect();
+    EXPECT_EQ(back.pos(), QPoint(panel.right() - 30, panel.bottom() - m_pPlayer->GetCtrlBar()->height() - 26));
+}
+
 TEST_F(PlayerWndTest, ATimeChosenInTheCalendarWaitsForTheHalfOfTheDayThatHoldsIt)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

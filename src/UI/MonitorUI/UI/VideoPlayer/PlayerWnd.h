@@ -319,6 +319,7 @@ private:
     /// "EnlargeEventSearchRecordWnd" or "ShrinkEventSearchRecordWnd"; any other name changes nothing.
     void SetWidthMode(const QString& strMode);
     void ShowBackButton(bool bShow);
+    void OfferBackButton();
     void PinWnd(int iWndIndex);
 
     int FocusedIndex() const;

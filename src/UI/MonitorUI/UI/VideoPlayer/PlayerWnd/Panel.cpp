@@ -523,12 +523,21 @@ void CPlayerWnd::PlaceBackButton()
         m_pBackButton->move(QPoint(rect().right(), rect().bottom() - m_pCtrlBar->height()) - BackButtonFromCorner);
 }
 
-// It lies on the time axis, and so shows only together with it.
 void CPlayerWnd::ShowBackButton(bool bShow)
 {
     PlaceBackButton();
     m_pBackButton->setVisible(bShow && m_bBackButtonAllowed && !IsDriverMonitor() && m_pProgress
                               && m_pProgressRow->isVisibleTo(this));
+    m_pBackButton->raise();
+}
+
+// Whatever a record query found, the way back to the event video is offered after it.
+void CPlayerWnd::OfferBackButton()
+{
+    if (!m_bBackButtonAllowed || IsDriverMonitor())
+        return;
+    PlaceBackButton();
+    m_pBackButton->show();
     m_pBackButton->raise();
 }
 
