@@ -443,6 +443,22 @@ TEST_F(PlayerWndTest, TheConfiguredPlaybackStreamDecidesWhetherAnotherStreamIsAs
     }
 }
 
+// Beyond the configured count of windows a query asks for the sub stream, and finds its records as any other query.
+TEST_F(PlayerWndTest, ASplitOfManyWindowsQueriesTheSubStreamAndShowsItsRecords)
+{
+    using VideoLogical::StreamType_e;
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::bPlaybackStreamBySplit, true);
+    for (const auto& [iWndCount, eStream] : {std::pair{9, StreamType_e::Any}, {16, StreamType_e::Sub}}) {
+        m_pPlayer->SetSplitCount(iWndCount, true);
+        const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+        Query(0, Sample::Lobby);
+        EXPECT_EQ(Control(0)->GetWndInfo()->eStreamType, eStream) << iWndCount;
+        EXPECT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetSections().empty(); })) << iWndCount;
+        EXPECT_EQ(notices.count(), 0) << iWndCount;
+    }
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);
