@@ -4,6 +4,7 @@
 #include "MonitorUI/UI/VideoPlayer/LocalProgress.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerWnd.h"
+#include "WindowModule/Cell/SingleWnd.h"
 #include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PlaybackControl.h"
 #include "WindowModule/Control/PreviewControl.h"
@@ -42,6 +43,7 @@
 #include <QTest>
 
 #include <future>
+#include <optional>
 
 using namespace MonitorUI;
 using namespace WindowModule;
@@ -130,6 +132,37 @@ TEST_F(PlayerWndTest, DraggingTheTimeAxisPastTheKnownRecordsAsksForTheNextStretc
     drag(Yesterday() + 26 * 3600);
     EXPECT_TRUE(Eventually([&] { return Control(0)->GetQueryRange().tEnd >= Yesterday() + 36 * 3600 - 1; }))
         << Control(0)->GetQueryRange().tEnd - Yesterday();
+}
+
+// The answer to a drag draws the window's records anew without the lock marks of the earlier answer; the locks
+// shown again are those of the lock query that follows it.
+TEST_F(PlayerWndTest, TheAnswerToADragClearsTheLockMarksUntilTheLocksAreAskedForAgain)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Query(0, Sample::Lobby);
+    m_pPlayer->OnPlayerCtrlBarClicked(BTN_LOCK, 1);
+    emit Progress().sgnProgressBarLockVideo(0, QDateTime::fromSecsSinceEpoch(Yesterday() + 60),
+                                            QDateTime::fromSecsSinceEpoch(Yesterday() + 90));
+    emit Progress().sgnProgressBarLockVideoCancel();
+    ASSERT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetLocks().empty(); }));
+
+    // Connected after the panel, so it sees the axis as the panel left it.
+    std::optional<size_t> locksAfterDrag;
+    std::optional<size_t> sectionsAfterDrag;
+    QObject::connect(&Manager(), &CWindowManager::SignalControlGeneralEvent, m_pPlayer.get(),
+                     [&](int, int iEvent, const QVariant& result) {
+                         if (iEvent == PlaybackCtrlEvent_RecordQueryResult
+                             && result.value<RecordQueryResultInfo_t>().eKind
+                                    == PlaybackLogical::RecordDataNotice_e::RecordsAppended) {
+                             locksAfterDrag = Progress().GetTimeAxis(0)->GetLocks().size();
+                             sectionsAfterDrag = Progress().GetTimeAxis(0)->GetSections().size();
+                         }
+                     });
+    emit Progress().sgnProgressBarMouseDragMove(0, Yesterday() + 26 * 3600);
+    ASSERT_TRUE(Eventually([&] { return locksAfterDrag.has_value(); }));
+    EXPECT_EQ(*locksAfterDrag, 0u);
+    EXPECT_GT(*sectionsAfterDrag, 0u);
+    EXPECT_TRUE(Eventually([&] { return Progress().GetTimeAxis(0)->GetLocks().size() == 1; }));
 }
 
 TEST_F(PlayerWndTest, APauseAtHighSpeedBringsTheIndicatorToTheStillPicture)
@@ -410,6 +443,22 @@ TEST_F(PlayerWndTest, TheConfiguredPlaybackStreamDecidesWhetherAnotherStreamIsAs
     }
 }
 
+// Beyond the configured count of windows a query asks for the sub stream, and finds its records as any other query.
+TEST_F(PlayerWndTest, ASplitOfManyWindowsQueriesTheSubStreamAndShowsItsRecords)
+{
+    using VideoLogical::StreamType_e;
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    Facade()->GetLocalConfig()->GetVideoConfig()->Set(&LocalConfigLogical::VideoConfig_t::bPlaybackStreamBySplit, true);
+    for (const auto& [iWndCount, eStream] : {std::pair{9, StreamType_e::Any}, {16, StreamType_e::Sub}}) {
+        m_pPlayer->SetSplitCount(iWndCount, true);
+        const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+        Query(0, Sample::Lobby);
+        EXPECT_EQ(Control(0)->GetWndInfo()->eStreamType, eStream) << iWndCount;
+        EXPECT_TRUE(Eventually([&] { return !Progress().GetTimeAxis(0)->GetSections().empty(); })) << iWndCount;
+        EXPECT_EQ(notices.count(), 0) << iWndCount;
+    }
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);
@@ -438,6 +487,20 @@ TEST_F(PlayerWndTest, APlaybackWindowLearnsWhetherItsAreaShowsItAlone)
         Grid().SetShowMode(eMode);
         m_pPlayer->OnWndGeneralEvent(0, WndEvent_DoubleClick);
         EXPECT_EQ(wnd.IsShowAllWnd(), eMode == ShowMode_All);
+    }
+}
+
+TEST_F(PlayerWndTest, TheChoosersMainLayoutsAreTheFirstThreeTheStoreKeeps)
+{
+    constexpr int MainLayouts = 3;
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    QSignalSpy changed(m_pPlayer.get(), &CPlayerWnd::SignalWndSplitChanged);
+    // The store's main layouts 0 to 4 hold 2, 3, 3, 4 and 3 windows; the panel shows 4 to begin with.
+    for (const auto& [iNumber, iShown] : {std::pair{4, 4}, {0, 2}, {3, 2}, {-1, 2}, {2, 3}}) {
+        const int iBefore = changed.count();
+        m_pPlayer->OnCustomSplitChanged(iNumber, MainLayouts);
+        EXPECT_EQ(Grid().GetWndCount(), iShown) << iNumber;
+        EXPECT_EQ(changed.count() - iBefore, iNumber >= 0 && iNumber < MainLayouts ? 1 : 0) << iNumber;
     }
 }
 
@@ -606,6 +669,33 @@ TEST_F(PlayerWndTest, AFailureNamesTheChannelOfItsOwnWindow)
     EXPECT_EQ(Control(0)->GetPlayState(), PlayState_Stopped);
 }
 
+// Its channel did not go offline when a playback ends: the window says only that it failed, and no notice names it.
+TEST_F(PlayerWndTest, APlaybackThatEndsOfflineShowsItFailedWithoutNamingItsChannel)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    const struct
+    {
+        int iWndIndex;
+        const char* szChannel;
+        PlaybackNotice_e eEnd;
+        int iError;
+    } ends[] = {
+        {0, Sample::Lobby, PlaybackNotice_e::RenderOver, ResultCode::ChannelOffline},
+        {1, Sample::Corridor, PlaybackNotice_e::Disconnected, ResultCode::DeviceOffline},
+    };
+    for (const auto& end : ends) {
+        Query(end.iWndIndex, end.szChannel);
+        Play(end.iWndIndex);
+        const QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+        m_pPlayer->OnHandlePlaybackState(end.iWndIndex, end.eEnd, end.iError);
+        const CPlaybackWnd& wnd = *Manager().GetPlaybackWnd(end.iWndIndex);
+        EXPECT_EQ(Control(end.iWndIndex)->GetPlayState(), PlayState_Stopped) << end.szChannel;
+        EXPECT_EQ(wnd.GetWndTip(), "") << end.szChannel;
+        EXPECT_EQ(wnd.GetCell()->GetPlayStatus(), PlayStatus_Failed) << end.szChannel;
+        EXPECT_EQ(notices.count(), 0) << end.szChannel;
+    }
+}
+
 TEST_F(PlayerWndTest, APanelDeletedInFullScreenWhilePlayingTakesItsBarsAlong)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);
@@ -766,6 +856,31 @@ TEST_F(PlayerWndTest, AQueryThatFindsNothingNamesTheChannelAboveNoVideos)
 
 // The day around a time chosen in the calendar is asked for in two halves that meet at that time, so the first half's
 // records end just before it. The second half is still being answered when the panel takes the first.
+// A finished query offers the way back to the event video, even when it failed in a window beside the focused one,
+// which has nothing for the bar to show.
+TEST_F(PlayerWndTest, AFailedQueryOffersTheWayBackInThePanelsCorner)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    const QWidget& back = *m_pPlayer->findChild<QWidget*>("btnBackAlarmTime");
+    ASSERT_EQ(Grid().GetCurWndIndex(), 0);
+    PlaybackLogical::RecordQueryParam_t param;
+    param.strChannelId = Sample::Lobby;
+    param.eSource = PlaybackLogical::RecordSource_e::Centre;
+    param.tRangeBegin = Yesterday();
+    param.tRangeEnd = param.tRangeBegin + 24 * 3600 - 1;
+    m_pPlayer->QueryRecord(1, param, param.tRangeBegin + 60);
+    ASSERT_TRUE(Control(1));
+    ASSERT_FALSE(back.isVisible());
+
+    // Answered before the site's own answer arrives
+    const RecordQueryResultInfo_t answer{PlaybackLogical::RecordDataNotice_e::Records, ResultCode::Failed, false};
+    emit Manager().SignalControlGeneralEvent(1, PlaybackCtrlEvent_RecordQueryResult, QVariant::fromValue(answer),
+                                             ResultCode::Failed);
+    EXPECT_TRUE(back.isVisible());
+    const QRect panel = m_pPlayer->rect();
+    EXPECT_EQ(back.pos(), QPoint(panel.right() - 30, panel.bottom() - m_pPlayer->GetCtrlBar()->height() - 26));
+}
+
 TEST_F(PlayerWndTest, ATimeChosenInTheCalendarWaitsForTheHalfOfTheDayThatHoldsIt)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -93,18 +93,32 @@ TEST_F(PosStyleArea, ReceiptsFollowTheDialogAndOnlyOkKeepsIt)
     EXPECT_FALSE(Drawn().turnPages);
 }
 
-TEST_F(PosStyleArea, AStoredColourIsKeptUnlessAnotherIsChosen)
+// The dialog is opened again for each stored colour, and OK saves the entry that its list shows.
+TEST_F(PosStyleArea, OkSavesTheColourThatTheListShows)
 {
-    for (const auto& [iRed, iGreen, iBlue, strShown] :
-         {std::tuple{255, 130, 0, QString("Orange")}, std::tuple{10, 20, 30, QString()}}) {
-        Vicore::CLocalIniFile::WriteValue("POSVideoOverlapText", "Red", iRed, "Localcfg.ini");
-        Vicore::CLocalIniFile::WriteValue("POSVideoOverlapText", "Green", iGreen, "Localcfg.ini");
-        Vicore::CLocalIniFile::WriteValue("POSVideoOverlapText", "blue", iBlue, "Localcfg.ini");
+    const struct
+    {
+        QColor stored;
+        QString strShown;
+        QColor saved;
+    } cases[] = {
+        {{10, 20, 30}, "White", {255, 255, 255}}, // not in the list, which shows its first entry
+        {{255, 130, 0}, "Orange", {255, 130, 0}},
+        {{10, 20, 30}, "Orange", {255, 130, 0}}, // the list keeps what it showed last
+    };
+    for (const auto& [stored, strShown, saved] : cases) {
+        Vicore::CLocalIniFile::WriteValue("POSVideoOverlapText", "Red", stored.red(), "Localcfg.ini");
+        Vicore::CLocalIniFile::WriteValue("POSVideoOverlapText", "Green", stored.green(), "Localcfg.ini");
+        Vicore::CLocalIniFile::WriteValue("POSVideoOverlapText", "blue", stored.blue(), "Localcfg.ini");
         CPOSVideoOverlapConfigCtrl& dialog = OpenDialog();
         EXPECT_EQ(dialog.GetColorBox()->currentText(), strShown);
-        EXPECT_EQ(Drawn().colour, QColor(iRed, iGreen, iBlue));
+        EXPECT_EQ(Drawn().colour, stored) << strShown.toStdString();
         emit dialog.SignalOkButtonClicked();
-        EXPECT_EQ(Stored("POSVideoOverlapText", "Green").toInt(), iGreen) << strShown.toStdString();
+        const QColor written(Stored("POSVideoOverlapText", "Red").toInt(),
+                             Stored("POSVideoOverlapText", "Green").toInt(),
+                             Stored("POSVideoOverlapText", "blue").toInt());
+        EXPECT_EQ(written, saved) << strShown.toStdString();
+        EXPECT_EQ(Drawn().colour, saved) << strShown.toStdString();
     }
 }
 

@@ -278,8 +278,9 @@ void CPOSVideoOverlapConfigCtrl::SetPosition(int iLeft, int iTop, int iRight, in
 void CPOSVideoOverlapConfigCtrl::SetTextColor(int iRed, int iGreen, int iBlue)
 {
     m_textColor = QColor(iRed, iGreen, iBlue);
-    // OK saves the entry that is chosen, which must be the stored colour until the user picks another.
-    m_pColor->setCurrentIndex(m_pColor->FindColor(m_textColor));
+    // A colour of the list is shown chosen; any other leaves the list as it is, and OK saves what the list shows.
+    if (const int iIndex = m_pColor->FindColor(m_textColor); iIndex >= 0)
+        m_pColor->setCurrentIndex(iIndex);
 }
 
 void CPOSVideoOverlapConfigCtrl::PlaceScene()
@@ -352,7 +353,6 @@ void CPOSVideoOverlapConfigCtrl::OnBGTransparencyChanged(int iTransparency)
 
 void CPOSVideoOverlapConfigCtrl::OnFontColorChanged(int iIndex)
 {
-    // No entry is chosen while the stored colour has none: it stays.
     if (iIndex < 0)
         return;
     m_textColor = m_pColor->ColorAt(iIndex);

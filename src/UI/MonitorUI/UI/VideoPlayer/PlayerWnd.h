@@ -319,6 +319,7 @@ private:
     /// "EnlargeEventSearchRecordWnd" or "ShrinkEventSearchRecordWnd"; any other name changes nothing.
     void SetWidthMode(const QString& strMode);
     void ShowBackButton(bool bShow);
+    void OfferBackButton();
     void PinWnd(int iWndIndex);
 
     int FocusedIndex() const;
@@ -407,6 +408,7 @@ private:
     void EndPlayback(int iWndIndex, int iError);
     void StopOnError(int iWndIndex, int iError);
     void ShowErrorText(int iWndIndex, int iError);
+    void ShowErrorTip(int iWndIndex, const QString& strText);
     void AutoPause(int iWndIndex);
 
     // Files.cpp

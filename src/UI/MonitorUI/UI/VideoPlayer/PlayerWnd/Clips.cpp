@@ -226,13 +226,13 @@ void CPlayerWnd::OnUserDownloadMulitVideo(const std::vector<Vicore::CutVideoInfo
 
 void CPlayerWnd::PostCutTasks(const QVector<DownloadTask>& tasks)
 {
-    OnResetProgressModeBtn();
     if (!tasks.isEmpty() && !CheckDownloadMemory())
-        return;
+        return OnResetProgressModeBtn();
     // The download centre is opened only where the current site has a connection to download from.
     if (!tasks.isEmpty() && Vicore::GetLoginManager(m_pFacade))
         Post(PluginEvent::OpenDownloadCenter);
     Post(PluginEvent::DownloadByTime, QVariant::fromValue(tasks));
+    OnResetProgressModeBtn();
 }
 
 bool CPlayerWnd::CheckDownloadMemory()

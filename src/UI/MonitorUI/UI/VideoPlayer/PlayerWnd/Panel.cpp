@@ -63,6 +63,8 @@ constexpr auto ShrinkMode = "ShrinkEventSearchRecordWnd";
 
 /// Besides SplitType_e: the layouts that the chooser's store keeps without offering them.
 enum StoredSplit_e : int { SplitType_Recent = 2, SplitType_Main = 3 };
+/// Of the main layouts the store keeps, the chooser's type 3 picks among the first ones only.
+constexpr size_t ChoosableMainSplits = 3;
 
 template <typename Layout>
 Layout* TightLayout(QWidget* pParent)
@@ -521,12 +523,21 @@ void CPlayerWnd::PlaceBackButton()
         m_pBackButton->move(QPoint(rect().right(), rect().bottom() - m_pCtrlBar->height()) - BackButtonFromCorner);
 }
 
-// It lies on the time axis, and so shows only together with it.
 void CPlayerWnd::ShowBackButton(bool bShow)
 {
     PlaceBackButton();
     m_pBackButton->setVisible(bShow && m_bBackButtonAllowed && !IsDriverMonitor() && m_pProgress
                               && m_pProgressRow->isVisibleTo(this));
+    m_pBackButton->raise();
+}
+
+// Whatever a record query found, the way back to the event video is offered after it.
+void CPlayerWnd::OfferBackButton()
+{
+    if (!m_bBackButtonAllowed || IsDriverMonitor())
+        return;
+    PlaceBackButton();
+    m_pBackButton->show();
     m_pBackButton->raise();
 }
 
@@ -599,7 +610,7 @@ const WndSplitLayout_t* CPlayerWnd::FindSplit(int iNumber, int iSplitType) const
     case SplitType_Recent:
         return at(store.GetLastThree().layouts, store.GetLastThree().count);
     case SplitType_Main:
-        return at(store.GetMainSplits(), store.GetMainSplits().size());
+        return at(store.GetMainSplits(), ChoosableMainSplits);
     default:
         return store.GetNormalSplit(iNumber);
     }

@@ -195,6 +195,8 @@ int CPlayerWnd::QueryRecord(int iWndIndex, RecordQueryParam_t& param, int64_t tP
     const int iResult = m_pManager->QueryRecord(iWndIndex, param, param.tPlayTime < 1, tPlayTime);
     if (Control* pControl = ControlAt(iWndIndex)) {
         pControl->SetExternalPlayFlag(m_bExternalPlay);
+        // The query itself asks for the sub stream. A stream change now would find none of its records yet: it would
+        // say "No videos" over records on their way, or ask anew over a range not known yet and lose the play time.
         if (bSubStream || param.bStreamOption)
             pControl->SetRecordQueryOption(param.eStreamType);
     }

@@ -60,9 +60,12 @@ bool CPlayerWnd::WantsToPlay(const WndInfo& info) const
 
 void CPlayerWnd::OnQueryFinished(int iWndIndex, bool bFollowUp, int iCode)
 {
-    UpdateBarForWnd(FocusedIndex());
     const Control* pControl = ControlAt(iWndIndex);
-    if (!pControl || iCode != ResultCode::Success)
+    const bool bAnswered = pControl && iCode == ResultCode::Success;
+    if (bAnswered)
+        UpdateBarForWnd(FocusedIndex());
+    OfferBackButton();
+    if (!bAnswered)
         return;
 
     const WndInfo& info = *pControl->GetWndInfo();
@@ -171,8 +174,8 @@ void CPlayerWnd::RefillTimeAxis(const Control& control)
     if (!m_pProgress)
         return;
     m_pProgress->ClearTimeSection(control.GetWndIndex());
+    m_pProgress->ClearAllRecordLock(control.GetWndIndex());
     ShowRecordSections(control);
-    HandleLockResult(control.GetWndIndex(), PlaybackLogical::LockOperation_e::None, {});
 }
 
 // The calendar

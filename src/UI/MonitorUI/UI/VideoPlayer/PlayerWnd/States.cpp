@@ -20,7 +20,12 @@ using PlaybackLogical::PlaybackNotice_e;
 
 namespace {
 constexpr auto AutoPauseDelay = 500ms;
+
+bool IsOfflineError(int iError)
+{
+    return iError == ResultCode::DeviceOffline || iError == ResultCode::ChannelOffline;
 }
+} // namespace
 
 void CPlayerWnd::OnHandlePlaybackState(int iWndIndex, PlaybackNotice_e eState, int iValue)
 {
@@ -97,7 +102,10 @@ void CPlayerWnd::EndPlayback(int iWndIndex, int iError)
     OnUpdateTimeProgress(iWndIndex, InfoAt(iWndIndex)->tRangeBegin);
     CheckProgressTimer();
     UpdatePlayCtrlBar();
-    if (iError != ResultCode::Success)
+    // No channel went offline that an ended playback could name; its window only shows that it failed.
+    if (IsOfflineError(iError))
+        ShowErrorTip(iWndIndex, {});
+    else if (iError != ResultCode::Success)
         ShowErrorText(iWndIndex, iError);
 
     if (IsDriverMonitor())
@@ -119,19 +127,25 @@ void CPlayerWnd::StopOnError(int iWndIndex, int iError)
 
 void CPlayerWnd::ShowErrorText(int iWndIndex, int iError)
 {
-    CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex);
     const WndInfo* pInfo = InfoAt(iWndIndex);
-    if (!pWnd || !pInfo)
+    if (!pInfo)
         return;
 
     QString strText;
-    if (iError == ResultCode::DeviceOffline || iError == ResultCode::ChannelOffline)
+    if (IsOfflineError(iError))
         strText = tr("Channel %1 is offline").arg(QString::fromStdString(pInfo->strChannelName));
     else if (iError == ResultCode::WrongFileKey)
         strText = tr("Failed to play. The secret key for file encryption does not match.");
     else
         strText = Vicore::CErrorCode::GetErroCodeInfor({}, iError, true, pInfo->iSessionId);
+    ShowErrorTip(iWndIndex, strText);
+}
 
+void CPlayerWnd::ShowErrorTip(int iWndIndex, const QString& strText)
+{
+    CPlaybackWnd* pWnd = m_pManager->GetPlaybackWnd(iWndIndex);
+    if (!pWnd || !InfoAt(iWndIndex))
+        return;
     pWnd->UpdateBarsVisible(false);
     pWnd->SetPlayStatus(PlayStatus_Failed);
     pWnd->ShowWndTip(strText);
