@@ -190,9 +190,9 @@ bool CInputNewPasswdDlg::TakeOwnAnswer()
 
 void CInputNewPasswdDlg::OnChekcPwdFailed(int iResult)
 {
-    if (TakeOwnAnswer())
-        WyMessageNotify::Instance().AddTextNotification(
-            Vicore::CErrorCode::GetErroCodeInfor(tr("Password verification failed"), iResult));
+    TakeOwnAnswer();
+    WyMessageNotify::Instance().AddTextNotification(
+        Vicore::CErrorCode::GetErroCodeInfor(tr("Password verification failed"), iResult));
 }
 
 void CInputNewPasswdDlg::OnErrorTimeChange(int iRemainTime)

@@ -19,16 +19,29 @@ constexpr int DeleteIconColumn = 20;
 const QColor EntryPen(255, 255, 255, 230);
 const QColor HeaderPen(255, 255, 255, 153);
 
-void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QMargins margins,
-              const QColor& colour)
+void DrawTextIn(QPainter* painter, const QRect& box, const QStyleOptionViewItem& option, const QModelIndex& index,
+                const QColor& colour)
 {
-    const QRect box = option.rect.marginsRemoved(margins);
     const QString text = index.data(ServerRole::ShownText).toString();
     painter->save();
     painter->setPen(colour);
     painter->drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       option.fontMetrics.elidedText(text, Qt::ElideRight, box.width()));
     painter->restore();
+}
+
+void DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, QMargins margins,
+              const QColor& colour)
+{
+    DrawTextIn(painter, option.rect.marginsRemoved(margins), option, index, colour);
+}
+
+/// A header's text starts 10 px in and may take the row's whole width.
+void DrawHeader(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const QRect& row = option.rect;
+    DrawTextIn(painter, QRect(row.left() + HeaderIndent, row.top(), row.width(), row.height()), option, index,
+               HeaderPen);
 }
 
 } // namespace
@@ -44,7 +57,7 @@ void CServerAddrComboxDelegate::paint(QPainter* painter, const QStyleOptionViewI
         return;
     const ServerRow_e kind = CServerAddressModel::KindOf(index);
     if (kind == ServerRow_e::HistoryHeader || kind == ServerRow_e::DiscoveredHeader)
-        return DrawText(painter, option, index, {HeaderIndent, 0, 0, 0}, HeaderPen);
+        return DrawHeader(painter, option, index);
     if (!CServerAddressModel::IsServer(index) && kind != ServerRow_e::NoHistory && kind != ServerRow_e::NoDiscovered)
         return WyBaseViewItemDelegate::paint(painter, option, index);
 
