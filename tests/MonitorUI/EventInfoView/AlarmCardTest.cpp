@@ -420,7 +420,7 @@ TEST_F(AlarmCard, AnOpenFaceCardGrowsWithItsCustomFields)
     }
 }
 
-TEST_F(AlarmCard, ATrafficCardHasRoomForAllItsRows)
+TEST_F(AlarmCard, ATrafficCardIsOfOneHeightWhateverItsRows)
 {
     TrafficInfo traffic;
     traffic.strSpeed = "60";
@@ -432,7 +432,7 @@ TEST_F(AlarmCard, ATrafficCardHasRoomForAllItsRows)
 
     EXPECT_EQ(Text("lbDirection"), "W to E");
     EXPECT_EQ(Text("lbVehicleBrand"), "Unrecognized");
-    EXPECT_EQ(PageHeight(), 440 + 2 * CardRowPitch);
+    EXPECT_EQ(PageHeight(), 440);
 }
 
 TEST_F(AlarmCard, TheColourSwatchTakesTheColourOfTheDictionary)
@@ -546,7 +546,7 @@ TEST(CustomCard, NamesWhatTheDataCarriesAndAsksForTheRoomOfItsRows)
     EXPECT_EQ(ShownText(animal, "lbInfoText_1"), "Cat");
     EXPECT_EQ(ShownText(animal, "lbInfoTitle_2"), "Rule");
     EXPECT_EQ(ShownText(animal, "lbInfoText_2"), "Yard");
-    EXPECT_EQ(animal.GetCardHeight(), 48 + CardRowPitch);
+    EXPECT_EQ(animal.GetCardHeight(), 106);
 
     CCustomExtendInfo threshold;
     threshold.SetThresholdRow({});

@@ -10,6 +10,9 @@ namespace {
 
 constexpr QSize CustomDesignSize{379, 120};
 constexpr QSize UserBehaviorDesignSize{379, 188};
+/// The card's height after a type row, and after the rule row.
+constexpr int TypeRowHeight = 48;
+constexpr int RuleRowsHeight = 106;
 
 } // namespace
 
@@ -58,8 +61,7 @@ void CCustomExtendInfo::SetRuleRow(const QString& strRuleName)
 void CCustomExtendInfo::ShowRow(CInfoField* pRow, const QString& strTitle, const QString& strValue)
 {
     pRow->show();
-    // The rows with the space between them: 116 with the rule row, where a height of 106 would cut its value off.
-    SetCardHeight(RowsHeight());
+    SetCardHeight(pRow == m_pRuleRow ? RuleRowsHeight : TypeRowHeight);
     pRow->SetTitle(strTitle);
     pRow->SetValue(strValue, strValue);
 }

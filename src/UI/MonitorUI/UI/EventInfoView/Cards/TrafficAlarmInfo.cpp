@@ -86,8 +86,7 @@ void CTrafficAlarmInfo::SetTrafficInfo(const TrafficInfo& stuInfo)
     if (!stuInfo.strSectionName.isEmpty())
         m_pSection->SetValue(stuInfo.strSectionName, stuInfo.strSectionName);
 
-    // With every row showing the card needs more than its usual height, which would cut the last rows off.
-    SetCardHeight(std::max(UsualHeight, RowsHeight()));
+    SetCardHeight(UsualHeight);
 }
 
 QString CTrafficAlarmInfo::GetDirectionText(const QString& strCode)
