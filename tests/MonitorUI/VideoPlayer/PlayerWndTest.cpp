@@ -1005,12 +1005,14 @@ TEST_F(PlayerWndTest, InFullScreenTheBarsFloatAtTheBottomAndGoHomeAfter)
     empty.tRangeEnd = empty.tRangeBegin + 3600;
     m_pPlayer->QueryRecord(1, empty, empty.tRangeBegin);
     ASSERT_TRUE(Eventually([&] { return Control(1) && !Control(1)->IsQueryRunning(); }));
+    ASSERT_FALSE(Control(1)->HasRecord());
     Grid().SetCurWndIndex(0);
     m_pPlayer->ToggleFullScreen();
     ASSERT_TRUE(Eventually([&] { return Grid().isFullScreen() && pProgress->isVisible(); }));
-    Grid().SetCurWndIndex(1);
+    // The focus moves as a click on the window moves it, which tells the panel; the quiet setter would not.
+    Grid().SetFocusWnd(1);
     EXPECT_TRUE(Eventually([&] { return !pProgress->isVisible(); }));
-    Grid().SetCurWndIndex(0);
+    Grid().SetFocusWnd(0);
     EXPECT_TRUE(Eventually([&] { return pProgress->isVisible(); }));
     m_pPlayer->ToggleFullScreen();
 }
