@@ -227,7 +227,8 @@ public:
     // Video wall
     /// WallPushEnded tells when the output drops it, or when it was stopped.
     virtual int StartPushMediaStream(const WallPushParam_t& param) = 0;
-    virtual void StopPushMediaStream() = 0;
+    /// True when the end of the push is still to be told (WallPushEnded); false when no push was on the wall.
+    virtual bool StopPushMediaStream() = 0;
 };
 
 } // namespace PlaybackLogical

@@ -201,15 +201,16 @@ int CPlayback::StartPushMediaStream(const WallPushParam_t& param)
     return iResult;
 }
 
-void CPlayback::StopPushMediaStream()
+bool CPlayback::StopPushMediaStream()
 {
     if (!std::exchange(m_pWallPush, nullptr))
-        return;
+        return false;
     // An output that dropped the push already told of its end.
     bool bWithdrawn = false;
     Session().Call([&](Site::CSite& site) { bWithdrawn = site.Module<Site::CWallPushes>().Withdraw(Handle()); });
     if (bWithdrawn)
         Notify(PlaybackNotice_e::WallPushEnded);
+    return bWithdrawn;
 }
 
 void CPlayback::NotifyRecord(RecordEvent_e eEvent, int iResult, const RecordInfo_t& record)

@@ -60,7 +60,7 @@ public:
     int CaptureSearchPicture(VideoLogical::CaptureType_e eType, const std::string& strPath) override;
 
     int StartPushMediaStream(const PlaybackLogical::WallPushParam_t& param) override;
-    void StopPushMediaStream() override;
+    bool StopPushMediaStream() override;
 
 private:
     using Param = PlaybackLogical::IPlaybackObserver::Param;

@@ -121,9 +121,11 @@ int CPlaybackControl::StopPlaybackToTVWall(bool bKeepTarget)
 {
     if (!m_pPlayback || !m_info.bOnWall)
         return WndResult_InvalidWnd;
-    // The window counts as on the wall until the play object tells that the push has ended.
-    m_pPlayback->StopPushMediaStream();
-    if (m_wallStopsAwaited.empty() || m_wallStopsAwaited.back() != m_iWallPushes)
+    // The window counts as on the wall until the play object tells that the push has ended; with no push of this
+    // play object on the wall (a restart whose push failed) nothing will tell it, and it leaves the wall now.
+    if (!m_pPlayback->StopPushMediaStream())
+        m_info.bOnWall = false;
+    else if (m_wallStopsAwaited.empty() || m_wallStopsAwaited.back() != m_iWallPushes)
         m_wallStopsAwaited.push_back(m_iWallPushes);
     m_pMediaDevice.reset();
     if (!bKeepTarget)
