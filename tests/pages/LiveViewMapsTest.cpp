@@ -3,6 +3,7 @@
 #include "MonitorUI/UI/WebBrowser/BrowserWindowFactory.h"
 #include "MonitorUI/UI/WebBrowser/BrowserWnd.h"
 #include "MonitorUI/UI/WebBrowser/WebBrowserWnd.h"
+#include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Emap/EmapWnd.h"
 #include "WindowModule/WindowManager/WindowManager.h"
 #include "api/group/GroupManager.h"
@@ -69,6 +70,22 @@ TEST_F(LiveViewMaps, AViewReopensItsMapsAndPages)
     EXPECT_NE(Manager().GetWndType(0), WndType_Emap);
     ASSERT_TRUE(Manager().GetWnd(0));
     EXPECT_EQ(Manager().GetWnd(0)->GetWndTip(), "Cannot find the map");
+}
+
+TEST_F(LiveViewMaps, AChannelLocatedFromAFullGridIsShownInAWindowOfALargerSplit)
+{
+    ASSERT_EQ(pView->Grid().GetWndCount(), 4);
+    pView->OpenChannels({{-1, Sample::Lobby}, {-1, Sample::MainGate}, {-1, Sample::CarPark}, {-1, Sample::Corridor}});
+    ASSERT_EQ(Manager().GetFreeWndCount(), 0);
+
+    Manager().OnWndGeneralEvent(1, WndEvent_LocateOnMap, Sample::MainGate, -1);
+    ASSERT_TRUE(Manager().GetEmapWnd(4));
+    EXPECT_EQ(pView->Grid().GetWndCount(), 6);
+    EXPECT_EQ(pView->Grid().GetShowModeValue(), ShowMode_All);
+    EXPECT_TRUE(Manager().GetEmapWnd(4)->isVisible());
+    EXPECT_EQ(pView->Grid().GetCurWndIndex(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Manager().GetPreviewWnd(i)) << i;
 }
 
 TEST_F(LiveViewMaps, ChannelsOpenedFromTheTreeAreReportedGoneOnce)

@@ -3,6 +3,7 @@
 #include "MonitorUI/UI/VideoPlayer/FyndraBar/FyndraBar.h"
 #include "MonitorUI/UI/VideoPlayer/PlayerCtrlBar.h"
 #include "WindowModule/Cell/SingleWnd.h"
+#include "WindowModule/Container/WindowContain.h"
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Window/FyndraWnd.h"
 #include "WindowModule/Window/PreviewWnd.h"
@@ -118,6 +119,33 @@ TEST_F(MonitorFyndra, LeavingADrawingOnTheLivePictureOffersTheSearchOnceThePictu
     pStart->click();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Searching; }, TimeoutMs));
+}
+
+TEST_F(MonitorFyndra, TheBarFollowsTheWindowSelectedNowAndASearchThatCannotStartLeavesTheSplit)
+{
+    m_pLive->OpenChannels({{-1, "1000017$1$0$0"}}, 0);
+    CWindowManager& manager = m_pLive->Manager();
+    CWindowContain& grid = m_pLive->Grid();
+    MonitorUI::CFyndraBar* pBar = m_pLive->Player().GetCtrlBar()->GetFyndraBar();
+    QAbstractButton* pStart = pBar->Button(MonitorUI::CFyndraBar::Btn_Fyndra);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pStart->isVisible() && pStart->isEnabled(); }, TimeoutMs));
+
+    const auto select = [&](int iWndIndex) {
+        QTest::mouseClick(manager.GetWnd(iWndIndex), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        return grid.GetCurWndIndex() == iWndIndex;
+    };
+    for (const auto& [iWndIndex, bOffered] : {std::pair{1, false}, {0, true}, {2, false}, {3, false}, {0, true}}) {
+        ASSERT_TRUE(select(iWndIndex)) << iWndIndex;
+        EXPECT_EQ(pStart->isEnabled(), bOffered) << iWndIndex;
+    }
+
+    // A window without video has no picture to search.
+    ASSERT_TRUE(select(1));
+    emit pBar->sgnStartFyndra(SnapSource_Live, {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.GetShowModeValue(), ShowMode_All);
+    EXPECT_EQ(pBar->GetFyndraState(), MonitorUI::CFyndraBar::State_Idle);
 }
 
 } // namespace

@@ -237,17 +237,20 @@ void CLiveView::ShowFyndraBar()
     MonitorUI::CFyndraBar* pBar = Player().GetCtrlBar()->GetFyndraBar();
     pBar->SetPlayMode(WindowModule::SnapSource_Live);
     Player().GetCtrlBar()->SetFyndraBarVisible(true);
-    const auto update = [this, pBar] {
+    const auto update = [this, pBar](int iFocused) {
         if (pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Idle
             || pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Drawing)
             pBar->SwitchFyndraState(false);
-        pBar->UpdateBtnState(FocusedShowsPicture() ? 1 : 0);
+        pBar->UpdateBtnState(ShowsPicture(iFocused) ? 1 : 0);
     };
-    connect(&Player(), &CPlayerWnd::SignalPlayerWndEvent, pBar, [update](PlayerWnd_Event_e eEvent) {
-        if (eEvent == PlayerEvent_FocusChanged || eEvent == PlayerEvent_LiveStarted
-            || eEvent == PlayerEvent_LiveStopped)
-            update();
-    });
+    connect(&Player(), &CPlayerWnd::SignalPlayerWndEvent, pBar,
+            [this, update](PlayerWnd_Event_e eEvent, int iWndIndex) {
+                // The panel tells of a new focus before the grid has moved it there.
+                if (eEvent == PlayerEvent_FocusChanged)
+                    update(iWndIndex);
+                else if (eEvent == PlayerEvent_LiveStarted || eEvent == PlayerEvent_LiveStopped)
+                    update(Grid().GetCurWndIndex());
+            });
 
     // A window that a search or a drawing leaves opens its stream again, and has no picture to search until the
     // stream shows one: a capture asked for meanwhile would fail.
@@ -273,12 +276,12 @@ void CLiveView::ShowFyndraBar()
                 }
                 FollowFocusedPicture();
             });
-    update();
+    update(Grid().GetCurWndIndex());
 }
 
-bool CLiveView::FocusedShowsPicture() const
+bool CLiveView::ShowsPicture(int iWndIndex) const
 {
-    const CPreviewControl* pLive = Player().GetPreviewControl(Grid().GetCurWndIndex());
+    const CPreviewControl* pLive = Player().GetPreviewControl(iWndIndex);
     // Each opening of a stream has a play object of its own.
     return pLive && pLive->IsPlaying() && pLive->GetPlayHandle() != 0
            && m_picturedStreams.value(pLive, 0) == pLive->GetPlayHandle();
@@ -288,7 +291,7 @@ void CLiveView::FollowFocusedPicture()
 {
     MonitorUI::CFyndraBar* pBar = Player().GetCtrlBar()->GetFyndraBar();
     if (pBar->GetFyndraState() == MonitorUI::CFyndraBar::State_Idle)
-        pBar->UpdateBtnState(FocusedShowsPicture() ? 1 : 0);
+        pBar->UpdateBtnState(ShowsPicture(Grid().GetCurWndIndex()) ? 1 : 0);
 }
 
 // The camera's tracking points over its picture; a click on one reaches the host as WndEvent_VisualTrackPoint.

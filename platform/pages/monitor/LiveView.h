@@ -63,8 +63,8 @@ private:
     void OpenWebPages(int iWndIndex, const QString& strUrls);
     void Open(int iWndIndex, const WindowModule::SiteChannelInfo_t& channel, int iStreamType);
     void ShowFyndraBar();
-    /// Whether the focused window's live stream shows its picture, which is what a quick target search takes.
-    bool FocusedShowsPicture() const;
+    /// Whether the window's live stream shows its picture, which is what a quick target search takes.
+    bool ShowsPicture(int iWndIndex) const;
     /// Offers the search on the idle bar exactly while the focused window shows its picture.
     void FollowFocusedPicture();
     void ToggleTrackingPoints(int iWndIndex);

@@ -162,7 +162,7 @@ GroupLogical::ChannelKind_e CPlayerView::KindOf(const SiteChannelInfo_t& channel
 void CPlayerView::GrowSplitTo(int iWndCount)
 {
     if (iWndCount > Grid().GetWndCount())
-        m_pPlayer->SetSplitCount(NextNormalSplitCount(iWndCount - 1), true);
+        m_pPlayer->SetSplitCount(NormalSplitCountFor(iWndCount), true);
 }
 
 /// The first free one from the focus on; with none free, or with one enlarged, the focused one.

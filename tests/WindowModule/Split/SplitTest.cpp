@@ -93,6 +93,10 @@ TEST_F(Split, BuiltInLayoutsNeedNoFile)
     // The count an area asks its host for when it needs a window beyond its split.
     for (const auto& [iCount, iNext] : {std::pair{1, 4}, {9, 13}, {36, 64}, {64, 1}, {5, 1}, {0, 1}})
         EXPECT_EQ(NextNormalSplitCount(iCount), iNext) << iCount;
+    // The split a host grows to, so that the window it needs is on the screen.
+    for (const auto& [iWanted, iCount] :
+         {std::pair{0, 1}, {1, 1}, {5, 6}, {6, 6}, {7, 8}, {37, 64}, {64, 64}, {65, 64}})
+        EXPECT_EQ(NormalSplitCountFor(iWanted), iCount) << iWanted;
 }
 
 TEST_F(Split, MalformedAndSurplusLayoutsAreNotLoaded)

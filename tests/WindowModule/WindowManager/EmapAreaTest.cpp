@@ -85,6 +85,18 @@ TEST_F(EmapArea, AMapShowsItsMarkersAndFollowsTheirDevices)
     Evaluate(wnd, QString("document.querySelector('[data-id=\"%1\"]').click()").arg(Sample::Lobby));
     ASSERT_TRUE(Eventually([&] { return !PageCalls("openVedio").isEmpty(); }));
     EXPECT_EQ(PageCalls("openVedio").first().toString(), QString(R"([{"channelId":"%1"}])").arg(Sample::Lobby));
+
+    // A double click on the camera asks once, and leaves the map's window as it is; one beside it reaches the window.
+    Evaluate(wnd, QString(R"(
+        for (const target of [document.querySelector('[data-id="%1"]'), document.querySelector('#plan')]) {
+            for (const detail of [1, 2])
+                target.dispatchEvent(new MouseEvent('click', {bubbles: true, detail}));
+            target.dispatchEvent(new MouseEvent('dblclick', {bubbles: true, detail: 2}));
+        })")
+                      .arg(Sample::Lobby));
+    ASSERT_TRUE(Eventually([&] { return !PageCalls("mouseDoubleClick").isEmpty(); }));
+    EXPECT_EQ(PageCalls("openVedio").size(), 2);
+    EXPECT_EQ(PageCalls("mouseDoubleClick").size(), 1);
 }
 
 TEST_F(EmapArea, AddressesNameTheMapOrThePlaceAndKeepTheirStructure)

@@ -61,7 +61,17 @@ function addMarker(data) {
     label.textContent = data.name;
     element.append(label);
     element.title = data.name;
-    element.addEventListener("click", event => { event.stopPropagation(); onMarkerClick(data.id); });
+    // A marker acts on its click. The second click of a double click would act again, and the double click would
+    // enlarge the map's window over the video it opened.
+    element.addEventListener("click", event => {
+        event.stopPropagation();
+        if (event.detail <= 1)
+            onMarkerClick(data.id);
+    });
+    element.addEventListener("dblclick", event => {
+        if (data.kind === "camera" || data.kind === "speaker")
+            event.stopPropagation();
+    });
     $("#plan").append(element);
     markers.set(data.id, Object.assign({element}, data));
     setOnline(data.id, data.online);

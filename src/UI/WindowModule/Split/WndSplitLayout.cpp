@@ -142,4 +142,10 @@ int NextNormalSplitCount(int iWndCount)
     return *(found + 1);
 }
 
+int NormalSplitCountFor(int iWndCount)
+{
+    const auto found = std::lower_bound(NormalSplitCounts.begin(), NormalSplitCounts.end(), iWndCount);
+    return found == NormalSplitCounts.end() ? NormalSplitCounts.back() : *found;
+}
+
 } // namespace WindowModule

@@ -70,4 +70,7 @@ int NormalSplitIdOf(int iWndCount);
 /// The host that is asked for it grows its split at least to the window it needs.
 int NextNormalSplitCount(int iWndCount);
 
+/// The fewest built-in windows that hold this many; the most there are for more.
+int NormalSplitCountFor(int iWndCount);
+
 } // namespace WindowModule

@@ -77,9 +77,11 @@ void CFyndraControl::StartFyndra(int iPlayMode, const std::string& strDeviceId, 
     const int iWndIndex = FocusedIndex();
     if (iWndIndex < 0)
         return;
-    // Without a window of that kind no picture would come, and the area would stay enlarged.
-    const bool bHasWnd = iPlayMode == SnapSource_Live ? m_pManager->GetPreviewWnd(iWndIndex) != nullptr
-                                                      : m_pManager->GetPlaybackWnd(iWndIndex) != nullptr;
+    // Without a window of that kind, or a live window without video, no picture would come, and the area would stay
+    // enlarged.
+    const bool bHasWnd = iPlayMode == SnapSource_Live
+                             ? m_pManager->GetPreviewWnd(iWndIndex) && m_pManager->GetPreviewControl(iWndIndex)
+                             : m_pManager->GetPlaybackWnd(iWndIndex) != nullptr;
     if (!bHasWnd)
         return;
     m_iSessionId = iSessionId;

@@ -235,6 +235,8 @@ public slots:
     void ContinuePlayBack(int iWndIndex);
     void OnPlaybackStreamChange(int nIndex, int iStreamType);
     void UpdatePlayCtrlBar();
+    /// For a window that is about to take the focus.
+    void UpdatePlayCtrlBar(int iWndIndex);
     void OnClearCtrlBarStatus();
     void OnUpdateToolBarBtnStatus(int iWndIndex);
 
@@ -303,7 +305,7 @@ private:
     void OnCapFyndraPlaybackPauseFrame(int iWndIndex);
     void HandleFyndraEvent(int iWndIndex, WindowModule::Wnd_GeneralEvent_e eEvent, const QVariant& param1);
     /// The bar's session and device are those of the focused window.
-    void UpdateFyndraTarget();
+    void UpdateFyndraTarget(int iWndIndex);
     /// 1 when the focused window plays back, else 0.
     int FocusedPlayMode() const;
     /// Whether the focused window shows a search on its picture.

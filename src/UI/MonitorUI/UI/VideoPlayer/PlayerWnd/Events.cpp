@@ -307,10 +307,11 @@ void CPlayerWnd::OnManagerEvent(Wnd_ManagerEvent_e eEvent, const QVariant& param
 void CPlayerWnd::OnScreenFoucsChanged(int, int nNewWnd)
 {
     UpdateBarForWnd(nNewWnd);
-    UpdateFyndraTarget();
+    UpdateFyndraTarget(nNewWnd);
     m_pManager->StopCurWndSound();
+    // The container moves its focus once this has been told.
     if (InfoAt(nNewWnd))
-        UpdatePlayCtrlBar();
+        UpdatePlayCtrlBar(nNewWnd);
     else
         OnClearCtrlBarStatus();
     emit SignalPlayerWndEvent(PlayerEvent_FocusChanged, nNewWnd);

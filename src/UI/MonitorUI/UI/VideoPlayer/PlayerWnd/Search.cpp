@@ -83,9 +83,9 @@ int CPlayerWnd::FocusedPlayMode() const
     return m_pManager->GetPlaybackWnd(FocusedIndex()) ? SnapSource_Playback : SnapSource_Live;
 }
 
-void CPlayerWnd::UpdateFyndraTarget()
+void CPlayerWnd::UpdateFyndraTarget(int iWndIndex)
 {
-    const CBaseVideoControl* pControl = VideoControlAt(m_pManager, FocusedIndex());
+    const CBaseVideoControl* pControl = VideoControlAt(m_pManager, iWndIndex);
     m_pCtrlBar->SetSessionID(pControl ? pControl->GetSessionId() : -1);
     m_pCtrlBar->SetDeviceID(pControl ? GroupLogical::DeviceIdOfChannel(pControl->GetChannelId()) : std::string());
 }
@@ -117,7 +117,7 @@ void CPlayerWnd::HandleFyndraEvent(int iWndIndex, Wnd_GeneralEvent_e eEvent, con
     case WndEvent_FirstStream:
     case WndEvent_PlaybackChannel:
         if (iWndIndex == FocusedIndex())
-            UpdateFyndraTarget();
+            UpdateFyndraTarget(iWndIndex);
         return;
     case WndEvent_MattingExit:
         if (pBar->GetFyndraState() == CFyndraBar::State_Drawing)

@@ -86,13 +86,18 @@ void CPlayerWnd::OnPlayerCtrlBarClicked(int iBtnType, int iValue)
 
 void CPlayerWnd::UpdatePlayCtrlBar()
 {
+    UpdatePlayCtrlBar(FocusedIndex());
+}
+
+void CPlayerWnd::UpdatePlayCtrlBar(int iWndIndex)
+{
     if (m_pProgress)
         m_pProgress->SetSyncPlayBackStatus(m_pManager->IsSyncPlayback());
-    if (const CBaseWnd* pWnd = m_pManager->GetWnd(FocusedIndex()); pWnd && pWnd->IsFyndraSearchEnabled())
+    if (const CBaseWnd* pWnd = m_pManager->GetWnd(iWndIndex); pWnd && pWnd->IsFyndraSearchEnabled())
         return;
 
-    UpdateFyndraTarget();
-    const Control* pControl = FocusedControl();
+    UpdateFyndraTarget(iWndIndex);
+    const Control* pControl = ControlAt(iWndIndex);
     if (pControl && pControl->GetWndInfo()->bLocalFile)
         m_pCtrlBar->UpdateForLocalFile(*pControl->GetWndInfo());
     else
