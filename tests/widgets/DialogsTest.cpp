@@ -182,6 +182,22 @@ TEST(FolderDialog, HasTheClientsFrameShowsWholeColumnsAndHandsOnTheChosenFolder)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !owner.findChild<WyFolderDialog*>(); }));
 }
 
+TEST(FolderDialog, OpensAtTheFolderThatIsSetOrTheNearestOneAboveThatExists)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("Picture"));
+    const QString picture = QDir(folder.path()).filePath("Picture");
+    const std::pair<QString, QString> cases[] = {
+        {picture, picture},
+        {picture + '/', picture},
+        {QDir(folder.path()).filePath("Video/2026/"), folder.path()},
+    };
+    for (const auto& [set, shown] : cases) {
+        WyFolderDialog dialog(nullptr, "Folder", set);
+        EXPECT_EQ(dialog.findChild<QFileDialog*>()->directory().absolutePath(), shown) << set.toStdString();
+    }
+}
+
 TEST(WaitDialog, OutlastsEscapeAndItsParentUntilTheJobEnds)
 {
     auto* parent = new QWidget;

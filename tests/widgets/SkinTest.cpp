@@ -7,8 +7,10 @@
 #include <QBuffer>
 #include <QCalendarWidget>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QMovie>
+#include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
@@ -107,10 +109,44 @@ TEST(Skin, ACalendarTurnsItsMonthsWithTheSkinsArrows)
     for (const char* szButton : {"qt_calendar_prevmonth", "qt_calendar_nextmonth"}) {
         const QImage image = calendar.findChild<QToolButton*>(szButton)->icon().pixmap(20).toImage();
         EXPECT_TRUE(HasPixel(image, [](const QColor& pixel) { return pixel.alpha() > 128; })) << szButton;
-        EXPECT_FALSE(HasPixel(image, [](const QColor& pixel) {
-            return pixel.alpha() > 128 && pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 40;
-        })) << szButton << " is green";
+        EXPECT_FALSE(HasPixel(image,
+                              [](const QColor& pixel) {
+                                  return pixel.alpha() > 128 && pixel.green() > pixel.red() + 40
+                                         && pixel.green() > pixel.blue() + 40;
+                              }))
+            << szButton << " is green";
     }
+}
+
+// The file chooser's model aligns its column titles only sideways.
+TEST(Skin, HeaderTitlesStandInTheMiddleOfTheirHeightAlsoWhenTheModelAlignsThemOnlySideways)
+{
+    WyStyle style;
+    QStandardItemModel model(0, 1);
+    model.setHeaderData(0, Qt::Horizontal, "Name");
+    model.setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+    QHeaderView header(Qt::Horizontal);
+    header.setStyle(&style);
+    header.setModel(&model);
+    header.setFixedHeight(48);
+    header.resize(200, 48);
+    header.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&header));
+
+    const QImage image = header.grab().toImage();
+    const QColor ground = image.pixelColor(image.width() - 2, 2);
+    int iTop = image.height();
+    int iBottom = -1;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() / 2; ++x) {
+            if (qAbs(image.pixelColor(x, y).lightness() - ground.lightness()) > 60) {
+                iTop = std::min(iTop, y);
+                iBottom = std::max(iBottom, y);
+            }
+        }
+    }
+    ASSERT_LE(iTop, iBottom);
+    EXPECT_NEAR((iTop + iBottom) / 2.0, image.height() / 2.0, 4) << iTop << ".." << iBottom;
 }
 
 TEST(Skin, TheStylePluginIsFound)

@@ -34,6 +34,7 @@ constexpr IconRow_t StandardIcons[] = {
     {QStyle::SP_DirIcon, "20_general_folder.svg"},
     {QStyle::SP_DirHomeIcon, "24_navi_homepage.svg"},
     {QStyle::SP_ComputerIcon, "20_general_server.svg"},
+    {QStyle::SP_DriveHDIcon, "20_general_harddisk.svg"},
     {QStyle::SP_FileIcon, "20_general_file.svg"},
     {QStyle::SP_MessageBoxInformation, "36_bigprompt_info.svg"},
     {QStyle::SP_MessageBoxQuestion, "36_bigprompt_question.svg"},
@@ -128,6 +129,18 @@ void WyStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
     // The style sheets show the focus as a border.
     if (element != PE_FrameFocusRect)
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void WyStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                          const QWidget* widget) const
+{
+    // A model that aligns its headers only sideways, as the file system's does, would put them at the top.
+    const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+    if (element != CE_HeaderLabel || !header || (header->textAlignment & Qt::AlignVertical_Mask))
+        return QProxyStyle::drawControl(element, option, painter, widget);
+    QStyleOptionHeader centred(*header);
+    centred.textAlignment |= Qt::AlignVCenter;
+    QProxyStyle::drawControl(element, &centred, painter, widget);
 }
 
 } // namespace WYGUI

@@ -1,6 +1,7 @@
 #include "widgets/WyFolderDialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -11,6 +12,19 @@ namespace {
 
 constexpr QSize DialogSize(800, 520);
 constexpr int Margin = 12;
+
+/// The folder itself, or, while it does not exist yet, the nearest folder above it that does.
+QString ExistingFolder(const QString& folder)
+{
+    QString path = QFileInfo(folder).absoluteFilePath();
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    return path;
+}
 
 } // namespace
 
@@ -25,7 +39,10 @@ WyFolderDialog::WyFolderDialog(QWidget* parent, const QString& title, const QStr
     m_pChooser->setFileMode(QFileDialog::Directory);
     m_pChooser->setOption(QFileDialog::ShowDirsOnly);
     m_pChooser->setSizeGripEnabled(false);
-    m_pChooser->setDirectory(folder);
+    // A folder that is set but not yet made, such as that of the first snapshot, would leave the chooser in the
+    // working folder.
+    if (!folder.isEmpty())
+        m_pChooser->setDirectory(ExistingFolder(folder));
     auto* pLayout = new QVBoxLayout(GetCentralWidget());
     pLayout->setContentsMargins(Margin, 0, Margin, Margin);
     pLayout->addWidget(m_pChooser);

@@ -14,12 +14,14 @@
 #include "widgets/WyCustomDialog.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QToolTip>
 #include <gmock/gmock.h>
 
 using namespace Corvane;
@@ -204,6 +206,17 @@ TEST_F(AlarmLinkCtrl, ListsTheAlarmsLinkedDevicesInTheirGroups)
     EXPECT_TRUE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
     ChooseGroup(LinkGroup_e::AudioLight);
     EXPECT_TRUE(panel.findChild<QWidget*>("wgtIPSpeakerOperation")->isVisible());
+    // In the pop-up's width the buttons leave the title less than its whole width; it ends in an ellipsis instead of
+    // being cut, and its tool tip is whole.
+    panel.resize(600, panel.height());
+    QApplication::processEvents();
+    auto* pTitle = panel.findChild<QLabel*>("lbListTitle");
+    EXPECT_LT(pTitle->width(), pTitle->sizeHint().width());
+    EXPECT_LE(pTitle->geometry().right(), panel.findChild<QWidget*>("btnAllOpen")->geometry().left());
+    QHelpEvent help(QEvent::ToolTip, pTitle->rect().center(), pTitle->mapToGlobal(pTitle->rect().center()));
+    QApplication::sendEvent(pTitle, &help);
+    EXPECT_TRUE(QToolTip::text().contains("Audio and Light")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
 
     // Opening the tab again asks again and selects the first group.
     panel.SetAlarmInfo(Intrusion());

@@ -8,7 +8,10 @@
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 using namespace Corvane;
 using namespace LocalDBLogical;
@@ -223,6 +226,54 @@ TEST(SidePanel, OnlyTheFirstGroupOfAnExpandedPanelStartsOpenAndClearingRemovesTh
 
     panel.Clear();
     EXPECT_TRUE(panel.findChildren<CNavigationItem*>().isEmpty());
+}
+
+TEST(SidePanel, ClickOnTheGroupOfACollapsedPanelKeepsItsMenuOpenForTheChoice)
+{
+    NavigationItemInfo_t group;
+    group.nIndex = 0;
+    group.strName = "Video";
+    group.bHasChild = true;
+    for (const int iIndex : {1, 2}) {
+        NavigationItemInfo_t child;
+        child.nIndex = iIndex;
+        child.strName = QString::number(iIndex);
+        group.vecChild.push_back(child);
+    }
+    QWidget window;
+    window.resize(1280, 800);
+    CSideNavigation panel(&window);
+    panel.AddModuleItem(group);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* pButton = panel.findChild<CNavigationItemButton*>();
+    ASSERT_TRUE(pButton);
+    QSignalSpy clicks(&panel, &CSideNavigation::SignalItemClicked);
+
+    // The menu runs its own loop, so the pointer works it from within.
+    bool bOpenAfterClick = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &panel, [&] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        poll.stop();
+        const QPoint onGroup = pMenu->mapFromGlobal(pButton->mapToGlobal(pButton->rect().center()));
+        QTest::mouseClick(pMenu, Qt::LeftButton, {}, onGroup);
+        bOpenAfterClick = pMenu->isVisible();
+        if (pMenu->actions().size() > 1)
+            pMenu->actions()[1]->trigger();
+        pMenu->close();
+    });
+    poll.start(10);
+    QCursor::setPos(pButton->mapToGlobal(pButton->rect().center()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(pButton, &enter);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !clicks.isEmpty(); }));
+
+    EXPECT_TRUE(bOpenAfterClick);
+    EXPECT_EQ(QList<QVariantList>(clicks), (QList<QVariantList>{{2}}));
+    EXPECT_EQ(panel.CurrentIndex(), NavigationItemInfo_t::NoIndex);
 }
 
 TEST(NavigationIcon, OnlyPathsAreRecoloured)

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
+#include <QMouseEvent>
 
 namespace Corvane {
 
@@ -51,6 +52,7 @@ CSideNavigation::CSideNavigation(QWidget* parent)
 
     m_pMenu->setFixedWidth(MenuWidth);
     m_pMenu->setToolTipsVisible(true);
+    m_pMenu->installEventFilter(this);
     connect(m_pMenu, &WYGUI::WyMenu::SgnMouseLeave, this, &CSideNavigation::OnMenuLeave);
     connect(m_pStretch, &QPushButton::clicked, this, &CSideNavigation::OnBtnStretchClieked);
     setObjectName("CSideNavigation");
@@ -256,6 +258,23 @@ void CSideNavigation::OnItemLeave(int index)
     m_pName->hide();
     if (!m_pMenu->geometry().contains(QCursor::pos()))
         m_pMenu->close();
+}
+
+// The menu opens as the pointer enters its group, so a click on the group's icon comes while it is open. A menu closes
+// on a click outside itself and swallows that click, and the group would seem to do nothing; the menu stays instead.
+bool CSideNavigation::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type eType = event->type();
+    if (watched != m_pMenu
+        || (eType != QEvent::MouseButtonPress && eType != QEvent::MouseButtonRelease
+            && eType != QEvent::MouseButtonDblClick))
+        return QWidget::eventFilter(watched, event);
+    const NavigationItemInfo_t* pGroup = Find(m_iHovered);
+    if (!pGroup || !pGroup->bHasChild)
+        return false;
+    const QWidget* pButton = pGroup->pItem->GetButton();
+    const QPoint position = static_cast<QMouseEvent*>(event)->globalPos();
+    return pButton->rect().contains(pButton->mapFromGlobal(position));
 }
 
 void CSideNavigation::OnMenuLeave()

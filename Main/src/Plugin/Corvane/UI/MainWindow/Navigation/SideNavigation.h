@@ -64,6 +64,9 @@ signals:
     void SignalItemClicked(int index);
     void SignalExtendViewVisible(bool bShow);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     /// How an entry is added: at the top of an area, as a sub-entry, or among the configuration entries.
     enum class Place_e { TopModule, SubEntry, Config };

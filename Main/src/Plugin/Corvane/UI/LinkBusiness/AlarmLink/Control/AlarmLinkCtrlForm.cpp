@@ -1,6 +1,7 @@
 #include "Corvane/LinkBusiness/AlarmLink/Control/AlarmLinkCtrlForm.h"
 
 #include "widgets/Skin.h"
+#include "widgets/WyLabels.h"
 #include "widgets/WyLayouts.h"
 
 #include <QCoreApplication>
@@ -89,8 +90,11 @@ void CAlarmLinkCtrlWidget::BuildForm()
     pListTitle->setMinimumWidth(340);
     pListTitle->setFixedHeight(TitleHeight);
     auto* pTitleRow = WYGUI::NewLayout<QHBoxLayout>("horizontalLayout_3", 12, {20, 0, 20, 0}, pListTitle);
-    form.pLbListTitle =
-        NewLabel(pListTitle, "lbListTitle", FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Alarm Output")));
+    // The buttons beside it leave the group's name less room than some names need.
+    form.pLbListTitle = new WYGUI::WyElidedLabel(pListTitle);
+    form.pLbListTitle->setObjectName("lbListTitle");
+    form.pLbListTitle->setText(FormText(QT_TRANSLATE_NOOP("CAlarmLinkCtrlWidget", "Alarm Output")));
+    form.pLbListTitle->setFixedHeight(LineHeight);
     form.pLbListTitle->setProperty("role", "title");
     pTitleRow->addWidget(form.pLbListTitle);
     pTitleRow->addStretch();
