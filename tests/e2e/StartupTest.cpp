@@ -183,6 +183,7 @@ TEST(Startup, ErrorTextsFollowTheLanguageChosenInTheLoginDialog)
 {
     CClientDriver client;
     client.CreateSite();
+    client.SiteCommand({"password", CClientDriver::Administrator}, "Other-Horse-9");
     ASSERT_TRUE(StartToLogin(client));
     ASSERT_TRUE(client.WaitFor("Log In"));
     ASSERT_TRUE(client.Click("editLanguage"));
@@ -191,8 +192,7 @@ TEST(Startup, ErrorTextsFollowTheLanguageChosenInTheLoginDialog)
     client.Press("Return");
     ASSERT_TRUE(client.WaitFor("登录"));
 
-    ASSERT_TRUE(client.Enter("leUserPwd", "Wrong-Horse-7"));
-    ASSERT_TRUE(client.Click("btnLogin"));
+    ASSERT_TRUE(client.LogInThroughDialog());
     EXPECT_TRUE(client.WaitFor("用户名或密码错误"));
 }
 
