@@ -2,13 +2,25 @@
 
 #include "api/video/VideoPlayer.h"
 #include "base/QueuedCall.h"
-#include "widgets/WySingleton.h"
+
+#include <memory>
 
 namespace Vicore {
 
+namespace {
+std::unique_ptr<CFisheyeRealizer> g_pRealizer;
+} // namespace
+
 CFisheyeRealizer& CFisheyeRealizer::Instance()
 {
-    return WYGUI::WySingleton<CFisheyeRealizer>::Instance();
+    if (!g_pRealizer)
+        g_pRealizer = std::make_unique<CFisheyeRealizer>();
+    return *g_pRealizer;
+}
+
+void CFisheyeRealizer::DestroyInstance()
+{
+    g_pRealizer.reset();
 }
 
 void CFisheyeRealizer::AddFisheyePlayInfo(int iHandle, const QSize& size,

@@ -38,7 +38,9 @@ class CFisheyeRealizer : public QObject
     Q_OBJECT
 
 public:
+    /// Made again on the first use after DestroyInstance.
     static CFisheyeRealizer& Instance();
+    static void DestroyInstance();
 
     void AddFisheyePlayInfo(int iHandle, const QSize& size, const std::shared_ptr<VideoLogical::IVideoPlayer>& pPlayer);
     void RemoveFisheyePlayInfo(int iHandle) { m_streams.erase(iHandle); }

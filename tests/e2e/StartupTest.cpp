@@ -179,6 +179,23 @@ TEST(Startup, LanguageChosenInTheLoginDialogReplacesTheTranslations)
     }
 }
 
+TEST(Startup, ErrorTextsFollowTheLanguageChosenInTheLoginDialog)
+{
+    CClientDriver client;
+    client.CreateSite();
+    client.SiteCommand({"password", CClientDriver::Administrator}, "Other-Horse-9");
+    ASSERT_TRUE(StartToLogin(client));
+    ASSERT_TRUE(client.WaitFor("Log In"));
+    ASSERT_TRUE(client.Click("editLanguage"));
+    ASSERT_TRUE(client.WaitFor("QComboBoxPrivateContainer"));
+    client.Press("Up");
+    client.Press("Return");
+    ASSERT_TRUE(client.WaitFor("登录"));
+
+    ASSERT_TRUE(client.LogInThroughDialog());
+    EXPECT_TRUE(client.WaitFor("用户名或密码错误"));
+}
+
 TEST(Startup, MissingPageLibraryOnlyTakesItsModules)
 {
     CClientDriver client;

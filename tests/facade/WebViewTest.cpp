@@ -90,6 +90,11 @@ TEST_F(WebViewTest, APageOfTheServerAndTheClientCallEachOther)
     control.ExecuteJavaScript("window.open('http://127.0.0.1:9/next')");
     ASSERT_TRUE(jumps.wait(NoticeTimeoutMs));
     EXPECT_EQ(jumps.first().first(), "http://127.0.0.1:9/next");
+
+    // The session's end releases the pages before the engine ends.
+    EXPECT_FALSE(view.GetUrl().isEmpty());
+    CWebViewFactory::Instance().UnInit();
+    EXPECT_TRUE(view.GetUrl().isEmpty());
 }
 
 } // namespace

@@ -170,6 +170,11 @@ TEST_F(AccountPagesTest, ATimeOutEndsTheInitialisation)
     Click("m_pBtnBack");
     EXPECT_TRUE(Get("btnLogin")->isEnabled());
     EXPECT_TRUE(IsShown("btnQuit"));
+
+    // The next attempt starts again on an empty password page.
+    TryLogin();
+    EXPECT_EQ(Get<QLineEdit>("EditPwd")->text(), "");
+    EXPECT_TRUE(Get("m_pBtnNext")->isEnabled());
 }
 
 TEST_F(AccountPagesTest, ResetsAForgottenPasswordByAnswers)

@@ -4,14 +4,26 @@
 #include "base/QueuedCall.h"
 #include "facade/InterfaceSetManager.h"
 
+#include <memory>
+
 namespace Vicore {
 
 using namespace AlarmLogical;
 
+namespace {
+std::unique_ptr<CAlarmType> g_pAlarmType;
+} // namespace
+
 CAlarmType& CAlarmType::Instance()
 {
-    static CAlarmType instance;
-    return instance;
+    if (!g_pAlarmType)
+        g_pAlarmType.reset(new CAlarmType);
+    return *g_pAlarmType;
+}
+
+void CAlarmType::DestroyInstance()
+{
+    g_pAlarmType.reset();
 }
 
 void CAlarmType::SetInterfaceSetManager(CInterfaceSetManager* pManager)

@@ -17,7 +17,9 @@ class CAlarmType : public QObject, public AlarmLogical::IAlarmFunctionObserver
     Q_OBJECT
 
 public:
+    /// Made again on the first use after DestroyInstance.
     static CAlarmType& Instance();
+    static void DestroyInstance();
 
     void SetInterfaceSetManager(CInterfaceSetManager* pManager);
     /// Forgets every site and the facade.

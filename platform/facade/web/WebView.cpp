@@ -96,11 +96,14 @@ void CWebView::SetLanguage(const QString& strCode)
 
 void CWebView::WaitAllBrowserQuit()
 {
-    for (CWebView* pView : g_views) {
-        if (pView->m_pPage)
-            pView->m_pPage->disconnect(pView);
-        delete pView->m_pPage;
-    }
+    CWebViewFactory::Instance().UnInit();
+}
+
+void CWebView::ReleasePage()
+{
+    if (m_pPage)
+        m_pPage->disconnect(this);
+    delete m_pPage;
 }
 
 void CWebView::Shutdown()
@@ -184,6 +187,12 @@ bool CWebView::EnsurePage()
 CWebViewFactory& CWebViewFactory::Instance()
 {
     return WYGUI::WySingleton<CWebViewFactory>::Instance();
+}
+
+void CWebViewFactory::UnInit()
+{
+    for (CWebView* pView : g_views)
+        pView->ReleasePage();
 }
 
 void CWebViewFactory::ClearCacheWebView()

@@ -59,7 +59,10 @@ signals:
     void sgnMainCall(QString strOperation, QString strData, QString strCallback);
 
 private:
+    friend class CWebViewFactory;
+
     bool EnsurePage();
+    void ReleasePage();
 
     QPointer<CWebPage> m_pPage;
     std::optional<CServerLink> m_server;
@@ -73,6 +76,9 @@ public:
 
     /// Forgets what pages have stored.
     void ClearCacheWebView();
+    /// Releases the page of every view, so that none holds the engine's store any more. The views stay known, so that
+    /// a page made later still goes before the engine, which ends with CWebView::Shutdown.
+    void UnInit();
 };
 
 } // namespace Vicore

@@ -2,6 +2,7 @@
 
 #include "facade/AlarmNotifyWidget.h"
 #include "facade/ErrorCode.h"
+#include "facade/FisheyeRealizer.h"
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/LocalSettings.h"
@@ -98,6 +99,7 @@ void UnbindSite(int iSessionId)
 
 void StopWebViews()
 {
+    CWebViewFactory::Instance().UnInit();
     CWebView::WaitAllBrowserQuit();
 }
 
@@ -110,7 +112,9 @@ void ReleaseModels()
 {
     CBasicGroupModel::Instance().UnInitModel();
     CAlarmType::Instance().DetachComponent();
+    CAlarmType::DestroyInstance();
     CAlarmNotifyWidget::DestroyInstance();
+    CFisheyeRealizer::DestroyInstance();
 }
 
 void Detach()

@@ -6,6 +6,7 @@
 #include "Corvane/Startup/StartParam.h"
 #include "Corvane/Startup/TerminationSignals.h"
 #include "api/plugin/Widget.h"
+#include "base/Faultlens.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
 #include "facade/GlobalInfo.h"
@@ -76,6 +77,7 @@ int CMainFormWidget::Run(const std::string& startString)
     SetUseSystemConfiguration();
     QPixmapCache::setCacheLimit(PixmapCacheKilobytes);
     InitOemNames();
+    FaultlensInit({});
     ApplyLanguageAndFonts();
     InitDumpMonitor();
 
@@ -129,6 +131,7 @@ int CMainFormWidget::ShutDown()
 {
     const int iResult = m_pCenterContainer->UnInitInstance();
     m_decodeThread.wait();
+    FaultlensUninit();
     UninitSDK();
     KLOG_INFO("Client is exited...");
     korm::KBaseLib::Uninit();

@@ -2,6 +2,7 @@
 
 #include "Corvane/Startup/PluginCatalogue.h"
 #include "Corvane/Startup/SdkWrappers.h"
+#include "base/Faultlens.h"
 #include "base/Log.h"
 #include "facade/GlobalInfo.h"
 #include "facade/LocalIniFile.h"
@@ -164,6 +165,7 @@ void CMainFormWidget::InitLanguage(QString& strNotifierFiles, QString& strCode)
     LoadTranslations(strFolder);
     strNotifierFiles = QStringLiteral("%1WyMessageNotify_%2.qm*+*%1WyGui_%2.qm").arg(strFolder, strCode);
 
+    FaultlensSetLanguage(strCode.toStdString());
     SetSDKLanguage(strCode.toStdString());
     Vicore::CWebView::SetLanguage(strCode);
 }

@@ -28,6 +28,7 @@ CDiscoverServiceLogical::~CDiscoverServiceLogical()
 
 void CDiscoverServiceLogical::InitLogical()
 {
+    m_strServerType = Discovery::ManagementServerType;
     m_localAddresses = GetLocalIPv4Addresses();
 }
 
@@ -99,7 +100,7 @@ void CDiscoverServiceLogical::fDiscoverServiceCallback(VexSDK::SearchHandle, con
 void CDiscoverServiceLogical::NotifyDiscoverServiceResult(const std::string& serverType, const std::string& address,
                                                           int httpsPort, int httpPort)
 {
-    if (serverType != Discovery::ManagementServerType || address == "0.0.0.0")
+    if (serverType != m_strServerType || address == "0.0.0.0")
         return;
 
     const int port = Vicore::CGlobalInfo::Instance().GetHttpsMode() ? httpsPort : httpPort;

@@ -45,6 +45,8 @@ private:
     bool StartSearch(const QString& localAddress, Discovery::PortPair_t ports);
 
     QTimer* m_pTimer;
+    /// The only kind of server that is reported; none answers as this before InitLogical.
+    std::string m_strServerType = "UnKnow";
     QStringList m_localAddresses;
     VexSDK::SearchHandle m_search = 0;
     int m_iNextSearch = 0; ///< counts through the local addresses, pass by pass

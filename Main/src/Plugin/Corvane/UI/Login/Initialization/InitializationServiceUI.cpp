@@ -73,6 +73,7 @@ void CInitializationServiceUI::UnInit()
 void CInitializationServiceUI::SetServerInfo(const QString& address, int port)
 {
     m_server = {address.toStdString(), port};
+    Vicore::SecureString::ClearQStr(m_strPassword);
     ResetUI(true);
 }
 
@@ -141,13 +142,14 @@ void CInitializationServiceUI::OnBtnBackClicked()
         return ShowStep(QuestionStep);
     }
 
-    Vicore::SecureString::ClearQStr(m_strPassword);
-    m_pPasswords->Wipe();
+    // The next visit starts over with SetServerInfo, which forgets the password.
     if (m_bFailed) {
         emit SignalInitCancel();
         return;
     }
 
+    Vicore::SecureString::ClearQStr(m_strPassword);
+    m_pPasswords->Wipe();
     const bool staysHere = m_pPages->currentIndex() != PasswordStep;
     ShowStep(PasswordStep);
     emit SignalPreBtnClicked(staysHere);
