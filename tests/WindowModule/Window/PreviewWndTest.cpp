@@ -10,6 +10,7 @@
 #include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
 #include "facade/QCommon.h"
+#include "facade/ToolWnd.h"
 #include "support/NoticeCard.h"
 
 #include <QComboBox>
@@ -379,6 +380,28 @@ TEST_F(CLiveTest, AStreamWithEventPicturesKeepsTheirCornerUntilItCloses)
     ASSERT_TRUE(pLive->Play(Sample::Corridor));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Wnd().GetCaptureWidget());
+}
+
+TEST_F(CLiveTest, DestroyingTheWindowTakesItsBarsOffTheCellAndTheToolWindows)
+{
+    delete new CPreviewWnd; // bars that were never made are left alone
+
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    const QPointer<QWidget> pToolBar = pLive->ToolBar();
+    const QPointer<QWidget> pBottomBar = Wnd().findChild<CPreviewWndBottomBar*>();
+    ASSERT_TRUE(pToolBar && pBottomBar);
+    pLive.reset();
+
+    // Off the cell, so not deleted with it, but hidden and gone on the next turn of the event loop.
+    for (const QPointer<QWidget>& pBar : {pToolBar, pBottomBar}) {
+        ASSERT_TRUE(pBar);
+        EXPECT_FALSE(pBar->parent());
+        EXPECT_FALSE(pBar->isVisible());
+        EXPECT_FALSE(Vicore::CToolWnd::Instance().IsToolWnd(pBar));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pToolBar);
+    EXPECT_FALSE(pBottomBar);
 }
 
 TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)
