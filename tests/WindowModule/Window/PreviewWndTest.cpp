@@ -5,6 +5,7 @@
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "WindowModule/Cover/FishLinkCover.h"
 #include "WindowModule/Door/CapturePicWgt.h"
 #include "base/File.h"
 #include "facade/GlobalPlayInfo.h"
@@ -402,6 +403,31 @@ TEST_F(CLiveTest, DestroyingTheWindowTakesItsBarsOffTheCellAndTheToolWindows)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(pToolBar);
     EXPECT_FALSE(pBottomBar);
+}
+
+TEST_F(CLiveTest, TheFisheyeLinkBadgeIsAToolWindowOnThePressedPointOfThePicture)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Fisheye));
+    Control().GetWndInfo()->bFishDomeLinked = true;
+    CSingleWnd* pCell = Wnd().GetCell();
+    const QPoint point = pCell->GetVideoSizeRect().center() + QPoint(20, -10);
+    const auto onScreen = [&] { return pCell->mapToGlobal(pCell->MapPicturePoint(point, false)); };
+    emit pCell->SignalSingleWndEvent(0, ActiveEvent_FisheyePress, point, {});
+
+    CFishLinkCover* pBadge = Wnd().findChild<CFishLinkCover*>();
+    ASSERT_TRUE(pBadge && pBadge->isVisible());
+    EXPECT_TRUE(pBadge->isWindow());
+    EXPECT_EQ(pBadge->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    EXPECT_TRUE(pBadge->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(pBadge->size(), QSize(30, 30));
+    EXPECT_TRUE(Eventually([&] { return pBadge->geometry().center() == onScreen(); }));
+
+    Wnd().move(Wnd().pos() + QPoint(40, 30));
+    EXPECT_TRUE(Eventually([&] { return pBadge->geometry().center() == onScreen(); })) << "it follows the picture";
+
+    Wnd().SetWndHidden(true);
+    EXPECT_FALSE(pBadge->isVisible());
+    EXPECT_FALSE(Vicore::CToolWnd::Instance().IsToolWnd(pBadge));
 }
 
 TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)
