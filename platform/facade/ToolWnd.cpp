@@ -31,6 +31,13 @@ void CToolWnd::DelToolWnd(QWidget* pTool)
     m_vecTools.erase(std::remove_if(m_vecTools.begin(), m_vecTools.end(), isGone), m_vecTools.end());
 }
 
+bool CToolWnd::IsToolWnd(const QWidget* pTool) const
+{
+    return pTool && std::any_of(m_vecTools.begin(), m_vecTools.end(), [pTool](const Tool_t& tool) {
+               return tool.pTool == pTool && tool.pOwner;
+           });
+}
+
 void CToolWnd::AppMoveEvent()
 {
     for (const QPointer<QWidget>& pTool : ToolsMovedBy(nullptr))

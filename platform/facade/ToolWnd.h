@@ -21,6 +21,8 @@ public:
     /// that is no window of its own follows its parent anyway, and is left alone.
     void AddToolWnd(QWidget* pTool, QWidget* pOwner, const QPoint& ptOffset = {});
     void DelToolWnd(QWidget* pTool);
+    /// Whether the tool follows an owner that is still there.
+    bool IsToolWnd(const QWidget* pTool) const;
     /// The application's window has moved: every tool is put in its place again.
     void AppMoveEvent();
 

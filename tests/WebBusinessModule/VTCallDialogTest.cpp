@@ -281,11 +281,20 @@ TEST_F(VTCallDialog, AFarEndBusyInATalkOffersToCallTheDoorStationAgain)
     pQuestion->findChild<QPushButton*>("btnRedial")->click();
     EXPECT_EQ(m_pDialog->windowTitle(), "Calling Tower Door Station (1#2#101)");
     ASSERT_TRUE(WaitForState(State::Talking));
-    // A door station's talk time stays over its video, inside the dialog.
+    // A door station's talk time is a small tool window that stays over its video, also when the dialog moves.
     CTalkTimeCover* pCover = m_pDialog->GetTalkTimeCover();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pCover->isVisible(); }, NoticeTimeoutMs));
-    EXPECT_FALSE(pCover->isWindow());
-    EXPECT_EQ(pCover->pos(), QPoint(4, 32));
+    EXPECT_TRUE(pCover->isWindow());
+    EXPECT_EQ(pCover->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    EXPECT_TRUE(pCover->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(pCover->size(), QSize(64, 32));
+    const QWidget* pVideo = pCover->parentWidget();
+    const auto overTheVideo = [&] { return pCover->pos() == pVideo->mapToGlobal(QPoint(4, 32)); };
+    EXPECT_TRUE(QTest::qWaitFor(overTheVideo, NoticeTimeoutMs));
+    m_pDialog->move(m_pDialog->pos() + QPoint(50, 40));
+    EXPECT_TRUE(QTest::qWaitFor(overTheVideo, NoticeTimeoutMs));
+    m_pDialog->hide();
+    EXPECT_FALSE(pCover->isVisible());
 }
 
 TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)

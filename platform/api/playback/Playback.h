@@ -176,6 +176,9 @@ public:
     virtual int Stop() = 0;
     /// Whether it has been started, and not stopped.
     virtual bool IsOpen() const = 0;
+    /// The window's mark that a stream has come whose first picture is still to be shown; a start clears it.
+    virtual void SetStreamReceived(bool bReceived) = 0;
+    virtual bool IsStreamReceived() const = 0;
     virtual int Pause() = 0;
     virtual int Resume(float fSpeed) = 0;
     /// Pauses on the next frame in the play direction.

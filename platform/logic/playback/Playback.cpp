@@ -132,6 +132,7 @@ int CPlayback::Start()
         (times.tPlayTime <= 0 && times.bBackward ? UINT32_MAX : std::max<int64_t>(times.tPlayTime, 0)) * Second;
 
     m_bPlayingReported = false;
+    m_bStreamReceived = false;
     m_pPlayer = std::make_shared<Media::CFootagePlayer>(
         Outputs(), [this](const PlayerEvent_t& event) { OnPlayerEvent(event); }, MakeOpener(), MakeCheck(), start);
     m_pPlayer->SetKeyFrameSpeed(m_dKeyFrameSpeed);

@@ -27,6 +27,8 @@ public:
     int Start() override;
     int Stop() override;
     bool IsOpen() const override { return m_pPlayer != nullptr; }
+    void SetStreamReceived(bool bReceived) override { m_bStreamReceived = bReceived; }
+    bool IsStreamReceived() const override { return m_bStreamReceived; }
     int Pause() override;
     int Resume(float fSpeed) override { return SetPlaySpeed(fSpeed); }
     int StepFrame() override;
@@ -109,6 +111,7 @@ private:
     int m_iLastCaptureId = 0;
     std::atomic<bool> m_bReportNextPicture = false;
     bool m_bPlayingReported = false; ///< the player's thread only
+    bool m_bStreamReceived = false;
 };
 
 } // namespace Logic

@@ -5,11 +5,13 @@
 #include "MonitorUI/UI/VisualTrack/VisualTrackCover.h"
 #include "WindowModule/Control/Video/ViewFiles.h"
 #include "WindowModule/Cover/ExchangeStreamWgt.h"
+#include "WindowModule/Cover/FishLinkCover.h"
 #include "WindowModule/Door/CapturePicWgt.h"
 #include "base/File.h"
 #include "facade/GlobalPlayInfo.h"
 #include "facade/LocalSettings.h"
 #include "facade/QCommon.h"
+#include "facade/ToolWnd.h"
 #include "support/NoticeCard.h"
 
 #include <QComboBox>
@@ -379,6 +381,53 @@ TEST_F(CLiveTest, AStreamWithEventPicturesKeepsTheirCornerUntilItCloses)
     ASSERT_TRUE(pLive->Play(Sample::Corridor));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(Wnd().GetCaptureWidget());
+}
+
+TEST_F(CLiveTest, DestroyingTheWindowTakesItsBarsOffTheCellAndTheToolWindows)
+{
+    delete new CPreviewWnd; // bars that were never made are left alone
+
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    const QPointer<QWidget> pToolBar = pLive->ToolBar();
+    const QPointer<QWidget> pBottomBar = Wnd().findChild<CPreviewWndBottomBar*>();
+    ASSERT_TRUE(pToolBar && pBottomBar);
+    pLive.reset();
+
+    // Off the cell, so not deleted with it, but hidden and gone on the next turn of the event loop.
+    for (const QPointer<QWidget>& pBar : {pToolBar, pBottomBar}) {
+        ASSERT_TRUE(pBar);
+        EXPECT_FALSE(pBar->parent());
+        EXPECT_FALSE(pBar->isVisible());
+        EXPECT_FALSE(Vicore::CToolWnd::Instance().IsToolWnd(pBar));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(pToolBar);
+    EXPECT_FALSE(pBottomBar);
+}
+
+TEST_F(CLiveTest, TheFisheyeLinkBadgeIsAToolWindowOnThePressedPointOfThePicture)
+{
+    ASSERT_TRUE(pLive->Play(Sample::Fisheye));
+    Control().GetWndInfo()->bFishDomeLinked = true;
+    CSingleWnd* pCell = Wnd().GetCell();
+    const QPoint point = pCell->GetVideoSizeRect().center() + QPoint(20, -10);
+    const auto onScreen = [&] { return pCell->mapToGlobal(pCell->MapPicturePoint(point, false)); };
+    emit pCell->SignalSingleWndEvent(0, ActiveEvent_FisheyePress, point, {});
+
+    CFishLinkCover* pBadge = Wnd().findChild<CFishLinkCover*>();
+    ASSERT_TRUE(pBadge && pBadge->isVisible());
+    EXPECT_TRUE(pBadge->isWindow());
+    EXPECT_EQ(pBadge->windowFlags() & (Qt::Tool | Qt::FramelessWindowHint), Qt::Tool | Qt::FramelessWindowHint);
+    EXPECT_TRUE(pBadge->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_EQ(pBadge->size(), QSize(30, 30));
+    EXPECT_TRUE(Eventually([&] { return pBadge->geometry().center() == onScreen(); }));
+
+    Wnd().move(Wnd().pos() + QPoint(40, 30));
+    EXPECT_TRUE(Eventually([&] { return pBadge->geometry().center() == onScreen(); })) << "it follows the picture";
+
+    Wnd().SetWndHidden(true);
+    EXPECT_FALSE(pBadge->isVisible());
+    EXPECT_FALSE(Vicore::CToolWnd::Instance().IsToolWnd(pBadge));
 }
 
 TEST_F(CLiveTest, AnOnvifFisheyeCanBeCalibratedOnceItsVideoWasClosed)

@@ -6,16 +6,20 @@ class QLabel;
 
 namespace WindowModule {
 
-/// Marks the point of a fisheye picture at which its linked PTZ camera looks. A child of the window; its icon comes
-/// from the skin.
+/// Marks the point of a fisheye picture at which its linked PTZ camera looks. A tool window that follows the picture
+/// it marks; its icon comes from the skin.
 class CFishLinkCover : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CFishLinkCover(QWidget* pParent);
+    ~CFishLinkCover() override;
 
-    void ShowCenteredAt(const QPoint& point);
+    /// Centres the badge on a point of the anchor, and keeps it there while the anchor moves.
+    void ShowCenteredAt(QWidget* pAnchor, const QPoint& point);
+    /// Hides the badge and stops it following its anchor.
+    void HideCover();
 
 protected:
     void resizeEvent(QResizeEvent* pEvent) override;

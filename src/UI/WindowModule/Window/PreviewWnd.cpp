@@ -6,6 +6,7 @@
 #include "WindowModule/Control/PreviewControl.h"
 #include "WindowModule/Detection/DetectionEventControl.h"
 #include "WindowModule/Door/CapturePicWgt.h"
+#include "WindowModule/IPSpeaker/AudioStateWgt.h"
 #include "WindowModule/Menu/PreviewRClickAction.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/ToolBar/PreviewWndToolBar.h"
@@ -48,8 +49,17 @@ CPreviewWnd::CPreviewWnd(QWidget* pParent) : CBaseVideoWnd(pParent)
 CPreviewWnd::~CPreviewWnd()
 {
     KLOG_INFO("PreviewWnd Destroy");
+    // The bars stand in the cell's cover list, and may be tool windows: they leave both before the cell goes.
+    DestroyCover(m_pToolBar);
+    DestroyCover(m_pBottomBar);
+    DestroyCover(m_pSideBar);
+    DestroyCover(m_pAudioState);
+    DestroyStreamShades();
     if (m_pControl)
         m_pControl->SetShowIvsRule(nullptr);
+    // None of them is this window's to delete.
+    m_pControl = nullptr;
+    m_pAnprControl = m_pDetectionControl = m_pDoorControl = m_pFaceControl = nullptr;
 }
 
 // The control

@@ -68,6 +68,7 @@ void CPlaybackControl::HandlePlaybackNotice(const PlaybackNotice& notice)
         return OnStreamOpened(notice);
     case PlaybackNotice_e::StreamReceived:
         KLOG_INFO("channel=%s,recive stream", m_info.strChannelId.c_str());
+        m_pPlayback->SetStreamReceived(true);
         return;
     case PlaybackNotice_e::VideoSize:
         emit SignalGeneralPlaybackEvent(PlaybackEvent_Resolution, notice.iWidth, notice.iHeight);
@@ -196,6 +197,7 @@ void CPlaybackControl::OnPlaying()
     emit SignalGeneralPlaybackEvent(PlaybackEvent_FirstPicture);
     if (!self || !m_pPlayback)
         return;
+    m_pPlayback->SetStreamReceived(false);
     // The picture that playing brings is the one a seek asked to hear of; the next seek asks again.
     SetVideoCallBackEnable(VideoCallback_e::FirstPicture, false);
 
@@ -211,6 +213,7 @@ void CPlaybackControl::OnLocalPlayStarted(const PlaybackNotice& notice)
 {
     if (notice.iResult != ResultCode::Success)
         return ShowMessage(tr("Failed to start local playback."));
+    m_pPlayback->SetStreamReceived(true);
     m_info.ePlayState = PlayState_Playing;
     DescribeFile();
 }

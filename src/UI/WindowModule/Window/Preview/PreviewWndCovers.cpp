@@ -179,7 +179,7 @@ void CPreviewWnd::DestroyStreamShades()
         pShade->deleteLater();
     }
     if (CFishLinkCover* pCover = std::exchange(m_pFishLinkCover, nullptr)) {
-        pCover->hide();
+        pCover->HideCover();
         pCover->deleteLater();
     }
 }
@@ -224,7 +224,7 @@ void CPreviewWnd::FisheyePtzSmartTrack(const QPoint& point)
 
     if (!m_pFishLinkCover)
         m_pFishLinkCover = new CFishLinkCover(this);
-    m_pFishLinkCover->ShowCenteredAt(GetCell()->MapPicturePoint(point, false));
+    m_pFishLinkCover->ShowCenteredAt(GetCell(), GetCell()->MapPicturePoint(point, false));
     EmitWndGeneralEvent(WndEvent_FisheyeSmartTrack, picture, point);
 }
 
@@ -249,7 +249,7 @@ void CPreviewWnd::SetWndHidden(bool bHidden)
 void CPreviewWnd::HideFishLinkCover()
 {
     if (m_pFishLinkCover)
-        m_pFishLinkCover->hide();
+        m_pFishLinkCover->HideCover();
 }
 
 // Dewarping

@@ -1,7 +1,7 @@
 #include "WebBusinessModule/AccessMainControl/CallWidgets.h"
 
 #include "WebBusinessModule/AccessMainControl/CallCommon.h"
-#include "WindowModule/Cover/WndCoverControl.h"
+#include "facade/ToolWnd.h"
 #include "widgets/WyButtons.h"
 
 #include <QDebug>
@@ -212,12 +212,11 @@ bool CNoResponseDialog::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 CTalkTimeCover::CTalkTimeCover(QWidget* pParent) : QWidget(pParent), m_pLabel(new QLabel(this))
 {
-    // A translucent tool window is black without a compositor, and the window manager may put the dialog over it
-    // when the dialog is clicked; a child of the video area blends with the picture and goes where the dialog goes.
-    if (WindowModule::CWndCoverControl::CanEmbedCovers())
-        setWindowFlags(Qt::Widget | Qt::FramelessWindowHint);
-    else
-        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // A small badge over the caller's video, which stays readable also where no compositor blends it.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The operator keeps the keyboard in the call dialog.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(TalkTimeCoverSize);
     setStyleSheet("background-color: transparent;");
@@ -243,12 +242,19 @@ QString CTalkTimeCover::Text() const
     return m_pLabel->text();
 }
 
+CTalkTimeCover::~CTalkTimeCover()
+{
+    Vicore::CToolWnd::Instance().DelToolWnd(this);
+}
+
 void CTalkTimeCover::PlaceAt(const QPoint& point)
 {
     QWidget* pArea = parentWidget();
     if (!pArea)
         return move(point);
-    move(isWindow() ? pArea->mapToGlobal(point) : point);
+    // It keeps this place over the video while the dialog moves, and hides with the dialog.
+    Vicore::CToolWnd::Instance().AddToolWnd(this, pArea, point);
+    move(pArea->mapToGlobal(point));
     raise();
 }
 

@@ -78,19 +78,18 @@ private:
     QLabel* m_pDeviceName;
 };
 
-/// The running talk time over the caller's video. It is a child of the video area where covers can be children of
-/// the video, and otherwise a small tool window that floats in screen coordinates.
+/// The running talk time over the caller's video: a small tool window that its parent, the video area, carries along.
 class CTalkTimeCover : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit CTalkTimeCover(QWidget* pParent = nullptr);
-    ~CTalkTimeCover() override = default;
+    ~CTalkTimeCover() override;
 
     void SetText(const QString& strText);
     QString Text() const;
-    /// Puts the cover at a point of its parent, in whichever coordinates it lives.
+    /// Puts the cover at a point of its parent, and keeps it there while the parent moves.
     void PlaceAt(const QPoint& point);
 
 protected:
