@@ -24,6 +24,7 @@ public:
     /// Counted: the centre works from the first Init to the last UnInit.
     void Init();
     void UnInit();
+    bool IsStarted() const { return m_iUsers > 0; }
     void UnlistenSite(int iSessionId);
 
 signals:
@@ -68,6 +69,8 @@ public:
     void Init() { m_centre.Init(); }
     void UnInit() { m_centre.UnInit(); }
     void UnlistenSite(int iSessionId) { m_centre.UnlistenSite(iSessionId); }
+    /// The centre while somebody has started it, else null.
+    Centre* FindStartedCentre() { return m_centre.IsStarted() ? &m_centre : nullptr; }
 
 protected:
     Centre m_centre;

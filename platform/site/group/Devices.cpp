@@ -55,10 +55,10 @@ std::string Folded(const std::string& strText)
     return QString::fromStdString(strText).toCaseFolded().toStdString();
 }
 
-/// Takes out what the store keeps in columns of their own.
+/// Takes out what the store keeps in columns of their own, and the password, which it keeps sealed.
 std::string Remainder(Json::Value description)
 {
-    for (const char* pszColumn : {"id", "name", "organization", "status", "channels"})
+    for (const char* pszColumn : {"id", "name", "organization", "status", "channels", "password"})
         description.removeMember(pszColumn);
     return korm::WriteJson(description);
 }
@@ -112,6 +112,8 @@ void CDevices::Insert(const Json::Value& description)
         "INSERT INTO device (id, name, folded_name, organization, status, description) VALUES (?, ?, ?, ?, ?, ?)",
         device.strId, device.strName, Folded(device.strName), device.strOrganizationId, device.eStatus,
         Remainder(description));
+    if (description.isMember("password"))
+        SetCameraLogin(device.strId, device.strUserName, description["password"].asString());
 
     std::map<ChannelKind_e, int> counts;
     for (const Json::Value& entry : description["channels"]) {

@@ -1017,6 +1017,29 @@ TEST_F(PlayerWndTest, InFullScreenTheBarsFloatAtTheBottomAndGoHomeAfter)
     m_pPlayer->ToggleFullScreen();
 }
 
+TEST_F(PlayerWndTest, APageGivingBackTheScreenBringsFloatingBarsHome)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    QWidget* pBar = m_pPlayer->GetCtrlBar();
+    QWidget* const pBarHome = pBar->parentWidget();
+    const auto fullScreen = [&] { return Manager().GetWindowConfig()->GetAreaState()->bFullScreen; };
+
+    m_pPlayer->ToggleFullScreen();
+    ASSERT_TRUE(fullScreen());
+    ASSERT_NE(pBar->parentWidget(), pBarHome) << "the bars float";
+    m_pPlayer->OnMainCall(0, "fullScreen", {});
+    EXPECT_FALSE(fullScreen());
+    EXPECT_EQ(pBar->parentWidget(), pBarHome) << "no bar floats over the panel at its normal size";
+
+    // The page's own full screen leaves the bars where they are, both ways.
+    m_pPlayer->OnMainCall(0, "fullScreen", {});
+    ASSERT_TRUE(fullScreen());
+    EXPECT_EQ(pBar->parentWidget(), pBarHome);
+    m_pPlayer->OnMainCall(0, "fullScreen", {});
+    EXPECT_FALSE(fullScreen());
+    EXPECT_EQ(pBar->parentWidget(), pBarHome);
+}
+
 } // namespace
 
 namespace {

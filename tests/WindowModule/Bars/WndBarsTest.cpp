@@ -372,6 +372,26 @@ TEST_F(WndBarsTest, TheSelectorStandsAtTheRightEndOfABarWithRoomForIt)
     EXPECT_EQ(Child<QComboBox>(live.bar).geometry(), QRect(300 - 162, 1, 154, 20));
 }
 
+TEST_F(WndBarsTest, ThePtzStatusKeepsClearOfTheSelectorAndTheListOpensAtItsButton)
+{
+    Shown_t<CPreviewWndBottomBar> live(500);
+    live.bar.InitButtons({LiveBottomBtn_QuickTag, LiveBottomBtn_LinkChannel});
+    live.bar.AddLinkChannel(Facade(), -1, Sample::Lobby);
+    live.bar.CreatePtzStatusBtn();
+    live.bar.UpdatePtzStatusBtn(3, "Tour", PtzStatus_Tour);
+    live.bar.SetPtzStatusVisible(true);
+    const QComboBox& selector = Child<QComboBox>(live.bar);
+    const QWidget& status = Child<CCustomBtnPtzStatus>(live.bar);
+    ASSERT_TRUE(selector.isVisible() && status.isVisible());
+    EXPECT_LT(status.geometry().right(), selector.x()) << "the status button must not take the selector's clicks";
+
+    // Without room for the selector, its list opens above the button that stands in for it.
+    live.bar.resize(150, 32);
+    const QWidget& standIn = Child(live.bar, "BTN_LINKCHANNEL_LIST");
+    ASSERT_TRUE(standIn.isVisible() && !selector.isVisible());
+    EXPECT_EQ(live.bar.GetBtnGlobalPos(CWndBottomBar::LinkChannelBtn), standIn.mapToGlobal(QPoint(21, 0)));
+}
+
 TEST_F(WndBarsTest, SearchListHasOneRowPerKnownKindAndReportsALeftPress)
 {
     CSearchListWidget list;

@@ -8,7 +8,12 @@
 
 #include <QPushButton>
 
+#include <tuple>
+
 using namespace WindowModule;
+
+/// The account of the sample wall devices.
+constexpr auto WallPassword = "wall-admin";
 
 class PlaybackTvWallTest : public CBarTest
 {
@@ -137,18 +142,29 @@ TEST_F(PlaybackTvWallTest, ARefusedDeviceLeavesTheListsOfTheDeviceBefore)
 
 TEST_F(PlaybackTvWallTest, ConnectionsShareTheSdkAndSurviveALateAnswer)
 {
-    const DeviceSdk::LoginRequest_t matrix{"192.0.2.91", 37000, "admin", "", 0};
+    const DeviceSdk::LoginRequest_t matrix{"192.0.2.91", 37000, "admin", WallPassword, 0};
     CVisitDevice kept;
     ASSERT_EQ(kept.Login(matrix, GroupLogical::DeviceType::Matrix, false), 0);
     ASSERT_EQ(kept.WaitForLogin(), 0);
     EXPECT_EQ(kept.Login(matrix, GroupLogical::DeviceType::Matrix, false), -1);
     for (int i = 0; i < 20; ++i)
         CVisitDevice().Login(matrix, GroupLogical::DeviceType::Matrix, false);
+
+    // Without any of the three texts nothing is sent: the status stays as it was, never pending.
+    for (const auto& [strAddress, strUser, strPassword] :
+         {std::tuple("", "admin", WallPassword), {"192.0.2.91", "", WallPassword}, {"192.0.2.91", "admin", ""}}) {
+        CVisitDevice incomplete;
+        EXPECT_EQ(incomplete.Login({strAddress, 37000, strUser, strPassword, 0}, GroupLogical::DeviceType::Matrix,
+                                   false),
+                  -1)
+            << strAddress << '/' << strUser << '/' << strPassword;
+        EXPECT_EQ(incomplete.GetLoginStatus(), 0);
+    }
     EXPECT_EQ(kept.GetSplitWindowCount(0), 4);
 
     CMediaDevice device(GroupLogical::DeviceType::Matrix, true);
     EXPECT_FALSE(device.SetSpeed(2));
-    device.Open({GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 0, "admin", "", 4002, 4});
+    device.Open({GroupLogical::DeviceType::Matrix, "192.0.2.91", 37000, 0, "admin", WallPassword, 4002, 4});
     EXPECT_EQ(device.GetWindowNumber(), 4002);
     EXPECT_EQ(device.GetSecondControl(), 4);
     EXPECT_TRUE(QTest::qWaitFor([&] { return device.SetSpeed(2); }));
@@ -161,7 +177,7 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
     using namespace GroupLogical::DeviceType;
     CVisitDevice matrix;
     EXPECT_FALSE(matrix.GetMonitorWall()) << "before the login";
-    ASSERT_EQ(matrix.Login({"192.0.2.91", 37000, "admin", "", 0}, Matrix, false), 0);
+    ASSERT_EQ(matrix.Login({"192.0.2.91", 37000, "admin", WallPassword, 0}, Matrix, false), 0);
     ASSERT_EQ(matrix.WaitForLogin(), 0);
 
     TvOutputs outputs;
@@ -186,7 +202,7 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
     EXPECT_EQ(composites->front().strWallName, "Control Room");
 
     CVisitDevice decoder;
-    ASSERT_EQ(decoder.Login({"192.0.2.90", 37000, "admin", "", 0}, Decoder, false), 0);
+    ASSERT_EQ(decoder.Login({"192.0.2.90", 37000, "admin", WallPassword, 0}, Decoder, false), 0);
     ASSERT_EQ(decoder.WaitForLogin(), 0);
     EXPECT_EQ(decoder.GetSplitWindowCount(16), 4);
     EXPECT_EQ(decoder.GetSplitWindowCount(17), 2) << "a free layout counts its windows";
@@ -202,7 +218,7 @@ TEST_F(PlaybackTvWallTest, AConnectionReadsTheDevicesOwnConfiguration)
 TEST_F(PlaybackTvWallTest, ASpliceDecoderIsToldItsWindowOnceItsLoginIsAnswered)
 {
     const auto push = [](int iWindow) {
-        return MediaDeviceInfo_t{GroupLogical::DeviceType::Decoder, "192.0.2.90", 37000, 0, "admin", "", iWindow};
+        return MediaDeviceInfo_t{GroupLogical::DeviceType::Decoder, "192.0.2.90", 37000, 0, "admin", WallPassword, iWindow};
     };
     CMediaDevice decoder(GroupLogical::DeviceType::Decoder, false);
     QFuture<bool> answer = decoder.Open(push(16001));

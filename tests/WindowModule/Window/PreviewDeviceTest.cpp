@@ -2,6 +2,7 @@
 
 #include "WindowModule/Audio/AudioSettingDialog.h"
 #include "WindowModule/Audio/VolumeSettingDialog.h"
+#include "WindowModule/Door/CapturePicWgt.h"
 #include "WindowModule/RightBar/WndRightBar.h"
 #include "WindowModule/VideoIntercom/VideoIntercomControl.h"
 #include "base/video/ReceiptBoard.h"
@@ -132,6 +133,29 @@ TEST_F(CLiveTest, AVolumeReadsBack)
     popOver.ShowPopOver();
     EXPECT_TRUE(Eventually([&] { return pMicrophone->value() == 4; }));
     EXPECT_EQ(pSlider->value(), 9);
+}
+
+TEST_F(CLiveTest, AnEventPictureMakesRoomForThePtzColumnAndTakesItsCornerBack)
+{
+    ASSERT_TRUE(pLive->Play(Sample::YardPtz));
+    QPixmap picture(160, 90);
+    picture.fill(Qt::gray);
+    Wnd().ShowEventPicture(picture, CaptureHost_Face, 0, {});
+    QWidget* pPicture = Wnd().GetCaptureWidget();
+    ASSERT_TRUE(pPicture && pPicture->isVisible());
+    const QRect corner = pPicture->geometry();
+
+    pLive->Click(LiveBtn_PtzControl);
+    const QWidget* pColumn = Wnd().GetSideBar();
+    ASSERT_TRUE(pColumn && pColumn->isVisible());
+    ASSERT_TRUE(corner.intersects(pColumn->geometry())) << "in its corner the picture would lie under the column";
+    EXPECT_TRUE(pPicture->isVisible());
+    EXPECT_FALSE(pPicture->geometry().intersects(pColumn->geometry()));
+    EXPECT_EQ(pPicture->y(), corner.y());
+
+    pLive->Click(LiveBtn_PtzControl);
+    ASSERT_FALSE(pColumn->isVisible());
+    EXPECT_EQ(pPicture->geometry(), corner);
 }
 
 TEST_F(CLiveTest, TheMouseSteersUntilAnotherUserLocks)

@@ -116,4 +116,13 @@ TEST_F(DetectionArea, OnlyDetectionsOfShownChannelsGoOn)
     EXPECT_TRUE(control.HasNoSubscriber(Sample::Plaza, MotorVehicle));
 }
 
+TEST_F(DetectionArea, PicturePathsComeOnlyFromARunningCentre)
+{
+    const std::string strUrl = "http://127.0.0.1:9/targets/person.jpg";
+    ASSERT_TRUE(Area().FindAreaControl<CDetectionEventControl>());
+    EXPECT_FALSE(CDetectionEventControl::GetLocalPicPathByUrl(strUrl).empty());
+    pArea.reset();
+    EXPECT_EQ(CDetectionEventControl::GetLocalPicPathByUrl(strUrl), "") << "the last area stopped the centre";
+}
+
 } // namespace

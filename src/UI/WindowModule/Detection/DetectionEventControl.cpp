@@ -161,7 +161,10 @@ bool CDetectionEventControl::GetWndEntry(int iWndIndex, DetectionWndEntry_t& ent
 
 std::string CDetectionEventControl::GetLocalPicPathByUrl(const std::string& strUrl)
 {
-    return Vicore::CTargetEventCenter::GetLocalPicPathByUrl(QString::fromStdString(strUrl)).toStdString();
+    const Vicore::CTargetEventCenter* pCentre = Vicore::CTargetEventCenterManager::Instance().FindStartedCentre();
+    if (!pCentre)
+        return {};
+    return pCentre->GetLocalPicPathByUrl(QString::fromStdString(strUrl)).toStdString();
 }
 
 void CDetectionEventControl::OnTargetEvent(Vicore::CTargetEvent* pTargetEvent)

@@ -55,6 +55,7 @@ public:
     bool GetSubscribedWnds(const std::string& strChannelId, int iKind, std::vector<int>& indexes) const;
     bool HasNoSubscriber(const std::string& strChannelId, int iKind) const;
     bool GetWndEntry(int iWndIndex, DetectionWndEntry_t& entry) const;
+    /// Where the target event centre caches the picture; empty while that centre is not running.
     static std::string GetLocalPicPathByUrl(const std::string& strUrl);
 
 signals:

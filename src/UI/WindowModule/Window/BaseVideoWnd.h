@@ -186,6 +186,8 @@ public:
     void ClearBottomBarTexts();
     void PlaceSideBar();
     void ResizeSideBar();
+    /// Where the PTZ column stands in the window while it is shown; null otherwise.
+    QRect ShownSideBarRect() const;
     void RemoveSideBar() { DestroySideBar(); }
     void ConnectCoverReCreate(CWndCover* pCover);
     static QString ElideText(const QString& strText, const QRect& rect, const QFontMetrics& metrics);

@@ -8,9 +8,20 @@ namespace WindowModule {
 
 namespace {
 
+constexpr int SideBarGap = 4;
+
 bool WantsDoorCover(int iKind)
 {
     return iKind == CaptureHost_Door;
+}
+
+/// The picture's place: its own corner, unless the PTZ column stands there; then left of the column, if there is room.
+QPoint CapturePosBeside(const QRect& cover, const QRect& sideBar)
+{
+    if (sideBar.isNull() || !cover.intersects(sideBar))
+        return cover.topLeft();
+    const int x = sideBar.left() - SideBarGap - cover.width();
+    return x >= 0 ? QPoint(x, cover.top()) : cover.topLeft();
 }
 
 } // namespace
@@ -70,7 +81,8 @@ void CBaseVideoWnd::PlaceCaptureWidget()
         pCover->SetShowState(iState);
         return;
     }
-    pCover->SetCoverGeometry({pCover->GetCoverPos(size()), pCover->GetCoverRect().size()});
+    const QRect corner(pCover->GetCoverPos(size()), pCover->GetCoverRect().size());
+    pCover->SetCoverGeometry({CapturePosBeside(corner, ShownSideBarRect()), corner.size()});
     pCover->show();
     pCover->raise();
 }

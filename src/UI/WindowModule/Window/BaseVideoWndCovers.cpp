@@ -15,6 +15,12 @@ constexpr int BarThickness = CWndBar::NormalThickness;
 constexpr int SideBarInset = 36;
 constexpr int MinSideBarButtons = 3;
 constexpr int MaxSideBarButtons = 6;
+
+/// The PTZ column stands at the right edge, above the bottom bar.
+QPoint SideBarTopLeft(const QSize& host, const QSize& bar)
+{
+    return {host.width() - 1 - SideBarInset, host.height() - SideBarInset - bar.height()};
+}
 } // namespace
 
 void CBaseVideoWnd::AddCover(const QRect& rect, CWndCover* pCover)
@@ -99,8 +105,14 @@ void CBaseVideoWnd::PlaceSideBar()
     if (!m_pSideBar)
         return;
     ResizeSideBar();
-    const QPoint topLeft(rect().right() - SideBarInset, height() - SideBarInset - m_pSideBar->height());
-    m_pSideBar->SetCoverGeometry({topLeft, m_pSideBar->size()});
+    m_pSideBar->SetCoverGeometry({SideBarTopLeft(size(), m_pSideBar->size()), m_pSideBar->size()});
+}
+
+QRect CBaseVideoWnd::ShownSideBarRect() const
+{
+    if (!m_pSideBar || m_pSideBar->isHidden())
+        return {};
+    return {SideBarTopLeft(size(), m_pSideBar->size()), m_pSideBar->size()};
 }
 
 // The PTZ steering cover

@@ -97,7 +97,7 @@ CVisitDevice::~CVisitDevice()
 
 int CVisitDevice::Login(const LoginRequest_t& request, int iDeviceType, bool bDeviceFlag)
 {
-    if (request.strAddress.empty() || IsLogin())
+    if (request.strAddress.empty() || request.strUserName.empty() || request.strPassword.empty() || IsLogin())
         return -1;
 
     // Each attempt has a record of its own, so a late answer of one device cannot pass for the next one's.

@@ -54,7 +54,7 @@ public:
     CVisitDevice(const CVisitDevice&) = delete;
     CVisitDevice& operator=(const CVisitDevice&) = delete;
 
-    /// 0 says only that the request has left. Fails without an address, and while logged in.
+    /// 0 says only that the request has left. Fails without an address, a user name or a password, and while logged in.
     int Login(const DeviceSdk::LoginRequest_t& request, int iDeviceType, bool bDeviceFlag);
     /// Returns the status, which is still LoginPending when the time has run out.
     int WaitForLogin(std::chrono::milliseconds timeout = LoginTimeout) const;

@@ -79,6 +79,9 @@ void CPreviewWnd::UpdateSideBarVisible(bool bShow)
     pBar->SetCameraId(m_pControl ? m_pControl->GetChannelId() : std::string());
     PlaceSideBar();
     pBar->setVisible(bShow && pBar->height() <= height() - BarsHeight);
+    // An event picture in the corner makes room for the column, and takes the corner back after it.
+    if (GetCaptureWidget() && GetCaptureWidget()->isVisible())
+        PlaceCaptureWidget();
     if (pBar->isHidden())
         return;
 
