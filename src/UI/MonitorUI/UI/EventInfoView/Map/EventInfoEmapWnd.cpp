@@ -186,7 +186,7 @@ void CEventInfoEmapWnd::OnNotify(const UserLogical::ILoginManagerObserver::Param
 {
     if (param.eKind == UserLogical::LoginNotice_e::ServerOffline)
         emit sgnDisconnectCms();
-    else if (param.eKind == UserLogical::LoginNotice_e::Reconnected && param.iValue == 0)
+    else if (param.eKind == UserLogical::LoginNotice_e::Reconnected && param.iResult == 0)
         emit sgnReconnectCms();
 }
 
