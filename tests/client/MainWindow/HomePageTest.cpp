@@ -220,7 +220,7 @@ TEST_F(OverviewTest, CountsFollowTheAnswersAndTheFirstDeviceAnswerStartsTheRefre
     EXPECT_NE(pTotal->text(), grouped(99999));
 }
 
-TEST(ModuleCard, OpensTheFirstFreePageThatIsGranted)
+TEST(ModuleCard, OpensTheFirstFreePageThatIsGrantedElseItsOwn)
 {
     CCenterCard card;
     CenterCardInfo_t info;
@@ -244,9 +244,10 @@ TEST(ModuleCard, OpensTheFirstFreePageThatIsGranted)
     EXPECT_EQ(card.GetForbiddenPages(true), QVector<std::string>{"Wall1"});
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(&card, Qt::LeftButton);
+    // With every granted page open, or none granted, the card asks for its own page.
     card.UpdateSubPageRights({});
     QTest::mouseClick(&card, Qt::LeftButton);
-    EXPECT_EQ(asked.join(' '), "Wall2 Wall3 Wall2");
+    EXPECT_EQ(asked.join(' '), "Wall2 Wall3 Wall1 Wall1");
 }
 
 TEST(SystemLoad, RatesComeFromTwoSamples)
