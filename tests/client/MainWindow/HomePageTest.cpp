@@ -1,5 +1,6 @@
 #include "Corvane/MainWindow/Home/HomePage.h"
 #include "Corvane/MainWindow/Home/CenterCard.h"
+#include "Corvane/MainWindow/Home/ConfigCenterCard.h"
 #include "Corvane/MainWindow/Home/SystemLoad.h"
 #include "Corvane/MainWindow/Home/VideoOverview.h"
 #include "Corvane/Startup/ClientPluginManager.h"
@@ -113,6 +114,16 @@ TEST(HomeRights, CardsEntriesAndClosedPagesFollowTheCodes)
     page.UpdateCardRights({"right.wall"});
     EXPECT_EQ(shownCards(), (QStringList{"Wall1", "Open"}));
     EXPECT_TRUE(closed.isEmpty());
+}
+
+// The rights cannot be read, so the sections keep what they showed.
+TEST(HomeRights, WithoutAUserManagerTheConfigurationEntriesStayAsTheyWere)
+{
+    Vicore::CInterfaceSetManager facade;
+    CConfigCenterCard card(&facade, nullptr);
+    EXPECT_FALSE(card.UpdateConfigRights());
+    for (const char* pszSection : {"wgtBasic", "wgtApplication", "wgtSystem"})
+        EXPECT_FALSE(card.findChild<QWidget*>(pszSection)->isHidden()) << pszSection;
 }
 
 TEST(HomeLayout, SizesFollowTheWidth)
