@@ -14,6 +14,7 @@
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyDialog.h"
+#include "widgets/WyGlobal.h"
 #include "widgets/WyItemData.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -181,16 +182,25 @@ TEST_F(AlarmCard, ItsSectionHeadingsAreNoLargerThanItsTitle)
         EXPECT_LE(pixels(pName), iTitle) << pName;
 }
 
-TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedUnwrapped)
+// The copy is wrapped as the tool tip shows it, but holds the whole remark as plain text.
+TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedAsItsToolTipWrapsIt)
 {
     AlarmDetailInfo_t alarm;
     alarm.strProtocolId = "1";
-    alarm.strEventRemark = QString("A long remark. ").repeated(20);
     m_pCard->OnUpdateAlarmInfo(alarm);
-
     EXPECT_TRUE(ReadDialogOf("btnView").contains("Send the patrol"));
-    EXPECT_TRUE(ReadDialogOf("btnCopy").contains("Successfully copied."));
-    EXPECT_EQ(QApplication::clipboard()->text(), alarm.strEventRemark);
+
+    const auto* pRemark = m_pCard->findChild<QLabel*>("labEventRemarkDesc");
+    for (const QString& strRemark :
+         {QString("A long remark. ").repeated(20), QString("<b>Gate</b> & yard. ").repeated(40)}) {
+        alarm.strEventRemark = strRemark;
+        m_pCard->OnUpdateAlarmInfo(alarm);
+        EXPECT_TRUE(ReadDialogOf("btnCopy").contains("Successfully copied."));
+        const QString strCopied = QApplication::clipboard()->text();
+        EXPECT_EQ(strCopied, WYGUI::ConvertWarpText(pRemark->fontMetrics(), strRemark, 500));
+        EXPECT_TRUE(strCopied.contains('\n'));
+        EXPECT_EQ(QString(strCopied).remove('\n').remove(' '), QString(strRemark).remove(' '));
+    }
 }
 
 TEST_F(AlarmCard, AProtocolThatArrivesAfterItsAlarmIsNotShown)
