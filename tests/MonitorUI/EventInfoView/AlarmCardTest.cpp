@@ -2,6 +2,7 @@
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/HyperTextEdit.h"
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/RealAlarmInfo.h"
+#include "MonitorUI/UI/EventInfoView/Cards/AlarmRuleInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/CustomExtendInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/EntranceInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/VehicleInfo.h"
@@ -13,6 +14,7 @@
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyDialog.h"
+#include "widgets/WyGlobal.h"
 #include "widgets/WyItemData.h"
 #include "widgets/WyMessageNotify.h"
 
@@ -180,16 +182,25 @@ TEST_F(AlarmCard, ItsSectionHeadingsAreNoLargerThanItsTitle)
         EXPECT_LE(pixels(pName), iTitle) << pName;
 }
 
-TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedUnwrapped)
+// The copy is wrapped as the tool tip shows it, but holds the whole remark as plain text.
+TEST_F(AlarmCard, TheProtocolIsFetchedAndTheRemarkCopiedAsItsToolTipWrapsIt)
 {
     AlarmDetailInfo_t alarm;
     alarm.strProtocolId = "1";
-    alarm.strEventRemark = QString("A long remark. ").repeated(20);
     m_pCard->OnUpdateAlarmInfo(alarm);
-
     EXPECT_TRUE(ReadDialogOf("btnView").contains("Send the patrol"));
-    EXPECT_TRUE(ReadDialogOf("btnCopy").contains("Successfully copied."));
-    EXPECT_EQ(QApplication::clipboard()->text(), alarm.strEventRemark);
+
+    const auto* pRemark = m_pCard->findChild<QLabel*>("labEventRemarkDesc");
+    for (const QString& strRemark :
+         {QString("A long remark. ").repeated(20), QString("<b>Gate</b> & yard. ").repeated(40)}) {
+        alarm.strEventRemark = strRemark;
+        m_pCard->OnUpdateAlarmInfo(alarm);
+        EXPECT_TRUE(ReadDialogOf("btnCopy").contains("Successfully copied."));
+        const QString strCopied = QApplication::clipboard()->text();
+        EXPECT_EQ(strCopied, WYGUI::ConvertWarpText(pRemark->fontMetrics(), strRemark, 500));
+        EXPECT_TRUE(strCopied.contains('\n'));
+        EXPECT_EQ(QString(strCopied).remove('\n').remove(' '), QString(strRemark).remove(' '));
+    }
 }
 
 TEST_F(AlarmCard, AProtocolThatArrivesAfterItsAlarmIsNotShown)
@@ -239,7 +250,9 @@ TEST_F(AlarmCard, ThePageAreaFitsTheCardThatIsShown)
     ShowCombinedEvent();
     m_pCard->OnUpdateFaceArmAlarmInfo(Face("B", {}));
     EXPECT_EQ(Text("lbComEventTitile"), "Event B");
+    // The only card is that of the second alarm; it shows and its page area is as tall as it, under the title.
     EXPECT_EQ(PageHeight(), 356);
+    EXPECT_EQ(m_pCard->findChild<CAlarmExtendInfo*>()->GetExtendHeight(), 356 + 20 + 24 + 20);
 
     VehicleArmAlarmWithDouPicInfo vehicle;
     vehicle.strAlarmId = "A";
@@ -262,6 +275,35 @@ TEST_F(AlarmCard, ThePageAreaFitsTheCardThatIsShown)
     EXPECT_FALSE(pShowMore->isVisible());
     pTabs->setCurrentIndex(0);
     EXPECT_TRUE(pShowMore->isVisible());
+}
+
+// A tab shows the page at its place in the stack; only the card of its own sub-alarm tells the show-more button.
+TEST_F(AlarmCard, ATabShowsThePageAtItsPlace)
+{
+    ShowCombinedEvent();
+    VehicleArmAlarmWithDouPicInfo vehicle;
+    vehicle.strAlarmId = "A";
+    m_pCard->OnUpdateVehicleArmAlarmInfo(vehicle);
+    AlarmLogical::AlarmCustomStayPesrsonRlueInfo_t rule;
+    rule.strAlarmId = "R";
+    m_pCard->OnUpdateAlarmRuleInfo(rule);
+
+    auto* pHost = m_pCard->findChild<CAlarmExtendInfo*>();
+    const auto* pStack = pHost->findChild<QStackedWidget*>("stackedWidget");
+    const QSignalSpy showMore(pHost, &CAlarmExtendInfo::SignalShowMoreBtnVisible);
+    const auto choose = [pHost](int iIndex) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(pHost, "OnTabbarChanged", Q_ARG(int, iIndex)));
+    };
+    choose(2);
+    EXPECT_EQ(pStack->currentIndex(), 0);
+    choose(1);
+    EXPECT_EQ(pStack->currentIndex(), 1);
+    EXPECT_EQ(PageHeight(), pStack->currentWidget()->height());
+    EXPECT_EQ(showMore.count(), 0);
+    choose(0);
+    EXPECT_EQ(pStack->currentIndex(), 0);
+    ASSERT_EQ(showMore.count(), 1);
+    EXPECT_TRUE(showMore.at(0).at(0).toBool());
 }
 
 // The extended information, its page area and the pages take the column's width, and follow it when the pane
@@ -513,7 +555,16 @@ TEST_F(AlarmCard, ARuleCardLeavesThePageThatShows)
 
     const auto* pStack = m_pCard->findChild<CAlarmExtendInfo*>()->findChild<QStackedWidget*>("stackedWidget");
     ASSERT_NE(pStack, nullptr);
-    EXPECT_EQ(pStack->count(), 2);
+    ASSERT_EQ(pStack->count(), 2);
+    const QPointer<QWidget> pFirstRule = pStack->widget(1);
+    EXPECT_NE(qobject_cast<CAlarmRuleInfo*>(pFirstRule), nullptr);
+    EXPECT_NE(qobject_cast<CVehicleInfo*>(pStack->currentWidget()), nullptr);
+
+    // A second record of the same rule takes a new card at the end; the first goes.
+    m_pCard->OnUpdateAlarmRuleInfo(rule);
+    EXPECT_FALSE(pFirstRule);
+    ASSERT_EQ(pStack->count(), 2);
+    EXPECT_NE(qobject_cast<CAlarmRuleInfo*>(pStack->widget(1)), nullptr);
     EXPECT_NE(qobject_cast<CVehicleInfo*>(pStack->currentWidget()), nullptr);
 }
 

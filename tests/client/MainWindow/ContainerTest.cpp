@@ -95,6 +95,27 @@ TEST(MessageNotice, ShowsOnlyTheSwitchToUtcAndFloatsOverItsWindow)
     EXPECT_EQ(closed.count(), 1);
 }
 
+/// Runs a callback once, the first time its widget is shown.
+class ShownCallback : public QObject
+{
+public:
+    ShownCallback(QWidget* pWidget, std::function<void()> callback) : m_callback(std::move(callback))
+    {
+        pWidget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Show && m_callback)
+            std::exchange(m_callback, nullptr)();
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    std::function<void()> m_callback;
+};
+
 class ContainerTest : public CFacadeTest
 {
 protected:
@@ -203,8 +224,8 @@ TEST_F(ContainerTest, RemovingTheCurrentTabShowsItsRightNeighbourThenItsLeft)
 
 TEST_F(ContainerTest, ASwitchReportsTheModuleThatGoesWhileItIsStillCurrent)
 {
-    Open("A");
-    Open("B");
+    QWidget* pPageA = Open("A");
+    QWidget* pPageB = Open("B");
     QStringList reports;
     QObject::connect(m_pWindow.get(), &CSignalContainer::SignalGetPreviewPicture, [&](const QString& strId) {
         reports << "preview " + strId + " in " + m_pWindow->GetCurrentWidgetId();
@@ -215,6 +236,15 @@ TEST_F(ContainerTest, ASwitchReportsTheModuleThatGoesWhileItIsStillCurrent)
 
     m_pWindow->SetCurrentWidget("A");
     EXPECT_EQ(reports.join(", ").toStdString(), "preview B in B, off B in B, on A in A");
+
+    // A module whose navigation opens it again while it is shown, as when its remembered page is no longer granted.
+    reports.clear();
+    ShownCallback reopen(pPageB, [&] { m_pWindow->SetCurrentWidget("B"); });
+    m_pWindow->SetCurrentWidget("B");
+    EXPECT_EQ(reports.join(", ").toStdString(), "preview A in A, preview A in A, off A in A, on B in B");
+    EXPECT_EQ(m_pWindow->GetCurrentWidgetId(), "B");
+    EXPECT_TRUE(pPageB->isVisible());
+    EXPECT_FALSE(pPageA->isVisible());
 }
 
 TEST_F(ContainerTest, TabsAreReorderedRenamedAndClosed)

@@ -1,5 +1,6 @@
 #include "Corvane/MainWindow/Home/HomePage.h"
 #include "Corvane/MainWindow/Home/CenterCard.h"
+#include "Corvane/MainWindow/Home/ConfigCenterCard.h"
 #include "Corvane/MainWindow/Home/SystemLoad.h"
 #include "Corvane/MainWindow/Home/VideoOverview.h"
 #include "Corvane/Startup/ClientPluginManager.h"
@@ -115,6 +116,16 @@ TEST(HomeRights, CardsEntriesAndClosedPagesFollowTheCodes)
     EXPECT_TRUE(closed.isEmpty());
 }
 
+// The rights cannot be read, so the sections keep what they showed.
+TEST(HomeRights, WithoutAUserManagerTheConfigurationEntriesStayAsTheyWere)
+{
+    Vicore::CInterfaceSetManager facade;
+    CConfigCenterCard card(&facade, nullptr);
+    EXPECT_FALSE(card.UpdateConfigRights());
+    for (const char* pszSection : {"wgtBasic", "wgtApplication", "wgtSystem"})
+        EXPECT_FALSE(card.findChild<QWidget*>(pszSection)->isHidden()) << pszSection;
+}
+
 TEST(HomeLayout, SizesFollowTheWidth)
 {
     const std::pair<int, int> cardWidths[] = {{1280, 200}, {1281, 228}, {1440, 228}, {1680, 268}, {1681, 308}};
@@ -220,7 +231,7 @@ TEST_F(OverviewTest, CountsFollowTheAnswersAndTheFirstDeviceAnswerStartsTheRefre
     EXPECT_NE(pTotal->text(), grouped(99999));
 }
 
-TEST(ModuleCard, OpensTheFirstFreePageThatIsGranted)
+TEST(ModuleCard, OpensTheFirstFreePageThatIsGrantedElseItsOwn)
 {
     CCenterCard card;
     CenterCardInfo_t info;
@@ -244,9 +255,10 @@ TEST(ModuleCard, OpensTheFirstFreePageThatIsGranted)
     EXPECT_EQ(card.GetForbiddenPages(true), QVector<std::string>{"Wall1"});
     for (int i = 0; i < 3; ++i)
         QTest::mouseClick(&card, Qt::LeftButton);
+    // With every granted page open, or none granted, the card asks for its own page.
     card.UpdateSubPageRights({});
     QTest::mouseClick(&card, Qt::LeftButton);
-    EXPECT_EQ(asked.join(' '), "Wall2 Wall3 Wall2");
+    EXPECT_EQ(asked.join(' '), "Wall2 Wall3 Wall1 Wall1");
 }
 
 TEST(SystemLoad, RatesComeFromTwoSamples)

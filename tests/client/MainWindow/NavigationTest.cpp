@@ -138,6 +138,29 @@ TEST_F(NavigationTest, ConfigurationEntriesFollowThePageAndNeedTheirRight)
     EXPECT_TRUE(Button("Plain")->isChecked());
 }
 
+using LocalSettingsNavigation = CFacadeTest;
+
+// The entry that opens the logs belongs to the local settings as a whole, not to some of their pages.
+TEST_F(LocalSettingsNavigation, TheLogsEntryStaysOnEveryPage)
+{
+    QWidget window;
+    window.resize(1280, 800);
+    auto* pPanel = new CNavigationWidget(&window);
+    CNavigationControl control(nullptr, Facade(), pPanel);
+    window.show();
+    const auto logsShown = [pPanel] {
+        const auto buttons = pPanel->findChildren<CNavigationItemButton*>();
+        return std::any_of(buttons.begin(), buttons.end(), [](const CNavigationItemButton* pButton) {
+            return pButton->text() == "Logs" && pButton->isVisible();
+        });
+    };
+    for (const char* pszPage :
+         {"LocalGeneral", "LocalSecurity", "LocalLiveView", "LocalPlayback", "LocalFiles", "LocalAlarms"}) {
+        control.LoadNavigation("LocalConfigWidget", pszPage);
+        EXPECT_TRUE(logsShown()) << pszPage;
+    }
+}
+
 TEST(SidePanel, GroupsOpenOnlyWhenExpandedAndProcessPagesStayUnchecked)
 {
     const auto describe = [](int iIndex, bool bProcessModule = false) {

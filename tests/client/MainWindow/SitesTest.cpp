@@ -202,6 +202,24 @@ TEST_F(SitesTest, SiteDialogAsksTheSubmittedAccountForItsSecondFactor)
     EXPECT_TRUE(bAsked);
 }
 
+// The answer reaches the site dialog however the dialog stands when it comes.
+TEST_F(SitesTest, TheAddressCheckIsAnsweredInTheSiteDialog)
+{
+    auto* pDialog = m_pWindow->findChild<CAddSiteWidget*>();
+    ASSERT_TRUE(pDialog);
+    ASSERT_TRUE(pDialog->isHidden());
+    UserLogical::ILoginManagerObserver::Param notice;
+    notice.eKind = UserLogical::LoginNotice_e::SiteAddressChecked;
+    notice.iResult = ResultCode::EncryptionMismatch;
+    emit m_pWindow->SignalNotifyLoginState(notice);
+
+    QStringList texts;
+    for (const QLabel* pLabel : pDialog->findChild<QWidget*>("msgWidget")->findChildren<QLabel*>())
+        texts << pLabel->text();
+    EXPECT_TRUE(texts.contains("Login failed:The encryption methods must be the same for the sites."))
+        << texts.join('|').toStdString();
+}
+
 TEST_F(SitesTest, StoredSiteConnectsAtTheNextLoginUnlessItNeedsASecondFactor)
 {
     LogInAgain();

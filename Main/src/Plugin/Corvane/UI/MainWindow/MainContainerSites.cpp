@@ -175,7 +175,7 @@ void CMainContainer::CheckSubmittedAddress()
 
 void CMainContainer::OnNotifyLoginState(const LoginNotice& notice)
 {
-    if (notice.eKind != LoginNotice_e::SiteAddressChecked || !m_pSiteDlg || m_pSiteDlg->isHidden())
+    if (notice.eKind != LoginNotice_e::SiteAddressChecked || !m_pSiteDlg)
         return;
     const auto pUser = Vicore::GetUser(m_pInterfaceSetManager);
     ServerVersionInfo_t version;

@@ -239,17 +239,19 @@ void CSignalContainer::OnToolBarOpenWidgetEvent(const QString& strWidgetId)
     if (!pWidget)
         return;
 
-    // Taken at once: a module that its navigation opens meanwhile is already the one being switched to.
-    const QString strPreviousId = std::exchange(m_strCurrentWidgetId, strWidgetId);
-    if (strPreviousId == strWidgetId) {
+    if (m_strCurrentWidgetId == strWidgetId) {
         m_pToolBar->SetCurrentWidgetId(strWidgetId);
         return ShowModuleWidget(pWidget);
     }
 
-    emit SignalGetPreviewPicture(strPreviousId);
+    emit SignalGetPreviewPicture(m_strCurrentWidgetId);
     ShowModuleWidget(pWidget);
+    // A module whose navigation opens it again while it is being shown has been switched to by then.
+    if (m_strCurrentWidgetId == strWidgetId)
+        return;
     // The module that goes is reported while the title bar still has it current.
-    emit SignalWgtCheckState(strPreviousId, false);
+    emit SignalWgtCheckState(m_strCurrentWidgetId, false);
+    m_strCurrentWidgetId = strWidgetId;
     m_pToolBar->SetCurrentWidgetId(strWidgetId);
     emit SignalWgtCheckState(GetCurrentWidgetId(), true);
     emit SignalMaximizedOrRestore(GetCurrentWidgetId(), m_bMaximized);

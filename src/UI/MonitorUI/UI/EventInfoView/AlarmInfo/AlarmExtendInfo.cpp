@@ -11,7 +11,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QResizeEvent>
 #include <QStackedWidget>
 
@@ -214,6 +213,7 @@ void CAlarmExtendInfo::Clear()
     m_pTabBar->SetCurrentTabIndex(0);
     m_pTabBar->hide();
     m_pTitle->hide();
+    m_iCurrentIndex = 0;
     AdjustExtendHeight();
 }
 
@@ -221,13 +221,17 @@ void CAlarmExtendInfo::AddExtendWidget(CBaseExentAlarmInfo* pCard)
 {
     if (!pCard)
         return;
+    pCard->SetIndex(GetAlarmIndex(pCard->GetAlarmId()));
     // A position past the end appends.
-    m_pStack->insertWidget(GetAlarmIndex(pCard->GetAlarmId()), pCard);
+    m_pStack->insertWidget(pCard->GetIndex(), pCard);
+    m_pStack->setCurrentIndex(0);
+    RegisterPage(pCard);
+}
+
+void CAlarmExtendInfo::RegisterPage(CBaseExentAlarmInfo* pCard)
+{
     InsertExtendWidget(pCard->GetAlarmId(), pCard);
     connect(pCard, &CBaseExentAlarmInfo::SignalCardHeightChanged, this, &CAlarmExtendInfo::AdjustExtendHeight);
-
-    CBaseExentAlarmInfo* pChosen = CardOfSubAlarm(m_pTabBar->currentIndex());
-    m_pStack->setCurrentWidget(pChosen ? pChosen : pCard);
     UpdateTabbarState();
     AdjustExtendHeight();
 }
@@ -294,13 +298,9 @@ void CAlarmExtendInfo::UpdateAlarmRuleInfo(const AlarmLogical::AlarmCustomStayPe
     auto* pCard = new CAlarmRuleInfo;
     pCard->SetAlarmId(stuInfo.strAlarmId);
     pCard->SetAlarmRuleInfo(stuInfo);
-    // The rule card leaves the page that shows, unless it replaces it.
-    const QPointer<QWidget> pShown = m_pStack->currentWidget();
-    AddExtendWidget(pCard);
-    if (pShown && pShown != pCard) {
-        m_pStack->setCurrentWidget(pShown);
-        AdjustExtendHeight();
-    }
+    // Behind the other pages, with no sub-alarm of its own; the page that shows stays.
+    m_pStack->addWidget(pCard);
+    RegisterPage(pCard);
 }
 
 void CAlarmExtendInfo::UpdateVehicleAndOwnerInfo(const VehicleAndOwnerInfo& stuInfo)
@@ -352,11 +352,15 @@ CBaseExentAlarmInfo* CAlarmExtendInfo::CardOfSubAlarm(int iIndex) const
 
 void CAlarmExtendInfo::OnTabbarChanged(int iIndex)
 {
-    CBaseExentAlarmInfo* pCard = CardOfSubAlarm(iIndex);
+    const std::vector<AlarmExtendFields_t>& vecAlarms = m_struCombinationInfo.alarmConfigurations;
+    if (iIndex < 0 || iIndex >= int(vecAlarms.size()))
+        return;
+    m_iCurrentIndex = iIndex;
+    m_pStack->setCurrentIndex(iIndex);
+    AdjustExtendHeight();
+    const CBaseExentAlarmInfo* pCard = FindExtendWidget(vecAlarms[iIndex].combinationAlarmCode);
     if (!pCard)
         return;
-    m_pStack->setCurrentWidget(pCard);
-    AdjustExtendHeight();
     if (const std::optional<bool> bOffersMore = pCard->OffersMore())
         emit SignalShowMoreBtnVisible(*bOffersMore);
 }

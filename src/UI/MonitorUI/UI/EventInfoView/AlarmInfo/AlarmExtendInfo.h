@@ -59,7 +59,7 @@ signals:
     void SignalExtendHeightChanged();
 
 protected slots:
-    /// Shows the card of the sub-alarm of that tab.
+    /// Shows the page at the tab's place and tells whether the card of its sub-alarm offers more.
     void OnTabbarChanged(int iIndex);
 
 protected:
@@ -80,6 +80,8 @@ private:
     int GetAlarmIndex(const std::string& strAlarmCode) const;
     CBaseExentAlarmInfo* CardOfSubAlarm(int iIndex) const;
     void InsertExtendWidget(const std::string& strAlarmId, CBaseExentAlarmInfo* pCard);
+    /// Files a card that is in the stack already and fits the heading and the height to the pages.
+    void RegisterPage(CBaseExentAlarmInfo* pCard);
     void UpdateTabbarState();
     void AdjustExtendHeight();
 
@@ -93,6 +95,7 @@ private:
     bool m_bStyleLoaded = false;
     bool m_bVertical = true;
     int m_iContentWidth = 0;
+    int m_iCurrentIndex = 0; ///< the tab last chosen, which is the index of its sub-alarm
     int m_iCurrentHeight = 0;
 };
 

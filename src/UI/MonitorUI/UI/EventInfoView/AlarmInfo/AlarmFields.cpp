@@ -363,7 +363,11 @@ void CAlarmFields::OnShowModeBtnClicked(bool bShowMore)
 
 void CAlarmFields::onBtnCopy()
 {
-    QGuiApplication::clipboard()->setText(m_eventRemark.pText->text());
+    QClipboard* pClipboard = QGuiApplication::clipboard();
+    if (!pClipboard)
+        return;
+    // Wrapped as in the tool tip, but whole and never as the tool tip's markup.
+    pClipboard->setText(ToolTipLines(m_eventRemark.pText));
     WYGUI::WyMessageBox::ShowInformation(this, WYGUI::WyMessageBox::Icon_e::Success, QObject::tr("Prompt Message"),
                                          tr("Successfully copied."));
 }

@@ -31,6 +31,9 @@ public:
     /// The code of the card's alarm, under which the host files it.
     void SetAlarmId(const std::string& strAlarmId) { m_strAlarmId = strAlarmId; }
     const std::string& GetAlarmId() const { return m_strAlarmId; }
+    /// The card's page in its host: its alarm's position in a combined event, else 0. The host writes it.
+    void SetIndex(int iIndex) { m_iIndex = iIndex; }
+    int GetIndex() const { return m_iIndex; }
 
     /// The height that the card has asked for, or else the one it has.
     int GetCardHeight() const { return m_iHeight > 0 ? m_iHeight : height(); }
@@ -63,6 +66,7 @@ protected:
 
 private:
     std::string m_strAlarmId;
+    int m_iIndex = 0;
     int m_iHeight = 0;
     std::vector<Picture_t> m_vecPictures;
     QString m_strCaption;

@@ -90,6 +90,11 @@ void ShowText(QLabel* pLabel, const QString& strText)
     pLabel->setToolTip(WYGUI::PlainToolTip(strTip));
 }
 
+QString ToolTipLines(const QLabel* pLabel)
+{
+    return WYGUI::ConvertWarpText(pLabel->fontMetrics(), pLabel->text(), ToolTipWidth);
+}
+
 void ShowPlainText(QLabel* pLabel, const QString& strText)
 {
     pLabel->setTextFormat(Qt::PlainText);

@@ -31,6 +31,8 @@ QWidget* MakeHeading(const QString& strRow, const QString& strLabel, const QStri
 QLabel* MakeTextLabel(const QString& strName, int iHeight, const char* szRole = nullptr);
 /// Shows the text literally, and whole in the tool tip, wrapped at 500 pixels.
 void ShowText(QLabel* pLabel, const QString& strText);
+/// The label's text with line breaks where its tool tip wraps it, whatever its length.
+QString ToolTipLines(const QLabel* pLabel);
 /// Shows the text literally, and as it stands in the tool tip.
 void ShowPlainText(QLabel* pLabel, const QString& strText);
 

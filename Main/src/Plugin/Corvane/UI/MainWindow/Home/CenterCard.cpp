@@ -166,29 +166,23 @@ QVector<std::string> CCenterCard::GetForbiddenPages(bool bOnlyForbidden) const
 
 std::string CCenterCard::ChoosePage() const
 {
-    if (m_info.iInstanceCount < 2 || m_subPages.empty())
+    if (m_info.iInstanceCount < 2)
         return m_info.strWidgetId;
 
-    std::string strFirstGranted;
     for (const std::string& strId : GetSubPageIds()) {
         const auto page = m_subPages.find(strId);
-        if (page == m_subPages.end() || !page->second.bGranted)
-            continue;
-        if (!Vicore::CGlobalInfo::Instance().IsPluginOpen(QString::fromStdString(strId)))
+        if (page != m_subPages.end() && page->second.bGranted
+            && !Vicore::CGlobalInfo::Instance().IsPluginOpen(QString::fromStdString(strId)))
             return strId;
-        if (strFirstGranted.empty())
-            strFirstGranted = strId;
     }
-    return strFirstGranted;
+    return m_info.strWidgetId;
 }
 
 void CCenterCard::OnBtnCardClicked()
 {
-    const std::string strPageId = ChoosePage();
-    if (!strPageId.empty())
-        Vicore::CUIPluginMessage::Instance().SendEvent({Vicore::PluginEvent::JumpByMenuCode,
-                                                        QString::fromStdString(strPageId),
-                                                        QString::fromStdString(m_info.strRightCode)});
+    Vicore::CUIPluginMessage::Instance().SendEvent({Vicore::PluginEvent::JumpByMenuCode,
+                                                    QString::fromStdString(ChoosePage()),
+                                                    QString::fromStdString(m_info.strRightCode)});
 }
 
 // Look

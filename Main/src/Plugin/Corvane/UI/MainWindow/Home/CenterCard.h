@@ -61,7 +61,7 @@ private:
         bool bGranted = true;
     };
 
-    /// Empty when the user may open none.
+    /// The first granted sub-page that is not open yet, else the card's own page.
     std::string ChoosePage() const;
     void SetBackground();
     int DetailLineCount() const;

@@ -130,12 +130,14 @@ void CConfigCenterCard::AddEntries()
 
 bool CConfigCenterCard::UpdateConfigRights()
 {
+    // Without the user manager neither the rights nor the server's kind can be read.
+    const auto pUser = Vicore::GetUser(Facade());
+    if (!pUser)
+        return false;
+
     std::array<std::vector<Vicore::PluginTab>, SectionCount> tabs;
     for (const Vicore::WidgetInfo& entry : GetRightWidgetInfo()) {
-        const std::optional<bool> offered = IsOfferedByServer(entry);
-        if (!offered)
-            return false;
-        if (*offered && entry.iKind >= 0 && entry.iKind < SectionCount)
+        if (IsOfferedByServer(entry, *pUser) && entry.iKind >= 0 && entry.iKind < SectionCount)
             tabs[entry.iKind].push_back(CreatePluginTab(entry));
     }
     for (int iKind = 0; iKind < SectionCount; ++iKind) {
@@ -147,14 +149,9 @@ bool CConfigCenterCard::UpdateConfigRights()
     return true;
 }
 
-std::optional<bool> CConfigCenterCard::IsOfferedByServer(const Vicore::WidgetInfo& entry) const
+bool CConfigCenterCard::IsOfferedByServer(const Vicore::WidgetInfo& entry, const UserLogical::IUser& user)
 {
-    if (entry.strName != RecordScheduleEntry)
-        return true;
-    const auto pUser = Vicore::GetUser(Facade());
-    if (!pUser)
-        return std::nullopt;
-    return pUser->GetServerKind() != UserLogical::ServerKind_e::CompactNoConfig;
+    return entry.strName != RecordScheduleEntry || user.GetServerKind() != UserLogical::ServerKind_e::CompactNoConfig;
 }
 
 void CConfigCenterCard::ReleaseToolPlugins()

@@ -4,6 +4,10 @@
 
 #include <array>
 
+namespace UserLogical {
+class IUser;
+}
+
 namespace Corvane {
 
 class CClientPluginManager;
@@ -22,7 +26,7 @@ public:
 
     /// Loads the configuration plugins. Only the first call counts.
     void SetClientPluginManager(CClientPluginManager* pPluginManager);
-    /// False, with the panels as they were, when the server's kind cannot be asked.
+    /// False, with the panels as they were, without the user manager.
     bool UpdateConfigRights();
     void ReleaseToolPlugins();
 
@@ -39,8 +43,7 @@ private:
     static constexpr int SectionCount = 3;
 
     void AddEntries();
-    /// Nothing when that cannot be told.
-    std::optional<bool> IsOfferedByServer(const Vicore::WidgetInfo& entry) const;
+    static bool IsOfferedByServer(const Vicore::WidgetInfo& entry, const UserLogical::IUser& user);
 
     /// In the order of LocalDBLogical::PanelKind_e.
     std::array<Section_t, SectionCount> m_sections;
