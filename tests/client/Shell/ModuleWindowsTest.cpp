@@ -11,6 +11,7 @@
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/NotificationCenterHelper.h"
+#include "facade/net/P2PServerManager.h"
 #include "support/DesktopOpener.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyMessageNotify.h"
@@ -148,6 +149,11 @@ protected:
 
     static inline CCenterContainer* s_pShell = nullptr;
 };
+
+TEST_F(ModuleWindows, TheLoginStartsThePeerToPeerServicesOfTheSession)
+{
+    EXPECT_TRUE(Vicore::CP2PServerManager::Instance().IsInitialised());
+}
 
 TEST_F(ModuleWindows, JumpOpensOneTabAndOnlyWithTheRight)
 {

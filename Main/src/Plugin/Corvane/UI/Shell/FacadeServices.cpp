@@ -21,6 +21,7 @@
 #include "facade/events/ParkingLotTreeManager.h"
 #include "facade/events/TargetEventCenter.h"
 #include "facade/gatekit/Gatekit.h"
+#include "facade/net/P2PServerManager.h"
 #include "facade/net/PhotoManager.h"
 #include "facade/tree/GroupManagerModel.h"
 #include "facade/web/WebView.h"
@@ -73,6 +74,7 @@ void StartSession(CInterfaceSetManager* pFacade)
 {
     CDictionaryManager::Instance().Init();
     CParkingLotTreeManager::Instance().Init(pFacade);
+    CP2PServerManager::Instance().Init(pFacade);
     CPermissionManager::Instance().Init(pFacade);
     CWatermarkInfo::Instance().Init(pFacade);
 }
@@ -124,6 +126,7 @@ void Detach()
     CDeviceCommunicationManager::GetInstance().UnInit();
     CParkingLotTreeManager::Instance().UnInit();
     CGlobalInfo::Instance().Uninit();
+    CP2PServerManager::Instance().UnInit();
     CPermissionManager::Instance().UnInit();
     CWatermarkInfo::Instance().Uninit();
     HandOutToModels(nullptr);
