@@ -59,6 +59,19 @@ void HandOutToEventCentres(CInterfaceSetManager* pFacade)
     CTimeConvert::GetInstance().SetGroupManager(pFacade);
 }
 
+/// The stored pattern when it is one that trees know.
+LocalConfigLogical::TreePattern_e DisplayPatternOf(const CInterfaceSetManager* pFacade)
+{
+    using LocalConfigLogical::TreePattern_e;
+    LocalConfigLogical::ILocalConfig* pConfig = pFacade ? pFacade->GetLocalConfig() : nullptr;
+    LocalConfigLogical::IGeneralConfig* pGeneral = pConfig ? pConfig->GetGeneralConfig() : nullptr;
+    if (!pGeneral)
+        return TreePattern_e::Unknown;
+    const TreePattern_e ePattern = pGeneral->Get().eTreePattern;
+    const bool bKnown = ePattern == TreePattern_e::DevicesAndChannels || ePattern == TreePattern_e::ChannelsOnly;
+    return bKnown ? ePattern : TreePattern_e::Unknown;
+}
+
 } // namespace
 
 void Attach(CInterfaceSetManager* pFacade)
@@ -86,7 +99,7 @@ void ShowAlarmNotices(CInterfaceSetManager* pFacade)
 
 void InitDeviceTreeModels(CInterfaceSetManager* pFacade)
 {
-    CBasicGroupModel::Instance().SetDisplayPattern(ReadGeneralConfig(pFacade).eTreePattern);
+    CBasicGroupModel::Instance().SetDisplayPattern(DisplayPatternOf(pFacade));
     CBasicGroupModel::Instance().SetInterfaceSetManager(pFacade);
     CAlarmCenterForUI::Instance().Init();
 }
