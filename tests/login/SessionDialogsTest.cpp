@@ -46,6 +46,14 @@ TEST_F(SessionDialogsTest, ChangesThePasswordOnlyWithTheRightOldOne)
     Change(Password, "the-system-9");
     EXPECT_TRUE(Shows("The password must not contain the username."));
 
+    // Once sent, the confirmation is wiped; a refused password has to be confirmed again.
+    const auto* pConfirmation = Get<QLineEdit>("lnEdNewPasswConf");
+    Change(Password, Password);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Get("btnDialogOk")->isEnabled() && IsShown("oldPwdMsgLabel"); },
+                                NoticeTimeoutMs));
+    EXPECT_TRUE(pConfirmation->text().isEmpty());
+    EXPECT_EQ(Get<QLineEdit>("lnEdNewPassw")->text(), Password);
+
     Change(Password, NewPassword);
     ASSERT_TRUE(IsAccepted(dialog));
     EXPECT_EQ(GetSite().Module<Site::CUsers>().Authenticate(Administrator, NewPassword).iResult, ResultCode::Success);

@@ -28,6 +28,8 @@ public:
     CDesktopOpener& operator=(const CDesktopOpener&) = delete;
 
     bool HasRun() const { return QFile::exists(m_bin.filePath("opened")); }
+    /// So that the next run can be told apart.
+    void Forget() const { QFile::remove(m_bin.filePath("opened")); }
     /// The local path that it was given.
     QString Opened() const
     {

@@ -10,8 +10,9 @@
 namespace LocalConfigLogical {
 
 enum class IdleAction_e { Lock = 0, LogOut = 1 };
-/// What a device tree shows below an organisation.
-enum class TreePattern_e { DevicesAndChannels = 1, ChannelsOnly = 2 };
+/// What a device tree shows below an organisation. Unknown: a stored value that is neither, or settings that could
+/// not be read; a tree then shows devices and channels.
+enum class TreePattern_e { Unknown = 0, DevicesAndChannels = 1, ChannelsOnly = 2 };
 enum class CardNumberMode_e { Hexadecimal = 0, Decimal = 1 };
 
 struct GeneralConfig_t

@@ -11,6 +11,7 @@
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/NotificationCenterHelper.h"
+#include "facade/net/P2PServerManager.h"
 #include "support/DesktopOpener.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyMessageNotify.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -149,6 +151,11 @@ protected:
     static inline CCenterContainer* s_pShell = nullptr;
 };
 
+TEST_F(ModuleWindows, TheLoginStartsThePeerToPeerServicesOfTheSession)
+{
+    EXPECT_TRUE(Vicore::CP2PServerManager::Instance().IsInitialised());
+}
+
 TEST_F(ModuleWindows, JumpOpensOneTabAndOnlyWithTheRight)
 {
     const QStringList logs{MenuRight::Logs, WidgetId::LogManager, WidgetId::LogManager};
@@ -268,27 +275,37 @@ TEST_F(ModuleWindows, DeclinedQuestionsLeaveTheSessionRunning)
     EXPECT_FALSE(s_pShell->IsRestartRequested());
 }
 
-TEST_F(ModuleWindows, LocalImagesSaysSoWhenNoProgramCanShowTheFolder)
+TEST_F(ModuleWindows, LocalImagesMakesTheFolderAndOpensThatFolderWhateverItsName)
 {
     QAbstractButton* pButton = Main().findChild<QAbstractButton*>("btnLocalPic");
     ASSERT_TRUE(pButton);
+    auto* pSettings =
+        Vicore::CGlobalInfo::Instance().GetInterfaceSetManager()->GetLocalConfig()->GetFileStorageConfig();
+    const std::string strConfigured = pSettings->Get().strPicturePath;
+    const QTemporaryDir root;
+    // The desktop's services keep the opener that they found first.
+    const CDesktopOpener opener(0);
 
-    // The exit codes of the desktop's opener; -1: there is none.
-    for (const int iExitCode : {0, 3, -1}) {
-        const CDesktopOpener opener(iExitCode);
-        QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    // As an address, "#" would start a fragment and "?" a query, and another folder would open.
+    for (const QString strName : {"Picture", "Site #2", "What?", "100%"}) {
+        const QString strFolder = root.filePath(strName + "/Snapshots");
+        pSettings->Set(&LocalConfigLogical::FileStorageConfig_t::strPicturePath, strFolder.toStdString());
+        opener.Forget();
         pButton->click();
-
-        if (iExitCode == 0) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return opener.HasRun(); }, Patience));
-            QTest::qWait(500);
-            EXPECT_TRUE(notices.isEmpty()) << "a folder that was shown";
-            EXPECT_TRUE(QFileInfo(opener.Opened()).isDir());
-            continue;
-        }
-        ASSERT_TRUE(notices.wait(Patience)) << "opener " << iExitCode;
-        EXPECT_TRUE(notices.last()[0].value<WYGUI::Notice_t>().strText.endsWith("/Picture."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opener.HasRun(); }, Patience)) << strName.toStdString();
+        EXPECT_EQ(QDir::cleanPath(opener.Opened()).toStdString(), strFolder.toStdString());
+        EXPECT_TRUE(QFileInfo(strFolder).isDir());
     }
+
+    // A folder that cannot be made is not opened.
+    const QString strBlocked = root.filePath("file");
+    QFile(strBlocked).open(QIODevice::WriteOnly);
+    pSettings->Set(&LocalConfigLogical::FileStorageConfig_t::strPicturePath, (strBlocked + "/Snapshots").toStdString());
+    opener.Forget();
+    pButton->click();
+    QTest::qWait(500);
+    EXPECT_FALSE(opener.HasRun());
+    pSettings->Set(&LocalConfigLogical::FileStorageConfig_t::strPicturePath, strConfigured);
 }
 
 TEST_F(ModuleWindows, WebJumpOpensOneDialogThatItsDataCloses)

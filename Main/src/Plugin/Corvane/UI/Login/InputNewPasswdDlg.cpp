@@ -239,6 +239,7 @@ void CInputNewPasswdDlg::RequestChange()
     QString strNewPassword = m_pNewPassword->Password();
     pLoginManager->ChangePassword(MakePasswordChange(strOldPassword, strNewPassword));
     SetButtonsEnabled(false);
+    Vicore::SecureString::ClearLineEditText(m_pNewPassword->ConfirmationEdit());
     Vicore::SecureString::ClearQStr(strOldPassword);
     Vicore::SecureString::ClearQStr(strNewPassword);
 }

@@ -21,6 +21,7 @@
 #include "facade/events/ParkingLotTreeManager.h"
 #include "facade/events/TargetEventCenter.h"
 #include "facade/gatekit/Gatekit.h"
+#include "facade/net/P2PServerManager.h"
 #include "facade/net/PhotoManager.h"
 #include "facade/tree/GroupManagerModel.h"
 #include "facade/web/WebView.h"
@@ -58,6 +59,19 @@ void HandOutToEventCentres(CInterfaceSetManager* pFacade)
     CTimeConvert::GetInstance().SetGroupManager(pFacade);
 }
 
+/// The stored pattern when it is one that trees know.
+LocalConfigLogical::TreePattern_e DisplayPatternOf(const CInterfaceSetManager* pFacade)
+{
+    using LocalConfigLogical::TreePattern_e;
+    LocalConfigLogical::ILocalConfig* pConfig = pFacade ? pFacade->GetLocalConfig() : nullptr;
+    LocalConfigLogical::IGeneralConfig* pGeneral = pConfig ? pConfig->GetGeneralConfig() : nullptr;
+    if (!pGeneral)
+        return TreePattern_e::Unknown;
+    const TreePattern_e ePattern = pGeneral->Get().eTreePattern;
+    const bool bKnown = ePattern == TreePattern_e::DevicesAndChannels || ePattern == TreePattern_e::ChannelsOnly;
+    return bKnown ? ePattern : TreePattern_e::Unknown;
+}
+
 } // namespace
 
 void Attach(CInterfaceSetManager* pFacade)
@@ -73,6 +87,7 @@ void StartSession(CInterfaceSetManager* pFacade)
 {
     CDictionaryManager::Instance().Init();
     CParkingLotTreeManager::Instance().Init(pFacade);
+    CP2PServerManager::Instance().Init(pFacade);
     CPermissionManager::Instance().Init(pFacade);
     CWatermarkInfo::Instance().Init(pFacade);
 }
@@ -84,7 +99,7 @@ void ShowAlarmNotices(CInterfaceSetManager* pFacade)
 
 void InitDeviceTreeModels(CInterfaceSetManager* pFacade)
 {
-    CBasicGroupModel::Instance().SetDisplayPattern(ReadGeneralConfig(pFacade).eTreePattern);
+    CBasicGroupModel::Instance().SetDisplayPattern(DisplayPatternOf(pFacade));
     CBasicGroupModel::Instance().SetInterfaceSetManager(pFacade);
     CAlarmCenterForUI::Instance().Init();
 }
@@ -124,6 +139,7 @@ void Detach()
     CDeviceCommunicationManager::GetInstance().UnInit();
     CParkingLotTreeManager::Instance().UnInit();
     CGlobalInfo::Instance().Uninit();
+    CP2PServerManager::Instance().UnInit();
     CPermissionManager::Instance().UnInit();
     CWatermarkInfo::Instance().Uninit();
     HandOutToModels(nullptr);

@@ -19,6 +19,8 @@
 #include "facade/web/WebView.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QSignalBlocker>
+
 using namespace std::chrono_literals;
 
 namespace Corvane {
@@ -40,14 +42,18 @@ int CLoginUI::LoginWithParam(const QString& address, const QString& port, const 
     LoginForm_t& form = *m_pForm;
     form.cbxServerIP->SetKeepCurrentServer(true);
     form.cbxServerIP->setEditText(address);
-    m_bSkipNextIndex = form.cbxServerIP->HasHistory(); // Init chose the first entry, and that signal is still queued
+    m_bSkipNextIndex = true;
     form.leServerPort->setText(port);
     form.leUserName->setText(user);
     form.leUserPwd->setText(password);
 
     const bool autoLogin = pAutoLogin && *pAutoLogin;
-    form.cbMemorizePwd->setChecked(autoLogin || (pRemember && *pRemember));
-    form.cbAutoLogin->setChecked(autoLogin);
+    {
+        const QSignalBlocker rememberBlocker(form.cbMemorizePwd);
+        const QSignalBlocker autoLoginBlocker(form.cbAutoLogin);
+        form.cbMemorizePwd->setChecked(autoLogin || (pRemember && *pRemember));
+        form.cbAutoLogin->setChecked(autoLogin);
+    }
 
     m_bParamLogin = true;
     m_firstOffer.reset();

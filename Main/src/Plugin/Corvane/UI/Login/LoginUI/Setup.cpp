@@ -182,9 +182,11 @@ void CLoginUI::UnInit()
     m_pForm->cbxServerIP->StopDiscover();
     m_pForm->wgtForgotPassword->UnInit();
     m_pForm->wgtResetPwd->UnInit();
+    if (!Vicore::GetUserManager(m_pInterfaceSetManager))
+        return;
+    m_registration.DetachObservers();
     if (m_pVerificationWidget)
         m_pVerificationWidget->UnInit();
-    m_registration.DetachObservers();
     m_pInterfaceSetManager = nullptr;
 }
 

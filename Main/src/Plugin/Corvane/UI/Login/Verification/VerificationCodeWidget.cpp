@@ -90,7 +90,7 @@ void VerificationCodeWidget::Init(Vicore::CInterfaceSetManager* pManager)
 
 void VerificationCodeWidget::UnInit()
 {
-    m_pForm->countdown->Stop();
+    m_pForm->countdown->Halt();
     m_registration.DetachObservers();
     m_pInterfaceSetManager = nullptr;
 }

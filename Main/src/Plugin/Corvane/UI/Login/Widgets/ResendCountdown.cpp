@@ -18,12 +18,14 @@ CResendCountdown::CResendCountdown(QAbstractButton* button)
     : QObject(button), m_pButton(button), m_pResendTimer(new QTimer(this))
 {
     m_pResendTimer->setInterval(1s);
-    connect(m_pResendTimer, &QTimer::timeout, this, &CResendCountdown::OnResendTimeout);
     ShowSendText();
 }
 
+// A timer that a countdown has started keeps running when it ends, only without its tick, so the next countdown
+// starts at once.
 void CResendCountdown::Start()
 {
+    connect(m_pResendTimer, &QTimer::timeout, this, &CResendCountdown::OnResendTimeout, Qt::UniqueConnection);
     m_iResendCount = ResendSeconds;
     if (!m_pResendTimer->isActive())
         m_pResendTimer->start();
@@ -31,9 +33,16 @@ void CResendCountdown::Start()
 
 void CResendCountdown::Stop()
 {
-    m_pResendTimer->stop();
+    disconnect(m_pResendTimer, &QTimer::timeout, this, &CResendCountdown::OnResendTimeout);
+    m_iResendCount = ResendSeconds;
     m_pButton->setEnabled(true);
     ShowSendText();
+}
+
+void CResendCountdown::Halt()
+{
+    Stop();
+    m_pResendTimer->stop();
 }
 
 void CResendCountdown::ShowSendText()
@@ -43,7 +52,9 @@ void CResendCountdown::ShowSendText()
 
 void CResendCountdown::OnResendTimeout()
 {
-    if (--m_iResendCount == 0)
+    if (m_iResendCount > 0)
+        --m_iResendCount;
+    if (m_iResendCount == 0)
         return Stop();
     m_pButton->setEnabled(false);
     FormParts::SetTextAndTip(m_pButton, tr("Resend(%1s)").arg(m_iResendCount));

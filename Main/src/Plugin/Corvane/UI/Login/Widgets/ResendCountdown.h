@@ -17,7 +17,10 @@ public:
 
     /// The button changes with the first tick.
     void Start();
+    /// Ends a countdown and gives the button back.
     void Stop();
+    /// Also stops the timer, for an owner that lets go of its manager.
+    void Halt();
 
     /// Until the next tick, if a countdown runs.
     void ShowSendText();

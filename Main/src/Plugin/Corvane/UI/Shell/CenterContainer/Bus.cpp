@@ -11,13 +11,14 @@
 #include "api/MenuRight.h"
 #include "api/plugin/ClientUIPlugin.h"
 #include "base/Log.h"
-#include "widgets/WyDesktop.h"
 #include "widgets/WyGlobal.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUrl>
 
 using Vicore::CUIPluginMessage;
 using Vicore::PluginMsg_Param;
@@ -32,12 +33,13 @@ constexpr int FolderGuardQuietTicks = 100;
 /// The texts of a jump's target. The last is the data's name for SwitchMenu, and "activate" for OpenModuleByList.
 enum JumpField_e { JumpRight, JumpWidgetId, JumpName, JumpLast, JumpFieldCount };
 
-/// A folder that is missing is made first; nothing happens when it cannot be.
+/// A folder that is missing is made first; nothing happens when it cannot be. The address is made from the path as
+/// a whole, so that a "#" or "?" in a folder's name stays part of the name.
 void ShowInFileBrowser(const std::string& strPath)
 {
     const QString strFolder = QString::fromStdString(strPath);
-    if (QDir().mkpath(strFolder))
-        WYGUI::WyDesktop::ShowFolder(strFolder);
+    if (QDir().mkpath(strFolder) && !QDesktopServices::openUrl(QUrl::fromLocalFile(strFolder)))
+        KLOG_ERROR("No program could be started to open the folder [%s]", qUtf8Printable(strFolder));
 }
 
 } // namespace
