@@ -10,16 +10,19 @@
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "MonitorUI/UI/EventInfoView/ThumbViewer.h"
+#include "base/Picture.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -412,6 +415,33 @@ TEST_F(EventViews, ADownloadThatCannotStartKeepsNoOtherPictureBack)
     // Fetched anew, not shown from the cache of an earlier test.
     QDir(CEventInfoCaptureWnd::GetLocalFilePathByName("x").section('/', 0, -2)).removeRecursively();
     ASSERT_TRUE(ShowSnapshots(stuRow, 3));
+}
+
+TEST_F(EventViews, ACachedPictureThatDoesNotDecodeIsFetchedAgain)
+{
+    const AlarmDetailInfo_t stuRow = Raise("line-crossing");
+    ASSERT_TRUE(ShowSnapshots(stuRow, 3));
+    const QString strCached = CEventInfoCaptureWnd::GetLocalFilePathByUrl(stuRow.listPicUrl[0]);
+    ASSERT_FALSE(Common::ReadPicture(strCached).isNull());
+
+    for (const char* szFormat : {"JPG", "PNG"}) {
+        // Cut short after its header, as an interrupted download leaves it.
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, szFormat);
+        QFile file(strCached);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data.left(data.size() / 3));
+        file.close();
+        ASSERT_TRUE(QImageReader(strCached).canRead()) << szFormat;
+        ASSERT_TRUE(Common::ReadPicture(strCached).isNull()) << szFormat;
+
+        EXPECT_TRUE(ShowSnapshots(stuRow, 3)) << szFormat;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Common::ReadPicture(strCached).isNull(); }, TimeoutMs)) << szFormat;
+    }
 }
 
 TEST_F(EventViews, TheViewerOpensAtTheCurrentPictureZoomsAndClosesWithEscape)
