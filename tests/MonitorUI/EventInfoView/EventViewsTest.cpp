@@ -1,4 +1,5 @@
 #include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/BaseAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
@@ -511,6 +512,23 @@ TEST_F(EventViews, ARowIsCompletedEvenForTypesThatTheSiteDoesNotKnow)
     stuRow.vecDescription = {"<>Disk 1:2", "<>Disk 2:9", "Disk 5:1", "<>Disk 3:x", "<>a:1:2"};
     CompleteAlarmRow(stuRow);
     EXPECT_EQ(stuRow.strDescription, "Disk 1:Disk link exception.\nDisk 2:9\nDisk 5:1\nDisk 3:\na:1:2");
+}
+
+TEST_F(EventViews, TheCardCoversTheWholeWindowWhateverItsOwnSizeLimits)
+{
+    CEventInfoDetailWnd window;
+    window.resize(500, 300);
+    window.show();
+    EXPECT_TRUE(window.findChildren<CBaseAlarmInfo*>().isEmpty());
+    ASSERT_EQ(window.CreateAlarmCard(AlarmCard_e::Detail), 0);
+    auto* pCard = window.findChild<CBaseAlarmInfo*>();
+    ASSERT_TRUE(pCard);
+    EXPECT_TRUE(pCard->isVisible());
+    EXPECT_EQ(pCard->geometry(), QRect(0, 0, 500, 300));
+    for (const QSize& size : {QSize(120, 40), QSize(900, 700)}) {
+        window.resize(size);
+        EXPECT_EQ(pCard->geometry(), QRect(QPoint(0, 0), size));
+    }
 }
 
 TEST(EventDetail, AnIdentityDocumentTypeOutsideTheTableHasNoName)
