@@ -1,4 +1,5 @@
 #include "EventCenterUI/UI/Common/ExtendView/ExtendViews.h"
+#include "MonitorUI/UI/EventInfoView/AlarmInfo/BaseAlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/AlarmPictureCache.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
@@ -10,16 +11,19 @@
 #include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "MonitorUI/UI/EventInfoView/Private/ThumbList.h"
 #include "MonitorUI/UI/EventInfoView/ThumbViewer.h"
+#include "base/Picture.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -414,6 +418,33 @@ TEST_F(EventViews, ADownloadThatCannotStartKeepsNoOtherPictureBack)
     ASSERT_TRUE(ShowSnapshots(stuRow, 3));
 }
 
+TEST_F(EventViews, ACachedPictureThatDoesNotDecodeIsFetchedAgain)
+{
+    const AlarmDetailInfo_t stuRow = Raise("line-crossing");
+    ASSERT_TRUE(ShowSnapshots(stuRow, 3));
+    const QString strCached = CEventInfoCaptureWnd::GetLocalFilePathByUrl(stuRow.listPicUrl[0]);
+    ASSERT_FALSE(Common::ReadPicture(strCached).isNull());
+
+    for (const char* szFormat : {"JPG", "PNG"}) {
+        // Cut short after its header, as an interrupted download leaves it.
+        QImage picture(320, 180, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, szFormat);
+        QFile file(strCached);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data.left(data.size() / 3));
+        file.close();
+        ASSERT_TRUE(QImageReader(strCached).canRead()) << szFormat;
+        ASSERT_TRUE(Common::ReadPicture(strCached).isNull()) << szFormat;
+
+        EXPECT_TRUE(ShowSnapshots(stuRow, 3)) << szFormat;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !Common::ReadPicture(strCached).isNull(); }, TimeoutMs)) << szFormat;
+    }
+}
+
 TEST_F(EventViews, TheViewerOpensAtTheCurrentPictureZoomsAndClosesWithEscape)
 {
     ASSERT_TRUE(ShowSnapshots(Raise("line-crossing"), 3));
@@ -481,6 +512,23 @@ TEST_F(EventViews, ARowIsCompletedEvenForTypesThatTheSiteDoesNotKnow)
     stuRow.vecDescription = {"<>Disk 1:2", "<>Disk 2:9", "Disk 5:1", "<>Disk 3:x", "<>a:1:2"};
     CompleteAlarmRow(stuRow);
     EXPECT_EQ(stuRow.strDescription, "Disk 1:Disk link exception.\nDisk 2:9\nDisk 5:1\nDisk 3:\na:1:2");
+}
+
+TEST_F(EventViews, TheCardCoversTheWholeWindowWhateverItsOwnSizeLimits)
+{
+    CEventInfoDetailWnd window;
+    window.resize(500, 300);
+    window.show();
+    EXPECT_TRUE(window.findChildren<CBaseAlarmInfo*>().isEmpty());
+    ASSERT_EQ(window.CreateAlarmCard(AlarmCard_e::Detail), 0);
+    auto* pCard = window.findChild<CBaseAlarmInfo*>();
+    ASSERT_TRUE(pCard);
+    EXPECT_TRUE(pCard->isVisible());
+    EXPECT_EQ(pCard->geometry(), QRect(0, 0, 500, 300));
+    for (const QSize& size : {QSize(120, 40), QSize(900, 700)}) {
+        window.resize(size);
+        EXPECT_EQ(pCard->geometry(), QRect(QPoint(0, 0), size));
+    }
 }
 
 TEST(EventDetail, AnIdentityDocumentTypeOutsideTheTableHasNoName)

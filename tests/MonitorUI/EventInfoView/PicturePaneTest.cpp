@@ -12,6 +12,8 @@
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +172,26 @@ TEST_F(PicturePane, ZoomStepsAreQuartersOfTheFittedPicture)
     QWheelEvent still({200, 100}, {200, 100}, {}, {}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&window, &still);
     EXPECT_TRUE(window.IsMinZoom());
+}
+
+TEST_F(PicturePane, TheDownloadButtonSitsInTheLowerLeftCornerWhileEnabled)
+{
+    CPicWnd window;
+    window.resize(500, 300);
+    window.show();
+    window.SetDownloadEnabled(true);
+    QPointer<QPushButton> pButton = window.findChild<QPushButton*>("m_pDownloadButtn");
+    ASSERT_TRUE(pButton);
+    EXPECT_EQ(pButton->toolTip(), "Download");
+    EXPECT_EQ(pButton->geometry(), QRect(12, 299 - 12 - 20, 20, 20));
+    window.resize(400, 200);
+    EXPECT_EQ(pButton->pos(), QPoint(12, 199 - 12 - 20));
+
+    QSignalSpy downloads(&window, &CPicWnd::SignalDownloadPic);
+    pButton->click();
+    EXPECT_EQ(downloads.size(), 1);
+    window.SetDownloadEnabled(false);
+    EXPECT_FALSE(pButton);
 }
 
 TEST_F(PicturePane, ASearchByPictureNamesItsKindAndCarriesThePicture)

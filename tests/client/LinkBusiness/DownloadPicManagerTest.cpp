@@ -4,8 +4,10 @@
 #include "support/FacadeTest.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -154,6 +156,28 @@ TEST_F(DownloadPicManager, AnAddressThatIsNoWebAddressDownloadsNothing)
     EXPECT_TRUE(Notices().isEmpty());
     EXPECT_EQ(m_finished.count(), 0);
     EXPECT_TRUE(QFile::exists(s_strChosen));
+}
+
+TEST_F(DownloadPicManager, TheSetFolderIsProposedElseTheFolderOfTheLastSave)
+{
+    LocalConfigLogical::IFileStorageConfig* pStorage = Facade()->GetLocalConfig()->GetFileStorageConfig();
+    const auto proposedFolder = [&](const QString& strSetting) {
+        auto stuConfig = pStorage->Get();
+        stuConfig.strPicturePath = strSetting.toStdString();
+        EXPECT_TRUE(pStorage->Set(stuConfig));
+        s_strProposal.clear();
+        // Not a web address: the chosen file only moves the remembered folder.
+        m_manager.DownloadPicToLocal("ftp://x/p.jpg", Channel, {}, 0, false, 303, WyPluginAPI::CurrentSession);
+        return QFileInfo(s_strProposal).absolutePath();
+    };
+
+    EXPECT_EQ(proposedFolder("/data/pics"), "/data/pics");
+    EXPECT_EQ(proposedFolder("/data/pics/"), "/data/pics");
+    EXPECT_EQ(proposedFolder(""), QDir::cleanPath(m_manager.GetPicPath()));
+
+    s_strChosen = m_folder.filePath("chosen.jpg");
+    proposedFolder("/data/pics");
+    EXPECT_EQ(proposedFolder(""), m_folder.path());
 }
 
 TEST_F(DownloadPicManager, ACancelledDialogKeepsTheFolder)

@@ -6,6 +6,8 @@
 #include "support/FacadeTest.h"
 #include "widgets/WyItemViews.h"
 #include "widgets/WyLineEdit.h"
+#include "widgets/WyMessageNotify.h"
+#include "widgets/WySpinBox.h"
 #include "widgets/WyTabBars.h"
 #include "widgets/WyTextEdit.h"
 
@@ -128,12 +130,49 @@ TEST_F(TemporaryDisarm, CollectsAPeriodWithinSevenDaysAndAPlainRemark)
     Find<WYGUI::WyTextEdit>("textEditRemark")->setPlainText(QString(255, 'a'));
     Find<QRadioButton>("radioBtnUntilTime")->click();
     EXPECT_FALSE(pPeriod->isVisibleTo(&dialog));
+    const QDateTime end = QDateTime::currentDateTime().addSecs(3600);
+    Find<WYGUI::WyDateTimeEdit>("dtDisarmTime")->setDateTime(end);
     emit dialog.SignalOkButtonClicked();
     ASSERT_EQ(blocked.size(), 1);
     const auto until = blocked.takeFirst().first().value<AlarmLogical::BlockAlarmParam_t>();
     EXPECT_EQ(until.eMode, AlarmLogical::DisarmMode_e::UntilTime);
     EXPECT_EQ(until.uPeriod, 0u);
-    EXPECT_GT(until.llEndTime, 0);
+    EXPECT_EQ(until.llEndTime, end.toSecsSinceEpoch());
+}
+
+TEST_F(TemporaryDisarm, AnEndTimeIsCheckedAgainstTheCurrentTimeToTheMillisecond)
+{
+    QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+    dialog.InitDialog(-1);
+    Find<QRadioButton>("radioBtnUntilTime")->click();
+    const struct
+    {
+        qint64 nFromNowMs;
+        const char* pszNotice; ///< null when accepted
+    } cases[] = {
+        // Set a moment before the button is pressed, so just inside the seven days.
+        {7LL * 24 * 3600 * 1000, nullptr},
+        {7LL * 24 * 3600 * 1000 + 1000, "Disarming can be set to last up to 7 days."},
+        {-1000, "The disarming time must not be earlier than the current time."},
+    };
+    for (const auto& stuCase : cases) {
+        // Whole seconds would hide what the milliseconds decide.
+        QDateTime end = QDateTime::currentDateTime().addMSecs(stuCase.nFromNowMs);
+        if (end.time().msec() == 0)
+            end = end.addMSecs(1);
+        Find<WYGUI::WyDateTimeEdit>("dtDisarmTime")->setDateTime(end);
+        notices.clear();
+        emit dialog.SignalOkButtonClicked();
+        if (!stuCase.pszNotice) {
+            ASSERT_EQ(blocked.size(), 1) << stuCase.nFromNowMs;
+            EXPECT_EQ(blocked.takeFirst().first().value<AlarmLogical::BlockAlarmParam_t>().llEndTime,
+                      end.toSecsSinceEpoch());
+            continue;
+        }
+        EXPECT_TRUE(blocked.isEmpty()) << stuCase.nFromNowMs;
+        ASSERT_EQ(notices.size(), 1) << stuCase.nFromNowMs;
+        EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, stuCase.pszNotice);
+    }
 }
 
 TEST_F(TemporaryDisarm, OffersOnlyTheTypesThatTheUsersRightsAllow)

@@ -8,12 +8,12 @@
 #include "api/user/UserManager.h"
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
+#include "base/Picture.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/net/DownLoadManager.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QTimer>
@@ -37,10 +37,11 @@ bool IsWebAddress(const QString& strSource)
     return strSource.contains("http", Qt::CaseInsensitive);
 }
 
-/// A file that is no picture is removed, so that it is fetched again.
+/// A file that does not decode is removed, so that it is fetched again: a known header alone may still belong to a
+/// file that was cut short.
 bool KeepIfPicture(const QString& strFile)
 {
-    if (QImageReader(strFile).canRead())
+    if (!Common::ReadPicture(strFile).isNull())
         return true;
     QFile::remove(strFile);
     return false;

@@ -2,7 +2,6 @@
 
 #include "MonitorUI/UI/EventInfoView/AlarmInfo/AlarmInfo.h"
 #include "MonitorUI/UI/EventInfoView/Cards/BaseExentAlarmInfo.h"
-#include "MonitorUI/UI/EventInfoView/Cards/CardWidgets.h"
 #include "MonitorUI/UI/EventInfoView/Detail/AlarmRowTexts.h"
 #include "api/access/AccessControlManager.h"
 #include "api/alarm/AlarmTypeGroups.h"
@@ -12,7 +11,7 @@
 #include "facade/net/DownLoadManager.h"
 #include "widgets/WyMessageNotify.h"
 
-#include <QBoxLayout>
+#include <QResizeEvent>
 
 namespace MonitorUI {
 
@@ -22,7 +21,6 @@ CEventInfoDetailWnd::CEventInfoDetailWnd(QWidget* parent)
     : QWidget(parent), m_pDownLoadManager(new Vicore::CDownLoadManager(this))
 {
     setObjectName("EventInfoDetailWnd");
-    MakeColumn(0, this);
 
     qRegisterMetaType<IAlarmFunctionObserver::Param>();
     qRegisterMetaType<IDoorManagerObserver::Param>();
@@ -52,16 +50,17 @@ int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
     if (iCardType != int(AlarmCard_e::RealTime) && iCardType != int(AlarmCard_e::Detail))
         return -1;
     if (iCardType == int(AlarmCard_e::RealTime)) {
-        auto* pCard = new CRealAlarmInfo;
+        auto* pCard = new CRealAlarmInfo(this);
         connect(pCard, &CRealAlarmInfo::sgnEmapDoubleClicked, this, &Self::OnEmapDoubleClick);
         connect(pCard, &CRealAlarmInfo::sgnViewContactClicked, this, &Self::OnViewContactClicked);
         connect(this, &Self::sgnLayerInfo, pCard, &CRealAlarmInfo::OnUpdateLayerInfo);
         pCard->SetDisplayOption(m_bDisplayOption);
         m_pAlarmInfo = pCard;
     } else {
-        m_pAlarmInfo = new CAlarmInfo;
+        m_pAlarmInfo = new CAlarmInfo(this);
     }
-    layout()->addWidget(m_pAlarmInfo);
+    m_pAlarmInfo->resize(size());
+    m_pAlarmInfo->show();
     m_pAlarmInfo->Clear();
 
     using Card = CBaseAlarmInfo;
@@ -74,6 +73,13 @@ int CEventInfoDetailWnd::CreateAlarmCard(int iCardType)
     connect(this, &Self::sgnUpdateAlarmRuleInfo, m_pAlarmInfo, &Card::OnUpdateAlarmRuleInfo);
     connect(this, &Self::sgnUpdateEntranceAlarmInfo, m_pAlarmInfo, &Card::OnUpdateEntranceAlarmInfo);
     return 0;
+}
+
+void CEventInfoDetailWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pAlarmInfo)
+        m_pAlarmInfo->resize(width(), height());
 }
 
 void CEventInfoDetailWnd::OnEmapDoubleClick(int iMapWndIndex)

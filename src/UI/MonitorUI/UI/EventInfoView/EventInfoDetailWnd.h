@@ -117,6 +117,10 @@ signals:
     void SignalNotifyEntranceManagerState(const ANPRMonitorLogical::IEntranceManagerObserver::Param& struParam);
     void SignalNotifyPersonManagerState(const AccessControlLogical::IPersonManagerObserver::Param& struParam);
 
+protected:
+    /// The card always covers the whole window; the window has no layout.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     /// The row's own alarm, or one of a combined event.
     struct Request_t

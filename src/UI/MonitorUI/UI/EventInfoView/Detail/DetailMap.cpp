@@ -84,7 +84,13 @@ void CEventInfoDetailWnd::OnNotifyDeviceFunctionState(const IDeviceFunctionObser
 
     bool bLocated = false;
     if (param.iResult == 0 && pDevices) {
-        for (const auto& stuLocation : pDevices->GetChannelLocations(param.iSequence))
+        const auto listLocations = pDevices->GetChannelLocations(param.iSequence);
+        // A sub-alarm that the row does not list has no map to mark.
+        const auto& listSubAlarms = m_struAlarmInfo.stuCombination.alarmConfigurations;
+        const bool bListed = iIndex >= 0 && iIndex < int(listSubAlarms.size());
+        if (!listLocations.empty() && m_struAlarmInfo.stuCombination.bCombined && !bListed)
+            return;
+        for (const auto& stuLocation : listLocations)
             bLocated = bLocated || stuLocation.strChannelId == strChannelId;
     }
     CardWithMap()->UpdateAlarmMap(bLocated, iIndex);

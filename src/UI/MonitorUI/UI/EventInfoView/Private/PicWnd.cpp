@@ -247,7 +247,8 @@ void CPicWnd::SetDownloadEnabled(bool bEnabled)
 void CPicWnd::MoveDownloadButton()
 {
     if (m_pDownloadButton)
-        m_pDownloadButton->move(DownloadButtonMargin, height() - DownloadButtonMargin - m_pDownloadButton->height());
+        m_pDownloadButton->move(rect().left() + DownloadButtonMargin,
+                                rect().bottom() - DownloadButtonMargin - m_pDownloadButton->height());
 }
 
 void CPicWnd::SetDownloadButtonVisible(bool bVisible)

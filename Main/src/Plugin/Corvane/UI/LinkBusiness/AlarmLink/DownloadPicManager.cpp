@@ -33,6 +33,7 @@ CDownloadPicManager::SaveDialog CDownloadPicManager::s_pfnSaveDialog = nullptr;
 
 namespace {
 
+constexpr auto DefaultPictureFolder = "/Picture/";
 constexpr auto EventSnapshotFolder = "/Picture/EventSnapshot/";
 constexpr auto CurrentSiteName = "Current Site";
 
@@ -116,8 +117,13 @@ void CDownloadPicManager::DownloadPicToLocal(const QString& strUrl, const QStrin
     if (!ReadStorageConfig(iFormat, strFolder, iNaming))
         return;
     const QString strName = GetFileName(strUrl, strChannelId, strChannelName, iIndex + 1, iSessionID);
-    QString strProposal = strFolder.empty() ? m_strPicPath + '/' + strName : QString::fromStdString(strFolder);
-    if (!strFolder.empty()) {
+    // A folder that is not set reads as the default one of the data folder; the folder of the last save is proposed
+    // then.
+    QString strProposal = QString::fromStdString(strFolder);
+    const QString strDefault = RMX::QCommon::GetLocalDataDirPath() + DefaultPictureFolder;
+    if (strProposal.isEmpty() || QDir::cleanPath(strProposal) == QDir::cleanPath(strDefault)) {
+        strProposal = m_strPicPath + '/' + strName;
+    } else {
         // The setting names a folder, with or without its closing slash.
         if (!strProposal.endsWith('/'))
             strProposal += '/';

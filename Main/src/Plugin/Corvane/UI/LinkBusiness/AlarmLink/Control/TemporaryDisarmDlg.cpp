@@ -283,10 +283,7 @@ void QTemporaryDisarmDlg::OnBtnOK()
     } else {
         param.eMode = DisarmMode_e::UntilTime;
         const QDateTime end = m_pDisarmDateTime->dateTime();
-        // The editor shows whole seconds: the current second itself is not in the past.
-        QDateTime now = QDateTime::currentDateTime();
-        now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
-        if (const QString strProblem = CheckDisarmEndTime(end, now); !strProblem.isEmpty())
+        if (const QString strProblem = CheckDisarmEndTime(end, QDateTime::currentDateTime()); !strProblem.isEmpty())
             return WYGUI::WyMessageNotify::Instance().AddTextNotification(strProblem);
         param.llEndTime = end.toSecsSinceEpoch();
     }
