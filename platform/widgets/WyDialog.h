@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPropertyAnimation;
 class QVBoxLayout;
 
 namespace WYGUI {
@@ -26,6 +27,8 @@ public:
     /// Ends every dialog of this library that is inside exec(), the innermost first, as rejected.
     static void QuitExec();
     int exec() override;
+    /// Shown or hidden by the program, the dialog ends a fade that runs.
+    void setVisible(bool visible) override;
 
     /// The parent of the dialog's form; it has no layout yet.
     QWidget* GetCentralWidget() const { return m_pCentral; }
@@ -41,8 +44,15 @@ public:
     /// Lets the user resize the dialog at its edges.
     void SetSupportStretch(Stretch_e stretch);
 
+    /// While on (the default), the user's close (the close button, Escape, the window manager's close request) fades
+    /// the window out briefly first; the program's closes, the close slot's included, take effect at once.
+    void SetCloseAnimaEnable(bool enable);
+    /// While the user's close waits for the fade.
+    bool IsFadingOut() const;
+
 public slots:
-    /// The close button, Escape and the window manager's close request all end here. Closes the dialog.
+    /// The close button, Escape and the window manager's close request all end here. Closes the dialog, after the
+    /// close animation when the user asked for the close.
     virtual void OnCloseBtmClicked();
 
 protected:
@@ -56,13 +66,19 @@ protected:
 private:
     Qt::Edges EdgesAt(const QPoint& point) const;
     void UpdateEdgeCursor(Qt::Edges edges);
+    friend class WyDialogTitle;
+    /// The user's close: through the close slot, faded.
     void RequestClose();
+    void StopCloseAnimation();
 
     DialogFlags m_flags;
     Stretch_e m_eStretch = Stretch_e::None;
     QVBoxLayout* m_pLayout;
     WyDialogTitle* m_pTitle;
     QWidget* m_pCentral;
+    bool m_bCloseAnima = true;
+    bool m_bUserClose = false;
+    QPropertyAnimation* m_pCloseFade = nullptr;
 };
 
 } // namespace WYGUI

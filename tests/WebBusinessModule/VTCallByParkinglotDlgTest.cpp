@@ -182,3 +182,14 @@ TEST_F(VTCallByParkinglotDlg, ACallerWithoutARecordIsNotShown)
     EXPECT_EQ(notices.first().at(0).value<WYGUI::Notice_t>().strText,
               "Failed to answer the call:Device information not found.");
 }
+
+TEST_F(VTCallByParkinglotDlg, TheTitleCloseButtonFadesTheDialogOutBeforeItCloses)
+{
+    Ring();
+    const QSignalSpy finished(m_pDialog.get(), &QDialog::finished);
+    m_pDialog->findChild<QAbstractButton*>("btnTitleClose")->click();
+    EXPECT_TRUE(m_pDialog->isVisible());
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(WaitFor([&] { return !m_pDialog->isVisible(); }));
+    EXPECT_EQ(finished.count(), 1);
+}

@@ -404,3 +404,14 @@ TEST_F(VTCallDialog, TheRoomPrefixComesFromTheCallNumber)
     }
     panel.UnInit();
 }
+
+TEST_F(VTCallDialog, TheTitleCloseButtonClosesTheDialogAtOnce)
+{
+    Ring({TowerNumber});
+    ASSERT_TRUE(m_pDialog->SetCallInfo(TowerNumber, ""));
+    m_pDialog->show();
+    const QSignalSpy finished(m_pDialog.get(), &QDialog::finished);
+    Find<QAbstractButton>("btnTitleClose")->click();
+    EXPECT_FALSE(m_pDialog->isVisible());
+    EXPECT_EQ(finished.count(), 1);
+}

@@ -7,6 +7,7 @@
 #include "widgets/WyWaitDialog.h"
 #include "widgets/WyWaterMarkManager.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,81 @@ TEST(Dialog, EscapeDoesNotCloseADialogWithoutCloseButton)
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(Dialog, TheCloseButtonFadesTheWindowOutWhileTheProgramClosesAtOnce)
+{
+    const auto titleClose = [](WyDialog& dialog) { dialog.findChild<QAbstractButton*>("btnTitleClose")->click(); };
+    const auto twice = [&titleClose](WyDialog& dialog) {
+        titleClose(dialog);
+        titleClose(dialog);
+    };
+    const auto escape = [](WyDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
+    const auto closeSlot = [](WyDialog& dialog) { dialog.OnCloseBtmClicked(); };
+    const auto programClose = [](WyDialog& dialog) { dialog.close(); };
+    const auto reject = [](WyDialog& dialog) { dialog.reject(); };
+    const struct
+    {
+        const char* what;
+        std::function<void(WyDialog&)> close;
+        bool animated;
+        bool fades;
+    } cases[] = {
+        {"title close button", titleClose, true, true},
+        {"title close button twice", twice, true, true},
+        {"Escape", escape, true, true},
+        {"close slot called by the program", closeSlot, true, false},
+        {"close()", programClose, true, false},
+        {"reject()", reject, true, false},
+        {"title close button, animation off", titleClose, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WyDialog dialog("fading", {300, 200}, nullptr);
+        dialog.SetCloseAnimaEnable(c.animated);
+        const QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        c.close(dialog);
+        EXPECT_EQ(dialog.isVisible(), c.fades);
+        EXPECT_EQ(dialog.IsFadingOut(), c.fades);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 1000));
+        QTest::qWait(250);
+        EXPECT_EQ(finished.count(), 1);
+        // Shown again, the dialog is whole.
+        dialog.show();
+        EXPECT_DOUBLE_EQ(dialog.windowOpacity(), 1.0);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST(Dialog, TheProgramsCloseOrShowDuringTheFadeEndsIt)
+{
+    WyDialog dialog("fading", {300, 200}, nullptr);
+    const QSignalSpy finished(&dialog, &QDialog::finished);
+    const auto closeByUser = [&] {
+        dialog.show();
+        dialog.findChild<QAbstractButton*>("btnTitleClose")->click();
+        ASSERT_TRUE(dialog.IsFadingOut());
+    };
+    closeByUser();
+    dialog.close();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.IsFadingOut());
+    EXPECT_DOUBLE_EQ(dialog.windowOpacity(), 1.0);
+
+    // The fade that was stopped closes nothing later, not even a dialog shown again meanwhile.
+    dialog.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(finished.count(), 1);
+
+    // Shown again by the program while it fades, as a pop-up with news is, the dialog stays.
+    closeByUser();
+    dialog.show();
+    QTest::qWait(300);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_DOUBLE_EQ(dialog.windowOpacity(), 1.0);
+    EXPECT_EQ(finished.count(), 1);
 }
 
 TEST(Dialog, TheFormGetsTheFocusAndReturnAsksTheOwner)

@@ -7,6 +7,7 @@
 #include <QHoverEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -14,6 +15,8 @@ namespace WYGUI {
 namespace {
 
 constexpr int GripWidth = 6;
+/// Long enough to be seen, short enough that nobody waits for it.
+constexpr int CloseFadeMs = 180;
 
 QList<QPointer<WyDialog>>& RunningDialogs()
 {
@@ -96,9 +99,49 @@ void WyDialog::SetSupportStretch(Stretch_e stretch)
     setAttribute(Qt::WA_Hover, stretch != Stretch_e::None);
 }
 
+void WyDialog::SetCloseAnimaEnable(bool enable)
+{
+    m_bCloseAnima = enable;
+    if (!enable)
+        StopCloseAnimation();
+}
+
+bool WyDialog::IsFadingOut() const
+{
+    return m_pCloseFade && m_pCloseFade->state() == QAbstractAnimation::Running;
+}
+
+void WyDialog::setVisible(bool visible)
+{
+    // A dialog shown again while it fades, as a pop-up with news, stays; one hidden meanwhile has nothing left to fade.
+    StopCloseAnimation();
+    QDialog::setVisible(visible);
+}
+
 void WyDialog::OnCloseBtmClicked()
 {
-    close();
+    if (!m_bUserClose || !m_bCloseAnima || !isVisible())
+        return (void)close();
+    if (!m_pCloseFade) {
+        m_pCloseFade = new QPropertyAnimation(this, "windowOpacity", this);
+        m_pCloseFade->setDuration(CloseFadeMs);
+        m_pCloseFade->setEndValue(0.0);
+        connect(m_pCloseFade, &QPropertyAnimation::finished, this, [this] {
+            close();
+            // A dialog that is shown again comes back whole.
+            setWindowOpacity(1.0);
+        });
+    }
+    m_pCloseFade->setStartValue(windowOpacity());
+    m_pCloseFade->start();
+}
+
+void WyDialog::StopCloseAnimation()
+{
+    if (!IsFadingOut())
+        return;
+    m_pCloseFade->stop();
+    setWindowOpacity(1.0);
 }
 
 void WyDialog::AddFooter(QWidget* footer)
@@ -108,8 +151,14 @@ void WyDialog::AddFooter(QWidget* footer)
 
 void WyDialog::RequestClose()
 {
-    if (m_flags & CloseButton)
-        OnCloseBtmClicked();
+    // A second request while the window fades changes nothing.
+    if (!(m_flags & CloseButton) || IsFadingOut())
+        return;
+    m_bUserClose = true;
+    const QPointer<WyDialog> self(this);
+    OnCloseBtmClicked();
+    if (self)
+        m_bUserClose = false;
 }
 
 bool WyDialog::event(QEvent* event)

@@ -36,7 +36,7 @@ WyDialogTitle::WyDialogTitle(WyDialog* dialog, WyDialog::DialogFlags flags)
     }
     if (flags & WyDialog::CloseButton)
         connect(AddButton("btnTitleClose", "16_navi_close.svg", tr("Close")), &QPushButton::clicked, dialog,
-                &WyDialog::OnCloseBtmClicked);
+                [dialog] { dialog->RequestClose(); });
 }
 
 WyGhostButton* WyDialogTitle::AddButton(const QString& name, const QString& icon, const QString& tip)

@@ -459,6 +459,26 @@ TEST_F(PlayerWndTest, ASplitOfManyWindowsQueriesTheSubStreamAndShowsItsRecords)
     }
 }
 
+// A split too small for the focused window focuses the first, and the control bar follows it.
+TEST_F(PlayerWndTest, ASplitThatDropsTheFocusedWindowMovesTheBarToTheFirst)
+{
+    MakePanel(PanelMode_Playback, WndType_Playback);
+    m_pPlayer->SetSplitCount(16, true);
+    Query(10, Sample::Lobby);
+    Play(10);
+    auto* pDownload = m_pPlayer->GetCtrlBar()->findChild<QAbstractButton*>("BTN_DOWNLOAD");
+    ASSERT_TRUE(pDownload && pDownload->isEnabled());
+
+    const QSignalSpy events(m_pPlayer.get(), &CPlayerWnd::SignalPlayerWndEvent);
+    m_pPlayer->SetSplitCount(4, true);
+    EXPECT_EQ(Grid().GetCurWndIndex(), 0);
+    EXPECT_FALSE(pDownload->isEnabled());
+    const auto focused = std::find_if(events.begin(), events.end(),
+                                      [](const QVariantList& event) { return event[0] == PlayerEvent_FocusChanged; });
+    ASSERT_NE(focused, events.end());
+    EXPECT_EQ(focused->at(1).toInt(), 0);
+}
+
 TEST_F(PlayerWndTest, ADoubleClickWhereNothingWasRecordedSaysSo)
 {
     MakePanel(PanelMode_Playback, WndType_Playback);

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListView>
@@ -346,4 +347,17 @@ TEST_F(CSpeakerWndTest, APressOutsideTheSpeakerListClosesIt)
     QTest::mousePress(&wnd, Qt::LeftButton, {}, {10, wnd.height() - 10});
     EXPECT_FALSE(pList->isVisible());
     QTest::mouseRelease(&wnd, Qt::LeftButton, {}, {10, wnd.height() - 10});
+
+    // Escape closes it too, wherever the focus is, and goes no further; another key leaves it open.
+    for (QWidget* pFocus : {static_cast<QWidget*>(&wnd), static_cast<QWidget*>(pList->GetListView())}) {
+        QTest::qWait(150);
+        clickIntercom();
+        ASSERT_TRUE(pList->isVisible());
+        QTest::keyClick(pFocus, Qt::Key_Down);
+        EXPECT_TRUE(pList->isVisible());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(pFocus, &escape);
+        EXPECT_FALSE(pList->isVisible());
+        EXPECT_TRUE(escape.isAccepted());
+    }
 }

@@ -24,7 +24,6 @@ TEST_F(CLiveTest, ATalkingWindowShowsItsBadgeWhileItsBarsAreAway)
     AcceptNextDialog();
     pLive->Click(LiveBtn_Talk);
     ASSERT_TRUE(Eventually([&] { return Control().IsTalking(); })) << qPrintable(notices.join('|'));
-
     Wnd().ShowWndBars(false);
     ASSERT_TRUE(Eventually([] { return FindBadge() && FindBadge()->isVisible(); }));
     EXPECT_EQ(FindBadge()->GetText(), "Talking");
@@ -33,6 +32,21 @@ TEST_F(CLiveTest, ATalkingWindowShowsItsBadgeWhileItsBarsAreAway)
     EXPECT_EQ(FindBadge()->mapToGlobal(FindBadge()->rect().bottomRight() + QPoint(1, 1)), corner());
     Wnd().resize(Wnd().size() + QSize(40, 20));
     EXPECT_EQ(FindBadge()->mapToGlobal(FindBadge()->rect().bottomRight() + QPoint(1, 1)), corner());
+
+    // A shown bar follows the talk when it is told, without being shown anew.
+    CPreviewWndToolBar* pBar = pLive->ToolBar();
+    ASSERT_TRUE(pBar && pBar->isVisible());
+    EXPECT_TRUE(pBar->GetButton(LiveBtn_Talk)->isChecked());
+    EXPECT_FALSE(FindBadge()->isVisible());
+    Control().StartTalk(false);
+    ASSERT_TRUE(Eventually([&] { return !Control().IsTalking(); }));
+    EXPECT_TRUE(Eventually([&] { return !pBar->GetButton(LiveBtn_Talk)->isChecked(); }));
+    EXPECT_TRUE(pBar->isVisible());
+    EXPECT_TRUE(!FindBadge() || !FindBadge()->isVisible());
+
+    Control().StartTalk(true);
+    ASSERT_TRUE(Eventually([&] { return Control().IsTalking(); }));
+    EXPECT_TRUE(Eventually([&] { return pBar->GetButton(LiveBtn_Talk)->isChecked(); }));
 
     Wnd().CloseWnd();
     ASSERT_TRUE(Eventually([&] { return !Control().IsTalking(); }));

@@ -137,7 +137,8 @@ CIPSpeakerOperationWgt::CIPSpeakerOperationWgt(QWidget* pParent) : CWndCover(pPa
     connect(m_pList, &QListView::pressed, this, &CIPSpeakerOperationWgt::OnItemPress);
     m_pList->installEventFilter(this);
     m_pList->viewport()->installEventFilter(this);
-    m_pPressWatcher = new WYGUI::WyPressWatcher(this, [this](const QPoint& global) { OnPressSomewhere(global); });
+    m_pPressWatcher = new WYGUI::WyPressWatcher(
+        this, [this](const QPoint& global) { OnPressSomewhere(global); }, [this] { hide(); });
     RMX::ApplyStyleSheet(this, "WindowModule");
 }
 

@@ -67,7 +67,7 @@ public:
     bool IsInUse() const;
     /// Finds the button that opens and closes the list (a bar may build its buttons anew): a press on it is left to
     /// that button, while a press anywhere else outside the list and its volume pop-over closes the list, as a
-    /// drop-down list closes.
+    /// drop-down list closes; so does Escape.
     void SetAnchor(std::function<const QWidget*()> findAnchor) { m_findAnchor = std::move(findAnchor); }
 
 signals:

@@ -79,8 +79,12 @@ int CPreviewWnd::SetPreviewControl(CPreviewControl* pControl)
     connect(pControl, &CPreviewControl::sgnNotifyOnvifFishEyeFyndraCapturePicture, this,
             &CPreviewWnd::OnNotifyOnvifFishEyeFyndraCapturePicture);
     connect(pControl, &CPreviewControl::sgnGeneralPreviewEvent, this, &CPreviewWnd::OnGeneralPreviewEvent);
-    // A talk that starts or ends while the bars are away shows or drops its badge at once.
-    connect(pControl, &CPreviewControl::SignalUpdateTalkState, this, [this] { UpdateAudioState(true); });
+    // A talk that starts or ends while the bars are away shows or drops its badge at once; a shown tool bar lights
+    // or clears its microphone button, which the click that asked for the talk could not know yet.
+    connect(pControl, &CPreviewControl::SignalUpdateTalkState, this, [this] {
+        RefreshShownBars();
+        UpdateAudioState(true);
+    });
     connect(pControl, &CPreviewControl::sgnNotifyCapturePicture, this, &CPreviewWnd::OnNotifyCapturePicture);
     connect(pControl, &CPreviewControl::sgnNotifyTempCapturePicture, this, &CPreviewWnd::OnNotifyTempCapturePicture);
     connect(pControl, &CPreviewControl::sgnNotifyFyndraCapturePicture, this,

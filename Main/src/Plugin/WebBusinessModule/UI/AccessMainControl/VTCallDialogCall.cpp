@@ -79,6 +79,7 @@ CVTCallDialog::CVTCallDialog(QWidget* pParent) : CCallFlow(pParent), m_pUi(std::
     connect(this, &CVTCallDialog::SignalNotifySystemConfigState, this, &CVTCallDialog::OnNotifySystemConfigState,
             Qt::QueuedConnection);
 
+    SetCloseAnimaEnable(false);
     TakeRingTones();
 }
 

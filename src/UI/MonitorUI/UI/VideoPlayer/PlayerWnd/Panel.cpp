@@ -571,8 +571,9 @@ void CPlayerWnd::SetCustomSplit(const WndSplitLayout_t& layout)
 
 void CPlayerWnd::AfterSplitChanged(int iAnnouncedCount)
 {
+    // Told as a change of focus, so that the control bar and the quick target search follow the window now focused.
     if (FocusedIndex() >= m_pContain->GetWndCount())
-        m_pContain->SetCurWndIndex(0);
+        m_pContain->SetFocusWnd(0);
     emit SignalWndSplitChanged(iAnnouncedCount);
     m_pStreamStop->StopHiddenWndStreams();
 }
