@@ -154,6 +154,7 @@ private:
     int m_iEventQuerySeq = -1;
     int m_iChannelRightSeq = -1;
     int m_iLastEntrySeq = -1;
+    int m_iLastEntryPicSeq = -1;
     int m_iVehicleQuerySeq = -1;
     int m_iEntrancePage = 0;
     int m_iRecordPlate = 0;

@@ -344,6 +344,9 @@ void CVTCallByParkinglotDlg::HideLastEntryInfo()
     if (m_iEntrancePage != static_cast<int>(EntrancePage_e::Exit))
         return;
     Ui_VTCallByParkinglotDlg& ui = *m_pUi;
+    // The earlier vehicle's entry picture may still be on its way: it must not bring the column back.
+    m_picSeq->ClearSeq(m_iLastEntryPicSeq);
+    m_iLastEntryPicSeq = -1;
     ui.widget_24->hide();
     ui.widget_20->hide();
     ui.wgtRightDown->hide();
@@ -373,8 +376,11 @@ void CVTCallByParkinglotDlg::DownloadEntrancePic(const CaptureNotifyInfo_t& info
     const int iResult = Vicore::CEntranceEventCenterManager::Instance().GetEventCenter()->DownloadPicByUrl(stuPicture);
     if (iResult == Vicore::PicDownload::AlreadyLocal)
         OnEventPicDownloadFinish(stuPicture, Vicore::PicDownload::AlreadyLocal);
-    else if (iResult == Vicore::PicDownload::Started || iResult == Vicore::PicDownload::Failed)
+    else if (iResult == Vicore::PicDownload::Started || iResult == Vicore::PicDownload::Failed) {
         m_picSeq->InsertSeq(stuPicture.iSequence);
+        if (iKind == LastEntryScene)
+            m_iLastEntryPicSeq = stuPicture.iSequence;
+    }
 }
 
 void CVTCallByParkinglotDlg::OnEventPicDownloadFinish(Vicore::PicDownLoadInfo_t struInfo, int iRet)
