@@ -6424,6 +6424,13 @@
     </message>
 </context>
 <context>
+    <name>WYGUI::WySaveFileDialog</name>
+    <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 已存在。是否替换？</translation>
+    </message>
+</context>
+<context>
     <name>WYGUI::WySearchEdit</name>
     <message>
         <source>Search</source>

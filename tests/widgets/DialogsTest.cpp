@@ -4,12 +4,14 @@
 #include "widgets/WyGlobal.h"
 #include "widgets/WyMessageBox.h"
 #include "widgets/WyPopOver.h"
+#include "widgets/WySaveFileDialog.h"
 #include "widgets/WyWaitDialog.h"
 #include "widgets/WyWaterMarkManager.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -272,6 +274,66 @@ TEST(FolderDialog, OpensAtTheFolderThatIsSetOrTheNearestOneAboveThatExists)
     for (const auto& [set, shown] : cases) {
         WyFolderDialog dialog(nullptr, "Folder", set);
         EXPECT_EQ(dialog.findChild<QFileDialog*>()->directory().absolutePath(), shown) << set.toStdString();
+    }
+}
+
+// The save dialog wears the client's frame, starts with the proposed name in its folder and asks in the client's
+// message box before it replaces a file.
+TEST(SaveFileDialog, HasTheClientsFrameAndAsksBeforeReplacingAFile)
+{
+    ApplySkinToApplication();
+    const QTemporaryDir folder;
+    const QString existing = QDir(folder.path()).filePath("old.jpg");
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    enum class Replace_e { NotAsked, Confirmed, Refused };
+    const struct
+    {
+        const char* szTyped;
+        Replace_e eReplace;
+        QString strChosen;
+    } cases[] = {
+        {nullptr, Replace_e::NotAsked, QDir(folder.path()).filePath("new.jpg")},
+        {"other.jpg", Replace_e::NotAsked, QDir(folder.path()).filePath("other.jpg")},
+        {"old.jpg", Replace_e::Confirmed, existing},
+        {"old.jpg", Replace_e::Refused, {}},
+    };
+    for (const auto& test : cases) {
+        bool asked = false;
+        WhenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<WySaveFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(dialog->windowTitle(), "Save image");
+            auto* chooser = dialog->findChild<QFileDialog*>();
+            EXPECT_EQ(chooser->window(), dialog);
+            EXPECT_EQ(QDir(chooser->directory()).absolutePath(), QDir(folder.path()).absolutePath());
+            auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+            EXPECT_EQ(name->text(), "new.jpg");
+            if (test.szTyped)
+                name->setText(test.szTyped);
+            WhenModal([&](QWidget* box) {
+                if (!box || box == dialog)
+                    return;
+                asked = true;
+                box->findChild<QPushButton*>(test.eReplace == Replace_e::Confirmed ? "MsgBtnOk" : "MsgBtnCancel")
+                    ->click();
+            });
+            QMetaObject::invokeMethod(chooser, "accept");
+            if (dialog->isVisible()) {
+                // A refused replacement leaves the choice open.
+                EXPECT_TRUE(chooser->isVisible());
+                dialog->findChild<QPushButton*>("btnTitleClose")->click();
+            }
+        });
+        const QString chosen =
+            WySaveFileDialog::GetSaveFileName(nullptr, "Save image", QDir(folder.path()).filePath("new.jpg"),
+                                              "Image (*.jpg)");
+        EXPECT_EQ(chosen, test.strChosen) << (test.szTyped ? test.szTyped : "");
+        EXPECT_EQ(asked, test.eReplace != Replace_e::NotAsked) << (test.szTyped ? test.szTyped : "");
+        QTest::qWait(10);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "widgets/Skin.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyMessageNotify.h"
+#include "widgets/WySaveFileDialog.h"
 #include "widgets/WyStyleConfigMgr.h"
 #include "widgets/WyWaterMarkManager.h"
 
@@ -19,7 +20,6 @@
 #include <QDateTime>
 #include <QDesktopWidget>
 #include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -538,7 +538,7 @@ void CThumbViewer::SavePictureAs(const QString& strPicture)
     const QString strFolder = RMX::QCommon::GetLocalDataDirPath() + "/Picture/";
     QDir().mkpath(strFolder);
     const QString strTarget =
-        QFileDialog::getSaveFileName(nullptr, tr("Save image"), strFolder + strName, tr("Image (*.jpg)"));
+        WYGUI::WySaveFileDialog::GetSaveFileName(nullptr, tr("Save image"), strFolder + strName, tr("Image (*.jpg)"));
     if (strTarget.isEmpty())
         return;
     // The old file goes only once the new one is whole.

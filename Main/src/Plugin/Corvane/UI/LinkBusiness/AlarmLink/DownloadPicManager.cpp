@@ -14,10 +14,10 @@
 #include "facade/StorageFilePathUtil.h"
 #include "facade/net/DownLoadManager.h"
 #include "widgets/WyMessageNotify.h"
+#include "widgets/WySaveFileDialog.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -135,8 +135,7 @@ void CDownloadPicManager::DownloadPicToLocal(const QString& strUrl, const QStrin
     const QString strFilter = iFormat == int(PictureFormat_e::Bmp) ? tr("Image (*.bmp)") : tr("Image (*.jpg)");
     const QString strChosen = s_pfnSaveDialog
                                   ? s_pfnSaveDialog(strCaption, strProposal, strFilter)
-                                  : QFileDialog::getSaveFileName(nullptr, strCaption, strProposal, strFilter, nullptr,
-                                                                 QFileDialog::DontUseNativeDialog);
+                                  : WYGUI::WySaveFileDialog::GetSaveFileName(nullptr, strCaption, strProposal, strFilter);
     if (strChosen.isEmpty())
         return;
     m_strPicPath = QFileInfo(strChosen).absolutePath();
