@@ -1,6 +1,7 @@
 #include "support/DesktopOpener.h"
 #include "widgets/Notices/WyNoticeCard.h"
 #include "widgets/WyButtons.h"
+#include "widgets/WyDesktop.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QApplication>
@@ -154,5 +155,23 @@ TEST_F(Notices, AFolderThatNoProgramCanShowIsReported)
         }
         ASSERT_TRUE(added.wait()) << "opener " << iExitCode;
         EXPECT_EQ(added.last()[0].value<Notice_t>().strText, "Failed to open the folder " + folder.path() + ".");
+    }
+}
+
+TEST(Desktop, AnAddressThatNoProgramCanOpenIsReportedOnlyOnceTheOpenerHasSaidSo)
+{
+    // The exit codes of the desktop's opener; -1: there is none.
+    for (const int iExitCode : {0, 4, -1}) {
+        const CDesktopOpener opener(iExitCode);
+        int iFailures = 0;
+        WyDesktop::Open(QUrl("http://127.0.0.1:9/licence.html"), [&] { ++iFailures; });
+        EXPECT_EQ(iFailures, 0) << "nothing is known before the opener has ended";
+        if (iExitCode == 0) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return opener.HasRun(); }));
+            QTest::qWait(300);
+            EXPECT_EQ(iFailures, 0);
+            continue;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return iFailures == 1; })) << "opener " << iExitCode;
     }
 }

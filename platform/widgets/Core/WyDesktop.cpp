@@ -24,24 +24,29 @@ void ReportFolderNotOpened(const QString& strFolder)
 
 void WyDesktop::ShowFolder(const QString& strFolder)
 {
-    // The opener reports that nothing could show a folder only by its exit code, later; QDesktopServices::openUrl
-    // returns as soon as it has started. A file browser that the opener runs may keep it running for as long as it
-    // is open, which is a success.
+    Open(QUrl::fromLocalFile(strFolder), [strFolder] { ReportFolderNotOpened(strFolder); });
+}
+
+void WyDesktop::Open(const QUrl& url, std::function<void()> onFailure)
+{
+    // The opener reports that nothing could open an address only by its exit code, later; QDesktopServices::openUrl
+    // returns as soon as it has started. A program that the opener runs may keep it running for as long as it is
+    // open, which is a success.
     auto* pOpener = new QProcess(qApp);
     pOpener->setProgram(FolderOpener);
-    pOpener->setArguments({QUrl::fromLocalFile(strFolder).toString()});
+    pOpener->setArguments({url.toString()});
     pOpener->setStandardOutputFile(QProcess::nullDevice());
     pOpener->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(pOpener, &QProcess::errorOccurred, pOpener, [pOpener, strFolder](QProcess::ProcessError eError) {
+    QObject::connect(pOpener, &QProcess::errorOccurred, pOpener, [pOpener, onFailure](QProcess::ProcessError eError) {
         if (eError != QProcess::FailedToStart)
             return;
-        ReportFolderNotOpened(strFolder);
+        onFailure();
         pOpener->deleteLater();
     });
     QObject::connect(pOpener, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), pOpener,
-                     [pOpener, strFolder](int iExitCode, QProcess::ExitStatus eStatus) {
+                     [pOpener, onFailure](int iExitCode, QProcess::ExitStatus eStatus) {
                          if (eStatus != QProcess::NormalExit || iExitCode != 0)
-                             ReportFolderNotOpened(strFolder);
+                             onFailure();
                          pOpener->deleteLater();
                      });
     pOpener->start();

@@ -5,10 +5,10 @@
 #include "facade/GlobalInfo.h"
 #include "facade/InterfaceSetManager.h"
 #include "facade/QCommon.h"
+#include "widgets/WyDesktop.h"
 #include "widgets/WyMessageNotify.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QTimer>
 #include <QUrl>
 
@@ -42,9 +42,11 @@ void OpenDocument(const QString& strAddress, const QObject* pContext)
     if (strAddress.isEmpty())
         return;
     QTimer::singleShot(0, pContext, [strAddress] {
-        if (!QDesktopServices::openUrl(QUrl(strAddress)))
+        // Whether a program could open the document is known only once the desktop's opener has ended.
+        WYGUI::WyDesktop::Open(QUrl(strAddress), [] {
             WYGUI::WyMessageNotify::Instance().AddTextNotification(
                 QCoreApplication::translate("Corvane::ServerPages", "Failed to open help document."), true);
+        });
     });
 }
 
