@@ -121,6 +121,47 @@ TEST_F(WndBarsTest, ToolBarMirrorsTheWindowsState)
     EXPECT_TRUE(bar.GetText().isEmpty());
 }
 
+// What the bar itself has shown counts, not what happens to be in sight: hiding all but some keeps the count.
+TEST_F(WndBarsTest, ToolBarsCountTheButtonsTheyHaveShown)
+{
+    const auto counts = [](CVideoWndToolBar& bar, int iKind) {
+        std::string strCounts;
+        const auto note = [&] { strCounts += bar.HasVisibleBtn() ? '1' : '0'; };
+        bar.InitButtons(bar.GetBtnList(iKind));
+        note();
+        bar.SetBtnVisible(27, true);
+        note();
+        bar.SetBtnVisible(0, true);
+        note();
+        bar.SetBtnsVisibleExcept(false, {});
+        note();
+        bar.SetAllBtnVisible(false);
+        note();
+        bar.SetAllBtnVisible(true);
+        bar.SetBtnVisible(0, false);
+        note();
+        bar.SetAllBtnVisible(false);
+        bar.InitButtons({0});
+        note();
+        return strCounts;
+    };
+    CPreviewWndToolBar live;
+    CPlaybackWndToolBar playback;
+    CEmapWndToolBar emap;
+    // The playback bar's window says which buttons show, and it keeps what it built before.
+    EXPECT_EQ(counts(live, ToolBarKind_Standard), "1111011");
+    EXPECT_EQ(counts(playback, PlaybackBarKind_Standard), "0011010");
+    EXPECT_EQ(playback.GetBtnCount(), 8);
+    EXPECT_EQ(counts(emap, CEmapWndToolBar::EmapKind), "1111001");
+
+    // Left with the close button only, the bar has shown nothing once that goes too.
+    live.InitButtons(live.GetBtnList(ToolBarKind_Standard));
+    live.ResetBtnState({});
+    EXPECT_TRUE(live.HasVisibleBtn());
+    live.SetBtnVisible(LiveBtn_Close, false);
+    EXPECT_FALSE(live.HasVisibleBtn());
+}
+
 TEST_F(WndBarsTest, ToolBarSizesItsVolumePopOversAndShowsTheBattery)
 {
     Shown_t<CPreviewWndToolBar> shown(600);

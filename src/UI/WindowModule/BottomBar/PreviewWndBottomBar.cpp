@@ -127,7 +127,7 @@ void CPreviewWndBottomBar::CreateTargetTypeBox(const BarButtonRow_t& row)
 
 bool CPreviewWndBottomBar::IsBarEmpty() const
 {
-    return !HasVisibleBtn() && GetLinkChannelCount() == 0 && m_triggers.empty() && !m_bPtzStatusVisible;
+    return !HasShownBtn() && GetLinkChannelCount() == 0 && m_triggers.empty() && !m_bPtzStatusVisible;
 }
 
 bool CPreviewWndBottomBar::IsPopupVisible() const

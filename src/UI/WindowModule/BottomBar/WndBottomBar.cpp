@@ -103,6 +103,11 @@ void CWndBottomBar::ShowOnlyBtns(const std::vector<int>& ids)
     UpdateBtnPos();
 }
 
+bool CWndBottomBar::HasShownBtn() const
+{
+    return std::any_of(Buttons().begin(), Buttons().end(), [](const auto& entry) { return !entry.second->isHidden(); });
+}
+
 void CWndBottomBar::SetAllBtnChecked(bool bChecked)
 {
     for (const auto& entry : Buttons()) {

@@ -44,6 +44,8 @@ public:
     /// An empty list means every button.
     void SetBtnsVisible(bool bVisible, const std::vector<int>& ids);
     void ShowOnlyBtns(const std::vector<int>& ids);
+    /// Whether any button shows when the bar does.
+    bool HasShownBtn() const;
     /// The check boxes only.
     void SetAllBtnChecked(bool bChecked);
     /// Null for an id without a button.

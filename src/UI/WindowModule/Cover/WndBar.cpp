@@ -187,11 +187,6 @@ void CWndBar::SetAllBtnEnabled(bool bEnabled)
         entry.second->setEnabled(bEnabled);
 }
 
-bool CWndBar::HasVisibleBtn() const
-{
-    return std::any_of(m_buttons.begin(), m_buttons.end(), [](const auto& entry) { return !entry.second->isHidden(); });
-}
-
 // Events
 
 bool CWndBar::event(QEvent* pEvent)

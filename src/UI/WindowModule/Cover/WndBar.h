@@ -71,10 +71,10 @@ public:
     bool IsBtnVisible(int iId) const;
     void SetBtnEnabled(int iId, bool bEnabled);
     void SetBtnToolTip(int iId, const QString& strTip);
-    void SetAllBtnVisible(bool bVisible) { SetBtnsVisibleExcept(bVisible, {}); }
+    virtual void SetAllBtnVisible(bool bVisible) { SetBtnsVisibleExcept(bVisible, {}); }
+    /// Shows or hides every button but those listed. A tool bar's record of what it has shown stays as it is.
     void SetBtnsVisibleExcept(bool bVisible, const std::vector<int>& except);
     void SetAllBtnEnabled(bool bEnabled);
-    bool HasVisibleBtn() const;
     int GetBtnCount() const { return int(m_buttons.size()); }
     QAbstractButton* GetButton(int iId) const;
 

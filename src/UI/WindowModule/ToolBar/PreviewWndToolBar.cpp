@@ -145,9 +145,8 @@ void CPreviewWndToolBar::ResetBtnState(const ToolBarState_t& state)
     }
 
     // A button that stays is never hidden in between, which would end a press on it.
-    SetBtnsVisibleExcept(false, shown);
-    for (const int iId : shown)
-        SetBtnVisible(iId, true);
+    for (const auto& entry : Buttons())
+        SetBtnVisible(entry.first, std::count(shown.begin(), shown.end(), entry.first) > 0);
     SetBtnEnabled(Close, true);
 }
 

@@ -79,13 +79,36 @@ int CVideoWndToolBar::TitleTop() const
 
 void CVideoWndToolBar::InitButtons(const std::vector<int>& ids)
 {
-    if (!KeepsEarlierButtons())
+    const bool bReplaces = !KeepsEarlierButtons();
+    if (bReplaces) {
         RemoveButtonsExcept({});
+        m_visibleBtns.clear();
+    }
     for (const int iId : ids) {
-        if (!GetButton(iId))
-            CreateButton(iId);
+        if (GetButton(iId))
+            continue;
+        CreateButton(iId);
+        if (bReplaces && GetButton(iId))
+            m_visibleBtns.insert(iId);
     }
     UpdateBtnPos();
+}
+
+void CVideoWndToolBar::SetBtnVisible(int iId, bool bVisible)
+{
+    if (!GetButton(iId))
+        return;
+    CWndBar::SetBtnVisible(iId, bVisible);
+    if (bVisible)
+        m_visibleBtns.insert(iId);
+    else
+        m_visibleBtns.erase(iId);
+}
+
+void CVideoWndToolBar::SetAllBtnVisible(bool bVisible)
+{
+    for (const auto& entry : Buttons())
+        SetBtnVisible(entry.first, bVisible);
 }
 
 void CVideoWndToolBar::UpdateBtnPos()

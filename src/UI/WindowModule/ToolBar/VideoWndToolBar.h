@@ -2,6 +2,8 @@
 
 #include "WindowModule/Cover/WndBar.h"
 
+#include <set>
+
 class QLabel;
 
 namespace WindowModule {
@@ -23,10 +25,14 @@ public:
 
     /// The ids that a window of this kind of use shows.
     virtual std::vector<int> GetBtnList(int iKind) const = 0;
-    /// Replaces the buttons (a bar that keeps its earlier ones only adds); ids that the bar does not know are
-    /// skipped.
+    /// Replaces the buttons, each of them counted as shown (a bar that keeps its earlier ones only adds, and counts
+    /// none); ids that the bar does not know are skipped.
     void InitButtons(const std::vector<int>& ids);
     void UpdateBtnPos() override;
+    void SetBtnVisible(int iId, bool bVisible) override;
+    void SetAllBtnVisible(bool bVisible) override;
+    /// Whether a button that the bar has shown is not hidden since.
+    bool HasVisibleBtn() const { return !m_visibleBtns.empty(); }
     /// Also sets the tool tip that says what a click will do. Fails for an id without a button.
     int SetInstantPlaybackChecked(int iId, bool bChecked);
 
@@ -40,7 +46,8 @@ public:
     void SetDeviceCommInfoVisible(bool bVisible);
 
 protected:
-    /// A bar whose window sets it up once keeps what it built before.
+    /// A bar whose window sets it up once keeps what it built before, and leaves it to the window to say which of
+    /// its buttons show.
     virtual bool KeepsEarlierButtons() const { return false; }
     CVideoWndToolBar(const QString& strObjectName, QWidget* pParent);
 
@@ -58,6 +65,8 @@ private:
     QLabel* const m_pBattery;
     QPixmap m_signalSource;
     QPixmap m_powerSource;
+    /// Ids of the buttons built or shown by the bar and not hidden since by the bar's own operations.
+    std::set<int> m_visibleBtns;
 };
 
 } // namespace WindowModule

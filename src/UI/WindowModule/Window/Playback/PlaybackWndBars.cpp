@@ -293,7 +293,7 @@ void CPlaybackWnd::UpdateBottomBarStatus()
     bar.SetBtnVisible(PlaybackBottomBtn_SmartSearch,
                       bSearch && eSearch < SmartSearch_Running && info.eSource == RecordSource_e::Device);
     bar.SetBtnEnabled(PlaybackBottomBtn_SmartSearch, eSearch != SmartSearch_Unavailable);
-    ShowBottomBar(bVideo ? bar.HasVisibleBtn() || bar.GetLinkChannelCount() > 0 : bar.GetLinkChannelCount() > 0);
+    ShowBottomBar(bVideo ? bar.HasShownBtn() || bar.GetLinkChannelCount() > 0 : bar.GetLinkChannelCount() > 0);
 }
 
 void CPlaybackWnd::OnSmartSearchWidgetShowOrHide(bool bShow, const QPoint& position)
