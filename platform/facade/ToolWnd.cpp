@@ -2,12 +2,37 @@
 
 #include "widgets/WySingleton.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
 
 namespace Vicore {
+
+namespace {
+
+/// Sees the clicks on and the activation of every window of the application.
+class CRaiseFilter : public QObject
+{
+public:
+    explicit CRaiseFilter(CToolWnd* pRegistry) : QObject(pRegistry), m_pRegistry(pRegistry) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const QEvent::Type eType = pEvent->type();
+        if ((eType == QEvent::MouseButtonRelease || eType == QEvent::WindowActivate) && pWatched->isWidgetType())
+            m_pRegistry->RaiseToolsOver(static_cast<QWidget*>(pWatched)->window());
+        return false;
+    }
+
+private:
+    CToolWnd* m_pRegistry;
+};
+
+} // namespace
 
 CToolWnd& CToolWnd::Instance()
 {
@@ -23,6 +48,10 @@ void CToolWnd::AddToolWnd(QWidget* pTool, QWidget* pOwner, const QPoint& ptOffse
     DelToolWnd(pTool);
     m_vecTools.push_back({pTool, pOwner, ptOffset, bHiddenWithOwner});
     WatchWithAncestors(pOwner);
+    if (!m_pRaiseFilter && QCoreApplication::instance()) {
+        m_pRaiseFilter = new CRaiseFilter(this);
+        QCoreApplication::instance()->installEventFilter(m_pRaiseFilter);
+    }
 }
 
 void CToolWnd::DelToolWnd(QWidget* pTool)
@@ -42,6 +71,24 @@ void CToolWnd::AppMoveEvent()
 {
     for (const QPointer<QWidget>& pTool : ToolsMovedBy(nullptr))
         Follow(pTool, QEvent::Move);
+}
+
+void CToolWnd::RaiseToolsOver(const QWidget* pWindow)
+{
+    const auto isOver = [pWindow](const Tool_t& tool) {
+        return tool.pTool && tool.pOwner && tool.pTool->isWindow() && tool.pOwner->window() == pWindow;
+    };
+    // One click reaches the widget and each of its parents: the tools go up once, when the window manager is done.
+    if (m_bRaisePending || std::none_of(m_vecTools.begin(), m_vecTools.end(), isOver))
+        return;
+    m_bRaisePending = true;
+    QTimer::singleShot(0, this, [this, isOver] {
+        m_bRaisePending = false;
+        for (const Tool_t& tool : m_vecTools) {
+            if (isOver(tool) && tool.pTool->isVisible())
+                tool.pTool->raise();
+        }
+    });
 }
 
 bool CToolWnd::eventFilter(QObject* pWatched, QEvent* pEvent)
