@@ -194,7 +194,8 @@ TEST(ToolWndTest, AToolFollowsItsOwnerAndHidesWithIt)
     EXPECT_FALSE(tool.isVisible()) << "it was hidden before its owner";
 }
 
-// A window manager raises a window that is clicked, also above its own tool windows.
+// A window manager raises a window that is clicked, or a modal one over a window that comes up, also above its
+// own tool windows.
 TEST(ToolWndTest, AToolStaysAboveItsOwnersWindowWhenTheWindowIsClicked)
 {
     if (QStandardPaths::findExecutable("xdotool").isEmpty() || QGuiApplication::platformName() != "xcb")
@@ -230,7 +231,15 @@ TEST(ToolWndTest, AToolStaysAboveItsOwnersWindowWhenTheWindowIsClicked)
     const QPoint away = dialog.mapToGlobal({300, 250});
     QProcess::execute("xdotool", {"mousemove", QString::number(away.x()), QString::number(away.y()), "click", "1"});
     QTest::qWait(300);
-    EXPECT_TRUE(QTest::qWaitFor(toolShows, 2000)) << "the tool went under its window";
+    EXPECT_TRUE(QTest::qWaitFor(toolShows, 2000)) << "the tool went under its window when it was clicked";
+
+    // The manager puts the modal dialog back above a window that comes up.
+    QWidget other(&parent, Qt::Window);
+    other.setGeometry(450, 450, 200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(toolShows, 2000)) << "the tool went under its window when another came up";
 }
 
 using SessionStateTest = CFacadeTest;
