@@ -2,12 +2,50 @@
 
 #include "widgets/WySingleton.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace Vicore {
+
+namespace {
+
+/// The window manager restacks its windows a little after the click, the activation or the window that made it.
+constexpr auto RestackDelay = std::chrono::milliseconds(100);
+
+/// Sees the clicks on, the activation and the appearing of every window of the application.
+class CRaiseFilter : public QObject
+{
+public:
+    explicit CRaiseFilter(CToolWnd* pRegistry) : QObject(pRegistry), m_pRegistry(pRegistry) {}
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        const QEvent::Type eType = pEvent->type();
+        if ((eType == QEvent::MouseButtonRelease || eType == QEvent::WindowActivate) && pWatched->isWidgetType())
+            m_pRegistry->RaiseToolsOver(static_cast<QWidget*>(pWatched)->window());
+        // A window that comes up makes the window manager put a modal dialog back above it.
+        if (eType == QEvent::Expose && pWatched->isWindowType()) {
+            const QWidget* pShown = QWidget::find(static_cast<QWindow*>(pWatched)->winId());
+            QWidget* pOnTop = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                                 : QApplication::activeWindow();
+            if (pOnTop && (!pShown || !m_pRegistry->IsToolWnd(pShown)))
+                m_pRegistry->RaiseToolsOver(pOnTop);
+        }
+        return false;
+    }
+
+private:
+    CToolWnd* m_pRegistry;
+};
+
+} // namespace
 
 CToolWnd& CToolWnd::Instance()
 {
@@ -23,6 +61,10 @@ void CToolWnd::AddToolWnd(QWidget* pTool, QWidget* pOwner, const QPoint& ptOffse
     DelToolWnd(pTool);
     m_vecTools.push_back({pTool, pOwner, ptOffset, bHiddenWithOwner});
     WatchWithAncestors(pOwner);
+    if (!m_pRaiseFilter && QApplication::instance()) {
+        m_pRaiseFilter = new CRaiseFilter(this);
+        QApplication::instance()->installEventFilter(m_pRaiseFilter);
+    }
 }
 
 void CToolWnd::DelToolWnd(QWidget* pTool)
@@ -42,6 +84,24 @@ void CToolWnd::AppMoveEvent()
 {
     for (const QPointer<QWidget>& pTool : ToolsMovedBy(nullptr))
         Follow(pTool, QEvent::Move);
+}
+
+void CToolWnd::RaiseToolsOver(const QWidget* pWindow)
+{
+    const auto isOver = [pWindow](const Tool_t& tool) {
+        return tool.pTool && tool.pOwner && tool.pTool->isWindow() && tool.pOwner->window() == pWindow;
+    };
+    // One click reaches the widget and each of its parents: the tools go up once, after the window manager.
+    if (m_bRaisePending || std::none_of(m_vecTools.begin(), m_vecTools.end(), isOver))
+        return;
+    m_bRaisePending = true;
+    QTimer::singleShot(RestackDelay, this, [this, isOver] {
+        m_bRaisePending = false;
+        for (const Tool_t& tool : m_vecTools) {
+            if (isOver(tool) && tool.pTool->isVisible())
+                tool.pTool->raise();
+        }
+    });
 }
 
 bool CToolWnd::eventFilter(QObject* pWatched, QEvent* pEvent)

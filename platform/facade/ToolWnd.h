@@ -25,6 +25,9 @@ public:
     bool IsToolWnd(const QWidget* pTool) const;
     /// The application's window has moved: every tool is put in its place again.
     void AppMoveEvent();
+    /// A window manager raises a window that is clicked or activated, also above the tools that belong to it: they
+    /// go back on top of it.
+    void RaiseToolsOver(const QWidget* pWindow);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -44,6 +47,8 @@ private:
     std::vector<QPointer<QWidget>> ToolsMovedBy(const QWidget* pWidget) const;
 
     std::vector<Tool_t> m_vecTools;
+    QObject* m_pRaiseFilter = nullptr;
+    bool m_bRaisePending = false;
 };
 
 } // namespace Vicore

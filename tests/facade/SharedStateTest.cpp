@@ -12,7 +12,13 @@
 #include "support/FacadeTest.h"
 #include "support/SampleChannels.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -186,6 +192,54 @@ TEST(ToolWndTest, AToolFollowsItsOwnerAndHidesWithIt)
     page.hide();
     page.show();
     EXPECT_FALSE(tool.isVisible()) << "it was hidden before its owner";
+}
+
+// A window manager raises a window that is clicked, or a modal one over a window that comes up, also above its
+// own tool windows.
+TEST(ToolWndTest, AToolStaysAboveItsOwnersWindowWhenTheWindowIsClicked)
+{
+    if (QStandardPaths::findExecutable("xdotool").isEmpty() || QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs xdotool on an X display";
+    QWidget parent;
+    parent.setGeometry(100, 100, 600, 500);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QDialog dialog(&parent);
+    dialog.setGeometry(200, 200, 400, 300);
+    dialog.setStyleSheet("background-color: rgb(0, 0, 255);");
+    QWidget owner(&dialog);
+    owner.setGeometry(20, 20, 200, 200);
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QWidget tool(&owner, Qt::Tool | Qt::FramelessWindowHint);
+    tool.setAttribute(Qt::WA_ShowWithoutActivating);
+    tool.setStyleSheet("background-color: rgb(255, 0, 0);");
+    tool.setFixedSize(60, 30);
+    CToolWnd registry;
+    registry.AddToolWnd(&tool, &owner, {10, 10});
+    tool.move(owner.mapToGlobal({10, 10}));
+    tool.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    const auto toolShows = [&] {
+        const QPoint centre = tool.mapToGlobal(tool.rect().center());
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, centre.x(), centre.y(), 1, 1).toImage();
+        return screen.pixelColor(0, 0) == QColor(255, 0, 0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(toolShows));
+
+    const QPoint away = dialog.mapToGlobal({300, 250});
+    QProcess::execute("xdotool", {"mousemove", QString::number(away.x()), QString::number(away.y()), "click", "1"});
+    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(toolShows, 2000)) << "the tool went under its window when it was clicked";
+
+    // The manager puts the modal dialog back above a window that comes up.
+    QWidget other(&parent, Qt::Window);
+    other.setGeometry(450, 450, 200, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(toolShows, 2000)) << "the tool went under its window when another came up";
 }
 
 using SessionStateTest = CFacadeTest;

@@ -1,4 +1,5 @@
 #include "pages/events/EventPage.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
 #include "api/user/SiteManager.h"
 #include "pages/frame/PageModule.h"
 #include "support/FacadeTest.h"
@@ -123,6 +124,37 @@ TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
     EXPECT_EQ(pList->width(), 560);
     EXPECT_EQ(Find("wgtAlarmInfo")->height(), Find("wgtAlarmInfo")->maximumHeight());
     EXPECT_GE(Find("EventInfoCaptureWnd")->height(), 400);
+}
+
+// The details tab holds the whole record: a record taller than the tab scrolls to its last line.
+TEST_F(EventPage, TheDetailsTabScrollsATallRecordWhole)
+{
+    m_pPage->resize(1280, 752);
+    m_pPage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPage.get()));
+    Admin({"alarm", "combined"});
+    auto* pList = Find<QAbstractItemView>("tableAlarms");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pList->currentIndex().isValid(); }));
+    auto* pTabs = m_pPage->findChild<QTabWidget*>();
+    auto* pArea = qobject_cast<QScrollArea*>(pTabs->widget(1));
+    ASSERT_TRUE(pArea);
+    pTabs->setCurrentIndex(1);
+    auto* pRecord = qobject_cast<MonitorUI::CEventInfoDetailWnd*>(pArea->widget());
+    if (!pRecord)
+        pRecord = pArea->widget()->findChild<MonitorUI::CEventInfoDetailWnd*>();
+    ASSERT_TRUE(pRecord);
+    QTest::qWait(300);
+
+    const int iLines = pRecord->GetDetailHeight();
+    ASSERT_GT(iLines, pArea->viewport()->height()) << "the sample record fits its tab: it shows nothing here";
+    EXPECT_GE(pRecord->height(), iLines) << "the card's lower lines are cut";
+    const QPoint inset = pRecord->mapTo(pArea->widget(), QPoint());
+    EXPECT_EQ(inset, QPoint(16, 16)) << "the record lies against the tab's edges";
+    QScrollBar* pBar = pArea->verticalScrollBar();
+    pBar->setValue(pBar->maximum());
+    QTest::qWait(50);
+    const QPoint bottom = pRecord->mapTo(pArea->viewport(), QPoint(0, iLines));
+    EXPECT_LE(bottom.y(), pArea->viewport()->height()) << "the last lines stay below the tab when scrolled";
 }
 
 // A short card and a long one have the same height, so that the tabs and the map do not jump between alarms.

@@ -132,8 +132,14 @@ QWidget* CEventPage::BuildDetailPanes()
     auto* pRecordArea = new QScrollArea;
     pRecordArea->setFrameShape(QFrame::NoFrame);
     pRecordArea->setWidgetResizable(true);
-    pRecordArea->setWidget(m_pRecord);
-    m_pRecord->setContentsMargins(PaneSpacing, PaneSpacing, PaneSpacing, PaneSpacing);
+    // The record's window sizes its card to itself and has no layout: a holder keeps the spacing around it, and the
+    // window is kept as tall as its card's lines, so that a long record scrolls whole.
+    auto* pRecordHolder = new QWidget;
+    QBoxLayout* pRecordLayout = MakeColumn(0, pRecordHolder);
+    pRecordLayout->setContentsMargins(PaneSpacing, PaneSpacing, PaneSpacing, PaneSpacing);
+    pRecordLayout->addWidget(m_pRecord);
+    pRecordArea->setWidget(pRecordHolder);
+    m_pRecord->installEventFilter(this);
     m_pTabs->addTab(m_pSnapshots, tr("Snapshot"));
     m_pTabs->addTab(pRecordArea, tr("Details"));
     // The layer view is taller than the room a small screen leaves below the card, and would make the whole
@@ -166,6 +172,9 @@ bool CEventPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Resize && (watched == m_pBody || watched == m_pPanes))
         LayOutPanes();
+    // Its card's lines change as the person's record and the extra fields come in.
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && watched == m_pRecord)
+        FitRecord();
     return CPage::eventFilter(watched, event);
 }
 
@@ -185,6 +194,13 @@ void CEventPage::LayOutPanes()
     const int iHeight = CardHeightFor(m_pPanes->height(), pLines ? pLines->maximumHeight() : m_pDetail->height());
     if (m_pDetail->maximumHeight() != iHeight)
         m_pDetail->setFixedHeight(iHeight);
+}
+
+void CEventPage::FitRecord()
+{
+    const int iHeight = m_pRecord->GetDetailHeight();
+    if (m_pRecord->minimumHeight() != iHeight)
+        m_pRecord->setMinimumHeight(iHeight);
 }
 
 void CEventPage::ShowPage(const QString&, const QString& strText, const QVariant&)
@@ -263,6 +279,7 @@ void CEventPage::ShowCurrentAlarm()
     ShowAlarm(m_pRecord, stuAlarm);
     m_pSnapshots->SetAlarmPictures(stuAlarm);
     LayOutPanes();
+    FitRecord();
 }
 
 } // namespace Pages

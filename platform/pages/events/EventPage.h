@@ -53,6 +53,8 @@ protected:
 private:
     QWidget* BuildDetailPanes();
     void LayOutPanes();
+    /// The record in the details tab is as tall as its card's lines.
+    void FitRecord();
     void OnAlarmEvent(const Vicore::CAlarmEvent* pEvent);
     /// A site keeps its alarms as a server does, so the list goes on from before the login; of one site when a
     /// session is given.
