@@ -12,6 +12,7 @@
 #include "support/SampleChannels.h"
 #include "widgets/Skin.h"
 
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,9 +79,19 @@ TEST_F(LiveViewMaps, AChannelLocatedFromAFullGridIsShownInAWindowOfALargerSplit)
     pView->OpenChannels({{-1, Sample::Lobby}, {-1, Sample::MainGate}, {-1, Sample::CarPark}, {-1, Sample::Corridor}});
     ASSERT_EQ(Manager().GetFreeWndCount(), 0);
 
+    const auto lit = [this](const char* szButton) {
+        const auto* pButton = pView->findChild<QAbstractButton*>(szButton);
+        return pButton && pButton->isChecked();
+    };
+    EXPECT_TRUE(lit("btnSplit4"));
+    EXPECT_FALSE(lit("btnSplitScreen"));
+
     Manager().OnWndGeneralEvent(1, WndEvent_LocateOnMap, Sample::MainGate, -1);
     ASSERT_TRUE(Manager().GetEmapWnd(4));
     EXPECT_EQ(pView->Grid().GetWndCount(), 6);
+    // The 1+5 split has no button of its own, so the split chooser's is lit.
+    EXPECT_FALSE(lit("btnSplit4"));
+    EXPECT_TRUE(lit("btnSplitScreen"));
     EXPECT_EQ(pView->Grid().GetShowModeValue(), ShowMode_All);
     EXPECT_TRUE(Manager().GetEmapWnd(4)->isVisible());
     EXPECT_EQ(pView->Grid().GetCurWndIndex(), 4);

@@ -7,9 +7,11 @@
 #include <QBuffer>
 #include <QCalendarWidget>
 #include <QDirIterator>
+#include <QFile>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTest>
@@ -50,6 +52,28 @@ TEST(Skin, EveryPictureDrawsSomething)
     for (const QString& path : paths)
         EXPECT_TRUE(HasPixel(SkinPixmap(path).toImage(), [](const QColor& pixel) { return pixel.alpha() > 0; }))
             << qPrintable(path);
+}
+
+// The playback bar shows its speed as a picture; each one reads as its speed, the slow ones as the fast ones.
+TEST(Skin, EverySpeedPictureReadsAsItsSpeed)
+{
+    const struct
+    {
+        const char* szFile;
+        const char* szShown;
+    } speeds[] = {{"1_64x", "1/64×"}, {"1_32x", "1/32×"}, {"1_16x", "1/16×"}, {"1_8x", "1/8×"}, {"1_4x", "1/4×"},
+                  {"1_2x", "1/2×"},   {"1x", "1×"},       {"2x", "2×"},       {"4x", "4×"},     {"8x", "8×"},
+                  {"16x", "16×"},     {"32x", "32×"},     {"64x", "64×"}};
+    for (const auto& speed : speeds) {
+        for (const char* szSet : {"", "_new"}) {
+            QFile file(RMX::IconPath(QString("20_other_%1%2.svg").arg(speed.szFile, szSet)));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+            const QString svg = QString::fromUtf8(file.readAll());
+            const QRegularExpressionMatch text = QRegularExpression("<text[^>]*>([^<]*)</text>").match(svg);
+            ASSERT_TRUE(text.hasMatch()) << qPrintable(file.fileName());
+            EXPECT_EQ(text.captured(1), QString::fromUtf8(speed.szShown)) << qPrintable(file.fileName());
+        }
+    }
 }
 
 TEST(Skin, EverySheetParses)

@@ -10,6 +10,8 @@
 
 #include <QBoxLayout>
 
+#include <algorithm>
+
 namespace Pages {
 
 using namespace MonitorUI;
@@ -115,6 +117,10 @@ void CPlayerView::AddSplitButtons()
         {9, "btnSplit9", QT_TR_NOOP("9 Windows"), "20_video_window_9.svg"},
         {16, "btnSplit16", QT_TR_NOOP("16 Windows"), "20_video_window_16.svg"},
     };
+    const auto isPlainCount = [](int iCount) {
+        return std::any_of(std::begin(Splits), std::end(Splits),
+                           [iCount](const auto& split) { return split.iCount == iCount; });
+    };
     for (const auto& split : Splits) {
         QAbstractButton* pButton = NewIconButton(split.szName, tr(split.szToolTip), split.szIcon);
         const int iCount = split.iCount;
@@ -126,8 +132,19 @@ void CPlayerView::AddSplitButtons()
         m_pPlayer->GetCtrlBar()->AddHostWidget(pButton, Qt::AlignRight);
     }
 
+    // The chooser stands for every split that has no button of its own, such as 1+5, so that one button is always lit.
     QAbstractButton* pChooser = NewIconButton("btnSplitScreen", tr("Split Screen"), "20_video_customwindow.svg");
-    connect(pChooser, &QAbstractButton::clicked, this, [this, pChooser] { m_pPlayer->ShowSplitChooser(pChooser); });
+    const auto markChooser = [this, pChooser, isPlainCount] {
+        pChooser->setChecked(!isPlainCount(Grid().GetWndCount()));
+    };
+    pChooser->setCheckable(true);
+    markChooser();
+    connect(m_pPlayer, &CPlayerWnd::SignalWndSplitChanged, pChooser, markChooser);
+    // A click only opens the chooser; the split it leaves decides the light.
+    connect(pChooser, &QAbstractButton::clicked, this, [this, pChooser, markChooser] {
+        markChooser();
+        m_pPlayer->ShowSplitChooser(pChooser);
+    });
     m_pPlayer->GetCtrlBar()->AddHostWidget(pChooser, Qt::AlignRight);
 }
 

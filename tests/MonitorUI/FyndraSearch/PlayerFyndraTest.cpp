@@ -16,6 +16,7 @@
 #include "widgets/WyMessageNotify.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -112,8 +113,15 @@ TEST_F(PlayerFyndra, TheBarStartsASearchOnThePausedPictureAndLeavesIt)
 
     QAbstractButton* pExit = Bar().Button(CFyndraBar::Btn_ExitFyndra);
     ASSERT_TRUE(pExit->isVisible());
-    pExit->click();
+    m_pPlayer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pPlayer.get()));
+    QTest::mouseClick(pExit, Qt::LeftButton);
     EXPECT_FALSE(pFyndra->isVisible());
+    // The hidden exit button does not hand the focus on to the next button of the bar, which would then look lit.
+    const auto* pFullScreen = m_pPlayer->GetCtrlBar()->findChild<QAbstractButton*>("BTN_FULLSCREEN");
+    ASSERT_TRUE(pFullScreen);
+    EXPECT_FALSE(pFullScreen->hasFocus());
+    EXPECT_FALSE(qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
     EXPECT_EQ(Bar().GetFyndraState(), CFyndraBar::State_Idle);
     EXPECT_TRUE(m_pPlayer->GetProgressModule()->isEnabled());
     EXPECT_TRUE(

@@ -76,6 +76,9 @@ CFyndraBar::CFyndraBar(QWidget* pParent) : QWidget(pParent)
     for (const int iId : {Btn_Fyndra, Btn_Manual, Btn_ExitFyndra, Btn_FyndraManual}) {
         QAbstractButton* pButton = Button(iId);
         pButton->setCursor(Qt::PointingHandCursor);
+        // A click does not take the focus, as with the library's buttons: a button that hides itself when clicked
+        // would pass it on to the next button of the bar, which then shows as focused.
+        pButton->setFocusPolicy(Qt::TabFocus);
         connect(pButton, &QAbstractButton::clicked, this, &CFyndraBar::OnBtnClicked);
     }
     m_pBtnExitFyndra->hide();
