@@ -48,6 +48,11 @@ std::optional<SiteInfo_t> SiteInfo_t::Read(const std::string& strFolder)
     return SiteInfo_t{strFolder, json["name"].asString(), json["address"].asString(), json["port"].asInt()};
 }
 
+void SiteInfo_t::Write() const
+{
+    WriteInfo(strFolder, *this);
+}
+
 void CSite::Create(const SiteInfo_t& info, Content_e eContent)
 {
     const QFileInfo target(QString::fromStdString(info.strFolder));

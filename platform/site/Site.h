@@ -31,6 +31,8 @@ struct SiteInfo_t
     int iPort = 0;
 
     static std::optional<SiteInfo_t> Read(const std::string& strFolder);
+    /// Into its folder.
+    void Write() const;
 };
 
 /// Event: the site went offline or came back.

@@ -2,6 +2,7 @@
 
 #include "base/GlobalDataCenter.h"
 #include "base/Log.h"
+#include "site/net/ControlSocket.h"
 
 #include <QDir>
 #include <QHostAddress>
@@ -56,6 +57,29 @@ std::optional<SiteInfo_t> FindByAddress(const std::string& strAddress, int iPort
             return info;
     }
     return std::nullopt;
+}
+
+/// A site whose port another program took while the site was down gets a free one, kept for its later starts, as a new
+/// site would. A site that runs elsewhere holds its own port and keeps it. The new port is none that another site
+/// here is to listen on.
+SiteInfo_t WithFreePort(const SiteInfo_t& info)
+{
+    const QHostAddress address(QString::fromStdString(info.strAddress));
+    if (!address.isLoopback() || IsFree(address, info.iPort) || CControlSocket::IsServed(info.strFolder))
+        return info;
+
+    SiteInfo_t moved = info;
+    for (int iTry = 0; iTry < QuietPortTries; ++iTry) {
+        moved.iPort = FreePort(address, 0);
+        if (moved.iPort == 0 || !FindByAddress(moved.strAddress, moved.iPort))
+            break;
+    }
+    if (moved.iPort == 0 || FindByAddress(moved.strAddress, moved.iPort))
+        return info;
+    moved.Write();
+    KLOG_WARNING("Another program holds %s:%d, so the site %s moves to port %d", info.strAddress.c_str(), info.iPort,
+                 info.strName.c_str(), moved.iPort);
+    return moved;
 }
 
 } // namespace
@@ -123,7 +147,7 @@ void CSites::StartAll()
         logFailure([&] { Create(DefaultName, DefaultAddress, iPort, CSite::Content_e::Sample); });
     }
     for (const SiteInfo_t& info : List())
-        logFailure([&] { Start(info); });
+        logFailure([&] { Start(WithFreePort(info)); });
 }
 
 void CSites::StopAll()

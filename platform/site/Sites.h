@@ -27,7 +27,8 @@ public:
     static SiteInfo_t Create(const std::string& strName, const std::string& strAddress, int iPort,
                              CSite::Content_e eContent);
 
-    /// Starts every site; when there is none yet, the sample site is made first.
+    /// Starts every site; when there is none yet, the sample site is made first. A site whose port another program
+    /// holds takes a free one.
     void StartAll();
     void StopAll();
     std::vector<std::shared_ptr<CSite>> Running() const;

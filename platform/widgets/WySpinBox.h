@@ -16,7 +16,8 @@ public:
     explicit WySpinBox(QWidget* parent = nullptr) : QSpinBox(parent), WyFieldHint(this) {}
 };
 
-/// A date and time in the configured format, with a calendar and an error hint.
+/// A date and time in the configured format, with a calendar and an error hint. A whole date and time typed over the
+/// selected text stands as typed, separators included.
 class WyDateTimeEdit : public QDateTimeEdit, public WyFieldHint
 {
     Q_OBJECT
@@ -26,6 +27,13 @@ public:
 
     void SetCurTime(const QDateTime& time) { setDateTime(time); }
     QSize sizeHint() const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool IsWholeTextSelected() const;
+    bool FollowsItsSeparator(const QString& strTyped) const;
 };
 
 } // namespace WYGUI

@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QNetworkProxy>
 #include <QTabBar>
+#include <QTcpServer>
 #include <QTimer>
 
 #include <algorithm>
@@ -292,6 +294,34 @@ TEST_F(LoginDialogTest, AFirstStartOffersThePortOfTheSiteFoundAtTheOfferedAddres
     CLocalIniFile::WriteValue("Port", "httpsPort", configured);
     OpenDialog();
     EXPECT_EQ(Get<QLineEdit>("leServerPort")->text().toInt(), site);
+}
+
+TEST_F(LoginDialogTest, TheSiteUsedLastIsOfferedOnTheFreePortItMovedTo)
+{
+    const auto pBranch = AddSite("Branch");
+    const Site::SiteInfo_t branch = pBranch->Info();
+    OpenDialog();
+    TypeServer(*pBranch);
+    TryLogin();
+    ASSERT_TRUE(LoggedIn());
+
+    // Another program takes the port while the client is down, so the site starts on another at the next start.
+    pBranch->Stop();
+    QTcpServer other;
+    other.setProxy(QNetworkProxy::NoProxy);
+    ASSERT_TRUE(other.listen(QHostAddress(QString::fromStdString(branch.strAddress)), branch.iPort));
+    OpenDialog();
+    int iMovedTo = 0;
+    for (const Site::SiteInfo_t& info : Site::CSites::List())
+        iMovedTo = info.strName == branch.strName ? info.iPort : iMovedTo;
+    ASSERT_NE(iMovedTo, branch.iPort);
+
+    const auto* port = Get<QLineEdit>("leServerPort");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return port->text().toInt() == iMovedTo; })) << port->text().toStdString();
+    EXPECT_EQ(Get<QComboBox>("cbxServerIP")->currentText().toStdString(), branch.strAddress);
+    EXPECT_EQ(Get<QLineEdit>("leUserName")->text(), Administrator);
+    TryLogin();
+    EXPECT_TRUE(LoggedIn());
 }
 
 TEST_F(LoginDialogTest, AServerThatDoesNotSayWhetherItIsInitialisedIsWaitedForTenSeconds)

@@ -1,6 +1,7 @@
 #include "support/SiteTest.h"
 
 #include "base/Json.h"
+#include "site/Sites.h"
 
 #include <QFile>
 #include <gmock/gmock.h>
@@ -79,6 +80,29 @@ TEST_F(ListenerTest, SpeaksHttpsOnTheSamePortWithTheSitesOwnCertificate)
     httplib::Client trustingAnother = Client("https");
     trustingAnother.set_ca_cert_path(AddSite("Other", "127.0.0.1")->CertificatePath());
     EXPECT_FALSE(trustingAnother.Get(m_strPath));
+}
+
+TEST_F(ListenerTest, ASiteWhosePortAnotherProgramTookStartsOnAFreeOneAndKeepsIt)
+{
+    const std::string strAddress = "127.0.0.6";
+    const int iMadeOn = Site::CSites::Create("Harbour", strAddress, 0, Site::CSite::Content_e::Empty).iPort;
+    httplib::Server other;
+    ASSERT_TRUE(other.bind_to_port(strAddress, iMadeOn));
+
+    Site::CSites::Instance().StartAll();
+    std::map<std::string, int> portsByName;
+    for (const Site::SiteInfo_t& info : Site::CSites::List())
+        portsByName[info.strName] = info.iPort;
+    // The site that runs here holds its own port.
+    EXPECT_EQ(portsByName[Site::CSites::DefaultName], GetSite().Info().iPort);
+    const int iMovedTo = portsByName["Harbour"];
+    EXPECT_NE(iMovedTo, iMadeOn);
+
+    const auto pHarbour = Site::CSites::Instance().Connect(strAddress, iMovedTo);
+    EXPECT_EQ(pHarbour->Info().iPort, iMovedTo);
+    httplib::Client client("http://" + strAddress + ':' + std::to_string(iMovedTo));
+    EXPECT_TRUE(client.Get(m_strPath)) << "nothing answers on the new port";
+    pHarbour->Stop();
 }
 
 } // namespace

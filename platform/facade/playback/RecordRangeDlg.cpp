@@ -5,6 +5,7 @@
 #include "widgets/WyComboBox.h"
 #include "widgets/WyLabels.h"
 #include "widgets/WyLineEdit.h"
+#include "widgets/WySpinBox.h"
 
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -63,10 +64,10 @@ CRecordRangeDlg::CRecordRangeDlg(const QString& strTitle, const TimeSpan_t& rang
 
 QDateTimeEdit* CRecordRangeDlg::AddTimeField(const QString& strCaption, const char* szName, qint64 tTime)
 {
-    auto* pEdit = new QDateTimeEdit(QDateTime::fromSecsSinceEpoch(tTime));
+    auto* pEdit = new WYGUI::WyDateTimeEdit;
     pEdit->setObjectName(szName);
     pEdit->setDisplayFormat(CTimeConvert::GetInstance().GetConfigTimeForamt());
-    pEdit->setCalendarPopup(true);
+    pEdit->setDateTime(QDateTime::fromSecsSinceEpoch(tTime));
     AddRow(*m_pForm, strCaption, pEdit);
     return pEdit;
 }

@@ -12,6 +12,7 @@
 #include "facade/playback/PlaybackProgressModule.h"
 #include "widgets/WyButtons.h"
 #include "widgets/WyComboBox.h"
+#include "widgets/WySpinBox.h"
 
 #include <QBoxLayout>
 #include <QDateTimeEdit>
@@ -70,10 +71,10 @@ CPlaybackView::CPlaybackView(Vicore::CInterfaceSetManager* pFacade, QWidget* pPa
 
 QDateTimeEdit* CPlaybackView::AddTimeField(const char* szName, const QDateTime& time)
 {
-    auto* pEdit = new QDateTimeEdit(time);
+    auto* pEdit = new WYGUI::WyDateTimeEdit;
     pEdit->setObjectName(szName);
     pEdit->setDisplayFormat(Vicore::CTimeConvert::GetInstance().GetConfigTimeForamt());
-    pEdit->setCalendarPopup(true);
+    pEdit->setDateTime(time);
     pEdit->setKeyboardTracking(false);
     pEdit->setMinimumWidth(TimeFieldWidth);
     StripRow().addWidget(pEdit);

@@ -134,4 +134,9 @@ std::optional<std::string> CControlSocket::Send(const std::string& strFolder, co
     return answer["output"].asString();
 }
 
+bool CControlSocket::IsServed(const std::string& strFolder)
+{
+    return Attach(&Connect, NewSocket(), strFolder);
+}
+
 } // namespace Site

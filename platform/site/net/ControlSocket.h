@@ -20,6 +20,8 @@ public:
 
     /// Has the site that runs in that folder carry out a command; nothing when none runs. Throws its refusal.
     static std::optional<std::string> Send(const std::string& strFolder, const Invocation_t& invocation);
+    /// Whether a site runs in that folder, in this process or another.
+    static bool IsServed(const std::string& strFolder);
 
 private:
     void Serve();

@@ -115,6 +115,8 @@ private:
     std::vector<UserLogical::LoginHistoryItem_t> LoginHistory() const;
     void InitLoginFields();
     void OfferFirstServer();
+    /// Lets the port of a site of this computer found at the shown address replace the shown port.
+    void FollowOfferedSite();
     void OfferDiscoveredPort(const QString& strAddress, int iPort);
     void FillFromHistory(const UserLogical::LoginHistoryItem_t& entry);
     void OnCbxIpTextChanged(const QString& text);
@@ -205,7 +207,7 @@ private:
     CAnswerWait m_serverStateWait;
     std::optional<QPoint> m_dragOrigin;
 
-    // The server offered when there is no login history, while the user has not changed it
+    // The server offered from the settings or the login history, while the user has not changed it
     struct FirstOffer_t
     {
         QString strAddress;

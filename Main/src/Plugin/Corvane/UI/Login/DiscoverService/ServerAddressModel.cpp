@@ -82,11 +82,17 @@ void CServerAddressModel::StopDiscover()
 
 void CServerAddressModel::OnNotifyDiscoverResult(const QString& strServiceIp, int iServicePort)
 {
-    if (FindServer(strServiceIp, iServicePort) >= 0)
+    const std::pair<QString, int> server{strServiceIp, iServicePort};
+    if (std::find(m_found.begin(), m_found.end(), server) != m_found.end())
         return;
-    removeRow(FindRow(ServerRow_e::NoDiscovered));
-    InsertServer(rowCount(), ServerRow_e::Discovered, strServiceIp, iServicePort, NoRecord);
-    emit SignalHasAutoSearch();
+    m_found.push_back(server);
+
+    // A server used before is listed once, but the login still learns that it answers.
+    if (FindServer(strServiceIp, iServicePort) < 0) {
+        removeRow(FindRow(ServerRow_e::NoDiscovered));
+        InsertServer(rowCount(), ServerRow_e::Discovered, strServiceIp, iServicePort, NoRecord);
+        emit SignalHasAutoSearch();
+    }
     emit SignalServerDiscovered(strServiceIp, iServicePort);
 }
 

@@ -45,10 +45,12 @@ public:
     int FindRow(ServerRow_e kind) const;
     static ServerRow_e KindOf(const QModelIndex& index);
     static bool IsServer(const QModelIndex& index);
+    /// Address and port of each server found so far, in the order found.
+    const std::vector<std::pair<QString, int>>& FoundServers() const { return m_found; }
 
 signals:
     void SignalHasAutoSearch();
-    /// After SignalHasAutoSearch, for each server that was not listed yet.
+    /// Once for each server found, also for one listed already; after SignalHasAutoSearch when it adds a row.
     void SignalServerDiscovered(const QString& strAddress, int iPort);
 
 public slots:
@@ -62,6 +64,7 @@ private:
     static QString TitleOf(ServerRow_e kind);
 
     CDiscoverServiceLogical* m_pDiscovery;
+    std::vector<std::pair<QString, int>> m_found;
 };
 
 } // namespace Corvane

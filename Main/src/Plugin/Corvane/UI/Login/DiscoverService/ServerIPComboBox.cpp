@@ -125,13 +125,7 @@ void CServerIPComboBox::hidePopup()
 
 std::vector<std::pair<QString, int>> CServerIPComboBox::DiscoveredServers() const
 {
-    std::vector<std::pair<QString, int>> servers;
-    for (int row = m_pModel->FindRow(ServerRow_e::DiscoveredHeader) + 1; row > 0 && row < count(); ++row) {
-        if (CServerAddressModel::KindOf(m_pModel->index(row, 0)) == ServerRow_e::Discovered)
-            servers.emplace_back(itemData(row, ServerRole::Address).toString(),
-                                 itemData(row, ServerRole::Port).toInt());
-    }
-    return servers;
+    return m_pModel->FoundServers();
 }
 
 void CServerIPComboBox::FitOpenList()

@@ -105,19 +105,24 @@ void CLoginUI::OfferFirstServer()
     // Or the first server that is discovered would empty the field again.
     form.cbxServerIP->SetKeepCurrentServer(!Address().isEmpty());
 
+    FollowOfferedSite();
+}
+
+void CLoginUI::FollowOfferedSite()
+{
     m_firstOffer.reset();
     if (Address().isEmpty())
         return;
     m_firstOffer = FirstOffer_t{Address(), Port().toInt(), Port().toInt()};
-    for (const auto& [strAddress, iPort] : form.cbxServerIP->DiscoveredServers())
+    for (const auto& [strAddress, iPort] : m_pForm->cbxServerIP->DiscoveredServers())
         OfferDiscoveredPort(strAddress, iPort);
 }
 
 void CLoginUI::OfferDiscoveredPort(const QString& strAddress, int iPort)
 {
-    // The site on this computer takes another port when another program holds the configured one. So while the
-    // fields still show the first offer, the port of the first server found at the offered address replaces the
-    // configured one, unless a server is found at the configured port as well.
+    // The site on this computer takes another port when another program holds the configured or last used one. So
+    // while the fields still show the first offer, the port of the first server found at the offered address replaces
+    // the offered one, unless a server is found at the offered port as well.
     if (!m_firstOffer || m_firstOffer->bConfiguredAnswers || strAddress != m_firstOffer->strAddress
         || Address() != m_firstOffer->strAddress || Port() != QString::number(m_firstOffer->iShownPort))
         return;
@@ -183,6 +188,7 @@ void CLoginUI::OnCbxIpIndexChanged(int iIndex)
                 FillFromHistory(entry);
         }
         GenerateGraphicVerifyCode(Address(), server.iPort);
+        FollowOfferedSite();
     } else if (iIndex + 1 < combo->count()) {
         combo->setCurrentIndex(iIndex + 1);
     } else {
