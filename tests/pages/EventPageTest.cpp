@@ -247,7 +247,7 @@ TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         const auto* pPlate = Find<QLabel>("lbPlateNum");
         const auto* pVehicle = Find<QLabel>("lbCarBigPic");
-        return pPlate && pPlate->text() == "CV9009" && pVehicle && pVehicle->pixmap() && !pVehicle->pixmap()->isNull();
+        return pPlate && pPlate->text() == "CV9009" && pVehicle && !pVehicle->pixmap(Qt::ReturnByValue).isNull();
     }));
     EXPECT_EQ(Find<QLabel>("lbVehicleGroup")->text(), "Barred");
     EXPECT_TRUE(notices.isEmpty());

@@ -35,11 +35,12 @@ TEST_F(LocalVideoPageTest, OpenFileShowsWholeColumnsAndStartsAtHomeBeforeTheFirs
     QTest::qWait(100);
     const QHeaderView* pHeader = pDetails->header();
     for (int iColumn = 1; iColumn < pHeader->count(); ++iColumn) {
-        if (!pHeader->isSectionHidden(iColumn))
+        if (!pHeader->isSectionHidden(iColumn)) {
             EXPECT_GE(pHeader->sectionSize(iColumn),
                       std::max(pHeader->sectionSizeHint(iColumn),
                                static_cast<const QAbstractItemView*>(pDetails)->sizeHintForColumn(iColumn)))
                 << iColumn;
+        }
     }
     EXPECT_GE(pHeader->sectionSize(0), 300);
     EXPECT_GE(pDialog->width(), 880);
