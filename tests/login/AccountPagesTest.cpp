@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -155,6 +157,29 @@ TEST_F(AccountPagesTest, KeysTypedForTheLoginWhileTheFirstStartPageComesUpReachN
     EXPECT_EQ(pPassword->text(), "");
     EXPECT_EQ(pPassword->errorHint(), "");
     EXPECT_TRUE(typed.startsWith(m_pDialog->findChild<QLineEdit*>("leUserPwd")->text()));
+}
+
+TEST_F(AccountPagesTest, TheThreeSecurityQuestionsFitWithRoomForTheirHints)
+{
+    OpenDialog();
+    TryLogin();
+    Type("EditPwd", Password);
+    Type("EditConfirm", Password);
+    Click("m_pBtnNext");
+    auto* pRows = Get<QScrollArea>("scrollArea");
+    // The page slides in from the left.
+    ASSERT_TRUE(QTest::qWaitFor([] { return Get("widgetMid")->x() == 0; }, NoticeTimeoutMs));
+    Settle();
+    EXPECT_EQ(pRows->verticalScrollBar()->maximum(), 0);
+    EXPECT_FALSE(pRows->verticalScrollBar()->isVisible());
+
+    // Each answer keeps a hint's height free below it, above the next title or the buttons.
+    constexpr int HintHeight = 18;
+    const auto topOf = [&](const QString& name) { return Get(name)->mapTo(m_pDialog.get(), QPoint()).y(); };
+    const auto bottomOf = [&](const QString& name) { return topOf(name) + Get(name)->height(); };
+    EXPECT_GE(topOf("label_3") - bottomOf("EditAnswer1"), HintHeight);
+    EXPECT_GE(topOf("label_4") - bottomOf("EditAnswer2"), HintHeight);
+    EXPECT_GE(topOf("m_pBtnNext") - bottomOf("EditAnswer3"), HintHeight);
 }
 
 TEST_F(AccountPagesTest, ATimeOutEndsTheInitialisation)

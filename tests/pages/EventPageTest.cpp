@@ -77,12 +77,25 @@ TEST(EventPageLayout, TheListGivesUpWidthAndTheCardTakesTheHeightItAllowsItsLine
         int panes, most, card;
     } cases[] = {
         {936, 556, 556}, // room for the whole card and a picture below it
-        {656, 556, 356}, // the snapshot pane keeps its least height
+        {656, 556, 384}, // the snapshot pane keeps its least height
+        {600, 384, 328}, // a lower page: the snapshot pane still keeps its least height
         {936, 120, 374}, // a low card still takes two fifths
-        {500, 556, 200}, // panes too low for both: two fifths
+        {400, 556, 160}, // panes too low for both: two fifths
     };
     for (const auto& c : cases)
         EXPECT_EQ(CEventPage::CardHeightFor(c.panes, c.most), c.card) << c.panes << " " << c.most;
+
+    const struct
+    {
+        int view, title, pictures, scroll;
+    } scrolls[] = {
+        {384, 20, 396, 12}, // the pictures end just below: the upper margin makes room
+        {356, 20, 396, 20}, // further below: the title stays in view
+        {384, 20, 300, 0},  // in view already
+        {384, 20, 0, 0},    // no pictures
+    };
+    for (const auto& c : scrolls)
+        EXPECT_EQ(CEventPage::CardScrollFor(c.view, c.title, c.pictures), c.scroll) << c.view << " " << c.pictures;
 }
 
 TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
@@ -111,12 +124,13 @@ TEST_F(EventPage, OnASmallScreenTheCardShowsItsLinesAndTheStartOfItsPictures)
     ASSERT_TRUE(pRemark);
     EXPECT_EQ(ShownPart(pRemark).height(), pRemark->height()) << "the remark line is cut";
     auto* pSnapshots = Find("EventInfoCaptureWnd");
-    EXPECT_GE(pSnapshots->height(), 250) << "the snapshot pane has no room for a picture";
+    EXPECT_GE(pSnapshots->height(), 220) << "the snapshot pane has no room for a picture";
 
     auto* pFace = Find<QLabel>("lbFace");
     ASSERT_TRUE(pFace);
     EXPECT_GT(ShownPart(pFace).height(), 0) << "the pictures start below the card's lower edge";
-    EXPECT_EQ(Find("EventInfoDetailWnd")->height(), 656 - 300) << "the card does not take the room it may";
+    EXPECT_EQ(Find("EventInfoDetailWnd")->height(), Find("wgtAlarmInfo")->maximumHeight())
+        << "the card does not take the room it may";
 
     // A tall page gives the card all the height it allows its lines; the snapshot pane takes the rest.
     m_pPage->resize(1920, 1032);
@@ -155,6 +169,21 @@ TEST_F(EventPage, TheDetailsTabScrollsATallRecordWhole)
     QTest::qWait(50);
     const QPoint bottom = pRecord->mapTo(pArea->viewport(), QPoint(0, iLines));
     EXPECT_LE(bottom.y(), pArea->viewport()->height()) << "the last lines stay below the tab when scrolled";
+}
+
+TEST_F(EventPage, OnASmallScreenAFaceCardShowsItsTitleAndItsPicturesWhole)
+{
+    m_pPage->resize(1280, 752);
+    m_pPage->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pPage.get()));
+    Admin({"alarm", "face"});
+    const auto whole = [this](const char* pName) {
+        const QWidget* pWidget = Find(pName);
+        return pWidget && pWidget->isVisible() && ShownPart(pWidget).size() == pWidget->size();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return whole("labPicLeft") && whole("labPicRight"); }))
+        << "the face pictures are cut at the card's lower edge";
+    EXPECT_TRUE(whole("wgtAlarmType")) << "the title scrolled out of view";
 }
 
 // A short card and a long one have the same height, so that the tabs and the map do not jump between alarms.

@@ -16,7 +16,9 @@
 #include <QEvent>
 #include <QJsonDocument>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace Pages {
@@ -32,8 +34,11 @@ constexpr int LevelWidth = 80;
 /// Of what the time and the level leave, the type's share at the widest list; the source takes the rest.
 constexpr int TypeShare = 170;
 constexpr int SourceShare = 150;
-/// The snapshot pane shows a picture, its strip and its buttons in this height.
-constexpr int LeastTabsHeight = 300;
+/// The snapshot pane shows a picture, its strip and its buttons in this height, with the tab bar. On a 1280 x 800
+/// screen it leaves the card all the height that the card allows its lines.
+constexpr int LeastTabsHeight = 272;
+/// The pictures of the person and vehicle cards, which the card scrolls into view when its title can stay in view.
+constexpr const char* CardPictures[] = {"labPicLeft", "labPicRight", "lbFace", "lbCapture"};
 /// As wide as any alarm time: digits have one width in every font the client uses.
 constexpr auto TimeSample = "0000-00-00 00:00:00";
 constexpr int PaneSpacing = 16;
@@ -65,6 +70,11 @@ int CEventPage::CardHeightFor(int iPanesHeight, int iCardMost)
 {
     const int iLeast = iPanesHeight * 2 / 5;
     return std::clamp(iCardMost, iLeast, std::max(iLeast, iPanesHeight - LeastTabsHeight));
+}
+
+int CEventPage::CardScrollFor(int iViewHeight, int iTitleTop, int iPicturesBottom)
+{
+    return std::clamp(iPicturesBottom - iViewHeight, 0, std::max(0, iTitleTop));
 }
 
 MODULE_PAGE(CEventPage, "EventCenter")
@@ -124,6 +134,10 @@ QWidget* CEventPage::BuildDetailPanes()
     m_pDetail->Init(Facade());
     m_pDetail->SetCardEmapParam(this);
     m_pDetail->SetCardMapVisible(true);
+    // The lines grow when a person's or a vehicle's record comes in.
+    m_pCardLines = m_pDetail->findChild<QScrollArea*>("scrollArea");
+    if (m_pCardLines && m_pCardLines->widget())
+        m_pCardLines->widget()->installEventFilter(this);
     m_pRecord->CreateAlarmCard(AlarmCard_e::Detail);
     m_pRecord->Init(Facade());
     m_pSnapshots->Init(Facade());
@@ -175,6 +189,9 @@ bool CEventPage::eventFilter(QObject* watched, QEvent* event)
     // Its card's lines change as the person's record and the extra fields come in.
     if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && watched == m_pRecord)
         FitRecord();
+    // Nested layouts place the pictures after the lines have their new size.
+    if (event->type() == QEvent::Resize && m_pCardLines && watched == m_pCardLines->widget())
+        QTimer::singleShot(0, this, &CEventPage::BringCardPicturesIntoView);
     return CPage::eventFilter(watched, event);
 }
 
@@ -194,6 +211,29 @@ void CEventPage::LayOutPanes()
     const int iHeight = CardHeightFor(m_pPanes->height(), pLines ? pLines->maximumHeight() : m_pDetail->height());
     if (m_pDetail->maximumHeight() != iHeight)
         m_pDetail->setFixedHeight(iHeight);
+    QTimer::singleShot(0, this, &CEventPage::BringCardPicturesIntoView);
+}
+
+/// A card whose pictures end a little below its lower edge shows them whole in place of its upper margin, so that
+/// on a small screen the title, the first lines and the pictures are all in view. The user may scroll back.
+void CEventPage::BringCardPicturesIntoView()
+{
+    const QWidget* pLines = m_pCardLines ? m_pCardLines->widget() : nullptr;
+    const QWidget* pTitle = pLines ? pLines->findChild<QWidget*>("wgtAlarmType") : nullptr;
+    if (!pTitle)
+        return;
+    int iPicturesBottom = 0;
+    for (const char* pszName : CardPictures) {
+        for (const QWidget* pPicture : pLines->findChildren<QWidget*>(pszName)) {
+            if (pPicture->isVisibleTo(pLines))
+                iPicturesBottom = std::max(iPicturesBottom, pPicture->mapTo(pLines, QPoint(0, pPicture->height())).y());
+        }
+    }
+    QScrollBar* pBar = m_pCardLines->verticalScrollBar();
+    const int iScroll =
+        CardScrollFor(m_pCardLines->viewport()->height(), pTitle->mapTo(pLines, QPoint()).y(), iPicturesBottom);
+    if (pBar->value() < iScroll)
+        pBar->setValue(iScroll);
 }
 
 void CEventPage::FitRecord()
@@ -278,6 +318,8 @@ void CEventPage::ShowCurrentAlarm()
     ShowAlarm(m_pDetail, stuAlarm);
     ShowAlarm(m_pRecord, stuAlarm);
     m_pSnapshots->SetAlarmPictures(stuAlarm);
+    if (m_pCardLines)
+        m_pCardLines->verticalScrollBar()->setValue(0);
     LayOutPanes();
     FitRecord();
 }

@@ -45,6 +45,8 @@ public:
     static int ListWidthFor(int iBodyWidth);
     /// The alarm card's height in detail panes of this height, for a card that allows its lines iCardMost.
     static int CardHeightFor(int iPanesHeight, int iCardMost);
+    /// How far the card's lines scroll so that its pictures end in a view of this height, without hiding the title.
+    static int CardScrollFor(int iViewHeight, int iTitleTop, int iPicturesBottom);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,6 +57,7 @@ private:
     void LayOutPanes();
     /// The record in the details tab is as tall as its card's lines.
     void FitRecord();
+    void BringCardPicturesIntoView();
     void OnAlarmEvent(const Vicore::CAlarmEvent* pEvent);
     /// A site keeps its alarms as a server does, so the list goes on from before the login; of one site when a
     /// session is given.
@@ -73,6 +76,7 @@ private:
     MonitorUI::CEventInfoCaptureWnd* m_pSnapshots;
     MonitorUI::CEventInfoLayerWnd* m_pLayer;
     QScrollArea* m_pLayerArea = nullptr;
+    QScrollArea* m_pCardLines = nullptr; ///< the card's own scroll area
 
     int m_iShownSessionId = -1;
     QHash<QString, QString> m_pictureFiles; ///< by address

@@ -38,7 +38,7 @@ void CInitializationServiceUI::BuildForm()
     m_pBtnBack = Create<WySubPushButton>(buttons, "m_pBtnBack", SideButtonSize);
     Row(buttons, ButtonSpacing, {m_pBtnOk, m_pBtnNext, m_pBtnBack});
 
-    Centre(m_pMiddle, Column(new QWidget(m_pMiddle), 12, {m_pPages, m_pMessage, buttons}));
+    Centre(m_pMiddle, Column(new QWidget(m_pMiddle), FootSpacing, {m_pPages, m_pMessage, buttons}));
     // The top margin leaves the three security questions room for their error hints above the buttons.
     Column(this, 0, {m_pMiddle}, {0, 40, 0, 32});
 }

@@ -50,9 +50,10 @@ CQuestionChooser::CQuestionChooser(QWidget* parent) : QScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     // An answer's error hint floats below its field, as high as this gap: it keeps the hint off the next question's
-    // title, and off the buttons below the last answer.
+    // title, and off the buttons below the last answer. The form's own gap above the buttons is part of that room,
+    // so that the three rows fit the form without scrolling.
     constexpr int HintRoom = 18;
-    QWidget* rows = Column(Create(this, "wgtQuestions"), HintRoom, {}, {0, 0, 0, HintRoom});
+    QWidget* rows = Column(Create(this, "wgtQuestions"), HintRoom, {}, {0, 0, 0, HintRoom - FootSpacing});
     int number = 1;
     for (Row_t& row : m_rows) {
         row.pTitle = Create<WyTitleLabel>(rows, QStringLiteral("label_%1").arg(number + 1), TitleSize);

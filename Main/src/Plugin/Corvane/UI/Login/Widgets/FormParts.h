@@ -28,6 +28,8 @@ inline constexpr QSize TitleSize(0, 20);
 inline constexpr QSize MainButtonSize(288, FieldHeight);
 inline constexpr QSize SideButtonSize(80, FieldHeight);
 inline constexpr int ButtonSpacing = 12;
+/// Between a page of a first-start form, its message and its buttons.
+inline constexpr int FootSpacing = 12;
 
 /// Stands for free space in the lists of Column and Row.
 inline constexpr QWidget* Stretch = nullptr;
