@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -425,7 +426,18 @@ TEST_F(EventViews, ACachedPictureThatDoesNotDecodeIsFetchedAgain)
     const QString strCached = CEventInfoCaptureWnd::GetLocalFilePathByUrl(stuRow.listPicUrl[0]);
     ASSERT_FALSE(Common::ReadPicture(strCached).isNull());
 
+    // A download of the same picture that is still on its way would replace the file written below.
+    const auto settled = [&] {
+        for (int i = 0; i < 50; ++i) {
+            const QDateTime before = QFileInfo(strCached).lastModified();
+            QTest::qWait(300);
+            if (QFileInfo(strCached).lastModified() == before)
+                return true;
+        }
+        return false;
+    };
     for (const char* szFormat : {"JPG", "PNG"}) {
+        ASSERT_TRUE(settled());
         // Cut short after its header, as an interrupted download leaves it.
         QImage picture(320, 180, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
