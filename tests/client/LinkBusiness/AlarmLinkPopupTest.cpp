@@ -23,6 +23,7 @@
 #include "widgets/WyMessageNotify.h"
 #include "widgets/WyTabBars.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -671,4 +672,21 @@ TEST_F(AlarmLinkPopup, ShowListOpensTheTableAndTheCloseHidesIt)
     }
     Popup()->ClosePopup();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pList->isVisible(); }, TimeoutMs));
+}
+
+TEST_F(AlarmLinkPopup, AnAlarmThatComesWhileTheUserClosesThePopupKeepsItOpen)
+{
+    Deliver(MakeAlarm("K1", "S1"));
+    ASSERT_TRUE(WaitForRows(1));
+    auto* pClose = Popup()->findChild<QAbstractButton*>("btnTitleClose");
+    ASSERT_TRUE(pClose);
+    pClose->click();
+    ASSERT_TRUE(Popup()->IsFadingOut());
+    Deliver(MakeAlarm("K2", "S2"));
+    QTest::qWait(500);
+    EXPECT_TRUE(Popup()->isVisible()) << "the new alarm went with the closing pop-up";
+    EXPECT_EQ(Popup()->windowOpacity(), 1.0);
+    // The close took the earlier alarm away; the new one is what the pop-up shows.
+    ASSERT_TRUE(WaitForRows(1));
+    EXPECT_EQ(Popup()->GetCurrentAlarmCode(), "K2");
 }

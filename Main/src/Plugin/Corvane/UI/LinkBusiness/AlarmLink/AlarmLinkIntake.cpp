@@ -94,6 +94,9 @@ void QAlarmLinkVideoContent::ShowAlarmDialog(const Vicore::CAlarmEvent& event)
     if (isHidden()) {
         show();
         MoveToShowPosition();
+    } else if (IsFadingOut()) {
+        // The user has just closed it: the new alarm keeps it open.
+        show();
     }
     if (m_bNotifyShellOnShow)
         emit SignalAlarmShow();
