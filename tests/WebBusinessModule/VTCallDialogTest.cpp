@@ -325,7 +325,11 @@ TEST_F(VTCallDialog, TheTalkTimeStandsUnderTheToolBarOfTheStationsVideo)
     while (iPlateTop < drawn.height() && qAlpha(drawn.pixel(drawn.width() - 4, iPlateTop)) == 0)
         ++iPlateTop;
     ASSERT_LT(iPlateTop, drawn.height()) << "the cover draws no plate";
-    EXPECT_GE(pCover->mapToGlobal(QPoint(0, iPlateTop)).y(), pBar->mapToGlobal(QPoint(0, pBar->height())).y());
+    // The badge floats: the window manager places it a moment after the dialog's video has its bars.
+    const auto plateTop = [&] { return pCover->mapToGlobal(QPoint(0, iPlateTop)).y(); };
+    const auto barBottom = [&] { return pBar->mapToGlobal(QPoint(0, pBar->height())).y(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plateTop() >= barBottom(); }, NoticeTimeoutMs))
+        << plateTop() << " above " << barBottom();
 }
 
 TEST_F(VTCallDialog, ADeletedDeviceEndsTheCall)
