@@ -4607,6 +4607,10 @@
         <source>Saved successfully.</source>
         <translation>保存成功。</translation>
     </message>
+    <message>
+        <source>Download failed.</source>
+        <translation>下载失败。</translation>
+    </message>
 </context>
 <context>
     <name>MonitorUI::CTrackTableDlg</name>

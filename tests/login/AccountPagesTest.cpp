@@ -127,6 +127,23 @@ TEST_F(AccountPagesTest, LeavingTheOfferedAddressOfAFreshSiteInitialisesItAndLog
     EXPECT_TRUE(DataFilesHolding(Password).isEmpty());
 }
 
+TEST_F(AccountPagesTest, ClickingLogInFromTheOfferedAddressOfAFreshSiteLeadsToItsFirstStartPage)
+{
+    Vicore::CLocalIniFile::WriteValue("Login", "address", "127.0.0.1");
+    Vicore::CLocalIniFile::WriteValue("Port", "httpsPort", GetSite().Info().iPort);
+    OpenDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_pDialog.get()));
+    Get<QComboBox>("cbxServerIP")->lineEdit()->setFocus(Qt::TabFocusReason);
+    Settle();
+    ASSERT_EQ(Get<QLineEdit>("leUserName")->text(), "system");
+    ASSERT_EQ(Get<QLineEdit>("leUserPwd")->text(), "");
+
+    // With the mouse, as the user does: the press takes the focus from the address field.
+    auto* pLogin = Get<QAbstractButton>("btnLogin");
+    QTest::mouseClick(pLogin, Qt::LeftButton, {}, pLogin->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return IsShown("pageInit"); }, NoticeTimeoutMs));
+}
+
 TEST_F(AccountPagesTest, KeysTypedForTheLoginWhileTheFirstStartPageComesUpReachNoFieldOfIt)
 {
     Vicore::CLocalIniFile::WriteValue("Login", "address", "127.0.0.1");

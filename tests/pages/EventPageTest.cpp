@@ -1,18 +1,26 @@
 #include "pages/events/EventPage.h"
+#include "MonitorUI/UI/EventInfoView/EventInfoCaptureWnd.h"
 #include "MonitorUI/UI/EventInfoView/EventInfoDetailWnd.h"
+#include "MonitorUI/UI/EventInfoView/Private/PicWnd.h"
 #include "api/user/SiteManager.h"
 #include "pages/frame/PageModule.h"
 #include "support/FacadeTest.h"
 #include "widgets/Skin.h"
 #include "widgets/WyMessageNotify.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -280,6 +288,47 @@ TEST_F(EventPage, AVehicleOnTheWatchListShowsItsPlateAndItsPictures)
     }));
     EXPECT_EQ(Find<QLabel>("lbVehicleGroup")->text(), "Barred");
     EXPECT_TRUE(notices.isEmpty());
+}
+
+TEST_F(EventPage, TheSnapshotTabSavesThePictureItShowsAndSaysWhenItCannot)
+{
+    Admin({"alarm", "tripwire"});
+    const QTemporaryDir folder;
+    // The second page finds the picture in the cache that the first one filled, as after the alarm pop-up.
+    for (int iShowing = 0; iShowing < 3; ++iShowing) {
+        if (iShowing == 1) {
+            DeletePage();
+            CreatePage();
+        }
+        m_pPage->resize(1920, 1032);
+        m_pPage->show();
+        auto* pList = Find<QAbstractItemView>("tableAlarms");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pList->model()->rowCount() == 1; }));
+        pList->setCurrentIndex(pList->model()->index(0, 0));
+        const auto* pSnapshots = m_pPage->findChild<MonitorUI::CEventInfoCaptureWnd*>();
+        const auto* pPicture = pSnapshots->findChild<MonitorUI::CPicWnd*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !pPicture->GetPicPath().isEmpty(); }, 15000)) << iShowing;
+        // The last time the cached file is gone, so that the copy fails.
+        const bool bGone = iShowing == 2;
+        if (bGone) {
+            for (const auto& [iCount, strPath] : pSnapshots->GetPicPathMap())
+                QFile::remove(QString::fromStdString(strPath));
+        }
+
+        const QString strTarget = QDir(folder.path()).filePath(QString("saved-%1.jpg").arg(iShowing));
+        QTimer::singleShot(0, [&] {
+            QWidget* pDialog = QApplication::activeModalWidget();
+            ASSERT_NE(pDialog, nullptr);
+            auto* pChooser = pDialog->findChild<QFileDialog*>();
+            pChooser->findChild<QLineEdit*>("fileNameEdit")->setText(strTarget);
+            QMetaObject::invokeMethod(pChooser, "accept");
+        });
+        QSignalSpy notices(&WYGUI::WyMessageNotify::Instance(), &WYGUI::WyMessageNotify::SgnNoticeAdded);
+        m_pPage->findChild<QAbstractButton*>("btnDown")->click();
+        ASSERT_EQ(notices.size(), 1) << iShowing;
+        EXPECT_EQ(notices[0][0].value<WYGUI::Notice_t>().strText, bGone ? "Download failed." : "Saved successfully.");
+        EXPECT_EQ(QFileInfo(strTarget).size() > 0, !bGone) << iShowing;
+    }
 }
 
 } // namespace

@@ -168,10 +168,9 @@ QWidget* CEventPage::BuildDetailPanes()
         m_pLayer->SetLayerInfo(stuParking, m_iShownSessionId);
         m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayerArea), true);
     });
-    connect(m_pSnapshots, &CEventInfoCaptureWnd::sgnAlarmPicDownloadFinish, this,
-            [this](const AlarmPic_t& stuPicture) { m_pictureFiles[stuPicture.strUrl] = stuPicture.strFilePath; });
+    // The pane knows the cache file of every picture it shows, also of one that an earlier view had fetched.
     connect(m_pSnapshots, &CEventInfoCaptureWnd::sgnDownloadPicToLocalEx, this,
-            [this](const QString& strUrl) { CThumbViewer::SavePictureAs(m_pictureFiles.value(strUrl)); });
+            [this](const QString& strUrl) { CThumbViewer::SavePictureAs(m_pSnapshots->GetLocalPathOf(strUrl)); });
 
     m_pPanes = new QWidget;
     m_pPanes->setObjectName("wgtAlarmPanes");
@@ -303,7 +302,6 @@ void CEventPage::ShowCurrentAlarm()
     m_pRecord->ClearAlarmInfo();
     m_pSnapshots->CloseThumbViewer();
     m_pSnapshots->ClearAlarmPictures();
-    m_pictureFiles.clear();
     m_pLayer->ClearLayer();
     m_pTabs->setTabVisible(m_pTabs->indexOf(m_pLayerArea), false);
 

@@ -79,7 +79,6 @@ private:
     QScrollArea* m_pCardLines = nullptr; ///< the card's own scroll area
 
     int m_iShownSessionId = -1;
-    QHash<QString, QString> m_pictureFiles; ///< by address
 };
 
 } // namespace Pages

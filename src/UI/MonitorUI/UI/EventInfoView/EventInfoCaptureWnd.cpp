@@ -198,6 +198,11 @@ std::map<int, std::string> CEventInfoCaptureWnd::GetPicPathMap() const
     return mapPaths;
 }
 
+QString CEventInfoCaptureWnd::GetLocalPathOf(const QString& strEntry) const
+{
+    return m_pThumbCtrl->GetPathOfSource(strEntry);
+}
+
 void CEventInfoCaptureWnd::SaveFyndraState(FyndraPicState_t& stuState) const
 {
     m_pThumbCtrl->SaveFyndraState(stuState);

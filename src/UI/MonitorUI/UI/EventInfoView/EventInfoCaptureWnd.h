@@ -60,6 +60,8 @@ public:
     void CloseThumbViewer();
     void GetPicPathMap(std::map<int, std::string>& mapPaths) const;
     std::map<int, std::string> GetPicPathMap() const;
+    /// The cache file of an entry of the alarm's picture list, whether it was downloaded now or found in the cache.
+    QString GetLocalPathOf(const QString& strEntry) const;
     void SaveFyndraState(FyndraPicState_t& stuState) const;
     void RestoreFyndraState(const FyndraPicState_t& stuState);
 

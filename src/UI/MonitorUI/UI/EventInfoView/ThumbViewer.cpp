@@ -544,6 +544,8 @@ void CThumbViewer::SavePictureAs(const QString& strPicture)
     // The old file goes only once the new one is whole.
     if (AlarmPictureCache::CopyPicture(strPicture, strTarget))
         WYGUI::WyMessageNotify::Instance().AddPictureNotification(tr("Saved successfully."), strTarget, true);
+    else
+        WYGUI::WyMessageNotify::Instance().AddTextNotification(tr("Download failed."));
 }
 
 // Events

@@ -253,6 +253,13 @@ QString CThumbCtrl::GetSourceAt(int iRow) const
     return pItem ? pItem->m_strSource : QString();
 }
 
+QString CThumbCtrl::GetPathOfSource(const QString& strSource) const
+{
+    const auto itEntry = std::find_if(m_mapSourceOfPath.begin(), m_mapSourceOfPath.end(),
+                                      [&](const auto& entry) { return entry.second == strSource; });
+    return itEntry != m_mapSourceOfPath.end() ? itEntry->first : QString();
+}
+
 void CThumbCtrl::resizeEvent(QResizeEvent* event)
 {
     CThumbBrowser::resizeEvent(event);

@@ -39,6 +39,8 @@ public:
     }
     /// Empty for a row that does not exist.
     QString GetSourceAt(int iRow) const;
+    /// The cache file of an entry of the alarm's list; empty for one that was never requested.
+    QString GetPathOfSource(const QString& strSource) const;
 
     /// False while the operator works on the picture or has switched its rules off.
     bool IsPictureIdle() const;

@@ -147,6 +147,9 @@ void LoginForm_t::BuildLoginPage()
     BuildVerificationRow();
     BuildMessageArea();
     btnLogin = Create<WyPushButton>(pageLogin, "btnLogin", FieldSize);
+    // A click on Log In leaves the address field, so that a server met for the first time is asked whether it is set
+    // up yet, and a new one leads to its first-start page.
+    btnLogin->setFocusPolicy(Qt::StrongFocus);
 
     QWidget* fields = Column(new QWidget(pageLogin), FieldSpacing,
                              {wgtMode, serverRow, leUserName, leUserPwd, wgtVerification, BuildOptions()});
